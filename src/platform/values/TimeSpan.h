@@ -1,0 +1,43 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace platform {
+
+// A duration in 100-ns ticks.
+class TimeSpan {
+public:
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
+    static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
+    static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
+
+    constexpr TimeSpan() = default;
+    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<std::int64_t>(s * TicksPerSecond)); }
+    static constexpr TimeSpan FromMinutes(double m) { return FromSeconds(m * 60); }
+    static constexpr TimeSpan FromHours(double h) { return FromSeconds(h * 3600); }
+    static constexpr TimeSpan FromDays(double d) { return FromSeconds(d * 86400); }
+
+    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
+    constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
+    constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
+    constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
+    // Components, truncated toward zero like the parts of a duration.
+    constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>((ticks_ / TicksPerHour) % 24); }
+    constexpr int Minutes() const { return static_cast<int>((ticks_ / TicksPerMinute) % 60); }
+    constexpr int Seconds() const { return static_cast<int>((ticks_ / TicksPerSecond) % 60); }
+
+    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
+    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
+    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    constexpr auto operator<=>(const TimeSpan&) const = default;
+
+private:
+    std::int64_t ticks_ = 0;
+};
+
+}  // namespace platform
