@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/messaging/IMessageBusEvent.h"
+
+namespace core::messaging {
+
+// A server quest record turned completed.
+struct EventQuestCompleted : IMessageBusEvent {
+    EventQuestCompleted() = default;
+    explicit EventQuestCompleted(std::string idQuestCompleted) : _idQuestCompleted(std::move(idQuestCompleted)) {}
+    std::string _idQuestCompleted;
+};
+
+}  // namespace core::messaging

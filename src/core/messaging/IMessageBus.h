@@ -1,0 +1,57 @@
+#pragma once
+
+#include <concepts>
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/messaging/IMessageBusEvent.h"
+#include "core/messaging/MessageHandler.h"
+#include "platform/di/Lifecycle.h"
+
+namespace core::messaging {
+
+// A type-keyed publish/subscribe hub. The key is always the event type T the caller names, never the
+// run-time type of the record: publishing a derived record under its own type does not reach subscribers
+// of its base. Handlers of T run at once, in subscription order, on a snapshot of the list taken when the
+// delivery begins; a handler that throws is removed and delivery goes on.
+class IMessageBus : public platform::IDisposable {
+public:
+    template <class T>
+        requires std::derived_from<T, IMessageBusEvent>
+    void Subscribe(const MessageHandler<T>& handlerToAdd) {
+        SubscribeHandler(typeid(T), handlerToAdd.Erased());
+    }
+
+    // Shorthand for Subscribe<T>(MessageHandler<T>(object, method)).
+    template <class T, class Object, class E>
+        requires std::derived_from<T, E>
+    void Subscribe(Object* object, void (Object::*method)(const E&)) {
+        Subscribe<T>(MessageHandler<T>(object, method));
+    }
+
+    // Removes the last subscription of T equal to the handler; nothing when there is none.
+    template <class T>
+        requires std::derived_from<T, IMessageBusEvent>
+    void UnSubscribe(const MessageHandler<T>& handlerToRemove) {
+        UnSubscribeHandler(typeid(T), handlerToRemove.Erased());
+    }
+
+    template <class T, class Object, class E>
+        requires std::derived_from<T, E>
+    void UnSubscribe(Object* object, void (Object::*method)(const E&)) {
+        UnSubscribe<T>(MessageHandler<T>(object, method));
+    }
+
+    template <class T>
+        requires std::derived_from<T, IMessageBusEvent>
+    void Notify(const T& data) {
+        NotifyHandlers(typeid(T), data);
+    }
+
+    // The type-erased operations behind the templates above; implementations and decorators override these.
+    virtual void SubscribeHandler(std::type_index type, const ErasedHandler& handler) = 0;
+    virtual void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) = 0;
+    virtual void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) = 0;
+};
+
+}  // namespace core::messaging
