@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/di/DiBinding.h"
+
+namespace platform {
+
+// Returned once a binding is registered; marks it eager.
+class BindingOptions {
+public:
+    explicit BindingOptions(std::shared_ptr<detail::Binding> binding) : binding_(std::move(binding)) {}
+
+    // Create the single when the container is finalised instead of at first resolve.
+    BindingOptions& NonLazy() {
+        if (binding_) binding_->nonLazy = true;
+        return *this;
+    }
+    // Instances are always single; this accepts the `FromInstance(x).AsSingle()` spelling.
+    BindingOptions& AsSingle() { return *this; }
+
+private:
+    std::shared_ptr<detail::Binding> binding_;
+};
+
+// Bind<Is...>().To<C>() and FromMethod: the concrete type is known, the lifetime is still open.
+template <typename C, typename... Is>
+class [[nodiscard]] ConcreteBuilder {
+public:
+    ConcreteBuilder(DiContainer& container, std::string id) : container_(container), id_(std::move(id)) {
+        if constexpr (std::is_default_constructible_v<C>) {
+            method_ = [](DiContainer& owner) {
+                auto object = std::make_shared<C>();
+                detail::InjectObject(owner, *object);
+                return object;
+            };
+        }
+    }
+
+    ConcreteBuilder& WithId(std::string id) {
+        id_ = std::move(id);
+        return *this;
+    }
+
+    // fn(DiContainer&) -> std::shared_ptr<C or derived>; the method does its own injection.
+    template <typename Fn>
+    ConcreteBuilder& FromMethod(Fn fn) {
+        method_ = [fn = std::move(fn)](DiContainer& owner) -> std::shared_ptr<C> { return fn(owner); };
+        return *this;
+    }
+
+    BindingOptions AsSingle() { return Finish(detail::Lifetime::Single); }
+    // A new object on every resolve; transients get no lifecycle calls.
+    BindingOptions AsTransient() { return Finish(detail::Lifetime::Transient); }
+
+private:
+    BindingOptions Finish(detail::Lifetime lifetime) {
+        auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
+        binding->lifetime = lifetime;
+        if (method_) {
+            binding->create = [method = std::move(method_)](DiContainer& owner) -> std::shared_ptr<void> {
+                return method(owner);
+            };
+        }
+        detail::Register(container_, binding);
+        return BindingOptions(binding);
+    }
+
+    DiContainer& container_;
+    std::string id_;
+    std::function<std::shared_ptr<C>(DiContainer&)> method_;
+};
+
+// Bind<Is...>(): the bound types are known; name the concrete type, a method or an instance next.
+template <typename... Is>
+class [[nodiscard]] BindBuilder {
+public:
+    explicit BindBuilder(DiContainer& container) : container_(container) {}
+
+    BindBuilder& WithId(std::string id) {
+        id_ = std::move(id);
+        return *this;
+    }
+
+    template <typename C>
+    ConcreteBuilder<C, Is...> To() {
+        return ConcreteBuilder<C, Is...>(container_, id_);
+    }
+
+    template <typename Fn>
+    auto FromMethod(Fn fn) {
+        using C = typename std::invoke_result_t<Fn&, DiContainer&>::element_type;
+        ConcreteBuilder<C, Is...> builder(container_, id_);
+        builder.FromMethod(std::move(fn));
+        return builder;
+    }
+
+    // Shares the given object as a single; injected (when it has Inject) at Finalize.
+    template <typename C>
+    BindingOptions FromInstance(std::shared_ptr<C> instance) {
+        auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
+        binding->fromInstance = true;
+        binding->identity = detail::Identity(instance.get());
+        binding->instance = std::move(instance);
+        if constexpr (HasInject<C> || HasOnInjected<C>) binding->injectInstance = &detail::InjectInstance<C>;
+        detail::Register(container_, binding);
+        return BindingOptions(binding);
+    }
+
+    // Bind<Foo>().AsSingle(): the one bound type is the concrete type.
+    BindingOptions AsSingle() { return SelfBuilder().AsSingle(); }
+    BindingOptions AsTransient() { return SelfBuilder().AsTransient(); }
+
+private:
+    auto SelfBuilder() {
+        static_assert(sizeof...(Is) == 1, "several bound types: name the concrete one with To<C>()");
+        return To<Is...>();
+    }
+
+    DiContainer& container_;
+    std::string id_;
+};
+
+}  // namespace platform

@@ -1,0 +1,239 @@
+#include "platform/di/DiContainer.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace detail {
+
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+void Register(DiContainer& container, const std::shared_ptr<Binding>& binding) { container.Add(binding); }
+
+}  // namespace detail
+
+namespace {
+
+std::string KeyText(const BindingKey& key) {
+    std::string text = detail::TypeName(key.type);
+    if (!key.id.empty()) text += " with id \"" + key.id + "\"";
+    return text;
+}
+
+template <typename T>
+bool Contains(const std::vector<const T*>& seen, const T* item) {
+    return std::find(seen.begin(), seen.end(), item) != seen.end();
+}
+
+}  // namespace
+
+DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {}
+
+DiContainer::~DiContainer() {
+    Dispose();
+    // Release in reverse binding order so later objects go before the ones they were built from.
+    byKey_.clear();
+    while (!bindings_.empty()) bindings_.pop_back();
+}
+
+std::shared_ptr<DiContainer> DiContainer::Handle() { return std::shared_ptr<DiContainer>(std::shared_ptr<void>(), this); }
+
+void DiContainer::Install(Installer& installer) {
+    try {
+        installer.InstallBindings(*this);
+    } catch (const std::exception& error) {
+        Log::Exception(std::string("Installer failed: ") + error.what());
+    }
+}
+
+void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
+
+void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
+    if (binding->fromInstance && !binding->instance) {
+        Log::Error("DiContainer: binding of " + binding->concreteName + " from a null instance ignored");
+        return;
+    }
+    if (!binding->fromInstance && !binding->create) {
+        Log::Error("DiContainer: " + binding->concreteName +
+                   " has no default constructor; bind it with FromMethod. Binding ignored");
+        return;
+    }
+    bool boundAny = false;
+    for (const auto& key : binding->keys) {
+        if (byKey_.contains(key)) {
+            Log::Error("DiContainer: duplicate binding of " + KeyText(key) + "; the first binding is kept");
+            continue;
+        }
+        byKey_.emplace(key, binding);
+        boundAny = true;
+    }
+    if (!boundAny) return;
+    bindings_.push_back(binding);
+    if (binding->instance) binding->attachLifecycle(*binding);
+    tickDirty_ = true;
+
+    if (finalized_ && binding->lifetime == detail::Lifetime::Single) {
+        if (binding->fromInstance) {
+            InjectInstance(*binding);
+            Initialize(*binding);
+        } else if (binding->nonLazy || binding->hasLifecycle) {
+            EnsureInstance(*binding);
+        }
+    }
+}
+
+bool DiContainer::HasKey(const BindingKey& key) const {
+    for (const DiContainer* container = this; container; container = container->parent_) {
+        if (container->byKey_.contains(key)) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string& id, bool reportMissing) {
+    const BindingKey key{type, id};
+    for (DiContainer* container = this; container; container = container->parent_) {
+        auto found = container->byKey_.find(key);
+        if (found != container->byKey_.end()) return container->Produce(*found->second, type);
+    }
+    if (reportMissing) Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": no binding");
+    return nullptr;
+}
+
+std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_index type) {
+    const auto cast = binding.casts.at(type);
+    if (binding.lifetime == detail::Lifetime::Transient) {
+        std::shared_ptr<void> object;
+        try {
+            object = binding.create(*this);
+        } catch (const std::exception& error) {
+            Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
+        }
+        return object ? cast(object) : nullptr;
+    }
+    return EnsureInstance(binding) ? cast(binding.instance) : nullptr;
+}
+
+bool DiContainer::EnsureInstance(detail::Binding& binding) {
+    if (binding.instance) return true;
+    if (binding.creating) {
+        Log::Error("DiContainer: circular dependency while creating " + binding.concreteName);
+        return false;
+    }
+    binding.creating = true;
+    std::shared_ptr<void> object;
+    try {
+        object = binding.create(*this);
+    } catch (const std::exception& error) {
+        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
+    }
+    binding.creating = false;
+    if (!object) {
+        Log::Error("DiContainer: creating " + binding.concreteName + " gave no object");
+        return false;
+    }
+    binding.instance = std::move(object);
+    binding.attachLifecycle(binding);
+    tickDirty_ = true;
+    if (finalized_) Initialize(binding);
+    return true;
+}
+
+bool DiContainer::WasInjected(const void* object) const {
+    return std::any_of(injected_.begin(), injected_.end(),
+                       [object](const Injected& entry) { return entry.identity == object && !entry.alive.expired(); });
+}
+
+void DiContainer::InjectInstance(detail::Binding& binding) {
+    if (!binding.fromInstance || !binding.injectInstance || WasInjected(binding.identity)) return;
+    injected_.push_back({binding.identity, binding.instance});
+    try {
+        binding.injectInstance(*this, binding.instance);
+    } catch (const std::exception& error) {
+        Log::Exception("DiContainer: injecting " + binding.concreteName + " failed: " + error.what());
+    }
+}
+
+void DiContainer::Initialize(detail::Binding& binding) {
+    const IInitializable* hook = binding.initializable.get();
+    if (disposed_ || !hook || Contains(initialized_, hook)) return;
+    initialized_.push_back(hook);
+    // Keep the object alive through its hook even if the hook drops other references to it.
+    auto keep = binding.initializable;
+    try {
+        keep->Initialize();
+    } catch (const std::exception& error) {
+        Log::Exception("DiContainer: Initialize of " + binding.concreteName + " failed: " + error.what());
+    }
+}
+
+void DiContainer::Finalize() {
+    if (finalized_ || disposed_) {
+        Log::Warning("DiContainer: Finalize called again; ignored");
+        return;
+    }
+    // Indexes, not iterators: a creation method may add bindings.
+    for (std::size_t i = 0; i < bindings_.size(); ++i) InjectInstance(*bindings_[i]);
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        auto& binding = *bindings_[i];
+        if (binding.lifetime == detail::Lifetime::Single && !binding.instance &&
+            (binding.nonLazy || binding.hasLifecycle)) {
+            EnsureInstance(binding);
+        }
+    }
+    finalized_ = true;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) Initialize(*bindings_[i]);
+}
+
+void DiContainer::Tick() {
+    if (!finalized_ || disposed_) return;
+    if (tickDirty_) {
+        tickables_.clear();
+        std::vector<const ITickable*> seen;
+        for (const auto& binding : bindings_) {
+            if (binding->tickable && !Contains(seen, binding->tickable.get())) {
+                seen.push_back(binding->tickable.get());
+                tickables_.push_back(binding->tickable);
+            }
+        }
+        tickDirty_ = false;
+    }
+    // A tick may create singles (marking the list dirty); the list itself changes only at the next Tick.
+    for (std::size_t i = 0; i < tickables_.size() && !disposed_; ++i) {
+        auto tickable = tickables_[i];
+        try {
+            tickable->Tick();
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("DiContainer: Tick failed: ") + error.what());
+        }
+    }
+}
+
+void DiContainer::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    std::vector<const IDisposable*> done;
+    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding) {
+        auto disposable = (*binding)->disposable;
+        if (!disposable || Contains(done, static_cast<const IDisposable*>(disposable.get()))) continue;
+        done.push_back(disposable.get());
+        try {
+            disposable->Dispose();
+        } catch (const std::exception& error) {
+            Log::Exception("DiContainer: Dispose of " + (*binding)->concreteName + " failed: " + error.what());
+        }
+    }
+    tickables_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/di/BindingBuilder.h"
+#include "platform/di/DiBinding.h"
+#include "platform/di/Factory.h"
+#include "platform/di/Installer.h"
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+
+// Dependency-injection container: one for the application, one per scene whose lookups fall back to
+// the application's (its parent). Objects are held as std::shared_ptr; a key is a type plus an id.
+//
+//   class GameInstaller : public platform::Installer {
+//       void InstallBindings(platform::DiContainer& c) override {
+//           c.Bind<IClock>().To<Clock>().AsSingle().NonLazy();         // eager single
+//           c.BindInterfacesAndSelfTo<Bus, IBus, IInitializable>().AsSingle();
+//           c.Bind<Settings>().FromInstance(settings_);                 // shared instance
+//           c.Bind<IShop>().FromMethod([](platform::DiContainer& c) {   // explicit construction
+//               return std::make_shared<Shop>(c.Resolve<IBus>());
+//           }).AsSingle();
+//           c.Bind<Request>().AsTransient();                            // new object per resolve
+//           c.BindFactory<Loader, std::string>();                       // Factory<Loader(std::string)>
+//           c.Bind<platform::DiContainer>().WithId("MainContainer").FromInstance(c.Handle());
+//       }
+//   };
+//   platform::DiContainer app;          app.Install(installers);       app.Finalize();
+//   platform::DiContainer scene(&app);  ...                            engine: scene.Tick() per frame
+//
+// Rules:
+// - Injection: a default-constructed type (To<C>(), Bind<C>().AsSingle()) gets `Inject(DiContainer&)`
+//   and then `OnInjected()` called when it declares them. FromMethod objects are built (and injected)
+//   by their method. FromInstance objects are injected at Finalize unless Inject(object) already ran.
+// - Missing key: Resolve logs an error naming the type and answers nullptr; TryResolve is silent.
+// - Conflict: binding a key that this container already binds logs an error; the first binding wins
+//   (the later binding's other keys are still bound).
+// - Lifecycle (singles only; transients and factory products are the caller's):
+//   Finalize injects instances, creates NonLazy singles and singles whose type implements a lifecycle
+//   interface, then calls Initialize in binding order, once per object even under several keys.
+//   Tick ticks the ITickable singles in binding order (nothing before Finalize or after Dispose).
+//   Dispose (or the destructor) disposes IDisposable singles in reverse binding order, once each.
+//   A single created after Finalize is initialised as it is created.
+// - A container bound as an object (itself, or the parent in a scene) is never ticked or disposed
+//   by the container holding the binding.
+// - Exceptions thrown by creation methods and lifecycle hooks are logged and stop at the container.
+class DiContainer final : public ITickable {
+public:
+    // The parent, when given, must outlive this container.
+    explicit DiContainer(DiContainer* parent = nullptr);
+    ~DiContainer() override;
+    DiContainer(const DiContainer&) = delete;
+    DiContainer& operator=(const DiContainer&) = delete;
+
+    [[nodiscard]] DiContainer* Parent() const { return parent_; }
+
+    // A pointer to this container that does not own it, for binding the container into itself.
+    [[nodiscard]] std::shared_ptr<DiContainer> Handle();
+
+    // --- Bindings ---------------------------------------------------------------------------------
+    template <typename... Is>
+    BindBuilder<Is...> Bind() {
+        return BindBuilder<Is...>(*this);
+    }
+
+    // One instance of C under its own type and the listed interfaces.
+    template <typename C, typename... Is>
+    ConcreteBuilder<C, C, Is...> BindInterfacesAndSelfTo() {
+        return ConcreteBuilder<C, C, Is...>(*this, "");
+    }
+
+    // Binds Factory<P(A...)> as a single under `id`; .FromMethod(fn(DiContainer&, A...)) replaces the
+    // default method, which constructs P(args...) and injects it.
+    template <typename P, typename... A>
+    FactoryOptions<P, A...> BindFactory(std::string id = "");
+
+    // Runs each installer's InstallBindings in order; null entries are logged and skipped.
+    void Install(Installer& installer);
+    template <typename Range>
+    void Install(const Range& installers) {
+        for (const auto& installer : installers) {
+            if (installer) Install(*installer);
+            else ReportNullInstaller();
+        }
+    }
+
+    // --- Resolution -------------------------------------------------------------------------------
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> Resolve(const std::string& id = "") {
+        return std::static_pointer_cast<T>(Find(typeid(T), id, true));
+    }
+
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> TryResolve(const std::string& id = "") {
+        return std::static_pointer_cast<T>(Find(typeid(T), id, false));
+    }
+
+    // Bound here or in a parent.
+    template <typename T>
+    [[nodiscard]] bool HasBinding(const std::string& id = "") const {
+        return HasKey(BindingKey{typeid(T), id});
+    }
+
+    // Calls Inject(*this) and OnInjected on an object made elsewhere (a scene component).
+    template <typename T>
+    void Inject(const std::shared_ptr<T>& object) {
+        if (!object) return;
+        injected_.push_back({detail::Identity(object.get()), object});
+        detail::InjectObject(*this, *object);
+    }
+
+    // --- Lifecycle --------------------------------------------------------------------------------
+    void Finalize();
+    [[nodiscard]] bool IsFinalized() const { return finalized_; }
+    void Tick() override;
+    void Dispose();
+
+private:
+    friend void detail::Register(DiContainer& container, const std::shared_ptr<detail::Binding>& binding);
+
+    void Add(const std::shared_ptr<detail::Binding>& binding);
+    std::shared_ptr<void> Find(std::type_index type, const std::string& id, bool reportMissing);
+    std::shared_ptr<void> Produce(detail::Binding& binding, std::type_index type);
+    bool EnsureInstance(detail::Binding& binding);
+    void Initialize(detail::Binding& binding);
+    void InjectInstance(detail::Binding& binding);
+    bool WasInjected(const void* object) const;
+    bool HasKey(const BindingKey& key) const;
+    void ReportNullInstaller() const;
+
+    DiContainer* parent_;
+    std::unordered_map<BindingKey, std::shared_ptr<detail::Binding>, BindingKeyHash> byKey_;
+    std::vector<std::shared_ptr<detail::Binding>> bindings_;  // binding order
+    struct Injected {
+        const void* identity;
+        std::weak_ptr<void> alive;
+    };
+    std::vector<Injected> injected_;  // objects Inject() already handled
+    std::vector<const IInitializable*> initialized_;
+    std::vector<std::shared_ptr<ITickable>> tickables_;       // rebuilt when tickDirty_
+    bool tickDirty_ = true;
+    bool finalized_ = false;
+    bool disposed_ = false;
+};
+
+template <typename P, typename... A>
+FactoryOptions<P, A...> DiContainer::BindFactory(std::string id) {
+    typename Factory<P(A...)>::Method method;
+    if constexpr (std::is_constructible_v<P, A...>) {
+        method = [](DiContainer& owner, A... args) {
+            auto product = std::make_shared<P>(std::forward<A>(args)...);
+            detail::InjectObject(owner, *product);
+            return product;
+        };
+    }
+    auto factory = std::make_shared<Factory<P(A...)>>(*this, std::move(method));
+    Bind<Factory<P(A...)>>().WithId(std::move(id)).FromInstance(factory);
+    return FactoryOptions<P, A...>(factory);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "platform/di/DiBinding.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+template <typename Signature>
+class Factory;
+
+// Builds products with run-time arguments; bound by DiContainer::BindFactory<P, Args...>() and resolved
+// as Factory<P(Args...)>. The default method constructs P(args...) and injects it; a custom method
+// receives the container that holds the binding. A factory must not outlive that container.
+template <typename P, typename... A>
+class Factory<P(A...)> {
+public:
+    using Method = std::function<std::shared_ptr<P>(DiContainer&, A...)>;
+
+    Factory(DiContainer& container, Method method) : container_(&container), method_(std::move(method)) {}
+
+    // nullptr (with a log line) when there is no method or the method throws.
+    [[nodiscard]] std::shared_ptr<P> Create(A... args) const {
+        if (!method_) {
+            Log::Error("Factory of " + detail::TypeName(typeid(P)) + " has no creation method");
+            return nullptr;
+        }
+        try {
+            return method_(*container_, std::forward<A>(args)...);
+        } catch (const std::exception& error) {
+            Log::Exception("Factory of " + detail::TypeName(typeid(P)) + " failed: " + error.what());
+            return nullptr;
+        }
+    }
+
+    void SetMethod(Method method) { method_ = std::move(method); }
+
+private:
+    DiContainer* container_;
+    Method method_;
+};
+
+// What BindFactory answers: lets the binding replace the default creation method.
+template <typename P, typename... A>
+class FactoryOptions {
+public:
+    explicit FactoryOptions(std::shared_ptr<Factory<P(A...)>> factory) : factory_(std::move(factory)) {}
+
+    // fn(DiContainer&, A...) -> std::shared_ptr<P> (or of a type derived from P).
+    template <typename Fn>
+    FactoryOptions& FromMethod(Fn fn) {
+        factory_->SetMethod([fn = std::move(fn)](DiContainer& container, A... args) -> std::shared_ptr<P> {
+            return fn(container, std::forward<A>(args)...);
+        });
+        return *this;
+    }
+
+private:
+    std::shared_ptr<Factory<P(A...)>> factory_;
+};
+
+}  // namespace platform
