@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace data {
+namespace data::errors {
 
 // The one table of result and error codes. Each row is ROW(name, value) when the code has a row in
 // ErrorCodesInverse, or UNNAMED(name, value) when it has none: NotImplemented is never a reply code,
@@ -168,4 +168,4 @@ struct ErrorCodes {
     }
 };
 
-}  // namespace data
+}  // namespace data::errors

@@ -5,7 +5,7 @@
 
 #include "data/errors/ErrorCodes.h"
 
-namespace data {
+namespace data::errors {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string ErrorCodesInverse::GetStringFromCode(int code, std::string_view defa
 
 std::size_t ErrorCodesInverse::RowCount() { return Names().size(); }
 
-}  // namespace data
+}  // namespace data::errors

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace data::errors {
 
 // Maps a code of ErrorCodes back to its constant's name (names failed-call analytics events).
 class ErrorCodesInverse {
@@ -15,4 +15,4 @@ public:
     [[nodiscard]] static std::size_t RowCount();
 };
 
-}  // namespace data
+}  // namespace data::errors

@@ -4,7 +4,7 @@
 
 #include "data/errors/ErrorCodes.h"
 
-namespace data {
+namespace data::errors {
 namespace {
 
 TEST(ErrorCodesInverseTest, ResolvesNamesAndFallsBackToTheDefault) {
@@ -47,4 +47,4 @@ TEST(ErrorCodesInverseTest, EveryNamedConstantMapsBackToItsOwnName) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace data::errors

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace data {
+namespace data::errors {
 namespace {
 
 TEST(ErrorCodesTest, TableHoldsEveryGeneralAndFamilyCode) {
@@ -37,4 +37,4 @@ TEST(ErrorCodesTest, NonErrorCodesAreTheNoneValuesOnly) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace data::errors

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace data::server {
+
+enum class eSelectedServer { local = 0, development = 1, production = 2, localhost = 3 };
+
+// Text form of eSelectedServer in the settings asset ("local", "development", ...).
+[[nodiscard]] std::string_view ToString(eSelectedServer server);
+[[nodiscard]] std::optional<eSelectedServer> ParseSelectedServer(std::string_view text);
+
+// Server addresses, entry point, session and the enciphered request-signing key. The public fields are
+// the settings asset's values (see LoadCoreServerSettings); every host comes from the asset, none from code.
+class CoreServerSettings {
+public:
+    // Fills serverList with one empty address per server; the asset supplies the real ones.
+    CoreServerSettings();
+
+    // --- asset values ---
+    std::map<eSelectedServer, std::string> serverList;  // base addresses, each ending in "/"
+    eSelectedServer _selectedServer = eSelectedServer::local;    // editor and debug builds
+    eSelectedServer _productionServer = eSelectedServer::local;  // release builds
+    std::string _s3BucketURL;                                    // static file bucket base address
+    std::string _entryPoint = "index";
+    std::string _serverHash;  // the signing key, enciphered with StringCipher
+    bool _forceLoadFromLogin = false;
+    bool _abtest_user_test_phase = false;
+    std::string _abtest_forcetestname;
+    bool _isCoreDebug = false;
+    bool _forceUserId = false;
+    bool _forceRegister = false;
+    bool _avoidSocialLinking = false;
+    std::string _userId = "FAKE-ID";
+    // The pass phrase that deciphers _serverHash (a build setting, kept in its own asset).
+    std::string _passPhrase;
+
+    // Whether this is an editor or debug build; the installer sets it from the engine's build flags.
+    void SetDebugBuild(bool debugBuild) { debugBuild_ = debugBuild; }
+    [[nodiscard]] bool IsDebugBuild() const { return debugBuild_; }
+
+    // Selected server's base address + entry point + ".php/" (the production server in release builds).
+    [[nodiscard]] std::string serverURL() const;
+    [[nodiscard]] const std::string& EntryPoint() const { return _entryPoint; }
+    [[nodiscard]] const std::string& S3URL() const { return _s3BucketURL; }
+    [[nodiscard]] const std::string& UserId() const { return _userId; }
+    [[nodiscard]] bool isCoreDebug() const { return _isCoreDebug; }
+    [[nodiscard]] bool AvoidSocialLinking() const { return debugBuild_ && _avoidSocialLinking; }
+    // The debug overrides below are switched off for good; their asset fields are kept but never read.
+    [[nodiscard]] bool ForceUserId() const { return false; }
+    [[nodiscard]] bool ForceRegister() const { return false; }
+    [[nodiscard]] bool forceLoadFromLogin() const { return false; }
+    [[nodiscard]] bool ABTest_Participate_Test_Phase() const { return false; }
+    [[nodiscard]] std::string ABTest_ForceTestName() const { return {}; }
+
+    // The current session: empty until the first login reply sets it.
+    [[nodiscard]] const std::string& session() const { return _session; }
+    void set_session(std::string value) { _session = std::move(value); }
+
+    // The deciphered signing key, deciphered on first use and cached until ClearDecryptedData. Empty
+    // (and not cached) when no key is stored; none when the stored key cannot be deciphered.
+    // The key is a secret: never log it.
+    [[nodiscard]] std::optional<std::string> serverHash();
+
+    // Forgets the cached key so a changed asset is deciphered afresh.
+    void ClearDecryptedData() { hashAlreadyDecrypted = false; }
+
+private:
+    std::string _session;
+    std::string _decryptedServerHash;
+    bool hashAlreadyDecrypted = false;
+    bool debugBuild_ = false;
+};
+
+}  // namespace data::server
