@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/values/Quaternion.h"
+#include "platform/values/Vector.h"
+
+namespace platform {
+
+class GameObject;
+
+// Position, rotation and scale of one GameObject, local to its parent; world values follow the parent
+// chain (world = parent position + parent rotation x (parent scale . local position)). Part of its object.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    // The parent object's transform, or null for a root.
+    Transform* parent() const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    // World scale as the product of the local scales (no shear).
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+    // Copies the local values of another transform.
+    void CopyLocalFrom(const Transform& other);
+
+private:
+    GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

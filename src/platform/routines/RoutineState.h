@@ -1,0 +1,49 @@
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <vector>
+
+#include "platform/routines/Routine.h"
+
+namespace platform {
+
+class Component;
+
+namespace detail {
+
+// One started routine: the stack of its frames (outermost first; the last one is executing or waiting),
+// its host and, for a lambda routine, the lambda the frames point into. The host owns the state, so
+// destroying the host destroys the frames; the scheduler only keeps weak references.
+class RoutineState {
+public:
+    RoutineState(std::weak_ptr<Component> host, Routine routine, std::shared_ptr<void> callable = nullptr);
+    ~RoutineState();
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+
+    bool IsRunning() const { return !finished_; }
+    // Ends the routine: its frames are destroyed now, or after its current step when it is executing.
+    void Stop();
+
+    std::vector<std::coroutine_handle<RoutinePromise>>& stack() { return stack_; }
+    const std::weak_ptr<Component>& host() const { return host_; }
+    bool executing() const { return executing_; }
+    void SetExecuting(bool executing) { executing_ = executing; }
+    bool stopRequested() const { return stopRequested_; }
+    // Destroys the frames and tells the host to forget this routine.
+    void Finish();
+
+private:
+    void DestroyFrames();
+
+    std::vector<std::coroutine_handle<RoutinePromise>> stack_;
+    std::weak_ptr<Component> host_;
+    std::shared_ptr<void> callable_;
+    bool executing_ = false;
+    bool stopRequested_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace detail
+}  // namespace platform

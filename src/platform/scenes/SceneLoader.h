@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Scene;
+
+// Builds a scene from its file. Scene file format (UTF-8 JSON, every member optional):
+//
+//   {
+//     "projectContext": { "installers": [ {"ref": "kernelInstaller"} ] },
+//     "context":        { "installers": [ {"ref": "sceneInstaller"}, {"path": "Context/Audio"} ] },
+//     "objects": [
+//       { "id": "root", "name": "Root", "tag": "Untagged", "layer": 0, "active": true,
+//         "dontDestroyOnLoad": false,
+//         "transform": { "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1] },
+//         "components": [
+//           { "type": "Spinner", "id": "spinner", "enabled": true,
+//             "fields": { "speed": 2.5, "target": {"ref": "other"} } } ],
+//         "children": [ { "name": "Child" } ] } ]
+//   }
+//
+// - "rotation" is Euler degrees [x, y, z] or a quaternion [x, y, z, w].
+// - "type" names a ComponentRegistry entry; its configure function receives "fields" (default {}).
+// - References ({"ref": id} or {"path": "Root/Child"}, see ReferenceResolver) resolve within the file,
+//   after every object of the file has been created.
+// - "context" lists installer components (components that are also platform::Installer) of this file,
+//   installed in order into the scene's own container, whose parent is the engine's application container.
+//   "projectContext" does the same for the application container; it is built only while the engine has
+//   none, and its objects should be marked "dontDestroyOnLoad".
+//
+// Order of a load: objects and components are created; components are configured; the containers are
+// built; every component of the scene is injected; objects wake (Awake, OnEnable) root by root in file
+// order; then the containers' initialisables run.
+//
+// A file that is not JSON, a member of the wrong kind, an unknown component type or a reference that
+// cannot be resolved is logged as an error (tag "#Scene# ") and skipped; the rest of the file loads.
+class SceneLoader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.
+    static void Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file);
+    // Builds a detached object tree (a template for Instantiate) from one object entry of the format above.
+    static std::shared_ptr<GameObject> BuildDetached(Engine& engine, const Json& objectEntry);
+};
+
+}  // namespace platform

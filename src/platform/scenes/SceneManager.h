@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/routines/AsyncOperation.h"
+#include "platform/scenes/LoadSceneMode.h"
+#include "platform/scenes/Scene.h"
+
+namespace platform {
+
+class Engine;
+
+// The scenes of one engine. Scene files live under the assets root at "scenes/<name>.json" (format in
+// SceneLoader.h); the registry gives each registered scene a build index in registration order.
+//
+// At start an empty, unnamed scene is loaded and active, so objects can exist before the first load.
+// A single-mode load unloads every loaded scene (objects marked DontDestroyOnLoad survive in their own
+// scene) and makes the new scene active; an additive load leaves the active scene as it is.
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // --- registry ---
+    // Returns the build index (the existing one when already registered).
+    int RegisterScene(std::string name);
+    int GetBuildIndex(std::string_view name) const;               // -1 when not registered
+    std::string GetSceneNameByBuildIndex(int buildIndex) const;   // empty when out of range
+    std::size_t sceneCountInBuildSettings() const { return registry_.size(); }
+
+    // --- loading ---
+    // Loads at once; answers the loaded scene, or null (logged) when the scene is not registered or its
+    // file is missing. A file with errors loads what it can.
+    std::shared_ptr<Scene> LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<Scene> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads in the background over the next frames: progress 0 when asked, 0.5 and 0.9 in the next two
+    // frames, and in the third the scene is built and the operation is done (progress 1). A scene that
+    // cannot be loaded gives an operation that is done and failed at once. Never null.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Unloads a loaded scene at once (its objects are destroyed). False when no such scene is loaded.
+    // When the active scene goes, the first remaining loaded scene becomes active.
+    bool UnloadScene(std::string_view name);
+
+    // --- queries ---
+    std::shared_ptr<Scene> GetActiveScene() const;
+    std::string activeSceneName() const;
+    bool SetActiveScene(const std::shared_ptr<Scene>& scene);
+    // A loaded scene by name (the first one), or null.
+    std::shared_ptr<Scene> GetSceneByName(std::string_view name) const;
+    bool IsSceneLoaded(std::string_view name) const { return GetSceneByName(name) != nullptr; }
+    // Loaded scenes in load order (the survivors' scene is not among them).
+    const std::vector<std::shared_ptr<Scene>>& loadedScenes() const { return loaded_; }
+    std::size_t sceneCount() const { return loaded_.size(); }
+    // The scene that holds DontDestroyOnLoad objects.
+    const std::shared_ptr<Scene>& survivorScene() const { return survivors_; }
+
+    // --- memory housekeeping (nothing to free here; counted so callers can be checked) ---
+    void ReleaseUnusedAssets() { ++releaseUnusedAssetsCount_; }
+    int releaseUnusedAssetsCount() const { return releaseUnusedAssetsCount_; }
+    void CollectGarbage() { ++collectGarbageCount_; }
+    int collectGarbageCount() const { return collectGarbageCount_; }
+
+    // --- engine side ---
+    // One step of every background load (frame step 5).
+    void AdvanceLoads();
+    // Tears down every scene (engine teardown).
+    void UnloadAll();
+
+private:
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        int steps = 0;
+    };
+
+    std::shared_ptr<Scene> Load(const std::string& name, LoadSceneMode mode);
+    void Unload(const std::shared_ptr<Scene>& scene);
+    bool CanLoad(std::string_view name) const;
+
+    Engine& engine_;
+    std::vector<std::string> registry_;
+    std::vector<std::shared_ptr<Scene>> loaded_;
+    std::shared_ptr<Scene> active_;
+    std::shared_ptr<Scene> survivors_;
+    std::vector<PendingLoad> pending_;
+    int releaseUnusedAssetsCount_ = 0;
+    int collectGarbageCount_ = 0;
+};
+
+}  // namespace platform
