@@ -27,6 +27,21 @@ private:
     std::shared_ptr<detail::Binding> binding_;
 };
 
+namespace detail {
+
+template <typename C, typename... Is>
+BindingOptions BindInstance(DiContainer& container, const std::string& id, std::shared_ptr<C> instance) {
+    auto binding = MakeBinding<C, Is...>(id, TypeName(typeid(C)));
+    binding->fromInstance = true;
+    binding->identity = Identity(instance.get());
+    binding->instance = std::move(instance);
+    if constexpr (HasInject<C> || HasOnInjected<C>) binding->injectInstance = &InjectInstance<C>;
+    Register(container, binding);
+    return BindingOptions(binding);
+}
+
+}  // namespace detail
+
 // Bind<Is...>().To<C>() and FromMethod: the concrete type is known, the lifetime is still open.
 template <typename C, typename... Is>
 class [[nodiscard]] ConcreteBuilder {
@@ -51,6 +66,11 @@ public:
     ConcreteBuilder& FromMethod(Fn fn) {
         method_ = [fn = std::move(fn)](DiContainer& owner) -> std::shared_ptr<C> { return fn(owner); };
         return *this;
+    }
+
+    // Shares the given object as a single, e.g. BindInterfacesAndSelfTo<Kernel, IInitializable>().FromInstance(k).
+    BindingOptions FromInstance(std::shared_ptr<C> instance) {
+        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
     }
 
     BindingOptions AsSingle() { return Finish(detail::Lifetime::Single); }
@@ -102,13 +122,7 @@ public:
     // Shares the given object as a single; injected (when it has Inject) at Finalize.
     template <typename C>
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
-        auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
-        binding->fromInstance = true;
-        binding->identity = detail::Identity(instance.get());
-        binding->instance = std::move(instance);
-        if constexpr (HasInject<C> || HasOnInjected<C>) binding->injectInstance = &detail::InjectInstance<C>;
-        detail::Register(container_, binding);
-        return BindingOptions(binding);
+        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
     }
 
     // Bind<Foo>().AsSingle(): the one bound type is the concrete type.

@@ -66,7 +66,7 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     }
     if (!binding->fromInstance && !binding->create) {
         Log::Error("DiContainer: " + binding->concreteName +
-                   " has no default constructor; bind it with FromMethod. Binding ignored");
+                   " cannot be default-constructed; bind it with FromMethod. Binding ignored");
         return;
     }
     bool boundAny = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -81,7 +82,7 @@ public:
 
     // Runs each installer's InstallBindings in order; null entries are logged and skipped.
     void Install(Installer& installer);
-    template <typename Range>
+    template <std::ranges::input_range Range>
     void Install(const Range& installers) {
         for (const auto& installer : installers) {
             if (installer) Install(*installer);

@@ -121,6 +121,12 @@ TEST_F(DiContainerTest, EveryKeyOfAMultiInterfaceBindingResolvesToTheSameInstanc
     EXPECT_EQ(container.Resolve<IService>("one").get(), static_cast<IService*>(named.get()));
     EXPECT_EQ(container.Resolve<IOther>("one").get(), static_cast<IOther*>(named.get()));
     EXPECT_EQ(container.Resolve<IService>("one")->Name(), "r1");
+
+    auto given = std::make_shared<Recorder>("given");
+    container.BindInterfacesAndSelfTo<Recorder, IService, IOther>().WithId("given").FromInstance(given);
+    EXPECT_EQ(container.Resolve<Recorder>("given"), given);
+    EXPECT_EQ(container.Resolve<IService>("given").get(), static_cast<IService*>(given.get()));
+    EXPECT_EQ(container.Resolve<IOther>("given").get(), static_cast<IOther*>(given.get()));
 }
 
 TEST_F(DiContainerTest, IdsKeepBindingsOfOneTypeApart) {
@@ -170,7 +176,7 @@ TEST_F(DiContainerTest, DuplicateKeyLogsAnErrorAndTheFirstBindingWins) {
 
 TEST_F(DiContainerTest, FromMethodReceivesTheContainerAndBuildsItsOwnObject) {
     container.Bind<NeedsArgument>().AsSingle();  // no default constructor and no method
-    EXPECT_TRUE(log.ContainsSubstring("has no default constructor"));
+    EXPECT_TRUE(log.ContainsSubstring("cannot be default-constructed"));
     EXPECT_FALSE(container.HasBinding<NeedsArgument>());
 
     container.Bind<NeedsArgument>()
@@ -393,7 +399,9 @@ TEST_F(DiContainerTest, InstallRunsInstallersInOrderAndSkipsNullOnes) {
     std::vector<std::shared_ptr<Installer>> installers = {
         std::make_shared<ListInstaller>("b", order), nullptr, std::make_shared<ListInstaller>("a", order)};
     container.Install(installers);
-    EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
+    ListInstaller single("c", order);
+    container.Install(single);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_TRUE(log.ContainsSubstring("null installer"));
     EXPECT_EQ(container.Resolve<IService>("a")->Name(), "a");
 }
