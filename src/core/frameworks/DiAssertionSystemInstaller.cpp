@@ -1,0 +1,25 @@
+#include "core/frameworks/DiAssertionSystemInstaller.h"
+
+#include <memory>
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/frameworks/AssertionSystem.h"
+#include "platform/di/DiContainer.h"
+
+namespace core::frameworks {
+
+void DiAssertionSystemInstaller::InstallBindings(platform::DiContainer& container) {
+    const bool developmentBuild = isDevelopmentBuild_;
+    container
+        .BindInterfacesAndSelfTo<AssertionSystem, IAssertionSystem, platform::IInitializable, platform::IDisposable>()
+        .FromMethod([developmentBuild](platform::DiContainer& c) {
+            auto settings = c.TryResolve<AssertionSystemSettings>();
+            if (!settings) settings = std::make_shared<AssertionSystemSettings>();
+            return std::make_shared<AssertionSystem>(std::move(settings),
+                                                     c.Resolve<analytics_events::IAnalyticsProvider>(),
+                                                     developmentBuild);
+        })
+        .AsSingle();
+}
+
+}  // namespace core::frameworks
