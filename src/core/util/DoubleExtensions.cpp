@@ -1,0 +1,17 @@
+#include "core/util/DoubleExtensions.h"
+
+#include "core/util/IntExtensions.h"
+#include "core/util/NumberFormatting.h"
+
+namespace core::util {
+
+std::string DoubleExtensions::ToDotSeparated(const platform::Localization& localization, double value,
+                                             std::string_view format) {
+    return NumberFormatting::Format(value, format, IntExtensions::GetCurrentCultureInfo(localization).numberFormat);
+}
+
+std::string DoubleExtensions::ToSpaceSeparated(double value, std::string_view format) {
+    return NumberFormatting::Format(value, format, IntExtensions::SpaceSeparatedFormat());
+}
+
+}  // namespace core::util
