@@ -11,7 +11,7 @@ namespace platform {
 class Resources {
 public:
     // The file at root/path; when there is none, the first of path + ".json", ".txt", ".bytes".
-    // None (and a warning) when missing or when the path would leave the assets root.
+    // None when missing; none and a warning when the path would leave the assets root.
     static std::optional<std::string> LoadText(std::string_view path);
     static bool Exists(std::string_view path);
 

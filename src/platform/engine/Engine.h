@@ -137,7 +137,8 @@ private:
     };
 
     void RunHooks(FramePhase phase);
-    void RunComponents(void (Engine::*call)(Component&));
+    std::shared_ptr<GameObject> InstantiateTree(const GameObject& original, const std::shared_ptr<GameObject>& parent,
+                                                const ComponentCallback& inject, ObjectRemap& remap);
     void CallStart(Component& component);
     void CallUpdate(Component& component);
     void CallLateUpdate(Component& component);

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class DiContainer;
 class Engine;
 class GameObject;
 class Transform;
@@ -83,6 +84,9 @@ public:
     virtual void RemapReferences(const ObjectRemap& remap) { (void)remap; }
     // Readable type name for log lines.
     virtual std::string TypeName() const;
+    // Called by the scene's container (DiContainer::Inject) before the component wakes: resolve
+    // collaborators here.
+    virtual void Inject(DiContainer& container) { (void)container; }
 
 protected:
     virtual void Awake() {}

@@ -100,13 +100,18 @@ private:
     friend class SceneManager;
     friend class SceneLoader;
 
-    // Engine side: join a scene (registers and wakes components), leave it (tears down).
+    // Engine side. Attach joins the subtree to a scene (components join the update order) without
+    // waking it; RefreshActivity then wakes / enables / disables it to match its activity. A scene load
+    // attaches every object before it wakes any.
+    void Attach(Engine& engine, const std::shared_ptr<Scene>& scene);
     void MakeLive(Engine& engine, const std::shared_ptr<Scene>& scene);
     void SetSceneRecursive(const std::shared_ptr<Scene>& scene);
+    void RefreshActivity();
     void TearDown();  // OnDisable / OnDestroy / routines, marks the subtree destroyed
     void RemoveComponent(const Component& component);
-    void RefreshActivity();  // after an activity change somewhere above
     void RemoveChild(const GameObject& child);
+    bool IsAncestorOf(const GameObject& other) const;
+    bool CanWake() const;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -15,11 +15,9 @@ protected:
     Object(const Object&) {}
     Object& operator=(const Object&) { return *this; }
 
-private:
-    friend class Engine;
-    friend class GameObject;
     void MarkDestroyed() { destroyed_ = true; }
 
+private:
     bool destroyed_ = false;
 };
 

@@ -69,6 +69,7 @@ namespace detail {
 // Suspends the awaiting frame with a wait request; rethrows what a nested routine let escape.
 struct WaitAwaiter {
     WaitRequest request;
+    std::coroutine_handle<RoutinePromise> waiter{};
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> handle);

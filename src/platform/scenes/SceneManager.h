@@ -78,6 +78,7 @@ private:
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;
         int steps = 0;
+        long long requestFrame = 0;  // steps start in the frame after the request
     };
 
     std::shared_ptr<Scene> Load(const std::string& name, LoadSceneMode mode);

@@ -1,0 +1,60 @@
+#include "platform/objects/Transform.h"
+
+#include "platform/objects/GameObject.h"
+
+namespace platform {
+
+namespace {
+
+float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    // The parent owns the owner, so its transform lives at least as long as this call's caller holds the owner.
+    const auto up = owner_->parent();
+    return up ? &up->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* up = parent();
+    return up ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* up = parent();
+    localPosition_ = up ? up->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* up = parent();
+    return up ? up->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* up = parent();
+    localRotation_ = up ? up->rotation().Inverse() * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* up = parent();
+    return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), localPoint);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 scale = lossyScale();
+    const Vector3 unrotated = rotation().Inverse() * (worldPoint - position());
+    return Vector3::Scale(unrotated, {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)});
+}
+
+void Transform::CopyLocalFrom(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+}
+
+}  // namespace platform

@@ -1,0 +1,422 @@
+#include "platform/scenes/SceneLoader.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/ReferenceResolver.h"
+#include "platform/scenes/Scene.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace platform {
+
+namespace {
+
+using Json = SceneLoader::Json;
+
+// References within one file: ids of objects and components, and the file's roots for paths.
+class FileResolver final : public ReferenceResolver {
+public:
+    explicit FileResolver(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+
+    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) { AddId(objects_, id, object); }
+    void AddComponentId(const std::string& id, const std::shared_ptr<Component>& component) {
+        AddId(components_, id, component);
+    }
+    void AddRoots(const std::vector<std::shared_ptr<GameObject>>& roots) {
+        roots_.insert(roots_.end(), roots.begin(), roots.end());
+    }
+
+    std::shared_ptr<GameObject> ResolveObject(const Json& reference) const override {
+        if (reference.is_null()) return nullptr;
+        if (const auto id = Id(reference)) {
+            if (const auto object = Lookup(objects_, *id)) return object;
+            if (const auto component = Lookup(components_, *id)) return component->gameObject();
+            Report("unknown id '" + *id + "'");
+            return nullptr;
+        }
+        if (const auto path = Path(reference)) {
+            if (auto object = FindPath(*path)) return object;
+            Report("no object at path '" + *path + "'");
+            return nullptr;
+        }
+        Report("malformed reference " + reference.dump());
+        return nullptr;
+    }
+
+    std::shared_ptr<Component> ResolveComponent(const Json& reference) const override {
+        if (reference.is_null()) return nullptr;
+        if (const auto id = Id(reference)) {
+            if (const auto component = Lookup(components_, *id)) return component;
+            if (const auto object = Lookup(objects_, *id)) return FirstComponent(*object);
+            Report("unknown id '" + *id + "'");
+            return nullptr;
+        }
+        if (const auto path = Path(reference)) {
+            if (const auto object = FindPath(*path)) return FirstComponent(*object);
+            Report("no object at path '" + *path + "'");
+            return nullptr;
+        }
+        Report("malformed reference " + reference.dump());
+        return nullptr;
+    }
+
+private:
+    template <typename T>
+    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id, const std::shared_ptr<T>& target) {
+        if (objects_.count(id) || components_.count(id)) {
+            Log::Error("#Scene# " + sceneName_ + ": id '" + id + "' is used twice; the first one keeps it");
+            return;
+        }
+        ids[id] = target;
+    }
+
+    template <typename T>
+    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id) {
+        const auto it = ids.find(id);
+        return it == ids.end() ? nullptr : it->second;
+    }
+
+    static std::optional<std::string> Member(const Json& reference, const char* key) {
+        if (!reference.is_object()) return std::nullopt;
+        const auto it = reference.find(key);
+        if (it == reference.end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    }
+    static std::optional<std::string> Id(const Json& reference) { return Member(reference, "ref"); }
+    static std::optional<std::string> Path(const Json& reference) { return Member(reference, "path"); }
+
+    static std::shared_ptr<Component> FirstComponent(const GameObject& object) {
+        return object.components().empty() ? nullptr : object.components().front();
+    }
+
+    std::shared_ptr<GameObject> FindPath(std::string_view path) const {
+        if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        const auto slash = path.find('/');
+        const auto rootName = path.substr(0, slash);
+        const auto rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (const auto& root : roots_) {
+            if (root->name() != rootName) continue;
+            if (rest.empty()) return root;
+            if (auto found = root->FindChild(rest)) return found;
+        }
+        return nullptr;
+    }
+
+    void Report(const std::string& problem) const {
+        Log::Warning("#Scene# " + sceneName_ + ": unresolved reference: " + problem);
+    }
+
+    std::string sceneName_;
+    std::map<std::string, std::shared_ptr<GameObject>> objects_;
+    std::map<std::string, std::shared_ptr<Component>> components_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+// Builds the object trees of one file, then configures their components once every object exists.
+class Builder {
+public:
+    Builder(Engine& engine, std::string sceneName)
+        : registry_(engine.componentRegistry()), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
+
+    // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
+    std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
+                                                        std::vector<std::shared_ptr<GameObject>>* survivors) {
+        std::vector<std::shared_ptr<GameObject>> roots;
+        if (!section.is_object() || !section.contains(key)) return roots;
+        const auto& entries = section[key];
+        if (!entries.is_array()) {
+            Error(std::string("\"") + key + "\" should be an array; ignored");
+            return roots;
+        }
+        for (const auto& entry : entries) {
+            auto root = BuildObject(entry, nullptr);
+            if (!root) continue;
+            bool survive = false;
+            if (Read(entry, "dontDestroyOnLoad", survive, root->name()) && survive && survivors) {
+                survivors->push_back(root);
+            }
+            roots.push_back(std::move(root));
+        }
+        resolver_.AddRoots(roots);
+        return roots;
+    }
+
+    std::shared_ptr<GameObject> BuildObject(const Json& entry, const std::shared_ptr<GameObject>& parent) {
+        if (!entry.is_object()) {
+            Error("an object entry should be a JSON object; skipped: " + entry.dump());
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        Read(entry, "name", name, name);
+        auto object = GameObject::CreateDetached(name);
+        if (parent) object->SetParent(parent, false);
+        const std::string where = object->path();
+
+        std::string text;
+        if (Read(entry, "id", text, where)) resolver_.AddObjectId(text, object);
+        if (Read(entry, "tag", text, where)) object->SetTag(text);
+        int layer = 0;
+        if (Read(entry, "layer", layer, where)) object->SetLayer(layer);
+        bool active = true;
+        if (Read(entry, "active", active, where)) object->SetActive(active);
+        if (parent && entry.contains("dontDestroyOnLoad")) {
+            Warning(where + ": \"dontDestroyOnLoad\" applies to root objects only; ignored");
+        }
+        if (entry.contains("transform")) ReadTransform(entry["transform"], *object, where);
+        if (entry.contains("components")) BuildComponents(entry["components"], object, where);
+        if (entry.contains("children")) {
+            const auto& children = entry["children"];
+            if (!children.is_array()) Error(where + ": \"children\" should be an array; ignored");
+            else {
+                for (const auto& child : children) BuildObject(child, object);
+            }
+        }
+        return object;
+    }
+
+    void ConfigureAll() {
+        for (const auto& pending : pending_) {
+            if (!pending.entry->configure) continue;
+            try {
+                pending.entry->configure(*pending.component, pending.fields, resolver_);
+            } catch (const std::exception& error) {
+                Error(pending.where + ": fields of " + pending.type + " could not be read: " + error.what());
+            }
+        }
+        pending_.clear();
+    }
+
+    // Installer components listed in `section["installers"]`, in order.
+    std::vector<Installer*> Installers(const Json& section, const char* sectionName) {
+        std::vector<Installer*> installers;
+        if (!section.is_object()) {
+            Error(std::string("\"") + sectionName + "\" should be a JSON object; no installers");
+            return installers;
+        }
+        if (!section.contains("installers")) return installers;
+        const auto& list = section["installers"];
+        if (!list.is_array()) {
+            Error(std::string("\"") + sectionName + ".installers\" should be an array; no installers");
+            return installers;
+        }
+        for (const auto& reference : list) {
+            Installer* installer = nullptr;
+            if (auto component = resolver_.ResolveComponent(reference)) {
+                installer = dynamic_cast<Installer*>(component.get());
+                if (!installer) {
+                    // An object reference: the first installer component on that object.
+                    for (const auto& candidate : component->gameObject()->components()) {
+                        if ((installer = dynamic_cast<Installer*>(candidate.get()))) break;
+                    }
+                }
+            }
+            if (installer) installers.push_back(installer);
+            else Error(std::string("\"") + sectionName + "\": " + reference.dump() + " is not an installer component; skipped");
+        }
+        return installers;
+    }
+
+    ReferenceResolver& resolver() { return resolver_; }
+
+private:
+    struct PendingConfigure {
+        std::shared_ptr<Component> component;
+        const ComponentRegistry::Entry* entry;
+        Json fields;
+        std::string type;
+        std::string where;
+    };
+
+    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object, const std::string& where) {
+        if (!list.is_array()) {
+            Error(where + ": \"components\" should be an array; ignored");
+            return;
+        }
+        for (const auto& entry : list) {
+            std::string type;
+            if (!entry.is_object() || !Read(entry, "type", type, where)) {
+                Error(where + ": a component entry needs a \"type\" text; skipped: " + entry.dump());
+                continue;
+            }
+            const auto* registered = registry_.Find(type);
+            if (!registered) {
+                Error(where + ": unknown component type '" + type + "'; skipped");
+                continue;
+            }
+            std::shared_ptr<Component> component;
+            try {
+                component = registered->create ? registered->create() : nullptr;
+            } catch (const std::exception& error) {
+                Error(where + ": creating " + type + " threw: " + error.what());
+            }
+            if (!component) {
+                Error(where + ": component type '" + type + "' gave no component; skipped");
+                continue;
+            }
+            bool enabled = true;
+            if (Read(entry, "enabled", enabled, where)) component->SetEnabled(enabled);
+            std::string id;
+            if (Read(entry, "id", id, where)) resolver_.AddComponentId(id, component);
+            object->AttachComponent(component);
+            Json fields = Json::object();
+            if (entry.contains("fields")) {
+                if (entry["fields"].is_object()) fields = entry["fields"];
+                else Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
+            }
+            pending_.push_back({component, registered, std::move(fields), type, where});
+        }
+    }
+
+    void ReadTransform(const Json& entry, GameObject& object, const std::string& where) {
+        if (!entry.is_object()) {
+            Error(where + ": \"transform\" should be a JSON object; ignored");
+            return;
+        }
+        auto& transform = object.transform();
+        std::vector<float> values;
+        if (ReadNumbers(entry, "position", {3}, values, where)) transform.SetLocalPosition({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "rotation", {3, 4}, values, where)) {
+            transform.SetLocalRotation(values.size() == 3 ? Quaternion::Euler(values[0], values[1], values[2])
+                                                          : Quaternion{values[0], values[1], values[2], values[3]});
+        }
+        if (ReadNumbers(entry, "scale", {3}, values, where)) transform.SetLocalScale({values[0], values[1], values[2]});
+    }
+
+    bool ReadNumbers(const Json& entry, const char* key, std::initializer_list<std::size_t> sizes,
+                     std::vector<float>& out, const std::string& where) {
+        if (!entry.contains(key)) return false;
+        const auto& value = entry[key];
+        bool sizeOk = false;
+        for (const auto size : sizes) sizeOk = sizeOk || (value.is_array() && value.size() == size);
+        if (sizeOk) {
+            out.clear();
+            for (const auto& number : value) {
+                if (!number.is_number()) {
+                    sizeOk = false;
+                    break;
+                }
+                out.push_back(number.get<float>());
+            }
+        }
+        if (!sizeOk) Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
+                           (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
+                           " numbers; ignored");
+        return sizeOk;
+    }
+
+    template <typename T>
+    bool Read(const Json& entry, const char* key, T& out, const std::string& where) {
+        if (!entry.is_object()) return false;
+        const auto it = entry.find(key);
+        if (it == entry.end()) return false;
+        bool ok = false;
+        const char* kind = "";
+        if constexpr (std::is_same_v<T, bool>) {
+            ok = it->is_boolean();
+            kind = "true or false";
+        } else if constexpr (std::is_same_v<T, int>) {
+            ok = it->is_number_integer();
+            kind = "an integer";
+        } else {
+            ok = it->is_string();
+            kind = "a text";
+        }
+        if (!ok) {
+            Error(where + ": \"" + key + "\" should be " + kind + "; ignored");
+            return false;
+        }
+        out = it->template get<T>();
+        return true;
+    }
+
+    void Error(const std::string& problem) const { Log::Error("#Scene# " + sceneName_ + ": " + problem); }
+    void Warning(const std::string& problem) const { Log::Warning("#Scene# " + sceneName_ + ": " + problem); }
+
+    const ComponentRegistry& registry_;
+    std::string sceneName_;
+    FileResolver resolver_;
+    std::vector<PendingConfigure> pending_;
+};
+
+std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    std::vector<std::shared_ptr<Component>> components;
+    for (const auto& root : roots) {
+        root->Walk([&components](const GameObject& object) {
+            components.insert(components.end(), object.components().begin(), object.components().end());
+            return true;
+        });
+    }
+    return components;
+}
+
+std::shared_ptr<DiContainer> BuildContainer(Engine& engine, DiContainer* parent, const std::vector<Installer*>& installers,
+                                            const std::vector<std::shared_ptr<Component>>& components) {
+    auto container = std::make_shared<DiContainer>(parent);
+    for (auto* installer : installers) container->Install(*installer);
+    for (const auto& component : components) container->Inject(component);
+    engine.AddTickable(container);
+    return container;
+}
+
+}  // namespace
+
+void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
+    if (!file.is_object()) {
+        Log::Error("#Scene# " + scene->name() + ": the scene file should hold a JSON object; the scene loads empty");
+        scene->loaded_ = true;
+        return;
+    }
+    Builder builder(engine, scene->name());
+    const auto& survivorScene = engine.scenes().survivorScene();
+
+    // The application container comes from the first scene that lists one; later ones are ignored.
+    const bool buildProject = file.contains("projectContext") && !engine.applicationContainer();
+    const Json noSection = Json::object();
+    const Json& projectSection = buildProject ? file["projectContext"] : noSection;
+    std::vector<std::shared_ptr<GameObject>> survivors;
+    const auto projectRoots = builder.BuildRoots(projectSection, "objects", nullptr);
+    const auto sceneRoots = builder.BuildRoots(file, "objects", &survivors);
+    builder.ConfigureAll();
+
+    for (const auto& root : projectRoots) survivorScene->AddRoot(root);
+    for (const auto& root : sceneRoots) scene->AddRoot(root);
+
+    std::shared_ptr<DiContainer> application;
+    if (buildProject) {
+        application = BuildContainer(engine, nullptr, builder.Installers(projectSection, "projectContext"),
+                                     ComponentsOf(projectRoots));
+        engine.SetApplicationContainer(application);
+    }
+    std::shared_ptr<DiContainer> own;
+    if (file.contains("context")) {
+        own = BuildContainer(engine, engine.applicationContainer().get(), builder.Installers(file["context"], "context"),
+                             ComponentsOf(sceneRoots));
+        scene->SetContainer(own);
+    }
+
+    for (const auto& root : projectRoots) root->Attach(engine, survivorScene);
+    for (const auto& root : sceneRoots) root->Attach(engine, scene);
+    scene->loaded_ = true;
+    for (const auto& root : survivors) engine.DontDestroyOnLoad(*root);
+    for (const auto& root : projectRoots) root->RefreshActivity();
+    for (const auto& root : sceneRoots) root->RefreshActivity();
+
+    if (application) application->Finalize();
+    if (own) own->Finalize();
+}
+
+std::shared_ptr<GameObject> SceneLoader::BuildDetached(Engine& engine, const Json& objectEntry) {
+    Builder builder(engine, "template");
+    const Json wrapper = {{"objects", Json::array({objectEntry})}};
+    const auto roots = builder.BuildRoots(wrapper, "objects", nullptr);
+    builder.ConfigureAll();
+    return roots.empty() ? nullptr : roots.front();
+}
+
+}  // namespace platform
