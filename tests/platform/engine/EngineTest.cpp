@@ -1,0 +1,205 @@
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/di/Lifecycle.h"
+#include "platform/log/LogCapture.h"
+
+namespace platform {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class Recorder : public Component {
+public:
+    Recorder(Trace& t, std::string l) : trace(&t), label(std::move(l)) {}
+    Trace* trace;
+    std::string label;
+
+    void Record(const std::string& what) { trace->push_back(label + "." + what); }
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override { Record("Update"); }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Record(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Record("Quit"); }
+};
+
+class TraceTickable : public ITickable {
+public:
+    explicit TraceTickable(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+    void Tick() override { trace_.push_back(label_ + ".Tick"); }
+
+private:
+    Trace& trace_;
+    std::string label_;
+};
+
+class TraceListener : public IApplicationListener {
+public:
+    explicit TraceListener(Trace& trace) : trace_(trace) {}
+    void OnApplicationPause(bool paused) override { trace_.push_back(paused ? "listener.Pause" : "listener.Resume"); }
+    void OnApplicationQuit() override { trace_.push_back("listener.Quit"); }
+
+private:
+    Trace& trace_;
+};
+
+struct EngineTest : ::testing::Test {
+    Trace trace;  // outlives the engine, whose teardown still records
+    Engine engine;
+
+    std::shared_ptr<Recorder> AddRecorder(const std::shared_ptr<GameObject>& object, std::string label) {
+        return object->AddComponent<Recorder>(trace, std::move(label));
+    }
+};
+
+TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
+    auto object = engine.CreateGameObject("A");
+    auto a = AddRecorder(object, "a");
+    auto b = AddRecorder(engine.CreateGameObject("B"), "b");
+    auto tickable = std::make_shared<TraceTickable>(trace, "container");
+    engine.AddTickable(tickable);
+    engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("input"); });
+    engine.AddFrameHook(FramePhase::Tweens, [&] { trace.push_back("tweens"); });
+    a->StartRoutine([&]() -> Routine {
+        co_await NextFrame{};
+        trace.push_back("routine");
+        co_await WaitForEndOfFrame{};
+        trace.push_back("endOfFrame");
+    });
+    engine.Destroy(*b);
+    trace.clear();
+
+    engine.Step(0.02f);
+
+    EXPECT_EQ(trace, (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine", "tweens",
+                            "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
+    auto object = engine.CreateGameObject("A");
+    object->SetActive(false);
+    auto recorder = AddRecorder(object, "r");
+    EXPECT_TRUE(trace.empty());  // inactive objects do not wake their components
+    object->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"r.Awake", "r.OnEnable"}));
+    trace.clear();
+
+    recorder->SetEnabled(false);
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"r.OnDisable"}));  // no Start or Update while disabled
+    trace.clear();
+
+    recorder->SetEnabled(true);
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
+    class Spawner : public Component {
+    public:
+        EngineTest* test = nullptr;
+        void Update() override {
+            if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
+        }
+    };
+    engine.CreateGameObject("A")->AddComponent<Spawner>()->test = this;
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(EngineTest, ClocksAdvanceByTheGivenDeltas) {
+    EXPECT_EQ(engine.clock().frameCount(), 0);
+    EXPECT_EQ(engine.clock().time(), 0.0f);
+    engine.Step(0.5f, 0.25f);
+    engine.SetTimeScale(2.0f);
+    engine.Step(0.5f, 0.25f);
+    EXPECT_EQ(engine.clock().frameCount(), 2);
+    EXPECT_FLOAT_EQ(engine.clock().time(), 1.5f);
+    EXPECT_FLOAT_EQ(engine.clock().deltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(engine.clock().realtimeSinceStartup(), 0.5f);
+    EXPECT_FLOAT_EQ(engine.clock().unscaledDeltaTime(), 0.25f);
+    engine.SetTimeScale(-1.0f);
+    EXPECT_EQ(engine.clock().timeScale(), 0.0f);
+}
+
+TEST_F(EngineTest, TickablesRunInRegistrationOrderAndExpiredOnesDropOut) {
+    auto first = std::make_shared<TraceTickable>(trace, "first");
+    auto second = std::make_shared<TraceTickable>(trace, "second");
+    auto third = std::make_shared<TraceTickable>(trace, "third");
+    engine.AddTickable(first);
+    engine.AddTickable(second);
+    engine.AddTickable(third);
+    engine.Step(0.1f);
+    engine.RemoveTickable(first.get());
+    second.reset();
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"first.Tick", "second.Tick", "third.Tick", "third.Tick"}));
+}
+
+TEST_F(EngineTest, ApplicationCallbacksReachEnabledComponentsThenListenersOnChange) {
+    auto active = AddRecorder(engine.CreateGameObject("A"), "a");
+    auto disabled = AddRecorder(engine.CreateGameObject("B"), "b");
+    disabled->SetEnabled(false);
+    auto listener = std::make_shared<TraceListener>(trace);
+    engine.AddApplicationListener(listener);
+    trace.clear();
+
+    engine.SetPaused(true);
+    engine.SetPaused(true);  // no change, no call
+    engine.SetFocus(false);
+    engine.SetPaused(false);
+    engine.Quit();
+    engine.Quit();
+
+    EXPECT_TRUE(engine.isQuitting());
+    EXPECT_FALSE(engine.isPaused());
+    EXPECT_FALSE(engine.isFocused());
+    EXPECT_EQ(trace, (Trace{"a.Pause", "listener.Pause", "a.Blur", "a.Resume", "listener.Resume", "a.Quit",
+                            "listener.Quit"}));
+}
+
+TEST_F(EngineTest, BuildFlagsAreSettableAtRunTime) {
+    EXPECT_TRUE(engine.build().isRelease());
+    EXPECT_EQ(engine.build().platform, "ANDROID");
+    engine.build().isDevelopmentBuild = true;
+    EXPECT_FALSE(engine.build().isRelease());
+    engine.SetTargetFrameRate(60);
+    EXPECT_EQ(engine.targetFrameRate(), 60);
+}
+
+TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {
+    class Thrower : public Component {
+        void Update() override { throw std::runtime_error("update failed"); }
+    };
+    LogCapture log;
+    engine.CreateGameObject("Bad")->AddComponent<Thrower>();
+    AddRecorder(engine.CreateGameObject("Good"), "good");
+    engine.Step(0.1f);
+    EXPECT_EQ(log.Count(LogType::Exception), 1);
+    EXPECT_TRUE(log.ContainsSubstring("update failed"));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "good.Update"), trace.end());
+}
+
+TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {
+    Trace local;
+    {
+        Engine scoped;
+        scoped.CreateGameObject("A")->AddComponent<Recorder>(local, "a");
+    }
+    EXPECT_EQ(local, (Trace{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace platform
