@@ -1,0 +1,132 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include "core/json/Json.h"
+#include "core/json/JsonContext.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonTypeRegistry.h"
+#include "core/json/JsonWriter.h"
+#include "core/json/RulesArray.h"
+#include "core/json/UntypedValue.h"
+
+namespace core::json {
+
+// The one JSON service: every request's parameters, server reply, game-data document and save passes
+// through it. Records declare their members with Describe (see JsonRecord.h).
+//
+// Nothing here throws. A document that is not JSON, a value of the wrong kind, a refused "$type" or a
+// converter's error is logged once to the engine log ("JsonSystem: ...") and reported by the result:
+// DeserializeObject gives null, PopulateObject and PopulateDictionary give false, SerializeObject gives
+// none. A target that failed half-way keeps what was populated before the error.
+class IJsonSystem {
+public:
+    virtual ~IJsonSystem() = default;
+
+    // The settings every call runs with; fixed once the application is set up.
+    virtual const JsonContext& Context() const = 0;
+    // Where record types are registered for "$type" tags, during set-up.
+    virtual JsonTypeRegistry& Types() = 0;
+
+    // A new T read from the text; null on failure.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> DeserializeObject(std::string_view rawData) const {
+        return Guard("DeserializeObject", [&] {
+            std::shared_ptr<T> made;
+            if constexpr (Describable<T> || std::is_polymorphic_v<T>) {
+                // Read like a shared member, so a creation converter or a registered "$type" applies.
+                ReadSharedObject(Parse(rawData), made, Context());
+            } else {
+                made = std::make_shared<T>();
+                ReadValue(Parse(rawData), *made, Context());
+            }
+            return made;
+        }).value_or(nullptr);
+    }
+
+    // A new object of the registered type `type` read from the text, as a shared_ptr to that type held as
+    // void; null on failure (also for a type that is not registered).
+    [[nodiscard]] std::shared_ptr<void> DeserializeObject(const std::type_info& type, std::string_view rawData) const;
+
+    // Reads the text into the existing `target`: members present are set, absent ones keep their values,
+    // nested records and observables are populated in place, lists are replaced whole, dictionaries get their
+    // entries set key by key (entries the text lacks stay).
+    template <class T>
+    [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const {
+        return Guard("PopulateObject", [&] {
+                   ReadValue(Parse(rawData), target, Context());
+                   return true;
+               })
+            .has_value();
+    }
+
+    // Merges `deserialized` into `data`, in `deserialized`'s order: the value under a key `data` already has
+    // is written without its null members (and without tags) and populated into the object `data` holds, so
+    // nulls never overwrite; a new key stores the very value (for shared records, the same object). Keys only
+    // in `data` stay. The first error ends the merge; entries merged before it stay merged.
+    template <class Map>
+    [[nodiscard]] bool PopulateDictionary(Map& data, const Map& deserialized) const {
+        return Guard("PopulateDictionary", [&] {
+                   JsonContext lenient = Context();
+                   lenient.omitNulls = true;
+                   lenient.writeTypeTags = false;
+                   for (const auto& [key, value] : deserialized) {
+                       auto existing = data.find(key);
+                       if (existing == data.end()) {
+                           data[key] = value;
+                           continue;
+                       }
+                       if constexpr (detail::IsSharedPtr<typename Map::mapped_type>::value) {
+                           if (!existing->second || !value) {
+                               throw JsonError("Cannot populate a missing dictionary entry.");
+                           }
+                       }
+                       Json node;
+                       WriteValue(value, node, lenient);
+                       ReadValue(node, existing->second, Context());
+                   }
+                   return true;
+               })
+            .has_value();
+    }
+
+    // Compact JSON text of `data`; the top-level value never carries a "$type". None on failure.
+    template <class T>
+    [[nodiscard]] std::optional<std::string> SerializeObject(const T& data) const {
+        return Guard("SerializeObject", [&] {
+            Json out;
+            if constexpr (detail::IsSharedPtr<T>::value) {
+                if (data) WriteObject(*data, out, Context(), false);
+            } else {
+                WriteValue(data, out, Context());
+            }
+            return out.dump();
+        });
+    }
+
+protected:
+    static Json Parse(std::string_view rawData);
+    static void LogFailure(std::string_view operation, const std::exception& error);
+
+private:
+    // Runs `body`, turning any error into one log line and none.
+    template <class Body>
+    static auto Guard(std::string_view operation, Body&& body) -> std::optional<decltype(body())> {
+        try {
+            return body();
+        } catch (const std::exception& e) {
+            LogFailure(operation, e);
+            return std::nullopt;
+        }
+    }
+};
+
+}  // namespace core::json
