@@ -1,0 +1,232 @@
+#include "platform/objects/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace platform {
+namespace {
+
+class Marker : public Cloneable<Marker> {
+public:
+    Marker() = default;
+    explicit Marker(std::string l) : label(std::move(l)) {}
+    std::string label;
+};
+
+class OtherMarker : public Cloneable<OtherMarker> {};
+
+// A component pointing at another object: the copy must point into the copy's tree.
+class Pointer : public Cloneable<Pointer> {
+public:
+    Ref<GameObject> target;
+    Ref<Marker> marker;
+    int awakeCount = 0;
+    bool injectedBeforeAwake = false;
+    bool injected = false;
+    void Awake() override {
+        ++awakeCount;
+        injectedBeforeAwake = injected;
+    }
+    void RemapReferences(const ObjectRemap& remap) override {
+        remap.Remap(target);
+        remap.Remap(marker);
+    }
+};
+
+class NotCopyable : public Component {};
+
+std::vector<std::string> Labels(const std::vector<std::shared_ptr<Marker>>& markers) {
+    std::vector<std::string> labels;
+    for (const auto& marker : markers) labels.push_back(marker->label);
+    return labels;
+}
+
+struct GameObjectTest : ::testing::Test {
+    Engine engine;
+
+    // root(r) -> a(a1, a2) -> a.x(ax); root -> b(b, inactive) -> b.y(by); root -> c(c)
+    std::shared_ptr<GameObject> BuildTree() {
+        auto root = engine.CreateGameObject("Root");
+        root->AddComponent<Marker>("r");
+        auto a = engine.CreateGameObject("A", root);
+        a->AddComponent<Marker>("a1");
+        a->AddComponent<Marker>("a2");
+        engine.CreateGameObject("X", a)->AddComponent<Marker>("ax");
+        auto b = engine.CreateGameObject("B", root);
+        b->AddComponent<Marker>("b");
+        engine.CreateGameObject("Y", b)->AddComponent<Marker>("by");
+        b->SetActive(false);
+        engine.CreateGameObject("C", root)->AddComponent<Marker>("c");
+        return root;
+    }
+};
+
+TEST_F(GameObjectTest, ComponentsInChildrenArePreOrderSelfFirstAndFilterInactive) {
+    const auto root = BuildTree();
+    EXPECT_EQ(Labels(root->GetComponentsInChildren<Marker>()), (std::vector<std::string>{"r", "a1", "a2", "ax", "c"}));
+    EXPECT_EQ(Labels(root->GetComponentsInChildren<Marker>(true)),
+              (std::vector<std::string>{"r", "a1", "a2", "ax", "b", "by", "c"}));
+    const auto b = root->FindChild("B");
+    EXPECT_TRUE(b->GetComponentsInChildren<Marker>().empty());  // an inactive start finds nothing
+    EXPECT_EQ(root->GetComponentInChildren<Marker>()->label, "r");
+    EXPECT_EQ(root->GetComponent<Marker>()->label, "r");
+    EXPECT_EQ(root->FindChild("A")->GetComponents<Marker>().size(), 2u);
+    EXPECT_EQ(root->GetComponent<OtherMarker>(), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentInParentIsTheNearestAtOrAbove) {
+    const auto root = BuildTree();
+    const auto x = root->FindChild("A/X");
+    EXPECT_EQ(x->GetComponentInParent<Marker>()->label, "ax");
+    x->AddComponent<OtherMarker>();
+    root->AddComponent<OtherMarker>();
+    EXPECT_EQ(x->GetComponentInParent<OtherMarker>(), x->GetComponent<OtherMarker>());
+    const auto b = root->FindChild("B");
+    b->AddComponent<OtherMarker>();
+    const auto y = root->FindChild("B/Y");
+    // Inactive objects on the way up are passed over unless asked for.
+    EXPECT_EQ(y->GetComponentInParent<OtherMarker>(), root->GetComponent<OtherMarker>());
+    EXPECT_EQ(y->GetComponentInParent<OtherMarker>(true), b->GetComponent<OtherMarker>());
+    EXPECT_EQ(y->GetComponentInParent<Marker>(true)->label, "by");
+}
+
+TEST_F(GameObjectTest, FindLooksForActiveObjectsByNamePathOrTag) {
+    const auto root = BuildTree();
+    root->FindChild("C")->SetTag("Player");
+    root->FindChild("B/Y")->SetTag("Player");
+    EXPECT_EQ(engine.Find("X"), root->FindChild("A/X"));
+    EXPECT_EQ(engine.Find("Root/A/X"), root->FindChild("A/X"));
+    EXPECT_EQ(engine.Find("/Root"), root);
+    EXPECT_EQ(engine.Find("Y"), nullptr);
+    EXPECT_EQ(engine.Find("Root/B/Y"), nullptr);
+    EXPECT_EQ(engine.FindWithTag("Player"), root->FindChild("C"));
+    EXPECT_EQ(engine.FindGameObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(engine.FindObjectOfType<Marker>()->label, "r");
+}
+
+TEST_F(GameObjectTest, RefsStayValidUntilTheEndOfTheFrameOfDestroy) {
+    const auto root = BuildTree();
+    Ref<GameObject> objectRef = root->FindChild("A");
+    Ref<Marker> childComponent = root->FindChild("A/X")->GetComponent<Marker>();
+    Ref<Marker> single = root->FindChild("C")->GetComponent<Marker>();
+    engine.Destroy(*root->FindChild("A"));
+    engine.Destroy(*single.Get());
+    EXPECT_TRUE(objectRef);
+    EXPECT_TRUE(childComponent);
+    EXPECT_TRUE(single);
+    engine.Step(0.1f);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(childComponent);  // destroying an object destroys its subtree
+    EXPECT_FALSE(single);
+    EXPECT_EQ(root->FindChild("A"), nullptr);
+    EXPECT_EQ(root->FindChild("C")->GetComponent<Marker>(), nullptr);
+}
+
+TEST_F(GameObjectTest, RefReadsNullForADestroyedObjectThatIsStillHeld) {
+    auto object = engine.CreateGameObject("Held");
+    Ref<GameObject> ref = object;
+    engine.Destroy(*object);
+    engine.Step(0.1f);
+    EXPECT_TRUE(object->IsDestroyed());
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBeforeAwake) {
+    auto outside = engine.CreateGameObject("Outside");
+    auto original = GameObject::CreateDetached("Template");
+    original->SetTag("Enemy");
+    original->SetLayer(3);
+    original->transform().SetLocalPosition({1, 2, 3});
+    auto child = GameObject::CreateDetached("Child");
+    child->SetParent(original, false);
+    child->AddComponent<Marker>("m");
+    auto pointer = original->AddComponent<Pointer>();
+    pointer->target = child;
+    pointer->marker = child->GetComponent<Marker>();
+    auto outsidePointer = original->AddComponent<Pointer>();
+    outsidePointer->target = outside;
+    EXPECT_EQ(pointer->awakeCount, 0);  // detached templates never wake
+
+    std::vector<std::string> injected;
+    auto parent = engine.CreateGameObject("Parent");
+    const auto copy = engine.Instantiate(*original, parent, [&](Component& component) {
+        injected.push_back(component.TypeName());
+        if (auto* p = dynamic_cast<Pointer*>(&component)) p->injected = true;
+    });
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Template(Clone)");
+    EXPECT_EQ(copy->FindChild("Child")->name(), "Child");
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(copy->tag(), "Enemy");
+    EXPECT_EQ(copy->layer(), 3);
+    EXPECT_EQ(copy->transform().localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(injected.size(), 3u);
+    const auto pointers = copy->GetComponents<Pointer>();
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(pointers[0]->target.Get(), copy->FindChild("Child"));
+    EXPECT_EQ(pointers[0]->marker.Get(), copy->FindChild("Child")->GetComponent<Marker>());
+    EXPECT_EQ(pointers[1]->target.Get(), outside);
+    EXPECT_EQ(pointers[0]->awakeCount, 1);
+    EXPECT_TRUE(pointers[0]->injectedBeforeAwake);
+    EXPECT_EQ(pointer->target.Get(), child);  // the template is untouched
+}
+
+TEST_F(GameObjectTest, InstantiateOfAComponentAnswersItsCopyAndSkipsUncopyableOnes) {
+    LogCapture log;
+    auto original = engine.CreateGameObject("Live");
+    original->AddComponent<NotCopyable>();
+    auto marker = original->AddComponent<Marker>("x");
+    const auto copy = engine.Instantiate(*marker);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, marker);
+    EXPECT_EQ(copy->label, "x");
+    EXPECT_EQ(copy->gameObject()->name(), "Live(Clone)");
+    EXPECT_EQ(copy->gameObject()->components().size(), 1u);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(engine.Find("Live(Clone)"), copy->gameObject());
+}
+
+TEST_F(GameObjectTest, SetParentRefusesCyclesAndKeepsWorldPositionWhenAsked) {
+    LogCapture log;
+    auto a = engine.CreateGameObject("A");
+    auto b = engine.CreateGameObject("B", a);
+    EXPECT_FALSE(a->SetParent(b));
+    EXPECT_FALSE(a->SetParent(a));
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+
+    auto holder = engine.CreateGameObject("Holder");
+    holder->transform().SetLocalPosition({10, 0, 0});
+    holder->transform().SetLocalScale({2, 2, 2});
+    auto moved = engine.CreateGameObject("Moved");
+    moved->transform().SetLocalPosition({4, 0, 0});
+    ASSERT_TRUE(moved->SetParent(holder, true));
+    EXPECT_EQ(moved->transform().position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(moved->transform().localPosition(), (Vector3{-3, 0, 0}));
+    EXPECT_EQ(moved->transform().lossyScale(), (Vector3{1, 1, 1}));
+    ASSERT_TRUE(moved->SetParent(nullptr, false));
+    EXPECT_EQ(moved->transform().position(), (Vector3{-3, 0, 0}));
+    EXPECT_EQ(moved->path(), "Moved");
+    EXPECT_EQ(b->path(), "A/B");
+}
+
+TEST_F(GameObjectTest, DetachedObjectJoinsTheSceneWhenParentedUnderALiveOne) {
+    auto detached = GameObject::CreateDetached("Loose");
+    auto pointer = detached->AddComponent<Pointer>();
+    EXPECT_FALSE(detached->isLive());
+    detached->SetParent(engine.CreateGameObject("Anchor"));
+    EXPECT_TRUE(detached->isLive());
+    EXPECT_EQ(pointer->awakeCount, 1);
+    EXPECT_EQ(engine.Find("Anchor/Loose"), detached);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/scenes/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log/LogCapture.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneTestComponents.h"
+
+namespace platform {
+namespace {
+
+using namespace scenetest;
+
+struct SceneLoaderTest : ::testing::Test {
+    FixtureAssets assets;
+    Trace trace;
+    Engine engine;
+
+    SceneLoaderTest() {
+        RegisterFixtureTypes(engine, trace);
+        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot"}) engine.scenes().RegisterScene(name);
+    }
+};
+
+TEST_F(SceneLoaderTest, BuildsObjectsWithTheirSettingsAndResolvesReferences) {
+    LogCapture log;
+    ASSERT_NE(engine.scenes().LoadScene("Example"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
+
+    const auto root = engine.Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->tag(), "Level");
+    EXPECT_EQ(root->layer(), 2);
+    EXPECT_EQ(root->transform().localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(root->transform().localScale(), (Vector3{2, 2, 2}));
+    const Vector3 turned = root->transform().localRotation() * Vector3{0, 0, 1};
+    EXPECT_NEAR(turned.x, 1.0f, 1e-5f);
+
+    const auto spinner = root->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->speed, 2.5f);
+    EXPECT_EQ(spinner->target.Get(), root->FindChild("Arm/Hand"));             // by path
+    const auto hidden = root->FindChild("Hidden");
+    EXPECT_FALSE(hidden->activeSelf());
+    const auto link = hidden->GetComponent<Link>();
+    EXPECT_EQ(spinner->partner.Get(), link);                                      // object id, typed lookup
+    EXPECT_FALSE(link->enabled());
+    EXPECT_EQ(link->spinner.Get(), root->FindChild("Arm/Hand")->GetComponent<Spinner>());  // component id
+}
+
+TEST_F(SceneLoaderTest, ContainerIsBuiltAndInjectsBeforeAnythingWakes) {
+    engine.scenes().LoadScene("Example");
+    const auto scene = engine.scenes().GetActiveScene();
+    ASSERT_NE(scene->container(), nullptr);
+    EXPECT_EQ(engine.Find("Root")->GetComponent<Greeter>()->heard, "hello");
+    EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper", "initialize"}));
+}
+
+TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
+    engine.scenes().LoadScene("Boot");
+    const auto application = engine.applicationContainer();
+    ASSERT_NE(application, nullptr);
+    const auto boot = engine.scenes().GetActiveScene();
+    ASSERT_NE(boot->container(), nullptr);
+    EXPECT_EQ(boot->container()->Parent(), application.get());
+    // The scene container has no greeting of its own: it resolves through the application container.
+    EXPECT_EQ(engine.Find("BootObject")->GetComponent<Greeter>()->heard, "from the application");
+    EXPECT_EQ(engine.Find("Application")->scene(), engine.scenes().survivorScene());
+
+    engine.scenes().LoadScene("Boot");
+    EXPECT_EQ(engine.applicationContainer(), application);
+    EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject", "initialize",
+                            "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
+    EXPECT_NE(engine.Find("Application"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, FileThatIsNotJsonLogsAnErrorAndLoadsEmpty) {
+    LogCapture log;
+    const auto scene = engine.scenes().LoadScene("Broken");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->isLoaded());
+    EXPECT_EQ(scene->rootCount(), 0u);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("not valid JSON"));
+}
+
+TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
+    LogCapture log;
+    const auto scene = engine.scenes().LoadScene("Partial");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->rootCount(), 3u);
+    EXPECT_NE(engine.Find("AfterTheErrors"), nullptr);
+    const auto good = engine.Find("Good")->GetComponent<Spinner>();
+    EXPECT_EQ(good->speed, 4.0f);
+    EXPECT_FALSE(good->target);
+    const auto wrong = engine.Find("WrongKinds");
+    ASSERT_NE(wrong, nullptr);  // "active": "yes" is ignored, the object stays active
+    EXPECT_EQ(wrong->tag(), "Untagged");
+    EXPECT_EQ(wrong->transform().localPosition(), Vector3{});
+    EXPECT_EQ(wrong->components().size(), 1u);  // the Spinner, whose bad field was logged
+
+    for (const char* problem : {"\"tag\" should be a text", "\"active\" should be true or false",
+                                "\"position\" should be an array of 3", "unknown component type 'Mystery'",
+                                "needs a \"type\"", "fields of Spinner could not be read", "\"children\" should be an array",
+                                "should be a JSON object; skipped", "unknown id 'nowhere'"}) {
+        EXPECT_TRUE(log.ContainsSubstring(problem)) << problem;
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 8);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+}
+
+TEST_F(SceneLoaderTest, DetachedTemplateIsBuiltFromAnObjectEntry) {
+    const auto entry = SceneLoader::Json::parse(R"({
+        "name": "Template", "components": [ { "type": "Spinner", "fields": { "target": {"path": "Template/Part"} } } ],
+        "children": [ { "name": "Part" } ] })");
+    const auto tree = SceneLoader::BuildDetached(engine, entry);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->isLive());
+    EXPECT_EQ(tree->GetComponent<Spinner>()->target.Get(), tree->FindChild("Part"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/scenes/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log/LogCapture.h"
+#include "platform/scenes/SceneTestComponents.h"
+
+namespace platform {
+namespace {
+
+using namespace scenetest;
+
+struct SceneManagerTest : ::testing::Test {
+    FixtureAssets assets;
+    Trace trace;
+    Engine engine;
+    SceneManager& scenes = engine.scenes();
+
+    SceneManagerTest() {
+        RegisterFixtureTypes(engine, trace);
+        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot", "Missing"}) scenes.RegisterScene(name);
+    }
+};
+
+TEST_F(SceneManagerTest, RegistryGivesBuildIndicesInRegistrationOrder) {
+    EXPECT_EQ(scenes.GetBuildIndex("Second"), 1);
+    EXPECT_EQ(scenes.RegisterScene("Second"), 1);
+    EXPECT_EQ(scenes.GetBuildIndex("Unknown"), -1);
+    EXPECT_EQ(scenes.GetSceneNameByBuildIndex(0), "Example");
+    EXPECT_EQ(scenes.GetSceneNameByBuildIndex(99), "");
+    EXPECT_EQ(scenes.sceneCountInBuildSettings(), 6u);
+}
+
+TEST_F(SceneManagerTest, SingleLoadReplacesScenesAndAdditiveLoadAddsBeside) {
+    auto before = engine.CreateGameObject("BeforeAnyLoad");
+    const auto example = scenes.LoadScene("Example");
+    ASSERT_NE(example, nullptr);
+    EXPECT_EQ(scenes.activeSceneName(), "Example");
+    EXPECT_TRUE(before->IsDestroyed());
+    EXPECT_EQ(example->buildIndex(), 0);
+
+    const auto second = scenes.LoadScene(1, LoadSceneMode::Additive);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(scenes.sceneCount(), 2u);
+    EXPECT_EQ(scenes.activeSceneName(), "Example");
+    EXPECT_TRUE(scenes.IsSceneLoaded("Second"));
+    EXPECT_NE(engine.Find("Level"), nullptr);
+
+    trace.clear();
+    scenes.LoadScene("Second");
+    EXPECT_EQ(scenes.sceneCount(), 1u);
+    EXPECT_FALSE(scenes.IsSceneLoaded("Example"));
+    EXPECT_EQ(scenes.activeSceneName(), "Second");
+    EXPECT_FALSE(example->isLoaded());
+    EXPECT_EQ(engine.Find("Root"), nullptr);
+    EXPECT_EQ(trace, (Trace{"destroy:Root"}));  // Keeper survived the load
+}
+
+TEST_F(SceneManagerTest, DontDestroyOnLoadObjectsSurviveSingleLoads) {
+    scenes.LoadScene("Example");
+    const auto keeper = engine.Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->scene(), scenes.survivorScene());
+    auto marked = engine.CreateGameObject("Marked");
+    auto child = engine.CreateGameObject("Child", marked);
+    engine.DontDestroyOnLoad(*child);  // moves the whole root
+
+    scenes.LoadScene("Second");
+    engine.Step(0.1f);
+    EXPECT_EQ(engine.Find("Keeper"), keeper);
+    EXPECT_EQ(engine.Find("Marked/Child"), child);
+    EXPECT_FALSE(keeper->IsDestroyed());
+}
+
+TEST_F(SceneManagerTest, AsyncLoadReportsProgressOverFramesAndBuildsTheSceneWhenDone) {
+    const auto operation = scenes.LoadSceneAsync("Second", LoadSceneMode::Additive);
+    struct Seen {
+        float progress;
+        bool done;
+        bool loaded;
+    };
+    std::vector<Seen> seen{{operation->progress(), operation->isDone(), scenes.IsSceneLoaded("Second")}};
+    for (int i = 0; i < 4; ++i) {
+        engine.Step(0.1f);
+        seen.push_back({operation->progress(), operation->isDone(), scenes.IsSceneLoaded("Second")});
+    }
+    const std::vector<Seen> expected = {
+        {0.0f, false, false}, {0.5f, false, false}, {0.9f, false, false}, {1.0f, true, true}, {1.0f, true, true}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].progress, expected[i].progress) << "frame " << i;
+        EXPECT_EQ(seen[i].done, expected[i].done) << "frame " << i;
+        EXPECT_EQ(seen[i].loaded, expected[i].loaded) << "frame " << i;
+    }
+    EXPECT_FALSE(operation->failed());
+    EXPECT_EQ(scenes.activeSceneName(), "");  // additive: the active scene stays
+}
+
+TEST_F(SceneManagerTest, RoutineAwaitingAnAsyncLoadResumesInTheFrameTheSceneIsBuilt) {
+    auto host = engine.CreateGameObject("Loader");
+    engine.DontDestroyOnLoad(*host);
+    auto runner = host->AddComponent<Link>();
+    long long resumed = -1;
+    bool loadedThen = false;
+    runner->StartRoutine([&]() -> Routine {
+        co_await engine.scenes().LoadSceneAsync("Second");
+        resumed = engine.clock().frameCount();
+        loadedThen = engine.scenes().IsSceneLoaded("Second");
+    });
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(resumed, 3);
+    EXPECT_TRUE(loadedThen);
+    EXPECT_EQ(scenes.activeSceneName(), "Second");
+}
+
+TEST_F(SceneManagerTest, UnknownOrMissingScenesAreLoggedAndLoadNothing) {
+    LogCapture log;
+    EXPECT_EQ(scenes.LoadScene("Nowhere"), nullptr);
+    EXPECT_EQ(scenes.LoadScene("Missing"), nullptr);  // registered, but no file
+    EXPECT_EQ(scenes.LoadScene(42), nullptr);
+    const auto operation = scenes.LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->failed());
+    EXPECT_EQ(log.Count(LogType::Error), 4);
+    EXPECT_EQ(scenes.sceneCount(), 1u);
+    EXPECT_EQ(scenes.activeSceneName(), "");
+}
+
+TEST_F(SceneManagerTest, UnloadSceneDestroysItsObjectsButNeverTheLastScene) {
+    LogCapture log;
+    scenes.LoadScene("Example");
+    scenes.LoadScene("Second", LoadSceneMode::Additive);
+    const auto level = engine.Find("Level");
+    EXPECT_TRUE(scenes.UnloadScene("Second"));
+    EXPECT_TRUE(level->IsDestroyed());
+    EXPECT_FALSE(scenes.UnloadScene("Second"));
+    EXPECT_FALSE(scenes.UnloadScene("Example"));
+    EXPECT_EQ(log.Count(LogType::Warning), 2);
+    EXPECT_TRUE(scenes.IsSceneLoaded("Example"));
+}
+
+TEST_F(SceneManagerTest, HousekeepingCallsAreCounted) {
+    scenes.ReleaseUnusedAssets();
+    scenes.CollectGarbage();
+    scenes.CollectGarbage();
+    EXPECT_EQ(scenes.releaseUnusedAssetsCount(), 1);
+    EXPECT_EQ(scenes.collectGarbageCount(), 2);
+}
+
+}  // namespace
+}  // namespace platform
