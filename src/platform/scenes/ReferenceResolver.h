@@ -25,9 +25,12 @@ public:
     // referenced object (or on the referenced component's object).
     template <typename T>
     std::shared_ptr<T> Resolve(const Json& reference) const {
-        if (auto component = std::dynamic_pointer_cast<T>(ResolveComponent(reference))) return component;
-        if (auto object = ResolveObject(reference)) return object->GetComponent<T>();
-        return nullptr;
+        // One lookup, so an unresolved reference is reported once.
+        const auto component = ResolveComponent(reference);
+        if (!component) return nullptr;
+        if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
+        const auto object = component->gameObject();
+        return object ? object->GetComponent<T>() : nullptr;
     }
 };
 

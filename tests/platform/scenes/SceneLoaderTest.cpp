@@ -102,11 +102,11 @@ TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
     for (const char* problem : {"\"tag\" should be a text", "\"active\" should be true or false",
                                 "\"position\" should be an array of 3", "unknown component type 'Mystery'",
                                 "needs a \"type\"", "fields of Spinner could not be read", "\"children\" should be an array",
-                                "should be a JSON object; skipped", "unknown id 'nowhere'"}) {
+                                "should be a JSON object; skipped", "unknown id 'nowhere'", "unknown id 'nobody'"}) {
         EXPECT_TRUE(log.ContainsSubstring(problem)) << problem;
     }
     EXPECT_EQ(log.Count(LogType::Error), 8);
-    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    EXPECT_EQ(log.Count(LogType::Warning), 2);  // one per unresolved reference
 }
 
 TEST_F(SceneLoaderTest, DetachedTemplateIsBuiltFromAnObjectEntry) {
