@@ -1,0 +1,48 @@
+#include "core/util/ColorUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace core::util {
+namespace {
+
+using platform::Color;
+
+TEST(ColorUtilsTest, HexTextsConvertBothWays) {
+    const auto color = Tools::HexToRGB("ff8000").value();
+    EXPECT_EQ(color, (Color{1.0f, 128 / 255.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(Tools::HexToRGB("FF8000EE"), color);  // only the first six characters count
+    EXPECT_FALSE(Tools::HexToRGB("#ff8000").has_value());
+    EXPECT_FALSE(Tools::HexToRGB("ff80").has_value());
+    EXPECT_EQ(Tools::ColorToHex({255, 128, 10, 7}), "FF800A");
+}
+
+TEST(ColorUtilsTest, DistanceSumsTheWholeChannelSteps) {
+    EXPECT_EQ(Tools::Distance(Color::White(), Color::Black()), 765);
+    EXPECT_EQ(Tools::Distance({0.5f, 0, 0, 1}, {0, 0, 0, 1}), 127);
+}
+
+TEST(ColorUtilsTest, LabValuesOfWhiteAndBlackAndTheirDistance) {
+    const auto xyzWhite = Tools::RGBToXYZ(Color::White());
+    EXPECT_NEAR(xyzWhite.x, 95.05f, 0.01f);
+    EXPECT_NEAR(xyzWhite.y, 100.0f, 0.01f);
+    EXPECT_NEAR(xyzWhite.z, 108.9f, 0.01f);
+    // Without a reference white, Y = 100 gives L = 116 * cbrt(100) - 16.
+    const auto labWhite = Tools::XYZToCIE_LAB(xyzWhite);
+    EXPECT_NEAR(labWhite.L, 116 * std::cbrt(100.0) - 16, 0.01);
+    const auto labBlack = Tools::XYZToCIE_LAB(Tools::RGBToXYZ(Color::Black()));
+    EXPECT_NEAR(labBlack.L, 0.0f, 1e-4);
+    EXPECT_EQ(Tools::ColorDistance(Color::White(), Color::White()), 0.0f);
+    EXPECT_GT(Tools::ColorDistance(Color::White(), Color::Black()), 100.0f);
+    EXPECT_FALSE(Tools::IsEditorInputPrefixPressed());
+}
+
+TEST(ColorUtilsTest, ColorLibraryAnswersTheFirstExactKeyOrTheDefault) {
+    ColorLibrary library;
+    library.colors = {{"money_available", Color::Black()}, {"money_available", Color::Clear()}};
+    EXPECT_EQ(library.GetAssociatedColor("money_available"), Color::Black());
+    EXPECT_EQ(library.GetAssociatedColor("MONEY_AVAILABLE"), Color::White());
+    EXPECT_EQ(library.GetAssociatedColor("unknown"), library.defaultColor);
+}
+
+}  // namespace
+}  // namespace core::util

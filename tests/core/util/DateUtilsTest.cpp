@@ -1,0 +1,62 @@
+#include "core/util/DateUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+
+namespace core::util {
+namespace {
+
+using platform::DateTime;
+using platform::TimeSpan;
+
+TEST(DateUtilsTest, TimestampsAreWholeSecondsTruncatedTowardZero) {
+    struct Row {
+        DateTime date;
+        int timestamp;
+        std::int64_t wide;
+    };
+    const Row rows[] = {
+        {DateTime(1970, 1, 1), 0, 0},
+        {DateTime(1970, 1, 2) + TimeSpan(9'000'000), 86400, 86400},        // 0.9 s dropped
+        {DateTime(1970, 1, 1) - TimeSpan(5'000'000), 0, 0},                // -0.5 s toward zero
+        {DateTime(2038, 1, 19, 3, 14, 7), 2147483647, 2147483647},
+        {DateTime(2038, 1, 19, 3, 14, 8), std::numeric_limits<int>::max(), 2147483648LL},  // past int: held at the end
+        {DateTime(1800, 1, 1), std::numeric_limits<int>::min(), -5364662400LL},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(DateTimeExtensions::ToTimestamp(row.date), row.timestamp) << row.wide;
+        EXPECT_EQ(TestUtil::UnixTimestampFromDateTime(row.date), row.wide);
+    }
+}
+
+TEST(DateUtilsTest, TimestampsConvertBackToDates) {
+    EXPECT_EQ(DateTimeExtensions::ToDateTime(86400), DateTime(1970, 1, 2));
+    EXPECT_EQ(DateTimeExtensions::ToDate(-1), DateTime(1969, 12, 31, 23, 59, 59));
+    EXPECT_EQ(DateTimeExtensions::ToDate(std::numeric_limits<int>::max()), DateTime(2038, 1, 19, 3, 14, 7));
+}
+
+TEST(DateUtilsTest, StartOfWeekIsMidnightOfTheLatestStartDay) {
+    // 2024-05-15 is a Wednesday.
+    const DateTime wednesday(2024, 5, 15, 17, 30, 0);
+    EXPECT_EQ(DateTimeExtensions::StartOfWeek(wednesday, DayOfWeek::Monday), DateTime(2024, 5, 13));
+    EXPECT_EQ(DateTimeExtensions::StartOfWeek(DateTime(2024, 5, 13, 8, 0, 0), DayOfWeek::Monday), DateTime(2024, 5, 13));
+    EXPECT_EQ(DateTimeExtensions::StartOfWeek(wednesday, DayOfWeek::Thursday), DateTime(2024, 5, 9));
+}
+
+TEST(DateUtilsTest, GeneratedIdsCarryTheTimestampAndARandomNumberInRange) {
+    platform::Random random(7);
+    const std::regex form("ID86400-([0-9]+)");
+    for (int i = 0; i < 50; ++i) {
+        const std::string id = RandomIdGenerator::GenerateNewId(DateTime(1970, 1, 2), random);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(id, match, form)) << id;
+        const long long number = std::stoll(match[1]);
+        EXPECT_GE(number, 100000);
+        EXPECT_LT(number, 2147483647LL);
+    }
+}
+
+}  // namespace
+}  // namespace core::util
