@@ -138,9 +138,9 @@ void Engine::CallLateUpdate(Component& component) {
 }
 
 void Engine::RegisterComponent(const std::shared_ptr<Component>& component) {
-    const bool known = std::any_of(components_.begin(), components_.end(),
-                                   [&](const std::weak_ptr<Component>& weak) { return weak.lock() == component; });
-    if (!known) components_.push_back(component);
+    if (!component || component->registered_) return;
+    component->registered_ = true;
+    components_.push_back(component);
 }
 
 // --- application ---

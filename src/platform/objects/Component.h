@@ -118,6 +118,7 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool registered_ = false;     // in its engine's update order
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 
