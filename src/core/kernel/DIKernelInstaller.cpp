@@ -1,0 +1,43 @@
+#include "core/kernel/DIKernelInstaller.h"
+
+#include "core/kernel/GameSettings.h"
+#include "core/kernel/Kernel.h"
+#include "core/kernel/KernelSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::kernel {
+
+void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
+    container.Bind<platform::DiContainer>().WithId(kMainContainerId).FromInstance(container.Handle());
+    if (!settings) {
+        platform::Log::Error("#Kernel# DIKernelInstaller has no KernelSettings; binding the defaults");
+        settings = std::make_shared<KernelSettings>();
+    }
+    container.Bind<KernelSettings>().FromInstance(settings);
+    // The kernel's one interface is the initialisation hook, which the container finds on the instance
+    // itself; binding that interface as a key would collide with every other initialisable.
+    if (const auto k = kernel.Get()) {
+        container.Bind<Kernel>().FromInstance(k);
+    } else {
+        platform::Log::Error("#Kernel# DIKernelInstaller has no Kernel to bind");
+    }
+    InstallOptional(container, restartManager, "restartManager");
+    if (!gameSettings) gameSettings = std::make_shared<GameSettings>();
+    container.Bind<GameSettings>().FromInstance(gameSettings);
+    InstallOptional(container, notificationApi, "notificationApi");
+}
+
+void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
+                                        const platform::Ref<platform::Component>& field, const char* fieldName) {
+    const auto component = field.Get();
+    if (!component) return;
+    if (auto* installer = dynamic_cast<platform::Installer*>(component.get())) {
+        installer->InstallBindings(container);
+    } else {
+        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" + component->TypeName() +
+                             ") cannot bind itself; skipped");
+    }
+}
+
+}  // namespace core::kernel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace core::kernel {
+
+// Binds the application-wide container as a single instance (into a scene container). Without a given
+// container it binds the root of the container chain it installs into.
+class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextInstaller>, public platform::Installer {
+public:
+    std::shared_ptr<platform::DiContainer> mainProjectContext;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "DIProjectContextInstaller"; }
+};
+
+}  // namespace core::kernel

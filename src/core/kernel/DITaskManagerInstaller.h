@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace core::kernel {
+
+class TaskManagerSettings;
+
+// Binds the task runner's settings asset as a single instance.
+class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller>, public platform::Installer {
+public:
+    std::shared_ptr<TaskManagerSettings> settings;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "DITaskManagerInstaller"; }
+};
+
+}  // namespace core::kernel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace core::kernel {
+
+class TaskManager;
+
+// Each scene's own task sets: what runs when the scene is entered and when it is left.
+class SceneController : public platform::Cloneable<SceneController> {
+public:
+    platform::Ref<TaskManager> enterTasks;
+    platform::Ref<TaskManager> exitTasks;
+
+    // Start the tasks without waiting.
+    void Enter();
+    void Exit();
+    // Routines that end once the manager's boot has completed (at once when there is no manager). They
+    // hold the controller weakly: a controller destroyed meanwhile ends them.
+    [[nodiscard]] platform::Routine EnterAndWait();
+    [[nodiscard]] platform::Routine ExitAndWait();
+    // Stops the enter tasks, then the exit tasks.
+    void StopTasks();
+
+    [[nodiscard]] std::string TypeName() const override { return "SceneController"; }
+
+private:
+    static platform::Routine RunAndWait(std::weak_ptr<SceneController> self, bool enter);
+};
+
+}  // namespace core::kernel

@@ -1,0 +1,61 @@
+#include "core/kernel/SceneModel.h"
+
+#include <array>
+#include <utility>
+
+#include "core/kernel/SceneController.h"
+#include "core/kernel/SettingsJson.h"
+#include "platform/engine/Engine.h"
+
+namespace core::kernel {
+namespace {
+
+constexpr std::array<std::pair<SceneModel::LOAD_TYPE, std::string_view>, 4> kLoadTypes{{
+    {SceneModel::LOAD_TYPE::SYNC, "SYNC"},
+    {SceneModel::LOAD_TYPE::ADDITIVE_SYNC, "ADDITIVE_SYNC"},
+    {SceneModel::LOAD_TYPE::ASYNC, "ASYNC"},
+    {SceneModel::LOAD_TYPE::ADDITIVE_ASYNC, "ADDITIVE_ASYNC"},
+}};
+
+}  // namespace
+
+std::string_view ToString(SceneModel::LOAD_TYPE type) {
+    for (const auto& [value, name] : kLoadTypes) {
+        if (value == type) return name;
+    }
+    return "ASYNC";
+}
+
+std::optional<SceneModel::LOAD_TYPE> ParseLoadType(std::string_view name) {
+    for (const auto& [value, text] : kLoadTypes) {
+        if (text == name) return value;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
+    if (sceneControllerName.empty()) return nullptr;
+    const auto object = engine.Find(sceneControllerName);
+    return object ? object->GetComponent<SceneController>() : nullptr;
+}
+
+SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {
+    SceneModel scene;
+    if (!document.is_object()) return scene;
+    ReadSetting(document, "SceneModel", "sceneName", scene.sceneName);
+    ReadSetting(document, "SceneModel", "id", scene.id);
+    ReadSetting(document, "SceneModel", "sceneControllerName", scene.sceneControllerName);
+    std::string loadType;
+    ReadSetting(document, "SceneModel", "loadType", loadType);
+    if (!loadType.empty()) {
+        if (const auto parsed = ParseLoadType(loadType)) {
+            scene.loadType = *parsed;
+        } else {
+            platform::Log::Error("#Settings# SceneModel " + scene.sceneName + ": unknown loadType \"" + loadType +
+                                 "\"; keeping ASYNC");
+        }
+    }
+    return scene;
+}
+
+}  // namespace core::kernel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::kernel {
+
+// A task that does its work only once per application run: after its first completion it completes at
+// once on every later run of its manager. Subclasses put their work in DoStartCache.
+class TaskCacheable : public platform::Cloneable<TaskCacheable, Task> {
+public:
+    bool alreadyCompleted = false;
+
+    void DoStart() override;
+    void Complete() override;
+    virtual void DoStartCache();
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskCacheable"; }
+};
+
+}  // namespace core::kernel
