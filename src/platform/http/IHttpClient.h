@@ -8,6 +8,7 @@
 
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
+#include "platform/di/Lifecycle.h"
 
 namespace platform {
 
@@ -16,9 +17,10 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 // Asynchronous text HTTP. Requests progress only inside Poll(), which the frame loop calls once per
 // frame on the main thread; completion callbacks therefore always run on the main thread, inside Poll.
-class IHttpClient {
+// As a tickable, a client bound as a single in a container (or added to the engine) is polled by Tick.
+class IHttpClient : public ITickable {
 public:
-    virtual ~IHttpClient() = default;
+    void Tick() override { Poll(); }
 
     // URL-encoded form POST; fields are sent in the given order.
     virtual HttpRequestId PostForm(const std::string& url, const std::vector<FormField>& fields,

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/json/IJsonSystem.h"
+#include "core/json/UntypedValue.h"
+
+namespace platform {
+class DiContainer;
+}
+namespace core::kernel {
+struct GameSettings;
+class KernelSettings;
+}  // namespace core::kernel
+namespace core::analytics_events {
+class IAnalyticsProvider;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+}
+
+namespace data::server {
+
+class IWebCallEngine;
+class IServerCallEventsListener;
+class ServerTimeController;
+
+// One request to the game server. A call class declares its reply members as public members listed in
+// its Describe (after CallBase::Describe); the engine populates the reply into the very object that made
+// the request, and the caller reads them off the call in its callback. Create calls through CallFactory,
+// set their parameters, then Call(onOk, onFail) once.
+//
+// Concrete classes derive through CallWithReply<Self, Base> so the engine can populate their own members.
+class CallBase : public std::enable_shared_from_this<CallBase> {
+public:
+    enum class ePriority { PRIORITY_NORMAL = 0, PRIORITY_URGENT = 1, PRIORITY_NOW = 2 };
+    // The values the reply's "result" carries; `result` is compared with the plain number.
+    enum class eResult { RESULT_FATAL_ERROR = 0, RESULT_OK = 1, RESULT_CALL_ERROR = 2 };
+
+    using Callback = std::function<void(CallBase&)>;
+    // Request parameters in insertion order; a name set again keeps its place.
+    using Parameters = nlohmann::ordered_map<std::string, core::json::UntypedValue>;
+
+    CallBase() = default;
+    virtual ~CallBase() = default;
+    CallBase(const CallBase&) = delete;
+    CallBase& operator=(const CallBase&) = delete;
+
+    // --- reply members ---
+    int result = 0;
+    Parameters callParameters;
+    int errorCode = -1;
+
+    template <class V>
+    void Describe(V& v) {
+        v("result", result);
+        v("callParameters", callParameters);
+        v("errorCode", errorCode);
+    }
+
+    // --- request ---
+    [[nodiscard]] int leftTries() const { return _leftTries; }
+    void set_leftTries(int value) { _leftTries = value; }  // the engine's
+    [[nodiscard]] const std::string& command() const { return _command; }
+    void set_command(std::string value) { _command = std::move(value); }
+    [[nodiscard]] ePriority priority() const { return _priority; }
+
+    // Replaces the value in place when the name is present, else appends it.
+    void AddParameter(const std::string& name, std::string value);
+    // Stored typed, so the request carries a JSON number or boolean (lists and records get a type tag).
+    template <class T>
+    void AddParameter(const std::string& name, T value) {
+        callParameters[name] = core::json::UntypedValue(std::move(value));
+    }
+
+    // Adds the envelope parameters, keeps the callbacks and hands the call to the engine.
+    virtual void Call(Callback actionOnOk, Callback actionOnFail);
+    virtual void OnTerminatedOk();
+    virtual void OnTerminatedFail();
+
+    // Chooses the success or failure path once the reply is in the object (`result` 0 after a
+    // transport failure). Callback exceptions propagate to the engine.
+    void ProcessResult();
+
+    // Reads the reply text into this object's members; false when the text does not read. Overridden by
+    // CallWithReply so a call class's own members are populated too.
+    [[nodiscard]] virtual bool PopulateReply(const core::json::IJsonSystem& json, std::string_view reply);
+
+    // Drops the caller's callbacks once the call is done, so lambdas that hold the call let it go.
+    void ReleaseCallbacks();
+
+    // The container's injection point; subclasses that add services call it first.
+    void Inject(platform::DiContainer& container);
+
+protected:
+    void set_priority(ePriority value) { _priority = value; }
+
+    std::weak_ptr<IWebCallEngine> callEngine;
+    std::shared_ptr<const core::kernel::GameSettings> _gameSettings;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<const ServerTimeController> _serverTimeController;
+    std::shared_ptr<const core::kernel::KernelSettings> _kernelSettings;
+    std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
+
+private:
+    void SendFailureAnalytics(std::string_view name);
+
+    int _leftTries = 0;
+    std::string _command;
+    ePriority _priority = ePriority::PRIORITY_NORMAL;
+    Callback _actionOnOk;
+    Callback _actionOnFail;
+};
+
+}  // namespace data::server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "data/server/CallBase.h"
+#include "data/server/CallFactory.h"
+#include "data/server/ICallCreator.h"
+#include "platform/di/DiContainer.h"
+
+namespace data::server {
+
+// Base of each call class's nested Factory. Bind the Factory as a single created at container start;
+// once injected it registers itself with the container's CallFactory, and every CreateCall builds a new
+// T: constructed, injected by the container (Inject), then its OnInjected hook (route, session).
+template <class T>
+class CallCreator : public ICallCreator, public std::enable_shared_from_this<CallCreator<T>> {
+public:
+    void Inject(platform::DiContainer& container) {
+        container_ = &container;
+        callFactory = container.Resolve<CallFactory>();
+    }
+    void OnInjected() {
+        if (callFactory) callFactory->Add(typeid(T), this->shared_from_this(), false);
+    }
+
+    [[nodiscard]] std::shared_ptr<CallBase> CreateCall() override {
+        // Checked here: T is still incomplete where its nested Factory is declared.
+        static_assert(std::is_base_of_v<CallBase, T>, "a call creator makes calls");
+        auto call = std::make_shared<T>();
+        if (container_) {
+            if constexpr (platform::HasInject<T>) call->Inject(*container_);
+            if constexpr (platform::HasOnInjected<T>) call->OnInjected();
+        }
+        return call;
+    }
+
+protected:
+    std::shared_ptr<CallFactory> callFactory;
+
+private:
+    platform::DiContainer* container_ = nullptr;  // the container that holds this creator outlives it
+};
+
+}  // namespace data::server

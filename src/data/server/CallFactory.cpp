@@ -1,0 +1,21 @@
+#include "data/server/CallFactory.h"
+
+#include "platform/di/DiBinding.h"
+
+namespace data::server {
+
+void CallFactory::Add(std::type_index type, const std::shared_ptr<ICallCreator>& creator, bool ignoreOverwrite) {
+    if (factories.contains(type) && !ignoreOverwrite) {
+        platform::Log::Error("Overwriting call: CallFactory already contains " + TypeName(type) + " registered call type.");
+    }
+    factories[type] = creator;
+}
+
+std::shared_ptr<ICallCreator> CallFactory::Find(std::type_index type) const {
+    const auto it = factories.find(type);
+    return it == factories.end() ? nullptr : it->second.lock();
+}
+
+std::string CallFactory::TypeName(std::type_index type) { return platform::detail::TypeName(type); }
+
+}  // namespace data::server

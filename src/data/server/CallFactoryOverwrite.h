@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "data/server/CallBase.h"
+#include "data/server/CallFactory.h"
+#include "data/server/ICallCreator.h"
+#include "platform/di/DiContainer.h"
+
+namespace data::server {
+
+// Makes every request for ORIGINAL_CALL produce NEW_CALL (resolved from the container, which must bind
+// it as a transient), silently replacing ORIGINAL_CALL's creator.
+template <class ORIGINAL_CALL, class NEW_CALL>
+class CallFactoryOverwrite : public ICallCreator,
+                             public std::enable_shared_from_this<CallFactoryOverwrite<ORIGINAL_CALL, NEW_CALL>> {
+public:
+    void Inject(platform::DiContainer& container) {
+        _container = &container;
+        callFactory = container.Resolve<CallFactory>();
+    }
+    void OnInjected() {
+        if (callFactory) callFactory->Add(typeid(ORIGINAL_CALL), this->shared_from_this(), true);
+    }
+
+    [[nodiscard]] std::shared_ptr<CallBase> CreateCall() override {
+        static_assert(std::is_base_of_v<ORIGINAL_CALL, NEW_CALL>, "the replacement must be an ORIGINAL_CALL");
+        return _container ? std::static_pointer_cast<CallBase>(_container->Resolve<NEW_CALL>()) : nullptr;
+    }
+
+private:
+    std::shared_ptr<CallFactory> callFactory;
+    platform::DiContainer* _container = nullptr;
+};
+
+}  // namespace data::server

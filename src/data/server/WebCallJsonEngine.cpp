@@ -1,0 +1,279 @@
+#include "data/server/WebCallJsonEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/frameworks/StackTrace.h"
+#include "core/json/IJsonSystem.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "data/errors/ErrorCodes.h"
+#include "data/server/CallClientErrorEvent.h"
+#include "data/server/CallProxyErrorEvent.h"
+#include "data/server/CallServerErrorEvent.h"
+#include "data/server/CallStartedEvent.h"
+#include "data/server/CallSuccessEvent.h"
+#include "data/server/CoreServerSettings.h"
+#include "data/server/ISecuritySigner.h"
+#include "data/server/IWebCallScheduler.h"
+#include "data/server/SessionMask.h"
+#include "data/server/WebCallJsonEngineSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/http/IHttpClient.h"
+#include "platform/log/Log.h"
+#include "platform/routines/Waits.h"
+
+namespace data::server {
+namespace {
+
+using errors::ErrorCodes;
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// For the log line only: "//" inside the route read as "/".
+std::string CollapseSlashes(std::string_view route) {
+    std::string out;
+    for (const char c : route) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string_view WithoutLeadingSlash(std::string_view route) {
+    if (!route.empty() && route.front() == '/') route.remove_prefix(1);
+    return route;
+}
+
+CallException Caught(std::string message) { return CallException{std::move(message), core::frameworks::CurrentStackTrace(1)}; }
+
+// What one attempt's frame owns: the request on the wire, cancelled if the frame is destroyed before it
+// answers (Stop), and the call, whose callbacks are dropped once it is done or dropped.
+struct Attempt {
+    std::shared_ptr<platform::IHttpClient> http;
+    platform::HttpRequestId request = 0;
+    bool answered = false;
+    platform::HttpResponse response;
+    std::shared_ptr<CallBase> call;
+    bool requeued = false;
+
+    Attempt() = default;
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
+    ~Attempt() {
+        if (http && request != 0 && !answered) http->Cancel(request);
+        if (call && !requeued) call->ReleaseCallbacks();
+    }
+};
+
+}  // namespace
+
+void WebCallJsonEngine::Inject(platform::DiContainer& container) {
+    _scheduler = container.Resolve<IWebCallScheduler>();
+    signer = container.Resolve<ISecuritySigner>();
+    settings = container.Resolve<CoreServerSettings>();
+    json = container.Resolve<core::json::IJsonSystem>();
+    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    _settings = container.TryResolve<WebCallJsonEngineSettings>();
+    http_ = container.Resolve<platform::IHttpClient>();
+}
+
+bool WebCallJsonEngine::IsServerReplyError(const CallBase& call) {
+    if (call.result == static_cast<int>(CallBase::eResult::RESULT_OK)) return false;
+    return !ErrorCodes::IsNonErrorCode(call.errorCode);
+}
+
+bool WebCallJsonEngine::IsValidReply(std::string_view text) {
+    const auto trimmed = Trim(text);
+    return !trimmed.empty() && trimmed.front() == '{';
+}
+
+bool WebCallJsonEngine::IsProxyError(std::string_view text) {
+    const auto trimmed = Trim(text);
+    return trimmed.find("<html") != std::string_view::npos || trimmed.find("<HTML") != std::string_view::npos;
+}
+
+std::string WebCallJsonEngine::BuildUrl(const std::string& serverUrl, std::string_view route) {
+    return serverUrl + std::string(WithoutLeadingSlash(route));
+}
+
+void WebCallJsonEngine::AddNewCall(std::shared_ptr<CallBase> call) {
+    if (!call) return;
+    call->set_leftTries(kAttempts);
+    Dispatch(std::move(call));
+}
+
+void WebCallJsonEngine::Dispatch(std::shared_ptr<CallBase> call) {
+    if (call->priority() == CallBase::ePriority::PRIORITY_NOW) {
+        StartRoutine(ProcessCall(std::move(call)));
+        return;
+    }
+    if (_scheduler) _scheduler->AddRequest(std::move(call));
+}
+
+void WebCallJsonEngine::InitEngine() {
+    if (_sendCallsRoutine) StopRoutine(_sendCallsRoutine);
+    _sendCallsRoutine = StartRoutine(SendCalls());
+}
+
+void WebCallJsonEngine::Stop() {
+    if (_scheduler) {
+        // Dropped calls never call back; let go of their callbacks so nothing they hold stays alive.
+        while (auto call = _scheduler->GetNextCallToProcess()) call->ReleaseCallbacks();
+        _scheduler->Clear();
+    }
+    StopAllRoutines();
+    _sendCallsRoutine = {};
+    InitEngine();
+}
+
+platform::Routine WebCallJsonEngine::SendCalls() {
+    co_await platform::NextFrame{};
+    for (;;) {
+        auto call = _scheduler ? _scheduler->GetNextCallToProcess() : nullptr;
+        if (!call) {
+            co_await platform::NextFrame{};
+            continue;
+        }
+        platform::Routine processing = ProcessCall(std::move(call));
+        co_await std::move(processing);
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call) {
+    auto attempt = std::make_shared<Attempt>();
+    attempt->call = call;
+
+    std::optional<std::string> data;
+    if (json) data = json->SerializeObject(call->callParameters);
+    std::optional<std::string> signature;
+    if (data && signer) signature = signer->Sign(*data);
+    if (!data || !signature) {
+        // The call is failed here rather than sent unsigned or left to break the loop.
+        const std::string what = !data ? "Call " + call->command() + ": the request parameters could not be written"
+                                       : "Call " + call->command() + ": the request could not be signed";
+        platform::Log::Error(what);
+        FailWithClientError(call, Caught(what), std::string());
+        co_return;
+    }
+
+    const std::string serverUrl = settings ? settings->serverURL() : std::string();
+    const std::string url = BuildUrl(serverUrl, call->command());
+    platform::Log::Info(MaskSession(serverUrl + std::string(WithoutLeadingSlash(CollapseSlashes(call->command())))));
+    platform::Log::Info(MaskSession(*data));
+
+    if (_messageBus) _messageBus->Notify(CallStartedEvent(call));
+    if (!http_) {
+        attempt->answered = true;
+        attempt->response.networkError = true;
+        attempt->response.errorText = "no HTTP client";
+    } else {
+        attempt->http = http_;
+        std::weak_ptr<Attempt> weak = attempt;
+        attempt->request = http_->PostForm(url, {{"data", *data}, {"data2", *signature}},
+                                           [weak](const platform::HttpResponse& response) {
+                                               if (const auto a = weak.lock()) {
+                                                   a->response = response;
+                                                   a->answered = true;
+                                               }
+                                           });
+        // Named, not a temporary: g++ 12 may destroy a capturing temporary of a co_await expression twice.
+        const platform::WaitUntil answered([attempt] { return attempt->answered; });
+        co_await answered;
+    }
+
+    const platform::HttpResponse& response = attempt->response;
+    platform::Log::Info(MaskSession(response.networkError ? response.errorText : response.body));
+
+    if (response.networkError) {
+        call->set_leftTries(call->leftTries() - 1);
+        if (call->leftTries() > 0) {
+            attempt->requeued = true;
+            Dispatch(call);
+            co_return;
+        }
+        call->result = 0;
+        call->errorCode = ErrorCodes::ConnectionError;
+        RunFailurePath(*call);
+        if (_messageBus) _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, response.body));
+        co_return;
+    }
+    ProcessReply(call, response.body);
+}
+
+void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, const std::string& reply) {
+    bool unreadable = false;
+    std::optional<CallException> failure;
+    try {
+        // Only an object can be read into a call; "null", arrays and bare values fail like malformed text.
+        if (!json || !IsValidReply(reply) || !call->PopulateReply(*json, reply)) {
+            unreadable = true;
+            failure = Caught("The reply could not be read into call " + call->command());
+        } else {
+            call->ProcessResult();
+            if (_messageBus) {
+                if (IsServerReplyError(*call)) {
+                    _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
+                } else {
+                    _messageBus->Notify(CallSuccessEvent(call, reply));
+                }
+            }
+        }
+    } catch (const core::json::JsonError& e) {
+        unreadable = true;
+        failure = Caught(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        unreadable = true;
+        failure = Caught(e.what());
+    } catch (const std::exception& e) {
+        failure = Caught(e.what());
+    } catch (...) {
+        failure = Caught("unknown exception");
+    }
+    if (!failure) return;
+
+    if (!unreadable) {
+        FailWithClientError(call, std::move(*failure), reply);
+        return;
+    }
+    if (IsValidReply(reply)) {
+        if (_messageBus) _messageBus->Notify(CallClientErrorEvent(*failure, call, reply));
+    } else if (IsProxyError(reply)) {
+        call->errorCode = ErrorCodes::ProxyError;
+        if (_messageBus) _messageBus->Notify(CallProxyErrorEvent(call));
+    } else {
+        call->errorCode = ErrorCodes::ConnectionError;
+        if (_messageBus) _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+    }
+    call->result = 0;
+    RunFailurePath(*call);
+}
+
+void WebCallJsonEngine::FailWithClientError(const std::shared_ptr<CallBase>& call, CallException exception,
+                                            const std::string& reply) {
+    if (_messageBus) _messageBus->Notify(CallClientErrorEvent(std::move(exception), call, reply));
+    call->result = 0;
+    RunFailurePath(*call);
+}
+
+void WebCallJsonEngine::RunFailurePath(CallBase& call) {
+    try {
+        call.ProcessResult();
+    } catch (const std::exception& e) {
+        platform::Log::Exception("Call " + call.command() + " failed while reporting its failure: " + e.what());
+    } catch (...) {
+        platform::Log::Exception("Call " + call.command() + " failed while reporting its failure");
+    }
+}
+
+}  // namespace data::server
