@@ -118,7 +118,8 @@ public:
     const SceneManager& scenes() const { return *scenes_; }
     ComponentRegistry& componentRegistry() { return *registry_; }
     // The application-wide container (built from the boot scene's "projectContext"), parent of every
-    // scene container. Null until built or set.
+    // scene container. Null until built or set. A container set here must outlive the loaded scenes'
+    // containers; whoever sets one registers it with AddTickable.
     const std::shared_ptr<DiContainer>& applicationContainer() const { return applicationContainer_; }
     void SetApplicationContainer(std::shared_ptr<DiContainer> container) { applicationContainer_ = std::move(container); }
 

@@ -14,7 +14,9 @@ class Scene;
 // Builds a scene from its file. Scene file format (UTF-8 JSON, every member optional):
 //
 //   {
-//     "projectContext": { "installers": [ {"ref": "kernelInstaller"} ] },
+//     "projectContext": { "installers": [ {"ref": "kernelInstaller"} ],
+//                         "objects": [ { "name": "Kernel", "components": [ { "type": "DIKernelInstaller",
+//                                                                           "id": "kernelInstaller" } ] } ] },
 //     "context":        { "installers": [ {"ref": "sceneInstaller"}, {"path": "Context/Audio"} ] },
 //     "objects": [
 //       { "id": "root", "name": "Root", "tag": "Untagged", "layer": 0, "active": true,
@@ -32,12 +34,17 @@ class Scene;
 //   after every object of the file has been created.
 // - "context" lists installer components (components that are also platform::Installer) of this file,
 //   installed in order into the scene's own container, whose parent is the engine's application container.
-//   "projectContext" does the same for the application container; it is built only while the engine has
-//   none, and its objects should be marked "dontDestroyOnLoad".
+//   A scene file without "context" gets no container and its components are not injected.
+// - "projectContext" holds the application-wide objects and the installers of the application container.
+//   It is used only while the engine has no application container (the boot scene); its objects go to the
+//   survivors' scene (they outlive every scene change) and are injected by the application container.
+//   References may cross between the project objects and the scene objects of the same file.
+// - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded.
 //
 // Order of a load: objects and components are created; components are configured; the containers are
-// built; every component of the scene is injected; objects wake (Awake, OnEnable) root by root in file
-// order; then the containers' initialisables run.
+// built (application first) and each injects its components; objects wake (Awake, OnEnable) root by root
+// in file order, project objects first; then the containers' initialisables run, application first.
+// The loader registers the containers it builds as engine tickables.
 //
 // A file that is not JSON, a member of the wrong kind, an unknown component type or a reference that
 // cannot be resolved is logged as an error (tag "#Scene# ") and skipped; the rest of the file loads.
