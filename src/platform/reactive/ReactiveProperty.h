@@ -22,6 +22,8 @@ namespace platform {
 // - Subscribing does not replay the current value; read Value() for it.
 // - Handlers run in subscription order. A handler may subscribe or unsubscribe during a notification;
 //   one unsubscribed mid-way is not called afterwards, one subscribed mid-way waits for the next change.
+//   A handler that changes the value again notifies everyone of the newer value at once, and the older
+//   round is not finished.
 // - Copying copies the value only: subscribers belong to the original object. Assigning one property to
 //   another sets the value (and so notifies the target's subscribers on a change).
 template <class T>
@@ -71,20 +73,24 @@ private:
     };
 
     void Notify() {
-        // Works on a snapshot so handlers may change the subscriber list; the value is copied so a
-        // handler that sets the property again cannot change what later handlers of this round see.
+        // Works on a snapshot so handlers may change the subscriber list. A handler that sets a new value
+        // starts a nested round that tells everyone the newer value, so the outer round stops there: the
+        // last value each subscriber hears is the current one.
         const std::vector<Subscriber> snapshot = subscribers_;
         const T current = value_;
+        const unsigned round = ++changes_;
         for (const Subscriber& s : snapshot) {
             const bool stillSubscribed = std::any_of(subscribers_.begin(), subscribers_.end(),
                                                      [&](const Subscriber& o) { return o.id == s.id; });
             if (stillSubscribed) (*s.handler)(current);
+            if (changes_ != round) return;
         }
     }
 
     T value_{};
     std::vector<Subscriber> subscribers_;
     int lastId_ = 0;
+    unsigned changes_ = 0;
 };
 
 // The observable members of records: written and read in JSON as their plain value.
