@@ -2,27 +2,24 @@
 
 #include <utility>
 
+#include "core/util/DateUtils.h"
+
 namespace data::server {
 
 ServerTimeController::ServerTimeController(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
                                            std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime)
     : _messageBus(std::move(messageBus)), _deviceClock(std::move(deviceClock)), _frameTime(std::move(frameTime)) {}
 
-std::int64_t ServerTimeController::DeviceUtcSeconds() const {
-    if (!_deviceClock) return 0;
-    // Whole seconds, truncated toward zero like any timestamp of the system.
-    const std::int64_t ticks = _deviceClock->UtcNow().Ticks() - platform::DateTime::UnixEpochTicks;
-    return ticks / platform::TimeSpan::TicksPerSecond;
+int ServerTimeController::DeviceUtcSeconds() const {
+    return _deviceClock ? core::util::DateTimeExtensions::ToTimestamp(_deviceClock->UtcNow()) : 0;
 }
 
 void ServerTimeController::SetServerReferenceTime(int value) {
-    _localTimeWhenReferenceSetted = static_cast<int>(DeviceUtcSeconds());
+    _localTimeWhenReferenceSetted = DeviceUtcSeconds();
     _serverReferenceTime = value;
 }
 
-int ServerTimeController::GetDelta() const {
-    return static_cast<int>(DeviceUtcSeconds() - _localTimeWhenReferenceSetted);
-}
+int ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - _localTimeWhenReferenceSetted; }
 
 int ServerTimeController::GetServerTimestamp() const { return _serverReferenceTime + GetDelta(); }
 

@@ -45,7 +45,8 @@ public:
     void Tick() override;
 
 private:
-    [[nodiscard]] std::int64_t DeviceUtcSeconds() const;
+    // The device's UTC time in whole Unix seconds, truncated toward zero.
+    [[nodiscard]] int DeviceUtcSeconds() const;
 
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<IDeviceClock> _deviceClock;
