@@ -105,8 +105,16 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
         if (value) WriteValue(*value, out, context);
         else out = nullptr;
     } else if constexpr (detail::IsSharedPtr<T>::value) {
-        if (value) WriteObject(*value, out, context, true);
-        else out = nullptr;
+        if (!value) {
+            out = nullptr;
+        } else if (context.FindCreator(typeid(typename T::element_type))) {
+            // A creation converter's type is written in its plain form, without tags anywhere inside.
+            JsonContext untagged = context;
+            untagged.writeTypeTags = false;
+            WriteObject(*value, out, untagged, false);
+        } else {
+            WriteObject(*value, out, context, true);
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         out = value;
     } else if constexpr (NamedEnum<T>) {
