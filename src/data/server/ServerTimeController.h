@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/collections/ITimeProvider.h"
 #include "core/messaging/IMessageBusEvent.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/server/IDeviceClock.h"
@@ -15,7 +16,7 @@ namespace data::server {
 // The single source of "now" that the device clock cannot move on its own: the server's Unix time from
 // the last login reply plus the whole seconds the device's UTC clock has moved since. Also raises
 // SecondElapsedEvent on the bus about once per second of frame time, paused gameplay or not.
-class ServerTimeController : public platform::ITickable {
+class ServerTimeController : public platform::ITickable, public core::collections::ITimeProvider {
 public:
     struct SecondElapsedEvent : core::messaging::IMessageBusEvent {
         explicit SecondElapsedEvent(int time) : Time(time) {}
@@ -35,7 +36,7 @@ public:
     // Whole seconds the device clock moved since the reference was set.
     [[nodiscard]] int GetDelta() const;
     [[nodiscard]] int GetServerTimestamp() const;
-    [[nodiscard]] int Time() const { return GetServerTimestamp(); }
+    [[nodiscard]] int Time() const override { return GetServerTimestamp(); }
     [[nodiscard]] platform::DateTime GetServerTime() const;
     // The hours part of the device's UTC offset, truncated toward zero (+5:45 gives 5, -9:30 gives -9).
     [[nodiscard]] int GetHoursDifferenceWithServer() const;

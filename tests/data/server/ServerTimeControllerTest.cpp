@@ -64,7 +64,8 @@ protected:
 TEST_F(ServerTimeControllerTest, BeforeAnyReferenceTheDeviceTimeIsReported) {
     EXPECT_EQ(controller.ServerReferenceTime(), 0);
     EXPECT_EQ(controller.GetServerTimestamp(), 1'700'000'000);
-    EXPECT_EQ(controller.Time(), 1'700'000'000);
+    const core::collections::ITimeProvider& provider = controller;
+    EXPECT_EQ(provider.Time(), 1'700'000'000);
     EXPECT_EQ(controller.GetServerTime(), DateTime::FromUnixSeconds(1'700'000'000));
 }
 
