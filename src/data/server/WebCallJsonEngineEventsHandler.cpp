@@ -1,0 +1,142 @@
+#include "data/server/WebCallJsonEngineEventsHandler.h"
+
+#include <cctype>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/analytics_events/DesignEvent.h"
+#include "core/analytics_events/ErrorEvent.h"
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/frameworks/IAssertionSystem.h"
+#include "core/json/IJsonSystem.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "data/errors/ErrorCodes.h"
+#include "data/errors/ErrorCodesInverse.h"
+#include "data/server/CallBase.h"
+#include "data/server/CallClientErrorEvent.h"
+#include "data/server/CallProxyErrorEvent.h"
+#include "data/server/CallServerErrorEvent.h"
+#include "data/server/CallStartedEvent.h"
+#include "data/server/CallSuccessEvent.h"
+#include "data/server/SessionMask.h"
+
+namespace data::server {
+namespace {
+
+using core::analytics_events::DesignEvent;
+using core::analytics_events::ErrorEvent;
+using Categories = std::vector<std::string>;
+
+std::string Route(const std::shared_ptr<CallBase>& call) { return call ? call->command() : std::string(); }
+
+std::map<std::string, std::string> Received(std::string_view reply) { return {{"Received", MaskSession(reply)}}; }
+
+std::string ReplaceFirst(std::string text, std::string_view placeholder, std::string_view value) {
+    const auto at = text.find(placeholder);
+    if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+}  // namespace
+
+WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
+    std::shared_ptr<const core::json::IJsonSystem> json, std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem)
+    : _messageBus(std::move(messageBus)),
+      _analyticsProvider(std::move(analyticsProvider)),
+      _json(std::move(json)),
+      _assertionSystem(std::move(assertionSystem)) {}
+
+void WebCallJsonEngineEventsHandler::Initialize() {
+    if (!_messageBus || subscribed_) return;
+    using H = WebCallJsonEngineEventsHandler;
+    _messageBus->SubscribeToGlobalBus<CallStartedEvent>(this, &H::OnCallStarted);
+    _messageBus->SubscribeToGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess);
+    _messageBus->SubscribeToGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError);
+    _messageBus->SubscribeToGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError);
+    _messageBus->SubscribeToGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError);
+    subscribed_ = true;
+}
+
+void WebCallJsonEngineEventsHandler::Dispose() {
+    if (!_messageBus || !subscribed_) return;
+    using H = WebCallJsonEngineEventsHandler;
+    _messageBus->UnSubscribeFromGlobalBus<CallStartedEvent>(this, &H::OnCallStarted);
+    _messageBus->UnSubscribeFromGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess);
+    _messageBus->UnSubscribeFromGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError);
+    _messageBus->UnSubscribeFromGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError);
+    _messageBus->UnSubscribeFromGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError);
+    subscribed_ = false;
+}
+
+std::string WebCallJsonEngineEventsHandler::RouteName(std::string_view route) {
+    std::string name;
+    name.reserve(route.size());
+    for (const char c : route) {
+        name.push_back(c == '/' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    if (!name.empty() && name.front() == '_') name.erase(0, 1);
+    return name;
+}
+
+bool WebCallJsonEngineEventsHandler::IsIgnoredServerCode(int code) {
+    using errors::ErrorCodes;
+    return ErrorCodes::IsNonErrorCode(code) || code == ErrorCodes::SocialNetworkLinkNone ||
+           code == ErrorCodes::SocialNetworkLinkAlreadyExists || code == ErrorCodes::SocialNetworkLinkDoesNotExist;
+}
+
+void WebCallJsonEngineEventsHandler::OnCallStarted(const CallStartedEvent& event) {
+    if (!_analyticsProvider || !event.Call) return;
+    std::string sent;
+    if (_json) sent = _json->SerializeObject(event.Call->callParameters).value_or(std::string());
+    _analyticsProvider->SendEvent(DesignEvent(RouteName(event.Call->command()),
+                                              std::map<std::string, std::string>{{"Sent", MaskSession(sent)}},
+                                              Categories{"Server", "Calls", "Started"}));
+}
+
+void WebCallJsonEngineEventsHandler::OnCallSuccess(const CallSuccessEvent& event) {
+    if (!_analyticsProvider) return;
+    _analyticsProvider->SendEvent(
+        DesignEvent(RouteName(Route(event.Call)), Received(event.Reply), Categories{"Server", "Calls", "Success"}));
+}
+
+void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEvent& event) {
+    if (!_analyticsProvider) return;
+    const std::string route = Route(event.Call);
+    std::string message = "Client failed to process reply for call " + route + ".\nException:" +
+                          event.Exception.Message + "\nStack Trace:\n" + event.Exception.StackTrace + "\nReply:\n" +
+                          MaskSession(event.Reply);
+    _analyticsProvider->SendEvent(ErrorEvent("CLIENT_ERROR_" + route, ErrorEvent::ESeverity::Critical, std::move(message)));
+    _analyticsProvider->SendEvent(DesignEvent(RouteName(route), Received(event.Reply),
+                                              Categories{"Server", "Calls", "Client Critical Failure"}));
+}
+
+void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEvent& event) {
+    if (IsIgnoredServerCode(event.ErrorCode)) return;
+    const std::string route = Route(event.Call);
+    if (_assertionSystem) {
+        const std::string message =
+            ReplaceFirst(ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
+        _assertionSystem->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
+    }
+    if (!_analyticsProvider) return;
+    _analyticsProvider->SendEvent(DesignEvent(errors::ErrorCodesInverse::GetStringFromCode(event.ErrorCode, "Unknown"),
+                                              Received(event.Reply),
+                                              Categories{"Server", "Calls", "Server Failure", RouteName(route)}));
+}
+
+void WebCallJsonEngineEventsHandler::OnCallProxyError(const CallProxyErrorEvent& event) {
+    const std::string route = Route(event.Call);
+    if (_assertionSystem) {
+        _assertionSystem->IsEqual(0, event.ErrorCode,
+                                  ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
+                                  core::frameworks::EErrorMode::OnFalse);
+    }
+    if (!_analyticsProvider) return;
+    _analyticsProvider->SendEvent(DesignEvent("PROXY_ERROR", Received(event.Reply),
+                                              Categories{"Server", "Calls", "Proxy Error", RouteName(route)}));
+}
+
+}  // namespace data::server

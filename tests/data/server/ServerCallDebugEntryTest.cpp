@@ -1,0 +1,34 @@
+#include "data/server/ServerCallDebugEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log/LogCapture.h"
+
+using data::server::ServerCallDebugEntry;
+
+TEST(ServerCallDebugEntry, ResponseFillsCodesThatArePresentAndWarnsOnUnreadableText) {
+    struct Case {
+        const char* response;
+        int result;
+        int error;
+        bool warns;
+    };
+    const Case cases[] = {
+        {R"({"result":1,"errorCode":99})", 1, 99, false},
+        {R"({"result":2})", 2, -99, false},
+        {R"([1,2])", -99, -99, false},
+        {"<html>", -99, -99, true},
+        {R"({"result":"x"})", -99, -99, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.response);
+        platform::LogCapture log;
+        ServerCallDebugEntry entry;
+        entry.set_response(c.response);
+        EXPECT_EQ(entry.response(), c.response);
+        EXPECT_EQ(entry.resultCode, c.result);
+        EXPECT_EQ(entry.errorCode, c.error);
+        EXPECT_EQ(log.ContainsSubstring("Unable to deserialize server reply:\n" + std::string(c.response) + "\nException: "),
+                  c.warns);
+    }
+}
