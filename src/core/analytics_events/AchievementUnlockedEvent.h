@@ -10,8 +10,9 @@ namespace core::analytics_events {
 
 // The analytics record of an unlocked achievement (not the achievements framework's bus event).
 class AchievementUnlockedEvent : public Event<AchievementUnlockedEvent> {
-public:
-    explicit AchievementUnlockedEvent(std::optional<std::string> newDescription) : description(std::move(newDescription)) {}
+  public:
+    explicit AchievementUnlockedEvent(std::optional<std::string> newDescription)
+        : description(std::move(newDescription)) {}
 
     const std::optional<std::string> description;
 };

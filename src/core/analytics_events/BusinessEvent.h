@@ -10,7 +10,7 @@ namespace core::analytics_events {
 
 // A store purchase.
 class BusinessEvent : public Event<BusinessEvent> {
-public:
+  public:
     BusinessEvent(std::optional<std::string> itemType, std::optional<std::string> itemId, float price,
                   std::optional<std::string> priceString, std::optional<std::string> currency,
                   std::optional<std::string> screen, std::optional<std::string> receipt,

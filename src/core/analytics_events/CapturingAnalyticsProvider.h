@@ -11,7 +11,7 @@ namespace core::analytics_events {
 // A stand-in sink for tests: keeps a copy of every record sent and of every other call, and answers
 // SendEvent with a settable result (true unless told otherwise).
 class CapturingAnalyticsProvider : public IAnalyticsProvider {
-public:
+  public:
     void Initialize() override { ++initializeCount; }
     void SetUserId(const std::string& userId) override { userIds.push_back(userId); }
     void SetCurrencyCode(const std::string& currencyCode) override { currencyCodes.push_back(currencyCode); }

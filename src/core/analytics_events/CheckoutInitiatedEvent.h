@@ -10,7 +10,7 @@ namespace core::analytics_events {
 
 // The start of a store checkout; payment information always counts as available.
 class CheckoutInitiatedEvent : public Event<CheckoutInitiatedEvent> {
-public:
+  public:
     CheckoutInitiatedEvent(std::optional<std::string> newItemType, std::optional<std::string> newItemId,
                            float newPrice, std::optional<std::string> newCurrency)
         : itemType(std::move(newItemType)),

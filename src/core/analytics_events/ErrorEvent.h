@@ -10,7 +10,7 @@ namespace core::analytics_events {
 
 // An error report; the message may be rewritten after construction.
 class ErrorEvent : public Event<ErrorEvent> {
-public:
+  public:
     enum class ESeverity : int { Info = 0, Warning = 1, Error = 2, Critical = 3, Debug = 4 };
 
     ErrorEvent(std::optional<std::string> name, ESeverity severity, std::optional<std::string> message)

@@ -9,7 +9,7 @@ namespace core::analytics_events {
 // The one analytics sink of the application. Callers build an event record and hand it over; SendEvent
 // returns at once, never throws, and callers may ignore its answer.
 class IAnalyticsProvider {
-public:
+  public:
     virtual ~IAnalyticsProvider() = default;
     virtual void Initialize() = 0;
     virtual void SetUserId(const std::string& userId) = 0;

@@ -5,7 +5,7 @@
 namespace core::analytics_events {
 
 class LevelAchievedEvent : public Event<LevelAchievedEvent> {
-public:
+  public:
     LevelAchievedEvent(int newLevel, int newScore) : level(newLevel), score(newScore) {}
 
     const int level;

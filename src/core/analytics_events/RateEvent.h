@@ -9,7 +9,7 @@ namespace core::analytics_events {
 
 // An app rating. The maximum comes first in the constructor.
 class RateEvent : public Event<RateEvent> {
-public:
+  public:
     RateEvent(float newMaxRatingValue, float newRatingValue)
         : ratingValue(newRatingValue), maxRatingValue(newMaxRatingValue) {}
 

@@ -10,7 +10,7 @@ namespace core::analytics_events {
 
 // A change of a resource (currency) amount.
 class ResourceEvent : public Event<ResourceEvent> {
-public:
+  public:
     enum class EType : int { Addition = 0, Substraction = 1 };
 
     ResourceEvent(EType eType, std::optional<std::string> itemType, std::optional<std::string> itemId,

@@ -9,8 +9,9 @@
 namespace core::analytics_events {
 
 class SocialInviteEvent : public Event<SocialInviteEvent> {
-public:
-    explicit SocialInviteEvent(std::optional<std::string> newDescription) : description(std::move(newDescription)) {}
+  public:
+    explicit SocialInviteEvent(std::optional<std::string> newDescription)
+        : description(std::move(newDescription)) {}
 
     const std::optional<std::string> description;
 };

@@ -9,8 +9,9 @@
 namespace core::analytics_events {
 
 class SocialShareEvent : public Event<SocialShareEvent> {
-public:
-    explicit SocialShareEvent(std::optional<std::string> newDescription) : description(std::move(newDescription)) {}
+  public:
+    explicit SocialShareEvent(std::optional<std::string> newDescription)
+        : description(std::move(newDescription)) {}
 
     const std::optional<std::string> description;
 };

@@ -7,7 +7,7 @@ namespace core::json {
 // Binds IJsonSystem to one JsonSystem, built with the container's IJsonCreationConverterBase (the clan
 // member creation converter, bound by the clan installer, which must therefore be installed too).
 class DIJsonInstaller : public platform::Installer {
-public:
+  public:
     void InstallBindings(platform::DiContainer& container) override;
 };
 

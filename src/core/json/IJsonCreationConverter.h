@@ -10,7 +10,7 @@ namespace core::json {
 
 // The type-erased face of a creation converter, as the JSON service holds it.
 class IJsonCreationConverterBase {
-public:
+  public:
     virtual ~IJsonCreationConverterBase() = default;
     // The declared member type whose objects this converter creates.
     virtual std::type_index ClaimedType() const = 0;
@@ -23,7 +23,7 @@ public:
 // returns must be T's own description or a type registered with the service.
 template <class T>
 class IJsonCreationConverter : public IJsonCreationConverterBase {
-public:
+  public:
     virtual IJsonCreationConverterBase& Converter() { return *this; }
     virtual std::shared_ptr<T> Create(std::type_index objectType, const Json& jObject) = 0;
 

@@ -28,7 +28,7 @@ namespace core::json {
 // DeserializeObject gives null, PopulateObject and PopulateDictionary give false, SerializeObject gives
 // none. A target that failed half-way keeps what was populated before the error.
 class IJsonSystem {
-public:
+  public:
     virtual ~IJsonSystem() = default;
 
     // The settings every call runs with; fixed once the application is set up.
@@ -39,32 +39,37 @@ public:
     // A new T read from the text; null on failure.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> DeserializeObject(std::string_view rawData) const {
-        return Guard("DeserializeObject", [&] {
-            std::shared_ptr<T> made;
-            if constexpr (Describable<T> || std::is_polymorphic_v<T>) {
-                // Read like a shared member, so a creation converter or a registered "$type" applies.
-                ReadSharedObject(Parse(rawData), made, Context());
-            } else {
-                made = std::make_shared<T>();
-                ReadValue(Parse(rawData), *made, Context());
-            }
-            return made;
-        }).value_or(nullptr);
+        return Guard("DeserializeObject",
+                     [&] {
+                         std::shared_ptr<T> made;
+                         if constexpr (Describable<T> || std::is_polymorphic_v<T>) {
+                             // Read like a shared member, so a creation converter or a registered "$type"
+                             // applies.
+                             ReadSharedObject(Parse(rawData), made, Context());
+                         } else {
+                             made = std::make_shared<T>();
+                             ReadValue(Parse(rawData), *made, Context());
+                         }
+                         return made;
+                     })
+            .value_or(nullptr);
     }
 
     // A new object of the registered type `type` read from the text, as a shared_ptr to that type held as
     // void; null on failure (also for a type that is not registered).
-    [[nodiscard]] std::shared_ptr<void> DeserializeObject(const std::type_info& type, std::string_view rawData) const;
+    [[nodiscard]] std::shared_ptr<void> DeserializeObject(const std::type_info& type,
+                                                          std::string_view rawData) const;
 
     // Reads the text into the existing `target`: members present are set, absent ones keep their values,
     // nested records and observables are populated in place, lists are replaced whole, dictionaries get their
     // entries set key by key (entries the text lacks stay).
     template <class T>
     [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const {
-        return Guard("PopulateObject", [&] {
-                   ReadValue(Parse(rawData), target, Context());
-                   return true;
-               })
+        return Guard("PopulateObject",
+                     [&] {
+                         ReadValue(Parse(rawData), target, Context());
+                         return true;
+                     })
             .has_value();
     }
 
@@ -74,27 +79,28 @@ public:
     // in `data` stay. The first error ends the merge; entries merged before it stay merged.
     template <class Map>
     [[nodiscard]] bool PopulateDictionary(Map& data, const Map& deserialized) const {
-        return Guard("PopulateDictionary", [&] {
-                   JsonContext lenient = Context();
-                   lenient.omitNulls = true;
-                   lenient.writeTypeTags = false;
-                   for (const auto& [key, value] : deserialized) {
-                       auto existing = data.find(key);
-                       if (existing == data.end()) {
-                           data[key] = value;
-                           continue;
-                       }
-                       if constexpr (detail::IsSharedPtr<typename Map::mapped_type>::value) {
-                           if (!existing->second || !value) {
-                               throw JsonError("Cannot populate a missing dictionary entry.");
-                           }
-                       }
-                       Json node;
-                       WriteValue(value, node, lenient);
-                       ReadValue(node, existing->second, Context());
-                   }
-                   return true;
-               })
+        return Guard("PopulateDictionary",
+                     [&] {
+                         JsonContext lenient = Context();
+                         lenient.omitNulls = true;
+                         lenient.writeTypeTags = false;
+                         for (const auto& [key, value] : deserialized) {
+                             auto existing = data.find(key);
+                             if (existing == data.end()) {
+                                 data[key] = value;
+                                 continue;
+                             }
+                             if constexpr (detail::IsSharedPtr<typename Map::mapped_type>::value) {
+                                 if (!existing->second || !value) {
+                                     throw JsonError("Cannot populate a missing dictionary entry.");
+                                 }
+                             }
+                             Json node;
+                             WriteValue(value, node, lenient);
+                             ReadValue(node, existing->second, Context());
+                         }
+                         return true;
+                     })
             .has_value();
     }
 
@@ -112,11 +118,11 @@ public:
         });
     }
 
-protected:
+  protected:
     static Json Parse(std::string_view rawData);
     static void LogFailure(std::string_view operation, const std::exception& error);
 
-private:
+  private:
     // Runs `body`, turning any error into one log line and none.
     template <class Body>
     static auto Guard(std::string_view operation, Body&& body) -> std::optional<decltype(body())> {

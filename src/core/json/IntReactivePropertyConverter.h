@@ -8,7 +8,7 @@ namespace core::json {
 // An observable integer is its current value in JSON. Reading sets the existing observable, so its
 // subscribers hear of a change; a null fails.
 class IntReactivePropertyConverter {
-public:
+  public:
     static Json Write(const platform::IntReactiveProperty& value);
     static void Read(const Json& token, platform::IntReactiveProperty& target);
 };

@@ -33,20 +33,30 @@ struct DescribeProbe {
     void operator()(std::string_view, M&, MemberOption = MemberOption::None) {}
 };
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
 
-template <class T> struct IsReactive : std::false_type {};
-template <class T> struct IsReactive<platform::ReactiveProperty<T>> : std::true_type {};
+template <class T>
+struct IsReactive : std::false_type {};
+template <class T>
+struct IsReactive<platform::ReactiveProperty<T>> : std::true_type {};
 
 template <class>
 inline constexpr bool AlwaysFalse = false;
@@ -60,7 +70,9 @@ concept HasJsonAdapter = requires(const T& value, const Json& in, T& target) {
 };
 
 template <class T>
-concept Describable = std::is_class_v<T> && requires(T& t, detail::DescribeProbe& probe) { t.Describe(probe); };
+concept Describable = std::is_class_v<T> && requires(T& t, detail::DescribeProbe& probe) {
+    t.Describe(probe);
+};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
@@ -75,6 +87,7 @@ concept MapLike = requires(M& m, const typename M::key_type& k) {
     m[k];
     m.begin();
     m.end();
-} && (std::is_same_v<typename M::key_type, std::string> || std::is_integral_v<typename M::key_type>);
+}
+&&(std::is_same_v<typename M::key_type, std::string> || std::is_integral_v<typename M::key_type>);
 
 }  // namespace core::json

@@ -14,7 +14,7 @@ struct JsonTypeEntry;
 // The settings one read or write runs with: the registry of tag-named types, the creation converters and
 // the writing options.
 class JsonContext {
-public:
+  public:
     const JsonTypeRegistry* types = nullptr;
     std::vector<std::shared_ptr<IJsonCreationConverterBase>> creators;
     bool writeTypeTags = true;  // "$type" where a member holds a type other than its declared one

@@ -11,7 +11,7 @@ namespace core::json {
 // it, logs it and reports the failure by its return value. what() is the converter's own text; the path of
 // the member being converted is collected separately while the error unwinds.
 class JsonError : public std::runtime_error {
-public:
+  public:
     explicit JsonError(const std::string& message) : std::runtime_error(message) {}
 
     // Called by enclosing records, lists and maps while the error unwinds, innermost first.
@@ -24,7 +24,7 @@ public:
     }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

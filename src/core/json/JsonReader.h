@@ -29,7 +29,7 @@ void ReadValue(const Json& in, T& target, const JsonContext& context);
 // The visitor a record's Describe is walked with when the record is read or populated: members present in
 // the object are read into place, absent ones keep their values, unknown ones are skipped.
 class JsonReader {
-public:
+  public:
     JsonReader(const Json& in, const JsonContext& context) : in_(in), context_(context) {}
 
     template <class M>
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     const Json& in_;
     const JsonContext& context_;
 };
@@ -61,20 +61,23 @@ inline const Json* LeadingTypeTag(const Json& in) {
 
 // The registered type a leading "$type" names, checked against the declared type: an unknown tag or one
 // that the declared type cannot hold fails the read. No tag gives null.
-inline const JsonTypeEntry* ResolveTypeTag(const Json& in, const std::type_info& declared, const JsonContext& context) {
+inline const JsonTypeEntry* ResolveTypeTag(const Json& in, const std::type_info& declared,
+                                           const JsonContext& context) {
     const Json* tag = LeadingTypeTag(in);
     if (!tag) return nullptr;
     const std::string text = tag->is_string() ? tag->get<std::string>() : tag->dump();
     const JsonTypeEntry* entry = tag->is_string() ? context.FindTag(text) : nullptr;
     if (!entry) throw JsonError("Type specified in JSON '" + text + "' is not allowed.");
     if (!entry->createAs.contains(std::type_index(declared))) {
-        throw JsonError("Type specified in JSON '" + text + "' is not compatible with " + TypeDisplayName(declared) + ".");
+        throw JsonError("Type specified in JSON '" + text + "' is not compatible with " +
+                        TypeDisplayName(declared) + ".");
     }
     return entry;
 }
 
 [[noreturn]] inline void Unexpected(const Json& in, std::string_view expected) {
-    throw JsonError("Unexpected token " + std::string(TokenKindName(in)) + " when reading " + std::string(expected) + ".");
+    throw JsonError("Unexpected token " + std::string(TokenKindName(in)) + " when reading " +
+                    std::string(expected) + ".");
 }
 
 template <class K>
@@ -86,7 +89,8 @@ K ParseKey(const std::string& text) {
         const char* end = text.data() + text.size();
         const auto [ptr, ec] = std::from_chars(text.data(), end, key);
         if (text.empty() || ec != std::errc() || ptr != end) {
-            throw JsonError("Could not convert string '" + text + "' to dictionary key type " + TypeDisplayName(typeid(K)) + ".");
+            throw JsonError("Could not convert string '" + text + "' to dictionary key type " +
+                            TypeDisplayName(typeid(K)) + ".");
         }
         return key;
     }
@@ -100,7 +104,8 @@ const Json& UnwrapCollection(const Json& in, const JsonContext& context) {
     if (!tag) return in;
     const std::string expected = TypeTag<T>(context);
     if (!tag->is_string() || tag->get<std::string>() != expected) {
-        throw JsonError("Type specified in JSON '" + (tag->is_string() ? tag->get<std::string>() : tag->dump()) +
+        throw JsonError("Type specified in JSON '" +
+                        (tag->is_string() ? tag->get<std::string>() : tag->dump()) +
                         "' is not compatible with " + expected + ".");
     }
     if constexpr (MapLike<T>) {
@@ -151,7 +156,9 @@ void ReadSharedObject(const Json& in, std::shared_ptr<T>& target, const JsonCont
         if (!in.is_object()) detail::Unexpected(in, "an object");
         if (IJsonCreationConverterBase* creator = context.FindCreator(typeid(T))) {
             auto made = std::static_pointer_cast<T>(creator->CreateErased(typeid(T), in));
-            if (!made) throw JsonError("The creation converter of " + TypeDisplayName(typeid(T)) + " made no object.");
+            if (!made)
+                throw JsonError("The creation converter of " + TypeDisplayName(typeid(T)) +
+                                " made no object.");
             PopulateObjectMembers(in, *made, context);
             target = std::move(made);
             return;
@@ -192,7 +199,8 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
         target = T::Read(in, context);
     } else if constexpr (std::is_same_v<T, Json>) {
         target = in;
-    } else if constexpr (std::is_same_v<T, platform::DateTime> || std::is_same_v<T, std::optional<platform::DateTime>>) {
+    } else if constexpr (std::is_same_v<T, platform::DateTime> ||
+                         std::is_same_v<T, std::optional<platform::DateTime>>) {
         // A nullable date reads only integers too: a null fails like any other token.
         target = UnixDateTimeConverter::Read(in);
     } else if constexpr (std::is_same_v<T, platform::Vector2> || std::is_same_v<T, platform::Vector3>) {
@@ -230,7 +238,8 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
                         return;
                     }
                 }
-                throw JsonError("Requested value '" + text + "' was not found in " + TypeDisplayName(typeid(T)) + ".");
+                throw JsonError("Requested value '" + text + "' was not found in " +
+                                TypeDisplayName(typeid(T)) + ".");
             }
         }
         if (!in.is_number_integer()) detail::Unexpected(in, TypeDisplayName(typeid(T)));
@@ -273,8 +282,10 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
                 }
                 typename T::mapped_type value{};
                 ReadValue(it.value(), value, context);
-                if (existing != target.end()) existing->second = std::move(value);
-                else target[key] = std::move(value);
+                if (existing != target.end())
+                    existing->second = std::move(value);
+                else
+                    target[key] = std::move(value);
             } catch (JsonError& e) {
                 e.PrependPath(it.key());
                 throw;
@@ -302,8 +313,10 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
             try {
                 typename T::value_type item{};
                 ReadValue(items[i], item, context);
-                if constexpr (detail::IsStdArray<T>::value) fresh[i] = std::move(item);
-                else fresh.push_back(std::move(item));
+                if constexpr (detail::IsStdArray<T>::value)
+                    fresh[i] = std::move(item);
+                else
+                    fresh.push_back(std::move(item));
             } catch (JsonError& e) {
                 e.PrependPath("[" + std::to_string(i) + "]");
                 throw;
@@ -311,7 +324,8 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
         }
         target = std::move(fresh);
     } else {
-        static_assert(detail::AlwaysFalse<T>, "This member type has no JSON form: give it a Describe or a JsonAdapter.");
+        static_assert(detail::AlwaysFalse<T>,
+                      "This member type has no JSON form: give it a Describe or a JsonAdapter.");
     }
 }
 

@@ -39,7 +39,8 @@
 // - Describe must only call v(...) (and the base's Describe): the same function serves writing and reading.
 // - Date members must start at the Unix epoch (platform::DateTime::UnixEpoch()): a date before 1970 cannot
 //   be written, and a default-constructed DateTime is year 1.
-// - Member kinds: bool, integers, float, double, std::string, std::optional<T>, enumerations (as text when the
+// - Member kinds: bool, integers, float, double, std::string, std::optional<T>, enumerations (as text when
+// the
 //   enumeration has a name table, see JsonEnumNames below, else as integers), records, std::vector<T> (read
 //   whole), std::array<T, N>, maps with text or integer keys (std::map, std::unordered_map,
 //   nlohmann::ordered_map for insertion order), platform::DateTime, platform::Vector2/Vector3,

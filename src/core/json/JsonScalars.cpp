@@ -60,16 +60,25 @@ I ParseIntegerText(const std::string& raw) {
 
 std::string_view TokenKindName(const Json& token) {
     switch (token.type()) {
-        case Json::value_t::null: return "Null";
-        case Json::value_t::boolean: return "Boolean";
+        case Json::value_t::null:
+            return "Null";
+        case Json::value_t::boolean:
+            return "Boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "Integer";
-        case Json::value_t::number_float: return "Float";
-        case Json::value_t::string: return "String";
-        case Json::value_t::object: return "StartObject";
-        case Json::value_t::array: return "StartArray";
-        case Json::value_t::binary: return "Bytes";
-        case Json::value_t::discarded: return "Undefined";
+        case Json::value_t::number_unsigned:
+            return "Integer";
+        case Json::value_t::number_float:
+            return "Float";
+        case Json::value_t::string:
+            return "String";
+        case Json::value_t::object:
+            return "StartObject";
+        case Json::value_t::array:
+            return "StartArray";
+        case Json::value_t::binary:
+            return "Bytes";
+        case Json::value_t::discarded:
+            return "Undefined";
     }
     return "Undefined";
 }
@@ -91,11 +100,16 @@ Json DoubleToJson(double value) {
 
 double ReadDouble(const Json& token) {
     switch (token.type()) {
-        case Json::value_t::number_integer: return static_cast<double>(token.get<std::int64_t>());
-        case Json::value_t::number_unsigned: return static_cast<double>(token.get<std::uint64_t>());
-        case Json::value_t::number_float: return token.get<double>();
-        case Json::value_t::string: return ParseNumberText(token.get_ref<const std::string&>());
-        default: Unexpected(token, "a number");
+        case Json::value_t::number_integer:
+            return static_cast<double>(token.get<std::int64_t>());
+        case Json::value_t::number_unsigned:
+            return static_cast<double>(token.get<std::uint64_t>());
+        case Json::value_t::number_float:
+            return token.get<double>();
+        case Json::value_t::string:
+            return ParseNumberText(token.get_ref<const std::string&>());
+        default:
+            Unexpected(token, "a number");
     }
 }
 
@@ -105,7 +119,8 @@ float ReadFloat(const Json& token) {
     if (std::isfinite(value) && std::fabs(value) > floatMax) {
         // Up to half a unit above the largest float, the value still rounds to it.
         constexpr double roundsToMax = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
-        if (std::fabs(value) >= roundsToMax) throw JsonError("Value was either too large or too small for a float.");
+        if (std::fabs(value) >= roundsToMax)
+            throw JsonError("Value was either too large or too small for a float.");
         return static_cast<float>(std::copysign(floatMax, value));
     }
     return static_cast<float>(value);
@@ -113,9 +128,11 @@ float ReadFloat(const Json& token) {
 
 bool ReadBool(const Json& token) {
     switch (token.type()) {
-        case Json::value_t::boolean: return token.get<bool>();
+        case Json::value_t::boolean:
+            return token.get<bool>();
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return token.get<std::int64_t>() != 0;
+        case Json::value_t::number_unsigned:
+            return token.get<std::int64_t>() != 0;
         case Json::value_t::string: {
             std::string text = Trimmed(token.get_ref<const std::string&>());
             for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -123,25 +140,31 @@ bool ReadBool(const Json& token) {
             if (text == "false") return false;
             throw JsonError("Could not convert string to boolean: " + token.get<std::string>() + ".");
         }
-        default: Unexpected(token, "a boolean");
+        default:
+            Unexpected(token, "a boolean");
     }
 }
 
 std::string ReadText(const Json& token) {
     switch (token.type()) {
-        case Json::value_t::null: return {};
-        case Json::value_t::string: return token.get<std::string>();
+        case Json::value_t::null:
+            return {};
+        case Json::value_t::string:
+            return token.get<std::string>();
         case Json::value_t::boolean:
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return token.dump();
-        default: Unexpected(token, "a string");
+        case Json::value_t::number_float:
+            return token.dump();
+        default:
+            Unexpected(token, "a string");
     }
 }
 
 std::int64_t ReadInt64(const Json& token) {
     switch (token.type()) {
-        case Json::value_t::number_integer: return token.get<std::int64_t>();
+        case Json::value_t::number_integer:
+            return token.get<std::int64_t>();
         case Json::value_t::number_unsigned: {
             const auto v = token.get<std::uint64_t>();
             if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -157,8 +180,10 @@ std::int64_t ReadInt64(const Json& token) {
             }
             return static_cast<std::int64_t>(v);
         }
-        case Json::value_t::string: return ParseIntegerText<std::int64_t>(token.get_ref<const std::string&>());
-        default: Unexpected(token, "an integer");
+        case Json::value_t::string:
+            return ParseIntegerText<std::int64_t>(token.get_ref<const std::string&>());
+        default:
+            Unexpected(token, "an integer");
     }
 }
 

@@ -26,9 +26,9 @@ Json DoubleToJson(double value);
 // Numbers, and texts holding a number (also "NaN", "Infinity", "-Infinity"); anything else is an error.
 float ReadFloat(const Json& token);
 double ReadDouble(const Json& token);
-bool ReadBool(const Json& token);              // true/false, an integer (non-zero is true), "true"/"false"
-std::string ReadText(const Json& token);       // a string; a null is the empty text; numbers and booleans as text
-std::int64_t ReadInt64(const Json& token);     // integers, whole floats, texts holding an integer
+bool ReadBool(const Json& token);         // true/false, an integer (non-zero is true), "true"/"false"
+std::string ReadText(const Json& token);  // a string; a null is the empty text; numbers and booleans as text
+std::int64_t ReadInt64(const Json& token);  // integers, whole floats, texts holding an integer
 std::uint64_t ReadUInt64(const Json& token);
 
 template <class I>
@@ -44,7 +44,8 @@ I ReadInteger(const Json& token) {
         const std::int64_t v = ReadInt64(token);
         if (v < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
             v > static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
-            throw JsonError("Value " + std::to_string(v) + " is either too large or too small for its integer member.");
+            throw JsonError("Value " + std::to_string(v) +
+                            " is either too large or too small for its integer member.");
         }
         return static_cast<I>(v);
     }

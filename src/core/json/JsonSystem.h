@@ -12,7 +12,7 @@ namespace core::json {
 // its declared one, and the creation converter handed in (the clan member's) is asked last, for members
 // declared as its type.
 class JsonSystem final : public IJsonSystem {
-public:
+  public:
     // `clanMemberCreator` is required; without it the service logs an error and members of that type are
     // read as ordinary records.
     explicit JsonSystem(std::shared_ptr<IJsonCreationConverterBase> clanMemberCreator);
@@ -22,7 +22,7 @@ public:
     const JsonContext& Context() const override { return context_; }
     JsonTypeRegistry& Types() override { return types_; }
 
-private:
+  private:
     JsonTypeRegistry types_;
     JsonContext context_;
 };

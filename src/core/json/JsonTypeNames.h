@@ -38,27 +38,46 @@ inline std::string TagTypePart(const std::string& tag) {
 
 template <class T>
 std::string TypeName(const JsonContext& context) {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, std::string>) return "std::string";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, std::int64_t>) return "std::int64_t";
-    else if constexpr (std::is_integral_v<T>) return TypeDisplayName(typeid(T));
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, UntypedValue>) return "core::json::UntypedValue";
-    else if constexpr (std::is_same_v<T, platform::DateTime>) return "platform::DateTime";
-    else if constexpr (std::is_same_v<T, platform::Vector2>) return "platform::Vector2";
-    else if constexpr (std::is_same_v<T, platform::Vector3>) return "platform::Vector3";
-    else if constexpr (detail::IsOptional<T>::value) return "std::optional<" + TypeName<typename T::value_type>(context) + ">";
-    else if constexpr (detail::IsSharedPtr<T>::value) return TypeName<typename T::element_type>(context);
-    else if constexpr (detail::IsReactive<T>::value) return TypeDisplayName(typeid(T));
-    else if constexpr (detail::IsVector<T>::value) return "std::vector<" + TypeName<typename T::value_type>(context) + ">";
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "std::string";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return "std::int64_t";
+    else if constexpr (std::is_integral_v<T>)
+        return TypeDisplayName(typeid(T));
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, UntypedValue>)
+        return "core::json::UntypedValue";
+    else if constexpr (std::is_same_v<T, platform::DateTime>)
+        return "platform::DateTime";
+    else if constexpr (std::is_same_v<T, platform::Vector2>)
+        return "platform::Vector2";
+    else if constexpr (std::is_same_v<T, platform::Vector3>)
+        return "platform::Vector3";
+    else if constexpr (detail::IsOptional<T>::value)
+        return "std::optional<" + TypeName<typename T::value_type>(context) + ">";
+    else if constexpr (detail::IsSharedPtr<T>::value)
+        return TypeName<typename T::element_type>(context);
+    else if constexpr (detail::IsReactive<T>::value)
+        return TypeDisplayName(typeid(T));
+    else if constexpr (detail::IsVector<T>::value)
+        return "std::vector<" + TypeName<typename T::value_type>(context) + ">";
     else if constexpr (detail::IsStdArray<T>::value)
-        return "std::array<" + TypeName<typename T::value_type>(context) + ", " + std::to_string(std::tuple_size_v<T>) + ">";
+        return "std::array<" + TypeName<typename T::value_type>(context) + ", " +
+               std::to_string(std::tuple_size_v<T>) + ">";
     else if constexpr (MapLike<T>)
-        return "std::map<" + TypeName<typename T::key_type>(context) + ", " + TypeName<typename T::mapped_type>(context) + ">";
-    else if constexpr (std::is_class_v<T>) return detail::TagTypePart(detail::RecordTag(typeid(T), context));
-    else return TypeDisplayName(typeid(T));
+        return "std::map<" + TypeName<typename T::key_type>(context) + ", " +
+               TypeName<typename T::mapped_type>(context) + ">";
+    else if constexpr (std::is_class_v<T>)
+        return detail::TagTypePart(detail::RecordTag(typeid(T), context));
+    else
+        return TypeDisplayName(typeid(T));
 }
 
 // The full "$type" text of a T held by an untyped member or a tagged collection.

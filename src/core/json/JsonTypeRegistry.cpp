@@ -15,7 +15,8 @@ const JsonTypeEntry* JsonTypeRegistry::FindTag(std::string_view tag) const {
 JsonTypeEntry* JsonTypeRegistry::Prepare(const std::type_info& type, const std::string& tag) {
     const std::type_index key(type);
     if (tag.empty() || tag.rfind('$', 0) == 0) {
-        platform::Log::Error("JsonTypeRegistry: refused the tag \"" + tag + "\" for " + TypeDisplayName(type));
+        platform::Log::Error("JsonTypeRegistry: refused the tag \"" + tag + "\" for " +
+                             TypeDisplayName(type));
         return nullptr;
     }
     const auto byTag = byTag_.find(tag);
@@ -31,8 +32,8 @@ JsonTypeEntry* JsonTypeRegistry::Prepare(const std::type_info& type, const std::
         slot->type = key;
         byTag_[tag] = slot.get();
     } else if (slot->tag != tag) {
-        platform::Log::Error("JsonTypeRegistry: " + TypeDisplayName(type) + " is already registered as \"" + slot->tag +
-                             "\"");
+        platform::Log::Error("JsonTypeRegistry: " + TypeDisplayName(type) + " is already registered as \"" +
+                             slot->tag + "\"");
         return nullptr;
     }
     return slot.get();

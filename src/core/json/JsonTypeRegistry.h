@@ -25,10 +25,11 @@ namespace core::json {
 // Register<Derived, Base> makes Derived readable into members declared as Derived or as Base; call it once
 // per base that declares such members (with the same tag).
 class JsonTypeRegistry {
-public:
+  public:
     template <class Derived, class Base = Derived>
     void Register(const std::string& tag) {
-        static_assert(std::is_base_of_v<Base, Derived>, "A registered type must derive from the declared type");
+        static_assert(std::is_base_of_v<Base, Derived>,
+                      "A registered type must derive from the declared type");
         static_assert(Describable<Derived>, "A registered type needs a Describe");
         static_assert(!std::is_abstract_v<Derived> && std::is_default_constructible_v<Derived>,
                       "A registered type must be default-constructible");
@@ -44,7 +45,9 @@ public:
                 JsonReader reader(in, context);
                 static_cast<Derived*>(object)->Describe(reader);
             };
-            entry->createAs[typeid(Derived)] = [] { return std::static_pointer_cast<void>(std::make_shared<Derived>()); };
+            entry->createAs[typeid(Derived)] = [] {
+                return std::static_pointer_cast<void>(std::make_shared<Derived>());
+            };
         }
         entry->createAs[typeid(Base)] = [] {
             std::shared_ptr<Base> made = std::make_shared<Derived>();
@@ -55,7 +58,7 @@ public:
     const JsonTypeEntry* FindType(const std::type_info& type) const;
     const JsonTypeEntry* FindTag(std::string_view tag) const;
 
-private:
+  private:
     // The entry to fill for `type`, or null (after an error line) when the tag or the type is already taken
     // by another registration.
     JsonTypeEntry* Prepare(const std::type_info& type, const std::string& tag);

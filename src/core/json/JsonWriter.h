@@ -24,7 +24,7 @@ void WriteValue(const T& value, Json& out, const JsonContext& context);
 // The visitor a record's Describe is walked with when the record is written: each member goes into the
 // object node in Describe's order.
 class JsonWriter {
-public:
+  public:
     JsonWriter(Json& out, const JsonContext& context) : out_(out), context_(context) {}
 
     template <class M>
@@ -40,7 +40,7 @@ public:
         out_[std::string(key)] = std::move(value);
     }
 
-private:
+  private:
     Json& out_;
     const JsonContext& context_;
 };
@@ -102,8 +102,10 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
     } else if constexpr (detail::IsReactive<T>::value) {
         WriteValue(value.Value(), out, context);
     } else if constexpr (detail::IsOptional<T>::value) {
-        if (value) WriteValue(*value, out, context);
-        else out = nullptr;
+        if (value)
+            WriteValue(*value, out, context);
+        else
+            out = nullptr;
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         if (!value) {
             out = nullptr;
@@ -142,8 +144,10 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
         out = Json::object();
         for (const auto& [key, item] : value) {
             std::string name;
-            if constexpr (std::is_same_v<typename T::key_type, std::string>) name = key;
-            else name = std::to_string(key);
+            if constexpr (std::is_same_v<typename T::key_type, std::string>)
+                name = key;
+            else
+                name = std::to_string(key);
             Json node;
             try {
                 WriteValue(item, node, context);
@@ -168,7 +172,8 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
             ++index;
         }
     } else {
-        static_assert(detail::AlwaysFalse<T>, "This member type has no JSON form: give it a Describe or a JsonAdapter.");
+        static_assert(detail::AlwaysFalse<T>,
+                      "This member type has no JSON form: give it a Describe or a JsonAdapter.");
     }
 }
 

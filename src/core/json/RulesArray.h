@@ -9,7 +9,7 @@ namespace core::json {
 // The rules library's dynamic array: a list of plain values (integers, numbers, texts, booleans, null).
 // In JSON it is a plain array; see RulesArrayConverter.
 class RulesArray {
-public:
+  public:
     RulesArray() = default;
     explicit RulesArray(std::vector<UntypedValue> values) : values(std::move(values)) {}
 

@@ -26,7 +26,8 @@ Json RulesArrayConverter::Write(const RulesArray& array) {
 
 RulesArray RulesArrayConverter::Read(const Json& in) {
     if (!in.is_array()) {
-        throw JsonError("Expected a JSON array for a dynamic array, got " + std::string(TokenKindName(in)) + ".");
+        throw JsonError("Expected a JSON array for a dynamic array, got " + std::string(TokenKindName(in)) +
+                        ".");
     }
     RulesArray array;
     array.values.reserve(in.size());

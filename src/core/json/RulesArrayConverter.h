@@ -9,7 +9,7 @@ namespace core::json {
 // or a record makes the write fail. Reading takes a JSON array of untyped values (integers as 64-bit
 // integers, fractions as doubles, texts, booleans, null).
 class RulesArrayConverter {
-public:
+  public:
     static Json Write(const RulesArray& array);
     static RulesArray Read(const Json& in);
 };

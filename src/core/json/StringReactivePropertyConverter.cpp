@@ -5,7 +5,9 @@
 
 namespace core::json {
 
-Json StringReactivePropertyConverter::Write(const platform::StringReactiveProperty& value) { return value.Value(); }
+Json StringReactivePropertyConverter::Write(const platform::StringReactiveProperty& value) {
+    return value.Value();
+}
 
 void StringReactivePropertyConverter::Read(const Json& token, platform::StringReactiveProperty& target) {
     if (!token.is_null() && !token.is_string()) {

@@ -23,14 +23,15 @@ Json UnixDateTimeConverter::Write(const platform::DateTime& date) {
 
 platform::DateTime UnixDateTimeConverter::Read(const Json& token) {
     if (!token.is_number_integer()) {
-        throw JsonError("Unexpected token parsing date. Expected Integer, got " + std::string(TokenKindName(token)) +
-                        ".");
+        throw JsonError("Unexpected token parsing date. Expected Integer, got " +
+                        std::string(TokenKindName(token)) + ".");
     }
     constexpr std::int64_t minSeconds = -platform::DateTime::UnixEpochTicks / TicksPerSecond;
     constexpr std::int64_t maxSeconds = (MaxTicks - platform::DateTime::UnixEpochTicks) / TicksPerSecond;
-    const bool tooLarge = token.is_number_unsigned() &&
-                          token.get<std::uint64_t>() > static_cast<std::uint64_t>(maxSeconds);
-    const std::int64_t seconds = tooLarge ? std::numeric_limits<std::int64_t>::max() : token.get<std::int64_t>();
+    const bool tooLarge =
+        token.is_number_unsigned() && token.get<std::uint64_t>() > static_cast<std::uint64_t>(maxSeconds);
+    const std::int64_t seconds =
+        tooLarge ? std::numeric_limits<std::int64_t>::max() : token.get<std::int64_t>();
     if (seconds < minSeconds || seconds > maxSeconds) {
         throw JsonError("Unix time " + token.dump() + " is outside the range of dates.");
     }

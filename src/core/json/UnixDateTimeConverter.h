@@ -7,7 +7,7 @@ namespace core::json {
 
 // Dates in documents are whole seconds since 1970-01-01 00:00:00 as a JSON integer.
 class UnixDateTimeConverter {
-public:
+  public:
     // Fails with "Unix epoc starts January 1st, 1970" for a date before the epoch; a fraction of a second
     // is dropped.
     static Json Write(const platform::DateTime& date);

@@ -10,23 +10,30 @@ namespace {
 
 bool IsBuiltinTag(const std::string& tag) {
     return tag.rfind("std::", 0) == 0 && tag.size() > BuiltinModuleSuffix.size() &&
-           tag.compare(tag.size() - BuiltinModuleSuffix.size(), BuiltinModuleSuffix.size(), BuiltinModuleSuffix) == 0;
+           tag.compare(tag.size() - BuiltinModuleSuffix.size(), BuiltinModuleSuffix.size(),
+                       BuiltinModuleSuffix) == 0;
 }
 
 }  // namespace
 
 UntypedValue UntypedValue::FromNode(const Json& node) {
     switch (node.type()) {
-        case Json::value_t::null: return {};
-        case Json::value_t::boolean: return node.get<bool>();
-        case Json::value_t::number_integer: return node.get<std::int64_t>();
+        case Json::value_t::null:
+            return {};
+        case Json::value_t::boolean:
+            return node.get<bool>();
+        case Json::value_t::number_integer:
+            return node.get<std::int64_t>();
         case Json::value_t::number_unsigned: {
             const auto v = node.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return static_cast<std::int64_t>(v);
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                return static_cast<std::int64_t>(v);
             return static_cast<double>(v);
         }
-        case Json::value_t::number_float: return node.get<double>();
-        case Json::value_t::string: return node.get<std::string>();
+        case Json::value_t::number_float:
+            return node.get<double>();
+        case Json::value_t::string:
+            return node.get<std::string>();
         default: {
             UntypedValue value;
             value.value_ = std::make_shared<const Held<Json>>(node);

@@ -29,13 +29,13 @@ namespace core::json {
 // Read from JSON, scalars become their plain kinds (integers as 64-bit integers, fractions as doubles) and a
 // list or an object stays a JSON node (tags checked against the registry, then dropped).
 class UntypedValue {
-public:
+  public:
     UntypedValue() = default;
     UntypedValue(std::nullptr_t) {}
     UntypedValue(bool value) : value_(value) {}
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-    UntypedValue(I value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) UntypedValue(I value)
+        : value_(static_cast<std::int64_t>(value)) {}
     UntypedValue(float value) : value_(value) {}
     UntypedValue(double value) : value_(value) {}
     UntypedValue(std::string value) : value_(std::move(value)) {}
@@ -43,9 +43,10 @@ public:
     UntypedValue(std::string_view value) : value_(std::string(value)) {}
     // Lists, dictionaries, records and shared records.
     template <class T>
-        requires(!std::is_arithmetic_v<std::decay_t<T>> && !std::is_convertible_v<T, std::string_view> &&
-                 !std::is_same_v<std::decay_t<T>, UntypedValue> && !std::is_same_v<std::decay_t<T>, std::nullptr_t>)
-    UntypedValue(T&& value) : value_(std::make_shared<const Held<std::decay_t<T>>>(std::forward<T>(value))) {}
+    requires(!std::is_arithmetic_v<std::decay_t<T>> && !std::is_convertible_v<T, std::string_view> &&
+             !std::is_same_v<std::decay_t<T>, UntypedValue> &&
+             !std::is_same_v<std::decay_t<T>, std::nullptr_t>) UntypedValue(T&& value)
+        : value_(std::make_shared<const Held<std::decay_t<T>>>(std::forward<T>(value))) {}
 
     // A JSON node as it is; scalars become their plain kinds.
     static UntypedValue FromNode(const Json& node);
@@ -53,12 +54,13 @@ public:
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsScalar() const { return !std::holds_alternative<std::shared_ptr<const Holder>>(value_); }
 
-    // The held value when it is exactly a T: bool, std::int64_t, float, double, std::string, Json (a node read
-    // from JSON) or the type it was made from. Null otherwise.
+    // The held value when it is exactly a T: bool, std::int64_t, float, double, std::string, Json (a node
+    // read from JSON) or the type it was made from. Null otherwise.
     template <class T>
     const T* Get() const {
-        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                      std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> ||
+                      std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                      std::is_same_v<T, std::string>) {
             return std::get_if<T>(&value_);
         } else {
             const auto* held = std::get_if<std::shared_ptr<const Holder>>(&value_);
@@ -76,7 +78,7 @@ public:
 
     bool operator==(const UntypedValue& other) const;
 
-private:
+  private:
     struct Holder {
         virtual ~Holder() = default;
         virtual void Write(Json& out, const JsonContext& context) const = 0;
@@ -114,8 +116,10 @@ private:
         std::string RuntimeTag(const JsonContext& context) const {
             if constexpr (detail::IsSharedPtr<T>::value) {
                 using E = typename T::element_type;
-                if constexpr (std::is_polymorphic_v<E>) return detail::RecordTag(typeid(*value), context);
-                else return TypeTag<E>(context);
+                if constexpr (std::is_polymorphic_v<E>)
+                    return detail::RecordTag(typeid(*value), context);
+                else
+                    return TypeTag<E>(context);
             } else {
                 return TypeTag<T>(context);
             }
@@ -126,7 +130,9 @@ private:
 
     static Json WithLeadingTag(const std::string& tag, Json object);
 
-    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, std::shared_ptr<const Holder>> value_;
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string,
+                 std::shared_ptr<const Holder>>
+        value_;
 };
 
 }  // namespace core::json

@@ -10,16 +10,19 @@ namespace core::util {
 // Native alert boxes: an empty layer. The texts are looked up, but no box is shown and the callback never
 // runs; each show writes the engine warning "ShowAlert".
 class NativeAlert {
-public:
+  public:
     using ButtonCallback = std::function<void(int button)>;
 
-    static void ShowDisconnectionAlert(const platform::Localization& localization, const ButtonCallback& buttonCallback);
-    static void ShowQuitAlert(const platform::Localization& localization, const ButtonCallback& buttonCallback);
+    static void ShowDisconnectionAlert(const platform::Localization& localization,
+                                       const ButtonCallback& buttonCallback);
+    static void ShowQuitAlert(const platform::Localization& localization,
+                              const ButtonCallback& buttonCallback);
 
-    static void ShowAlert(const std::string& alertTitle, const std::string& alertMessage, const std::string& alertButton,
+    static void ShowAlert(const std::string& alertTitle, const std::string& alertMessage,
+                          const std::string& alertButton, const ButtonCallback& buttonCallback);
+    static void ShowAlert(const std::string& alertTitle, const std::string& alertMessage,
+                          const std::string& acceptButton, const std::string& cancelButton,
                           const ButtonCallback& buttonCallback);
-    static void ShowAlert(const std::string& alertTitle, const std::string& alertMessage, const std::string& acceptButton,
-                          const std::string& cancelButton, const ButtonCallback& buttonCallback);
     static void ClearAlertCallback(const ButtonCallback& buttonCallback);
 };
 

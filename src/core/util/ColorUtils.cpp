@@ -59,7 +59,8 @@ Tools::CIE_LAB Tools::XYZToCIE_LAB(const platform::Vector3& xyz) {
     const double fx = LabF(xyz.x);
     const double fy = LabF(xyz.y);
     const double fz = LabF(xyz.z);
-    return {static_cast<float>(116 * fy - 16), static_cast<float>(500 * (fx - fy)), static_cast<float>(200 * (fy - fz))};
+    return {static_cast<float>(116 * fy - 16), static_cast<float>(500 * (fx - fy)),
+            static_cast<float>(200 * (fy - fz))};
 }
 
 float Tools::ColorDistance(const platform::Color& a, const platform::Color& b) {

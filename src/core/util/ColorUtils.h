@@ -12,7 +12,7 @@ namespace core::util {
 
 // Colour arithmetic. Colours are r, g, b, a floats in 0..1.
 class Tools {
-public:
+  public:
     struct CIE_LAB {
         float L = 0;
         float A = 0;
@@ -42,14 +42,14 @@ struct ColorLibraryNode {
 };
 
 class IColorLibrary {
-public:
+  public:
     virtual ~IColorLibrary() = default;
     virtual platform::Color GetAssociatedColor(std::string_view key) const = 0;
 };
 
 // A settings asset of named colours.
 class ColorLibrary : public IColorLibrary {
-public:
+  public:
     platform::Color defaultColor = platform::Color::White();
     std::vector<ColorLibraryNode> colors;
 

@@ -11,8 +11,8 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 
 int DateTimeExtensions::ToTimestamp(const platform::DateTime& date) {
     const std::int64_t seconds = TestUtil::UnixTimestampFromDateTime(date);
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 platform::DateTime DateTimeExtensions::ToDateTime(int value) {

@@ -8,11 +8,19 @@
 
 namespace core::util {
 
-enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class DayOfWeek {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 // Unix-second dates. The arithmetic is 64-bit throughout; only the declared int results narrow.
 class DateTimeExtensions {
-public:
+  public:
     // 1970-01-01 00:00:00; dates carry no time-zone kind, so nothing is converted between local and UTC.
     static constexpr platform::DateTime StartDate() { return platform::DateTime::UnixEpoch(); }
 
@@ -28,13 +36,13 @@ public:
 };
 
 class TestUtil {
-public:
+  public:
     // Whole seconds since 1970 as a 64-bit value, truncated toward zero.
     static std::int64_t UnixTimestampFromDateTime(const platform::DateTime& date);
 };
 
 class RandomIdGenerator {
-public:
+  public:
     // "ID" + the Unix timestamp of `utcNow` + "-" + a uniform integer in [100000, 2147483647).
     static std::string GenerateNewId(const platform::DateTime& utcNow, platform::Random& random);
 };

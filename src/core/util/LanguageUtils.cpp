@@ -20,13 +20,20 @@ platform::LanguageCode LanguageUtil::GetLanguageCode(platform::SystemLanguage la
     switch (language) {
         case SystemLanguage::Spanish:
         case SystemLanguage::Catalan:
-        case SystemLanguage::Basque: return LanguageCode::ES;
-        case SystemLanguage::French: return LanguageCode::FR;
-        case SystemLanguage::German: return LanguageCode::DE;
-        case SystemLanguage::Japanese: return LanguageCode::JA;
-        case SystemLanguage::Korean: return LanguageCode::KO;
-        case SystemLanguage::Russian: return LanguageCode::RU;
-        default: return LanguageCode::EN;
+        case SystemLanguage::Basque:
+            return LanguageCode::ES;
+        case SystemLanguage::French:
+            return LanguageCode::FR;
+        case SystemLanguage::German:
+            return LanguageCode::DE;
+        case SystemLanguage::Japanese:
+            return LanguageCode::JA;
+        case SystemLanguage::Korean:
+            return LanguageCode::KO;
+        case SystemLanguage::Russian:
+            return LanguageCode::RU;
+        default:
+            return LanguageCode::EN;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace core::util {
 
 class LanguageUtil {
-public:
+  public:
     // The engine language named by the device locale's display language in English ("Spanish"), given by
     // the platform. Logs "Android locale detected: <name>"; a name that is no engine language is logged and
     // read as English.

@@ -60,7 +60,8 @@ std::string StringExtensions::ToLower(std::string_view text) {
     return out;
 }
 
-std::optional<std::vector<int>> StringArrayExtensions::ToIntegersArray(const std::vector<std::string>& source) {
+std::optional<std::vector<int>> StringArrayExtensions::ToIntegersArray(
+    const std::vector<std::string>& source) {
     std::vector<int> out;
     out.reserve(source.size());
     for (const std::string& element : source) {
@@ -71,7 +72,8 @@ std::optional<std::vector<int>> StringArrayExtensions::ToIntegersArray(const std
     return out;
 }
 
-std::optional<std::vector<float>> StringArrayExtensions::ToFloatArray(const std::vector<std::string>& source) {
+std::optional<std::vector<float>> StringArrayExtensions::ToFloatArray(
+    const std::vector<std::string>& source) {
     std::vector<float> out;
     out.reserve(source.size());
     for (const std::string& element : source) {

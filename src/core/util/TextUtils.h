@@ -12,14 +12,15 @@
 namespace core::util {
 
 class StringExtensions {
-public:
+  public:
     // The member of the enumeration named by the text itself, else by its upper-case form, else by its
     // lower-case form (exact match against the enumeration's name table, JsonEnumNames); `defaultValue`
     // for none or a text that names no member. Never fails.
     template <json::NamedEnum T>
     static T ToEnum(std::optional<std::string_view> strEnumValue, T defaultValue) {
         if (!strEnumValue) return defaultValue;
-        const std::string tries[] = {std::string(*strEnumValue), ToUpper(*strEnumValue), ToLower(*strEnumValue)};
+        const std::string tries[] = {std::string(*strEnumValue), ToUpper(*strEnumValue),
+                                     ToLower(*strEnumValue)};
         for (const std::string& text : tries) {
             for (const auto& [member, name] : JsonEnumNames(defaultValue)) {
                 if (name == text) return member;
@@ -37,14 +38,14 @@ public:
 };
 
 class StringArrayExtensions {
-public:
+  public:
     // Every element parsed whole (surrounding blanks allowed), in order; none when one does not parse.
     static std::optional<std::vector<int>> ToIntegersArray(const std::vector<std::string>& source);
     static std::optional<std::vector<float>> ToFloatArray(const std::vector<std::string>& source);
 };
 
 class EnumerableExtensions {
-public:
+  public:
     // Every element's text followed by `separator`, without the last separator: {1, 2, 3} with ", " gives
     // "1, 2, 3". A null element (empty optional or pointer) adds the empty text. No elements give "".
     template <class Range>
@@ -59,7 +60,7 @@ public:
         return last == std::string::npos ? text : text.substr(0, last);
     }
 
-private:
+  private:
     template <class T>
     static std::string TextOf(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -68,9 +69,15 @@ private:
             return platform::ToText(value);
         } else if constexpr (std::is_integral_v<T>) {
             return std::to_string(value);
-        } else if constexpr (requires { value == nullptr; *value; }) {
+        } else if constexpr (requires {
+                                 value == nullptr;
+                                 *value;
+                             }) {
             return value == nullptr ? std::string() : TextOf(*value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value.has_value() ? TextOf(*value) : std::string();
         } else {
             return value.ToString();
@@ -79,7 +86,7 @@ private:
 };
 
 class ObjectExtensions {
-public:
+  public:
     // A plain null test of the reference.
     template <class P>
     static bool IsNull(const P& reference) {

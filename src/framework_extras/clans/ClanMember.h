@@ -8,7 +8,7 @@ namespace framework_extras::clans {
 
 // The clan member record; its JSON keys are "Id", "nick", "elo" and "level".
 class ClanMember : public IClanMember {
-public:
+  public:
     const std::string& nick() const override { return nick_; }
     void nick(std::string value) override { nick_ = std::move(value); }
     int elo() const override { return elo_; }
@@ -26,7 +26,7 @@ public:
         v("level", level_);
     }
 
-private:
+  private:
     std::string id_;
     std::string nick_;
     int elo_ = 0;

@@ -7,7 +7,8 @@ namespace framework_extras::clans {
 ClanMemberJsonCreationConverter::ClanMemberJsonCreationConverter(Factory clanMemberFactory)
     : clanMemberFactory_(std::move(clanMemberFactory)) {}
 
-std::shared_ptr<IClanMember> ClanMemberJsonCreationConverter::Create(std::type_index, const core::json::Json&) {
+std::shared_ptr<IClanMember> ClanMemberJsonCreationConverter::Create(std::type_index,
+                                                                     const core::json::Json&) {
     return clanMemberFactory_ ? clanMemberFactory_() : nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace framework_extras::clans {
 // Makes every member declared as IClanMember from the clan-member factory; the JSON service then populates
 // it. The factory's products must be registered with the service (RegisterTypes does it for ClanMember).
 class ClanMemberJsonCreationConverter final : public core::json::JsonCreationConverter<IClanMember> {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<IClanMember>()>;
 
     explicit ClanMemberJsonCreationConverter(Factory clanMemberFactory);
@@ -22,7 +22,7 @@ public:
 
     static void RegisterTypes(core::json::JsonTypeRegistry& registry);
 
-private:
+  private:
     Factory clanMemberFactory_;
 };
 

@@ -6,7 +6,7 @@ namespace framework_extras::clans {
 
 // One member of a clan, as the clan feature hands it out.
 class IClanMember {
-public:
+  public:
     virtual ~IClanMember() = default;
     virtual const std::string& nick() const = 0;
     virtual void nick(std::string value) = 0;

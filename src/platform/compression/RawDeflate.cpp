@@ -15,9 +15,11 @@ constexpr std::size_t Chunk = 64 * 1024;
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> RawDeflate::Compress(std::span<const std::uint8_t> bytes, int level) {
+std::optional<std::vector<std::uint8_t>> RawDeflate::Compress(std::span<const std::uint8_t> bytes,
+                                                              int level) {
     z_stream stream{};
-    if (deflateInit2(&stream, std::clamp(level, 0, 9), Z_DEFLATED, RawWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, std::clamp(level, 0, 9), Z_DEFLATED, RawWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> out;
@@ -25,7 +27,8 @@ std::optional<std::vector<std::uint8_t>> RawDeflate::Compress(std::span<const st
     int status = Z_OK;
     while (status != Z_STREAM_END) {
         if (stream.avail_in == 0 && consumed < bytes.size()) {
-            const std::size_t n = std::min<std::size_t>(bytes.size() - consumed, std::numeric_limits<uInt>::max());
+            const std::size_t n =
+                std::min<std::size_t>(bytes.size() - consumed, std::numeric_limits<uInt>::max());
             stream.next_in = const_cast<Bytef*>(bytes.data() + consumed);
             stream.avail_in = static_cast<uInt>(n);
             consumed += n;
@@ -46,7 +49,8 @@ std::optional<std::vector<std::uint8_t>> RawDeflate::Compress(std::span<const st
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> RawDeflate::Inflate(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
+std::optional<std::vector<std::uint8_t>> RawDeflate::Inflate(std::span<const std::uint8_t> bytes,
+                                                             std::size_t maxOutput) {
     if (bytes.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
     if (inflateInit2(&stream, RawWindowBits) != Z_OK) return std::nullopt;

@@ -36,8 +36,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
     for (std::size_t at = 0; at < bytes.size(); at += slice) {
         const std::size_t n = std::min(slice, bytes.size() - at);
-        written += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                                                            bytes.data() + at, static_cast<int>(n)));
+        written += static_cast<std::size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(out.data() + written), bytes.data() + at, static_cast<int>(n)));
     }
     out.resize(written);
     return out;

@@ -11,7 +11,7 @@ namespace platform {
 
 // Base64 of RFC 4648: the standard alphabet, "=" padding, no line breaks.
 class Base64 {
-public:
+  public:
     static std::string Encode(std::span<const std::uint8_t> bytes);
     static std::string Encode(std::string_view bytes);
 

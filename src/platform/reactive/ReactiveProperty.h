@@ -28,7 +28,7 @@ namespace platform {
 //   another sets the value (and so notifies the target's subscribers on a change).
 template <class T>
 class ReactiveProperty {
-public:
+  public:
     using Handler = std::function<void(const T&)>;
 
     ReactiveProperty() = default;
@@ -66,7 +66,7 @@ public:
 
     bool operator==(const T& value) const { return value_ == value; }
 
-private:
+  private:
     struct Subscriber {
         int id;
         std::shared_ptr<Handler> handler;

@@ -1,7 +1,6 @@
-#include "core/json/DIJsonInstaller.h"
-
 #include <gtest/gtest.h>
 
+#include "core/json/DIJsonInstaller.h"
 #include "core/json/JsonCreationConverter.h"
 #include "core/json/JsonSystem.h"
 #include "platform/di/DiContainer.h"

@@ -1,15 +1,17 @@
-#include "core/json/JsonScalars.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "core/json/JsonScalars.h"
 
 namespace core::json {
 namespace {
 
 TEST(JsonScalarsTest, FloatsAreWrittenInTheirShortestRoundTripForm) {
     const std::pair<float, const char*> rows[] = {
-        {0.1f, "0.1"}, {1.5f, "1.5"}, {-2.0f, "-2.0"}, {3.4028235e38f, "3.4028235e+38"}, {1e-45f, "1e-45"}, {16777216.f, "16777216.0"},
+        {0.1f, "0.1"},     {1.5f, "1.5"},
+        {-2.0f, "-2.0"},   {3.4028235e38f, "3.4028235e+38"},
+        {1e-45f, "1e-45"}, {16777216.f, "16777216.0"},
     };
     for (const auto& [value, text] : rows) {
         const Json node = FloatToJson(value);
@@ -35,8 +37,8 @@ TEST(JsonScalarsTest, IntegersReadFromWholeNumbersAndNumericTextOnly) {
     EXPECT_EQ(ReadInteger<int>(Json(7.0)), 7);
     EXPECT_EQ(ReadInteger<int>(Json("-12")), -12);
     EXPECT_EQ(ReadInteger<std::int64_t>(Json(4102444800LL)), 4102444800LL);
-    for (const Json& bad : {Json(1.5), Json("1.5"), Json("x"), Json(nullptr), Json(true), Json::array(),
-                            Json(3000000000LL)}) {
+    for (const Json& bad :
+         {Json(1.5), Json("1.5"), Json("x"), Json(nullptr), Json(true), Json::array(), Json(3000000000LL)}) {
         EXPECT_THROW(ReadInteger<int>(bad), JsonError) << bad.dump();
     }
     EXPECT_THROW(ReadInteger<unsigned>(Json(-1)), JsonError);

@@ -1,5 +1,3 @@
-#include "core/json/JsonSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "core/json/JsonCreationConverter.h"
+#include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::json {
@@ -129,7 +128,7 @@ struct Zoo {
 };
 
 class JsonSystemTest : public ::testing::Test {
-protected:
+  protected:
     JsonSystemTest() : json(std::make_shared<NoCreator>()) {
         json.Types().Register<Dog, Animal>("Test.Dog, tests");
         json.Types().Register<Fern>("Test.Fern, tests");  // registered, but not for members declared Plant
@@ -173,11 +172,12 @@ TEST_F(JsonSystemTest, WritesEveryMemberKindInItsPlainCompactForm) {
     p.title = "Boss";
     p.resources["GEMS"] = 4;
 
-    EXPECT_EQ(Write(p),
-              R"({"count":-3,"ratio":0.1,"precise":0.1,"flag":true,"name":"Ann","nick":null,"mood":"ANGRY",)"
-              R"("address":{"city":"Oslo","zip":150},"list":[1,2],"pair":[7,8],"byName":{"a":1},"byNumber":{"2":"two"},)"
-              R"("when":86400,"position":{"x":1.5,"y":-2.0},"scale":{"x":1.0,"y":2.0,"z":3.0},"elo":5,"title":"Boss",)"
-              R"("resources":{"GEMS":4}})");
+    EXPECT_EQ(
+        Write(p),
+        R"({"count":-3,"ratio":0.1,"precise":0.1,"flag":true,"name":"Ann","nick":null,"mood":"ANGRY",)"
+        R"("address":{"city":"Oslo","zip":150},"list":[1,2],"pair":[7,8],"byName":{"a":1},"byNumber":{"2":"two"},)"
+        R"("when":86400,"position":{"x":1.5,"y":-2.0},"scale":{"x":1.0,"y":2.0,"z":3.0},"elo":5,"title":"Boss",)"
+        R"("resources":{"GEMS":4}})");
 }
 
 TEST_F(JsonSystemTest, ReadsBackWhatItWrote) {
@@ -223,7 +223,8 @@ TEST_F(JsonSystemTest, DateErrorsFailTheWholeCallWithTheConverterText) {
 
     Profile target;
     EXPECT_FALSE(json.PopulateObject(R"({"when":"86400"})", target));
-    EXPECT_TRUE(log.ContainsSubstring("Unexpected token parsing date. Expected Integer, got String. Path 'when'."));
+    EXPECT_TRUE(
+        log.ContainsSubstring("Unexpected token parsing date. Expected Integer, got String. Path 'when'."));
 
     EXPECT_TRUE(json.PopulateObject(R"({"when":86400})", target));
     EXPECT_EQ(target.when, DateTime(1970, 1, 2));
@@ -267,7 +268,8 @@ TEST_F(JsonSystemTest, PopulateKeepsAbsentMembersAndReplacesListsWhole) {
     p.address = {"Oslo", 1};
     p.list = {9};
     p.byName = {{"old", 1}, {"both", 1}};
-    const std::string reply = R"({"unknown":{"deep":[1]},"address":{"zip":2},"list":[1,2],"byName":{"both":2,"new":3}})";
+    const std::string reply =
+        R"({"unknown":{"deep":[1]},"address":{"zip":2},"list":[1,2],"byName":{"both":2,"new":3}})";
 
     ASSERT_TRUE(json.PopulateObject(reply, p));
     ASSERT_TRUE(json.PopulateObject(reply, p));  // the same reply twice must not grow the list
@@ -324,9 +326,11 @@ TEST_F(JsonSystemTest, TypeTagsAppearOnlyWhereTheRuntimeTypeDiffers) {
     dog->bark = 3;
     zoo.star = dog;
     zoo.all = {std::make_shared<Animal>(), dog};
-    EXPECT_EQ(Write(zoo), R"({"star":{"$type":"Test.Dog, tests","name":"Rex","owner":null,"bark":3},)"
-                          R"("all":[{"name":"","owner":null},{"$type":"Test.Dog, tests","name":"Rex","owner":null,"bark":3}],)"
-                          R"("plant":null})");
+    EXPECT_EQ(
+        Write(zoo),
+        R"({"star":{"$type":"Test.Dog, tests","name":"Rex","owner":null,"bark":3},)"
+        R"("all":[{"name":"","owner":null},{"$type":"Test.Dog, tests","name":"Rex","owner":null,"bark":3}],)"
+        R"("plant":null})");
     // The top-level value never carries a tag.
     EXPECT_EQ(Write(std::shared_ptr<Animal>(dog)), R"({"name":"Rex","owner":null,"bark":3})");
 
@@ -347,10 +351,10 @@ TEST_F(JsonSystemTest, OnlyRegisteredAssignableTagsAreAccepted) {
     };
     const Row rows[] = {
         {R"({"star":{"$type":"Test.Dog, tests","bark":1}})", true},
-        {R"({"star":{"bark":1,"$type":"Test.Cat, tests"}})", true},     // not first: an ordinary unknown member
-        {R"({"star":{"$type":"Test.Cat, tests","lives":1}})", false},   // not registered
-        {R"({"star":{"$type":"Test.Fern, tests"}})", false},            // registered, not an Animal
-        {R"({"plant":{"$type":"Test.Fern, tests"}})", false},           // registered without Plant as its base
+        {R"({"star":{"bark":1,"$type":"Test.Cat, tests"}})", true},  // not first: an ordinary unknown member
+        {R"({"star":{"$type":"Test.Cat, tests","lives":1}})", false},  // not registered
+        {R"({"star":{"$type":"Test.Fern, tests"}})", false},           // registered, not an Animal
+        {R"({"plant":{"$type":"Test.Fern, tests"}})", false},          // registered without Plant as its base
         {R"({"star":{"$type":7}})", false},
     };
     for (const Row& row : rows) {
@@ -419,13 +423,13 @@ TEST_F(JsonSystemTest, UntypedTablesWriteScalarsPlainAndTagLists) {
     parameters["debug"] = false;
     parameters["chats"] = std::vector<std::string>{"a", "b"};
     parameters["pet"] = std::shared_ptr<Animal>(std::make_shared<Dog>());
-    EXPECT_EQ(Write(parameters),
-              R"({"os":"ANDROID","version":1.1,"protocol_version":2,"debug":false,)"
-              R"("chats":{"$type":"std::vector<std::string>, std","$values":["a","b"]},)"
-              R"("pet":{"$type":"Test.Dog, tests","name":"","owner":null,"bark":0}})");
+    EXPECT_EQ(Write(parameters), R"({"os":"ANDROID","version":1.1,"protocol_version":2,"debug":false,)"
+                                 R"("chats":{"$type":"std::vector<std::string>, std","$values":["a","b"]},)"
+                                 R"("pet":{"$type":"Test.Dog, tests","name":"","owner":null,"bark":0}})");
     EXPECT_EQ(Write(std::vector<std::string>{"a", "b"}), R"(["a","b"])");
 
-    const auto back = json.DeserializeObject<nlohmann::ordered_map<std::string, UntypedValue>>(Write(parameters));
+    const auto back =
+        json.DeserializeObject<nlohmann::ordered_map<std::string, UntypedValue>>(Write(parameters));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->at("os").ToText(), "ANDROID");
     EXPECT_EQ(back->at("version").ToText(), "1.1");

@@ -1,7 +1,6 @@
-#include "core/json/JsonTypeRegistry.h"
-
 #include <gtest/gtest.h>
 
+#include "core/json/JsonTypeRegistry.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::json {
@@ -19,7 +18,7 @@ TEST(JsonTypeRegistryTest, ATagNamesOneTypeAndATypeHasOneTag) {
     platform::LogCapture log;
     JsonTypeRegistry registry;
     registry.Register<First, Base>("Test.First, tests");
-    registry.Register<First, Base>("Test.First, tests");  // repeating is harmless
+    registry.Register<First, Base>("Test.First, tests");   // repeating is harmless
     registry.Register<Second, Base>("Test.First, tests");  // tag taken
     registry.Register<First>("Test.Other, tests");         // type already tagged
     registry.Register<Second>("$Second");                  // reserved form

@@ -1,8 +1,7 @@
-#include "core/json/RulesArrayConverter.h"
-
 #include <gtest/gtest.h>
 
 #include "core/json/JsonSystem.h"
+#include "core/json/RulesArrayConverter.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::json {
@@ -25,7 +24,8 @@ struct Building {
 };
 
 TEST(RulesArrayConverterTest, WritesPlainElementsAndReadsUntypedOnes) {
-    const RulesArray array({UntypedValue(1), UntypedValue(2.5), UntypedValue("gold"), UntypedValue(true), UntypedValue()});
+    const RulesArray array(
+        {UntypedValue(1), UntypedValue(2.5), UntypedValue("gold"), UntypedValue(true), UntypedValue()});
     EXPECT_EQ(RulesArrayConverter::Write(array).dump(), R"([1,2.5,"gold",true,null])");
 
     const RulesArray back = RulesArrayConverter::Read(Json::parse(R"([5000000000,0.5,"x",false,null])"));

@@ -1,8 +1,7 @@
-#include "core/json/UnixDateTimeConverter.h"
-
 #include <gtest/gtest.h>
 
 #include "core/json/JsonError.h"
+#include "core/json/UnixDateTimeConverter.h"
 
 namespace core::json {
 namespace {
@@ -17,7 +16,7 @@ TEST(UnixDateTimeConverterTest, WritesWholeSecondsSinceTheEpoch) {
     const Row rows[] = {
         {DateTime(1970, 1, 1), 0},
         {DateTime(1970, 1, 2) + platform::TimeSpan(9'000'000), 86400},  // 0.9 s dropped
-        {DateTime(2038, 1, 19, 3, 14, 8), 2147483648LL},                 // past 32 bits
+        {DateTime(2038, 1, 19, 3, 14, 8), 2147483648LL},                // past 32 bits
     };
     for (const Row& row : rows) EXPECT_EQ(UnixDateTimeConverter::Write(row.date), Json(row.seconds));
 }
@@ -36,7 +35,7 @@ TEST(UnixDateTimeConverterTest, ReadsIntegersOnlyAndNamesTheTokenKindOtherwise) 
     EXPECT_EQ(UnixDateTimeConverter::Read(Json(-86400)), DateTime(1969, 12, 31));
 
     const std::pair<Json, const char*> refused[] = {
-        {Json("86400"), "String"}, {Json(nullptr), "Null"}, {Json(1.5), "Float"},
+        {Json("86400"), "String"}, {Json(nullptr), "Null"},         {Json(1.5), "Float"},
         {Json(true), "Boolean"},   {Json::object(), "StartObject"}, {Json::array(), "StartArray"},
     };
     for (const auto& [token, kind] : refused) {
@@ -44,7 +43,8 @@ TEST(UnixDateTimeConverterTest, ReadsIntegersOnlyAndNamesTheTokenKindOtherwise) 
             UnixDateTimeConverter::Read(token);
             ADD_FAILURE() << "expected an error for " << token.dump();
         } catch (const JsonError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Unexpected token parsing date. Expected Integer, got ") + kind + ".");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Unexpected token parsing date. Expected Integer, got ") + kind + ".");
         }
     }
 }

@@ -1,7 +1,6 @@
-#include "core/util/AlertUtils.h"
-
 #include <gtest/gtest.h>
 
+#include "core/util/AlertUtils.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::util {

@@ -1,6 +1,6 @@
-#include "core/util/ColorUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "core/util/ColorUtils.h"
 
 namespace core::util {
 namespace {

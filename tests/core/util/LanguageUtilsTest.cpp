@@ -1,7 +1,6 @@
-#include "core/util/LanguageUtils.h"
-
 #include <gtest/gtest.h>
 
+#include "core/util/LanguageUtils.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::util {

@@ -1,9 +1,9 @@
-#include "core/util/TextUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
+
+#include "core/util/TextUtils.h"
 
 namespace core::util {
 namespace {
@@ -20,22 +20,29 @@ TEST(TextUtilsTest, ToEnumTriesTheTextThenUpperThenLowerCase) {
         Grade expected;
     };
     const Row rows[] = {
-        {"normal", Grade::NORMAL}, {"EPIC", Grade::epic}, {"Mixed", Grade::Mixed},
+        {"normal", Grade::NORMAL},   {"EPIC", Grade::epic}, {"Mixed", Grade::Mixed},
         {"mixed", Grade::epic},  // neither "mixed" nor "MIXED" names Mixed
-        {std::nullopt, Grade::epic}, {"", Grade::epic}, {"unknown", Grade::epic},
+        {std::nullopt, Grade::epic}, {"", Grade::epic},     {"unknown", Grade::epic},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(StringExtensions::ToEnum(row.text, Grade::epic), row.expected) << row.text.value_or("<none>");
+        EXPECT_EQ(StringExtensions::ToEnum(row.text, Grade::epic), row.expected)
+            << row.text.value_or("<none>");
     }
 }
 
 TEST(TextUtilsTest, ToDashSeparatedMarksWordBreaksInside) {
     const std::pair<const char*, const char*> rows[] = {
-        {"HelloWorld", "Hello_World"}, {"Hello World", "Hello_World"}, {"AB", "AB"}, {"a", "a"}, {"", ""},
+        {"HelloWorld", "Hello_World"},
+        {"Hello World", "Hello_World"},
+        {"AB", "AB"},
+        {"a", "a"},
+        {"", ""},
         {"aB", "aB"},  // the last character is copied as it is
-        {" x ", " x "}, {"myHTTPServer", "my_HTTPServer"},
+        {" x ", " x "},
+        {"myHTTPServer", "my_HTTPServer"},
     };
-    for (const auto& [text, expected] : rows) EXPECT_EQ(StringExtensions::ToDashSeparated(text), expected) << text;
+    for (const auto& [text, expected] : rows)
+        EXPECT_EQ(StringExtensions::ToDashSeparated(text), expected) << text;
 }
 
 TEST(TextUtilsTest, ArraysParseEveryElementOrNothing) {

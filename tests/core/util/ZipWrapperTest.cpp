@@ -1,7 +1,6 @@
-#include "core/util/ZipWrapper.h"
-
 #include <gtest/gtest.h>
 
+#include "core/util/ZipWrapper.h"
 #include "platform/encoding/Base64.h"
 
 namespace core::util {
@@ -24,10 +23,10 @@ TEST(ZipWrapperTest, RoundTripsAnyText) {
 
 TEST(ZipWrapperTest, HandsBackWhatItCannotDecompress) {
     const std::string inputs[] = {
-        "",                                             // empty
-        "{}",                                           // plain JSON, not Base64
-        platform::Base64::Encode(std::string("hello")), // Base64, not DEFLATE
-        "AAAA",                                         // Base64 of zero bytes: an unfinished stored block
+        "",                                              // empty
+        "{}",                                            // plain JSON, not Base64
+        platform::Base64::Encode(std::string("hello")),  // Base64, not DEFLATE
+        "AAAA",                                          // Base64 of zero bytes: an unfinished stored block
         platform::Base64::Encode(std::string("\x03\x00", 2)),  // an empty stream...
     };
     for (std::size_t i = 0; i + 1 < std::size(inputs); ++i) {

@@ -1,11 +1,10 @@
-#include "framework_extras/clans/ClanMemberJsonCreationConverter.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/json/JsonSystem.h"
 #include "framework_extras/clans/ClanMember.h"
+#include "framework_extras/clans/ClanMemberJsonCreationConverter.h"
 #include "platform/log/LogCapture.h"
 
 namespace framework_extras::clans {
@@ -37,8 +36,9 @@ TEST(ClanMemberJsonCreationConverterTest, MembersComeFromTheFactoryAndArePopulat
     EXPECT_EQ(clan->members.at("u1")->elo(), 1200);
     EXPECT_EQ(clan->members.at("u1")->level(), 3);
     // The converter's members are written in their plain form, without tags.
-    EXPECT_EQ(json.SerializeObject(*clan).value_or(""),
-              R"({"members":{"u1":{"Id":"u1","nick":"Ann","elo":1200,"level":3},"u2":{"Id":"u2","nick":"","elo":0,"level":0}}})");
+    EXPECT_EQ(
+        json.SerializeObject(*clan).value_or(""),
+        R"({"members":{"u1":{"Id":"u1","nick":"Ann","elo":1200,"level":3},"u2":{"Id":"u2","nick":"","elo":0,"level":0}}})");
 }
 
 TEST(ClanMemberJsonCreationConverterTest, AFactoryThatMakesNothingFailsTheRead) {

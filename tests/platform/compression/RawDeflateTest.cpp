@@ -1,10 +1,9 @@
-#include "platform/compression/RawDeflate.h"
-
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <string>
+
+#include "platform/compression/RawDeflate.h"
 
 namespace platform {
 namespace {

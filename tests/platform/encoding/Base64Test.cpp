@@ -1,6 +1,6 @@
-#include "platform/encoding/Base64.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/encoding/Base64.h"
 
 namespace platform {
 namespace {
@@ -11,8 +11,13 @@ struct Vector {
 };
 
 // RFC 4648 section 10 test vectors.
-const Vector kVectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                           {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+const Vector kVectors[] = {{"", ""},
+                           {"f", "Zg=="},
+                           {"fo", "Zm8="},
+                           {"foo", "Zm9v"},
+                           {"foob", "Zm9vYg=="},
+                           {"fooba", "Zm9vYmE="},
+                           {"foobar", "Zm9vYmFy"}};
 
 TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
     for (const auto& v : kVectors) {
@@ -31,7 +36,8 @@ TEST(Base64Test, LongInputHasNoLineBreaksAndRoundTripsBinary) {
 }
 
 TEST(Base64Test, RefusesTextThatIsNotCanonicalBase64) {
-    for (const char* text : {"{}", "Zg=", "Zg", "Zm9v\n", " Zm9v", "Zm=v", "Z===", "Zm9v====", "Zm-v", "Zm_v"}) {
+    for (const char* text :
+         {"{}", "Zg=", "Zg", "Zm9v\n", " Zm9v", "Zm=v", "Z===", "Zm9v====", "Zm-v", "Zm_v"}) {
         EXPECT_FALSE(Base64::Decode(text).has_value()) << text;
     }
 }

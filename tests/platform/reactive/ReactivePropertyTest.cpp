@@ -1,9 +1,9 @@
-#include "platform/reactive/ReactiveProperty.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/reactive/ReactiveProperty.h"
 
 namespace platform {
 namespace {
