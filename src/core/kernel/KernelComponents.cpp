@@ -17,6 +17,7 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/kernel/TaskSetSceneContext.h"
+#include "core/kernel/TaskWait.h"
 #include "core/messaging/DIMessageBusInstaller.h"
 #include "platform/engine/Engine.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -123,6 +124,11 @@ void RegisterKernelComponents(platform::ComponentRegistry& registry) {
         ReadSetting(fields, "TaskCacheable " + task.name(), "alreadyCompleted", task.alreadyCompleted);
     });
     registry.Register<TaskSetSceneContext>("TaskSetSceneContext", ConfigureSceneContextTask);
+    registry.Register<TaskWait>("TaskWait", [](TaskWait& task, const Json& fields,
+                                               const platform::ReferenceResolver& resolver) {
+        ConfigureTask(task, fields, resolver);
+        ReadSetting(fields, "TaskWait " + task.name(), "secondsToWait", task.secondsToWait);
+    });
     registry.Register<TaskManager>("TaskManager", ConfigureTaskManager);
     registry.Register<SceneController>("SceneController", ConfigureSceneController);
     registry.Register<Kernel>("Kernel", ConfigureKernel);

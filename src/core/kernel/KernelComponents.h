@@ -12,7 +12,7 @@ namespace core::kernel {
 class Task;
 
 // Registers the scene component types of the application spine under their type names: Task,
-// TaskCacheable, TaskSetSceneContext, TaskManager, SceneController, Kernel, KernelHack and the installers
+// TaskCacheable, TaskSetSceneContext, TaskWait, TaskManager, SceneController, Kernel, KernelHack and the installers
 // DIKernelInstaller, DIProjectContextInstaller, DITaskManagerInstaller, DIMessageBusInstaller.
 void RegisterKernelComponents(platform::ComponentRegistry& registry);
 
