@@ -57,6 +57,16 @@ TEST(DebugTest, InternalFamilyReachesTheEngineLogAtItsLevel) {
     EXPECT_EQ(capture.Entries()[4].message, "{x} sender Null");
 }
 
+TEST(DebugTest, FormattedLinesNameTheSender) {
+    platform::Engine engine;
+    const auto object = engine.CreateGameObject("Reception");
+    const auto component = object->AddComponent<platform::Component>();
+    platform::LogCapture capture;
+    Debug::InternalLogWarningFormat("{0} is full", component.get());
+    Debug::InternalLogErrorFormat("{0} is closed", object.get());
+    EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Reception is full", "Reception is closed"}));
+}
+
 TEST(DebugTest, DisableLogsSilencesTheEngineLog) {
     platform::LogCapture capture;
     Debug::DisableLogs();
