@@ -24,6 +24,7 @@
 #include "data/server/WebCallJsonEngineSettings.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
+#include "platform/http/PendingHttpRequest.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Waits.h"
 
@@ -55,21 +56,16 @@ std::string_view WithoutLeadingSlash(std::string_view route) {
 
 CallException Caught(std::string message) { return CallException{std::move(message), core::frameworks::CurrentStackTrace(1)}; }
 
-// What one attempt's frame owns: the request on the wire, cancelled if the frame is destroyed before it
-// answers (Stop), and the call, whose callbacks are dropped once it is done or dropped.
-struct Attempt {
-    std::shared_ptr<platform::IHttpClient> http;
-    platform::HttpRequestId request = 0;
-    bool answered = false;
-    platform::HttpResponse response;
+// Drops the call's callbacks when its attempt ends, unless the call was queued for another attempt; a
+// call dropped by Stop lets go of them too.
+struct CallbackRelease {
     std::shared_ptr<CallBase> call;
     bool requeued = false;
 
-    Attempt() = default;
-    Attempt(const Attempt&) = delete;
-    Attempt& operator=(const Attempt&) = delete;
-    ~Attempt() {
-        if (http && request != 0 && !answered) http->Cancel(request);
+    explicit CallbackRelease(std::shared_ptr<CallBase> c) : call(std::move(c)) {}
+    CallbackRelease(const CallbackRelease&) = delete;
+    CallbackRelease& operator=(const CallbackRelease&) = delete;
+    ~CallbackRelease() {
         if (call && !requeued) call->ReleaseCallbacks();
     }
 };
@@ -151,8 +147,7 @@ platform::Routine WebCallJsonEngine::SendCalls() {
 }
 
 platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call) {
-    auto attempt = std::make_shared<Attempt>();
-    attempt->call = call;
+    CallbackRelease release(call);
 
     std::optional<std::string> data;
     if (json) data = json->SerializeObject(call->callParameters);
@@ -173,32 +168,19 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     platform::Log::Info(MaskSession(*data));
 
     if (_messageBus) _messageBus->Notify(CallStartedEvent(call));
-    if (!http_) {
-        attempt->answered = true;
-        attempt->response.networkError = true;
-        attempt->response.errorText = "no HTTP client";
-    } else {
-        attempt->http = http_;
-        std::weak_ptr<Attempt> weak = attempt;
-        attempt->request = http_->PostForm(url, {{"data", *data}, {"data2", *signature}},
-                                           [weak](const platform::HttpResponse& response) {
-                                               if (const auto a = weak.lock()) {
-                                                   a->response = response;
-                                                   a->answered = true;
-                                               }
-                                           });
-        // Named, not a temporary: g++ 12 may destroy a capturing temporary of a co_await expression twice.
-        const platform::WaitUntil answered([attempt] { return attempt->answered; });
-        co_await answered;
-    }
+    // Destroyed with this frame: a Stop while the request is on the wire cancels it.
+    const auto pending = platform::PendingHttpRequest::PostForm(http_, url, {{"data", *data}, {"data2", *signature}});
+    // Named, not a temporary: g++ 12 may destroy a capturing temporary of a co_await expression twice.
+    const platform::WaitUntil answered([pending] { return pending->answered(); });
+    co_await answered;
 
-    const platform::HttpResponse& response = attempt->response;
+    const platform::HttpResponse& response = pending->response();
     platform::Log::Info(MaskSession(response.networkError ? response.errorText : response.body));
 
     if (response.networkError) {
         call->set_leftTries(call->leftTries() - 1);
         if (call->leftTries() > 0) {
-            attempt->requeued = true;
+            release.requeued = true;
             Dispatch(call);
             co_return;
         }
