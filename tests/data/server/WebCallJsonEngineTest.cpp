@@ -388,3 +388,28 @@ TEST(WebCallJsonEngineLoopback, PostsFormFieldsAndSignatureToARealServer) {
     EXPECT_EQ(gotData2, md5.Md5(gotData + key));
     EXPECT_EQ(gotData2.size(), 32u);
 }
+
+TEST(WebCallJsonEngine, StopFromInsideACallbackEndsThatCallAndTheEngineCarriesOn) {
+    Rig rig;
+    rig.http->SetResponder([](const platform::HttpRequest& r) {
+        return std::optional<HttpResponse>(Reply(r.url.ends_with("/Restart") ? R"({"result":2,"errorCode":13})"
+                                                                              : R"({"result":1})"));
+    });
+    std::vector<std::string> callbacks;
+    auto first = rig.Echo();
+    first->set_command("Restart");
+    auto dropped = rig.Echo();
+    dropped->set_command("Dropped");
+    first->Call(nullptr, [&](CallBase&) {
+        callbacks.push_back("restart");
+        rig.callEngine->Stop();
+    });
+    dropped->Call([&](CallBase&) { callbacks.push_back("dropped ran"); }, nullptr);
+    rig.Frame(5);
+    auto after = rig.Echo();
+    after->set_command("After");
+    after->Call([&](CallBase&) { callbacks.push_back("after ok"); }, nullptr);
+    rig.Frame(5);
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"restart", "after ok"}));
+    ASSERT_EQ(rig.http->Sent().size(), 2u);
+}
