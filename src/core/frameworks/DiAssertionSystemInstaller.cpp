@@ -10,8 +10,9 @@ namespace core::frameworks {
 
 void DiAssertionSystemInstaller::InstallBindings(platform::DiContainer& container) {
     const bool developmentBuild = isDevelopmentBuild_;
-    container
-        .BindInterfacesAndSelfTo<AssertionSystem, IAssertionSystem, platform::IInitializable, platform::IDisposable>()
+    // The lifecycle interfaces are found on the object itself; binding them as keys would clash with
+    // every other initialisable single of the container.
+    container.BindInterfacesAndSelfTo<AssertionSystem, IAssertionSystem>()
         .FromMethod([developmentBuild](platform::DiContainer& c) {
             auto settings = c.TryResolve<AssertionSystemSettings>();
             if (!settings) settings = std::make_shared<AssertionSystemSettings>();
