@@ -27,6 +27,7 @@ public:
     void StopTasks();
 
     [[nodiscard]] std::string TypeName() const override { return "SceneController"; }
+    void RemapReferences(const platform::ObjectRemap& remap) override;
 
 private:
     static platform::Routine RunAndWait(std::weak_ptr<SceneController> self, bool enter);

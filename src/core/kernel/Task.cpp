@@ -108,6 +108,10 @@ bool Task::HasAllDependenciesCompleted(const std::vector<platform::Ref<Task>>& l
     return true;
 }
 
+void Task::RemapReferences(const platform::ObjectRemap& remap) {
+    for (auto& dependency : dependencies) remap.Remap(dependency);
+}
+
 bool Task::HasDependency(const std::shared_ptr<Task>& task) const {
     return std::any_of(dependencies.begin(), dependencies.end(),
                        [&](const platform::Ref<Task>& entry) { return entry.Get() == task; });

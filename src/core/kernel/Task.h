@@ -73,6 +73,8 @@ public:
     virtual void Complete();
 
     [[nodiscard]] std::string TypeName() const override { return "Task"; }
+    // A copied graph depends on the copies of its tasks.
+    void RemapReferences(const platform::ObjectRemap& remap) override;
 
 protected:
     [[nodiscard]] bool logsEnabled() const;

@@ -51,6 +51,7 @@ public:
     virtual void OnBootTasksCompleted();
 
     [[nodiscard]] std::string TypeName() const override { return "TaskManager"; }
+    void RemapReferences(const platform::ObjectRemap& remap) override;
 
 private:
     platform::Routine CheckBootCompleted();

@@ -211,5 +211,23 @@ TEST_F(TaskManagerTest, CacheableTaskCompletesAtOnceAfterItsFirstCompletion) {
     EXPECT_TRUE(task->IsCompleted());
 }
 
+TEST_F(TaskManagerTest, CopiedGraphRunsOnItsOwnTasks) {
+    const auto graph = engine.CreateGameObject("Graph");
+    const auto manager = NewManager("Manager", graph);
+    const auto first = NewTask("First", manager, true, graph);
+    const auto second = NewTask("Second", manager, true, graph);
+    second->dependencies.emplace_back(first);
+
+    const auto copy = engine.Instantiate(*graph);
+    ASSERT_NE(copy, nullptr);
+    const auto copiedManager = copy->GetComponentInChildren<TaskManager>();
+    ASSERT_EQ(copiedManager->tasks.size(), 2u);
+    const auto copiedSecond = copiedManager->tasks[1].Get();
+    ASSERT_NE(copiedSecond, nullptr);
+    EXPECT_NE(copiedSecond, second);
+    EXPECT_EQ(copiedSecond->dependencies[0].Get(), copiedManager->tasks[0].Get());
+    EXPECT_NE(copiedSecond->dependencies[0].Get(), first);
+}
+
 }  // namespace
 }  // namespace core::kernel
