@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/pools/PoolElement.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+#include "platform/values/Vector.h"
+
+namespace platform {
+class DiContainer;
+}
+
+namespace core::pools {
+
+// A scene component pooling copies of a template object. Free objects are inactive, parked under
+// `pooledParent` at `pooledPosition`; the oldest free object is reused first and the pool grows by one
+// object when none is free. Objects destroyed by someone else read as gone: scans drop their elements.
+// Initialised and disposed by the scene's container.
+class ObjectPool : public platform::Component, public platform::IInitializable, public platform::IDisposable {
+public:
+    platform::Vector3 pooledPosition;
+    int initialElements = 0;
+    bool reparentOnFree = true;
+    platform::Ref<platform::GameObject> pooledParent;
+    std::shared_ptr<platform::GameObject> blueprint;
+    std::vector<PoolElement> pooledElements;  // may hold objects placed in the scene
+
+    void Inject(platform::DiContainer& container) override { container_ = &container; }
+
+    // Once: parks the listed objects, then grows to `initialElements`.
+    void Initialize() override;
+    bool IsInitialized() const { return isInitialized_; }
+
+    // The oldest free object or a new one, marked used and activated; null when none can be made.
+    std::shared_ptr<platform::GameObject> Provide();
+    // False for an object the pool does not hold.
+    bool Free(const std::shared_ptr<platform::GameObject>& obj);
+    void FreeAll();
+    bool Register(const std::shared_ptr<platform::GameObject>& obj);
+    // Takes the object out of the pool and destroys it.
+    bool Unregister(const std::shared_ptr<platform::GameObject>& obj);
+    std::shared_ptr<platform::GameObject> Expand();
+    void Expand(int amount);
+
+    PoolElement* Find(const std::shared_ptr<platform::GameObject>& obj);
+    PoolElement* FindFree();
+
+    // Destroys every pooled object and empties the list.
+    void Dispose() override;
+
+private:
+    void Park(platform::GameObject& object, bool reparent);
+    void DropDestroyed();
+
+    platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
+    bool isInitialized_ = false;
+};
+
+}  // namespace core::pools
