@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
@@ -14,8 +16,10 @@ namespace core::kernel::testing {
 class SceneFixture {
 public:
     SceneFixture() : previousRoot_(platform::Resources::Root()) {
+        // ctest runs test cases as parallel processes: the folder name must be unique across them.
+        static int counter = 0;
         root_ = std::filesystem::temp_directory_path() /
-                ("kernel-scenes-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                ("kernel-scenes-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(root_ / "scenes");
         platform::Resources::SetRoot(root_);
     }
