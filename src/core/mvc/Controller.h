@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/mvc/IController.h"
+#include "core/mvc/View.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/objects/Component.h"
+
+namespace core::mvc {
+
+// Base of controllers handing out views R (a View<T>) for models T. Initialised and disposed by the
+// container.
+template <class T, class R>
+class Controller : public platform::Component,
+                   public platform::IInitializable,
+                   public platform::IDisposable,
+                   public IController {
+public:
+    using Criteria = std::function<bool(const std::shared_ptr<T>&)>;
+
+    void Initialize() override = 0;
+    void Dispose() override = 0;
+
+    // A view (ProvideView) updated with the model.
+    virtual std::shared_ptr<R> Show(const std::shared_ptr<T>& model) {
+        auto view = ProvideView();
+        if (view) view->UpdateView(model);
+        return view;
+    }
+    std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override {
+        return Show(std::dynamic_pointer_cast<T>(model));
+    }
+    // Shown under `parent` at its origin, unrotated, at unit scale.
+    std::shared_ptr<R> Show(const std::shared_ptr<T>& model, const std::shared_ptr<platform::GameObject>& parent) {
+        auto view = Show(model);
+        if (const auto object = view ? view->gameObject() : nullptr) {
+            object->SetParent(parent, true);
+            auto& transform = object->transform();
+            transform.SetLocalPosition(platform::Vector3::Zero());
+            transform.SetRotation(platform::Quaternion::Identity());
+            transform.SetLocalScale(platform::Vector3::One());
+        }
+        return view;
+    }
+
+    virtual std::shared_ptr<R> ProvideView() = 0;
+    virtual std::shared_ptr<R> Find(const Criteria& criteria) = 0;
+    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override = 0;
+    bool FreeView(const std::shared_ptr<IModel>& model) override = 0;
+
+    virtual void OnViewDestroyed(View<T>& view) { UnregisterView(view); }
+    // Hears the view's destroy event until UnregisterView.
+    virtual void RegisterView(View<T>& view) {
+        view.AddDestroyHandler(this, [self = weak_from_this()](View<T>& destroyed) {
+            if (const auto owner = std::static_pointer_cast<Controller>(self.lock())) owner->OnViewDestroyed(destroyed);
+        });
+    }
+    virtual void UnregisterView(View<T>& view) { view.RemoveDestroyHandler(this); }
+};
+
+}  // namespace core::mvc

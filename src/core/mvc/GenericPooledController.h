@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/mvc/IController.h"
+#include "core/mvc/IUpdatableView.h"
+#include "core/pools/ObjectPool.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+
+namespace core::mvc {
+
+// Untyped views (any IUpdatableView) from the ObjectPool on its own object. Initialises lazily on first
+// use; Dispose destroys every pooled object.
+class GenericPooledController : public platform::Component,
+                                public platform::IInitializable,
+                                public platform::IDisposable,
+                                public IController {
+public:
+    platform::Ref<pools::ObjectPool> Pool;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override;
+    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override;
+    // Frees the first pooled view showing this very model.
+    bool FreeView(const std::shared_ptr<IModel>& model) override;
+    // Frees (and cleans) every view in use.
+    void FreeAll();
+
+    // The first object in use that still exists and satisfies the predicate.
+    std::shared_ptr<platform::GameObject> Find(const std::function<bool(const platform::GameObject&)>& function);
+    // The first view R in use whose model satisfies the predicate.
+    template <class T, class R>
+    std::shared_ptr<R> Find(const std::function<bool(const std::shared_ptr<T>&)>& function) {
+        const auto pool = Pool.Get();
+        if (!pool) return nullptr;
+        for (const auto& element : pool->pooledElements) {
+            const auto object = element.SceneObject.Get();
+            if (!element.IsUsed || !object) continue;
+            const auto view = object->GetComponent<R>();
+            if (view && function(view->Model)) return view;
+        }
+        return nullptr;
+    }
+
+private:
+    bool isInitialized_ = false;
+};
+
+}  // namespace core::mvc
