@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/json/JsonRecord.h"
+#include "core/mvc/IModel.h"
 #include "data/account/SocialNetworkData.h"
 #include "platform/reactive/ReactiveProperty.h"
 
@@ -12,7 +13,7 @@ namespace data::account {
 
 // The player's account on the game server. One instance lives for the whole run; every reply that
 // carries "player" is populated into it in place, so observers of its observable members keep working.
-class UserModel {
+class UserModel : public core::mvc::IModel {
 public:
     int funnel = -1;
     std::string id_user;
@@ -50,8 +51,8 @@ public:
     std::optional<std::string> AdvertisingId;
 
     // The model id is the server's user id; setting it does nothing.
-    [[nodiscard]] const std::string& Id() const { return id_user; }
-    void SetId(const std::string&) {}
+    [[nodiscard]] std::string Id() const override { return id_user; }
+    void SetId(std::string) override {}
 
     [[nodiscard]] const std::string& LastAttackRecieved() const { return last_attack_recieved; }
     [[nodiscard]] const std::string& ShieldUntil() const { return shield_until; }

@@ -72,8 +72,9 @@ TEST_F(UserModelTest, PopulateKeepsObservablesAndAbsentMembers) {
     ASSERT_TRUE(user.IsUserModelLinked());
     EXPECT_EQ(user.social_network_data.at("google").email, "a@b.c");
 
-    user.SetId("other");
-    EXPECT_EQ(user.Id(), "u-9");
+    core::mvc::IModel& model = user;
+    model.SetId("other");
+    EXPECT_EQ(model.Id(), "u-9");
 }
 
 TEST_F(UserModelTest, WritesPlainValuesAndSkipsNullAbAndAttributionMembers) {
