@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
 std::filesystem::path Localization::DefaultFolder() {
-    return std::filesystem::path(SALON_ASSETS_DIR) / "localization";
+    return Resources::Root() / "localization";
 }
 
 Localization::Localization(std::filesystem::path folder)

@@ -30,7 +30,7 @@ namespace platform {
 // set, which tests and the app do explicitly.
 class Localization {
 public:
-    // SALON_ASSETS_DIR + "/localization".
+    // "localization" under the assets root (Resources::Root(), the build's SALON_ASSETS_DIR unless set).
     static std::filesystem::path DefaultFolder();
 
     explicit Localization(std::filesystem::path folder = DefaultFolder());
