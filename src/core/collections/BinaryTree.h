@@ -16,7 +16,7 @@ namespace core::collections {
 // insertion order (sorted input makes a chain).
 template <class T>
 class BinaryTree {
-public:
+  public:
     using Node = BinaryNode<T>;
 
     BinaryTree() = default;
@@ -92,9 +92,11 @@ public:
     bool IsEmpty() const { return root_ == nullptr; }
     const Node* Root() const { return root_.get(); }
 
-private:
+  private:
     static int Compare(const T& a, const T& b) {
-        if constexpr (requires { { a.CompareTo(b) } -> std::convertible_to<int>; }) {
+        if constexpr (requires {
+                          { a.CompareTo(b) } -> std::convertible_to<int>;
+                      }) {
             return a.CompareTo(b);
         } else {
             const auto order = a <=> b;

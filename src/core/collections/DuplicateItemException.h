@@ -7,7 +7,7 @@ namespace core::collections {
 
 // An element equal to one already held was added.
 class DuplicateItemException : public std::runtime_error {
-public:
+  public:
     explicit DuplicateItemException(const std::string& message) : std::runtime_error(message) {}
 };
 

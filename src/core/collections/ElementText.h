@@ -16,7 +16,10 @@ template <class T>
 std::string ElementText(const T& value) {
     if constexpr (std::is_pointer_v<T>) {
         return value == nullptr ? std::string() : ElementText(*value);
-    } else if constexpr (requires { value.get(); value == nullptr; }) {  // shared_ptr, unique_ptr
+    } else if constexpr (requires {
+                             value.get();
+                             value == nullptr;
+                         }) {  // shared_ptr, unique_ptr
         return value == nullptr ? std::string() : ElementText(*value);
     } else if constexpr (std::is_same_v<T, bool>) {
         return platform::ToText(value);
@@ -28,7 +31,9 @@ std::string ElementText(const T& value) {
         return platform::ToText(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
-    } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             { value.ToString() } -> std::convertible_to<std::string>;
+                         }) {
         return value.ToString();
     } else {
         std::ostringstream out;

@@ -23,7 +23,7 @@ namespace core::collections {
 // element; elements compare with their own operator==.
 template <class T>
 class ExpirablePartialUniqueList : public IExpirableCollection<T>, public IPartialDataCollection<T> {
-public:
+  public:
     ExpirablePartialUniqueList(std::shared_ptr<const ITimeProvider> timeProvider, int expirationDuration)
         : timeProvider_(std::move(timeProvider)), expirationDuration_(expirationDuration) {}
 
@@ -42,7 +42,8 @@ public:
         if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) + list_.size() > array.size()) {
             throw std::out_of_range("CopyTo target is too small");
         }
-        for (std::size_t i = 0; i < list_.size(); ++i) array[static_cast<std::size_t>(arrayIndex) + i] = list_[i];
+        for (std::size_t i = 0; i < list_.size(); ++i)
+            array[static_cast<std::size_t>(arrayIndex) + i] = list_[i];
     }
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
@@ -91,7 +92,9 @@ public:
     void SetAsPartial(const T& element) override { Node(element).isPartial = true; }
     void SetAsComplete(const T& element) override { Node(element).isPartial = false; }
 
-    float LastUpdateTime(const T& element) const override { return static_cast<float>(Node(element).lastUpdateTime); }
+    float LastUpdateTime(const T& element) const override {
+        return static_cast<float>(Node(element).lastUpdateTime);
+    }
     // Restamps the element; the partial mark stays.
     void SetAsUpdated(const T& element) override { Node(element).lastUpdateTime = Now(); }
     // Stamp + duration - now, wrapping like 32-bit arithmetic.
@@ -103,7 +106,7 @@ public:
     // Expired from the moment the clock reaches stamp + duration.
     bool IsExpired(const T& element) const override { return CalculateTimeToExpire(element) <= 0; }
 
-private:
+  private:
     struct InfoNode {
         bool isPartial = true;
         int lastUpdateTime = 0;

@@ -5,7 +5,7 @@ namespace core::collections {
 // Per-element refresh stamps of a collection.
 template <class T>
 class IExpirableCollection {
-public:
+  public:
     virtual ~IExpirableCollection() = default;
     virtual bool IsExpired(const T& element) const = 0;
     virtual float LastUpdateTime(const T& element) const = 0;

@@ -5,7 +5,7 @@ namespace core::collections {
 // Per-element "partial or complete data" marks of a collection.
 template <class T>
 class IPartialDataCollection {
-public:
+  public:
     virtual ~IPartialDataCollection() = default;
     virtual bool IsComplete(const T& element) const = 0;
     virtual bool IsPartial(const T& element) const = 0;

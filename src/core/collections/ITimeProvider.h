@@ -4,7 +4,7 @@ namespace core::collections {
 
 // The current time in the provider's own unit (the server clock gives whole seconds).
 class ITimeProvider {
-public:
+  public:
     virtual ~ITimeProvider() = default;
     virtual int Time() const = 0;
 };

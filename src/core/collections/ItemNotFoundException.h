@@ -7,7 +7,7 @@ namespace core::collections {
 
 // An operation named an element the collection does not hold.
 class ItemNotFoundException : public std::runtime_error {
-public:
+  public:
     explicit ItemNotFoundException(const std::string& message) : std::runtime_error(message) {}
 };
 

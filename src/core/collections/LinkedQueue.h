@@ -8,7 +8,7 @@ namespace core::collections {
 // First in, first out, and any element can leave from the middle.
 template <class T>
 class LinkedQueue {
-public:
+  public:
     void Enqueue(T element) { list_.push_back(std::move(element)); }
 
     // Throw std::out_of_range on an empty queue; callers check Count first.
@@ -37,7 +37,7 @@ public:
     void Clear() { list_.clear(); }
     int Count() const { return static_cast<int>(list_.size()); }
 
-private:
+  private:
     std::list<T> list_;
 };
 

@@ -17,11 +17,12 @@ namespace core::collections {
 // A queue built with n slots takes n - 1 elements before it grows, and it grows by exactly one slot.
 template <class T>
 class PriorityQueue {
-public:
+  public:
     using CompareFunction = std::function<int(const T&, const T&)>;
 
     PriorityQueue(CompareFunction compareFunction, int initialSize)
-        : queue_(static_cast<std::size_t>(initialSize > 0 ? initialSize : 0)), compare_(std::move(compareFunction)) {}
+        : queue_(static_cast<std::size_t>(initialSize > 0 ? initialSize : 0)),
+          compare_(std::move(compareFunction)) {}
 
     int length() const { return length_; }
     bool IsEmpty() const { return length_ == 0; }
@@ -59,7 +60,8 @@ public:
     // The earliest element without taking it; the default value when empty.
     T Peek() const { return length_ == 0 ? T{} : queue_[1]; }
 
-    // A queue with the same comparison and slots, holding the same elements (not copies of what they point to).
+    // A queue with the same comparison and slots, holding the same elements (not copies of what they point
+    // to).
     PriorityQueue Clone() const {
         PriorityQueue copy(compare_, static_cast<int>(queue_.size()));
         for (int i = 1; i <= length_; ++i) copy.queue_[Slot(i)] = queue_[Slot(i)];
@@ -100,7 +102,7 @@ public:
         length_ = 0;
     }
 
-private:
+  private:
     static std::size_t Slot(int index) { return static_cast<std::size_t>(index); }
 
     void Sink(int position) {

@@ -15,7 +15,7 @@ namespace core::mvc {
 // A controller of one view, made from a template on first need and kept (also while freed).
 template <class T, class R>
 class ComponentController : public Controller<T, R> {
-public:
+  public:
     std::shared_ptr<R> ViewBlueprint;  // its object must be kept alive by whoever sets it
     platform::Ref<platform::GameObject> ViewParent;
     platform::Ref<R> InitialView;  // a view already in the scene, optional
@@ -50,7 +50,8 @@ public:
         if (auto current = view_.Get()) return current;
         auto* engine = this->GetEngine();
         if (!ViewBlueprint || !ViewBlueprint->gameObject() || engine == nullptr) {
-            platform::Log::Error("ComponentController " + this->name() + " has no view template or is not live");
+            platform::Log::Error("ComponentController " + this->name() +
+                                 " has no view template or is not live");
             return nullptr;
         }
         auto view = engine->Instantiate(*ViewBlueprint, nullptr, pools::InjectCallback(container_));
@@ -89,7 +90,7 @@ public:
 
     void SetPooledPosition(platform::Vector3 position) { pooledPosition_ = position; }
 
-private:
+  private:
     platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
     platform::Ref<R> view_;
     platform::Vector3 pooledPosition_;

@@ -17,7 +17,7 @@ class Controller : public platform::Component,
                    public platform::IInitializable,
                    public platform::IDisposable,
                    public IController {
-public:
+  public:
     using Criteria = std::function<bool(const std::shared_ptr<T>&)>;
 
     void Initialize() override = 0;
@@ -33,7 +33,8 @@ public:
         return Show(std::dynamic_pointer_cast<T>(model));
     }
     // Shown under `parent` at its origin, unrotated, at unit scale.
-    std::shared_ptr<R> Show(const std::shared_ptr<T>& model, const std::shared_ptr<platform::GameObject>& parent) {
+    std::shared_ptr<R> Show(const std::shared_ptr<T>& model,
+                            const std::shared_ptr<platform::GameObject>& parent) {
         auto view = Show(model);
         if (const auto object = view ? view->gameObject() : nullptr) {
             object->SetParent(parent, true);
@@ -54,7 +55,8 @@ public:
     // Hears the view's destroy event until UnregisterView.
     virtual void RegisterView(View<T>& view) {
         view.AddDestroyHandler(this, [self = weak_from_this()](View<T>& destroyed) {
-            if (const auto owner = std::static_pointer_cast<Controller>(self.lock())) owner->OnViewDestroyed(destroyed);
+            if (const auto owner = std::static_pointer_cast<Controller>(self.lock()))
+                owner->OnViewDestroyed(destroyed);
         });
     }
     virtual void UnregisterView(View<T>& view) { view.RemoveDestroyHandler(this); }

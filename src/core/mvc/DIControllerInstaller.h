@@ -9,7 +9,7 @@ namespace core::mvc {
 
 // Binds the scene's PooledByTypeController set on this installer.
 class DIControllerInstaller : public platform::Component, public platform::Installer {
-public:
+  public:
     platform::Ref<PooledByTypeController> pooledByTypeController;
 
     void InstallBindings(platform::DiContainer& container) override;

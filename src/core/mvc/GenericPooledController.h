@@ -18,7 +18,7 @@ class GenericPooledController : public platform::Component,
                                 public platform::IInitializable,
                                 public platform::IDisposable,
                                 public IController {
-public:
+  public:
     platform::Ref<pools::ObjectPool> Pool;
 
     void Initialize() override;
@@ -32,7 +32,8 @@ public:
     void FreeAll();
 
     // The first object in use that still exists and satisfies the predicate.
-    std::shared_ptr<platform::GameObject> Find(const std::function<bool(const platform::GameObject&)>& function);
+    std::shared_ptr<platform::GameObject> Find(
+        const std::function<bool(const platform::GameObject&)>& function);
     // The first view R in use whose model satisfies the predicate.
     template <class T, class R>
     std::shared_ptr<R> Find(const std::function<bool(const std::shared_ptr<T>&)>& function) {
@@ -47,7 +48,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     bool isInitialized_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace core::mvc {
 
 // Hands out views for models and takes them back.
 class IController {
-public:
+  public:
     virtual ~IController() = default;
     virtual std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) = 0;
     virtual bool FreeView(const std::shared_ptr<IModel>& model) = 0;

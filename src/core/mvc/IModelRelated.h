@@ -7,7 +7,7 @@
 namespace core::mvc {
 
 class IModelRelated {
-public:
+  public:
     virtual ~IModelRelated() = default;
     virtual std::shared_ptr<IModel> BaseModel() const = 0;
     virtual void SetBaseModel(const std::shared_ptr<IModel>& model) = 0;

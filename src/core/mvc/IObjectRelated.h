@@ -7,7 +7,7 @@
 namespace core::mvc {
 
 class IObjectRelated {
-public:
+  public:
     virtual ~IObjectRelated() = default;
     // The view's scene object; null once it is gone.
     virtual std::shared_ptr<platform::GameObject> SceneObject() const = 0;

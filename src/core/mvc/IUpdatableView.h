@@ -10,7 +10,7 @@ namespace core::mvc {
 
 // A view of any model type.
 class IUpdatableView : public IModelRelated, public IObjectRelated {
-public:
+  public:
     virtual void UpdateView(const std::shared_ptr<IModel>& model) = 0;
     virtual void Clean() = 0;
 };
@@ -18,7 +18,7 @@ public:
 // A view of models of type T.
 template <class T>
 class IUpdatableViewOf {
-public:
+  public:
     virtual ~IUpdatableViewOf() = default;
     virtual void UpdateView(const std::shared_ptr<T>& model) = 0;
     virtual void Clean() = 0;

@@ -13,8 +13,10 @@
 namespace core::mvc {
 
 // Keeps one GenericPooledController per model type name.
-class PooledByTypeController : public platform::Component, public platform::IInitializable, public platform::IDisposable {
-public:
+class PooledByTypeController : public platform::Component,
+                               public platform::IInitializable,
+                               public platform::IDisposable {
+  public:
     std::vector<PoolByTypeNode> Pools;
 
     // Once: initialises every node's pool in order.
@@ -32,7 +34,7 @@ public:
     bool FreeView(const std::shared_ptr<IModel>& model);
     void FreeAll();
 
-private:
+  private:
     bool isInitialized_ = false;
 };
 

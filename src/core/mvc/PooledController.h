@@ -12,7 +12,7 @@ namespace core::mvc {
 // Initialises lazily on first use; Dispose leaves the pool and its objects alone.
 template <class T, class R>
 class PooledController : public Controller<T, R> {
-public:
+  public:
     platform::Ref<pools::ObjectPool> Pool;
 
     void Initialize() override {
@@ -83,7 +83,7 @@ public:
         if (const auto pool = Pool.Get()) pool->Unregister(view.gameObject());
     }
 
-private:
+  private:
     bool isInitialized_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace core::mvc {
 // A component on a scene object that shows one model of type T.
 template <class T>
 class View : public platform::Component, public IUpdatableView, public IUpdatableViewOf<T> {
-public:
+  public:
     using ViewEvent = std::function<void(View<T>&)>;
 
     View() = default;
@@ -26,7 +26,9 @@ public:
 
     std::shared_ptr<IModel> BaseModel() const override { return Model; }
     // A model of another type clears the view's model.
-    void SetBaseModel(const std::shared_ptr<IModel>& model) override { Model = std::dynamic_pointer_cast<T>(model); }
+    void SetBaseModel(const std::shared_ptr<IModel>& model) override {
+        Model = std::dynamic_pointer_cast<T>(model);
+    }
     std::shared_ptr<platform::GameObject> SceneObject() const override { return gameObject(); }
 
     // Activates the view's object, keeps the model and draws it.
@@ -35,12 +37,16 @@ public:
         Model = model;
         Show(model);
     }
-    void UpdateView(const std::shared_ptr<IModel>& model) override { UpdateView(std::dynamic_pointer_cast<T>(model)); }
+    void UpdateView(const std::shared_ptr<IModel>& model) override {
+        UpdateView(std::dynamic_pointer_cast<T>(model));
+    }
     void Clean() override { Model = nullptr; }
 
     // Destroy event: handlers keyed by their owner so an owner can take its handler back. It always holds
     // the no-op default handler; nothing raises it unless the view's owner does.
-    void AddDestroyHandler(const void* owner, ViewEvent handler) { destroyHandlers_.emplace_back(owner, std::move(handler)); }
+    void AddDestroyHandler(const void* owner, ViewEvent handler) {
+        destroyHandlers_.emplace_back(owner, std::move(handler));
+    }
     void RemoveDestroyHandler(const void* owner) {
         std::erase_if(destroyHandlers_, [owner](const auto& entry) { return entry.first == owner; });
     }
@@ -50,11 +56,11 @@ public:
     }
     std::size_t DestroyHandlerCount() const { return destroyHandlers_.size(); }
 
-protected:
+  protected:
     // Draws the model (null for none).
     virtual void Show(const std::shared_ptr<T>& model) = 0;
 
-private:
+  private:
     static void DefaultAction(View<T>&) {}
     std::vector<std::pair<const void*, ViewEvent>> destroyHandlers_{{nullptr, &View::DefaultAction}};
 };

@@ -9,7 +9,7 @@ namespace core::pools {
 // Hands out reusable scene objects of component type T and takes them back.
 template <class T>
 class IPool : public platform::IDisposable {
-public:
+  public:
     // An active object from the pool (a new one when none is free); null when none can be made.
     virtual std::shared_ptr<T> Spawn() = 0;
     // Parks an object of this pool again; anything else is ignored.

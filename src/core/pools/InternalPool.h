@@ -22,11 +22,11 @@ namespace core::pools {
 // when a scan meets it, so a dead entry never blocks the reuse of later free objects.
 template <class T>
 class InternalPool final : public IPool<T> {
-public:
+  public:
     // Registers every T on the container or below it (inactive ones included, in search order), then makes
     // new objects until there are `initialSize`.
-    InternalPool(std::shared_ptr<T> blueprint, const std::shared_ptr<platform::GameObject>& container, int initialSize,
-                 platform::DiContainer* injector)
+    InternalPool(std::shared_ptr<T> blueprint, const std::shared_ptr<platform::GameObject>& container,
+                 int initialSize, platform::DiContainer* injector)
         : blueprint_(std::move(blueprint)),
           blueprintObject_(blueprint_ ? blueprint_->gameObject() : nullptr),
           container_(container),
@@ -75,7 +75,7 @@ public:
 
     int Size() const { return static_cast<int>(pooledObjects_.size()); }
 
-private:
+  private:
     struct PooledObject {
         platform::Ref<T> sceneObject;
         bool isUsed = false;

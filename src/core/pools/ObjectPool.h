@@ -20,7 +20,7 @@ namespace core::pools {
 // object when none is free. Objects destroyed by someone else read as gone: scans drop their elements.
 // Initialised and disposed by the scene's container.
 class ObjectPool : public platform::Component, public platform::IInitializable, public platform::IDisposable {
-public:
+  public:
     platform::Vector3 pooledPosition;
     int initialElements = 0;
     bool reparentOnFree = true;
@@ -51,7 +51,7 @@ public:
     // Destroys every pooled object and empties the list.
     void Dispose() override;
 
-private:
+  private:
     void Park(platform::GameObject& object, bool reparent);
     void DropDestroyed();
 

@@ -20,7 +20,7 @@ namespace core::pools {
 // the object under `pooledParent` at `pooledPosition`.
 template <class T>
 class Pool : public platform::Component {
-public:
+  public:
     struct PoolElement {
         platform::Ref<T> sceneObject;
         bool isUsed = false;
@@ -38,7 +38,8 @@ public:
     // Resets the listed elements (flag, position, parent; their activity stays), then grows to
     // `initialElements`.
     void Initialize() {
-        if (const auto scene = sceneContext.lock(); scene && scene->container()) injector_ = scene->container().get();
+        if (const auto scene = sceneContext.lock(); scene && scene->container())
+            injector_ = scene->container().get();
         DropDestroyed();
         for (auto& element : pooledElements) {
             element.isUsed = false;
@@ -85,8 +86,9 @@ public:
 
     bool Unregister(const std::shared_ptr<T>& obj) {
         const platform::Ref<T> wanted(obj);
-        const auto it = std::find_if(pooledElements.begin(), pooledElements.end(),
-                                     [&](const PoolElement& element) { return element.sceneObject == wanted; });
+        const auto it =
+            std::find_if(pooledElements.begin(), pooledElements.end(),
+                         [&](const PoolElement& element) { return element.sceneObject == wanted; });
         if (it == pooledElements.end()) return false;
         pooledElements.erase(it);
         const auto owner = obj->gameObject();
@@ -128,7 +130,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     void Park(platform::GameObject& object) {
         object.SetParent(pooledParent.Get(), true);
         object.transform().SetPosition(pooledPosition);

@@ -7,7 +7,7 @@ namespace core::pools {
 
 // One object of an ObjectPool and whether it is handed out.
 class PoolElement {
-public:
+  public:
     PoolElement() = default;
     PoolElement(platform::Ref<platform::GameObject> sceneObject, bool isUsed)
         : SceneObject(std::move(sceneObject)), IsUsed(isUsed) {}

@@ -9,7 +9,7 @@ namespace core::util {
 // m = (start + end) / 2 (the middle comes twice). Right-side values above `end` are left out; the sequence
 // ends as soon as the left side would go below `start`. Single pass: it cannot be reset.
 class CenterToEdgeSequence {
-public:
+  public:
     CenterToEdgeSequence(int start, int end) : start_(start), end_(end), middle_((start + end) / 2) {}
 
     // The next number, or none once the sequence has ended.
@@ -33,7 +33,7 @@ public:
     }
 
     class iterator {
-    public:
+      public:
         using iterator_category = std::input_iterator_tag;
         using value_type = int;
         using difference_type = std::ptrdiff_t;
@@ -55,7 +55,7 @@ public:
         void operator++(int) { ++*this; }
         bool operator==(const iterator& other) const { return sequence_ == other.sequence_; }
 
-    private:
+      private:
         CenterToEdgeSequence* sequence_ = nullptr;
         int current_ = 0;
     };
@@ -63,7 +63,7 @@ public:
     iterator begin() { return iterator(this); }
     iterator end() { return iterator(); }
 
-private:
+  private:
     int start_;
     int end_;
     int middle_;

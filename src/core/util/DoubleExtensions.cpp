@@ -7,7 +7,8 @@ namespace core::util {
 
 std::string DoubleExtensions::ToDotSeparated(const platform::Localization& localization, double value,
                                              std::string_view format) {
-    return NumberFormatting::Format(value, format, IntExtensions::GetCurrentCultureInfo(localization).numberFormat);
+    return NumberFormatting::Format(value, format,
+                                    IntExtensions::GetCurrentCultureInfo(localization).numberFormat);
 }
 
 std::string DoubleExtensions::ToSpaceSeparated(double value, std::string_view format) {

@@ -9,7 +9,7 @@ namespace core::util {
 
 // Number texts of doubles.
 class DoubleExtensions {
-public:
+  public:
     // In the culture of the device language (IntExtensions::GetCurrentCultureInfo).
     static std::string ToDotSeparated(const platform::Localization& localization, double value,
                                       std::string_view format = "N2");

@@ -7,7 +7,7 @@ namespace core::util {
 
 // Kept for enumerations that want to report a parse failure; EnumBaseType itself never raises it.
 class EnumBaseParseException : public std::runtime_error {
-public:
+  public:
     explicit EnumBaseParseException(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -20,7 +20,9 @@ int EnumBaseType::CompareTo(const EnumBaseType* other) const {
     return other->value_ - value_;
 }
 
-bool EnumBaseType::Equals(const EnumBaseType* other) const { return other != nullptr && other->value_ == value_; }
+bool EnumBaseType::Equals(const EnumBaseType* other) const {
+    return other != nullptr && other->value_ == value_;
+}
 
 bool EnumBaseType::AreEqual(const EnumBaseType* a, const EnumBaseType* b) {
     if (a == nullptr) return b == nullptr;
@@ -46,8 +48,8 @@ bool EnumBaseType::EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string EnumBaseType::TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 

@@ -33,7 +33,7 @@ namespace core::util {
 //
 // Members live for the whole run, so plain pointers to them never dangle; a null pointer is "no member".
 class EnumBaseType {
-public:
+  public:
     struct Field {
         std::string_view name;
         const EnumBaseType* member;
@@ -74,7 +74,7 @@ public:
     // The number the next member will take.
     static int PeekNextId() { return id_; }
 
-private:
+  private:
     static std::string_view Trim(std::string_view text);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
     static std::string TypeName(const std::type_info& type);

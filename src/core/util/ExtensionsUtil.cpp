@@ -12,22 +12,52 @@ namespace core::util {
 namespace {
 
 constexpr std::array<std::string_view, 40> kUnitShortNames = {
-    "M",  "B",  "T",  "q",  "Q",  "s",  "S",  "o",  "N",  "d",  "U",  "D",  "Td", "qd",
-    "Qd", "sd", "Sd", "Od", "Nd", "V",  "Uv", "Dv", "Tv", "qv", "Qv", "sv", "Sv", "Ov",
+    "M",  "B",  "T",  "q",  "Q",  "s",  "S",  "o",  "N",  "d",  "U",  "D",   "Td", "qd",
+    "Qd", "sd", "Sd", "Od", "Nd", "V",  "Uv", "Dv", "Tv", "qv", "Qv", "sv",  "Sv", "Ov",
     "Nv", "Tg", "Ut", "Dt", "Tt", "qt", "Qt", "st", "St", "Ot", "Nt", "[X]",
 };
 
 constexpr std::array<std::string_view, 40> kUnitLongNameKeys = {
-    "CM_MILLION",          "CM_BILLION",               "CM_TRILLION",             "CM_QUADRILLION",
-    "CM_QUINTILLION",      "CM_SEXTILLION",            "CM_SEPTILLION",           "CM_OCTILLION",
-    "CM_NONILLION",        "CM_DECILLION",             "CM_UNDECILLION",          "CM_DUODECILLION",
-    "CM_TREDECILLION",     "CM_QUATTORDECILLION",      "CM_QUINDECILLION",        "CM_SEXDECILLION",
-    "CM_SEPTENDECILLION",  "CM_OCTODECILLION",         "CM_NOVEMDECILLION",       "CM_VIGINTILLION",
-    "CM_UNVIGINTILLION",   "CM_DUOVIGINTILLION",       "CM_TRESVIGINTILLION",     "CM_QUATTUORVIGINTILLION",
-    "CM_QUINQUAVIGINTILLION", "CM_SESVIGINTILLION",    "CM_SEPTEMVIGINTILLION",   "CM_OCTOVIGINTILLION",
-    "CM_NOVEMVIGINTILLION", "CM_TRIGINTILLION",        "CM_UNTRIGINTILLION",      "CM_DUOTRIGINTILLION",
-    "CM_TRESTRIGINTILLION", "CM_QUATTUORTRIGINTILLION", "CM_QUINQUATRIGINTILLION", "CM_SESTRIGINTILLION",
-    "CM_SEPTENTRIGINTILLION", "CM_OCTOTRIGINTILLION",  "CM_NOVENTRIGINTILLION",   "CM_A_LOT",
+    "CM_MILLION",
+    "CM_BILLION",
+    "CM_TRILLION",
+    "CM_QUADRILLION",
+    "CM_QUINTILLION",
+    "CM_SEXTILLION",
+    "CM_SEPTILLION",
+    "CM_OCTILLION",
+    "CM_NONILLION",
+    "CM_DECILLION",
+    "CM_UNDECILLION",
+    "CM_DUODECILLION",
+    "CM_TREDECILLION",
+    "CM_QUATTORDECILLION",
+    "CM_QUINDECILLION",
+    "CM_SEXDECILLION",
+    "CM_SEPTENDECILLION",
+    "CM_OCTODECILLION",
+    "CM_NOVEMDECILLION",
+    "CM_VIGINTILLION",
+    "CM_UNVIGINTILLION",
+    "CM_DUOVIGINTILLION",
+    "CM_TRESVIGINTILLION",
+    "CM_QUATTUORVIGINTILLION",
+    "CM_QUINQUAVIGINTILLION",
+    "CM_SESVIGINTILLION",
+    "CM_SEPTEMVIGINTILLION",
+    "CM_OCTOVIGINTILLION",
+    "CM_NOVEMVIGINTILLION",
+    "CM_TRIGINTILLION",
+    "CM_UNTRIGINTILLION",
+    "CM_DUOTRIGINTILLION",
+    "CM_TRESTRIGINTILLION",
+    "CM_QUATTUORTRIGINTILLION",
+    "CM_QUINQUATRIGINTILLION",
+    "CM_SESTRIGINTILLION",
+    "CM_SEPTENTRIGINTILLION",
+    "CM_OCTOTRIGINTILLION",
+    "CM_NOVENTRIGINTILLION",
+    "CM_A_LOT",
 };
 
 constexpr double kUnitThreshold = 100'000'000.0;
@@ -43,7 +73,8 @@ struct Forms {
     const char* rate;  // appended to the unit text, also without a unit; null for none
 };
 
-std::string Run(const platform::Localization& localization, double value, std::string& unit, const Forms& forms) {
+std::string Run(const platform::Localization& localization, double value, std::string& unit,
+                const Forms& forms) {
     unit.clear();
     return ExtensionsUtil::ProcessUnit(
         localization, value, [&](std::string& text, ExtensionsUtil::UNIT k, double unitValue) {
@@ -51,9 +82,11 @@ std::string Run(const platform::Localization& localization, double value, std::s
                 const char* format = forms.decimalsBelow100 && unitValue < 100 ? "N2" : "N0";
                 text += DoubleExtensions::ToDotSeparated(localization, unitValue, format);
             } else {
-                text += FloatExtensions::ToDotSeparated(localization, static_cast<float>(unitValue), forms.withUnit);
-                unit = forms.name == Name::Short ? ExtensionsUtil::GetUnitShortName(unitValue, k)
-                                                 : ExtensionsUtil::GetUnitLongName(localization, unitValue, k);
+                text += FloatExtensions::ToDotSeparated(localization, static_cast<float>(unitValue),
+                                                        forms.withUnit);
+                unit = forms.name == Name::Short
+                           ? ExtensionsUtil::GetUnitShortName(unitValue, k)
+                           : ExtensionsUtil::GetUnitLongName(localization, unitValue, k);
             }
             if (forms.rate != nullptr) unit += forms.rate;
         });
@@ -85,7 +118,8 @@ std::string ExtensionsUtil::ProcessUnit(const platform::Localization& localizati
     return text;
 }
 
-std::string ExtensionsUtil::ToShortUnit(const platform::Localization& localization, double value, std::string& unit) {
+std::string ExtensionsUtil::ToShortUnit(const platform::Localization& localization, double value,
+                                        std::string& unit) {
     return Run(localization, value, unit, {"N3", true, Name::Short, nullptr});
 }
 
@@ -99,12 +133,13 @@ std::string ExtensionsUtil::ToShortNoDecimalsInUnit(const platform::Localization
     return Run(localization, value, unit, {"N0", true, Name::Short, nullptr});
 }
 
-std::string ExtensionsUtil::ToShortNeverDecimalsInUnit(const platform::Localization& localization, double value,
-                                                       std::string& unit) {
+std::string ExtensionsUtil::ToShortNeverDecimalsInUnit(const platform::Localization& localization,
+                                                       double value, std::string& unit) {
     return Run(localization, value, unit, {"N0", false, Name::Short, nullptr});
 }
 
-std::string ExtensionsUtil::ToLongUnit(const platform::Localization& localization, double value, std::string& unit) {
+std::string ExtensionsUtil::ToLongUnit(const platform::Localization& localization, double value,
+                                       std::string& unit) {
     return Run(localization, value, unit, {"N3", true, Name::Long, nullptr});
 }
 
@@ -118,8 +153,8 @@ std::string ExtensionsUtil::ToPerSecondUnit(const platform::Localization& locali
     return Run(localization, value, unit, {"N3", true, Name::Short, "/sec"});
 }
 
-std::string ExtensionsUtil::ToNoDecimalsPerMinuteUnit(const platform::Localization& localization, double value,
-                                                      std::string& unit) {
+std::string ExtensionsUtil::ToNoDecimalsPerMinuteUnit(const platform::Localization& localization,
+                                                      double value, std::string& unit) {
     return Run(localization, value, unit, {"N0", false, Name::Short, "/min"});
 }
 

@@ -14,15 +14,47 @@ namespace core::util {
 // is written in the current culture. Each operation returns the number text and puts the unit text into
 // `unit` (empty without a unit); callers join the two.
 class ExtensionsUtil {
-public:
+  public:
     enum class UNIT {
         NONE = -1,
-        MILLION = 0, BILLION, TRILLION, QUADRILLION, QUINTILLION, SEXTILLION, SEPTILLION, OCTILLION, NONILLION,
-        DECILLION, UNDECILLION, DUODECILLION, TREDECILLION, QUATTORDECILLION, QUINDECILLION, SEXDECILLION,
-        SEPTENDECILLION, OCTODECILLION, NOVEMDECILLION, VIGINTILLION, UNVIGINTILLION, DUOVIGINTILLION,
-        TRESVIGINTILLION, QUATTUORVIGINTILLION, QUINQUAVIGINTILLION, SESVIGINTILLION, SEPTEMVIGINTILLION,
-        OCTOVIGINTILLION, NOVEMVIGINTILLION, TRIGINTILLION, UNTRIGINTILLION, DUOTRIGINTILLION, TRESTRIGINTILLION,
-        QUATTUORTRIGINTILLION, QUINQUATRIGINTILLION, SESTRIGINTILLION, SEPTENTRIGINTILLION, OCTOTRIGINTILLION,
+        MILLION = 0,
+        BILLION,
+        TRILLION,
+        QUADRILLION,
+        QUINTILLION,
+        SEXTILLION,
+        SEPTILLION,
+        OCTILLION,
+        NONILLION,
+        DECILLION,
+        UNDECILLION,
+        DUODECILLION,
+        TREDECILLION,
+        QUATTORDECILLION,
+        QUINDECILLION,
+        SEXDECILLION,
+        SEPTENDECILLION,
+        OCTODECILLION,
+        NOVEMDECILLION,
+        VIGINTILLION,
+        UNVIGINTILLION,
+        DUOVIGINTILLION,
+        TRESVIGINTILLION,
+        QUATTUORVIGINTILLION,
+        QUINQUAVIGINTILLION,
+        SESVIGINTILLION,
+        SEPTEMVIGINTILLION,
+        OCTOVIGINTILLION,
+        NOVEMVIGINTILLION,
+        TRIGINTILLION,
+        UNTRIGINTILLION,
+        DUOTRIGINTILLION,
+        TRESTRIGINTILLION,
+        QUATTUORTRIGINTILLION,
+        QUINQUATRIGINTILLION,
+        SESTRIGINTILLION,
+        SEPTENTRIGINTILLION,
+        OCTOTRIGINTILLION,
         NOVENTRIGINTILLION,
         A_LOT = 39,
         MAX_UNIT = 40,
@@ -32,17 +64,20 @@ public:
     // Appends the number text for `unit` (NONE below 10^8) and `unitValue` (the whole value for NONE).
     using UnitCallback = std::function<void(std::string& text, UNIT unit, double unitValue)>;
 
-    static std::string ToShortUnit(const platform::Localization& localization, double value, std::string& unit);
+    static std::string ToShortUnit(const platform::Localization& localization, double value,
+                                   std::string& unit);
     static std::string ToShortNoDecimalsUnit(const platform::Localization& localization, double value,
                                              std::string& unit);
     static std::string ToShortNoDecimalsInUnit(const platform::Localization& localization, double value,
                                                std::string& unit);
     static std::string ToShortNeverDecimalsInUnit(const platform::Localization& localization, double value,
                                                   std::string& unit);
-    static std::string ToLongUnit(const platform::Localization& localization, double value, std::string& unit);
+    static std::string ToLongUnit(const platform::Localization& localization, double value,
+                                  std::string& unit);
     static std::string ToLongNoDecimalsUnit(const platform::Localization& localization, double value,
                                             std::string& unit);
-    static std::string ToPerSecondUnit(const platform::Localization& localization, double value, std::string& unit);
+    static std::string ToPerSecondUnit(const platform::Localization& localization, double value,
+                                       std::string& unit);
     static std::string ToNoDecimalsPerMinuteUnit(const platform::Localization& localization, double value,
                                                  std::string& unit);
     static std::string ToNoDecimalsNoUnit(const platform::Localization& localization, double value);
@@ -51,7 +86,8 @@ public:
 
     static std::string GetUnitShortName(double unitValue, UNIT unit);
     // The localised long name; the key gets "S" unless unitValue is exactly 1.
-    static std::string GetUnitLongName(const platform::Localization& localization, double unitValue, UNIT unit);
+    static std::string GetUnitLongName(const platform::Localization& localization, double unitValue,
+                                       UNIT unit);
 
     // Picks the unit and runs the callback, or answers the "CM_A_LOT" text for values past the last unit.
     static std::string ProcessUnit(const platform::Localization& localization, double value,

@@ -17,7 +17,8 @@ std::string FloatExtensions::ToSpaceSeparated(float value, std::string_view form
     return NumberFormatting::Format(value, format, IntExtensions::SpaceSeparatedFormat());
 }
 
-std::string FloatExtensions::ToCronometer(float seconds, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
+std::string FloatExtensions::ToCronometer(float seconds, TIME_UNIT lowestTimeUnit,
+                                          TIME_UNIT highestTimeUnit) {
     return IntExtensions::ToCronometer(FloorToInt(seconds), lowestTimeUnit, highestTimeUnit);
 }
 
@@ -38,8 +39,10 @@ std::string FloatExtensions::ToLongReadableTime(const platform::Localization& lo
 int FloatExtensions::FloorToInt(double seconds) {
     if (std::isnan(seconds)) return 0;
     const double floored = std::floor(seconds);
-    if (floored <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (floored >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (floored <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (floored >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return static_cast<int>(floored);
 }
 

@@ -11,7 +11,7 @@ namespace core::util {
 // Number and duration texts of floats. Durations are seconds, floored to whole seconds first
 // (59.9 reads as 59, -0.5 as -1).
 class FloatExtensions {
-public:
+  public:
     // In the platform's current culture.
     static std::string ToDotSeparated(const platform::Localization& localization, float value,
                                       std::string_view format = "N2");
@@ -20,7 +20,8 @@ public:
     static std::string ToCronometer(float seconds, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
                                     TIME_UNIT highestTimeUnit = TIME_UNIT::MINUTE);
     static std::string ToShortReadableTime(const platform::Localization& localization, float seconds,
-                                           int maxTimeUnits = -1, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
+                                           int maxTimeUnits = -1,
+                                           TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
                                            TIME_UNIT highestTimeUnit = TIME_UNIT::DAY);
     static std::string ToLongReadableTime(const platform::Localization& localization, float seconds,
                                           int maxTimeUnits = -1, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,

@@ -41,7 +41,8 @@ const platform::NumberFormatInfo& IntExtensions::SpaceSeparatedFormat() {
     return info;
 }
 
-const platform::CultureInfo& IntExtensions::GetCurrentCultureInfo(const platform::Localization& localization) {
+const platform::CultureInfo& IntExtensions::GetCurrentCultureInfo(
+    const platform::Localization& localization) {
     const std::string language = platform::ToString(localization.DeviceLanguage());
     for (const auto& culture : platform::CultureInfo::All()) {
         if (culture.englishName == language) {
@@ -67,16 +68,21 @@ std::string IntExtensions::ToCronometer(int seconds, TIME_UNIT lowestTimeUnit, T
 std::string IntExtensions::ToShortReadableTime(const platform::Localization& localization, int seconds,
                                                int maxTimeUnits, TIME_UNIT lowestTimeUnit,
                                                TIME_UNIT highestTimeUnit) {
-    return ReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit, [&](int quantity, TIME_UNIT unit) {
-        return std::to_string(quantity) + TimeExtensionsUtil::GetTimeUnitShortName(localization, quantity, unit);
-    });
+    return ReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                        [&](int quantity, TIME_UNIT unit) {
+                            return std::to_string(quantity) +
+                                   TimeExtensionsUtil::GetTimeUnitShortName(localization, quantity, unit);
+                        });
 }
 
 std::string IntExtensions::ToLongReadableTime(const platform::Localization& localization, int seconds,
-                                              int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
-    return ReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit, [&](int quantity, TIME_UNIT unit) {
-        return std::to_string(quantity) + TimeExtensionsUtil::GetTimeUnitLongName(localization, quantity, unit);
-    });
+                                              int maxTimeUnits, TIME_UNIT lowestTimeUnit,
+                                              TIME_UNIT highestTimeUnit) {
+    return ReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                        [&](int quantity, TIME_UNIT unit) {
+                            return std::to_string(quantity) +
+                                   TimeExtensionsUtil::GetTimeUnitLongName(localization, quantity, unit);
+                        });
 }
 
 std::string IntExtensions::ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit,

@@ -12,7 +12,7 @@ namespace core::util {
 
 // Number and duration texts of integers. Durations are in seconds.
 class IntExtensions {
-public:
+  public:
     // Writes one unit's piece into the text; answers whether the piece counts toward maxTimeUnits.
     using TimeCallback = std::function<bool(std::string& text, int quantity, TIME_UNIT unit)>;
 
@@ -35,7 +35,8 @@ public:
     // "1h 2m 5s": non-zero units with their short words, at most maxTimeUnits of them (all when negative);
     // a value of no whole unit writes the lowest unit ("0s").
     static std::string ToShortReadableTime(const platform::Localization& localization, int seconds,
-                                           int maxTimeUnits = -1, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
+                                           int maxTimeUnits = -1,
+                                           TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
                                            TIME_UNIT highestTimeUnit = TIME_UNIT::DAY);
     // As the short form with a blank and the singular or plural long word per piece.
     static std::string ToLongReadableTime(const platform::Localization& localization, int seconds,
@@ -44,8 +45,8 @@ public:
 
     // Splits `value` into units from highest down to lowest (truncating division); stops once maxTimeUnits
     // (when 0 or more) pieces counted. Units outside SECOND..DAY are left out.
-    static std::string ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit,
-                                   const TimeCallback& callback);
+    static std::string ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit,
+                                   TIME_UNIT highestTimeUnit, const TimeCallback& callback);
 };
 
 }  // namespace core::util

@@ -28,7 +28,8 @@ Vector3 MathExtra::GetPointInPlane(const platform::Ray& ray, const platform::Pla
     return {o.x - h * d.x / d.y, o.y - h, o.z - h * d.z / d.y};
 }
 
-Vector3 MathExtra::GetPointInPlane(const platform::Camera& camera, Vector3 screenPoint, const platform::Plane& plane) {
+Vector3 MathExtra::GetPointInPlane(const platform::Camera& camera, Vector3 screenPoint,
+                                   const platform::Plane& plane) {
     return GetPointInPlane(camera.ScreenPointToRay(screenPoint), plane);
 }
 
@@ -79,7 +80,8 @@ float MathExtra::BallisticPath(Vector3 start, Vector3 end, float speed, float gr
     return std::atan((v2 + std::sqrt(r)) / (g * x)) * kRadToDeg;
 }
 
-float MathExtra::GetTimeLeftPercentage(platform::DateTime start, platform::DateTime end, platform::DateTime current) {
+float MathExtra::GetTimeLeftPercentage(platform::DateTime start, platform::DateTime end,
+                                       platform::DateTime current) {
     const auto total = (end - start).Ticks();
     if (total == 0) return 0;
     return Clamp01(static_cast<double>((end - current).Ticks()) / static_cast<double>(total));

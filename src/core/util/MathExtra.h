@@ -14,7 +14,7 @@ namespace core::util {
 
 // Geometry, time and game-math helpers. Angles are in degrees.
 class MathExtra {
-public:
+  public:
     // Where the ray meets the horizontal plane at height normal.y x distance. Only the normal's y and the
     // distance are read; a ray parallel to the plane gives non-finite coordinates.
     static platform::Vector3 GetPointInPlane(const platform::Ray& ray, const platform::Plane& plane);
@@ -30,21 +30,26 @@ public:
                                               const platform::Camera& cameraTo);
 
     // Linear blend of start and end by t (not clamped) lifted by 4h(t - t²): peak h at t = 0.5.
-    static platform::Vector3 Parabola(platform::Vector3 start, platform::Vector3 end, float height, float time);
+    static platform::Vector3 Parabola(platform::Vector3 start, platform::Vector3 end, float height,
+                                      float time);
     // The same lifted by h(t - t²): peak h / 4.
-    static platform::Vector3 SemiParabola(platform::Vector3 start, platform::Vector3 end, float height, float time);
-    // Launch angle for reaching `end` at `speed` under vertical gravity `gravity` (signed); 0 and the log line
-    // "No Solution" when out of reach.
-    static float BallisticPath(platform::Vector3 start, platform::Vector3 end, float speed, float gravity = -9.81f);
+    static platform::Vector3 SemiParabola(platform::Vector3 start, platform::Vector3 end, float height,
+                                          float time);
+    // Launch angle for reaching `end` at `speed` under vertical gravity `gravity` (signed); 0 and the log
+    // line "No Solution" when out of reach.
+    static float BallisticPath(platform::Vector3 start, platform::Vector3 end, float speed,
+                               float gravity = -9.81f);
 
     // (end - current) / (end - start), clamped to 0..1; 0 for an empty period.
-    static float GetTimeLeftPercentage(platform::DateTime start, platform::DateTime end, platform::DateTime current);
+    static float GetTimeLeftPercentage(platform::DateTime start, platform::DateTime end,
+                                       platform::DateTime current);
     // (current - start) / (end - start), clamped to 0..1; 1 for an empty period.
     static float GetTimeLapsedPercentage(platform::DateTime start, platform::DateTime end,
                                          platform::DateTime current);
 
     // The point of segment AB nearest to `point`.
-    static platform::Vector3 PuntoCercanoEnLinea(platform::Vector3 vA, platform::Vector3 vB, platform::Vector3 vPoint);
+    static platform::Vector3 PuntoCercanoEnLinea(platform::Vector3 vA, platform::Vector3 vB,
+                                                 platform::Vector3 vPoint);
     static int getSortingOrderBase(platform::Vector3 position, float heightSprite);
     static int getSortingOrder(float positionY);
     // Of nuevo - 360, nuevo and nuevo + 360, the one nearest to actual (nuevo on ties).

@@ -17,7 +17,8 @@ struct Decimal {
 template <typename T>
 Decimal ShortestDecimal(T magnitude) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     Decimal d;
@@ -101,7 +102,8 @@ bool ParseCustom(std::string_view format, Pattern& out) {
     const auto dot = body.find('.');
     const auto integer = body.substr(0, dot);
     const auto fraction = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
-    if (integer.find_first_of("#0") == std::string_view::npos && fraction.find_first_of("#0") == std::string_view::npos)
+    if (integer.find_first_of("#0") == std::string_view::npos &&
+        fraction.find_first_of("#0") == std::string_view::npos)
         return false;
 
     Pattern p;
@@ -161,10 +163,12 @@ std::string FormatValue(T value, std::string_view format, const platform::Number
     std::string fraction;
     for (int i = 0; i < pattern.maxDecimals; ++i) {
         const int index = d.point + i;
-        fraction += index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
-                                                                              : '0';
+        fraction += index >= 0 && index < static_cast<int>(d.digits.size())
+                        ? d.digits[static_cast<std::size_t>(index)]
+                        : '0';
     }
-    while (static_cast<int>(fraction.size()) > pattern.minDecimals && fraction.back() == '0') fraction.pop_back();
+    while (static_cast<int>(fraction.size()) > pattern.minDecimals && fraction.back() == '0')
+        fraction.pop_back();
 
     std::string out = pattern.prefix;
     if (value < 0 && !d.digits.empty()) out += info.negativeSign;
@@ -176,15 +180,18 @@ std::string FormatValue(T value, std::string_view format, const platform::Number
 
 }  // namespace
 
-std::string NumberFormatting::Format(double value, std::string_view format, const platform::NumberFormatInfo& info) {
+std::string NumberFormatting::Format(double value, std::string_view format,
+                                     const platform::NumberFormatInfo& info) {
     return FormatValue(value, format, info);
 }
 
-std::string NumberFormatting::Format(float value, std::string_view format, const platform::NumberFormatInfo& info) {
+std::string NumberFormatting::Format(float value, std::string_view format,
+                                     const platform::NumberFormatInfo& info) {
     return FormatValue(value, format, info);
 }
 
-std::string NumberFormatting::Format(int value, std::string_view format, const platform::NumberFormatInfo& info) {
+std::string NumberFormatting::Format(int value, std::string_view format,
+                                     const platform::NumberFormatInfo& info) {
     // Every int is exact in a double and its shortest text is its own digits.
     return FormatValue(static_cast<double>(value), format, info);
 }

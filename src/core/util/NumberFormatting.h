@@ -16,10 +16,10 @@ namespace core::util {
 // "N<culture default>".
 //
 // Rounding is decimal, half away from zero at the last shown digit, applied to the shortest text that reads
-// back to the same value in its own precision: 1.5 with "N0" gives 2, 2.5 gives 3, -0.125 with "N2" gives -0.13,
-// and a float 2.675f shows 2.68. A result that rounds to zero carries no sign.
+// back to the same value in its own precision: 1.5 with "N0" gives 2, 2.5 gives 3, -0.125 with "N2" gives
+// -0.13, and a float 2.675f shows 2.68. A result that rounds to zero carries no sign.
 class NumberFormatting {
-public:
+  public:
     static std::string Format(double value, std::string_view format, const platform::NumberFormatInfo& info);
     static std::string Format(float value, std::string_view format, const platform::NumberFormatInfo& info);
     static std::string Format(int value, std::string_view format, const platform::NumberFormatInfo& info);

@@ -10,11 +10,12 @@ namespace core::util {
 
 // Duration texts of a time span: its total seconds, floored, in the integer forms.
 class TimeSpanExtensions {
-public:
+  public:
     static std::string ToCronometer(platform::TimeSpan span, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
                                     TIME_UNIT highestTimeUnit = TIME_UNIT::MINUTE);
-    static std::string ToShortReadableTime(const platform::Localization& localization, platform::TimeSpan span,
-                                           int maxTimeUnits = -1, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
+    static std::string ToShortReadableTime(const platform::Localization& localization,
+                                           platform::TimeSpan span, int maxTimeUnits = -1,
+                                           TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,
                                            TIME_UNIT highestTimeUnit = TIME_UNIT::DAY);
     static std::string ToLongReadableTime(const platform::Localization& localization, platform::TimeSpan span,
                                           int maxTimeUnits = -1, TIME_UNIT lowestTimeUnit = TIME_UNIT::SECOND,

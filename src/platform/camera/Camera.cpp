@@ -30,7 +30,9 @@ Ray Camera::ViewportPointToRay(Vector3 viewportPoint) const {
     return {position + rotation * (local * nearClipPlane), (rotation * local).Normalized()};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screenPoint) const { return ViewportPointToRay(ScreenToViewport(screenPoint)); }
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    return ViewportPointToRay(ScreenToViewport(screenPoint));
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
     const Vector3 local = rotation.Inverse() * (worldPoint - position);
@@ -43,7 +45,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const Vector3 viewport = WorldToViewportPoint(worldPoint);
-    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight), viewport.z};
+    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight),
+            viewport.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {

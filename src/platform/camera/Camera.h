@@ -10,7 +10,7 @@ namespace platform {
 // (0..1 from the bottom left) and screen points (pixels from the bottom left). Screen and viewport points
 // carry the depth along the camera's forward axis in z.
 class Camera {
-public:
+  public:
     Vector3 position;
     Quaternion rotation;         // looks along rotation x (0, 0, 1)
     float fieldOfView = 60;      // vertical, degrees (perspective)
@@ -32,7 +32,7 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
-private:
+  private:
     Vector3 ScreenToViewport(Vector3 screenPoint) const;
     // Half extents of the view at depth 1 (perspective) or at any depth (orthographic).
     float HalfHeight() const;

@@ -13,11 +13,13 @@ NumberFormatInfo Numbers(std::string group, std::string decimal, std::string cur
     return info;
 }
 
-CultureInfo Neutral(std::string name, std::string englishName, std::string specific, NumberFormatInfo numbers) {
+CultureInfo Neutral(std::string name, std::string englishName, std::string specific,
+                    NumberFormatInfo numbers) {
     return {name, std::move(englishName), name, true, std::move(specific), std::move(numbers)};
 }
 
-CultureInfo Specific(std::string name, std::string language, std::string englishName, NumberFormatInfo numbers) {
+CultureInfo Specific(std::string name, std::string language, std::string englishName,
+                     NumberFormatInfo numbers) {
     return {std::move(name), std::move(englishName), std::move(language), false, "", std::move(numbers)};
 }
 

@@ -48,21 +48,33 @@ std::span<const LanguageCode> AllLanguageCodes() { return kAll; }
 
 LanguageCode ToLanguageCode(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Arabic: return LanguageCode::AR;
+        case SystemLanguage::Arabic:
+            return LanguageCode::AR;
         case SystemLanguage::Spanish:
         case SystemLanguage::Catalan:
-        case SystemLanguage::Basque: return LanguageCode::ES;
-        case SystemLanguage::French: return LanguageCode::FR;
-        case SystemLanguage::German: return LanguageCode::DE;
-        case SystemLanguage::Italian: return LanguageCode::IT;
-        case SystemLanguage::Japanese: return LanguageCode::JA;
-        case SystemLanguage::Korean: return LanguageCode::KO;
-        case SystemLanguage::Portuguese: return LanguageCode::PT;
-        case SystemLanguage::Russian: return LanguageCode::RU;
+        case SystemLanguage::Basque:
+            return LanguageCode::ES;
+        case SystemLanguage::French:
+            return LanguageCode::FR;
+        case SystemLanguage::German:
+            return LanguageCode::DE;
+        case SystemLanguage::Italian:
+            return LanguageCode::IT;
+        case SystemLanguage::Japanese:
+            return LanguageCode::JA;
+        case SystemLanguage::Korean:
+            return LanguageCode::KO;
+        case SystemLanguage::Portuguese:
+            return LanguageCode::PT;
+        case SystemLanguage::Russian:
+            return LanguageCode::RU;
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return LanguageCode::ZH;
-        case SystemLanguage::ChineseTraditional: return LanguageCode::ZH_TW;
-        default: return LanguageCode::EN;
+        case SystemLanguage::ChineseSimplified:
+            return LanguageCode::ZH;
+        case SystemLanguage::ChineseTraditional:
+            return LanguageCode::ZH_TW;
+        default:
+            return LanguageCode::EN;
     }
 }
 

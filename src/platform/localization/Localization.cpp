@@ -9,9 +9,7 @@
 
 namespace platform {
 
-std::filesystem::path Localization::DefaultFolder() {
-    return Resources::Root() / "localization";
-}
+std::filesystem::path Localization::DefaultFolder() { return Resources::Root() / "localization"; }
 
 Localization::Localization(std::filesystem::path folder)
     : folder_(std::move(folder)), currentCulture_(*CultureInfo::Find("en-US")) {}
@@ -76,7 +74,9 @@ const std::string* Localization::Find(std::string_view key, std::string_view she
     return it == found->end() ? nullptr : &it->second;
 }
 
-bool Localization::Has(std::string_view key, std::string_view sheet) const { return Find(key, sheet) != nullptr; }
+bool Localization::Has(std::string_view key, std::string_view sheet) const {
+    return Find(key, sheet) != nullptr;
+}
 
 std::string Localization::Get(std::string_view key, std::string_view sheet) const {
     if (const auto* text = Find(key, sheet)) return *text;

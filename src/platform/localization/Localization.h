@@ -29,7 +29,7 @@ namespace platform {
 // The device side (interface language, current number culture) is plain state: English and en-US unless
 // set, which tests and the app do explicitly.
 class Localization {
-public:
+  public:
     // "localization" under the assets root (Resources::Root(), the build's SALON_ASSETS_DIR unless set).
     static std::filesystem::path DefaultFolder();
 
@@ -65,7 +65,7 @@ public:
     const CultureInfo& CurrentCulture() const { return currentCulture_; }
     void SetCurrentCulture(const CultureInfo& culture) { currentCulture_ = culture; }
 
-private:
+  private:
     using Sheet = std::map<std::string, std::string, std::less<>>;
     struct Table {
         std::vector<std::pair<std::string, Sheet>> sheets;  // file order; the first is the default

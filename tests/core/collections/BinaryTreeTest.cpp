@@ -1,6 +1,6 @@
-#include "core/collections/BinaryTree.h"
-
 #include <gtest/gtest.h>
+
+#include "core/collections/BinaryTree.h"
 
 namespace core::collections {
 namespace {

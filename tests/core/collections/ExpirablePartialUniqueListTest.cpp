@@ -1,21 +1,21 @@
-#include "core/collections/ExpirablePartialUniqueList.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "core/collections/ExpirablePartialUniqueList.h"
+
 namespace core::collections {
 namespace {
 
 class FakeClock : public ITimeProvider {
-public:
+  public:
     int Time() const override { return now; }
     int now = 100;
 };
 
 class ExpirablePartialUniqueListTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     ExpirablePartialUniqueList<std::string> list{clock, 60};
 };
@@ -59,8 +59,8 @@ TEST_F(ExpirablePartialUniqueListTest, NewElementsArePartialUntilMarkedComplete)
 TEST_F(ExpirablePartialUniqueListTest, DuplicatesAreRefusedWithoutChangingTheList) {
     list.Add("a");
     list.SetAsComplete("a");
-    for (const auto& attempt : std::initializer_list<std::function<void()>>{
-             [&] { list.Add("a"); }, [&] { list.Insert(0, "a"); }}) {
+    for (const auto& attempt :
+         std::initializer_list<std::function<void()>>{[&] { list.Add("a"); }, [&] { list.Insert(0, "a"); }}) {
         try {
             attempt();
             ADD_FAILURE() << "no exception";

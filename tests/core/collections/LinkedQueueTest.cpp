@@ -1,8 +1,8 @@
-#include "core/collections/LinkedQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/collections/LinkedQueue.h"
 
 namespace core::collections {
 namespace {

@@ -1,9 +1,9 @@
-#include "core/collections/PriorityQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "core/collections/PriorityQueue.h"
 
 namespace core::collections {
 namespace {
@@ -78,7 +78,8 @@ TEST(PriorityQueueTest, CloneAndToArrayLeaveTheSourceAlone) {
 }
 
 TEST(PriorityQueueTest, ClearEmptiesAndTheQueueStaysUsable) {
-    PriorityQueue<std::string> queue([](const std::string& a, const std::string& b) { return a.compare(b); }, 4);
+    PriorityQueue<std::string> queue([](const std::string& a, const std::string& b) { return a.compare(b); },
+                                     4);
     queue.Enqueue("b").Enqueue("a");
     queue.Clear();
     EXPECT_TRUE(queue.IsEmpty());

@@ -1,7 +1,6 @@
-#include "core/mvc/ComponentController.h"
-
 #include <gtest/gtest.h>
 
+#include "core/mvc/ComponentController.h"
 #include "core/mvc/MvcFixtures.h"
 #include "platform/engine/Engine.h"
 
@@ -12,9 +11,10 @@ using testing::Client;
 using testing::ClientView;
 
 class ComponentControllerTest : public ::testing::Test {
-protected:
+  protected:
     ComponentControllerTest() {
-        controller = engine.CreateGameObject("Controller")->AddComponent<ComponentController<Client, ClientView>>();
+        controller =
+            engine.CreateGameObject("Controller")->AddComponent<ComponentController<Client, ClientView>>();
         parent = engine.CreateGameObject("Parent");
         controller->ViewBlueprint = templateObject->AddComponent<ClientView>();
         controller->ViewParent = parent;
@@ -60,8 +60,10 @@ TEST_F(ComponentControllerTest, FreeViewMatchesTheVeryModelObject) {
 
 TEST_F(ComponentControllerTest, InitialViewFindAndDispose) {
     auto sceneView = engine.CreateGameObject("InScene")->AddComponent<ClientView>();
-    auto other = engine.CreateGameObject("Controller2")->AddComponent<ComponentController<Client, ClientView>>();
-    EXPECT_FALSE(other->FreeView(std::static_pointer_cast<IModel>(std::make_shared<Client>())));  // no view yet
+    auto other =
+        engine.CreateGameObject("Controller2")->AddComponent<ComponentController<Client, ClientView>>();
+    EXPECT_FALSE(
+        other->FreeView(std::static_pointer_cast<IModel>(std::make_shared<Client>())));  // no view yet
     other->InitialView = sceneView;
     other->Initialize();
     EXPECT_EQ(other->Show(std::make_shared<Client>("x")), sceneView);

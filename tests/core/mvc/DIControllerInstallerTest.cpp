@@ -1,7 +1,6 @@
-#include "core/mvc/DIControllerInstaller.h"
-
 #include <gtest/gtest.h>
 
+#include "core/mvc/DIControllerInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"

@@ -1,7 +1,6 @@
-#include "core/mvc/GenericPooledController.h"
-
 #include <gtest/gtest.h>
 
+#include "core/mvc/GenericPooledController.h"
 #include "core/mvc/MvcFixtures.h"
 #include "platform/engine/Engine.h"
 
@@ -12,7 +11,7 @@ using testing::Client;
 using testing::ClientView;
 
 class GenericPooledControllerTest : public ::testing::Test {
-protected:
+  protected:
     GenericPooledControllerTest() {
         auto object = engine.CreateGameObject("Markers");
         pool = object->AddComponent<pools::ObjectPool>();
@@ -55,10 +54,13 @@ TEST_F(GenericPooledControllerTest, FindLooksOnlyAtViewsInUse) {
     const auto a = std::make_shared<Client>("a");
     const auto view = controller->Show(a);
     controller->Show(std::make_shared<Client>("b"));
-    const auto byModel = controller->Find<Client, ClientView>([&](const std::shared_ptr<Client>& m) { return m == a; });
+    const auto byModel =
+        controller->Find<Client, ClientView>([&](const std::shared_ptr<Client>& m) { return m == a; });
     EXPECT_EQ(byModel, view);
     controller->FreeView(view);
-    EXPECT_EQ((controller->Find<Client, ClientView>([&](const std::shared_ptr<Client>& m) { return m == a; })), nullptr);
+    EXPECT_EQ(
+        (controller->Find<Client, ClientView>([&](const std::shared_ptr<Client>& m) { return m == a; })),
+        nullptr);
     EXPECT_NE(controller->Find([](const platform::GameObject& o) { return o.activeSelf(); }), nullptr);
 }
 

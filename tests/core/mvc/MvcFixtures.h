@@ -10,28 +10,28 @@
 namespace core::mvc::testing {
 
 class Client : public IModel {
-public:
+  public:
     explicit Client(std::string id = "") : id_(std::move(id)) {}
     std::string Id() const override { return id_; }
     void SetId(std::string id) override { id_ = std::move(id); }
 
-private:
+  private:
     std::string id_;
 };
 
 class Employee : public IModel {
-public:
+  public:
     std::string Id() const override { return "employee"; }
     void SetId(std::string) override {}
 };
 
 // Records what it was asked to draw.
 class ClientView : public platform::Cloneable<ClientView, View<Client>> {
-public:
+  public:
     int shows = 0;
     std::shared_ptr<Client> drawn;
 
-protected:
+  protected:
     void Show(const std::shared_ptr<Client>& model) override {
         ++shows;
         drawn = model;

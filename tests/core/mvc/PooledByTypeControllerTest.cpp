@@ -1,8 +1,7 @@
-#include "core/mvc/PooledByTypeController.h"
-
 #include <gtest/gtest.h>
 
 #include "core/mvc/MvcFixtures.h"
+#include "core/mvc/PooledByTypeController.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
@@ -13,7 +12,7 @@ using testing::Client;
 using testing::ClientView;
 
 class PooledByTypeControllerTest : public ::testing::Test {
-protected:
+  protected:
     PooledByTypeControllerTest() {
         controller = engine.CreateGameObject("ByType")->AddComponent<PooledByTypeController>();
         for (const char* type : {"Client", "Vip"}) {
@@ -65,7 +64,8 @@ TEST_F(PooledByTypeControllerTest, FreeViewWithoutTypeCleansEvenWherePoolsMiss) 
         for (const auto& element : node.Pool.Get()->Pool.Get()->pooledElements) EXPECT_FALSE(element.IsUsed);
     }
     controller->Dispose();
-    for (const auto& node : controller->Pools) EXPECT_TRUE(node.Pool.Get()->Pool.Get()->pooledElements.empty());
+    for (const auto& node : controller->Pools)
+        EXPECT_TRUE(node.Pool.Get()->Pool.Get()->pooledElements.empty());
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "core/mvc/PooledController.h"
-
 #include <gtest/gtest.h>
 
 #include "core/mvc/MvcFixtures.h"
+#include "core/mvc/PooledController.h"
 #include "platform/engine/Engine.h"
 
 namespace core::mvc {
@@ -12,7 +11,7 @@ using testing::Client;
 using testing::ClientView;
 
 class PooledControllerTest : public ::testing::Test {
-protected:
+  protected:
     PooledControllerTest() {
         auto object = engine.CreateGameObject("Rows");
         pool = object->AddComponent<pools::ObjectPool>();
@@ -39,7 +38,8 @@ TEST_F(PooledControllerTest, ViewsComeFromThePoolOnTheSameObject) {
     controller->Show(std::make_shared<Client>("c"));
     EXPECT_EQ(pool->pooledElements.size(), 3u);
     EXPECT_EQ(controller->Find([&](const std::shared_ptr<Client>& m) { return m == b; })->Model, b);
-    EXPECT_EQ(controller->Find([](const std::shared_ptr<Client>& m) { return m && m->Id() == "z"; }), nullptr);
+    EXPECT_EQ(controller->Find([](const std::shared_ptr<Client>& m) { return m && m->Id() == "z"; }),
+              nullptr);
 }
 
 TEST_F(PooledControllerTest, FreeViewByModelNeedsTheVeryObject) {

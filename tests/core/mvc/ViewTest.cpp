@@ -1,8 +1,7 @@
-#include "core/mvc/View.h"
-
 #include <gtest/gtest.h>
 
 #include "core/mvc/MvcFixtures.h"
+#include "core/mvc/View.h"
 #include "platform/engine/Engine.h"
 
 namespace core::mvc {

@@ -1,7 +1,6 @@
-#include "core/pools/InternalPool.h"
-
 #include <gtest/gtest.h>
 
+#include "core/pools/InternalPool.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Cloneable.h"
@@ -10,13 +9,13 @@ namespace core::pools {
 namespace {
 
 class Tile : public platform::Cloneable<Tile> {
-public:
+  public:
     void Inject(platform::DiContainer&) override { ++injections; }
     int injections = 0;
 };
 
 class InternalPoolTest : public ::testing::Test {
-protected:
+  protected:
     InternalPoolTest() {
         blueprint = templateObject->AddComponent<Tile>();
         container = engine.CreateGameObject("List");

@@ -1,7 +1,6 @@
-#include "core/pools/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
+#include "core/pools/ObjectPool.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Cloneable.h"
@@ -10,13 +9,13 @@ namespace core::pools {
 namespace {
 
 class Marker : public platform::Cloneable<Marker> {
-public:
+  public:
     void Inject(platform::DiContainer&) override { ++injections; }
     int injections = 0;
 };
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+  protected:
     ObjectPoolTest() {
         pool = engine.CreateGameObject("Pool")->AddComponent<ObjectPool>();
         parked = engine.CreateGameObject("Parked");
@@ -72,7 +71,8 @@ TEST_F(ObjectPoolTest, FreeParksOrLeavesTheObjectWhereItIs) {
         EXPECT_TRUE(pool->Free(object));
         EXPECT_FALSE(object->activeSelf());
         EXPECT_EQ(object->parent(), reparent ? parked : holder);
-        EXPECT_EQ(object->transform().position(), reparent ? pool->pooledPosition : platform::Vector3(5, 5, 5));
+        EXPECT_EQ(object->transform().position(),
+                  reparent ? pool->pooledPosition : platform::Vector3(5, 5, 5));
     }
     EXPECT_FALSE(pool->Free(engine.CreateGameObject("Stranger")));
 }

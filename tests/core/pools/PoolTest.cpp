@@ -1,7 +1,6 @@
-#include "core/pools/Pool.h"
-
 #include <gtest/gtest.h>
 
+#include "core/pools/Pool.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Cloneable.h"
 

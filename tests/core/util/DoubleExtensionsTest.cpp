@@ -1,6 +1,6 @@
-#include "core/util/DoubleExtensions.h"
-
 #include <gtest/gtest.h>
+
+#include "core/util/DoubleExtensions.h"
 
 namespace core::util {
 namespace {

@@ -1,29 +1,29 @@
-#include "core/util/EnumBaseType.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "core/util/EnumBaseType.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::util {
 namespace {
 
 class StatType : public EnumBaseType {
-public:
+  public:
     explicit StatType(std::string_view name) : EnumBaseType(name) {}
     static const StatType& NONE();
     static const StatType& HP();
     static const StatType& ATTACK();
     const EnumBaseType* GetDefaultValue() const override { return &NONE(); }
     static std::span<const Field> Fields() {
-        static const std::array<Field, 3> fields = {{{"NONE", &NONE()}, {"HP", &HP()}, {"ATTACK", &ATTACK()}}};
+        static const std::array<Field, 3> fields = {
+            {{"NONE", &NONE()}, {"HP", &HP()}, {"ATTACK", &ATTACK()}}};
         return fields;
     }
 
-private:
+  private:
     struct All;
     static const All& Members();
 };
@@ -45,7 +45,7 @@ const StatType& StatType::ATTACK() { return Members().attack; }
 
 // Lists its base's fields as well, like a subclass inheriting static fields.
 class BonusStatType : public StatType {
-public:
+  public:
     explicit BonusStatType(std::string_view name) : StatType(name) {}
     static const BonusStatType& LUCK() {
         static const BonusStatType luck("luck");
@@ -62,7 +62,7 @@ public:
 };
 
 class ShapeType : public EnumBaseType {
-public:
+  public:
     explicit ShapeType(std::string_view name) : EnumBaseType(name) {}
     const EnumBaseType* GetDefaultValue() const override { return nullptr; }
     static std::span<const Field> Fields() { return {}; }
@@ -122,8 +122,10 @@ TEST(EnumBaseTypeTest, EqualityAndOrderingTreatNullAsItsOwnCase) {
     EXPECT_EQ(hp->CompareTo(nullptr), -1);
 
     std::vector<const StatType*> members{&StatType::HP(), &StatType::NONE(), &StatType::ATTACK()};
-    std::sort(members.begin(), members.end(), [](const StatType* a, const StatType* b) { return a->CompareTo(b) < 0; });
-    EXPECT_EQ(members, (std::vector<const StatType*>{&StatType::ATTACK(), &StatType::HP(), &StatType::NONE()}));
+    std::sort(members.begin(), members.end(),
+              [](const StatType* a, const StatType* b) { return a->CompareTo(b) < 0; });
+    EXPECT_EQ(members,
+              (std::vector<const StatType*>{&StatType::ATTACK(), &StatType::HP(), &StatType::NONE()}));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "core/util/ExtensionsUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/util/ExtensionsUtil.h"
 #include "platform/localization/TestSheets.h"
 #include "platform/log/LogCapture.h"
 
@@ -13,8 +12,9 @@ namespace {
 using Op = std::string (*)(const platform::Localization&, double, std::string&);
 
 class ExtensionsUtilTest : public ::testing::Test {
-protected:
-    ExtensionsUtilTest() : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
+  protected:
+    ExtensionsUtilTest()
+        : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));
     }
     platform::testing::TestSheets sheets;
@@ -85,14 +85,16 @@ TEST_F(ExtensionsUtilTest, TestUnitsWritesOneErrorLinePerValue) {
     platform::LogCapture log;
     ExtensionsUtil::TestUnits(tables);
     ASSERT_EQ(log.Count(platform::LogType::Error), 60);
-    EXPECT_EQ(log.Entries().front().message,
-              "unitValue: 1.21, short: 1.21, nodecimals: 1, perSec: 1.21/sec, long: 1.21, noDecimalsNoUnit: 1");
+    EXPECT_EQ(
+        log.Entries().front().message,
+        "unitValue: 1.21, short: 1.21, nodecimals: 1, perSec: 1.21/sec, long: 1.21, noDecimalsNoUnit: 1");
 }
 
 TEST(ShippedUnitNamesTest, EveryLanguageHasEveryUnitWord) {
     platform::Localization tables;
     platform::LogCapture log;
-    for (const auto code : {platform::LanguageCode::EN, platform::LanguageCode::ES, platform::LanguageCode::JA}) {
+    for (const auto code :
+         {platform::LanguageCode::EN, platform::LanguageCode::ES, platform::LanguageCode::JA}) {
         ASSERT_TRUE(tables.SwitchLanguage(code));
         for (int k = 0; k < static_cast<int>(ExtensionsUtil::UNIT::A_LOT); ++k) {
             ExtensionsUtil::GetUnitLongName(tables, 1, static_cast<ExtensionsUtil::UNIT>(k));

@@ -1,10 +1,9 @@
-#include "core/util/FloatExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "core/util/FloatExtensions.h"
 #include "platform/localization/TestSheets.h"
 
 namespace core::util {

@@ -1,14 +1,13 @@
-#include "core/util/IntExtensions.h"
-
 #include <gtest/gtest.h>
 
+#include "core/util/IntExtensions.h"
 #include "platform/localization/TestSheets.h"
 
 namespace core::util {
 namespace {
 
 class IntExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     IntExtensionsTest() : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));
     }
@@ -24,14 +23,19 @@ TEST_F(IntExtensionsTest, CronometerWritesEveryUnitWithTheHighestUncapped) {
         const char* expected;
     };
     const Row rows[] = {
-        {3725, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "62:05"}, {3725, TIME_UNIT::SECOND, TIME_UNIT::HOUR, "1:02:05"},
-        {5, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "0:05"},     {59, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "0:59"},
-        {60, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "1:00"},    {0, TIME_UNIT::SECOND, TIME_UNIT::HOUR, "0:00:00"},
-        {90061, TIME_UNIT::SECOND, TIME_UNIT::DAY, "1:01:01:01"}, {3725, TIME_UNIT::MINUTE, TIME_UNIT::HOUR, "1:02"},
+        {3725, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "62:05"},
+        {3725, TIME_UNIT::SECOND, TIME_UNIT::HOUR, "1:02:05"},
+        {5, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "0:05"},
+        {59, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "0:59"},
+        {60, TIME_UNIT::SECOND, TIME_UNIT::MINUTE, "1:00"},
+        {0, TIME_UNIT::SECOND, TIME_UNIT::HOUR, "0:00:00"},
+        {90061, TIME_UNIT::SECOND, TIME_UNIT::DAY, "1:01:01:01"},
+        {3725, TIME_UNIT::MINUTE, TIME_UNIT::HOUR, "1:02"},
         {3725, TIME_UNIT::SECOND, TIME_UNIT::SECOND, "3725"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(IntExtensions::ToCronometer(row.seconds, row.lowest, row.highest), row.expected) << row.seconds;
+        EXPECT_EQ(IntExtensions::ToCronometer(row.seconds, row.lowest, row.highest), row.expected)
+            << row.seconds;
     }
     EXPECT_EQ(IntExtensions::ToCronometer(125), "2:05");
 }
@@ -44,14 +48,15 @@ TEST_F(IntExtensionsTest, ShortReadableTimeSkipsEmptyUnitsAndHonoursTheMaximum) 
         const char* expected;
     };
     const Row rows[] = {
-        {3725, -1, TIME_UNIT::SECOND, "1h 2m 5s"}, {3725, 2, TIME_UNIT::SECOND, "1h 2m"},
-        {3600, -1, TIME_UNIT::SECOND, "1h"},       {86400, -1, TIME_UNIT::SECOND, "1d"},
-        {0, -1, TIME_UNIT::SECOND, "0s"},          {3725, 0, TIME_UNIT::SECOND, "1h"},
+        {3725, -1, TIME_UNIT::SECOND, "1h 2m 5s"},  {3725, 2, TIME_UNIT::SECOND, "1h 2m"},
+        {3600, -1, TIME_UNIT::SECOND, "1h"},        {86400, -1, TIME_UNIT::SECOND, "1d"},
+        {0, -1, TIME_UNIT::SECOND, "0s"},           {3725, 0, TIME_UNIT::SECOND, "1h"},
         {90005, -1, TIME_UNIT::SECOND, "1d 1h 5s"}, {30, -1, TIME_UNIT::MINUTE, "0m"},
         {90005, 2, TIME_UNIT::SECOND, "1d 1h"},     {-5, -1, TIME_UNIT::SECOND, "-5s"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(IntExtensions::ToShortReadableTime(tables, row.seconds, row.maxUnits, row.lowest), row.expected)
+        EXPECT_EQ(IntExtensions::ToShortReadableTime(tables, row.seconds, row.maxUnits, row.lowest),
+                  row.expected)
             << row.seconds << " max " << row.maxUnits;
     }
 }

@@ -1,9 +1,8 @@
-#include "core/util/MathExtra.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/util/MathExtra.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::util {
@@ -21,7 +20,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 TEST(MathExtraTest, RayMeetsTheHorizontalPlane) {
     const platform::Plane ground{Vector3::Up(), 0};
     ExpectNear(MathExtra::GetPointInPlane(platform::Ray{{0, 10, 0}, {0, -1, 1}}, ground), {0, 0, 10});
-    ExpectNear(MathExtra::GetPointInPlane(platform::Ray{{1, 5, 2}, {2, -1, 0}}, {Vector3::Up(), 3}), {5, 3, 2});
+    ExpectNear(MathExtra::GetPointInPlane(platform::Ray{{1, 5, 2}, {2, -1, 0}}, {Vector3::Up(), 3}),
+               {5, 3, 2});
 }
 
 TEST(MathExtraTest, ScreenPointProjectsOntoTheGround) {

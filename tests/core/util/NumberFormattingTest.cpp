@@ -1,9 +1,9 @@
-#include "core/util/NumberFormatting.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/util/NumberFormatting.h"
 
 namespace core::util {
 namespace {
@@ -24,14 +24,28 @@ TEST(NumberFormattingTest, DoublesRoundHalfAwayFromZeroAtTheLastShownDigit) {
         const char* expected;
     };
     const Row rows[] = {
-        {1.5, "N0", "2"},           {2.5, "N0", "3"},          {-2.5, "N0", "-3"},
-        {0.5, "N0", "1"},           {0.125, "N2", "0.13"},     {-0.125, "N2", "-0.13"},
-        {1.005, "N2", "1.01"},      {2.675, "N2", "2.68"},     {0.4999, "N0", "0"},
-        {999.5, "N0", "1,000"},     {999999.995, "N2", "1,000,000.00"},
-        {-0.001, "N2", "0.00"},     {0, "N2", "0.00"},         {1234567.891, "N2", "1,234,567.89"},
-        {42.5, "N2", "42.50"},      {99999999, "N0", "99,999,999"}, {1e21, "N0", "1,000,000,000,000,000,000,000"},
-        {0.000123, "N5", "0.00012"}, {5e-324, "N2", "0.00"},   {123.456, "F1", "123.5"},
-        {1234.5, "N", "1,234.50"},  {1234.5, "n1", "1,234.5"},
+        {1.5, "N0", "2"},
+        {2.5, "N0", "3"},
+        {-2.5, "N0", "-3"},
+        {0.5, "N0", "1"},
+        {0.125, "N2", "0.13"},
+        {-0.125, "N2", "-0.13"},
+        {1.005, "N2", "1.01"},
+        {2.675, "N2", "2.68"},
+        {0.4999, "N0", "0"},
+        {999.5, "N0", "1,000"},
+        {999999.995, "N2", "1,000,000.00"},
+        {-0.001, "N2", "0.00"},
+        {0, "N2", "0.00"},
+        {1234567.891, "N2", "1,234,567.89"},
+        {42.5, "N2", "42.50"},
+        {99999999, "N0", "99,999,999"},
+        {1e21, "N0", "1,000,000,000,000,000,000,000"},
+        {0.000123, "N5", "0.00012"},
+        {5e-324, "N2", "0.00"},
+        {123.456, "F1", "123.5"},
+        {1234.5, "N", "1,234.50"},
+        {1234.5, "n1", "1,234.5"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(NumberFormatting::Format(row.value, row.format, English()), row.expected)
@@ -53,10 +67,18 @@ TEST(NumberFormattingTest, CustomPatternsGroupPadAndTrimOptionalDecimals) {
         const char* expected;
     };
     const Row rows[] = {
-        {1234.5, "#,0.00", "1,234.50"}, {1234567, "#,0", "1,234,567"}, {5, "#0", "5"},
-        {5, "00", "05"},                {123, "00", "123"},            {-5, "00", "-05"},
-        {0, "#0", "0"},                 {1.25, "0.0#", "1.25"},        {1.2, "0.0#", "1.2"},
-        {1234, "0", "1234"},            {0.5, "#,0", "1"},             {12.3, "0.0 pts", "12.3 pts"},
+        {1234.5, "#,0.00", "1,234.50"},
+        {1234567, "#,0", "1,234,567"},
+        {5, "#0", "5"},
+        {5, "00", "05"},
+        {123, "00", "123"},
+        {-5, "00", "-05"},
+        {0, "#0", "0"},
+        {1.25, "0.0#", "1.25"},
+        {1.2, "0.0#", "1.2"},
+        {1234, "0", "1234"},
+        {0.5, "#,0", "1"},
+        {12.3, "0.0 pts", "12.3 pts"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(NumberFormatting::Format(row.value, row.format, English()), row.expected)
@@ -71,7 +93,8 @@ TEST(NumberFormattingTest, CultureSuppliesTheSeparators) {
 
 TEST(NumberFormattingTest, NonFiniteValuesAndUnknownFormatsNeverFail) {
     EXPECT_EQ(NumberFormatting::Format(std::numeric_limits<double>::quiet_NaN(), "N2", English()), "NaN");
-    EXPECT_EQ(NumberFormatting::Format(-std::numeric_limits<double>::infinity(), "N2", English()), "-Infinity");
+    EXPECT_EQ(NumberFormatting::Format(-std::numeric_limits<double>::infinity(), "N2", English()),
+              "-Infinity");
     EXPECT_EQ(NumberFormatting::Format(1234.5, "Q7", English()), "1,234.50");
     EXPECT_EQ(NumberFormatting::Format(1234.5, "", English()), "1,234.50");
     EXPECT_EQ(NumberFormatting::Format(std::numeric_limits<int>::min(), "N0", English()), "-2,147,483,648");

@@ -1,7 +1,6 @@
-#include "core/util/TimeExtensionsUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "core/util/TimeExtensionsUtil.h"
 #include "platform/localization/TestSheets.h"
 
 namespace core::util {
@@ -27,10 +26,8 @@ TEST(TimeExtensionsUtilTest, DurationsAndSpanPartsPerUnit) {
     // 1 day, 2 hours, 3 minutes, 4 seconds.
     const auto span = platform::TimeSpan::FromSeconds(86400 + 7200 + 180 + 4);
     const Row rows[] = {
-        {TIME_UNIT::SECOND, 1, 93784, 4},
-        {TIME_UNIT::MINUTE, 60, 93784 / 60.0, 3},
-        {TIME_UNIT::HOUR, 3600, 93784 / 3600.0, 2},
-        {TIME_UNIT::DAY, 86400, 93784 / 86400.0, 1},
+        {TIME_UNIT::SECOND, 1, 93784, 4},           {TIME_UNIT::MINUTE, 60, 93784 / 60.0, 3},
+        {TIME_UNIT::HOUR, 3600, 93784 / 3600.0, 2}, {TIME_UNIT::DAY, 86400, 93784 / 86400.0, 1},
         {TIME_UNIT::MAX_TIME_UNIT, 0, 0, 0},
     };
     for (const auto& row : rows) {

@@ -1,6 +1,6 @@
-#include "platform/camera/Camera.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/camera/Camera.h"
 
 namespace platform {
 namespace {

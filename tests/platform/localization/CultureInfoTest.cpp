@@ -1,6 +1,6 @@
-#include "platform/localization/CultureInfo.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/localization/CultureInfo.h"
 
 namespace platform {
 namespace {

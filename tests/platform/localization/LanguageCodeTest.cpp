@@ -1,6 +1,6 @@
-#include "platform/localization/LanguageCode.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/localization/LanguageCode.h"
 
 namespace platform {
 namespace {
@@ -25,10 +25,14 @@ TEST(LanguageCodeTest, DeviceLanguagesMapToTheirCodes) {
         LanguageCode code;
     };
     const Row rows[] = {
-        {SystemLanguage::English, LanguageCode::EN},    {SystemLanguage::Spanish, LanguageCode::ES},
-        {SystemLanguage::Catalan, LanguageCode::ES},    {SystemLanguage::Japanese, LanguageCode::JA},
-        {SystemLanguage::ChineseTraditional, LanguageCode::ZH_TW}, {SystemLanguage::Italian, LanguageCode::IT},
-        {SystemLanguage::Polish, LanguageCode::EN},     {SystemLanguage::Unknown, LanguageCode::EN},
+        {SystemLanguage::English, LanguageCode::EN},
+        {SystemLanguage::Spanish, LanguageCode::ES},
+        {SystemLanguage::Catalan, LanguageCode::ES},
+        {SystemLanguage::Japanese, LanguageCode::JA},
+        {SystemLanguage::ChineseTraditional, LanguageCode::ZH_TW},
+        {SystemLanguage::Italian, LanguageCode::IT},
+        {SystemLanguage::Polish, LanguageCode::EN},
+        {SystemLanguage::Unknown, LanguageCode::EN},
     };
     for (const auto& row : rows) EXPECT_EQ(ToLanguageCode(row.language), row.code) << ToString(row.language);
 }

@@ -1,7 +1,6 @@
-#include "platform/localization/Localization.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/localization/Localization.h"
 #include "platform/localization/TestSheets.h"
 #include "platform/log/LogCapture.h"
 
@@ -11,7 +10,7 @@ namespace {
 using testing::TestSheets;
 
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     LocalizationTest() {
         sheets.Write("EN", R"({"sheets": {
             "UI": {"UI_TITLE": "Salon", "UI_SCORE": "{1} of {0}", "UI_BRACES": "{{0}} is {0}"},

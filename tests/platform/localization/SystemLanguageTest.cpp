@@ -1,6 +1,6 @@
-#include "platform/localization/SystemLanguage.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/localization/SystemLanguage.h"
 
 namespace platform {
 namespace {

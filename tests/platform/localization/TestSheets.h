@@ -1,16 +1,17 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace platform::testing {
 
 // A throw-away localisation folder: one file per language, removed again with the object.
 class TestSheets {
-public:
+  public:
     TestSheets() {
         static std::atomic<int> counter{0};
         folder_ = std::filesystem::temp_directory_path() /
@@ -39,7 +40,7 @@ public:
             "CM_BILLION": "billion", "CM_BILLIONS": "billions", "CM_A_LOT": "A lot!"}}})";
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
