@@ -78,7 +78,7 @@ Pattern Standard(char kind, int decimals) {
 }
 
 bool ParseStandard(std::string_view format, const platform::NumberFormatInfo& info, Pattern& out) {
-    if (format.empty() || format.size() > 3) return false;
+    if (format.empty() || format.size() > 10) return false;
     const char kind = static_cast<char>(format[0] & ~0x20);
     if (kind != 'N' && kind != 'F') return false;
     int decimals = info.numberDecimalDigits;

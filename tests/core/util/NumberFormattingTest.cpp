@@ -53,6 +53,11 @@ TEST(NumberFormattingTest, DoublesRoundHalfAwayFromZeroAtTheLastShownDigit) {
     }
 }
 
+TEST(NumberFormattingTest, LongPrecisionsStayStandardFormats) {
+    EXPECT_EQ(NumberFormatting::Format(0.5, "N100", English()), "0.5" + std::string(99, '0'));
+    EXPECT_EQ(NumberFormatting::Format(1234.0, "F10", English()), "1234.0000000000");
+}
+
 TEST(NumberFormattingTest, FloatsRoundOnTheirOwnShortestDigits) {
     EXPECT_EQ(NumberFormatting::Format(1.2345679f, "N3", English()), "1.235");
     EXPECT_EQ(NumberFormatting::Format(2.675f, "N2", English()), "2.68");
