@@ -15,7 +15,7 @@ enum class eSelectedServer { local = 0, development = 1, production = 2, localho
 [[nodiscard]] std::optional<eSelectedServer> ParseSelectedServer(std::string_view text);
 
 // Server addresses, entry point, session and the enciphered request-signing key. The public fields are
-// the settings asset's values (see LoadCoreServerSettings); every host comes from the asset, none from code.
+// the settings asset's values (see CoreServerSettingsLoader); every host comes from the asset, none from code.
 class CoreServerSettings {
 public:
     // Fills serverList with one empty address per server; the asset supplies the real ones.
@@ -25,7 +25,7 @@ public:
     std::map<eSelectedServer, std::string> serverList;  // base addresses, each ending in "/"
     eSelectedServer _selectedServer = eSelectedServer::local;    // editor and debug builds
     eSelectedServer _productionServer = eSelectedServer::local;  // release builds
-    std::string _s3BucketURL;                                    // static file bucket base address
+    std::string _S3BucketURL;                                    // static file bucket base address
     std::string _entryPoint = "index";
     std::string _serverHash;  // the signing key, enciphered with StringCipher
     bool _forceLoadFromLogin = false;
@@ -46,7 +46,7 @@ public:
     // Selected server's base address + entry point + ".php/" (the production server in release builds).
     [[nodiscard]] std::string serverURL() const;
     [[nodiscard]] const std::string& EntryPoint() const { return _entryPoint; }
-    [[nodiscard]] const std::string& S3URL() const { return _s3BucketURL; }
+    [[nodiscard]] const std::string& S3URL() const { return _S3BucketURL; }
     [[nodiscard]] const std::string& UserId() const { return _userId; }
     [[nodiscard]] bool isCoreDebug() const { return _isCoreDebug; }
     [[nodiscard]] bool AvoidSocialLinking() const { return debugBuild_ && _avoidSocialLinking; }

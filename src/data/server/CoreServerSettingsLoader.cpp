@@ -73,7 +73,7 @@ void CoreServerSettingsLoader::Apply(const Json& settingsDocument, const Json& s
     ReadServerList(settingsDocument, settings);
     Read(settingsDocument, "_selectedServer", settings._selectedServer);
     Read(settingsDocument, "_productionServer", settings._productionServer);
-    Read(settingsDocument, "_S3BucketURL", settings._s3BucketURL);
+    Read(settingsDocument, "_S3BucketURL", settings._S3BucketURL);
     Read(settingsDocument, "_entryPoint", settings._entryPoint);
     Read(settingsDocument, "_serverHash", settings._serverHash);
     Read(settingsDocument, "_forceLoadFromLogin", settings._forceLoadFromLogin);
