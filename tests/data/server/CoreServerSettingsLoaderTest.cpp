@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/assets/Resources.h"
 #include "platform/crypto/Digest.h"
@@ -68,7 +71,9 @@ TEST(CoreServerSettingsLoaderTest, AppliesMembersAndKeepsDefaultsForBadOnes) {
 }
 
 TEST(CoreServerSettingsLoaderTest, MissingOrMalformedAssetsGiveDefaults) {
-    const auto root = std::filesystem::temp_directory_path() / "salon-serverbase-loader-test";
+    // Unique per process: other build folders may run this test at the same time.
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("salon-serverbase-loader-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "settings/server");
     {
         std::ofstream(root / "settings/server/CoreServerSettings.json") << "{ not json";
