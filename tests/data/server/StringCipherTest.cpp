@@ -55,6 +55,17 @@ TEST(StringCipherTest, DecryptReadsSaltThenIvThenBody) {
     EXPECT_EQ(StringCipher::Decrypt(platform::Base64::Encode(all), kPhrase), "hand-made");
 }
 
+TEST(StringCipherTest, DeciphersATextEncipheredByAnIndependentImplementation) {
+    // Made with a third-party Rijndael-256 and PBKDF2 (salt 5 + 11i, IV 200 + 3i, two blocks), so a
+    // fault that Encrypt and Decrypt share cannot hide behind a round trip.
+    const char* enciphered =
+        "BRAbJjE8R1JdaHN+iZSfqrXAy9bh7PcCDRgjLjlET1rIy87R1Nfa3eDj5uns7/L1+Pv+AQQHCg0Q"
+        "ExYZHB8iJad9Aytkm/LZL6yq3xoSnAekW57GtQRGFCRemfHqQdCvHH8IbrmuI8A9K1xNgC+mBo8G"
+        "oQaVfu/PL0ivLavRxsU=";
+    EXPECT_EQ(StringCipher::Decrypt(enciphered, kPhrase),
+              "sal\xc3\xb3n key \xe2\x9c\x82 chained over two blocks of thirty-two bytes");
+}
+
 TEST(StringCipherTest, RefusesTextsThatDoNotDecipher) {
     const auto valid = StringCipher::Encrypt("secret", kPhrase).value();
     const auto bytes = platform::Base64::Decode(valid).value();

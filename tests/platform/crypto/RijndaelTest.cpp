@@ -236,8 +236,8 @@ TEST(RijndaelTest, LargerBlocksAgreeWithTheReferenceImplementation) {
 }
 
 TEST(RijndaelTest, ThirtyTwoByteBlockKnownAnswer) {
-    // Derived once from ReferenceRijndael (key 00..1f, block 00..1f); pins the value against changes to
-    // both implementations at once.
+    // Derived once from ReferenceRijndael (key 00..1f, block 00..1f) and confirmed with a third-party
+    // Rijndael implementation; pins the value against changes to both implementations at once.
     const Bytes key = Sequence(32), block = Sequence(32);
     const Bytes expected = ReferenceRijndael(key, 32).Encrypt(block);
     EXPECT_EQ(Digest::ToLowerHex(expected), "623d2bd4ca3796dc3d02ecf2f37fb637fd3da58509cebb67ab9265b04db51e7d");
