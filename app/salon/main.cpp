@@ -26,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     platform::Engine engine;
+    engine.SetPersistentDataPath(options->dataDir);
+    // Before the boot scene: the application container binds the store when it is built.
+    engine.SetPreferences(
+        std::make_shared<platform::SqlitePreferences>(options->dataDir / platform::SqlitePreferences::kDefaultFileName));
     core::kernel::RegisterKernelComponents(engine.componentRegistry());
     RegisterScenes(engine.scenes());
 

@@ -5,6 +5,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -26,7 +27,21 @@ void Prune(std::vector<std::weak_ptr<T>>& list) {
 }  // namespace
 
 Engine::Engine()
-    : registry_(std::make_unique<ComponentRegistry>()), scenes_(std::make_unique<SceneManager>(*this)) {}
+    : registry_(std::make_unique<ComponentRegistry>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      preferences_(std::make_shared<MemoryPreferences>()) {}
+
+void Engine::SetPreferences(std::shared_ptr<IPreferences> preferences) {
+    if (!preferences) {
+        Log::Error("Engine: a null preferences store was given; keeping the current one");
+        return;
+    }
+    if (applicationContainer_) {
+        Log::Warning("Engine: preferences store replaced after the application container was built; the container "
+                     "keeps the earlier one");
+    }
+    preferences_ = std::move(preferences);
+}
 
 Engine::~Engine() {
     // Scenes first: their components' teardown may still reach the engine and the containers.

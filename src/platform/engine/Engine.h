@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class ITickable;
 class DiContainer;
 class SceneManager;
 class ComponentRegistry;
+class IPreferences;
 
 // Called for every component of a new object tree before it wakes (e.g. the container's inject call).
 using ComponentCallback = std::function<void(Component&)>;
@@ -80,6 +82,15 @@ public:
     bool isQuitting() const { return quitting_; }
     void AddApplicationListener(std::weak_ptr<IApplicationListener> listener);
     void RemoveApplicationListener(const IApplicationListener* listener);
+
+    // --- device storage ---
+    // The persistent data folder, where saves and preferences live; empty until the application sets it.
+    const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
+    void SetPersistentDataPath(std::filesystem::path path) { persistentDataPath_ = std::move(path); }
+    // The device's preferences store, bound as IPreferences into the application container when that is
+    // built. In memory unless the application gives a persistent one before loading the first scene.
+    const std::shared_ptr<IPreferences>& preferences() const { return preferences_; }
+    void SetPreferences(std::shared_ptr<IPreferences> preferences);
 
     // --- objects ---
     // A new live object: a root of the active scene, or a child of the given parent.
@@ -166,6 +177,8 @@ private:
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<SceneManager> scenes_;
     std::shared_ptr<DiContainer> applicationContainer_;
+    std::filesystem::path persistentDataPath_;
+    std::shared_ptr<IPreferences> preferences_;
 };
 
 template <typename T>

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/prefs/IPreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
 #include "platform/scenes/Scene.h"
@@ -355,9 +356,9 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shar
     return components;
 }
 
-std::shared_ptr<DiContainer> BuildContainer(Engine& engine, DiContainer* parent, const std::vector<Installer*>& installers,
+std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiContainer> container,
+                                            const std::vector<Installer*>& installers,
                                             const std::vector<std::shared_ptr<Component>>& components) {
-    auto container = std::make_shared<DiContainer>(parent);
     for (auto* installer : installers) container->Install(*installer);
     for (const auto& component : components) container->Inject(component);
     engine.AddTickable(container);
@@ -389,14 +390,17 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
 
     std::shared_ptr<DiContainer> application;
     if (buildProject) {
-        application = BuildContainer(engine, nullptr, builder.Installers(projectSection, "projectContext"),
+        application = std::make_shared<DiContainer>();
+        // The device store comes first, so that every installer and boot task can resolve it.
+        application->Bind<IPreferences>().FromInstance(engine.preferences());
+        application = BuildContainer(engine, std::move(application), builder.Installers(projectSection, "projectContext"),
                                      ComponentsOf(projectRoots));
         engine.SetApplicationContainer(application);
     }
     std::shared_ptr<DiContainer> own;
     if (file.contains("context")) {
-        own = BuildContainer(engine, engine.applicationContainer().get(), builder.Installers(file["context"], "context"),
-                             ComponentsOf(sceneRoots));
+        own = BuildContainer(engine, std::make_shared<DiContainer>(engine.applicationContainer().get()),
+                             builder.Installers(file["context"], "context"), ComponentsOf(sceneRoots));
         scene->SetContainer(own);
     }
 

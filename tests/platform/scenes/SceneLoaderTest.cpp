@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/LogCapture.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneTestComponents.h"
 
@@ -72,6 +73,18 @@ TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
     EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject", "initialize",
                             "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
     EXPECT_NE(engine.Find("Application"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, ApplicationContainerServesTheEnginesPreferencesStore) {
+    const auto store = std::make_shared<MemoryPreferences>();
+    engine.SetPreferences(store);
+    engine.scenes().LoadScene("Boot");
+    const auto scene = engine.scenes().GetActiveScene()->container();
+    ASSERT_NE(scene, nullptr);
+    const auto resolved = scene->Resolve<IPreferences>();
+    ASSERT_EQ(resolved.get(), static_cast<IPreferences*>(store.get()));
+    resolved->SetInt("lpid", 3);
+    EXPECT_EQ(store->GetInt("lpid", 0), 3);
 }
 
 TEST_F(SceneLoaderTest, FileThatIsNotJsonLogsAnErrorAndLoadsEmpty) {
