@@ -54,6 +54,8 @@ void DiContainer::Install(Installer& installer) {
         installer.InstallBindings(*this);
     } catch (const std::exception& error) {
         Log::Exception(std::string("Installer failed: ") + error.what());
+    } catch (...) {
+        Log::Exception(std::string("Installer failed: ") + "unknown exception");
     }
 }
 
@@ -118,6 +120,8 @@ std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_i
             object = binding.create(*this);
         } catch (const std::exception& error) {
             Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
+        } catch (...) {
+            Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
         }
         return object ? cast(object) : nullptr;
     }
@@ -136,6 +140,8 @@ bool DiContainer::EnsureInstance(detail::Binding& binding) {
         object = binding.create(*this);
     } catch (const std::exception& error) {
         Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
+    } catch (...) {
+        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
     }
     binding.creating = false;
     if (!object) {
@@ -161,6 +167,8 @@ void DiContainer::InjectInstance(detail::Binding& binding) {
         binding.injectInstance(*this, binding.instance);
     } catch (const std::exception& error) {
         Log::Exception("DiContainer: injecting " + binding.concreteName + " failed: " + error.what());
+    } catch (...) {
+        Log::Exception("DiContainer: injecting " + binding.concreteName + " failed: " + "unknown exception");
     }
 }
 
@@ -174,6 +182,8 @@ void DiContainer::Initialize(detail::Binding& binding) {
         keep->Initialize();
     } catch (const std::exception& error) {
         Log::Exception("DiContainer: Initialize of " + binding.concreteName + " failed: " + error.what());
+    } catch (...) {
+        Log::Exception("DiContainer: Initialize of " + binding.concreteName + " failed: " + "unknown exception");
     }
 }
 
@@ -215,6 +225,8 @@ void DiContainer::Tick() {
             tickable->Tick();
         } catch (const std::exception& error) {
             Log::Exception(std::string("DiContainer: Tick failed: ") + error.what());
+        } catch (...) {
+            Log::Exception(std::string("DiContainer: Tick failed: ") + "unknown exception");
         }
     }
 }
@@ -231,6 +243,8 @@ void DiContainer::Dispose() {
             disposable->Dispose();
         } catch (const std::exception& error) {
             Log::Exception("DiContainer: Dispose of " + (*binding)->concreteName + " failed: " + error.what());
+        } catch (...) {
+            Log::Exception("DiContainer: Dispose of " + (*binding)->concreteName + " failed: " + "unknown exception");
         }
     }
     tickables_.clear();

@@ -197,6 +197,8 @@ TEST_F(DiContainerTest, CreationFailuresAreLoggedAndAnswerNull) {
     const std::vector<Case> cases = {
         {"throws", [](DiContainer&) -> std::shared_ptr<IService> { throw std::runtime_error("boom"); },
          "failed: boom"},
+        {"throws a non-standard value", [](DiContainer&) -> std::shared_ptr<IService> { throw 7; },
+         "failed: unknown exception"},
         {"null", [](DiContainer&) { return std::shared_ptr<IService>(); }, "gave no object"},
         {"circular", [](DiContainer& c) { return c.Resolve<IService>("circular"); }, "circular dependency"},
     };
