@@ -67,7 +67,12 @@ class IJsonSystem {
     [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const {
         return Guard("PopulateObject",
                      [&] {
-                         ReadValue(Parse(rawData), target, Context());
+                         if constexpr (Describable<T> && std::is_polymorphic_v<T>) {
+                             // By the runtime type, so a derived record's own members are read too.
+                             PopulateObjectMembers(Parse(rawData), target, Context());
+                         } else {
+                             ReadValue(Parse(rawData), target, Context());
+                         }
                          return true;
                      })
             .has_value();
@@ -111,6 +116,8 @@ class IJsonSystem {
             Json out;
             if constexpr (detail::IsSharedPtr<T>::value) {
                 if (data) WriteObject(*data, out, Context(), false);
+            } else if constexpr (Describable<T> && std::is_polymorphic_v<T>) {
+                WriteObject(data, out, Context(), false);  // by the runtime type, untagged
             } else {
                 WriteValue(data, out, Context());
             }

@@ -22,6 +22,9 @@ Json NonFinite(double value) {
     return value > 0 ? "Infinity" : "-Infinity";
 }
 
+// The conversion errors name no input value: a reply's text may be a secret, and the path of the member
+// that failed is logged beside the error.
+
 // Parses the whole text as a double; the special texts are the ones FloatToJson writes.
 double ParseNumberText(const std::string& raw) {
     const std::string text = Trimmed(raw);
@@ -32,7 +35,7 @@ double ParseNumberText(const std::string& raw) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
-        throw JsonError("Could not convert string to number: " + raw + ".");
+        throw JsonError("Could not convert string to number.");
     }
     return value;
 }
@@ -46,7 +49,7 @@ I ParseIntegerText(const std::string& raw) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (text.empty() || ec != std::errc() || ptr != end) {
-        throw JsonError("Could not convert string to integer: " + raw + ".");
+        throw JsonError("Could not convert string to integer.");
     }
     return value;
 }
@@ -138,7 +141,7 @@ bool ReadBool(const Json& token) {
             for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (text == "true") return true;
             if (text == "false") return false;
-            throw JsonError("Could not convert string to boolean: " + token.get<std::string>() + ".");
+            throw JsonError("Could not convert string to boolean.");
         }
         default:
             Unexpected(token, "a boolean");

@@ -307,6 +307,51 @@ TEST_F(JsonSystemTest, BadInputFailsWithOneLogLineAndKeepsWhatWasReadBefore) {
     EXPECT_EQ(json.DeserializeObject<Profile>("not json"), nullptr);
 }
 
+TEST_F(JsonSystemTest, FailureLinesNeverQuoteTheInput) {
+    // Each text holds a value that could be a session token; the line names the position or the member.
+    const std::pair<const char*, const char*> rows[] = {
+        {R"({"name":"sess-secret)", "missing closing quote."},
+        {"{\"name\":\"sess-secret\n\"}", "control character"},
+        {R"({"name":sess-secret})", "invalid literal."},
+        {R"({"count":"sess-secret"})", "Could not convert string to integer. Path 'count'."},
+        {R"({"ratio":"sess-secret"})", "Could not convert string to number. Path 'ratio'."},
+        {R"({"flag":"sess-secret"})", "Could not convert string to boolean. Path 'flag'."},
+    };
+    for (const auto& [text, logged] : rows) {
+        log.Clear();
+        Profile p;
+        EXPECT_FALSE(json.PopulateObject(text, p)) << text;
+        EXPECT_TRUE(log.ContainsSubstring(logged)) << text;
+        EXPECT_FALSE(log.ContainsSubstring("secret")) << text;
+    }
+}
+
+TEST_F(JsonSystemTest, ADocumentNestedTooDeeplyFailsInsteadOfExhaustingTheStack) {
+    using Table = nlohmann::ordered_map<std::string, UntypedValue>;
+    const std::string deep = R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(json.DeserializeObject<Table>(deep), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than"));
+
+    // Brackets inside texts do not count.
+    const auto table = json.DeserializeObject<Table>(R"({"x":")" + std::string(1000, '[') + R"("})");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->at("x").ToText(), std::string(1000, '['));
+}
+
+TEST_F(JsonSystemTest, ARecordReachedThroughItsBaseIsWrittenAndPopulatedWhole) {
+    Dog dog;
+    dog.name = "Rex";
+    dog.bark = 2;
+    Animal& animal = dog;
+    EXPECT_EQ(Write(animal), R"({"name":"Rex","owner":null,"bark":2})");
+    ASSERT_TRUE(json.PopulateObject(R"({"bark":5,"owner":"Ann"})", animal));
+    EXPECT_EQ(dog.bark, 5);
+    EXPECT_EQ(dog.owner, "Ann");
+
+    Cat cat;  // not registered: refused rather than written without its own members
+    EXPECT_FALSE(json.SerializeObject(static_cast<const Animal&>(cat)).has_value());
+}
+
 TEST_F(JsonSystemTest, EnumerationsReadByNameOrNumber) {
     Profile p;
     ASSERT_TRUE(json.PopulateObject(R"({"mood":"ANGRY"})", p));
