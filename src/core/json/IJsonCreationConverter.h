@@ -8,6 +8,8 @@
 
 namespace core::json {
 
+class JsonTypeRegistry;
+
 // The type-erased face of a creation converter, as the JSON service holds it.
 class IJsonCreationConverterBase {
   public:
@@ -16,6 +18,9 @@ class IJsonCreationConverterBase {
     virtual std::type_index ClaimedType() const = 0;
     // A shared_ptr<ClaimedType> held as void.
     virtual std::shared_ptr<void> CreateErased(std::type_index objectType, const Json& jObject) = 0;
+    // Registers the record types Create may return, so that the service can populate and write them; the
+    // service calls it once, when it is built with this converter.
+    virtual void RegisterCreatedTypes(JsonTypeRegistry&) {}
 };
 
 // Creates the object that a member declared as T is read into; the service then populates it from the same

@@ -7,6 +7,7 @@ namespace core::json {
 JsonSystem::JsonSystem(std::shared_ptr<IJsonCreationConverterBase> clanMemberCreator) {
     context_.types = &types_;
     if (clanMemberCreator) {
+        clanMemberCreator->RegisterCreatedTypes(types_);
         context_.creators.push_back(std::move(clanMemberCreator));
     } else {
         platform::Log::Error("JsonSystem: built without the clan member creation converter");

@@ -10,7 +10,7 @@
 namespace framework_extras::clans {
 
 // Makes every member declared as IClanMember from the clan-member factory; the JSON service then populates
-// it. The factory's products must be registered with the service (RegisterTypes does it for ClanMember).
+// it. The service registers ClanMember, the factory's product, when it is built with this converter.
 class ClanMemberJsonCreationConverter final : public core::json::JsonCreationConverter<IClanMember> {
   public:
     using Factory = std::function<std::shared_ptr<IClanMember>()>;
@@ -21,6 +21,7 @@ class ClanMemberJsonCreationConverter final : public core::json::JsonCreationCon
     std::shared_ptr<IClanMember> Create(std::type_index objectType, const core::json::Json& jObject) override;
 
     static void RegisterTypes(core::json::JsonTypeRegistry& registry);
+    void RegisterCreatedTypes(core::json::JsonTypeRegistry& registry) override { RegisterTypes(registry); }
 
   private:
     Factory clanMemberFactory_;

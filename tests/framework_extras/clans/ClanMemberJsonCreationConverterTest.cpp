@@ -41,6 +41,16 @@ TEST(ClanMemberJsonCreationConverterTest, MembersComeFromTheFactoryAndArePopulat
         R"({"members":{"u1":{"Id":"u1","nick":"Ann","elo":1200,"level":3},"u2":{"Id":"u2","nick":"","elo":0,"level":0}}})");
 }
 
+TEST(ClanMemberJsonCreationConverterTest, AServiceBuiltWithTheConverterReadsMembersWithoutFurtherSetUp) {
+    platform::LogCapture log;
+    core::json::JsonSystem json(
+        std::make_shared<ClanMemberJsonCreationConverter>([] { return std::make_shared<ClanMember>(); }));
+    Clan clan;
+    ASSERT_TRUE(json.PopulateObject(R"({"members":{"u1":{"nick":"Ann"}}})", clan));
+    EXPECT_EQ(clan.members.at("u1")->nick(), "Ann");
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
 TEST(ClanMemberJsonCreationConverterTest, AFactoryThatMakesNothingFailsTheRead) {
     platform::LogCapture log;
     core::json::JsonSystem json(std::make_shared<ClanMemberJsonCreationConverter>(nullptr));
