@@ -140,8 +140,16 @@ platform::Routine WebCallJsonEngine::SendCalls() {
             co_await platform::NextFrame{};
             continue;
         }
+        const std::string route = call->command();
         platform::Routine processing = ProcessCall(std::move(call));
-        co_await std::move(processing);
+        try {
+            co_await std::move(processing);
+        } catch (const std::exception& e) {
+            // Whatever one call does, the loop serves the next.
+            platform::Log::Exception("Call " + route + " ended by an exception: " + e.what());
+        } catch (...) {
+            platform::Log::Exception("Call " + route + " ended by an exception");
+        }
         co_await platform::NextFrame{};
     }
 }
@@ -150,13 +158,21 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     CallbackRelease release(call);
 
     std::optional<std::string> data;
-    if (json) data = json->SerializeObject(call->callParameters);
     std::optional<std::string> signature;
-    if (data && signer) signature = signer->Sign(*data);
+    std::string thrown;
+    try {
+        if (json) data = json->SerializeObject(call->callParameters);
+        if (data && signer) signature = signer->Sign(*data);
+    } catch (const std::exception& e) {
+        thrown = e.what();
+    } catch (...) {
+        thrown = "unknown exception";
+    }
     if (!data || !signature) {
         // The call is failed here rather than sent unsigned or left to break the loop.
-        const std::string what = !data ? "Call " + call->command() + ": the request parameters could not be written"
-                                       : "Call " + call->command() + ": the request could not be signed";
+        std::string what = !data ? "Call " + call->command() + ": the request parameters could not be written"
+                                 : "Call " + call->command() + ": the request could not be signed";
+        if (!thrown.empty()) what += ": " + thrown;
         platform::Log::Error(what);
         FailWithClientError(call, Caught(what), std::string());
         co_return;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,16 +38,18 @@
 
 namespace calltest {
 
-// Signs as "sig(" + text + ")" so tests can see what was signed; fails on demand.
+// Signs as "sig(" + text + ")" so tests can see what was signed; fails (none) or throws on demand.
 class FakeSigner : public data::server::ISecuritySigner {
 public:
     std::optional<std::string> Sign(std::string_view text) override {
+        if (throws) throw std::runtime_error("bad key padding");
         if (fail) return std::nullopt;
         return "sig(" + std::string(text) + ")";
     }
     bool Check(std::string_view text, std::string_view signature) override { return Sign(text) == signature; }
     std::string Md5(std::string_view) override { return std::string(32, '0'); }
     bool fail = false;
+    bool throws = false;
 };
 
 class FixedDeviceClock : public data::server::IDeviceClock {

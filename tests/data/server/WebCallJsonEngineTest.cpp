@@ -268,22 +268,27 @@ TEST(WebCallJsonEngine, StopDropsQueuedAndInFlightCallsAndAcceptsNewOnes) {
 }
 
 TEST(WebCallJsonEngine, SigningFailureFailsThatCallAndTheLoopGoesOn) {
-    Rig rig;
-    rig.signer->fail = true;
-    std::vector<std::string> callbacks;
-    auto first = rig.Echo();
-    first->Call([&](CallBase&) { callbacks.push_back("first ok"); }, [&](CallBase&) { callbacks.push_back("first fail"); });
-    rig.Frame(3);
-    EXPECT_EQ(callbacks, (std::vector<std::string>{"first fail"}));
-    EXPECT_TRUE(rig.http->Sent().empty());  // never sent unsigned
-    EXPECT_EQ(rig.events, (std::vector<std::string>{"ClientError"}));
+    for (const bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "signer throws" : "signer gives none");
+        Rig rig;
+        rig.signer->fail = !throws;
+        rig.signer->throws = throws;
+        std::vector<std::string> callbacks;
+        auto first = rig.Echo();
+        first->Call([&](CallBase&) { callbacks.push_back("first ok"); }, [&](CallBase&) { callbacks.push_back("first fail"); });
+        rig.Frame(3);
+        EXPECT_EQ(callbacks, (std::vector<std::string>{"first fail"}));
+        EXPECT_TRUE(rig.http->Sent().empty());  // never sent unsigned
+        EXPECT_EQ(rig.events, (std::vector<std::string>{"ClientError"}));
 
-    rig.signer->fail = false;
-    rig.http->EnqueueReply(R"({"result":1})");
-    auto second = rig.Echo();
-    second->Call([&](CallBase&) { callbacks.push_back("second ok"); }, nullptr);
-    rig.Frame(5);
-    EXPECT_EQ(callbacks, (std::vector<std::string>{"first fail", "second ok"}));
+        rig.signer->fail = false;
+        rig.signer->throws = false;
+        rig.http->EnqueueReply(R"({"result":1})");
+        auto second = rig.Echo();
+        second->Call([&](CallBase&) { callbacks.push_back("second ok"); }, nullptr);
+        rig.Frame(5);
+        EXPECT_EQ(callbacks, (std::vector<std::string>{"first fail", "second ok"}));
+    }
 }
 
 TEST(WebCallJsonEngine, NowPriorityCallRunsBesideAnUnansweredQueuedCall) {
@@ -352,6 +357,8 @@ TEST(WebCallJsonEngineLoopback, PostsFormFieldsAndSignatureToARealServer) {
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     std::thread serverThread([&] { server.listen_after_bind(); });
+    // stop() before the server runs would leave listen_after_bind waiting forever.
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     {
         auto serverSettings = std::make_shared<data::server::CoreServerSettings>();
