@@ -49,6 +49,9 @@ WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
       _json(std::move(json)),
       _assertionSystem(std::move(assertionSystem)) {}
 
+// The bus holds plain pointers to the handlers.
+WebCallJsonEngineEventsHandler::~WebCallJsonEngineEventsHandler() { Dispose(); }
+
 void WebCallJsonEngineEventsHandler::Initialize() {
     if (!_messageBus || subscribed_) return;
     using H = WebCallJsonEngineEventsHandler;
@@ -105,9 +108,10 @@ void WebCallJsonEngineEventsHandler::OnCallSuccess(const CallSuccessEvent& event
 void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEvent& event) {
     if (!_analyticsProvider) return;
     const std::string route = Route(event.Call);
-    std::string message = "Client failed to process reply for call " + route + ".\nException:" +
-                          event.Exception.Message + "\nStack Trace:\n" + event.Exception.StackTrace + "\nReply:\n" +
-                          MaskSession(event.Reply);
+    // Masked whole: the exception's own text may quote the reply.
+    std::string message = MaskSession("Client failed to process reply for call " + route + ".\nException:" +
+                                      event.Exception.Message + "\nStack Trace:\n" + event.Exception.StackTrace +
+                                      "\nReply:\n" + event.Reply);
     _analyticsProvider->SendEvent(ErrorEvent("CLIENT_ERROR_" + route, ErrorEvent::ESeverity::Critical, std::move(message)));
     _analyticsProvider->SendEvent(DesignEvent(RouteName(route), Received(event.Reply),
                                               Categories{"Server", "Calls", "Client Critical Failure"}));

@@ -35,6 +35,9 @@ public:
                                    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
                                    std::shared_ptr<const core::json::IJsonSystem> json,
                                    std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem);
+    ~WebCallJsonEngineEventsHandler() override;
+    WebCallJsonEngineEventsHandler(const WebCallJsonEngineEventsHandler&) = delete;
+    WebCallJsonEngineEventsHandler& operator=(const WebCallJsonEngineEventsHandler&) = delete;
 
     void Initialize() override;
     void Dispose() override;

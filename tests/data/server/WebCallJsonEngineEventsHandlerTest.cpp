@@ -132,14 +132,15 @@ TEST(WebCallJsonEngineEventsHandler, SuccessAndProxyErrorsReportTheirReplies) {
 TEST(WebCallJsonEngineEventsHandler, ClientErrorSendsACriticalErrorThenADesignEvent) {
     HandlerRig h(Idle());
     auto call = h.rig.Echo();
-    h.rig.bus->Notify(data::server::CallClientErrorEvent(data::server::CallException{"bad token", "frame1\n"}, call,
-                                                         R"({"session":"abc",)"));
+    h.rig.bus->Notify(data::server::CallClientErrorEvent(
+        data::server::CallException{R"(bad token near {"session":"abc")", "frame1\n"}, call, R"({"session":"abc",)"));
     ASSERT_EQ(h.rig.analytics->events.size(), 2u);
     const auto errors = h.Errors("CLIENT_ERROR_/Test/Echo");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]->Severity, ErrorEvent::ESeverity::Critical);
     EXPECT_EQ(*errors[0]->Message,
-              "Client failed to process reply for call /Test/Echo.\nException:bad token\nStack Trace:\nframe1\n\nReply:\n"
+              "Client failed to process reply for call /Test/Echo.\nException:bad token near {\"session\":\"***\"\nStack "
+              "Trace:\nframe1\n\nReply:\n"
               R"({"session":"***",)");
     const auto designs = h.Designs();
     ASSERT_EQ(designs.size(), 1u);
@@ -153,4 +154,14 @@ TEST(WebCallJsonEngineEventsHandler, DisposeStopsListening) {
     h.rig.bus->Notify(data::server::CallSuccessEvent(call, "{}"));
     h.rig.bus->Notify(data::server::CallStartedEvent(call));
     EXPECT_TRUE(h.rig.analytics->events.empty());
+}
+
+TEST(WebCallJsonEngineEventsHandler, DestroyedHandlerLeavesTheBus) {
+    Rig rig(Idle());
+    {
+        WebCallJsonEngineEventsHandler handler{rig.bus, rig.analytics, rig.json, nullptr};
+        handler.Initialize();
+    }
+    rig.bus->Notify(data::server::CallSuccessEvent(rig.Echo(), "{}"));
+    EXPECT_TRUE(rig.analytics->events.empty());
 }
