@@ -71,7 +71,8 @@ void CallBase::ProcessResult() {
     if (errorCode == errors::ErrorCodes::ResultSessionAnotherDevice) {
         if (_messageBus) _messageBus->Notify(OnCallAnotherDeviceError(shared_from_this()));
         SendFailureAnalytics("RESULT 2 ANOTHER DEVICE SESSION");
-        if (!_kernelSettings || !_kernelSettings->BlockCallOnInvalidSession()) OnTerminatedFail();
+        // Without settings the default holds: blocked.
+        if (_kernelSettings && !_kernelSettings->BlockCallOnInvalidSession()) OnTerminatedFail();
         return;
     }
     SendFailureAnalytics("RESULT 2 ON CALL " + _command);

@@ -5,6 +5,7 @@
 
 #include "core/json/Json.h"
 #include "core/json/JsonScalars.h"
+#include "data/server/SessionMask.h"
 #include "platform/log/Log.h"
 
 namespace data::server {
@@ -21,7 +22,8 @@ void ServerCallDebugEntry::set_response(std::string value) {
             errorCode = core::json::ReadInteger<int>(*it);
         }
     } catch (const std::exception& e) {
-        platform::Log::Warning("Unable to deserialize server reply:\n" + response_ + "\nException: " + e.what());
+        platform::Log::Warning("Unable to deserialize server reply:\n" + MaskSession(response_) + "\nException: " +
+                              MaskSession(e.what()));
     }
 }
 

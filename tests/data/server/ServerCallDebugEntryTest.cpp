@@ -32,3 +32,11 @@ TEST(ServerCallDebugEntry, ResponseFillsCodesThatArePresentAndWarnsOnUnreadableT
                   c.warns);
     }
 }
+
+TEST(ServerCallDebugEntry, WarningMasksTheSession) {
+    platform::LogCapture log;
+    ServerCallDebugEntry entry;
+    entry.set_response(R"({"session":"S3CR3T","result":)");
+    EXPECT_TRUE(log.ContainsSubstring(R"({"session":"***","result":)"));
+    EXPECT_FALSE(log.ContainsSubstring("S3CR3T"));
+}
