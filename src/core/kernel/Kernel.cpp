@@ -87,8 +87,12 @@ void Kernel::EnterScene(int sceneId, std::shared_ptr<ILoadingScreen> loadingScre
 
 void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene, std::shared_ptr<ILoadingScreen> loadingScreen) {
     auto* engine = GetEngine();
-    if (!newScene || !engine) {
+    if (!newScene) {
         platform::Log::Error("#Kernel# EnterScene ignored, no scene entry given");
+        return;
+    }
+    if (!engine) {
+        platform::Log::Error("#Kernel# EnterScene ignored, the kernel is not on a live object");
         return;
     }
     const bool loadable = SceneLoad::CanLoad(*newScene, *engine);
