@@ -9,6 +9,18 @@
 #include "platform/log/Log.h"
 
 namespace data::server {
+namespace {
+
+// The parser quotes the input it stopped at ("; last read: '...'"), which may be a piece of the session.
+std::string WithoutQuotedInput(std::string message) {
+    const auto start = message.find("; last read: '");
+    if (start == std::string::npos) return message;
+    const auto expected = message.rfind("'; expected");
+    const std::string rest = expected != std::string::npos && expected > start ? message.substr(expected + 1) : "";
+    return message.substr(0, start) + rest;
+}
+
+}  // namespace
 
 void ServerCallDebugEntry::set_response(std::string value) {
     response_ = std::move(value);
@@ -23,7 +35,7 @@ void ServerCallDebugEntry::set_response(std::string value) {
         }
     } catch (const std::exception& e) {
         platform::Log::Warning("Unable to deserialize server reply:\n" + MaskSession(response_) + "\nException: " +
-                              MaskSession(e.what()));
+                              MaskSession(WithoutQuotedInput(e.what())));
     }
 }
 

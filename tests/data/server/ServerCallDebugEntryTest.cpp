@@ -34,9 +34,13 @@ TEST(ServerCallDebugEntry, ResponseFillsCodesThatArePresentAndWarnsOnUnreadableT
 }
 
 TEST(ServerCallDebugEntry, WarningMasksTheSession) {
-    platform::LogCapture log;
-    ServerCallDebugEntry entry;
-    entry.set_response(R"({"session":"S3CR3T","result":)");
-    EXPECT_TRUE(log.ContainsSubstring(R"({"session":"***","result":)"));
-    EXPECT_FALSE(log.ContainsSubstring("S3CR3T"));
+    for (const char* reply : {R"({"session":"S3CR3T","result":)", R"({"session":"S3CR3T)", R"({"session":"S3CR3T" x)"}) {
+        SCOPED_TRACE(reply);
+        platform::LogCapture log;
+        ServerCallDebugEntry entry;
+        entry.set_response(reply);
+        EXPECT_TRUE(log.ContainsSubstring(R"({"session":"***")"));
+        EXPECT_TRUE(log.ContainsSubstring("\nException: [json.exception.parse_error"));
+        EXPECT_FALSE(log.ContainsSubstring("S3CR3T"));
+    }
 }
