@@ -36,8 +36,14 @@ TEST_F(ExtensionsUtilTest, MagnitudeTextsSplitNumberAndUnit) {
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 100'000'000, "100", "M"},
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 999'999'000, "1,000", "M"},
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 1'000'000'000, "1", "B"},
+        // Past 999.99999999 million the next unit starts, short of a full 1000.
+        {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 999'999'999.995, "1", "B"},
+        // An exact binary midpoint: half away from zero, not to even.
+        {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 2'500'000'000, "3", "B"},
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 42.5, "43", ""},
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 1e122, "100", "Nt"},
+        {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 9.99e122, "999", "Nt"},
+        {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 1e123, "A lot!", ""},
         {"never", &ExtensionsUtil::ToShortNeverDecimalsInUnit, 1e125, "A lot!", ""},
         {"short", &ExtensionsUtil::ToShortUnit, 1'234'567'890, "1.235", "B"},
         {"short", &ExtensionsUtil::ToShortUnit, 42.5, "42.50", ""},

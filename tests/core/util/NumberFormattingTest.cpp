@@ -61,6 +61,9 @@ TEST(NumberFormattingTest, LongPrecisionsStayStandardFormats) {
 TEST(NumberFormattingTest, FloatsRoundOnTheirOwnShortestDigits) {
     EXPECT_EQ(NumberFormatting::Format(1.2345679f, "N3", English()), "1.235");
     EXPECT_EQ(NumberFormatting::Format(2.675f, "N2", English()), "2.68");
+    // Exact binary midpoints round away from zero.
+    EXPECT_EQ(NumberFormatting::Format(2.5f, "N0", English()), "3");
+    EXPECT_EQ(NumberFormatting::Format(-0.125f, "N2", English()), "-0.13");
     EXPECT_EQ(NumberFormatting::Format(999.999f, "N0", English()), "1,000");
     EXPECT_EQ(NumberFormatting::Format(0.1f, "N10", English()), "0.1000000000");
 }
