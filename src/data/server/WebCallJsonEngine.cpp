@@ -180,7 +180,7 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 
     const std::string serverUrl = settings ? settings->serverURL() : std::string();
     const std::string url = BuildUrl(serverUrl, call->command());
-    platform::Log::Info(MaskSession(serverUrl + std::string(WithoutLeadingSlash(CollapseSlashes(call->command())))));
+    platform::Log::Info(MaskSession(BuildUrl(serverUrl, CollapseSlashes(call->command()))));
     platform::Log::Info(MaskSession(*data));
 
     if (_messageBus) _messageBus->Notify(CallStartedEvent(call));
