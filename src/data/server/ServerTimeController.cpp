@@ -34,9 +34,7 @@ int ServerTimeController::GetHoursDifferenceWithServer() const {
 void ServerTimeController::Tick() {
     if (_timeElapsed >= 1.0f) {
         _timeElapsed -= 1.0f;
-        if (_messageBus) {
-            _messageBus->Notify<SecondElapsedEvent>(SecondElapsedEvent(_serverReferenceTime + GetDelta()));
-        }
+        if (_messageBus) _messageBus->Notify<SecondElapsedEvent>(SecondElapsedEvent(GetServerTimestamp()));
         return;
     }
     if (_frameTime) _timeElapsed += _frameTime();
