@@ -20,8 +20,8 @@ public:
 
 private:
     std::map<CallBase::ePriority, std::deque<std::shared_ptr<CallBase>>> queue;
-    const std::array<CallBase::ePriority, 2> priorityOrder{CallBase::ePriority::PRIORITY_URGENT,
-                                                           CallBase::ePriority::PRIORITY_NORMAL};
+    static constexpr std::array<CallBase::ePriority, 2> priorityOrder{CallBase::ePriority::PRIORITY_URGENT,
+                                                                      CallBase::ePriority::PRIORITY_NORMAL};
 };
 
 }  // namespace data::server
