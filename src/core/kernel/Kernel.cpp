@@ -95,21 +95,18 @@ void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene, std::shared
         platform::Log::Error("#Kernel# EnterScene ignored, the kernel is not on a live object");
         return;
     }
-    const bool loadable = SceneLoad::CanLoad(*newScene, *engine);
-    if (newScene->sceneControllerName.empty() && newScene->isAdditive()) {
-        if (!loadable) {
-            platform::Log::Error("#Kernel# EnterScene ignored, the scene can't be loaded: " + newScene->sceneName);
-            return;
-        }
-        (void)StartRoutine(SceneLoad::LoadScene(newScene, *engine));
-        return;
-    }
-    if (enterMainSceneLocked) {
+    // An additive scene without a controller loads beside the current one and never takes the change lock.
+    const bool additiveOnly = newScene->sceneControllerName.empty() && newScene->isAdditive();
+    if (!additiveOnly && enterMainSceneLocked) {
         platform::Log::Error("EnterScene ignored, already changing scene");
         return;
     }
-    if (!loadable) {
+    if (!SceneLoad::CanLoad(*newScene, *engine)) {
         platform::Log::Error("#Kernel# EnterScene ignored, the scene can't be loaded: " + newScene->sceneName);
+        return;
+    }
+    if (additiveOnly) {
+        (void)StartRoutine(SceneLoad::LoadScene(newScene, *engine));
         return;
     }
     // Only a change in its enter phase can still be running here; the new change replaces it.
