@@ -44,6 +44,12 @@ void Watch(Rig& rig, Outcome& outcome) {
             }));
 }
 
+// Sends the call with callbacks that record "ok" or "fail" in the outcome.
+void CallRecordingCallbacks(CallBase& call, Outcome& outcome) {
+    call.Call([&outcome](CallBase&) { outcome.callbacks.push_back("ok"); },
+              [&outcome](CallBase&) { outcome.callbacks.push_back("fail"); });
+}
+
 }  // namespace
 
 TEST(CallBase, EnvelopeFollowsOwnParametersAndReplacesEarlierValuesInPlace) {
@@ -73,7 +79,7 @@ TEST(CallBase, SuccessIgnoresErrorCodeAndPublishesOk) {
     Outcome outcome;
     Watch(rig, outcome);
     auto call = rig.Echo();
-    call->Call([&](CallBase&) { outcome.callbacks.push_back("ok"); }, [&](CallBase&) { outcome.callbacks.push_back("fail"); });
+    CallRecordingCallbacks(*call, outcome);
     call->result = 1;
     call->errorCode = 10;
     call->ProcessResult();
@@ -90,7 +96,7 @@ TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) 
     auto call = rig.factory->Create<CallSessionEcho>();
     call->set_command("/Spin/Launch");
     call->AddParameter<float>("amount", 2.5f);
-    call->Call([&](CallBase&) { outcome.callbacks.push_back("ok"); }, [&](CallBase&) { outcome.callbacks.push_back("fail"); });
+    CallRecordingCallbacks(*call, outcome);
     call->result = 2;
     call->errorCode = 704;
     call->ProcessResult();
@@ -112,7 +118,7 @@ TEST(CallBase, SessionOnAnotherDeviceCallsNoCallbackUnlessBlockingIsOff) {
         Outcome outcome;
         Watch(rig, outcome);
         auto call = rig.Echo();
-        call->Call([&](CallBase&) { outcome.callbacks.push_back("ok"); }, [&](CallBase&) { outcome.callbacks.push_back("fail"); });
+        CallRecordingCallbacks(*call, outcome);
         call->result = 0;
         call->errorCode = 101;
         call->ProcessResult();
