@@ -240,13 +240,12 @@ void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, cons
     }
     if (!failure) return;
 
-    if (!unreadable) {
+    // JSON-looking text that does not read is the client's failure, like an exception in processing.
+    if (!unreadable || IsValidReply(reply)) {
         FailWithClientError(call, std::move(*failure), reply);
         return;
     }
-    if (IsValidReply(reply)) {
-        if (_messageBus) _messageBus->Notify(CallClientErrorEvent(*failure, call, reply));
-    } else if (IsProxyError(reply)) {
+    if (IsProxyError(reply)) {
         call->errorCode = ErrorCodes::ProxyError;
         if (_messageBus) _messageBus->Notify(CallProxyErrorEvent(call));
     } else {
