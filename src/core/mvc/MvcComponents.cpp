@@ -69,14 +69,17 @@ void ConfigureByType(PooledByTypeController& controller, const Json& fields,
                      const platform::ReferenceResolver& resolver) {
     const Json* pools = Field(fields, "Pools");
     if (!pools) return;
-    if (!pools->is_array()) {
+    const auto wrongPools = [&] {
         Wrong("PooledByTypeController " + controller.name(), "Pools", "an array of {Type, Pool}");
+    };
+    if (!pools->is_array()) {
+        wrongPools();
         return;
     }
     for (const auto& node : *pools) {
         const Json* type = Field(node, "Type");
         if (!type || !type->is_string()) {
-            Wrong("PooledByTypeController " + controller.name(), "Pools", "an array of {Type, Pool}");
+            wrongPools();
             continue;
         }
         const Json* pool = Field(node, "Pool");
