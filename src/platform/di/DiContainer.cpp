@@ -112,17 +112,21 @@ std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string&
     return nullptr;
 }
 
+std::shared_ptr<void> DiContainer::Create(detail::Binding& binding) {
+    try {
+        return binding.create(*this);
+    } catch (const std::exception& error) {
+        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
+    } catch (...) {
+        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
+    }
+    return nullptr;
+}
+
 std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_index type) {
     const auto cast = binding.casts.at(type);
     if (binding.lifetime == detail::Lifetime::Transient) {
-        std::shared_ptr<void> object;
-        try {
-            object = binding.create(*this);
-        } catch (const std::exception& error) {
-            Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
-        } catch (...) {
-            Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
-        }
+        const auto object = Create(binding);
         return object ? cast(object) : nullptr;
     }
     return EnsureInstance(binding) ? cast(binding.instance) : nullptr;
@@ -135,14 +139,7 @@ bool DiContainer::EnsureInstance(detail::Binding& binding) {
         return false;
     }
     binding.creating = true;
-    std::shared_ptr<void> object;
-    try {
-        object = binding.create(*this);
-    } catch (const std::exception& error) {
-        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
-    } catch (...) {
-        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
-    }
+    auto object = Create(binding);
     binding.creating = false;
     if (!object) {
         Log::Error("DiContainer: creating " + binding.concreteName + " gave no object");

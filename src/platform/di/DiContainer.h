@@ -127,6 +127,8 @@ private:
     void Add(const std::shared_ptr<detail::Binding>& binding);
     std::shared_ptr<void> Find(std::type_index type, const std::string& id, bool reportMissing);
     std::shared_ptr<void> Produce(detail::Binding& binding, std::type_index type);
+    // Runs the binding's creation method; an exception is logged and gives null.
+    std::shared_ptr<void> Create(detail::Binding& binding);
     bool EnsureInstance(detail::Binding& binding);
     void Initialize(detail::Binding& binding);
     void InjectInstance(detail::Binding& binding);
