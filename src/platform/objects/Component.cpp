@@ -1,11 +1,9 @@
 #include "platform/objects/Component.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <typeinfo>
 
+#include "platform/di/DiBinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/routines/RoutineState.h"
@@ -90,14 +88,7 @@ std::shared_ptr<Component> Component::Clone() const {
     return nullptr;
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string text = (status == 0 && readable) ? readable : mangled;
-    std::free(readable);
-    return text;
-}
+std::string Component::TypeName() const { return detail::TypeName(typeid(*this)); }
 
 void Component::RunAwake() {
     if (awake_ || IsDestroyed()) return;
