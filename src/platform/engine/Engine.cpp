@@ -14,12 +14,6 @@ namespace platform {
 namespace {
 
 template <typename T>
-bool IsLiveEnabled(const Component& component, T* owner) {
-    return !component.IsDestroyed() && owner && owner->isLive() && owner->activeInHierarchy() &&
-           component.enabled();
-}
-
-template <typename T>
 void Prune(std::vector<std::weak_ptr<T>>& list) {
     std::erase_if(list, [](const std::weak_ptr<T>& weak) { return weak.expired(); });
 }
@@ -121,9 +115,7 @@ void Engine::ForEachLiveEnabledComponent(F&& f) {
     const auto components = components_;
     for (const auto& weak : components) {
         const auto component = weak.lock();
-        if (!component) continue;
-        const auto owner = component->gameObject();
-        if (!component->awake_ || !IsLiveEnabled(*component, owner.get())) continue;
+        if (!component || !component->awake_ || !component->isActiveAndEnabled()) continue;
         f(*component);
     }
     std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
