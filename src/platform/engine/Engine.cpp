@@ -18,6 +18,16 @@ void Prune(std::vector<std::weak_ptr<T>>& list) {
     std::erase_if(list, [](const std::weak_ptr<T>& weak) { return weak.expired(); });
 }
 
+// Listeners may add or remove listeners while notified: the call goes to a snapshot.
+template <typename F>
+void NotifyListeners(std::vector<std::weak_ptr<IApplicationListener>>& listeners, F&& notify) {
+    const auto snapshot = listeners;
+    for (const auto& weak : snapshot) {
+        if (const auto listener = weak.lock()) notify(*listener);
+    }
+    Prune(listeners);
+}
+
 }  // namespace
 
 Engine::Engine()
@@ -156,33 +166,21 @@ void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     ForEachLiveEnabledComponent([paused](Component& component) { component.OnApplicationPause(paused); });
-    const auto listeners = listeners_;
-    for (const auto& weak : listeners) {
-        if (const auto listener = weak.lock()) listener->OnApplicationPause(paused);
-    }
-    Prune(listeners_);
+    NotifyListeners(listeners_, [paused](IApplicationListener& listener) { listener.OnApplicationPause(paused); });
 }
 
 void Engine::SetFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     ForEachLiveEnabledComponent([focused](Component& component) { component.OnApplicationFocus(focused); });
-    const auto listeners = listeners_;
-    for (const auto& weak : listeners) {
-        if (const auto listener = weak.lock()) listener->OnApplicationFocus(focused);
-    }
-    Prune(listeners_);
+    NotifyListeners(listeners_, [focused](IApplicationListener& listener) { listener.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
     ForEachLiveEnabledComponent([](Component& component) { component.OnApplicationQuit(); });
-    const auto listeners = listeners_;
-    for (const auto& weak : listeners) {
-        if (const auto listener = weak.lock()) listener->OnApplicationQuit();
-    }
-    Prune(listeners_);
+    NotifyListeners(listeners_, [](IApplicationListener& listener) { listener.OnApplicationQuit(); });
 }
 
 void Engine::AddApplicationListener(std::weak_ptr<IApplicationListener> listener) {
