@@ -198,15 +198,16 @@ void Engine::RemoveApplicationListener(const IApplicationListener* listener) {
 
 std::shared_ptr<GameObject> Engine::CreateGameObject(std::string name, const std::shared_ptr<GameObject>& parent) {
     auto object = GameObject::CreateDetached(std::move(name));
-    if (parent) {
-        object->SetParent(parent, false);
-        return object;
-    }
+    if (parent) object->SetParent(parent, false);
+    else AddLiveRoot(object);
+    return object;
+}
+
+void Engine::AddLiveRoot(const std::shared_ptr<GameObject>& object) {
     const auto active = scenes_->GetActiveScene();
     const auto& scene = active ? active : scenes_->survivorScene();
     scene->AddRoot(object);
     object->MakeLive(*this, scene);
-    return object;
 }
 
 namespace {
@@ -261,14 +262,8 @@ std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original, 
     if (inject) {
         for (const auto& component : copies) inject(*component);
     }
-    if (parent) {
-        copy->SetParent(parent, false);
-    } else {
-        const auto active = scenes_->GetActiveScene();
-        const auto& scene = active ? active : scenes_->survivorScene();
-        scene->AddRoot(copy);
-        copy->MakeLive(*this, scene);
-    }
+    if (parent) copy->SetParent(parent, false);
+    else AddLiveRoot(copy);
     return copy;
 }
 

@@ -149,6 +149,8 @@ private:
     };
 
     void RunHooks(FramePhase phase);
+    // A root of the active scene, or of the survivor scene while no scene is active.
+    void AddLiveRoot(const std::shared_ptr<GameObject>& object);
     std::shared_ptr<GameObject> InstantiateTree(const GameObject& original, const std::shared_ptr<GameObject>& parent,
                                                 const ComponentCallback& inject, ObjectRemap& remap);
     void CallStart(Component& component);
