@@ -137,21 +137,11 @@ void Engine::ForEachLiveEnabledComponent(F&& f) {
 void Engine::CallStart(Component& component) { component.RunStart(); }
 
 void Engine::CallUpdate(Component& component) {
-    if (!component.started_) return;
-    try {
-        component.Update();
-    } catch (const std::exception& error) {
-        Log::Exception(component.TypeName() + ".Update on '" + component.name() + "' threw: " + error.what());
-    }
+    if (component.started_) component.CallGuarded("Update", &Component::Update);
 }
 
 void Engine::CallLateUpdate(Component& component) {
-    if (!component.started_) return;
-    try {
-        component.LateUpdate();
-    } catch (const std::exception& error) {
-        Log::Exception(component.TypeName() + ".LateUpdate on '" + component.name() + "' threw: " + error.what());
-    }
+    if (component.started_) component.CallGuarded("LateUpdate", &Component::LateUpdate);
 }
 
 void Engine::RegisterComponent(const std::shared_ptr<Component>& component) {

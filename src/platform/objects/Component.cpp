@@ -90,37 +90,32 @@ std::shared_ptr<Component> Component::Clone() const {
 
 std::string Component::TypeName() const { return detail::TypeName(typeid(*this)); }
 
+void Component::CallGuarded(std::string_view callback, void (Component::*hook)()) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        Log::Exception(TypeName() + "." + std::string(callback) + " on '" + name() + "' threw: " + error.what());
+    }
+}
+
 void Component::RunAwake() {
     if (awake_ || IsDestroyed()) return;
     awake_ = true;
-    try {
-        Awake();
-    } catch (const std::exception& error) {
-        Log::Exception(TypeName() + ".Awake on '" + name() + "' threw: " + error.what());
-    }
+    CallGuarded("Awake", &Component::Awake);
 }
 
 void Component::RefreshEnabledState() {
     const bool shouldBeEnabled = awake_ && isActiveAndEnabled();
     if (shouldBeEnabled == enabledCalled_) return;
     enabledCalled_ = shouldBeEnabled;
-    try {
-        if (shouldBeEnabled) OnEnable();
-        else OnDisable();
-    } catch (const std::exception& error) {
-        Log::Exception(TypeName() + (shouldBeEnabled ? ".OnEnable" : ".OnDisable") + " on '" + name() +
-                       "' threw: " + error.what());
-    }
+    if (shouldBeEnabled) CallGuarded("OnEnable", &Component::OnEnable);
+    else CallGuarded("OnDisable", &Component::OnDisable);
 }
 
 void Component::RunStart() {
     if (started_) return;
     started_ = true;
-    try {
-        Start();
-    } catch (const std::exception& error) {
-        Log::Exception(TypeName() + ".Start on '" + name() + "' threw: " + error.what());
-    }
+    CallGuarded("Start", &Component::Start);
 }
 
 void Component::RunDestroy() {
@@ -128,19 +123,9 @@ void Component::RunDestroy() {
     StopAllRoutines();
     if (enabledCalled_) {
         enabledCalled_ = false;
-        try {
-            OnDisable();
-        } catch (const std::exception& error) {
-            Log::Exception(TypeName() + ".OnDisable on '" + name() + "' threw: " + error.what());
-        }
+        CallGuarded("OnDisable", &Component::OnDisable);
     }
-    if (awake_) {
-        try {
-            OnDestroy();
-        } catch (const std::exception& error) {
-            Log::Exception(TypeName() + ".OnDestroy on '" + name() + "' threw: " + error.what());
-        }
-    }
+    if (awake_) CallGuarded("OnDestroy", &Component::OnDestroy);
     // Routines the teardown callbacks started must not outlive the component either.
     StopAllRoutines();
     MarkDestroyed();

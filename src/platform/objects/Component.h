@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -112,6 +113,8 @@ private:
     void RefreshEnabledState();  // calls OnEnable/OnDisable when enabled-and-active changed
     void RunStart();
     void RunDestroy();
+    // A callback's exception is logged and stops here: one faulty component must not end the frame.
+    void CallGuarded(std::string_view callback, void (Component::*hook)());
 
     std::weak_ptr<GameObject> gameObject_;
     bool enabled_ = true;
