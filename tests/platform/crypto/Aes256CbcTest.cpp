@@ -5,17 +5,10 @@
 #include <string>
 
 #include "platform/crypto/Digest.h"
+#include "platform/crypto/HexBytes.h"
 
 namespace platform {
 namespace {
-
-Bytes FromHex(const std::string& hex) {
-    Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
 
 TEST(Aes256CbcTest, MatchesSp80038aCbcVectorAndAppendsAPaddingBlock) {
     const Bytes key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");

@@ -7,18 +7,11 @@
 
 #include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Digest.h"
+#include "platform/crypto/HexBytes.h"
 #include "platform/values/Random.h"
 
 namespace platform {
 namespace {
-
-Bytes FromHex(const std::string& hex) {
-    Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
 
 Bytes Sequence(std::size_t count, int start = 0) {
     Bytes bytes(count);
