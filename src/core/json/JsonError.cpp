@@ -1,17 +1,9 @@
 #include "core/json/JsonError.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/log/TypeName.h"
 
 namespace core::json {
 
-std::string TypeDisplayName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+std::string TypeDisplayName(const std::type_info& type) { return platform::TypeName(type); }
 
 }  // namespace core::json

@@ -1,9 +1,6 @@
 #include "core/util/EnumBaseType.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/log/TypeName.h"
 
 namespace core::util {
 
@@ -46,11 +43,6 @@ bool EnumBaseType::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string EnumBaseType::TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string EnumBaseType::TypeName(const std::type_info& type) { return platform::TypeName(type); }
 
 }  // namespace core::util

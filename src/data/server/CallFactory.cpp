@@ -1,6 +1,6 @@
 #include "data/server/CallFactory.h"
 
-#include "platform/di/DiBinding.h"
+#include "platform/log/TypeName.h"
 
 namespace data::server {
 
@@ -16,6 +16,6 @@ std::shared_ptr<ICallCreator> CallFactory::Find(std::type_index type) const {
     return it == factories.end() ? nullptr : it->second.lock();
 }
 
-std::string CallFactory::TypeName(std::type_index type) { return platform::detail::TypeName(type); }
+std::string CallFactory::TypeName(std::type_index type) { return platform::TypeName(type); }
 
 }  // namespace data::server

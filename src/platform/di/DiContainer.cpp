@@ -1,23 +1,17 @@
 #include "platform/di/DiContainer.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/log/Log.h"
+#include "platform/log/TypeName.h"
 
 namespace platform {
 
 namespace detail {
 
-std::string TypeName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string TypeName(std::type_index type) { return platform::TypeName(type); }
 
 void Register(DiContainer& container, const std::shared_ptr<Binding>& binding) { container.Add(binding); }
 
