@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build-app build-test
+.PHONY: run test bench deps build-app build-test build-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,3 +20,10 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+build-bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+bench: build-bench
+	cmake --build build/bench --target run_benchmarks
