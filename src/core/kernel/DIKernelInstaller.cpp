@@ -3,6 +3,7 @@
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelSettings.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
@@ -22,21 +23,26 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no Kernel to bind");
     }
-    InstallOptional(container, restartManager, "restartManager");
+    if (const auto manager = restartManager.Get()) {
+        container.Bind<RestartManager>().FromInstance(manager);
+    } else {
+        platform::Log::Error("#Kernel# DIKernelInstaller has no RestartManager to bind");
+    }
     if (!gameSettings) gameSettings = std::make_shared<GameSettings>();
     container.Bind<GameSettings>().FromInstance(gameSettings);
     InstallOptional(container, notificationApi, "notificationApi");
 }
 
 void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
-                                        const platform::Ref<platform::Component>& field, const char* fieldName) {
+                                        const platform::Ref<platform::Component>& field,
+                                        const char* fieldName) {
     const auto component = field.Get();
     if (!component) return;
     if (auto* installer = dynamic_cast<platform::Installer*>(component.get())) {
         installer->InstallBindings(container);
     } else {
-        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" + component->TypeName() +
-                             ") cannot bind itself; skipped");
+        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" +
+                             component->TypeName() + ") cannot bind itself; skipped");
     }
 }
 
