@@ -144,6 +144,7 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
     EXPECT_TRUE(restart->isInactivityCheckDisabled());
     EXPECT_TRUE(restart->restartTasks.Get()->bootCompleted());
     EXPECT_EQ(capture.Count(platform::LogType::Error), 1) << "only the sync error line";
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 1);
     EXPECT_TRUE(capture.ContainsSubstring("no web-call engine is bound")) << "nothing binds one yet";
 
     kernel->EnterScene(1);

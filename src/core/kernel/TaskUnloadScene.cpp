@@ -8,8 +8,10 @@ namespace core::kernel {
 void TaskUnloadScene::DoStart() {
     auto* engine = GetEngine();
     // The engine unloads at once, so the unload is done when the call returns.
-    if (engine && engine->scenes().UnloadScene(sceneName) && !IsDestroyed())
+    if (engine && engine->scenes().IsSceneLoaded(sceneName) && engine->scenes().UnloadScene(sceneName) &&
+        !IsDestroyed()) {
         (void)StartRoutine(CleanUpMemory());
+    }
     Complete();
 }
 
