@@ -34,15 +34,14 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
 }
 
 void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
-                                        const platform::Ref<platform::Component>& field,
-                                        const char* fieldName) {
+                                        const platform::Ref<platform::Component>& field, const char* fieldName) {
     const auto component = field.Get();
     if (!component) return;
     if (auto* installer = dynamic_cast<platform::Installer*>(component.get())) {
         installer->InstallBindings(container);
     } else {
-        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" +
-                             component->TypeName() + ") cannot bind itself; skipped");
+        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" + component->TypeName() +
+                             ") cannot bind itself; skipped");
     }
 }
 
