@@ -18,7 +18,7 @@ class ISaveTimeReader;
 class LocalSaveFile;
 
 // Writes the save text to the device file through the encoder, sends it to the server at most once per
-// interval, and forwards remote and bucket loads to the remote transport. Nothing it meets is thrown on:
+// interval, and forwards remote and bucket loads to the remote transport. It throws nothing:
 // every failure comes back as the listener's error callback.
 //
 // A local file that exists but does not read (damaged, truncated, written with other keys) is moved aside
