@@ -1,5 +1,3 @@
-#include "services/analytics/AnalyticsController.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,15 +11,16 @@
 #include "core/analytics_events/LoginEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
 #include "core/analytics_events/TutorialCompletionEvent.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsRig.h"
 
 namespace services::analytics {
 namespace {
 
 namespace ae = core::analytics_events;
+using testing::AnalyticsRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::AnalyticsRig;
 
 struct FanOutCase {
     const char* name;
@@ -50,20 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         FanOutCase{"Design", [] { return std::make_unique<ae::DesignEvent>("Opened"); }, true, 1, 0, 0, 0},
         FanOutCase{"Resource",
                    [] {
-                       return std::make_unique<ae::ResourceEvent>(ae::ResourceEvent::EType::Addition, "Client",
-                                                                  "cut", 5, "money");
+                       return std::make_unique<ae::ResourceEvent>(ae::ResourceEvent::EType::Addition,
+                                                                  "Client", "cut", 5, "money");
                    },
                    false, 1, 0, 0, 0},
         FanOutCase{"Business",
                    [] {
-                       return std::make_unique<ae::BusinessEvent>("pack", "gems_1", 0.99f, "0.99", "EUR", "shop",
-                                                                  "r", "s");
+                       return std::make_unique<ae::BusinessEvent>("pack", "gems_1", 0.99f, "0.99", "EUR",
+                                                                  "shop", "r", "s");
                    },
                    true, 1, 1, 1, 1},
-        FanOutCase{"Tutorial", [] { return std::make_unique<ae::TutorialCompletionEvent>("T1"); }, false, 0, 1, 1, 0},
-        FanOutCase{"Level", [] { return std::make_unique<ae::LevelAchievedEvent>(3, 10); }, false, 0, 0, 0, 0},
-        FanOutCase{"Achievement", [] { return std::make_unique<ae::AchievementUnlockedEvent>("x"); }, false, 0, 0, 1,
+        FanOutCase{"Tutorial", [] { return std::make_unique<ae::TutorialCompletionEvent>("T1"); }, false, 0,
+                   1, 1, 0},
+        FanOutCase{"Level", [] { return std::make_unique<ae::LevelAchievedEvent>(3, 10); }, false, 0, 0, 0,
                    0},
+        FanOutCase{"Achievement", [] { return std::make_unique<ae::AchievementUnlockedEvent>("x"); }, false,
+                   0, 0, 1, 0},
         FanOutCase{"Login", [] { return std::make_unique<ae::LoginEvent>(); }, true, 0, 0, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -72,7 +73,8 @@ TEST(AnalyticsController, DisabledAnalyticsAnswerTrueAndReachNoService) {
     rig.settings->build.isEditor = true;
     rig.controller->Initialize();
     rig.ClearLogs();
-    EXPECT_TRUE(rig.controller->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Addition, "a", "b", 1, "c")));
+    EXPECT_TRUE(
+        rig.controller->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Addition, "a", "b", 1, "c")));
     EXPECT_TRUE(rig.controller->SendEvent(ae::BusinessEvent("t", "i", 1, "1", "EUR", "s", "r", "g")));
     EXPECT_THAT(rig.productSdk->log.Calls(), IsEmpty());
     EXPECT_THAT(rig.socialSdk->log.Calls(), IsEmpty());
@@ -99,7 +101,8 @@ TEST(AnalyticsController, LifecycleCallsReachOnlyTheirProviders) {
     rig.controller->SetUserId("u-7");
     rig.controller->SetCurrencyCode("EUR");
     EXPECT_THAT(rig.socialSdk->log.Texts(), ElementsAre("activateApp"));
-    EXPECT_THAT(rig.attributionSdk->log.Texts(), ElementsAre("customerUserId id=u-7", "currencyCode code=EUR"));
+    EXPECT_THAT(rig.attributionSdk->log.Texts(),
+                ElementsAre("customerUserId id=u-7", "currencyCode code=EUR"));
     EXPECT_THAT(rig.productSdk->log.Calls(), IsEmpty());
     EXPECT_THAT(rig.messagingSdk->log.Calls(), IsEmpty());
 }

@@ -25,18 +25,22 @@ struct AnalyticsRig {
         std::make_shared<platform::outside::RecordingSocialSdk>();
     std::shared_ptr<platform::outside::RecordingAttributionSdk> attributionSdk =
         std::make_shared<platform::outside::RecordingAttributionSdk>();
-    std::shared_ptr<AttributionSettings> attributionSettings = std::make_shared<AttributionSettings>(
-        AttributionSettings{"com.example.salon", "app-key-1", "id000"});
+    std::shared_ptr<AttributionSettings> attributionSettings =
+        std::make_shared<AttributionSettings>(AttributionSettings{"com.example.salon", "app-key-1", "id000"});
     std::shared_ptr<AttributionCallbackObject> callbackObject = std::make_shared<AttributionCallbackObject>();
 
     std::shared_ptr<MetricsAnalyticsProvider> metrics =
         std::make_shared<MetricsAnalyticsProvider>(productSdk, settings);
-    std::shared_ptr<CloudAnalyticsProvider> cloud = std::make_shared<CloudAnalyticsProvider>(messagingSdk, consentSdk);
-    std::shared_ptr<SocialAnalyticsProvider> social = std::make_shared<SocialAnalyticsProvider>(socialSdk, settings);
-    std::shared_ptr<AttributionAnalyticsProvider> attribution = std::make_shared<AttributionAnalyticsProvider>(
-        attributionSdk, attributionSettings, callbackObject, settings);
+    std::shared_ptr<CloudAnalyticsProvider> cloud =
+        std::make_shared<CloudAnalyticsProvider>(messagingSdk, consentSdk);
+    std::shared_ptr<SocialAnalyticsProvider> social =
+        std::make_shared<SocialAnalyticsProvider>(socialSdk, settings);
+    std::shared_ptr<AttributionAnalyticsProvider> attribution =
+        std::make_shared<AttributionAnalyticsProvider>(attributionSdk, attributionSettings, callbackObject,
+                                                       settings);
     std::shared_ptr<AnalyticsController> controller = std::make_shared<AnalyticsController>(
-        AnalyticsController::Providers{metrics, social, attribution, cloud, std::make_shared<EditorAnalyticsProvider>()},
+        AnalyticsController::Providers{metrics, social, attribution, cloud,
+                                       std::make_shared<EditorAnalyticsProvider>()},
         settings);
 
     void ClearLogs() {
