@@ -19,17 +19,24 @@ TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactor
 void TimedJobsSystem::Dispose() {
     _jobs.clear();
     _finishedThisTick.clear();
+    ++_version;
 }
 
 void TimedJobsSystem::Tick(float deltaTime) {
-    // By index with a held copy: a listener that creates or removes jobs mid-tick cannot invalidate the
-    // walk or destroy the job being ticked. Jobs created during the tick wait for the next one.
-    const std::size_t count = _jobs.size();
-    for (std::size_t i = 0; i < count && i < _jobs.size(); ++i) {
-        const auto job = _jobs[i];
+    // Over a copy of the registry: a listener may create or remove jobs mid-tick. Jobs made meanwhile
+    // wait for the next tick; a job removed meanwhile is not ticked again. The copy reuses one buffer; a
+    // tick inside a tick gets a fresh one.
+    std::vector<std::shared_ptr<TimedJobController>> snapshot;
+    snapshot.swap(_tickBuffer);
+    snapshot.assign(_jobs.begin(), _jobs.end());
+    const unsigned version = _version;
+    for (const auto& job : snapshot) {
+        if (_version != version && Find(job->Id()) != job) continue;
         job->Tick(deltaTime);
         if (job->IsFinished()) _finishedThisTick.push_back(job->Id());
     }
+    snapshot.clear();
+    _tickBuffer.swap(snapshot);
     if (_finishedThisTick.empty()) return;
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();
@@ -54,6 +61,7 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
         _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
     _jobs.push_back(job);
+    ++_version;
     return job;
 }
 
@@ -72,7 +80,9 @@ std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Pre
 
 void TimedJobsSystem::Remove(int id) {
     const auto found = std::ranges::lower_bound(_jobs, id, {}, &TimedJobController::Id);
-    if (found != _jobs.end() && (*found)->Id() == id) _jobs.erase(found);
+    if (found == _jobs.end() || (*found)->Id() != id) return;
+    _jobs.erase(found);
+    ++_version;
 }
 
 }  // namespace modules::timedjobs

@@ -20,12 +20,15 @@ void ZonesSystem::Dispose() {
 }
 
 void ZonesSystem::Tick(float deltaTime) {
-    // By index with a held copy: a zone's listeners may create or remove zones while it ticks.
-    const std::size_t count = _order.size();
-    for (std::size_t i = 0; i < count && i < _order.size(); ++i) {
-        const auto zone = _order[i];
-        zone->Tick(deltaTime);
-    }
+    // Over a copy of the registry: a zone's listeners may create or remove zones while it ticks. Zones
+    // made meanwhile wait for the next tick; removed ones are disposed, so their tick does nothing. The
+    // copy reuses one buffer; a tick inside a tick gets a fresh one.
+    std::vector<std::shared_ptr<ZoneController>> snapshot;
+    snapshot.swap(_tickBuffer);
+    snapshot.assign(_order.begin(), _order.end());
+    for (const auto& zone : snapshot) zone->Tick(deltaTime);
+    snapshot.clear();
+    _tickBuffer.swap(snapshot);
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const std::string& templateId) {

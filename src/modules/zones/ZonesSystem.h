@@ -39,6 +39,7 @@ class ZonesSystem : public Primary::IZonesSystem {
   private:
     std::unordered_map<std::string, std::shared_ptr<ZoneController>> _zonesInScene;
     std::vector<std::shared_ptr<ZoneController>> _order;  // registration order
+    std::vector<std::shared_ptr<ZoneController>> _tickBuffer;
     std::shared_ptr<Secondary::IZoneModelFactory> _modelFactory;
     std::shared_ptr<Secondary::IZoneControllerFactory> _controllerFactory;
     std::shared_ptr<Secondary::IZonesInSceneService> _zonesInSceneService;

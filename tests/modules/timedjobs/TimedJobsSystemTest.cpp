@@ -157,21 +157,24 @@ TEST(TimedJobsSystemTest, IdsKeepGrowingAndAreNeverReused) {
 
 TEST(TimedJobsSystemTest, ListenersMayCreateAndRemoveJobsMidTick) {
     Rig rig;
-    const auto job = rig.system.Create(1, {}, rig.listener);
-    const auto other = rig.system.Create(5, {}, rig.listener);
-    job->Start();
-    other->Start();
+    const auto before = rig.system.Create(5, {}, rig.listener);
+    const auto finishing = rig.system.Create(1, {}, rig.listener);
+    const auto removedLater = rig.system.Create(5, {}, rig.listener);
+    const auto after = rig.system.Create(5, {}, rig.listener);
+    for (const auto& job : {before, finishing, removedLater, after}) job->Start();
     std::shared_ptr<TimedJobController> created;
     rig.listener->onFinished = [&](TimedJobController&) {
-        rig.system.Remove(2);
+        rig.system.Remove(before->Id());
+        rig.system.Remove(removedLater->Id());
         created = rig.system.Create(1, {}, rig.listener);
         created->Start();
     };
     rig.system.Tick(1.0f);
     ASSERT_TRUE(created);
-    EXPECT_EQ(rig.system.CurrentJobs().size(), 1u);
-    EXPECT_EQ(rig.system.CurrentJobs()[0], created);
-    EXPECT_FLOAT_EQ(created->Model().timeElapsed, 0.0f);  // not ticked in the tick that made it
+    EXPECT_EQ(rig.system.CurrentJobs(), (std::vector<std::shared_ptr<TimedJobController>>{after, created}));
+    EXPECT_FLOAT_EQ(removedLater->Model().timeElapsed, 0.0f);  // removed before its turn: not ticked
+    EXPECT_FLOAT_EQ(after->Model().timeElapsed, 1.0f);         // not skipped by the removals before it
+    EXPECT_FLOAT_EQ(created->Model().timeElapsed, 0.0f);       // not ticked in the tick that made it
 }
 
 TEST(TimedJobsSystemTest, AJobWhoseListenerIsGoneRunsSilently) {

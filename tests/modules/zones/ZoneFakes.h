@@ -3,6 +3,7 @@
 // Fake views and ports for the zones tests, and a rig that wires a zones registry the way the module's
 // installers do, over those fakes.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,8 +81,10 @@ struct RecordingZoneEvents : Secondary::IZonesEventsListenerProxy {
     }
     void OnZoneBuildFinished(ZoneController& zone) override {
         log->push_back("build finished " + zone.model()->id + " at " + std::to_string(zone.model()->level));
+        if (onBuildFinished) onBuildFinished(zone);
     }
     std::shared_ptr<Lines> log;
+    std::function<void(ZoneController&)> onBuildFinished;
 };
 
 struct RecordingBuildView : Secondary::IZoneBuildJobView {
