@@ -30,7 +30,7 @@ class CallUsePremium : public data::server::CallWithReply<CallUsePremium, data::
     void Inject(platform::DiContainer& container);
     void OnInjected() { set_command(kCommand); }
 
-    void set_amount(int amount) { AddParameter("amount", amount); }
+    void set_amount(int amount);
 
     class Factory : public data::server::CallCreator<CallUsePremium> {};
 };

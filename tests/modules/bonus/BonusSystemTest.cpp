@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/json/JsonSystem.h"
+#include "modules/bonus/BonusInstaller.h"
 #include "modules/bonus/BonusSystem.h"
+#include "platform/di/DiContainer.h"
 
 namespace modules::bonus {
 namespace {
@@ -153,6 +155,25 @@ TEST(BonusSystemTest, RemoveTakesEveryAcceptedBonusOutOfEffectBeforeAnyLeavesThe
 
     rig.system.Dispose();
     EXPECT_TRUE(rig.system.Bonuses().empty());
+}
+
+TEST(BonusInstallerTest, BindsTheSystemOverTheGamesPorts) {
+    auto definitions = std::make_shared<Definitions>();
+    definitions->Add("a", 0, {2});
+    auto applicators = std::make_shared<ApplicatorFactory>();
+    auto dispatcher = std::make_shared<Dispatcher>();
+    platform::DiContainer container;
+    container.Bind<Secondary::IBonusStaticModelsService>().FromInstance(definitions);
+    container.Bind<Secondary::IBonusApplicatorFactory>().FromInstance(applicators);
+    container.Bind<Secondary::IBonusEventsListener>().FromInstance(dispatcher);
+    BonusInstaller installer;
+    container.Install(installer);
+    container.Finalize();
+    const auto system = container.Resolve<Primary::IBonusSystem>();
+    ASSERT_TRUE(system);
+    system->Create("a", nullptr)->Apply();
+    EXPECT_EQ(applicators->log->lines, (std::vector<std::string>{"apply a 2.000000"}));
+    EXPECT_EQ(dispatcher->applied, (std::vector<std::string>{"a"}));
 }
 
 TEST(BonusStaticModelTest, ReadsItsGameDataKeys) {
