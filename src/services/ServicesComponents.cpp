@@ -6,6 +6,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
 #include "services/analytics/DIAnalyticsControllerInstaller.h"
+#include "services/analytics/FunnelSystemInstaller.h"
 #include "services/analytics/SettingsHack.h"
 #include "services/analytics/TaskInitializeAttribution.h"
 #include "services/analytics/TaskStartAttribution.h"
@@ -51,6 +52,12 @@ void RegisterServicesComponents(platform::ComponentRegistry& registry) {
     registry.Register<analytics::DIAnalyticsControllerInstaller>("DIAnalyticsControllerInstaller",
                                                                  ConfigureAnalyticsInstaller);
     registry.Register<analytics::AttributionCallbackObject>("AttributionCallbackObject");
+    registry.Register<analytics::FunnelSystemInstaller>(
+        "FunnelSystemInstaller", [](analytics::FunnelSystemInstaller& installer, const Json& fields,
+                                    const platform::ReferenceResolver&) {
+            installer._settings =
+                Settings<analytics::FunnelSettings>(fields, "_settings", "FunnelSystemInstaller");
+        });
     registry.Register<analytics::SettingsHack>(
         "SettingsHack",
         [](analytics::SettingsHack& hack, const Json& fields, const platform::ReferenceResolver&) {
