@@ -10,6 +10,7 @@ namespace platform {
 
 class Engine;
 class GameObject;
+class SpriteAtlas;
 
 // Typed assets from the built-in resources (text files under the assets root, see Resources).
 //   sprite:        {"sprite": {}}                                   (named after the file, or "name")
@@ -21,6 +22,8 @@ class AssetLoader {
   public:
     static std::shared_ptr<Object> Load(Engine& engine, std::string_view path);
     static std::shared_ptr<GameObject> LoadTemplate(Engine& engine, std::string_view path);
+    // A sprite atlas file (no engine needed); none when the file is missing or holds something else.
+    static std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(std::string_view path);
     // The same from a document held in memory (an asset inside a bundle); `name` is the default name.
     static std::shared_ptr<Object> FromDocument(Engine& engine, const nlohmann::ordered_json& document,
                                                 std::string_view name);

@@ -1,7 +1,6 @@
-#include "core/fsm/AsyncLoadedFsm.h"
-
 #include <gtest/gtest.h>
 
+#include "core/fsm/AsyncLoadedFsm.h"
 #include "core/fsm/FsmWrapperComponents.h"
 #include "core/fsm/IFsmController.h"
 #include "core/fsm/WrapperTestSupport.h"
@@ -42,7 +41,8 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
         files.Write("people/fsm/Sub" + name + ".json", Json::parse(R"({"name": "Sub)" + name + R"(",
             "transform": {"position": [5, 0, 0]}, "components": [
               {"type": "MachineComponent", "fields": {"machine": {"states": [{"name": "Run", "actions": [
-                  {"type": "Probe", "params": {"tag": "Sub)" + name + R"("}}, {"type": "InjectProbe"}]}]}}},
+                  {"type": "Probe", "params": {"tag": "Sub)" + name +
+                                                                   R"("}}, {"type": "InjectProbe"}]}]}}},
               {"type": "AsyncLoadedFsm"}]})"));
     }
 
@@ -149,7 +149,8 @@ TEST_F(AsyncLoadedFsmTest, BlueprintPathJoinsFolderPrefixAndNameWithOneSlash) {
         const char* folder;
         const char* expected;
     };
-    for (const Case& c : {Case{"Machines", "Machines/SubQueue"}, Case{"Machines/", "Machines/SubQueue"}, Case{"", "SubQueue"}}) {
+    for (const Case& c : {Case{"Machines", "Machines/SubQueue"}, Case{"Machines/", "Machines/SubQueue"},
+                          Case{"", "SubQueue"}}) {
         SubFSMLoader loader(c.folder, "Sub", nullptr, nullptr);
         EXPECT_EQ(loader.GenerateFullBlueprintPath("Queue"), c.expected) << c.folder;
     }
@@ -160,7 +161,8 @@ TEST_F(AsyncLoadedFsmTest, WrapperSetUpWithoutItsFactoryReportsAndCannotEnter) {
     LogCapture log;
     lone->Initialize();
     lone->EnableSubFsm("Queue");
-    EXPECT_TRUE(log.Contains("#Fsm# AsyncLoadedFsm Lone has no SubFSMLoader factory; it cannot load sub-machines"));
+    EXPECT_TRUE(
+        log.Contains("#Fsm# AsyncLoadedFsm Lone has no SubFSMLoader factory; it cannot load sub-machines"));
     EXPECT_TRUE(log.Contains("#Fsm# Lone cannot enter sub-machine Queue: it has no loader"));
     EXPECT_TRUE(lone->Children().empty());
 }
@@ -171,7 +173,8 @@ TEST_F(AsyncLoadedFsmTest, TemplateWithoutAWrapperLeavesNoCopyBehind) {
     LogCapture log;
     person->EnableSubFsm("Bare");
     engine.Step(0.0f);
-    EXPECT_TRUE(log.Contains("#Fsm# Blueprint at path people/fsm/SubBare has no AsyncLoadedFsm; the copy is destroyed"));
+    EXPECT_TRUE(log.Contains(
+        "#Fsm# Blueprint at path people/fsm/SubBare has no AsyncLoadedFsm; the copy is destroyed"));
     EXPECT_EQ(person->gameObject()->childCount(), 0u);
 }
 
