@@ -19,6 +19,17 @@ using Json = nlohmann::ordered_json;
 
 struct Person : IFsmController {};
 
+// A sub-machine's last step: disables its own wrapper, then hands an event to the person's root machine.
+class LeaveToParent : public platform::fsm::Action {
+  public:
+    void OnEnter() override {
+        const auto object = Owner().Get();
+        object->GetComponent<AsyncLoadedFsm>()->Disable();
+        object->parent()->GetComponent<AsyncLoadedFsm>()->SendEvent("GO");
+        Finish();
+    }
+};
+
 struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
     kernel::testing::SceneFixture files;
     platform::DiContainer container;
@@ -35,6 +46,7 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
         person->folderPath = "people/fsm";
         person->prefix = "Sub";
         container.Inject(std::static_pointer_cast<platform::Component>(person));
+        library->Actions().Register<LeaveToParent>("LeaveToParent");
     }
 
     void WriteSub(const std::string& name) {
@@ -100,6 +112,21 @@ TEST_F(AsyncLoadedFsmTest, FirstEnteredSubMachineKeepsControlUntilItLeaves) {
     person->SendEvent("GO");
     EXPECT_EQ(person->GetMachine()->ActiveStateName(), "Moved");
     EXPECT_EQ(trace, (Trace{"enter:Person", "enter:SubQueue", "exit:SubQueue", "exit:Person"}));
+}
+
+TEST_F(AsyncLoadedFsmTest, SubMachineThatLeavesFromItsOwnActionHandsControlBack) {
+    files.Write("people/fsm/SubExit.json", Json::parse(R"({"name": "SubExit", "components": [
+        {"type": "MachineComponent", "fields": {"machine": {"states": [{"name": "Leave", "actions": [
+            {"type": "Probe", "params": {"tag": "leaving"}}, {"type": "LeaveToParent"},
+            {"type": "Probe", "params": {"tag": "never"}}]}]}}},
+        {"type": "AsyncLoadedFsm"}]})"));
+    Start();
+    person->EnableSubFsm("Exit");
+    person->Tick(0.0f);
+    EXPECT_EQ(person->GetMachine()->ActiveStateName(), "Moved");  // the event reached the root at once
+    EXPECT_FALSE(Sub("Exit")->GetMachine()->IsRunning());
+    EXPECT_EQ(person->FsmEnabled(), "Main");
+    EXPECT_EQ(trace, (Trace{"enter:Person", "enter:leaving", "exit:Person", "exit:leaving"}));
 }
 
 TEST_F(AsyncLoadedFsmTest, MissingTemplateIsReportedOnEveryAttemptAndChangesNothing) {
