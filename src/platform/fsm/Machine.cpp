@@ -166,7 +166,12 @@ void Machine::StartAt(int index) {
         deferredState_ = index;
         return;
     }
+    transitionsThisStep_ = 0;  // a start from outside is a step of its own
+    // Events queued for the next step while the start was pending still arrive at that step.
+    auto queued =
+        status_ == Status::StartPending ? std::exchange(nextStepEvents_, {}) : std::vector<std::string>{};
     Halt();
+    nextStepEvents_ = std::move(queued);
     EnterState(index);
     if (!Interrupted()) CheckFinished();
     Settle();
