@@ -14,6 +14,7 @@ namespace {
 using core::messaging::MessageBus;
 using core::messaging::MessageBusController;
 using core::messaging::MessageHandler;
+using core::messaging::Subscription;
 using core::messaging::SyncErrorEvent;
 
 // Baseline: the same handlers as plain std::function calls in a vector.
@@ -33,9 +34,10 @@ BENCHMARK(BM_PlainFunctionLoop)->Arg(10)->Arg(100);
 void BM_BusNotify(benchmark::State& state) {
     std::int64_t sum = 0;
     MessageBus bus;
+    std::vector<Subscription> subscriptions;
     for (std::int64_t i = 0; i < state.range(0); ++i)
-        bus.Subscribe<SyncErrorEvent>(
-            MessageHandler<SyncErrorEvent>([&sum](const SyncErrorEvent& e) { sum += e.ErrorCode; }));
+        subscriptions.push_back(bus.Subscribe<SyncErrorEvent>(
+            MessageHandler<SyncErrorEvent>([&sum](const SyncErrorEvent& e) { sum += e.ErrorCode; })));
     const SyncErrorEvent event(1);
     for (auto _ : state) bus.Notify<SyncErrorEvent>(event);
     benchmark::DoNotOptimize(sum);
@@ -47,9 +49,10 @@ BENCHMARK(BM_BusNotify)->Arg(10)->Arg(100);
 void BM_FacadeNotify(benchmark::State& state) {
     std::int64_t sum = 0;
     MessageBusController facade(std::make_shared<MessageBus>());
+    std::vector<Subscription> subscriptions;
     for (std::int64_t i = 0; i < state.range(0); ++i)
-        facade.Subscribe<SyncErrorEvent>(
-            MessageHandler<SyncErrorEvent>([&sum](const SyncErrorEvent& e) { sum += e.ErrorCode; }));
+        subscriptions.push_back(facade.Subscribe<SyncErrorEvent>(
+            MessageHandler<SyncErrorEvent>([&sum](const SyncErrorEvent& e) { sum += e.ErrorCode; })));
     const SyncErrorEvent event(1);
     for (auto _ : state) facade.Notify<SyncErrorEvent>(event);
     benchmark::DoNotOptimize(sum);

@@ -1,5 +1,3 @@
-#include "data/server/CallBase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "CallTestRig.h"
 #include "core/analytics_events/ErrorEvent.h"
+#include "data/server/CallBase.h"
 #include "data/server/IServerCallEventsListener.h"
 #include "data/server/OnCallAnotherDeviceError.h"
 #include "data/server/OnCallBaseOk.h"
@@ -34,14 +33,15 @@ struct Outcome {
 };
 
 void Watch(Rig& rig, Outcome& outcome) {
-    rig.bus->SubscribeToGlobalBus<data::server::OnCallBaseOk>(core::messaging::MessageHandler<data::server::OnCallBaseOk>(
-        [&outcome](const data::server::OnCallBaseOk&) { ++outcome.okEvents; }));
-    rig.bus->SubscribeToGlobalBus<data::server::OnCallAnotherDeviceError>(
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<data::server::OnCallBaseOk>(
+        core::messaging::MessageHandler<data::server::OnCallBaseOk>(
+            [&outcome](const data::server::OnCallBaseOk&) { ++outcome.okEvents; })));
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<data::server::OnCallAnotherDeviceError>(
         core::messaging::MessageHandler<data::server::OnCallAnotherDeviceError>(
             [&outcome](const data::server::OnCallAnotherDeviceError& e) {
                 EXPECT_NE(e.CallObject(), nullptr);
                 ++outcome.anotherDeviceEvents;
-            }));
+            })));
 }
 
 // Sends the call with callbacks that record "ok" or "fail" in the outcome.
@@ -60,8 +60,9 @@ TEST(CallBase, EnvelopeFollowsOwnParametersAndReplacesEarlierValuesInPlace) {
     call->AddParameter("own", "b");
     call->AddParameter<int>("count", 3);
     call->Call(nullptr, nullptr);
-    EXPECT_EQ(Data(*call, *rig.json),
-              R"({"version":1.1,"own":"b","count":3,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(
+        Data(*call, *rig.json),
+        R"({"version":1.1,"own":"b","count":3,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
 }
 
 TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
@@ -70,8 +71,9 @@ TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
     auto call = rig.factory->Create<CallSessionEcho>();
     rig.serverSettings->set_session("current");
     call->Call(nullptr, nullptr);
-    EXPECT_EQ(Data(*call, *rig.json),
-              R"({"session":"current","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(
+        Data(*call, *rig.json),
+        R"({"session":"current","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
 }
 
 TEST(CallBase, SuccessIgnoresErrorCodeAndPublishesOk) {
@@ -106,8 +108,9 @@ TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(*errors[0]->Name, "RESULT 2 ON CALL /Spin/Launch");
     EXPECT_EQ(errors[0]->Severity, ErrorEvent::ESeverity::Warning);
-    EXPECT_EQ(*errors[0]->Message,
-              R"({"amount":"2.5","version":"1.1","protocol_version":"2","os":"ANDROID","time_zone_diff":"-3"})");
+    EXPECT_EQ(
+        *errors[0]->Message,
+        R"({"amount":"2.5","version":"1.1","protocol_version":"2","os":"ANDROID","time_zone_diff":"-3"})");
 }
 
 TEST(CallBase, SessionOnAnotherDeviceCallsNoCallbackUnlessBlockingIsOff) {
@@ -145,7 +148,9 @@ TEST(CallBase, BoundListenerHearsStartAndFinish) {
     struct Listener : data::server::IServerCallEventsListener {
         std::vector<std::string> heard;
         void OnServerCallStart(CallBase& call) override { heard.push_back("start " + call.command()); }
-        void OnServerCallFinished(CallBase&, bool success) override { heard.push_back(success ? "ok" : "fail"); }
+        void OnServerCallFinished(CallBase&, bool success) override {
+            heard.push_back(success ? "ok" : "fail");
+        }
     };
     Rig rig(Idle());
     auto listener = std::make_shared<Listener>();
