@@ -1,44 +1,28 @@
-#include "platform/prefs/SqlitePreferences.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/PreferencesContract.h"
+#include "platform/prefs/SqlitePreferences.h"
 
 using namespace platform;
 
 namespace {
 
 // A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("salon-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / SqlitePreferences::kDefaultFileName; }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+struct PrefsFolder : platform::testing::TempFolder {
+    PrefsFolder() : TempFolder("salon-prefs") {}
+    std::filesystem::path File() const { return Path() / SqlitePreferences::kDefaultFileName; }
 };
 
 struct SqliteStore {
     std::unique_ptr<IPreferences> Make() { return std::make_unique<SqlitePreferences>(folder.File()); }
-    TempFolder folder;
+    PrefsFolder folder;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -47,8 +31,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 class SqlitePreferencesTest : public ::testing::Test {
-protected:
-    TempFolder folder;
+  protected:
+    PrefsFolder folder;
     LogCapture log;
 };
 
@@ -105,7 +89,8 @@ TEST_F(SqlitePreferencesTest, UnusableFileFallsBackToMemoryWithAnErrorAndLeavesT
     };
     const std::vector<Case> cases = {
         {"not a database", folder.Path() / "corrupt.db", std::string(4096, '\x5a')},
-        {"damaged header", folder.Path() / "damaged.db", std::string("SQLite format 3") + std::string(200, '\x01')},
+        {"damaged header", folder.Path() / "damaged.db",
+         std::string("SQLite format 3") + std::string(200, '\x01')},
         {"a folder", folder.Path(), ""},
     };
     for (const auto& row : cases) {
