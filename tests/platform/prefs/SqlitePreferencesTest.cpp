@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +82,49 @@ TEST_F(SqlitePreferencesTest, WritesAndDeletesReachTheFileAtOnce) {
     SqlitePreferences reader(folder.File());
     EXPECT_FALSE(reader.HasKey("b"));
     EXPECT_FALSE(reader.HasKey("c"));
+}
+
+TEST_F(SqlitePreferencesTest, AProcessKilledMidWritesLeavesEveryFinishedWriteAndNoHalfOne) {
+    // Long enough to span several database pages, so a torn write would show.
+    const auto textOf = [](int i) { return std::to_string(i) + std::string(10000, 'x') + std::to_string(i); };
+    constexpr int kReportedWrites = 200;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Writes until killed; says so once the reported writes have returned.
+        ::close(ready[0]);
+        SqlitePreferences prefs(folder.File());
+        for (int i = 1;; ++i) {
+            prefs.SetInt("count", i);
+            prefs.SetString("text", textOf(i));
+            if (i == kReportedWrites) {
+                const char done = 1;
+                if (::write(ready[1], &done, 1) != 1) ::_exit(2);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool reported = ::read(ready[0], &done, 1) == 1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(reported);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqlitePreferences reopened(folder.File());
+    ASSERT_TRUE(reopened.IsPersistent());
+    const IPreferences& p = reopened;
+    const int count = p.GetInt("count");
+    EXPECT_GE(count, kReportedWrites);
+    const std::string text = p.GetString("text");
+    EXPECT_TRUE(text == textOf(count) || text == textOf(count - 1))
+        << "count " << count << ", text of " << text.size() << " characters";
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
 }
 
 TEST_F(SqlitePreferencesTest, UnusableFileFallsBackToMemoryWithAnErrorAndLeavesTheFileAlone) {
