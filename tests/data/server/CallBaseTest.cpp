@@ -76,18 +76,54 @@ TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
         R"({"session":"current","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
 }
 
-TEST(CallBase, SuccessIgnoresErrorCodeAndPublishesOk) {
-    Rig rig(Idle());
-    Outcome outcome;
-    Watch(rig, outcome);
-    auto call = rig.Echo();
-    CallRecordingCallbacks(*call, outcome);
-    call->result = 1;
-    call->errorCode = 10;
-    call->ProcessResult();
-    EXPECT_EQ(outcome.callbacks, (std::vector<std::string>{"ok"}));
-    EXPECT_EQ(outcome.okEvents, 1);
-    EXPECT_TRUE(rig.analytics->events.empty());
+TEST(CallBase, ResultCodeAndBlockingDecideTheCallbackTheEventsAndTheReport) {
+    using Strings = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int result;
+        int errorCode;
+        bool blockOnInvalidSession;
+        Strings callbacks;
+        int okEvents;
+        int anotherDeviceEvents;
+        const char* reported;  // the error event's name; none when nothing is reported
+    };
+    const Case cases[] = {
+        {"success, whatever the code", 1, 10, true, {"ok"}, 1, 0, nullptr},
+        {"success beats the another-device code", 1, 101, true, {"ok"}, 1, 0, nullptr},
+        {"call error", 2, 704, true, {"fail"}, 0, 0, "RESULT 2 ON CALL /Test/Echo"},
+        {"fatal result", 0, 10, true, {"fail"}, 0, 0, "RESULT 2 ON CALL /Test/Echo"},
+        {"another device, blocking", 0, 101, true, {}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+        {"another device, not blocking", 0, 101, false, {"fail"}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+        {"another device on a call error", 2, 101, true, {}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(Idle());
+        rig.kernelSettings->_blockCallOnInvalidSession = c.blockOnInvalidSession;
+        Outcome outcome;
+        Watch(rig, outcome);
+        auto call = rig.Echo();
+        CallRecordingCallbacks(*call, outcome);
+        call->result = c.result;
+        call->errorCode = c.errorCode;
+        call->ProcessResult();
+        EXPECT_EQ(outcome.callbacks, c.callbacks);
+        EXPECT_EQ(outcome.okEvents, c.okEvents);
+        EXPECT_EQ(outcome.anotherDeviceEvents, c.anotherDeviceEvents);
+        const auto errors = rig.analytics->EventsOf<ErrorEvent>();
+        ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(*errors[0]->Name, c.reported);
+        }
+
+        // The same outcome without callbacks completes silently.
+        auto bare = rig.Echo();
+        bare->Call(nullptr, nullptr);
+        bare->result = c.result;
+        bare->errorCode = c.errorCode;
+        EXPECT_NO_THROW(bare->ProcessResult());
+    }
 }
 
 TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) {
@@ -111,37 +147,6 @@ TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) 
     EXPECT_EQ(
         *errors[0]->Message,
         R"({"amount":"2.5","version":"1.1","protocol_version":"2","os":"ANDROID","time_zone_diff":"-3"})");
-}
-
-TEST(CallBase, SessionOnAnotherDeviceCallsNoCallbackUnlessBlockingIsOff) {
-    for (const bool block : {true, false}) {
-        SCOPED_TRACE(block ? "blocking" : "not blocking");
-        Rig rig(Idle());
-        rig.kernelSettings->_blockCallOnInvalidSession = block;
-        Outcome outcome;
-        Watch(rig, outcome);
-        auto call = rig.Echo();
-        CallRecordingCallbacks(*call, outcome);
-        call->result = 0;
-        call->errorCode = 101;
-        call->ProcessResult();
-        EXPECT_EQ(outcome.anotherDeviceEvents, 1);
-        EXPECT_EQ(outcome.callbacks, block ? std::vector<std::string>{} : std::vector<std::string>{"fail"});
-        const auto errors = rig.analytics->EventsOf<ErrorEvent>();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(*errors[0]->Name, "RESULT 2 ANOTHER DEVICE SESSION");
-    }
-}
-
-TEST(CallBase, CallWithoutCallbacksCompletesSilentlyOnBothPaths) {
-    Rig rig(Idle());
-    auto call = rig.Echo();
-    call->Call(nullptr, nullptr);
-    call->result = 1;
-    EXPECT_NO_THROW(call->ProcessResult());
-    call->result = 2;
-    call->errorCode = 10;
-    EXPECT_NO_THROW(call->ProcessResult());
 }
 
 TEST(CallBase, BoundListenerHearsStartAndFinish) {
