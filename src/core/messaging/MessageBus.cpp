@@ -35,6 +35,19 @@ class MessageBus::Table final : public Subscription::Source {
         Remove(type, [id](const List& list) {
             return std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
         });
+        if (deliveries_ > 0) endedDuringDelivery_.push_back(id);
+    }
+
+    // Brackets one delivery. An ended subscription is skipped even by the deliveries under way: it usually
+    // ends with its owner, whom the handler would reach. (UnSubscribe keeps to the snapshot.)
+    void BeginDelivery() { ++deliveries_; }
+    void EndDelivery() {
+        if (--deliveries_ == 0) endedDuringDelivery_.clear();
+    }
+    [[nodiscard]] bool EndedDuringDelivery(std::uint64_t id) const {
+        return !endedDuringDelivery_.empty() &&
+               std::find(endedDuringDelivery_.begin(), endedDuringDelivery_.end(), id) !=
+                   endedDuringDelivery_.end();
     }
 
     // The list of `type` as it stands; null when the type has no entry.
@@ -90,6 +103,8 @@ class MessageBus::Table final : public Subscription::Source {
 
     std::vector<Slot> slots_;
     std::uint64_t lastId_ = 0;
+    int deliveries_ = 0;
+    std::vector<std::uint64_t> endedDuringDelivery_;
 };
 
 MessageBus::MessageBus() : table_(std::make_shared<Table>()) {}
@@ -109,7 +124,13 @@ void MessageBus::NotifyHandlers(std::type_index type, const IMessageBusEvent& da
     // The snapshot keeps this delivery's list alive whatever the handlers subscribe, unsubscribe or dispose.
     const auto snapshot = table_->Snapshot(type);
     if (!snapshot) return;
+    struct Delivery {
+        Table& table;
+        explicit Delivery(Table& t) : table(t) { table.BeginDelivery(); }
+        ~Delivery() { table.EndDelivery(); }
+    } delivery(*table_);
     for (const auto& entry : *snapshot) {
+        if (table_->EndedDuringDelivery(entry.id)) continue;
         bool keep = false;
         try {
             keep = entry.handler.Invoke(data);

@@ -16,7 +16,8 @@ namespace core::messaging {
 //
 // Each list is shared copy-on-write: a delivery holds the list as it stood when the delivery began, and a
 // change made meanwhile (by a handler) copies the list instead of touching the one being walked. A publish
-// therefore copies no handler.
+// therefore copies no handler. A Subscription that ends during a delivery is skipped by it too, since its
+// owner may be gone; a handler removed by UnSubscribe is still called from the snapshot.
 class MessageBus : public IMessageBus {
   public:
     MessageBus();

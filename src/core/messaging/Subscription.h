@@ -4,13 +4,15 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 namespace core::messaging {
 
 // One bus subscription, owned by whoever subscribed. It ends when it is destroyed, when Unsubscribe is
 // called, or when a new subscription is moved into it; a subscriber that keeps its subscriptions as members
-// therefore cannot be called after it is gone. Ending it after the bus was disposed or destroyed, or after
-// the handler was removed another way (UnSubscribe, a failure), does nothing.
+// therefore cannot be called after it is gone, not even by a delivery already under way. Ending it after
+// the bus was disposed or destroyed, or after the handler was removed another way (UnSubscribe, a
+// failure), does nothing.
 class [[nodiscard]] Subscription {
   public:
     // What a subscription is ended through: the handler table of one bus.

@@ -128,8 +128,8 @@ TEST_F(MessageBusTest, DeliveryRunsOnASnapshot) {
     Listener c{&trace, "C"};
     Subscription ofC;
     const MessageHandler<BaseEvent> late([&](const BaseEvent&) { trace.push_back("late"); });
-    // The first handler subscribes "late", unsubscribes the second and ends the third's subscription: none of
-    // the changes affects this delivery.
+    // The first handler subscribes "late", unsubscribes the second and ends the third's subscription. The
+    // delivery keeps to its snapshot, except that an ended subscription is not called again.
     const MessageHandler<BaseEvent> first([&](const BaseEvent&) {
         trace.push_back("first");
         Keep(bus.Subscribe<BaseEvent>(late));
@@ -140,7 +140,7 @@ TEST_F(MessageBusTest, DeliveryRunsOnASnapshot) {
     Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
     ofC = bus.Subscribe<BaseEvent>(&c, &Listener::OnBase);
     Publish(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"first", "B:1", "C:1"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "B:1"}));
     trace.clear();
     bus.UnSubscribe<BaseEvent>(first);
     Publish(2);
@@ -159,6 +159,14 @@ TEST_F(MessageBusTest, ASubscriberThatGoesAwayIsNeverCalledAgain) {
     Publish(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"O:1"}));
     EXPECT_FALSE(bus.Contains<BaseEvent>());
+
+    // Destroyed by a handler earlier in the same delivery: the snapshot still lists it, yet it is skipped.
+    owner = std::make_unique<Owner>(Owner{{&trace, "P"}, {}});
+    const MessageHandler<BaseEvent> destroyer([&](const BaseEvent&) { owner.reset(); });
+    Keep(bus.Subscribe<BaseEvent>(destroyer));
+    owner->subscription = bus.Subscribe<BaseEvent>(&owner->listener, &Listener::OnBase);
+    Publish(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"O:1"}));
 }
 
 TEST_F(MessageBusTest, EndingASubscriptionRemovesItsOwnEntryEvenAmongEqualHandlers) {
