@@ -45,7 +45,8 @@ void RegisterScenes(platform::SceneManager& scenes) {
     scenes.RegisterScene(kBootScene);
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::Resources::Root() / "scenes", error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::Resources::Root() / "scenes", error)) {
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -64,7 +65,8 @@ void EnableTaskLogs(platform::ComponentRegistry& registry) {
                     const platform::ReferenceResolver& resolver) {
             if (configure) configure(component, fields, resolver);
             auto& installer = dynamic_cast<core::kernel::DITaskManagerInstaller&>(component);
-            if (!installer.settings) installer.settings = std::make_shared<core::kernel::TaskManagerSettings>();
+            if (!installer.settings)
+                installer.settings = std::make_shared<core::kernel::TaskManagerSettings>();
             installer.settings->SetEnableTaskLogs(true);
         });
 }
@@ -109,8 +111,8 @@ int main(int argc, char** argv) {
     platform::Engine engine;
     engine.SetPersistentDataPath(options->dataDir);
     // Before the boot scene: the application container binds the store when it is built.
-    engine.SetPreferences(
-        std::make_shared<platform::SqlitePreferences>(options->dataDir / platform::SqlitePreferences::kDefaultFileName));
+    engine.SetPreferences(std::make_shared<platform::SqlitePreferences>(
+        options->dataDir / platform::SqlitePreferences::kDefaultFileName));
     core::kernel::RegisterKernelComponents(engine.componentRegistry());
     data::server::RegisterServerComponents(engine.componentRegistry());
     RegisterScenes(engine.scenes());
@@ -131,10 +133,11 @@ int main(int argc, char** argv) {
     const auto bus = app->TryResolve<core::messaging::IMessageBus>();
     const core::messaging::MessageHandler<core::kernel::LoadingEndEvent> onLoadingEnd(
         [](const core::kernel::LoadingEndEvent& e) {
-            platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) + " s (scene " +
-                                e.scene + ")");
+            platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) +
+                                " s (scene " + e.scene + ")");
         });
-    if (bus) bus->Subscribe<core::kernel::LoadingEndEvent>(onLoadingEnd);
+    core::messaging::Subscription loadingEnd;
+    if (bus) loadingEnd = bus->Subscribe<core::kernel::LoadingEndEvent>(onLoadingEnd);
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -143,7 +146,8 @@ int main(int argc, char** argv) {
     bool gameEntered = false;
     while (!stopRequested && !engine.isQuitting()) {
         const auto now = Clock::now();
-        if (options->seconds && std::chrono::duration<double>(now - started).count() >= *options->seconds) break;
+        if (options->seconds && std::chrono::duration<double>(now - started).count() >= *options->seconds)
+            break;
         const float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Step(delta);
@@ -166,12 +170,14 @@ int main(int argc, char** argv) {
 
         const int fps = engine.targetFrameRate();
         if (fps > 0) {
-            const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(next);
         }
     }
-    if (bus) bus->UnSubscribe<core::kernel::LoadingEndEvent>(onLoadingEnd);
+    loadingEnd.Unsubscribe();
     engine.Quit();
-    platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine.clock().realtimeSinceStartup()) + " s");
+    platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine.clock().realtimeSinceStartup()) +
+                        " s");
     return 0;
 }

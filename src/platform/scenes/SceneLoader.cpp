@@ -6,6 +6,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/prefs/IPreferences.h"
@@ -20,12 +21,25 @@ namespace {
 
 using Json = SceneLoader::Json;
 
+// A short account of a value for a log line: scalars as written (texts cut short), containers by kind. A
+// whole entry is never written out: it may be large, and writing it recurses through every level.
+std::string Describe(const Json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "an array";
+    constexpr std::size_t kMaxText = 60;
+    std::string text = JsonText::Dump(value);
+    if (text.size() > kMaxText) text = text.substr(0, kMaxText) + "...";
+    return text;
+}
+
 // References within one file: ids of objects and components, and the file's roots for paths.
 class FileResolver final : public ReferenceResolver {
-public:
+  public:
     explicit FileResolver(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
-    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) { AddId(objects_, id, object); }
+    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) {
+        AddId(objects_, id, object);
+    }
     void AddComponentId(const std::string& id, const std::shared_ptr<Component>& component) {
         AddId(components_, id, component);
     }
@@ -46,7 +60,7 @@ public:
             Report("no object at path '" + *path + "'");
             return nullptr;
         }
-        Report("malformed reference " + reference.dump());
+        Report("malformed reference " + Describe(reference));
         return nullptr;
     }
 
@@ -63,13 +77,14 @@ public:
             Report("no object at path '" + *path + "'");
             return nullptr;
         }
-        Report("malformed reference " + reference.dump());
+        Report("malformed reference " + Describe(reference));
         return nullptr;
     }
 
-private:
+  private:
     template <typename T>
-    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id, const std::shared_ptr<T>& target) {
+    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id,
+               const std::shared_ptr<T>& target) {
         if (objects_.count(id) || components_.count(id)) {
             Log::Error("#Scene# " + sceneName_ + ": id '" + id + "' is used twice; the first one keeps it");
             return;
@@ -78,7 +93,8 @@ private:
     }
 
     template <typename T>
-    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id) {
+    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids,
+                                     const std::string& id) {
         const auto it = ids.find(id);
         return it == ids.end() ? nullptr : it->second;
     }
@@ -121,7 +137,7 @@ private:
 
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
-public:
+  public:
     Builder(Engine& engine, std::string sceneName)
         : registry_(engine.componentRegistry()), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
 
@@ -150,7 +166,7 @@ public:
 
     std::shared_ptr<GameObject> BuildObject(const Json& entry, const std::shared_ptr<GameObject>& parent) {
         if (!entry.is_object()) {
-            Error("an object entry should be a JSON object; skipped: " + entry.dump());
+            Error("an object entry should be a JSON object; skipped: " + Describe(entry));
             return nullptr;
         }
         std::string name = "GameObject";
@@ -173,7 +189,8 @@ public:
         if (entry.contains("components")) BuildComponents(entry["components"], object, where);
         if (entry.contains("children")) {
             const auto& children = entry["children"];
-            if (!children.is_array()) Error(where + ": \"children\" should be an array; ignored");
+            if (!children.is_array())
+                Error(where + ": \"children\" should be an array; ignored");
             else {
                 for (const auto& child : children) BuildObject(child, object);
             }
@@ -185,7 +202,7 @@ public:
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
             try {
-                pending.entry->configure(*pending.component, pending.fields, resolver_);
+                pending.entry->configure(*pending.component, *pending.fields, resolver_);
             } catch (const std::exception& error) {
                 Error(pending.where + ": fields of " + pending.type + " could not be read: " + error.what());
             }
@@ -217,24 +234,35 @@ public:
                     }
                 }
             }
-            if (installer) installers.push_back(installer);
-            else Error(std::string("\"") + sectionName + "\": " + reference.dump() + " is not an installer component; skipped");
+            if (installer)
+                installers.push_back(installer);
+            else
+                Error(std::string("\"") + sectionName + "\": " + Describe(reference) +
+                      " is not an installer component; skipped");
         }
         return installers;
     }
 
+    // One root of its own (a template), outside any section.
+    std::shared_ptr<GameObject> BuildDetachedRoot(const Json& entry) {
+        auto root = BuildObject(entry, nullptr);
+        if (root) resolver_.AddRoots({root});
+        return root;
+    }
+
     ReferenceResolver& resolver() { return resolver_; }
 
-private:
+  private:
     struct PendingConfigure {
         std::shared_ptr<Component> component;
         const ComponentRegistry::Entry* entry;
-        Json fields;
+        const Json* fields;  // within the file, which outlives the build
         std::string type;
         std::string where;
     };
 
-    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object, const std::string& where) {
+    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object,
+                         const std::string& where) {
         if (!list.is_array()) {
             Error(where + ": \"components\" should be an array; ignored");
             return;
@@ -242,7 +270,7 @@ private:
         for (const auto& entry : list) {
             std::string type;
             if (!entry.is_object() || !Read(entry, "type", type, where)) {
-                Error(where + ": a component entry needs a \"type\" text; skipped: " + entry.dump());
+                Error(where + ": a component entry needs a \"type\" text; skipped: " + Describe(entry));
                 continue;
             }
             const auto* registered = registry_.Find(type);
@@ -265,12 +293,15 @@ private:
             std::string id;
             if (Read(entry, "id", id, where)) resolver_.AddComponentId(id, component);
             object->AttachComponent(component);
-            Json fields = Json::object();
-            if (entry.contains("fields")) {
-                if (entry["fields"].is_object()) fields = entry["fields"];
-                else Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
+            static const Json noFields = Json::object();
+            const Json* fields = &noFields;
+            if (const auto it = entry.find("fields"); it != entry.end()) {
+                if (it->is_object())
+                    fields = &*it;
+                else
+                    Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
             }
-            pending_.push_back({component, registered, std::move(fields), type, where});
+            pending_.push_back({component, registered, fields, type, where});
         }
     }
 
@@ -281,12 +312,15 @@ private:
         }
         auto& transform = object.transform();
         std::vector<float> values;
-        if (ReadNumbers(entry, "position", {3}, values, where)) transform.SetLocalPosition({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "position", {3}, values, where))
+            transform.SetLocalPosition({values[0], values[1], values[2]});
         if (ReadNumbers(entry, "rotation", {3, 4}, values, where)) {
-            transform.SetLocalRotation(values.size() == 3 ? Quaternion::Euler(values[0], values[1], values[2])
-                                                          : Quaternion{values[0], values[1], values[2], values[3]});
+            transform.SetLocalRotation(values.size() == 3
+                                           ? Quaternion::Euler(values[0], values[1], values[2])
+                                           : Quaternion{values[0], values[1], values[2], values[3]});
         }
-        if (ReadNumbers(entry, "scale", {3}, values, where)) transform.SetLocalScale({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "scale", {3}, values, where))
+            transform.SetLocalScale({values[0], values[1], values[2]});
     }
 
     bool ReadNumbers(const Json& entry, const char* key, std::initializer_list<std::size_t> sizes,
@@ -305,9 +339,10 @@ private:
                 out.push_back(number.get<float>());
             }
         }
-        if (!sizeOk) Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
-                           (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
-                           " numbers; ignored");
+        if (!sizeOk)
+            Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
+                  (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
+                  " numbers; ignored");
         return sizeOk;
     }
 
@@ -369,7 +404,8 @@ std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiCo
 
 void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
     if (!file.is_object()) {
-        Log::Error("#Scene# " + scene->name() + ": the scene file should hold a JSON object; the scene loads empty");
+        Log::Error("#Scene# " + scene->name() +
+                   ": the scene file should hold a JSON object; the scene loads empty");
         scene->loaded_ = true;
         return;
     }
@@ -393,8 +429,9 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
         application = std::make_shared<DiContainer>();
         // The device store comes first, so that every installer and boot task can resolve it.
         application->Bind<IPreferences>().FromInstance(engine.preferences());
-        application = BuildContainer(engine, std::move(application), builder.Installers(projectSection, "projectContext"),
-                                     ComponentsOf(projectRoots));
+        application =
+            BuildContainer(engine, std::move(application),
+                           builder.Installers(projectSection, "projectContext"), ComponentsOf(projectRoots));
         engine.SetApplicationContainer(application);
     }
     std::shared_ptr<DiContainer> own;
@@ -417,10 +454,9 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
 
 std::shared_ptr<GameObject> SceneLoader::BuildDetached(Engine& engine, const Json& objectEntry) {
     Builder builder(engine, "template");
-    const Json wrapper = {{"objects", Json::array({objectEntry})}};
-    const auto roots = builder.BuildRoots(wrapper, "objects", nullptr);
+    auto root = builder.BuildDetachedRoot(objectEntry);
     builder.ConfigureAll();
-    return roots.empty() ? nullptr : roots.front();
+    return root;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneLoader.h"
@@ -56,7 +57,8 @@ bool SceneManager::CanLoad(std::string_view name) const {
         return false;
     }
     if (!Resources::Exists(ScenePath(name))) {
-        Log::Error("#Scene# Scene '" + std::string(name) + "' couldn't be loaded: no file " + ScenePath(name));
+        Log::Error("#Scene# Scene '" + std::string(name) + "' couldn't be loaded: no file " +
+                   ScenePath(name));
         return false;
     }
     return true;
@@ -111,8 +113,10 @@ void SceneManager::AdvanceLoads() {
             continue;
         }
         pending_.erase(it);
-        if (Load(load.name, load.mode)) load.operation->Finish();
-        else load.operation->Fail();
+        if (Load(load.name, load.mode))
+            load.operation->Finish();
+        else
+            load.operation->Fail();
     }
 }
 
@@ -123,11 +127,14 @@ std::shared_ptr<Scene> SceneManager::Load(const std::string& name, LoadSceneMode
         Log::Error("#Scene# Scene '" + name + "' couldn't be loaded: no file " + path);
         return nullptr;
     }
-    auto file = SceneLoader::Json::parse(*text, nullptr, false);
-    if (file.is_discarded()) {
-        Log::Error("#Scene# Scene file " + path + " is not valid JSON; the scene loads empty");
-        file = SceneLoader::Json::object();
+    std::string error;
+    auto parsed = JsonText::Parse(*text, &error);
+    if (!parsed) {
+        Log::Error("#Scene# Scene file " + path + " is not valid JSON (" + error +
+                   "); the scene loads empty");
+        parsed = SceneLoader::Json::object();
     }
+    const SceneLoader::Json& file = *parsed;
     if (mode == LoadSceneMode::Single) {
         const auto old = loaded_;
         for (const auto& scene : old) Unload(scene);
@@ -190,7 +197,8 @@ bool SceneManager::SetActiveScene(const std::shared_ptr<Scene>& scene) {
 }
 
 std::shared_ptr<Scene> SceneManager::GetSceneByName(std::string_view name) const {
-    const auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& scene) { return scene->name() == name; });
+    const auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                                 [&](const auto& scene) { return scene->name() == name; });
     return it == loaded_.end() ? nullptr : *it;
 }
 

@@ -1,13 +1,12 @@
-#include "core/kernel/TaskManager.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/kernel/KernelTestSupport.h"
 #include "core/kernel/LoadingEndEvent.h"
 #include "core/kernel/LoadingStartEvent.h"
 #include "core/kernel/TaskCacheable.h"
-#include "core/kernel/KernelTestSupport.h"
+#include "core/kernel/TaskManager.h"
 
 namespace core::kernel {
 namespace {
@@ -17,15 +16,19 @@ using testing::TaskRig;
 using Strings = std::vector<std::string>;
 
 class TaskManagerTest : public ::testing::Test, protected TaskRig {
-protected:
+  protected:
     std::vector<LoadingStartEvent> starts;
     std::vector<LoadingEndEvent> ends;
-    messaging::MessageHandler<LoadingStartEvent> onStart{[this](const LoadingStartEvent& e) { starts.push_back(e); }};
+    messaging::MessageHandler<LoadingStartEvent> onStart{
+        [this](const LoadingStartEvent& e) { starts.push_back(e); }};
     messaging::MessageHandler<LoadingEndEvent> onEnd{[this](const LoadingEndEvent& e) { ends.push_back(e); }};
 
+    messaging::Subscription startSubscription;
+    messaging::Subscription endSubscription;
+
     void SetUp() override {
-        bus->Subscribe<LoadingStartEvent>(onStart);
-        bus->Subscribe<LoadingEndEvent>(onEnd);
+        startSubscription = bus->Subscribe<LoadingStartEvent>(onStart);
+        endSubscription = bus->Subscribe<LoadingEndEvent>(onEnd);
     }
 };
 
@@ -63,8 +66,8 @@ TEST_F(TaskManagerTest, ReadyTasksStartInsideTheStartLoopInListOrder) {
     const auto b = NewTask("B", manager);
     const auto c = NewTask("C", manager);
     const auto d = NewTask("D", manager);
-    b->dependencies.emplace_back(d);  // listed later: not complete yet when B is reached
-    c->dependencies.emplace_back(a);  // listed earlier and completed in its DoStart
+    b->dependencies.emplace_back(d);        // listed later: not complete yet when B is reached
+    c->dependencies.emplace_back(a);        // listed earlier and completed in its DoStart
     d->dependencies.emplace_back(nullptr);  // an empty entry counts as completed
     manager->StartTasks();
     EXPECT_EQ(Only("start"), (Strings{"A", "C", "D"}));

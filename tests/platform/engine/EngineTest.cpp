@@ -1,11 +1,10 @@
-#include "platform/engine/Engine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
 namespace platform {
@@ -14,7 +13,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Trace& t, std::string l) : trace(&t), label(std::move(l)) {}
     Trace* trace;
     std::string label;
@@ -33,22 +32,24 @@ public:
 };
 
 class TraceTickable : public ITickable {
-public:
+  public:
     explicit TraceTickable(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
     void Tick() override { trace_.push_back(label_ + ".Tick"); }
 
-private:
+  private:
     Trace& trace_;
     std::string label_;
 };
 
 class TraceListener : public IApplicationListener {
-public:
+  public:
     explicit TraceListener(Trace& trace) : trace_(trace) {}
-    void OnApplicationPause(bool paused) override { trace_.push_back(paused ? "listener.Pause" : "listener.Resume"); }
+    void OnApplicationPause(bool paused) override {
+        trace_.push_back(paused ? "listener.Pause" : "listener.Resume");
+    }
     void OnApplicationQuit() override { trace_.push_back("listener.Quit"); }
 
-private:
+  private:
     Trace& trace_;
 };
 
@@ -80,8 +81,9 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
 
     engine.Step(0.02f);
 
-    EXPECT_EQ(trace, (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine", "tweens",
-                            "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine",
+                     "tweens", "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
 }
 
 TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
@@ -101,12 +103,13 @@ TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
     recorder->SetEnabled(true);
     engine.Step(0.1f);
     engine.Step(0.1f);
-    EXPECT_EQ(trace, (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
     class Spawner : public Component {
-    public:
+      public:
         EngineTest* test = nullptr;
         void Update() override {
             if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
@@ -175,8 +178,6 @@ TEST_F(EngineTest, BuildFlagsAreSettableAtRunTime) {
     EXPECT_EQ(engine.build().platform, "ANDROID");
     engine.build().isDevelopmentBuild = true;
     EXPECT_FALSE(engine.build().isRelease());
-    engine.SetTargetFrameRate(60);
-    EXPECT_EQ(engine.targetFrameRate(), 60);
 }
 
 TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {

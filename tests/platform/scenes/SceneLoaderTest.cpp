@@ -1,9 +1,12 @@
-#include "platform/scenes/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/assets/Resources.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneTestComponents.h"
 
@@ -19,7 +22,8 @@ struct SceneLoaderTest : ::testing::Test {
 
     SceneLoaderTest() {
         RegisterFixtureTypes(engine, trace);
-        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot"}) engine.scenes().RegisterScene(name);
+        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot"})
+            engine.scenes().RegisterScene(name);
     }
 };
 
@@ -40,11 +44,11 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithTheirSettingsAndResolvesReferences) {
     const auto spinner = root->GetComponent<Spinner>();
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(spinner->speed, 2.5f);
-    EXPECT_EQ(spinner->target.Get(), root->FindChild("Arm/Hand"));             // by path
+    EXPECT_EQ(spinner->target.Get(), root->FindChild("Arm/Hand"));  // by path
     const auto hidden = root->FindChild("Hidden");
     EXPECT_FALSE(hidden->activeSelf());
     const auto link = hidden->GetComponent<Link>();
-    EXPECT_EQ(spinner->partner.Get(), link);                                      // object id, typed lookup
+    EXPECT_EQ(spinner->partner.Get(), link);  // object id, typed lookup
     EXPECT_FALSE(link->enabled());
     EXPECT_EQ(link->spinner.Get(), root->FindChild("Arm/Hand")->GetComponent<Spinner>());  // component id
 }
@@ -54,7 +58,8 @@ TEST_F(SceneLoaderTest, ContainerIsBuiltAndInjectsBeforeAnythingWakes) {
     const auto scene = engine.scenes().GetActiveScene();
     ASSERT_NE(scene->container(), nullptr);
     EXPECT_EQ(engine.Find("Root")->GetComponent<Greeter>()->heard, "hello");
-    EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper", "initialize"}));
+    EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper",
+                            "initialize"}));
 }
 
 TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
@@ -70,8 +75,8 @@ TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
 
     engine.scenes().LoadScene("Boot");
     EXPECT_EQ(engine.applicationContainer(), application);
-    EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject", "initialize",
-                            "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
+    EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject",
+                            "initialize", "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
     EXPECT_NE(engine.Find("Application"), nullptr);
 }
 
@@ -97,6 +102,24 @@ TEST_F(SceneLoaderTest, FileThatIsNotJsonLogsAnErrorAndLoadsEmpty) {
     EXPECT_TRUE(log.ContainsSubstring("not valid JSON"));
 }
 
+TEST_F(SceneLoaderTest, FileNestedTooDeeplyLogsAnErrorAndLoadsEmpty) {
+    // Parsing copied the deep member once "objects" followed it, recursing once per level past the stack.
+    const testing::TempFolder root("salon-deep-scene");
+    root.Write("scenes/Deep.json",
+               R"({"x":)" + std::string(10000, '[') + std::string(10000, ']') + R"(,"objects":[]})");
+    const auto previousRoot = Resources::Root();
+    Resources::SetRoot(root.Path());
+    engine.scenes().RegisterScene("Deep");
+    LogCapture log;
+    const auto scene = engine.scenes().LoadScene("Deep");
+    Resources::SetRoot(previousRoot);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->isLoaded());
+    EXPECT_EQ(scene->rootCount(), 0u);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("not valid JSON (The document is nested deeper than 256 levels.)"));
+}
+
 TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
     LogCapture log;
     const auto scene = engine.scenes().LoadScene("Partial");
@@ -112,10 +135,11 @@ TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
     EXPECT_EQ(wrong->transform().localPosition(), Vector3{});
     EXPECT_EQ(wrong->components().size(), 1u);  // the Spinner, whose bad field was logged
 
-    for (const char* problem : {"\"tag\" should be a text", "\"active\" should be true or false",
-                                "\"position\" should be an array of 3", "unknown component type 'Mystery'",
-                                "needs a \"type\"", "fields of Spinner could not be read", "\"children\" should be an array",
-                                "should be a JSON object; skipped", "unknown id 'nowhere'", "unknown id 'nobody'"}) {
+    for (const char* problem :
+         {"\"tag\" should be a text", "\"active\" should be true or false",
+          "\"position\" should be an array of 3", "unknown component type 'Mystery'", "needs a \"type\"",
+          "fields of Spinner could not be read", "\"children\" should be an array",
+          "should be a JSON object; skipped", "unknown id 'nowhere'", "unknown id 'nobody'"}) {
         EXPECT_TRUE(log.ContainsSubstring(problem)) << problem;
     }
     EXPECT_EQ(log.Count(LogType::Error), 8);

@@ -1,4 +1,4 @@
-#include "core/util/LanguageUtils.h"
+#include "core/util/LanguageUtil.h"
 
 #include <string>
 

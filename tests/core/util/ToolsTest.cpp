@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/util/ColorUtils.h"
+#include <cmath>
+
+#include "core/util/Tools.h"
 
 namespace core::util {
 namespace {
 
 using platform::Color;
 
-TEST(ColorUtilsTest, HexTextsConvertBothWays) {
+TEST(ToolsTest, HexTextsConvertBothWays) {
     const auto color = Tools::HexToRGB("ff8000").value();
     EXPECT_EQ(color, (Color{1.0f, 128 / 255.0f, 0.0f, 1.0f}));
     EXPECT_EQ(Tools::HexToRGB("FF8000EE"), color);  // only the first six characters count
@@ -16,12 +18,12 @@ TEST(ColorUtilsTest, HexTextsConvertBothWays) {
     EXPECT_EQ(Tools::ColorToHex({255, 128, 10, 7}), "FF800A");
 }
 
-TEST(ColorUtilsTest, DistanceSumsTheWholeChannelSteps) {
+TEST(ToolsTest, DistanceSumsTheWholeChannelSteps) {
     EXPECT_EQ(Tools::Distance(Color::White(), Color::Black()), 765);
     EXPECT_EQ(Tools::Distance({0.5f, 0, 0, 1}, {0, 0, 0, 1}), 127);
 }
 
-TEST(ColorUtilsTest, LabValuesOfWhiteAndBlackAndTheirDistance) {
+TEST(ToolsTest, LabValuesOfWhiteAndBlackAndTheirDistance) {
     const auto xyzWhite = Tools::RGBToXYZ(Color::White());
     EXPECT_NEAR(xyzWhite.x, 95.05f, 0.01f);
     EXPECT_NEAR(xyzWhite.y, 100.0f, 0.01f);
@@ -34,14 +36,6 @@ TEST(ColorUtilsTest, LabValuesOfWhiteAndBlackAndTheirDistance) {
     EXPECT_EQ(Tools::ColorDistance(Color::White(), Color::White()), 0.0f);
     EXPECT_GT(Tools::ColorDistance(Color::White(), Color::Black()), 100.0f);
     EXPECT_FALSE(Tools::IsEditorInputPrefixPressed());
-}
-
-TEST(ColorUtilsTest, ColorLibraryAnswersTheFirstExactKeyOrTheDefault) {
-    ColorLibrary library;
-    library.colors = {{"money_available", Color::Black()}, {"money_available", Color::Clear()}};
-    EXPECT_EQ(library.GetAssociatedColor("money_available"), Color::Black());
-    EXPECT_EQ(library.GetAssociatedColor("MONEY_AVAILABLE"), Color::White());
-    EXPECT_EQ(library.GetAssociatedColor("unknown"), library.defaultColor);
 }
 
 }  // namespace

@@ -1,22 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "core/util/DayOfWeek.h"
 #include "platform/values/DateTime.h"
-#include "platform/values/Random.h"
 
 namespace core::util {
-
-enum class DayOfWeek {
-    Sunday = 0,
-    Monday = 1,
-    Tuesday = 2,
-    Wednesday = 3,
-    Thursday = 4,
-    Friday = 5,
-    Saturday = 6
-};
 
 // Unix-second dates. The arithmetic is 64-bit throughout; only the declared int results narrow.
 class DateTimeExtensions {
@@ -33,18 +20,6 @@ class DateTimeExtensions {
     static platform::DateTime ToDate(int timestamp);
     // Midnight of the latest day on or before `date` that is `startOfWeek`.
     static platform::DateTime StartOfWeek(const platform::DateTime& date, DayOfWeek startOfWeek);
-};
-
-class TestUtil {
-  public:
-    // Whole seconds since 1970 as a 64-bit value, truncated toward zero.
-    static std::int64_t UnixTimestampFromDateTime(const platform::DateTime& date);
-};
-
-class RandomIdGenerator {
-  public:
-    // "ID" + the Unix timestamp of `utcNow` + "-" + a uniform integer in [100000, 2147483647).
-    static std::string GenerateNewId(const platform::DateTime& utcNow, platform::Random& random);
 };
 
 }  // namespace core::util

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
-#include <regex>
 
-#include "core/util/DateUtils.h"
+#include "core/util/DateTimeExtensions.h"
+#include "core/util/TestUtil.h"
 
 namespace core::util {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using platform::DateTime;
 using platform::TimeSpan;
 
-TEST(DateUtilsTest, TimestampsAreWholeSecondsTruncatedTowardZero) {
+TEST(DateTimeExtensionsTest, TimestampsAreWholeSecondsTruncatedTowardZero) {
     struct Row {
         DateTime date;
         int timestamp;
@@ -32,32 +33,19 @@ TEST(DateUtilsTest, TimestampsAreWholeSecondsTruncatedTowardZero) {
     }
 }
 
-TEST(DateUtilsTest, TimestampsConvertBackToDates) {
+TEST(DateTimeExtensionsTest, TimestampsConvertBackToDates) {
     EXPECT_EQ(DateTimeExtensions::ToDateTime(86400), DateTime(1970, 1, 2));
     EXPECT_EQ(DateTimeExtensions::ToDate(-1), DateTime(1969, 12, 31, 23, 59, 59));
     EXPECT_EQ(DateTimeExtensions::ToDate(std::numeric_limits<int>::max()), DateTime(2038, 1, 19, 3, 14, 7));
 }
 
-TEST(DateUtilsTest, StartOfWeekIsMidnightOfTheLatestStartDay) {
+TEST(DateTimeExtensionsTest, StartOfWeekIsMidnightOfTheLatestStartDay) {
     // 2024-05-15 is a Wednesday.
     const DateTime wednesday(2024, 5, 15, 17, 30, 0);
     EXPECT_EQ(DateTimeExtensions::StartOfWeek(wednesday, DayOfWeek::Monday), DateTime(2024, 5, 13));
     EXPECT_EQ(DateTimeExtensions::StartOfWeek(DateTime(2024, 5, 13, 8, 0, 0), DayOfWeek::Monday),
               DateTime(2024, 5, 13));
     EXPECT_EQ(DateTimeExtensions::StartOfWeek(wednesday, DayOfWeek::Thursday), DateTime(2024, 5, 9));
-}
-
-TEST(DateUtilsTest, GeneratedIdsCarryTheTimestampAndARandomNumberInRange) {
-    platform::Random random(7);
-    const std::regex form("ID86400-([0-9]+)");
-    for (int i = 0; i < 50; ++i) {
-        const std::string id = RandomIdGenerator::GenerateNewId(DateTime(1970, 1, 2), random);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(id, match, form)) << id;
-        const long long number = std::stoll(match[1]);
-        EXPECT_GE(number, 100000);
-        EXPECT_LT(number, 2147483647LL);
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include "core/util/ColorUtils.h"
+#include "core/util/Tools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -80,13 +81,6 @@ float Tools::ColorDistance(const platform::Color& a, const platform::Color& b) {
     const double sc = 1 + 0.045 * c1;
     const double sh = 1 + 0.015 * c1;
     return static_cast<float>(std::sqrt(dL * dL + (dC / sc) * (dC / sc) + (dH / sh) * (dH / sh)));
-}
-
-platform::Color ColorLibrary::GetAssociatedColor(std::string_view key) const {
-    for (const ColorLibraryNode& node : colors) {
-        if (node.key == key) return node.color;
-    }
-    return defaultColor;
 }
 
 }  // namespace core::util

@@ -1,13 +1,12 @@
-#include "core/util/DateUtils.h"
+#include "core/util/DateTimeExtensions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
-namespace core::util {
+#include "core/util/TestUtil.h"
 
-namespace {
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-}
+namespace core::util {
 
 int DateTimeExtensions::ToTimestamp(const platform::DateTime& date) {
     const std::int64_t seconds = TestUtil::UnixTimestampFromDateTime(date);
@@ -16,7 +15,8 @@ int DateTimeExtensions::ToTimestamp(const platform::DateTime& date) {
 }
 
 platform::DateTime DateTimeExtensions::ToDateTime(int value) {
-    return platform::DateTime(StartDate().Ticks() + static_cast<std::int64_t>(value) * TicksPerSecond);
+    return platform::DateTime(StartDate().Ticks() +
+                              static_cast<std::int64_t>(value) * platform::TimeSpan::TicksPerSecond);
 }
 
 platform::DateTime DateTimeExtensions::ToDate(int timestamp) { return ToDateTime(timestamp); }
@@ -25,16 +25,6 @@ platform::DateTime DateTimeExtensions::StartOfWeek(const platform::DateTime& dat
     int back = date.DayOfWeek() - static_cast<int>(startOfWeek);
     if (back < 0) back += 7;
     return date.Date().AddDays(-back);
-}
-
-std::int64_t TestUtil::UnixTimestampFromDateTime(const platform::DateTime& date) {
-    // Integer division truncates toward zero, before the epoch too.
-    return (date.Ticks() - platform::DateTime::UnixEpochTicks) / TicksPerSecond;
-}
-
-std::string RandomIdGenerator::GenerateNewId(const platform::DateTime& utcNow, platform::Random& random) {
-    return "ID" + std::to_string(DateTimeExtensions::ToTimestamp(utcNow)) + "-" +
-           std::to_string(random.Range(100000, std::numeric_limits<int>::max()));
 }
 
 }  // namespace core::util

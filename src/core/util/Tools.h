@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
@@ -34,27 +33,6 @@ class Tools {
     static float ColorDistance(const platform::Color& a, const platform::Color& b);
     // Only the editor has such a prefix key; there is none here.
     static bool IsEditorInputPrefixPressed() { return false; }
-};
-
-struct ColorLibraryNode {
-    std::string key;
-    platform::Color color;
-};
-
-class IColorLibrary {
-  public:
-    virtual ~IColorLibrary() = default;
-    virtual platform::Color GetAssociatedColor(std::string_view key) const = 0;
-};
-
-// A settings asset of named colours.
-class ColorLibrary : public IColorLibrary {
-  public:
-    platform::Color defaultColor = platform::Color::White();
-    std::vector<ColorLibraryNode> colors;
-
-    // The colour of the first node whose key equals `key` exactly; defaultColor when none does.
-    platform::Color GetAssociatedColor(std::string_view key) const override;
 };
 
 }  // namespace core::util

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/util/LanguageUtils.h"
+#include "core/util/LanguageUtil.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::util {
@@ -9,7 +9,7 @@ namespace {
 using platform::LanguageCode;
 using platform::SystemLanguage;
 
-TEST(LanguageUtilsTest, LanguageCodesFollowTheTable) {
+TEST(LanguageUtilTest, LanguageCodesFollowTheTable) {
     const std::pair<SystemLanguage, LanguageCode> rows[] = {
         {SystemLanguage::Spanish, LanguageCode::ES}, {SystemLanguage::Catalan, LanguageCode::ES},
         {SystemLanguage::Basque, LanguageCode::ES},  {SystemLanguage::French, LanguageCode::FR},
@@ -21,7 +21,7 @@ TEST(LanguageUtilsTest, LanguageCodesFollowTheTable) {
     for (const auto& [language, code] : rows) EXPECT_EQ(LanguageUtil::GetLanguageCode(language), code);
 }
 
-TEST(LanguageUtilsTest, DeviceLanguageIsLoggedAndUnknownNamesReadAsEnglish) {
+TEST(LanguageUtilTest, DeviceLanguageIsLoggedAndUnknownNamesReadAsEnglish) {
     platform::LogCapture log;
     EXPECT_EQ(LanguageUtil::GetDeviceLanguage("Spanish"), SystemLanguage::Spanish);
     EXPECT_TRUE(log.Contains("Android locale detected: Spanish"));
