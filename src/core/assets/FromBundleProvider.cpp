@@ -3,7 +3,7 @@
 #include "core/assets/IBundleCatalog.h"
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/IMessageBus.h"
-#include "core/util/TextUtils.h"
+#include "core/util/StringExtensions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/IAssetBundleLoader.h"
 #include "platform/log/Log.h"
@@ -26,10 +26,7 @@ FromBundleProvider::FromBundleProvider(std::shared_ptr<messaging::IMessageBus> b
       preferences_(std::move(preferences)),
       loader_(std::move(loader)),
       downloadTimeout_(downloadTimeout) {
-    if (bus_) {
-        bus_->Subscribe<messaging::ExitSceneEvent>(this, &FromBundleProvider::OnExitScene);
-        subscribed_ = true;
-    }
+    if (bus_) exitSceneSubscription_ = bus_->Subscribe<messaging::ExitSceneEvent>(this, &FromBundleProvider::OnExitScene);
 }
 
 FromBundleProvider::~FromBundleProvider() { Dispose(); }
@@ -100,9 +97,7 @@ void FromBundleProvider::OnExitScene(const messaging::ExitSceneEvent&) {
 void FromBundleProvider::Dispose() {
     for (auto& [id, data] : openedBundles_) data.bundle->Unload(true);
     openedBundles_.clear();
-    if (subscribed_ && bus_)
-        bus_->UnSubscribe<messaging::ExitSceneEvent>(this, &FromBundleProvider::OnExitScene);
-    subscribed_ = false;
+    exitSceneSubscription_.Unsubscribe();
 }
 
 }  // namespace core::assets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/assets/AssetProvider.h"
+#include "core/messaging/Subscription.h"
 
 namespace platform {
 class AssetBundle;
@@ -66,13 +67,13 @@ class FromBundleProvider : public AssetProvider {
     void OnExitScene(const messaging::ExitSceneEvent& event);
 
     std::shared_ptr<messaging::IMessageBus> bus_;
+    messaging::Subscription exitSceneSubscription_;
     std::shared_ptr<IBundleCatalog> gameModel_;
     std::shared_ptr<platform::IPreferences> preferences_;
     std::shared_ptr<platform::IAssetBundleLoader> loader_;
     std::chrono::milliseconds downloadTimeout_;
     std::map<std::string, BundleData> openedBundles_;
     std::vector<std::string> toCleanOnExitScene_;
-    bool subscribed_ = false;
 };
 
 }  // namespace core::assets

@@ -5,7 +5,7 @@
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
 #include "core/util/Debug.h"
-#include "core/util/TextUtils.h"
+#include "core/util/EnumerableExtensions.h"
 #include "platform/log/TextForm.h"
 
 namespace services::analytics {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/util/TextUtils.h"
+#include "core/util/StringExtensions.h"
 #include "data/records/ListReads.h"
 
 namespace data::records::seasons {

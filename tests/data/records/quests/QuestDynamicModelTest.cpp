@@ -15,7 +15,9 @@ namespace {
 // Keeps the ids of the quest-completed events published on it.
 class RecordingBus : public core::messaging::IMessageBus {
   public:
-    void SubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {}
+    core::messaging::Subscription SubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {
+        return {};
+    }
     void UnSubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {}
     void NotifyHandlers(std::type_index type, const core::messaging::IMessageBusEvent& data) override {
         if (type == typeid(core::messaging::EventQuestCompleted)) {
