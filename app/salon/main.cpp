@@ -21,6 +21,7 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBus.h"
+#include "data/server/ServerComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     engine.SetPreferences(
         std::make_shared<platform::SqlitePreferences>(options->dataDir / platform::SqlitePreferences::kDefaultFileName));
     core::kernel::RegisterKernelComponents(engine.componentRegistry());
+    data::server::RegisterServerComponents(engine.componentRegistry());
     RegisterScenes(engine.scenes());
 
     if (options->taskLogs) EnableTaskLogs(engine.componentRegistry());
@@ -155,6 +157,11 @@ int main(int argc, char** argv) {
             kernel->currentScene->id == kGameSceneId) {
             gameEntered = true;
             platform::Log::Info("#Salon# Scene " + kernel->currentScene->sceneName + " entered");
+        }
+        // A restart takes the game back to the start scene, whose enter button is pressed again.
+        if (gameEntered && kernel->currentScene && kernel->currentScene->id != kGameSceneId) {
+            gameRequested = gameEntered = false;
+            platform::Log::Info("#Salon# Back in scene " + kernel->currentScene->sceneName);
         }
 
         const int fps = engine.targetFrameRate();

@@ -3,6 +3,7 @@
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelSettings.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
@@ -22,7 +23,11 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no Kernel to bind");
     }
-    InstallOptional(container, restartManager, "restartManager");
+    if (const auto manager = restartManager.Get()) {
+        container.Bind<RestartManager>().FromInstance(manager);
+    } else {
+        platform::Log::Error("#Kernel# DIKernelInstaller has no RestartManager to bind");
+    }
     if (!gameSettings) gameSettings = std::make_shared<GameSettings>();
     container.Bind<GameSettings>().FromInstance(gameSettings);
     InstallOptional(container, notificationApi, "notificationApi");

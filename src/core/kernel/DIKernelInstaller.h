@@ -11,18 +11,19 @@ namespace core::kernel {
 
 class Kernel;
 class KernelSettings;
+class RestartManager;
 struct GameSettings;
 
 // The application container's kernel bindings, all from the given instances and single: the container
-// itself under "MainContainer", the kernel settings, the kernel, the game settings, and the restart
-// manager and local-notification components when the scene gives them. Those two come from higher up and
-// bind themselves: each must be a platform::Installer, whose InstallBindings runs here.
+// itself under "MainContainer", the kernel settings, the kernel, the restart manager, the game settings,
+// and the local-notification component when the scene gives it. That one comes from higher up and binds
+// itself: it must be a platform::Installer, whose InstallBindings runs here.
 class DIKernelInstaller : public platform::Cloneable<DIKernelInstaller>, public platform::Installer {
 public:
     static constexpr const char* kMainContainerId = "MainContainer";
 
     std::shared_ptr<KernelSettings> settings;
-    platform::Ref<platform::Component> restartManager;
+    platform::Ref<RestartManager> restartManager;
     platform::Ref<Kernel> kernel;
     platform::Ref<platform::Component> notificationApi;
     std::shared_ptr<GameSettings> gameSettings;

@@ -9,6 +9,8 @@
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelHack.h"
 #include "core/kernel/KernelSettings.h"
+#include "core/kernel/KernelTaskComponents.h"
+#include "core/kernel/RestartManager.h"
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SettingsAsset.h"
 #include "core/kernel/SettingsJson.h"
@@ -82,7 +84,7 @@ void ConfigureKernelInstaller(DIKernelInstaller& installer, const Json& fields,
     installer.settings = SettingsField<KernelSettings>(fields, "settings", "DIKernelInstaller");
     installer.gameSettings = SettingsField<GameSettings>(fields, "gameSettings", "DIKernelInstaller");
     installer.kernel = ResolveOne<Kernel>(fields, "kernel", resolver);
-    installer.restartManager = ResolveOne<platform::Component>(fields, "restartManager", resolver);
+    installer.restartManager = ResolveOne<RestartManager>(fields, "restartManager", resolver);
     installer.notificationApi = ResolveOne<platform::Component>(fields, "notificationApi", resolver);
 }
 
@@ -144,6 +146,7 @@ void RegisterKernelComponents(platform::ComponentRegistry& registry) {
         installer.settings = SettingsField<TaskManagerSettings>(fields, "settings", "DITaskManagerInstaller");
     });
     registry.Register<messaging::DIMessageBusInstaller>("DIMessageBusInstaller");
+    RegisterKernelTaskComponents(registry);
 }
 
 }  // namespace core::kernel

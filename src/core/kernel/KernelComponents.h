@@ -12,8 +12,9 @@ namespace core::kernel {
 class Task;
 
 // Registers the scene component types of the application spine under their type names: Task,
-// TaskCacheable, TaskSetSceneContext, TaskWait, TaskManager, SceneController, Kernel, KernelHack and the installers
-// DIKernelInstaller, DIProjectContextInstaller, DITaskManagerInstaller, DIMessageBusInstaller.
+// TaskCacheable, TaskSetSceneContext, TaskWait, TaskManager, SceneController, Kernel, KernelHack, the installers
+// DIKernelInstaller, DIProjectContextInstaller, DITaskManagerInstaller, DIMessageBusInstaller, and the restart
+// manager with the kernel's task kinds (RegisterKernelTaskComponents).
 void RegisterKernelComponents(platform::ComponentRegistry& registry);
 
 // The scene fields every task kind shares: "dependencies" (array of references), "dontRunAgain", "isBoot",

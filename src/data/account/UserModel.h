@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/json/JsonRecord.h"
+#include "core/kernel/ITutorialState.h"
 #include "core/mvc/IModel.h"
 #include "data/account/SocialNetworkData.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -13,7 +14,7 @@ namespace data::account {
 
 // The player's account on the game server. One instance lives for the whole run; every reply that
 // carries "player" is populated into it in place, so observers of its observable members keep working.
-class UserModel : public core::mvc::IModel {
+class UserModel : public core::mvc::IModel, public core::kernel::ITutorialState {
 public:
     int funnel = -1;
     std::string id_user;
@@ -56,6 +57,7 @@ public:
 
     [[nodiscard]] const std::string& LastAttackRecieved() const { return last_attack_recieved; }
     [[nodiscard]] const std::string& ShieldUntil() const { return shield_until; }
+    [[nodiscard]] bool IsTutorialRunning() const override { return isTutorialRunning; }
     [[nodiscard]] bool IsUserModelLinked() const { return !social_network_data.empty(); }
     // "test/variant" of the A/B assignment, or "default" while either part is empty.
     [[nodiscard]] std::string player_tag_1() const;

@@ -4,9 +4,12 @@
 
 namespace data::server {
 
-void CallFactory::Add(std::type_index type, const std::shared_ptr<ICallCreator>& creator, bool ignoreOverwrite) {
-    if (factories.contains(type) && !ignoreOverwrite) {
-        platform::Log::Error("Overwriting call: CallFactory already contains " + TypeName(type) + " registered call type.");
+void CallFactory::Add(std::type_index type, const std::shared_ptr<ICallCreator>& creator,
+                      bool ignoreOverwrite) {
+    // A creator whose container has gone is replaced without a word: a rebuilt scene binds its calls anew.
+    if (!ignoreOverwrite && Find(type)) {
+        platform::Log::Error("Overwriting call: CallFactory already contains " + TypeName(type) +
+                             " registered call type.");
     }
     factories[type] = creator;
 }

@@ -15,8 +15,8 @@ namespace data::server {
 // The registry that creates calls by class. Creators register themselves when the container creates
 // them (CallCreator); the registry does not own them: the container that bound them does.
 class CallFactory {
-public:
-    // The last registration of a type wins; a replaced one is logged unless ignoreOverwrite.
+  public:
+    // The last registration of a type wins; replacing a live creator is logged unless ignoreOverwrite.
     void Add(std::type_index type, const std::shared_ptr<ICallCreator>& creator, bool ignoreOverwrite);
 
     // A new T, or null (logged) when T has no creator or its creator makes another class.
@@ -24,7 +24,8 @@ public:
     [[nodiscard]] std::shared_ptr<T> Create() {
         const auto creator = Find(typeid(T));
         if (!creator) {
-            platform::Log::Error("CallFactory::Create doesn't contains definition for " + TypeName(typeid(T)));
+            platform::Log::Error("CallFactory::Create doesn't contains definition for " +
+                                 TypeName(typeid(T)));
             return nullptr;
         }
         auto call = creator->CreateCall();
@@ -40,7 +41,7 @@ public:
 
     static std::string TypeName(std::type_index type);
 
-private:
+  private:
     std::shared_ptr<ICallCreator> Find(std::type_index type) const;
 
     std::map<std::type_index, std::weak_ptr<ICallCreator>> factories;

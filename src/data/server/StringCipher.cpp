@@ -1,10 +1,9 @@
 #include "data/server/StringCipher.h"
 
-#include <openssl/crypto.h>
-
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/Rijndael.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/SecureWipe.h"
 #include "platform/encoding/Base64.h"
 
 namespace data::server {
@@ -16,7 +15,7 @@ constexpr std::size_t kPartBytes = StringCipher::_keysize / 8;
 // Derived keys are wiped as soon as they have been used.
 struct DerivedKey {
     platform::Bytes bytes;
-    ~DerivedKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~DerivedKey() { platform::SecureWipe(bytes.data(), bytes.size()); }
 };
 
 std::optional<DerivedKey> DeriveKey(std::string_view passPhrase, platform::ByteView salt) {
@@ -51,11 +50,11 @@ std::optional<std::string> StringCipher::Decrypt(std::string_view cipherText, st
     const platform::ByteView bytes(*all);
     const auto key = DeriveKey(passPhrase, bytes.first(kPartBytes));
     if (!key) return std::nullopt;
-    auto plain =
-        platform::Rijndael::DecryptCbc(key->bytes, bytes.subspan(kPartBytes, kPartBytes), bytes.subspan(2 * kPartBytes));
+    auto plain = platform::Rijndael::DecryptCbc(key->bytes, bytes.subspan(kPartBytes, kPartBytes),
+                                                bytes.subspan(2 * kPartBytes));
     if (!plain) return std::nullopt;
     std::string text = platform::ToText(*plain);
-    OPENSSL_cleanse(plain->data(), plain->size());
+    platform::SecureWipe(plain->data(), plain->size());
     return text;
 }
 

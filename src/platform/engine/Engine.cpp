@@ -4,6 +4,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -31,9 +32,13 @@ void NotifyListeners(std::vector<std::weak_ptr<IApplicationListener>>& listeners
 }  // namespace
 
 Engine::Engine()
-    : registry_(std::make_unique<ComponentRegistry>()),
+    : input_(std::make_unique<Input>()),
+      registry_(std::make_unique<ComponentRegistry>()),
       scenes_(std::make_unique<SceneManager>(*this)),
-      preferences_(std::make_shared<MemoryPreferences>()) {}
+      preferences_(std::make_shared<MemoryPreferences>()) {
+    // The first hook of the Input phase, so every later hook and component reads this frame's input.
+    AddFrameHook(FramePhase::Input, [this] { input_->Latch(); });
+}
 
 void Engine::SetPreferences(std::shared_ptr<IPreferences> preferences) {
     if (!preferences) {

@@ -19,6 +19,7 @@ namespace platform {
 
 class ITickable;
 class DiContainer;
+class Input;
 class SceneManager;
 class ComponentRegistry;
 class IPreferences;
@@ -59,6 +60,9 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     bool isInFrame() const { return inFrame_; }
+    // Keyboard, mouse and touch, latched by the first Input frame hook of every frame.
+    Input& input() { return *input_; }
+    const Input& input() const { return *input_; }
 
     // Hooks run at a fixed point of every frame, in the order added. Returns an id for RemoveFrameHook.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -163,6 +167,7 @@ private:
 
     Clock clock_;
     RoutineScheduler routines_{clock_};
+    std::unique_ptr<Input> input_;
     BuildFlags build_;
     int targetFrameRate_ = -1;
     bool inFrame_ = false;

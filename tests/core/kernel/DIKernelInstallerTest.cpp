@@ -5,6 +5,7 @@
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelSettings.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
@@ -24,10 +25,11 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     const auto object = engine.CreateGameObject("Kernel");
     const auto installer = object->AddComponent<DIKernelInstaller>();
     const auto kernel = object->AddComponent<Kernel>();
-    const auto restart = object->AddComponent<SelfBinding>();
+    const auto restart = object->AddComponent<RestartManager>();
+    const auto notifications = object->AddComponent<SelfBinding>();
     installer->kernel = kernel;
     installer->restartManager = restart;
-    installer->notificationApi = object->AddComponent<platform::Component>();  // cannot bind itself
+    installer->notificationApi = notifications;
     installer->settings = std::make_shared<KernelSettings>();
     installer->gameSettings = std::make_shared<GameSettings>();
 
@@ -38,7 +40,20 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     EXPECT_EQ(container.TryResolve<Kernel>(), kernel);
     EXPECT_EQ(container.TryResolve<KernelSettings>(), installer->settings);
     EXPECT_EQ(container.TryResolve<GameSettings>(), installer->gameSettings);
-    EXPECT_EQ(container.TryResolve<SelfBinding>(), restart);
+    EXPECT_EQ(container.TryResolve<RestartManager>(), restart);
+    EXPECT_EQ(container.TryResolve<SelfBinding>(), notifications);
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
+}
+
+TEST(DIKernelInstallerTest, ANotificationComponentThatCannotBindItselfIsSkipped) {
+    platform::Engine engine;
+    DIKernelInstaller installer;
+    installer.settings = std::make_shared<KernelSettings>();
+    installer.restartManager = engine.CreateGameObject("Restart")->AddComponent<RestartManager>();
+    installer.notificationApi = engine.CreateGameObject("Notifications")->AddComponent<platform::Component>();
+    platform::LogCapture capture;
+    platform::DiContainer container;
+    installer.InstallBindings(container);
     EXPECT_TRUE(capture.ContainsSubstring("notificationApi"));
 }
 
@@ -50,7 +65,8 @@ TEST(DIKernelInstallerTest, MissingSettingsBindDefaultsWithAnError) {
     EXPECT_NE(container.TryResolve<KernelSettings>(), nullptr);
     EXPECT_NE(container.TryResolve<GameSettings>(), nullptr);
     EXPECT_EQ(container.TryResolve<Kernel>(), nullptr);
-    EXPECT_EQ(capture.Count(platform::LogType::Error), 2);
+    EXPECT_EQ(container.TryResolve<RestartManager>(), nullptr);
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 3);
 }
 
 }  // namespace

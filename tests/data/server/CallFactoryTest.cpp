@@ -1,8 +1,7 @@
-#include "data/server/CallFactory.h"
-
 #include <gtest/gtest.h>
 
 #include "CallTestRig.h"
+#include "data/server/CallFactory.h"
 #include "data/server/CallFactoryOverwrite.h"
 #include "platform/log/LogCapture.h"
 
@@ -36,7 +35,7 @@ struct EchoFactoryB : CallCreator<CallEcho> {
 };
 
 class CallLoudEcho : public CallEcho {
-public:
+  public:
     void OnInjected() { set_command("/Loud/Echo"); }
 };
 
@@ -68,6 +67,22 @@ TEST(CallFactory, SecondRegistrationIsLoggedOnceAndWins) {
     EXPECT_EQ(rig.factory->Create<CallEcho>()->command(), "from B");
 }
 
+TEST(CallFactory, RebuiltSceneRegistersAgainWithoutAnOverwriteError) {
+    Rig rig(Idle());
+    {
+        platform::DiContainer first(rig.container.get());
+        first.Bind<EchoFactoryA>().AsSingle().NonLazy();
+        first.Finalize();
+    }
+    platform::LogCapture log;
+    platform::DiContainer second(rig.container.get());
+    second.Bind<EchoFactoryB>().AsSingle().NonLazy();
+    second.Finalize();
+    // The first scene's creator went with its container: nothing live was overwritten.
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    EXPECT_EQ(rig.factory->Create<CallEcho>()->command(), "from B");
+}
+
 TEST(CallFactory, UnregisteredClassGivesNoneAndLogsItsName) {
     platform::LogCapture log;
     CallFactory factory;
@@ -81,12 +96,14 @@ TEST(CallFactory, OverwriteMakesRequestsForTheOriginalProduceTheSubclassSilently
     Rig rig(Idle());
     platform::LogCapture log;
     platform::DiContainer scene(rig.container.get());
-    scene.Bind<CallLoudEcho>().FromMethod([](platform::DiContainer& c) {
-        auto call = std::make_shared<CallLoudEcho>();
-        call->Inject(c);
-        call->OnInjected();
-        return call;
-    }).AsTransient();
+    scene.Bind<CallLoudEcho>()
+        .FromMethod([](platform::DiContainer& c) {
+            auto call = std::make_shared<CallLoudEcho>();
+            call->Inject(c);
+            call->OnInjected();
+            return call;
+        })
+        .AsTransient();
     scene.Bind<data::server::CallFactoryOverwrite<CallEcho, CallLoudEcho>>().AsSingle().NonLazy();
     scene.Finalize();
     auto call = rig.factory->Create<CallEcho>();

@@ -1,0 +1,128 @@
+#include "core/kernel/RestartManager.h"
+
+#include "core/collections/ITimeProvider.h"
+#include "core/kernel/ITutorialState.h"
+#include "core/kernel/KernelSettings.h"
+#include "core/kernel/TaskManager.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/SyncErrorEvent.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+
+namespace core::kernel {
+
+void RestartManager::Inject(platform::DiContainer& container) {
+    if (auto bus = container.TryResolve<messaging::IMessageBusGlobalSubscriber>())
+        SetMessageBus(std::move(bus));
+    if (auto settings = container.TryResolve<KernelSettings>()) _kernelSettings = std::move(settings);
+    if (auto serverTime = container.TryResolve<collections::ITimeProvider>())
+        _serverTime = std::move(serverTime);
+    if (auto user = container.TryResolve<ITutorialState>()) _user = std::move(user);
+}
+
+void RestartManager::SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus) {
+    // Unsubscribing first keeps one subscription when injected twice; a copy is not subscribed yet.
+    Unsubscribe();
+    _messageBus = std::move(bus);
+    if (!_messageBus) return;
+    // Held weakly: the bus drops the handler by itself should this component go without OnDestroy.
+    const auto self = std::dynamic_pointer_cast<RestartManager>(weak_from_this().lock());
+    if (!self) {
+        platform::Log::Error("#Kernel# RestartManager is not held by an object; it cannot hear sync errors");
+        return;
+    }
+    _messageBus->SubscribeToGlobalBus<messaging::SyncErrorEvent>(
+        messaging::MessageHandler<messaging::SyncErrorEvent>(std::weak_ptr<RestartManager>(self),
+                                                             &RestartManager::OnSyncError));
+}
+
+void RestartManager::Unsubscribe() {
+    if (!_messageBus) return;
+    if (const auto self = std::dynamic_pointer_cast<RestartManager>(weak_from_this().lock())) {
+        _messageBus->UnSubscribeFromGlobalBus<messaging::SyncErrorEvent>(
+            messaging::MessageHandler<messaging::SyncErrorEvent>(std::weak_ptr<RestartManager>(self),
+                                                                 &RestartManager::OnSyncError));
+    }
+}
+
+void RestartManager::OnDestroy() {
+    Unsubscribe();
+    _messageBus.reset();
+}
+
+void RestartManager::Restart() {
+    _isMinimizedCheckDisabled = false;
+    _isInactivityCheckDisabled = true;
+    if (const auto manager = restartTasks.Get()) {
+        manager->StartTasks();
+    } else {
+        platform::Log::Error("#Kernel# RestartManager has no restart task graph; nothing restarts");
+    }
+}
+
+void RestartManager::OnSyncError(const messaging::SyncErrorEvent&) {
+    platform::Log::Error("Sync Error event received");
+    Restart();
+}
+
+void RestartManager::SetInactivityCheckDisabled(bool disabled) {
+    _isInactivityCheckDisabled = disabled;
+    if (!disabled) _lastTouchTime = GameTimeNow();
+}
+
+float RestartManager::GameTimeNow() const {
+    const auto* engine = GetEngine();
+    return engine ? engine->clock().time() : 0.0f;
+}
+
+void RestartManager::Update() {
+    if (!_user || !_kernelSettings || _isInactivityCheckDisabled) return;
+    const auto* engine = GetEngine();
+    if (!engine) return;
+    const auto& input = engine->input();
+    const float now = GameTimeNow();
+    if (input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) {
+        _lastTouchTime = now;
+        return;
+    }
+    // Holding does not reset the idle clock, and a tutorial lets the idle time gather without firing.
+    if (input.GetMouseButton(0) || _user->IsTutorialRunning()) return;
+    if (now - _lastTouchTime < _kernelSettings->maxInactivityDuration) return;
+    _isInactivityCheckDisabled = true;
+    if (const auto manager = inactivityTasks.Get()) {
+        manager->StartTasks();
+    } else {
+        platform::Log::Error("#Kernel# RestartManager has no inactivity task graph");
+    }
+}
+
+void RestartManager::OnApplicationPause(bool paused) { CheckMinimized(paused); }
+
+void RestartManager::CheckMinimized(bool movingAway) {
+    if (!_serverTime) return;
+    const auto now = platform::DateTime::FromUnixSeconds(_serverTime->Time());
+    if (movingAway) {
+        _pauseTime = now;
+        return;
+    }
+    if (!_isMinimizedCheckDisabled && _pauseTime != platform::DateTime()) {
+        static const KernelSettings defaults;
+        const auto& settings = _kernelSettings ? *_kernelSettings : defaults;
+        const double away = (now - _pauseTime).TotalSeconds();
+        if (away >= static_cast<double>(settings.maxMinimizedDuration)) {
+            Restart();
+            return;
+        }
+    }
+    // The time spent away never counts as inactivity.
+    _lastTouchTime = GameTimeNow();
+}
+
+void RestartManager::RemapReferences(const platform::ObjectRemap& remap) {
+    remap.Remap(restartTasks);
+    remap.Remap(inactivityTasks);
+}
+
+}  // namespace core::kernel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/values/DateTime.h"
+
+namespace core::collections {
+class ITimeProvider;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+struct SyncErrorEvent;
+}  // namespace core::messaging
+
+namespace core::kernel {
+
+class ITutorialState;
+class KernelSettings;
+class TaskManager;
+
+// Decides when the application starts over and when the player has been idle too long. Lives in the
+// application container on the kernel's object and owns two task graphs (scene data):
+// - the restart graph, started on a sync error, on a return from the background after at least
+//   maxMinimizedDuration seconds of server time, or when game code calls Restart;
+// - the inactivity graph, started once maxInactivityDuration seconds of game (scaled) time have passed
+//   without a press or release of the primary pointer, while the check is on and no tutorial runs.
+// The inactivity check starts off; a start-up task switches it on.
+class RestartManager : public platform::Cloneable<RestartManager> {
+  public:
+    // Scene data.
+    platform::Ref<TaskManager> restartTasks;
+    platform::Ref<TaskManager> inactivityTasks;
+
+    // Resolves the bus (and subscribes to SyncErrorEvent on the global bus), the kernel settings, the
+    // server clock (as core::collections::ITimeProvider) and the account record (as ITutorialState).
+    void Inject(platform::DiContainer& container) override;
+    // Collaborators given directly (tests, objects made outside a scene).
+    void SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus);
+    void SetKernelSettings(std::shared_ptr<const KernelSettings> settings) {
+        _kernelSettings = std::move(settings);
+    }
+    void SetServerTime(std::shared_ptr<const collections::ITimeProvider> serverTime) {
+        _serverTime = std::move(serverTime);
+    }
+    void SetUser(std::shared_ptr<const ITutorialState> user) { _user = std::move(user); }
+
+    // Turns the minimise check on and the inactivity check off (the idle clock is left as it is), then
+    // starts the restart graph; a graph already running is reset and run again.
+    void Restart();
+    virtual void OnSyncError(const messaging::SyncErrorEvent& busEvent);
+
+    [[nodiscard]] bool isInactivityCheckDisabled() const { return _isInactivityCheckDisabled; }
+    // Switching the check on starts the idle clock afresh.
+    void SetInactivityCheckDisabled(bool disabled);
+    [[nodiscard]] bool isMinimizedCheckDisabled() const { return _isMinimizedCheckDisabled; }
+    void SetMinimizedCheckDisabled(bool disabled) { _isMinimizedCheckDisabled = disabled; }
+    [[nodiscard]] float lastTouchTime() const { return _lastTouchTime; }
+    [[nodiscard]] platform::DateTime pauseTime() const { return _pauseTime; }
+
+    [[nodiscard]] std::string TypeName() const override { return "RestartManager"; }
+    void RemapReferences(const platform::ObjectRemap& remap) override;
+
+  protected:
+    // The inactivity check, once per frame.
+    void Update() override;
+    // The minimise check, on each move to or from the background.
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+  private:
+    void CheckMinimized(bool movingAway);
+    void Unsubscribe();
+    [[nodiscard]] float GameTimeNow() const;
+
+    std::shared_ptr<messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<const KernelSettings> _kernelSettings;
+    std::shared_ptr<const collections::ITimeProvider> _serverTime;
+    std::shared_ptr<const ITutorialState> _user;
+    bool _isMinimizedCheckDisabled = false;
+    bool _isInactivityCheckDisabled = true;
+    platform::DateTime _pauseTime;
+    float _lastTouchTime = 0.0f;
+};
+
+}  // namespace core::kernel

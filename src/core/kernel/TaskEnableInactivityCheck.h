@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::kernel {
+
+class RestartManager;
+
+// Switches the restart manager's inactivity check on (the idle clock starts now), then completes.
+class TaskEnableInactivityCheck : public platform::Cloneable<TaskEnableInactivityCheck, Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskEnableInactivityCheck"; }
+
+  private:
+    platform::Ref<RestartManager> _restartManager;
+};
+
+}  // namespace core::kernel

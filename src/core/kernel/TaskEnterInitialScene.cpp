@@ -1,0 +1,39 @@
+#include "core/kernel/TaskEnterInitialScene.h"
+
+#include "core/kernel/Kernel.h"
+#include "core/kernel/KernelSettings.h"
+#include "core/kernel/SceneModel.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::kernel {
+
+void TaskEnterInitialScene::Inject(platform::DiContainer& container) {
+    Task::Inject(container);
+    _kernel = container.TryResolve<Kernel>();
+}
+
+void TaskEnterInitialScene::DoStart() {
+    auto kernel = _kernel.Get();
+    if (!kernel) {
+        platform::Log::Error("#Tasks# " + ToString() +
+                             ": no Kernel is bound; the initial scene is not entered");
+        Complete();
+        return;
+    }
+    (void)StartRoutine(EnterAndWait(std::move(kernel)));
+}
+
+platform::Routine TaskEnterInitialScene::EnterAndWait(std::shared_ptr<Kernel> kernel) {
+    const auto entry =
+        kernel->settings ? kernel->settings->GetSceneById(kernel->settings->initialSceneId) : nullptr;
+    while (kernel->changingMainScene) co_await platform::NextFrame{};
+    // Without an entry the kernel refuses with its own error line.
+    kernel->EnterScene(entry, nullptr);
+    // The kernel raises the flag before its first wait, so it is already up here unless the change ended
+    // in this frame or was refused.
+    while (kernel->changingMainScene) co_await platform::NextFrame{};
+    Complete();
+}
+
+}  // namespace core::kernel

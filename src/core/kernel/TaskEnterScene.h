@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::kernel {
+
+class Kernel;
+
+// Asks the kernel for a scene, by sceneName when it is set, else by sceneId, and completes at once without
+// waiting for the change (a refused request completes too): a graph that needs the new scene must not
+// rely on this task for it.
+class TaskEnterScene : public platform::Cloneable<TaskEnterScene, Task> {
+  public:
+    // Scene data.
+    int sceneId = 0;
+    std::string sceneName;
+
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskEnterScene"; }
+
+  private:
+    platform::Ref<Kernel> _kernel;
+};
+
+}  // namespace core::kernel

@@ -1,0 +1,49 @@
+#include "core/kernel/TaskInitLocale.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/kernel/KernelSettings.h"
+#include "core/util/Debug.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+
+namespace core::kernel {
+
+void TaskInitLocale::Inject(platform::DiContainer& container) {
+    Task::Inject(container);
+    if (auto settings = container.TryResolve<KernelSettings>()) _kernelSettings = std::move(settings);
+    if (auto localization = container.TryResolve<platform::Localization>())
+        _localization = std::move(localization);
+}
+
+void TaskInitLocale::DoStart() {
+    dontRunAgain = true;
+    try {
+        SwitchLanguage();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Local localization loading exception: ") + error.what());
+    } catch (...) {
+        platform::Log::Error("Local localization loading exception: unknown error");
+    }
+    Complete();
+}
+
+void TaskInitLocale::SwitchLanguage() {
+    if (!_localization) throw std::runtime_error("no localisation tables are bound");
+    const auto* engine = GetEngine();
+    const auto forced = _kernelSettings ? _kernelSettings->forcedLanguage : LANGUAGE_CODE::DISABLED;
+    platform::LanguageCode code = _localization->DeviceLanguageCode();
+    if (forced != LANGUAGE_CODE::DISABLED && engine && util::Debug::isDebugBuild(*engine)) {
+        // Every forced language has a namesake among the tables' codes.
+        const auto parsed = platform::ParseLanguageCode(kernel::ToString(forced));
+        if (!parsed)
+            throw std::runtime_error("the tables know no language " + std::string(kernel::ToString(forced)));
+        code = *parsed;
+    }
+    if (!_localization->SwitchLanguage(code)) platform::Log::Error("Local localization loading failed");
+}
+
+}  // namespace core::kernel

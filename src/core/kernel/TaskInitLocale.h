@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace platform {
+class Localization;
+}
+
+namespace core::kernel {
+
+class KernelSettings;
+
+// Chooses the interface language once per application run: the kernel settings' forcedLanguage in a
+// debug build, else the device's language; then switches the localisation tables to it. Failures are
+// logged; the task completes in every case, and a later run of its graph (a restart) skips it.
+class TaskInitLocale : public platform::Cloneable<TaskInitLocale, Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskInitLocale"; }
+
+  private:
+    void SwitchLanguage();
+
+    std::shared_ptr<const KernelSettings> _kernelSettings;
+    std::shared_ptr<platform::Localization> _localization;
+};
+
+}  // namespace core::kernel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::kernel {
+
+class RestartManager;
+
+// Asks the restart manager to restart, then completes.
+class TaskRestart : public platform::Cloneable<TaskRestart, Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskRestart"; }
+
+  private:
+    platform::Ref<RestartManager> _restartManager;
+};
+
+}  // namespace core::kernel

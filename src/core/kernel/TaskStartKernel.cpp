@@ -1,0 +1,23 @@
+#include "core/kernel/TaskStartKernel.h"
+
+#include "core/kernel/Kernel.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::kernel {
+
+void TaskStartKernel::Inject(platform::DiContainer& container) {
+    Task::Inject(container);
+    _kernel = container.TryResolve<Kernel>();
+}
+
+void TaskStartKernel::DoStart() {
+    if (const auto kernel = _kernel.Get()) {
+        kernel->StartTasks();
+    } else {
+        platform::Log::Error("#Tasks# " + ToString() + ": no Kernel is bound");
+    }
+    Complete();
+}
+
+}  // namespace core::kernel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::kernel {
+
+class Kernel;
+
+// Stops the kernel's start-up routine, its boot graph and the current scene's task graphs, then
+// completes.
+class TaskStopKernel : public platform::Cloneable<TaskStopKernel, Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskStopKernel"; }
+
+  private:
+    platform::Ref<Kernel> _kernel;
+};
+
+}  // namespace core::kernel

@@ -1,0 +1,156 @@
+#include "data/save/SaveController.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "data/save/ISaveDataEncoder.h"
+#include "data/save/ISaveEventListener.h"
+#include "data/save/ISaveRemoteService.h"
+#include "data/save/ISaveTimeReader.h"
+#include "data/save/LocalSaveFile.h"
+#include "platform/prefs/IPreferences.h"
+
+namespace data::save {
+namespace {
+
+constexpr const char* kSaveFailure = "#Save# Exception thrown while trying to save. Exception Message: ";
+constexpr const char* kLoadFailure = "#Save# Exception thrown while trying to load. Exception Message: ";
+constexpr const char* kNoRemote = "#Save# The save has no remote transport.";
+
+// Runs `body`; the message of whatever it throws, or none.
+template <class Body>
+std::optional<std::string> ErrorOf(Body&& body) {
+    try {
+        body();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string("unknown error");
+    }
+}
+
+}  // namespace
+
+SaveController::SaveController(std::shared_ptr<const ISaveDataEncoder> encoder,
+                               std::weak_ptr<ISaveEventListener> listener,
+                               std::shared_ptr<ISaveRemoteService> remote,
+                               std::shared_ptr<const ISaveTimeReader> timeReader, int minServerDelay,
+                               std::shared_ptr<platform::IPreferences> preferences,
+                               std::shared_ptr<LocalSaveFile> file)
+    : _localSaveEncoder(std::move(encoder)),
+      _saveEventListener(std::move(listener)),
+      _remoteSaveHandler(std::move(remote)),
+      _saveTimeReader(std::move(timeReader)),
+      _minServerDelay(minServerDelay),
+      _preferences(std::move(preferences)),
+      _file(file ? std::move(file) : std::make_shared<LocalSaveFile>()) {}
+
+int SaveController::LastServerSaveTime() const {
+    return _preferences ? _preferences->GetInt(PLAYER_PREF_SAVE_KEY, 0) : 0;
+}
+
+void SaveController::SetLastServerSaveTime(int value) {
+    if (_preferences) _preferences->SetInt(PLAYER_PREF_SAVE_KEY, value);
+}
+
+void SaveController::Save(const std::string& content, const std::string& filePath,
+                          const std::string& dataName, bool forceRemoteSave) {
+    SaveLocal(content, filePath);
+    const int now = _saveTimeReader ? _saveTimeReader->GetCurrentTimestamp() : 0;
+    // Widened: a clock far from the stored time must not overflow into "not due".
+    const long long sinceLast = static_cast<long long>(now) - LastServerSaveTime();
+    if (sinceLast > _minServerDelay || forceRemoteSave) SaveRemote(content, dataName);
+}
+
+void SaveController::SaveLocal(const std::string& content, const std::string& filePath) {
+    const auto error = ErrorOf([&] {
+        if (!_localSaveEncoder) throw std::runtime_error("The save has no encoder.");
+        const platform::Bytes bytes = _localSaveEncoder->EncodeData(content);
+        if (_setAsideBeforeSave && LocalSaveFile::Exists(filePath)) _file->MoveAside(filePath);
+        _setAsideBeforeSave = false;
+        _file->Write(filePath, bytes);
+    });
+    // Reported outside the error handling, so a listener's own failure is not taken for the file's.
+    const auto listener = Listener();
+    if (!listener) return;
+    if (error)
+        listener->OnLocalSaveError(kSaveFailure + *error);
+    else
+        listener->OnLocalSaveSuccess();
+}
+
+void SaveController::SaveRemote(const std::string& content, const std::string& dataName) {
+    if (!_remoteSaveHandler) {
+        if (const auto listener = Listener()) listener->OnRemoteSaveError(kNoRemote);
+        return;
+    }
+    const std::weak_ptr<SaveController> weak = weak_from_this();
+    _remoteSaveHandler->Save(
+        dataName, content,
+        [weak] {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->SetLastServerSaveTime(self->_saveTimeReader ? self->_saveTimeReader->GetCurrentTimestamp()
+                                                              : 0);
+            if (const auto listener = self->Listener()) listener->OnRemoteSaveSuccess();
+        },
+        [weak](const std::string& error) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto listener = self->Listener()) listener->OnRemoteSaveError(error);
+        });
+}
+
+void SaveController::LoadLocal(const std::string& filePath) {
+    std::string text;
+    const auto error = ErrorOf([&] {
+        const platform::Bytes bytes = _file->Read(filePath);
+        if (!_localSaveEncoder) throw std::runtime_error("The save has no encoder.");
+        text = _localSaveEncoder->DecodeData(bytes);
+    });
+    // A file that is there but does not read is kept, not overwritten, by the next save.
+    if (error && LocalSaveFile::Exists(filePath)) _setAsideBeforeSave = true;
+    const auto listener = Listener();
+    if (!listener) return;
+    if (error)
+        listener->OnLocalLoadError(kLoadFailure + *error);
+    else
+        listener->OnLocalLoadSuccess(text);
+}
+
+void SaveController::LoadRemote(const std::string& dataName) {
+    const auto listener = _saveEventListener;
+    if (!_remoteSaveHandler) {
+        if (const auto l = listener.lock()) l->OnRemoteLoadError(kNoRemote);
+        return;
+    }
+    _remoteSaveHandler->LoadServerCall(
+        dataName,
+        [listener](const std::string& data) {
+            if (const auto l = listener.lock()) l->OnRemoteLoadSuccess(data);
+        },
+        [listener](const std::string& error) {
+            if (const auto l = listener.lock()) l->OnRemoteLoadError(error);
+        });
+}
+
+void SaveController::LoadS3(const std::string& dataName) {
+    const auto listener = _saveEventListener;
+    if (!_remoteSaveHandler) {
+        if (const auto l = listener.lock()) l->OnS3LoadError(kNoRemote);
+        return;
+    }
+    _remoteSaveHandler->LoadWebRequest(
+        dataName,
+        [listener](const std::string& data) {
+            if (const auto l = listener.lock()) l->OnS3LoadSuccess(data);
+        },
+        [listener](const std::string& error) {
+            if (const auto l = listener.lock()) l->OnS3LoadError(error);
+        });
+}
+
+}  // namespace data::save

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/save/CallLoadData.h"
+#include "data/save/CallSaveData.h"
+#include "data/save/GameSaveSerializerService.h"
+#include "data/save/ISaveRemoteService.h"
+#include "data/save/ISaveTimeReader.h"
+#include "data/save/SaveCoreAdapter.h"
+#include "data/save/SaveEncoderSettings.h"
+#include "data/save/SaveRemoteServiceCore.h"
+#include "data/save/SaveService.h"
+#include "data/save/SaveTimeReaderCore.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/Cloneable.h"
+
+namespace data::save {
+
+// The save pipeline for root record T, every binding single: the service (as itself, ISaveService and
+// ISaveEventListener), the remote transport, the save clock, the serializer, the adapter, the cipher's key
+// material from its asset (unless already bound) and the factories of the two save calls, created at once.
+// Needs SaveSettings, the account record, the preferences, the JSON service, the server clock and the call
+// layer from the container, and the game's IPersistentModelGeneratorService<T>.
+//
+// The call factories are bound in every container this installs into: the call registry holds its
+// creators weakly, so creators left in a torn-down scene container would leave the calls uncreatable.
+template <class T>
+class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, public platform::Installer {
+  public:
+    // The persistent data folder; the engine's when empty.
+    std::filesystem::path persistentDataPath;
+
+    void InstallBindings(platform::DiContainer& container) override {
+        std::filesystem::path folder = persistentDataPath;
+        if (folder.empty()) {
+            if (const auto* engine = this->GetEngine()) folder = engine->persistentDataPath();
+        }
+        container.BindInterfacesAndSelfTo<SaveService<T>, ISaveService, ISaveEventListener>()
+            .FromMethod([folder](platform::DiContainer& c) {
+                auto service = std::make_shared<SaveService<T>>(folder);
+                service->Inject(c);
+                return service;
+            })
+            .AsSingle();
+        container.Bind<ISaveRemoteService>().template To<SaveRemoteServiceCore>().AsSingle();
+        container.Bind<ISaveTimeReader>().template To<SaveTimeReaderCore>().AsSingle();
+        container.Bind<GameSaveSerializerService<T>>().AsSingle();
+        container.Bind<SaveCoreAdapter>().AsSingle();
+        if (!container.HasBinding<SaveEncoderSettings>()) {
+            container.Bind<SaveEncoderSettings>().FromInstance(SaveEncoderSettings::Load());
+        }
+        container.Bind<CallSaveData::Factory>().AsSingle().NonLazy();
+        container.Bind<CallLoadData::Factory>().AsSingle().NonLazy();
+    }
+
+    [[nodiscard]] std::string TypeName() const override { return "SaveCoreInstaller"; }
+};
+
+}  // namespace data::save

@@ -1,0 +1,228 @@
+#include "data/save/SaveServiceBase.h"
+
+#include <exception>
+#include <utility>
+
+#include "data/account/UserModel.h"
+#include "data/save/SaveController.h"
+#include "data/save/SaveCoreAdapter.h"
+#include "data/save/SaveEncoderSettings.h"
+#include "data/save/SaveSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace data::save {
+
+using platform::Log;
+
+SaveServiceBase::SaveServiceBase(std::filesystem::path persistentDataPath)
+    : _persistentDataPath(std::move(persistentDataPath)) {}
+
+SaveServiceBase::~SaveServiceBase() = default;
+
+void SaveServiceBase::Inject(platform::DiContainer& container) {
+    _settings = container.Resolve<SaveSettings>();
+    _encoderSettings = container.Resolve<SaveEncoderSettings>();
+    _saveAdapter = container.Resolve<SaveCoreAdapter>();
+    _userModel = container.Resolve<account::UserModel>();
+}
+
+template <class Call>
+void SaveServiceBase::Report(const char* what, Call&& call) {
+    const auto listener = _listener.lock();
+    if (!listener) return;
+    try {
+        call(*listener);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("#Save# The save listener's ") + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Exception(std::string("#Save# The save listener's ") + what + " failed");
+    }
+}
+
+void SaveServiceBase::Initialize() {
+    if (!_settings) _settings = std::make_shared<SaveSettings>();
+    PersistentModel = CreateNewModel();
+    const std::string key = _encoderSettings ? _encoderSettings->EncodeKey : std::string();
+    _saveController = _saveAdapter ? _saveAdapter->GetSaveController(eSaveEncodeType::AESEncryption,
+                                                                     _settings->minSecondsBetweenRemoteSaves,
+                                                                     key, weak_from_this())
+                                   : nullptr;
+    if (!_saveController)
+        Log::Error("#Save# The save service has no save adapter; nothing will be loaded or saved.");
+    if (_persistentDataPath.empty()) {
+        Log::Error("#Save# No persistent data folder is set; there is no local save file.");
+        _localSaveFilePath.clear();
+    } else {
+        _localSaveFilePath = _persistentDataPath.string() + _settings->localSaveFilePath;
+    }
+}
+
+void SaveServiceBase::Dispose() { _saveController.reset(); }
+
+const std::string& SaveServiceBase::RemoteDataName() const {
+    static const std::string fallback = SaveSettings().remoteSaveFilePath;
+    return _settings ? _settings->remoteSaveFilePath : fallback;
+}
+
+int SaveServiceBase::GetRemoteTimeStamp() const { return _userModel ? _userModel->data_save_time : 0; }
+
+long long SaveServiceBase::DiffToRemote() const {
+    return CalculateTimeDiff(PersistentModel ? PersistentModel->timestamp : 0, GetRemoteTimeStamp());
+}
+
+std::shared_ptr<GamePersistentModelBase> SaveServiceBase::SelectBestSaveModel(
+    const std::shared_ptr<GamePersistentModelBase>& a, const std::shared_ptr<GamePersistentModelBase>& b) {
+    if (a && b) return a->timestamp < b->timestamp ? b : a;
+    if (a) return a;
+    if (b) return b;
+    return CreateNewModel();
+}
+
+// --- load ---
+
+void SaveServiceBase::Load(std::weak_ptr<ISaveDataEventListener> listener) {
+    _listener = std::move(listener);
+    if (!_saveController) {
+        Log::Error("#Save# Load called before the save service was initialised.");
+        Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
+        return;
+    }
+    const auto controller = _saveController;  // a listener may dispose the service meanwhile
+    controller->LoadLocal(_localSaveFilePath);
+}
+
+void SaveServiceBase::OnLocalLoadSuccess(const std::string& dataLoaded) {
+    const auto record = DeserializeModel(dataLoaded);
+    if (!record) {
+        // It decrypted but is no record: as unreadable as a damaged file, and kept like one.
+        if (_saveController) _saveController->MarkLocalFileUnusable();
+        OnLocalLoadError("DESERIALIZATION_ERROR");
+        return;
+    }
+    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    Log::Info("#Save# Loaded save data from local file " + _localSaveFilePath);
+    if (PersistentModel->timestamp < GetRemoteTimeStamp()) {
+        TryS3Load();
+        return;
+    }
+    Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
+}
+
+void SaveServiceBase::OnLocalLoadError(const std::string&) {
+    Log::Warning("#Save# Local load failed. Trying to load from remote.");
+    TryS3Load();
+}
+
+void SaveServiceBase::TryS3Load() {
+    if (GetRemoteTimeStamp() == 0) {
+        TryRemoteLoad();
+        return;
+    }
+    const long long diff = DiffToRemote();
+    if (diff < 0) {
+        Log::Info("#Save# Remote save is older than local save by " + std::to_string(diff) +
+                  " seconds. Ignoring S3 load operation.");
+        Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
+        return;
+    }
+    Log::Info("#Save# Remote save is newer than local save model by " + std::to_string(diff) +
+              " seconds. Loading S3 save.");
+    if (const auto controller = _saveController) controller->LoadS3(RemoteDataName());
+}
+
+void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded) {
+    const auto record = DeserializeModel(dataLoaded);
+    if (!record) {
+        TryRemoteLoad();
+        return;
+    }
+    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    Log::Info("#Save# Loaded save data from remote S3.");
+    Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
+}
+
+void SaveServiceBase::OnS3LoadError(const std::string&) { TryRemoteLoad(); }
+
+void SaveServiceBase::TryRemoteLoad() {
+    if (GetRemoteTimeStamp() == 0) {
+        OnRemoteLoadError("NO_REMOTE_SAVE");
+        return;
+    }
+    const long long diff = DiffToRemote();
+    if (diff < 0) {
+        Log::Info("#Save# Remote save is older than local save by " + std::to_string(diff) +
+                  " seconds. Ignoring remote load operation.");
+        Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
+        return;
+    }
+    Log::Info("#Save# Remote save is newer than local save model by " + std::to_string(diff) +
+              " seconds. Loading remote save.");
+    if (const auto controller = _saveController) controller->LoadRemote(RemoteDataName());
+}
+
+void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
+    const auto record = DeserializeModel(dataLoaded);
+    if (!record) {
+        OnRemoteLoadError("DESERIALIZATION_ERROR");
+        return;
+    }
+    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    Log::Info("#Save# Loaded save data from remote server.");
+    Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
+}
+
+void SaveServiceBase::OnRemoteLoadError(const std::string& error) {
+    Log::Warning("Remote load failed with error " + error);
+    Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
+}
+
+// --- save ---
+
+void SaveServiceBase::Save(std::weak_ptr<ISaveDataEventListener> listener) {
+    SaveWith(std::move(listener), false);
+}
+
+void SaveServiceBase::ForceSaveInRemote(std::weak_ptr<ISaveDataEventListener> listener) {
+    SaveWith(std::move(listener), true);
+}
+
+void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, bool forceRemoteSave) {
+    _listener = std::move(listener);
+    const auto controller = _saveController;
+    if (!controller) {
+        Log::Error("#Save# Save called before the save service was initialised.");
+        Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
+        return;
+    }
+    const auto record = GenerateModel();
+    const std::string text = record ? SerializeModel(*record) : std::string();
+    // Nothing to store must never replace the stored save or the server's copy.
+    if (text.empty()) {
+        Log::Error("#Save# The save record gave no text; nothing was written.");
+        Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
+        return;
+    }
+    controller->Save(text, _localSaveFilePath, RemoteDataName(), forceRemoteSave);
+}
+
+void SaveServiceBase::OnLocalSaveSuccess() {
+    Log::Info("#Save# Saved save data to local file " + _localSaveFilePath);
+    Report("OnSaveDataSaveFinished", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFinished(); });
+}
+
+void SaveServiceBase::OnLocalSaveError(const std::string& error) {
+    Log::Error("Failed to save game to local file " + _localSaveFilePath + " with error " + error);
+    Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
+}
+
+void SaveServiceBase::OnRemoteSaveSuccess() {
+    Log::Info("#Save# Saved save data to remote server.");
+    Report("OnSaveDataSaveFinished", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFinished(); });
+}
+
+void SaveServiceBase::OnRemoteSaveError(const std::string&) {
+    Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
+}
+
+}  // namespace data::save

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace data::save {
+
+enum class eSaveEncodeType { PLAIN = 0, AESEncryption = 1 };
+
+}  // namespace data::save

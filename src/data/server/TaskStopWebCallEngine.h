@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace data::server {
+
+class IWebCallEngine;
+
+// Stops the web-call engine (its queue is emptied, the call being sent is abandoned, and it accepts calls
+// again), then completes.
+class TaskStopWebCallEngine : public platform::Cloneable<TaskStopWebCallEngine, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskStopWebCallEngine"; }
+
+  private:
+    std::shared_ptr<IWebCallEngine> _webEngine;
+};
+
+}  // namespace data::server

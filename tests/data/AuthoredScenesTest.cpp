@@ -1,0 +1,172 @@
+// The authored boot and game scenes under assets/: the kernel and its installers come from the boot
+// scene's data, the boot graph completes and scene 1 is entered; the restart and inactivity graphs take
+// the game back to the boot scene and boot it again.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/kernel/ITutorialState.h"
+#include "core/kernel/Kernel.h"
+#include "core/kernel/KernelComponents.h"
+#include "core/kernel/KernelSettings.h"
+#include "core/kernel/RestartManager.h"
+#include "core/kernel/SceneController.h"
+#include "core/kernel/SceneModel.h"
+#include "core/kernel/TaskManager.h"
+#include "core/kernel/TaskManagerSettings.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/SyncErrorEvent.h"
+#include "data/server/ServerComponents.h"
+#include "platform/assets/Resources.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/LogCapture.h"
+#include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace {
+
+using core::kernel::Kernel;
+
+struct NoTutorial : core::kernel::ITutorialState {
+    bool IsTutorialRunning() const override { return false; }
+};
+
+class AuthoredScenesTest : public ::testing::Test {
+  protected:
+    platform::LogCapture capture;
+    platform::Engine engine;
+    std::shared_ptr<Kernel> kernel;
+
+    void SetUp() override {
+        platform::Resources::SetRoot(SALON_ASSETS_DIR);
+        core::kernel::RegisterKernelComponents(engine.componentRegistry());
+        data::server::RegisterServerComponents(engine.componentRegistry());
+        engine.scenes().RegisterScene("Boot");
+        engine.scenes().RegisterScene("Game");
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < maxFrames && !done(); ++i) engine.Step(delta);
+        return done();
+    }
+
+    std::shared_ptr<core::kernel::TaskManager> EnterTasksOfCurrentScene() const {
+        const auto controller =
+            kernel->currentScene ? kernel->currentScene->sceneController(engine) : nullptr;
+        return controller ? controller->enterTasks.Get() : nullptr;
+    }
+
+    // As the game's front end does: boot, wait for the boot scene's enter tasks, ask for scene 1.
+    void BootAndEnterGame() {
+        ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+        ASSERT_NE(engine.applicationContainer(), nullptr);
+        kernel = engine.applicationContainer()->Resolve<Kernel>();
+        ASSERT_NE(kernel, nullptr);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto enter = EnterTasksOfCurrentScene();
+            return kernel->tasks.Get()->bootCompleted() && enter && enter->bootCompleted();
+        }));
+        kernel->EnterScene(1);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto enter = EnterTasksOfCurrentScene();
+            return !kernel->changingMainScene && kernel->currentScene->id == 1 && enter &&
+                   enter->bootCompleted();
+        }));
+    }
+
+    // Back in the boot scene with the kernel booted again and the boot scene's enter tasks done.
+    bool BackInBootScene() const {
+        if (kernel->changingMainScene || !kernel->currentScene || kernel->currentScene->id != 0) return false;
+        const auto enter = EnterTasksOfCurrentScene();
+        return kernel->tasks.Get()->bootCompleted() && enter && enter->bootCompleted();
+    }
+};
+
+TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKernel) {
+    ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+    const auto app = engine.applicationContainer();
+    ASSERT_NE(app, nullptr);
+    kernel = app->Resolve<Kernel>();
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_NE(app->TryResolve<platform::DiContainer>("MainContainer"), nullptr);
+    EXPECT_NE(app->TryResolve<core::messaging::IMessageBusGlobalSubscriber>(), nullptr);
+    EXPECT_NE(app->TryResolve<core::kernel::TaskManagerSettings>(), nullptr);
+    EXPECT_NE(app->TryResolve<core::kernel::RestartManager>(), nullptr);
+    ASSERT_NE(app->TryResolve<core::kernel::KernelSettings>(), nullptr);
+    EXPECT_EQ(app->TryResolve<core::kernel::KernelSettings>()->scenes.size(), 2u);
+    EXPECT_TRUE(capture.Contains("#Kernel# Starting kernel initial tasks."))
+        << "the container initialised the kernel";
+    ASSERT_NE(kernel->currentScene, nullptr);
+    EXPECT_EQ(kernel->currentScene->sceneName, "Boot");
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
+
+    const auto boot = kernel->tasks.Get();
+    ASSERT_NE(boot, nullptr);
+    EXPECT_EQ(boot->tasks.size(), 4u);
+    RunUntil([&] { return boot->bootCompleted(); });
+    EXPECT_TRUE(boot->bootCompleted());
+    EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
+
+    const auto bootEnter = EnterTasksOfCurrentScene();
+    RunUntil([&] { return bootEnter->bootCompleted(); });
+    ASSERT_TRUE(bootEnter->bootCompleted());
+
+    kernel->EnterScene(1);
+    RunUntil([&] { return !kernel->changingMainScene; });
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Game");
+    EXPECT_EQ(kernel->currentScene->id, 1);
+    const auto gameEnter = EnterTasksOfCurrentScene();
+    ASSERT_NE(gameEnter, nullptr);
+    EXPECT_TRUE(gameEnter->bootCompleted());
+    EXPECT_NE(engine.Find("Kernel"), nullptr) << "the kernel survives the change";
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+}
+
+TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
+    BootAndEnterGame();
+    const auto restart = engine.applicationContainer()->Resolve<core::kernel::RestartManager>();
+    EXPECT_FALSE(restart->isInactivityCheckDisabled())
+        << "the game scene's enter graph switches the check on";
+    const int bootsBefore = capture.Count("#Kernel# Starting kernel initial tasks.");
+    capture.Clear();
+
+    const auto bus = engine.applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    bus->Notify(core::messaging::SyncErrorEvent(42));
+    EXPECT_TRUE(capture.Contains("Sync Error event received"));
+    ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
+    EXPECT_FALSE(engine.scenes().IsSceneLoaded("Game"));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Boot");
+    EXPECT_EQ(capture.Count("#Kernel# Starting kernel initial tasks."), 1)
+        << "after " << bootsBefore << " before";
+    EXPECT_TRUE(restart->isInactivityCheckDisabled());
+    EXPECT_TRUE(restart->restartTasks.Get()->bootCompleted());
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 1) << "only the sync error line";
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 1);
+    EXPECT_TRUE(capture.ContainsSubstring("no web-call engine is bound")) << "nothing binds one yet";
+
+    kernel->EnterScene(1);
+    ASSERT_TRUE(RunUntil([&] { return !kernel->changingMainScene && kernel->currentScene->id == 1; }));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Game");
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 1);
+}
+
+TEST_F(AuthoredScenesTest, AMinuteWithoutATouchInTheGameRestartsIt) {
+    BootAndEnterGame();
+    const auto restart = engine.applicationContainer()->Resolve<core::kernel::RestartManager>();
+    // Nothing binds the account record yet; without it the check stays idle.
+    restart->SetUser(std::make_shared<NoTutorial>());
+    const float idleFrom = engine.clock().time();
+    engine.input().BeginTouch(0, {10, 10});
+    engine.Step(0.5f);
+    engine.input().EndTouch(0);
+    ASSERT_TRUE(RunUntil([&] { return restart->inactivityTasks.Get()->bootCompleted(); }, 200, 0.5f));
+    EXPECT_GE(engine.clock().time() - idleFrom, 61.0f)
+        << "the release at the second frame restarts the idle clock";
+    ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
+    EXPECT_FALSE(engine.scenes().IsSceneLoaded("Game"));
+}
+
+}  // namespace
