@@ -73,7 +73,9 @@ void Stat::AddModifier(std::shared_ptr<StatModifier> modifier) {
     Recalculate(level);
 }
 
-void Stat::DeleteModifier(const std::shared_ptr<StatModifier>& modifier) {
+void Stat::DeleteModifier(const std::shared_ptr<StatModifier>& toDelete) {
+    // A copy: the argument may be the very list entry that is erased below.
+    const std::shared_ptr<StatModifier> modifier = toDelete;
     if (!modifier) return;
     Modifiers* list = ListOf(modifier->valueType);
     if (!list || std::find(list->begin(), list->end(), modifier) == list->end()) return;
@@ -115,7 +117,8 @@ void Stat::AddLinker(std::shared_ptr<linking::StatLinker> linker) {
     linker->ApplyTo(*this);
 }
 
-void Stat::RemoveLinker(const std::shared_ptr<linking::StatLinker>& linker) {
+void Stat::RemoveLinker(const std::shared_ptr<linking::StatLinker>& toRemove) {
+    const std::shared_ptr<linking::StatLinker> linker = toRemove;  // may be the list entry erased below
     if (!linker) {
         core::util::Debug::LogError("#Stat# Trying to remove a null linker");
         return;

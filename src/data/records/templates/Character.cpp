@@ -51,7 +51,7 @@ float Character::CalculateStatValue(const std::vector<int>& statLimits,
 }
 
 void Character::EquipAllItems() {
-    UnEquipItems(std::vector<std::shared_ptr<Item>>(equipped_));
+    UnEquipItems(equipped_);
     for (const auto& [templateId, inventory] : inventories_) {
         if (inventory && inventory->IsOwnerAffected()) EquipItems(inventory->GetItems());
     }
@@ -76,11 +76,11 @@ void Character::UnEquipitem(const std::shared_ptr<Item>& item) {
     equipped_.erase(it);
 }
 
-void Character::EquipItems(const std::vector<std::shared_ptr<Item>>& items) {
+void Character::EquipItems(std::vector<std::shared_ptr<Item>> items) {
     for (const auto& item : items) EquipItem(item);
 }
 
-void Character::UnEquipItems(const std::vector<std::shared_ptr<Item>>& items) {
+void Character::UnEquipItems(std::vector<std::shared_ptr<Item>> items) {
     for (const auto& item : items) UnEquipitem(item);
 }
 

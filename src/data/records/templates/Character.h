@@ -44,8 +44,9 @@ class Character {
     void EquipAllItems();
     void EquipItem(const std::shared_ptr<Item>& item);
     void UnEquipitem(const std::shared_ptr<Item>& item);
-    void EquipItems(const std::vector<std::shared_ptr<Item>>& items);
-    void UnEquipItems(const std::vector<std::shared_ptr<Item>>& items);
+    // By value, so that the equipped list itself may be handed in.
+    void EquipItems(std::vector<std::shared_ptr<Item>> items);
+    void UnEquipItems(std::vector<std::shared_ptr<Item>> items);
     [[nodiscard]] const std::vector<std::shared_ptr<Item>>& EquippedItems() const { return equipped_; }
 
     [[nodiscard]] std::shared_ptr<Inventory> GetInventoryByTemplate(const std::string& id) const;

@@ -112,6 +112,9 @@ TEST(Stat, DeletingModifiersRestoresTheValues) {
     stat.DeleteModifier(percent);
     ExpectLevels(stat, {100, 100, 100});
 
+    stat.AddModifier(flat);
+    stat.DeleteModifier(stat.GetModifiers(L::Modified).front());  // the list's own entry
+    EXPECT_FLOAT_EQ(stat.GetCurrentValue(), 100);
     stat.DeleteModifier(flat);  // no longer listed: nothing
     stat.DeleteModifier(Add(7, L::Modified));
     ExpectLevels(stat, {100, 100, 100});
