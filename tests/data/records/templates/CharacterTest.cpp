@@ -185,8 +185,9 @@ TEST(CharacterFactory, ContainerHandsTheModelsTheirCollaborators) {
     const auto character =
         container.Resolve<CharacterFactory>()->Create(Definition({0, 10}, 1), Record(0, {"gear"}));
     EXPECT_FLOAT_EQ(character->GetStatValue(StatType::MAX_HP()), 15);
+    EXPECT_TRUE(rig.dynamics->HasItemRecord("s1"));
     inventory->RemoveSlot(0);
-    EXPECT_EQ(rig.dynamics->removedItems, (std::vector<std::string>{"s1"}));
+    EXPECT_FALSE(rig.dynamics->HasItemRecord("s1"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/records/templates/Inventory.h"
 #include "data/records/templates/TemplateModelRig.h"
+#include "platform/log/LogCapture.h"
 
 namespace data::records::templates {
 namespace {
@@ -118,15 +119,18 @@ TEST(Inventory, RemovingASlotDropsTheItemButRemovingAnItemOnlyEmptiesItsSlot) {
     inventory->Remove(shield);
     EXPECT_FALSE(inventory->Contains("d1"));
     EXPECT_EQ(rig.items->Find(std::optional<std::string>("d1")), shield);
-    EXPECT_TRUE(rig.dynamics->removedItems.empty());
+    EXPECT_TRUE(rig.dynamics->HasItemRecord("d1"));
 
     inventory->RemoveSlot(0);
     EXPECT_FALSE(inventory->Contains("s1"));
     EXPECT_EQ(rig.items->Find(std::optional<std::string>("s1")), nullptr);
-    EXPECT_EQ(rig.dynamics->removedItems, (std::vector<std::string>{"s1"}));
+    EXPECT_FALSE(rig.dynamics->HasItemRecord("s1"));
+    EXPECT_TRUE(rig.dynamics->HasItemRecord("d1"));
 
-    inventory->RemoveSlot(0);  // already empty: nothing more to drop
-    EXPECT_EQ(rig.dynamics->removedItems.size(), 1u);
+    platform::LogCapture log;
+    inventory->RemoveSlot(0);  // already empty: nothing more to drop, nothing to complain about
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(rig.dynamics->HasItemRecord("d1"));
     EXPECT_EQ(inventory->GetSlotPostion("s1"), -1);
 }
 

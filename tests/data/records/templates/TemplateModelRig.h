@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,13 @@
 #include "data/gamedata/DataWarehouse.h"
 #include "data/gamedata/IGameDynamicModel.h"
 #include "data/gamedata/IGameStaticModel.h"
+// The framework's own static and dynamic game data serve the rig wherever they are built; otherwise small
+// stand-ins do, as far as the template models use them.
+#if __has_include("data/gamedata/TemplateGameStaticModel.h")
+#define SALON_RIG_FULL_GAME_DATA 1
+#include "data/gamedata/TemplateGameDynamicModel.h"
+#include "data/gamedata/TemplateGameStaticModel.h"
+#endif
 #include "data/records/templates/Inventory.h"
 #include "data/records/templates/Item.h"
 
@@ -22,32 +30,63 @@ using data::records::templates::ItemStaticModel;
 class TestItemWarehouse : public data::gamedata::DataWarehouse<Item> {};
 class TestInventoryWarehouse : public data::gamedata::DataWarehouse<Inventory> {};
 
-// The static game data as far as the template models read it: the levelling table.
-class FakeStaticModel : public data::gamedata::IGameStaticModel {
+inline std::shared_ptr<data::records::templates::LevelingStaticModel> MakeCurve(const std::string& id,
+                                                                                std::vector<float> curve) {
+    auto model = std::make_shared<data::records::templates::LevelingStaticModel>();
+    model->id = id;
+    model->curve = std::move(curve);
+    return model;
+}
+
+#ifdef SALON_RIG_FULL_GAME_DATA
+class RigStaticModel : public data::gamedata::TemplateGameStaticModel {
   public:
-    [[nodiscard]] const LevelingTable& GetLeveling() const override { return leveling; }
     void AddCurve(const std::string& id, std::vector<float> curve) {
-        auto model = std::make_shared<data::records::templates::LevelingStaticModel>();
-        model->id = id;
-        model->curve = std::move(curve);
-        leveling.Set(id, model);
+        SetLeveling(id, MakeCurve(id, std::move(curve)));
     }
-    LevelingTable leveling;
 };
 
-// The dynamic game data as far as the template models change it: removed item records.
-class FakeDynamicModel : public data::gamedata::IGameDynamicModel {
+class RigDynamicModel : public data::gamedata::TemplateGameDynamicModel {
   public:
-    void RemoveItem(const std::string& id) override { removedItems.push_back(id); }
-    std::vector<std::string> removedItems;
+    void AddItemRecord(const std::string& id, std::shared_ptr<ItemDynamicModel> record) {
+        SetItem(id, std::move(record));
+    }
+    [[nodiscard]] bool HasItemRecord(const std::string& id) const {
+        const auto ids = Items();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
 };
+#else
+class RigStaticModel : public data::gamedata::IGameStaticModel {
+  public:
+    [[nodiscard]] const LevelingTable& GetLeveling() const override { return leveling_; }
+    void AddCurve(const std::string& id, std::vector<float> curve) {
+        leveling_.Set(id, MakeCurve(id, std::move(curve)));
+    }
+
+  private:
+    LevelingTable leveling_;
+};
+
+class RigDynamicModel : public data::gamedata::IGameDynamicModel {
+  public:
+    void RemoveItem(const std::string& id) override { std::erase(items_, id); }
+    void AddItemRecord(const std::string& id, std::shared_ptr<ItemDynamicModel>) { items_.push_back(id); }
+    [[nodiscard]] bool HasItemRecord(const std::string& id) const {
+        return std::find(items_.begin(), items_.end(), id) != items_.end();
+    }
+
+  private:
+    std::vector<std::string> items_;
+};
+#endif
 
 // Builds items and inventories over small records and keeps the collaborators they share.
 struct TemplateModelRig {
     std::shared_ptr<TestItemWarehouse> items = std::make_shared<TestItemWarehouse>();
     std::shared_ptr<TestInventoryWarehouse> inventories = std::make_shared<TestInventoryWarehouse>();
-    std::shared_ptr<FakeStaticModel> statics = std::make_shared<FakeStaticModel>();
-    std::shared_ptr<FakeDynamicModel> dynamics = std::make_shared<FakeDynamicModel>();
+    std::shared_ptr<RigStaticModel> statics = std::make_shared<RigStaticModel>();
+    std::shared_ptr<RigDynamicModel> dynamics = std::make_shared<RigDynamicModel>();
 
     // An item of `templateId` with the given categories, registered in the item warehouse.
     std::shared_ptr<Item> MakeItem(const std::string& id, const std::string& templateId,
@@ -64,6 +103,7 @@ struct TemplateModelRig {
         record->quantity = quantity;
         record->stats_modified = std::move(stats);
         record->stats_modified_values = std::move(values);
+        dynamics->AddItemRecord(id, record);
         auto item = std::make_shared<Item>(definition, record);
         items->Register(id, item);
         return item;
