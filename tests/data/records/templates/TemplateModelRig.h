@@ -8,13 +8,8 @@
 #include "data/gamedata/DataWarehouse.h"
 #include "data/gamedata/IGameDynamicModel.h"
 #include "data/gamedata/IGameStaticModel.h"
-// The framework's own static and dynamic game data serve the rig wherever they are built; otherwise small
-// stand-ins do, as far as the template models use them.
-#if __has_include("data/gamedata/TemplateGameStaticModel.h")
-#define SALON_RIG_FULL_GAME_DATA 1
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
-#endif
 #include "data/records/templates/Inventory.h"
 #include "data/records/templates/Item.h"
 
@@ -38,7 +33,6 @@ inline std::shared_ptr<data::records::templates::LevelingStaticModel> MakeCurve(
     return model;
 }
 
-#ifdef SALON_RIG_FULL_GAME_DATA
 class RigStaticModel : public data::gamedata::TemplateGameStaticModel {
   public:
     void AddCurve(const std::string& id, std::vector<float> curve) {
@@ -56,30 +50,6 @@ class RigDynamicModel : public data::gamedata::TemplateGameDynamicModel {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
 };
-#else
-class RigStaticModel : public data::gamedata::IGameStaticModel {
-  public:
-    [[nodiscard]] const LevelingTable& GetLeveling() const override { return leveling_; }
-    void AddCurve(const std::string& id, std::vector<float> curve) {
-        leveling_.Set(id, MakeCurve(id, std::move(curve)));
-    }
-
-  private:
-    LevelingTable leveling_;
-};
-
-class RigDynamicModel : public data::gamedata::IGameDynamicModel {
-  public:
-    void RemoveItem(const std::string& id) override { std::erase(items_, id); }
-    void AddItemRecord(const std::string& id, std::shared_ptr<ItemDynamicModel>) { items_.push_back(id); }
-    [[nodiscard]] bool HasItemRecord(const std::string& id) const {
-        return std::find(items_.begin(), items_.end(), id) != items_.end();
-    }
-
-  private:
-    std::vector<std::string> items_;
-};
-#endif
 
 // Builds items and inventories over small records and keeps the collaborators they share.
 struct TemplateModelRig {
