@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/JsonConcepts.h"
+#include "platform/values/EnumNames.h"
 
 namespace core::util {
 
@@ -13,7 +13,7 @@ class StringExtensions {
     // The member of the enumeration named by the text itself, else by its upper-case form, else by its
     // lower-case form (exact match against the enumeration's name table, JsonEnumNames); `defaultValue`
     // for none or a text that names no member. Never fails.
-    template <json::NamedEnum T>
+    template <platform::NamedEnum T>
     static T ToEnum(std::optional<std::string_view> strEnumValue, T defaultValue) {
         if (!strEnumValue) return defaultValue;
         const std::string tries[] = {std::string(*strEnumValue), ToUpper(*strEnumValue),

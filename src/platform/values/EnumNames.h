@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +15,13 @@ namespace platform {
 //   constexpr platform::EnumNames<Mood, 2> kMoods{{{Mood::Calm, "CALM"}, {Mood::Angry, "ANGRY"}}};
 //   platform::NameOf(kMoods, Mood::Angry, "CALM")  // "ANGRY"; the fallback for a member without a row
 //   platform::FromName(kMoods, "CALM")             // Mood::Calm; none for an unknown name (exact match)
+// An enumeration whose name table is found by argument-dependent lookup of JsonEnumNames(member), declared
+// beside the enumeration.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { JsonEnumNames(e).begin()->second } -> std::convertible_to<std::string_view>;
+};
+
 template <class E, std::size_t N>
 using EnumNames = std::array<std::pair<E, std::string_view>, N>;
 
