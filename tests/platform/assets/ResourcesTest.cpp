@@ -10,7 +10,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     ResourcesTest() : previous_(Resources::Root()) {
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures");
+        Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures");
     }
     ~ResourcesTest() override { Resources::SetRoot(previous_); }
 

@@ -18,7 +18,7 @@ namespace platform::scenetest {
 using Trace = std::vector<std::string>;
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+    return std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures";
 }
 
 struct Greeting {
