@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "platform/di/DiBinding.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ class Factory;
 // receives the container that holds the binding. A factory must not outlive that container.
 template <typename P, typename... A>
 class Factory<P(A...)> {
-public:
+  public:
     using Method = std::function<std::shared_ptr<P>(DiContainer&, A...)>;
 
     Factory(DiContainer& container, Method method) : container_(&container), method_(std::move(method)) {}
@@ -31,17 +31,14 @@ public:
             Log::Error("Factory of " + detail::TypeName(typeid(P)) + " has no creation method");
             return nullptr;
         }
-        try {
-            return method_(*container_, std::forward<A>(args)...);
-        } catch (const std::exception& error) {
-            Log::Exception("Factory of " + detail::TypeName(typeid(P)) + " failed: " + error.what());
-            return nullptr;
-        }
+        return Guarded([] { return "Factory of " + detail::TypeName(typeid(P)); },
+                       [&] { return method_(*container_, std::forward<A>(args)...); })
+            .value_or(nullptr);
     }
 
     void SetMethod(Method method) { method_ = std::move(method); }
 
-private:
+  private:
     DiContainer* container_;
     Method method_;
 };
@@ -49,7 +46,7 @@ private:
 // What BindFactory answers: lets the binding replace the default creation method.
 template <typename P, typename... A>
 class FactoryOptions {
-public:
+  public:
     explicit FactoryOptions(std::shared_ptr<Factory<P(A...)>> factory) : factory_(std::move(factory)) {}
 
     // fn(DiContainer&, A...) -> std::shared_ptr<P> (or of a type derived from P).
@@ -61,7 +58,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::shared_ptr<Factory<P(A...)>> factory_;
 };
 

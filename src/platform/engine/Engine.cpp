@@ -4,7 +4,9 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
+#include "platform/log/TypeName.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
@@ -23,7 +25,10 @@ template <typename F>
 void NotifyListeners(std::vector<std::weak_ptr<IApplicationListener>>& listeners, F&& notify) {
     const auto snapshot = listeners;
     for (const auto& weak : snapshot) {
-        if (const auto listener = weak.lock()) notify(*listener);
+        if (const auto listener = weak.lock()) {
+            Guarded([&] { return "Application listener " + TypeName(typeid(*listener)); },
+                    [&] { notify(*listener); });
+        }
     }
     Prune(listeners);
 }
@@ -41,8 +46,9 @@ void Engine::SetPreferences(std::shared_ptr<IPreferences> preferences) {
         return;
     }
     if (applicationContainer_) {
-        Log::Warning("Engine: preferences store replaced after the application container was built; the container "
-                     "keeps the earlier one");
+        Log::Warning(
+            "Engine: preferences store replaced after the application container was built; the container "
+            "keeps the earlier one");
     }
     preferences_ = std::move(preferences);
 }
@@ -88,11 +94,7 @@ void Engine::RunHooks(FramePhase phase) {
     const auto hooks = hooks_;
     for (const auto& hook : hooks) {
         if (hook.phase != phase || !hook.run) continue;
-        try {
-            hook.run();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("Frame hook threw: ") + error.what());
-        }
+        Guarded("Frame hook", hook.run);
     }
 }
 
@@ -110,11 +112,7 @@ void Engine::TickTickables() {
     for (const auto& weak : tickables) {
         const auto tickable = weak.lock();
         if (!tickable) continue;
-        try {
-            tickable->Tick();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("Tickable threw: ") + error.what());
-        }
+        Guarded([&] { return TypeName(typeid(*tickable)) + ".Tick"; }, [&] { tickable->Tick(); });
     }
     Prune(tickables_);
 }
@@ -155,21 +153,29 @@ void Engine::RegisterComponent(const std::shared_ptr<Component>& component) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    ForEachLiveEnabledComponent([paused](Component& component) { component.OnApplicationPause(paused); });
-    NotifyListeners(listeners_, [paused](IApplicationListener& listener) { listener.OnApplicationPause(paused); });
+    ForEachLiveEnabledComponent([paused](Component& component) {
+        component.CallGuarded("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+    });
+    NotifyListeners(listeners_,
+                    [paused](IApplicationListener& listener) { listener.OnApplicationPause(paused); });
 }
 
 void Engine::SetFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    ForEachLiveEnabledComponent([focused](Component& component) { component.OnApplicationFocus(focused); });
-    NotifyListeners(listeners_, [focused](IApplicationListener& listener) { listener.OnApplicationFocus(focused); });
+    ForEachLiveEnabledComponent([focused](Component& component) {
+        component.CallGuarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
+    });
+    NotifyListeners(listeners_,
+                    [focused](IApplicationListener& listener) { listener.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    ForEachLiveEnabledComponent([](Component& component) { component.OnApplicationQuit(); });
+    ForEachLiveEnabledComponent([](Component& component) {
+        component.CallGuarded("OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+    });
     NotifyListeners(listeners_, [](IApplicationListener& listener) { listener.OnApplicationQuit(); });
 }
 
@@ -186,10 +192,13 @@ void Engine::RemoveApplicationListener(const IApplicationListener* listener) {
 
 // --- objects ---
 
-std::shared_ptr<GameObject> Engine::CreateGameObject(std::string name, const std::shared_ptr<GameObject>& parent) {
+std::shared_ptr<GameObject> Engine::CreateGameObject(std::string name,
+                                                     const std::shared_ptr<GameObject>& parent) {
     auto object = GameObject::CreateDetached(std::move(name));
-    if (parent) object->SetParent(parent, false);
-    else AddLiveRoot(object);
+    if (parent)
+        object->SetParent(parent, false);
+    else
+        AddLiveRoot(object);
     return object;
 }
 
@@ -226,7 +235,8 @@ std::shared_ptr<GameObject> CopyTree(const GameObject& original, ObjectRemap& re
 
 }  // namespace
 
-std::shared_ptr<GameObject> Engine::Instantiate(const GameObject& original, const std::shared_ptr<GameObject>& parent,
+std::shared_ptr<GameObject> Engine::Instantiate(const GameObject& original,
+                                                const std::shared_ptr<GameObject>& parent,
                                                 const ComponentCallback& inject) {
     ObjectRemap remap;
     return InstantiateTree(original, parent, inject, remap);
@@ -242,7 +252,8 @@ std::shared_ptr<Component> Engine::InstantiateComponent(const Component& origina
     return std::dynamic_pointer_cast<Component>(remap.Find(&original));
 }
 
-std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original, const std::shared_ptr<GameObject>& parent,
+std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original,
+                                                    const std::shared_ptr<GameObject>& parent,
                                                     const ComponentCallback& inject, ObjectRemap& remap) {
     std::vector<std::shared_ptr<Component>> copies;
     auto copy = CopyTree(original, remap, copies);
@@ -252,8 +263,10 @@ std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original, 
     if (inject) {
         for (const auto& component : copies) inject(*component);
     }
-    if (parent) copy->SetParent(parent, false);
-    else AddLiveRoot(copy);
+    if (parent)
+        copy->SetParent(parent, false);
+    else
+        AddLiveRoot(copy);
     return copy;
 }
 
@@ -261,7 +274,9 @@ void Engine::Destroy(GameObject& object) { pendingDestroys_.push_back(object.wea
 
 void Engine::Destroy(Component& component) { pendingDestroys_.push_back(component.weak_from_this()); }
 
-void Engine::KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
+void Engine::KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) {
+    graveyard_.push_back(std::move(object));
+}
 
 void Engine::ProcessDestroys() {
     // Teardown callbacks may ask for more destroys: keep going until none are left.
@@ -272,8 +287,10 @@ void Engine::ProcessDestroys() {
             if (!target || target->IsDestroyed()) continue;
             if (const auto object = std::dynamic_pointer_cast<GameObject>(target)) {
                 object->TearDown();
-                if (const auto up = object->parent()) up->RemoveChild(*object);
-                else if (const auto scene = object->scene()) scene->RemoveRoot(*object);
+                if (const auto up = object->parent())
+                    up->RemoveChild(*object);
+                else if (const auto scene = object->scene())
+                    scene->RemoveRoot(*object);
                 graveyard_.push_back(object);
             } else if (const auto component = std::dynamic_pointer_cast<Component>(target)) {
                 component->RunDestroy();
@@ -311,7 +328,8 @@ std::vector<std::shared_ptr<GameObject>> Engine::AllRootObjects() const {
 
 namespace {
 
-std::shared_ptr<GameObject> FindActiveByName(const std::shared_ptr<GameObject>& object, std::string_view name) {
+std::shared_ptr<GameObject> FindActiveByName(const std::shared_ptr<GameObject>& object,
+                                             std::string_view name) {
     if (!object->activeSelf()) return nullptr;
     if (object->name() == name) return object;
     for (const auto& child : object->children()) {

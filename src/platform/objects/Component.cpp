@@ -5,6 +5,7 @@
 
 #include "platform/di/DiBinding.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/routines/RoutineState.h"
 
@@ -45,16 +46,20 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && owner && owner->isLive() && owner->activeInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutineState(std::move(routine), nullptr); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return StartRoutineState(std::move(routine), nullptr);
+}
 
 RoutineHandle Component::StartRoutineState(Routine routine, std::shared_ptr<void> callable) {
     if (!routine.IsValid()) return {};
     const auto owner = gameObject();
     if (!owner || !owner->isLive() || IsDestroyed() || !owner->activeInHierarchy()) {
-        Log::Error("Routine couldn't be started because the game object '" + name() + "' is inactive or not in a scene");
+        Log::Error("Routine couldn't be started because the game object '" + name() +
+                   "' is inactive or not in a scene");
         return {};
     }
-    auto state = std::make_shared<detail::RoutineState>(weak_from_this(), std::move(routine), std::move(callable));
+    auto state =
+        std::make_shared<detail::RoutineState>(weak_from_this(), std::move(routine), std::move(callable));
     routines_.push_back(state);
     owner->GetEngine()->routines().Start(state);
     return RoutineHandle(state);
@@ -63,7 +68,8 @@ RoutineHandle Component::StartRoutineState(Routine routine, std::shared_ptr<void
 void Component::StopRoutine(const RoutineHandle& handle) {
     const auto state = handle.state().lock();
     if (!state) return;
-    const bool mine = std::any_of(routines_.begin(), routines_.end(), [&](const auto& own) { return own == state; });
+    const bool mine =
+        std::any_of(routines_.begin(), routines_.end(), [&](const auto& own) { return own == state; });
     if (mine) state->Stop();
 }
 
@@ -84,18 +90,15 @@ void Component::ForgetRoutine(const detail::RoutineState* state) {
 }
 
 std::shared_ptr<Component> Component::Clone() const {
-    Log::Error("#Objects# Component " + TypeName() + " on '" + name() + "' cannot be copied; left out of the copy");
+    Log::Error("#Objects# Component " + TypeName() + " on '" + name() +
+               "' cannot be copied; left out of the copy");
     return nullptr;
 }
 
 std::string Component::TypeName() const { return detail::TypeName(typeid(*this)); }
 
-void Component::CallGuarded(std::string_view callback, void (Component::*hook)()) {
-    try {
-        (this->*hook)();
-    } catch (const std::exception& error) {
-        Log::Exception(TypeName() + "." + std::string(callback) + " on '" + name() + "' threw: " + error.what());
-    }
+std::string Component::CallbackText(std::string_view callback) const {
+    return TypeName() + "." + std::string(callback) + " on '" + name() + "'";
 }
 
 void Component::RunAwake() {
@@ -108,8 +111,10 @@ void Component::RefreshEnabledState() {
     const bool shouldBeEnabled = awake_ && isActiveAndEnabled();
     if (shouldBeEnabled == enabledCalled_) return;
     enabledCalled_ = shouldBeEnabled;
-    if (shouldBeEnabled) CallGuarded("OnEnable", &Component::OnEnable);
-    else CallGuarded("OnDisable", &Component::OnDisable);
+    if (shouldBeEnabled)
+        CallGuarded("OnEnable", &Component::OnEnable);
+    else
+        CallGuarded("OnDisable", &Component::OnDisable);
 }
 
 void Component::RunStart() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/log/Guarded.h"
 #include "platform/objects/Object.h"
 #include "platform/objects/ObjectRemap.h"
 #include "platform/routines/Routine.h"
@@ -39,7 +40,7 @@ class RoutineState;
 // object (or an ancestor) or destroying it stops them all, and StartRoutine on an inactive host logs an
 // error and runs nothing.
 class Component : public Object, public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     // Copies the settings only (enabled flag); the copy belongs to no object and runs no routine.
     Component(const Component& other);
@@ -71,8 +72,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     // Starts a lambda (or other callable) coroutine; the callable is kept alive while the routine runs.
     template <typename F>
-        requires std::is_invocable_r_v<Routine, std::decay_t<F>&>
-    RoutineHandle StartRoutine(F&& factory);
+    requires std::is_invocable_r_v < Routine, std::decay_t<F>
+    & > RoutineHandle StartRoutine(F&& factory);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
     // Routines started here and still running.
@@ -89,7 +90,7 @@ public:
     // collaborators here.
     virtual void Inject(DiContainer& container) { (void)container; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -101,7 +102,7 @@ protected:
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class detail::RoutineState;
@@ -113,8 +114,15 @@ private:
     void RefreshEnabledState();  // calls OnEnable/OnDisable when enabled-and-active changed
     void RunStart();
     void RunDestroy();
-    // A callback's exception is logged and stops here: one faulty component must not end the frame.
-    void CallGuarded(std::string_view callback, void (Component::*hook)());
+    // Whatever a callback throws is logged and stops here: one faulty component must not end the frame.
+    template <typename F>
+    void CallGuarded(std::string_view callback, F&& call) {
+        Guarded([&] { return CallbackText(callback); }, std::forward<F>(call));
+    }
+    void CallGuarded(std::string_view callback, void (Component::*hook)()) {
+        CallGuarded(callback, [this, hook] { (this->*hook)(); });
+    }
+    std::string CallbackText(std::string_view callback) const;
 
     std::weak_ptr<GameObject> gameObject_;
     bool enabled_ = true;
@@ -126,8 +134,8 @@ private:
 };
 
 template <typename F>
-    requires std::is_invocable_r_v<Routine, std::decay_t<F>&>
-RoutineHandle Component::StartRoutine(F&& factory) {
+requires std::is_invocable_r_v < Routine, std::decay_t<F>
+& > RoutineHandle Component::StartRoutine(F&& factory) {
     auto callable = std::make_shared<std::decay_t<F>>(std::forward<F>(factory));
     Routine routine = (*callable)();
     return StartRoutineState(std::move(routine), std::move(callable));

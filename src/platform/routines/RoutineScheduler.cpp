@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/Clock.h"
-#include "platform/log/Log.h"
+#include "platform/log/Guarded.h"
 #include "platform/objects/GameObject.h"
 
 namespace platform {
@@ -20,17 +20,7 @@ std::string HostName(const detail::RoutineState& state) {
     return host ? host->name() : std::string();
 }
 
-void ReportException(const detail::RoutineState& state, const std::exception_ptr& error) {
-    std::string text;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        text = e.what();
-    } catch (...) {
-        text = "unknown exception";
-    }
-    Log::Exception("Routine on '" + HostName(state) + "' ended by an exception: " + text);
-}
+std::string RoutineText(const detail::RoutineState& state) { return "Routine on '" + HostName(state) + "'"; }
 
 bool HostCanRun(const detail::RoutineState& state) {
     const auto host = state.host().lock();
@@ -99,13 +89,11 @@ bool RoutineScheduler::IsDue(detail::RoutineState& state, Pass pass) const {
         case detail::WaitKind::Until:
             if (!laterFrame) return false;
             if (!wait.resumeWhen) return true;
-            try {
-                return wait.resumeWhen();
-            } catch (...) {
-                ReportException(state, std::current_exception());
-                state.Stop();
-                return false;
-            }
+            if (const auto due =
+                    Guarded([&] { return RoutineText(state) + ": its wait condition"; }, wait.resumeWhen))
+                return *due;
+            state.Stop();
+            return false;
         case detail::WaitKind::Operation:
             return laterFrame && (!wait.operation || wait.operation->isDone());
         case detail::WaitKind::Other: {
@@ -132,7 +120,7 @@ void RoutineScheduler::Run(const std::shared_ptr<detail::RoutineState>& state) {
             frame.destroy();
             stack.pop_back();
             if (stack.empty()) {
-                if (error) ReportException(*state, error);
+                if (error) ReportException(RoutineText(*state), DescribeException(error));
                 break;
             }
             // The waiter goes on in this same pass; an escaped exception is rethrown at its co_await.

@@ -6,6 +6,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/prefs/IPreferences.h"
@@ -22,10 +23,12 @@ using Json = SceneLoader::Json;
 
 // References within one file: ids of objects and components, and the file's roots for paths.
 class FileResolver final : public ReferenceResolver {
-public:
+  public:
     explicit FileResolver(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
-    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) { AddId(objects_, id, object); }
+    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) {
+        AddId(objects_, id, object);
+    }
     void AddComponentId(const std::string& id, const std::shared_ptr<Component>& component) {
         AddId(components_, id, component);
     }
@@ -67,9 +70,10 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     template <typename T>
-    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id, const std::shared_ptr<T>& target) {
+    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id,
+               const std::shared_ptr<T>& target) {
         if (objects_.count(id) || components_.count(id)) {
             Log::Error("#Scene# " + sceneName_ + ": id '" + id + "' is used twice; the first one keeps it");
             return;
@@ -78,7 +82,8 @@ private:
     }
 
     template <typename T>
-    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id) {
+    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids,
+                                     const std::string& id) {
         const auto it = ids.find(id);
         return it == ids.end() ? nullptr : it->second;
     }
@@ -121,7 +126,7 @@ private:
 
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
-public:
+  public:
     Builder(Engine& engine, std::string sceneName)
         : registry_(engine.componentRegistry()), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
 
@@ -173,7 +178,8 @@ public:
         if (entry.contains("components")) BuildComponents(entry["components"], object, where);
         if (entry.contains("children")) {
             const auto& children = entry["children"];
-            if (!children.is_array()) Error(where + ": \"children\" should be an array; ignored");
+            if (!children.is_array())
+                Error(where + ": \"children\" should be an array; ignored");
             else {
                 for (const auto& child : children) BuildObject(child, object);
             }
@@ -184,10 +190,12 @@ public:
     void ConfigureAll() {
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
+            // A field of the wrong kind is bad file data: an error line, and the rest of the file loads.
             try {
                 pending.entry->configure(*pending.component, pending.fields, resolver_);
-            } catch (const std::exception& error) {
-                Error(pending.where + ": fields of " + pending.type + " could not be read: " + error.what());
+            } catch (...) {
+                Error(pending.where + ": fields of " + pending.type +
+                      " could not be read: " + DescribeCurrentException());
             }
         }
         pending_.clear();
@@ -217,15 +225,18 @@ public:
                     }
                 }
             }
-            if (installer) installers.push_back(installer);
-            else Error(std::string("\"") + sectionName + "\": " + reference.dump() + " is not an installer component; skipped");
+            if (installer)
+                installers.push_back(installer);
+            else
+                Error(std::string("\"") + sectionName + "\": " + reference.dump() +
+                      " is not an installer component; skipped");
         }
         return installers;
     }
 
     ReferenceResolver& resolver() { return resolver_; }
 
-private:
+  private:
     struct PendingConfigure {
         std::shared_ptr<Component> component;
         const ComponentRegistry::Entry* entry;
@@ -234,7 +245,8 @@ private:
         std::string where;
     };
 
-    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object, const std::string& where) {
+    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object,
+                         const std::string& where) {
         if (!list.is_array()) {
             Error(where + ": \"components\" should be an array; ignored");
             return;
@@ -252,9 +264,9 @@ private:
             }
             std::shared_ptr<Component> component;
             try {
-                component = registered->create ? registered->create() : nullptr;
-            } catch (const std::exception& error) {
-                Error(where + ": creating " + type + " threw: " + error.what());
+                if (registered->create) component = registered->create();
+            } catch (...) {
+                Error(where + ": creating " + type + " threw " + DescribeCurrentException());
             }
             if (!component) {
                 Error(where + ": component type '" + type + "' gave no component; skipped");
@@ -267,8 +279,10 @@ private:
             object->AttachComponent(component);
             Json fields = Json::object();
             if (entry.contains("fields")) {
-                if (entry["fields"].is_object()) fields = entry["fields"];
-                else Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
+                if (entry["fields"].is_object())
+                    fields = entry["fields"];
+                else
+                    Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
             }
             pending_.push_back({component, registered, std::move(fields), type, where});
         }
@@ -281,12 +295,15 @@ private:
         }
         auto& transform = object.transform();
         std::vector<float> values;
-        if (ReadNumbers(entry, "position", {3}, values, where)) transform.SetLocalPosition({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "position", {3}, values, where))
+            transform.SetLocalPosition({values[0], values[1], values[2]});
         if (ReadNumbers(entry, "rotation", {3, 4}, values, where)) {
-            transform.SetLocalRotation(values.size() == 3 ? Quaternion::Euler(values[0], values[1], values[2])
-                                                          : Quaternion{values[0], values[1], values[2], values[3]});
+            transform.SetLocalRotation(values.size() == 3
+                                           ? Quaternion::Euler(values[0], values[1], values[2])
+                                           : Quaternion{values[0], values[1], values[2], values[3]});
         }
-        if (ReadNumbers(entry, "scale", {3}, values, where)) transform.SetLocalScale({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "scale", {3}, values, where))
+            transform.SetLocalScale({values[0], values[1], values[2]});
     }
 
     bool ReadNumbers(const Json& entry, const char* key, std::initializer_list<std::size_t> sizes,
@@ -305,9 +322,10 @@ private:
                 out.push_back(number.get<float>());
             }
         }
-        if (!sizeOk) Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
-                           (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
-                           " numbers; ignored");
+        if (!sizeOk)
+            Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
+                  (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
+                  " numbers; ignored");
         return sizeOk;
     }
 
@@ -369,7 +387,8 @@ std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiCo
 
 void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
     if (!file.is_object()) {
-        Log::Error("#Scene# " + scene->name() + ": the scene file should hold a JSON object; the scene loads empty");
+        Log::Error("#Scene# " + scene->name() +
+                   ": the scene file should hold a JSON object; the scene loads empty");
         scene->loaded_ = true;
         return;
     }
@@ -393,8 +412,9 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
         application = std::make_shared<DiContainer>();
         // The device store comes first, so that every installer and boot task can resolve it.
         application->Bind<IPreferences>().FromInstance(engine.preferences());
-        application = BuildContainer(engine, std::move(application), builder.Installers(projectSection, "projectContext"),
-                                     ComponentsOf(projectRoots));
+        application =
+            BuildContainer(engine, std::move(application),
+                           builder.Installers(projectSection, "projectContext"), ComponentsOf(projectRoots));
         engine.SetApplicationContainer(application);
     }
     std::shared_ptr<DiContainer> own;

@@ -1,11 +1,10 @@
-#include "platform/di/DiContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 
 using namespace platform;
@@ -27,7 +26,7 @@ struct IOther {
 
 // Records its own construction, injection and lifecycle calls under its name.
 class Recorder : public IService, public IOther, public IInitializable, public ITickable, public IDisposable {
-public:
+  public:
     explicit Recorder(std::string name = "recorder") : name_(std::move(name)) {}
     void Inject(DiContainer& container) {
         journal_ = container.Resolve<Journal>();
@@ -40,7 +39,7 @@ public:
     std::string Name() const override { return name_; }
     void SetJournal(std::shared_ptr<Journal> journal) { journal_ = std::move(journal); }
 
-private:
+  private:
     void Write(const std::string& what) {
         if (journal_) journal_->lines.push_back(name_ + ":" + what);
     }
@@ -50,7 +49,7 @@ private:
 
 template <int N>
 class Named : public Recorder {
-public:
+  public:
     Named() : Recorder("r" + std::to_string(N)) {}
 };
 
@@ -66,7 +65,7 @@ struct NeedsArgument {
 };
 
 class DiContainerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Plain::constructed = 0;
         container.Bind<Journal>().FromInstance(journal);
@@ -196,9 +195,9 @@ TEST_F(DiContainerTest, CreationFailuresAreLoggedAndAnswerNull) {
     };
     const std::vector<Case> cases = {
         {"throws", [](DiContainer&) -> std::shared_ptr<IService> { throw std::runtime_error("boom"); },
-         "failed: boom"},
+         "IService threw std::runtime_error: boom"},
         {"throws a non-standard value", [](DiContainer&) -> std::shared_ptr<IService> { throw 7; },
-         "failed: unknown exception"},
+         "threw int"},
         {"null", [](DiContainer&) { return std::shared_ptr<IService>(); }, "gave no object"},
         {"circular", [](DiContainer& c) { return c.Resolve<IService>("circular"); }, "circular dependency"},
     };
@@ -218,7 +217,8 @@ TEST_F(DiContainerTest, DefaultConstructedObjectsGetInjectThenOnInjected) {
     container.Bind<IService>().To<Named<2>>().AsTransient();
     ASSERT_NE(container.Resolve<Recorder>(), nullptr);
     ASSERT_NE(container.Resolve<IService>(), nullptr);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"recorder:inject", "recorder:injected", "r2:inject", "r2:injected"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"recorder:inject", "recorder:injected", "r2:inject", "r2:injected"}));
 }
 
 TEST_F(DiContainerTest, InstancesAreInjectedAtFinalizeUnlessAlreadyInjected) {
@@ -227,12 +227,12 @@ TEST_F(DiContainerTest, InstancesAreInjectedAtFinalizeUnlessAlreadyInjected) {
     container.Bind<Recorder>().FromInstance(bound);
     container.Bind<IService>().FromInstance(early);
     container.Bind<IOther>().FromInstance(bound);  // same object again
-    container.Inject(early);                        // e.g. a scene component injected by the engine
+    container.Inject(early);                       // e.g. a scene component injected by the engine
     EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected"}));
 
     container.Finalize();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected", "bound:inject", "bound:injected",
-                                                 "bound:init", "early:init"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected", "bound:inject",
+                                                 "bound:injected", "bound:init", "early:init"}));
 }
 
 // ---- Factories -----------------------------------------------------------------------------------
@@ -384,14 +384,14 @@ TEST_F(DiContainerTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
 // ---- Installers ----------------------------------------------------------------------------------
 
 class ListInstaller : public Installer {
-public:
+  public:
     ListInstaller(std::string id, std::vector<std::string>& order) : id_(std::move(id)), order_(order) {}
     void InstallBindings(DiContainer& container) override {
         order_.push_back(id_);
         container.Bind<IService>().WithId(id_).FromInstance(std::make_shared<Recorder>(id_));
     }
 
-private:
+  private:
     std::string id_;
     std::vector<std::string>& order_;
 };

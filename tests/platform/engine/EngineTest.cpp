@@ -1,11 +1,13 @@
-#include "platform/engine/Engine.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
 namespace platform {
@@ -14,7 +16,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Trace& t, std::string l) : trace(&t), label(std::move(l)) {}
     Trace* trace;
     std::string label;
@@ -33,22 +35,24 @@ public:
 };
 
 class TraceTickable : public ITickable {
-public:
+  public:
     explicit TraceTickable(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
     void Tick() override { trace_.push_back(label_ + ".Tick"); }
 
-private:
+  private:
     Trace& trace_;
     std::string label_;
 };
 
 class TraceListener : public IApplicationListener {
-public:
+  public:
     explicit TraceListener(Trace& trace) : trace_(trace) {}
-    void OnApplicationPause(bool paused) override { trace_.push_back(paused ? "listener.Pause" : "listener.Resume"); }
+    void OnApplicationPause(bool paused) override {
+        trace_.push_back(paused ? "listener.Pause" : "listener.Resume");
+    }
     void OnApplicationQuit() override { trace_.push_back("listener.Quit"); }
 
-private:
+  private:
     Trace& trace_;
 };
 
@@ -80,8 +84,9 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
 
     engine.Step(0.02f);
 
-    EXPECT_EQ(trace, (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine", "tweens",
-                            "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine",
+                     "tweens", "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
 }
 
 TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
@@ -101,12 +106,13 @@ TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
     recorder->SetEnabled(true);
     engine.Step(0.1f);
     engine.Step(0.1f);
-    EXPECT_EQ(trace, (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
     class Spawner : public Component {
-    public:
+      public:
         EngineTest* test = nullptr;
         void Update() override {
             if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
@@ -179,17 +185,57 @@ TEST_F(EngineTest, BuildFlagsAreSettableAtRunTime) {
     EXPECT_EQ(engine.targetFrameRate(), 60);
 }
 
-TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {
-    class Thrower : public Component {
-        void Update() override { throw std::runtime_error("update failed"); }
+// Throws what it is given from every boundary the engine calls game code through.
+class Thrower : public Component, public ITickable, public IApplicationListener {
+  public:
+    explicit Thrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+    void Tick() override { raise_(); }
+    void OnApplicationPause(bool) override { raise_(); }
+
+  protected:
+    void Start() override { raise_(); }
+    void Update() override { raise_(); }
+    void LateUpdate() override { raise_(); }
+
+  private:
+    std::function<void()> raise_;
+};
+
+TEST_F(EngineTest, WhateverGameCodeThrowsIsLoggedWithItsTypeAndTheFrameGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* logged;
     };
-    LogCapture log;
-    engine.CreateGameObject("Bad")->AddComponent<Thrower>();
-    AddRecorder(engine.CreateGameObject("Good"), "good");
-    engine.Step(0.1f);
-    EXPECT_EQ(log.Count(LogType::Exception), 1);
-    EXPECT_TRUE(log.ContainsSubstring("update failed"));
-    EXPECT_NE(std::find(trace.begin(), trace.end(), "good.Update"), trace.end());
+    const std::vector<Case> cases = {
+        {"standard exception", [] { throw std::runtime_error("update failed"); },
+         "std::runtime_error: update failed"},
+        {"non-standard value", [] { throw 42; }, "int"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Trace seen;  // outlives the engine, whose teardown still records
+        Engine local;
+        LogCapture log;
+        auto thrower = local.CreateGameObject("Bad")->AddComponent<Thrower>(row.raise);
+        local.AddTickable(thrower);
+        local.AddApplicationListener(thrower);
+        local.AddFrameHook(FramePhase::Input, row.raise);
+        local.CreateGameObject("Good")->AddComponent<Recorder>(seen, "good");
+
+        local.Step(0.1f);
+        local.SetPaused(true);  // the component callback and the listener
+        // Frame hook, Start, Update, tick, LateUpdate; then pause on the component and on the listener.
+        const auto& lines = log.Entries();
+        EXPECT_EQ(log.Count(LogType::Exception), 7);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const auto& line) { return line.message.ends_with(row.logged); }),
+                  7);
+        EXPECT_TRUE(log.ContainsSubstring(std::string("Thrower.Update on 'Bad' threw ") + row.logged))
+            << ::testing::PrintToString(log.Messages());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "good.LateUpdate"), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "good.Pause"), seen.end());
+    }
 }
 
 TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {
