@@ -20,7 +20,7 @@ class ComponentController : public Controller<T, R> {
     platform::Ref<platform::GameObject> ViewParent;
     platform::Ref<R> InitialView;  // a view already in the scene, optional
 
-    void Inject(platform::DiContainer& container) override { container_ = &container; }
+    void Inject(platform::DiContainer& container) override { container_ = container.handle(); }
 
     std::shared_ptr<R> View() const { return view_.Get(); }
 
@@ -91,7 +91,7 @@ class ComponentController : public Controller<T, R> {
     void SetPooledPosition(platform::Vector3 position) { pooledPosition_ = position; }
 
   private:
-    platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
+    platform::ContainerHandle container_;
     platform::Ref<R> view_;
     platform::Vector3 pooledPosition_;
 };

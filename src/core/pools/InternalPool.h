@@ -26,11 +26,11 @@ class InternalPool final : public IPool<T> {
     // Registers every T on the container or below it (inactive ones included, in search order), then makes
     // new objects until there are `initialSize`.
     InternalPool(std::shared_ptr<T> blueprint, const std::shared_ptr<platform::GameObject>& container,
-                 int initialSize, platform::DiContainer* injector)
+                 int initialSize, platform::ContainerHandle injector)
         : blueprint_(std::move(blueprint)),
           blueprintObject_(blueprint_ ? blueprint_->gameObject() : nullptr),
           container_(container),
-          injector_(injector) {
+          injector_(std::move(injector)) {
         pooledObjects_.reserve(static_cast<std::size_t>(std::max(initialSize, 0)));
         if (container) {
             for (const auto& existing : container->GetComponentsInChildren<T>(true)) Register(existing, true);
@@ -128,7 +128,7 @@ class InternalPool final : public IPool<T> {
     // A component does not own its object: hold the template's object so the template stays whole.
     std::shared_ptr<platform::GameObject> blueprintObject_;
     platform::Ref<platform::GameObject> container_;
-    platform::DiContainer* injector_;  // the owner's container; outlives the pool
+    platform::ContainerHandle injector_;
     std::vector<PooledObject> pooledObjects_;
 };
 

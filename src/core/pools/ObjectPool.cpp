@@ -8,6 +8,8 @@
 
 namespace core::pools {
 
+void ObjectPool::Inject(platform::DiContainer& container) { container_ = container.handle(); }
+
 void ObjectPool::Initialize() {
     if (isInitialized_) return;
     isInitialized_ = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pools/PoolElement.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -28,7 +29,7 @@ class ObjectPool : public platform::Component, public platform::IInitializable, 
     std::shared_ptr<platform::GameObject> blueprint;
     std::vector<PoolElement> pooledElements;  // may hold objects placed in the scene
 
-    void Inject(platform::DiContainer& container) override { container_ = &container; }
+    void Inject(platform::DiContainer& container) override;
 
     // Once: parks the listed objects, then grows to `initialElements`.
     void Initialize() override;
@@ -55,7 +56,7 @@ class ObjectPool : public platform::Component, public platform::IInitializable, 
     void Park(platform::GameObject& object, bool reparent);
     void DropDestroyed();
 
-    platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
+    platform::ContainerHandle container_;
     bool isInitialized_ = false;
 };
 

@@ -33,13 +33,13 @@ class Pool : public platform::Component {
     std::shared_ptr<T> blueprint;  // its object must be kept alive by whoever sets it
     std::vector<PoolElement> pooledElements;
 
-    void Inject(platform::DiContainer& container) override { injector_ = &container; }
+    void Inject(platform::DiContainer& container) override { injector_ = container.handle(); }
 
     // Resets the listed elements (flag, position, parent; their activity stays), then grows to
     // `initialElements`.
     void Initialize() {
         if (const auto scene = sceneContext.lock(); scene && scene->container())
-            injector_ = scene->container().get();
+            injector_ = scene->container()->handle();
         DropDestroyed();
         for (auto& element : pooledElements) {
             element.isUsed = false;
@@ -140,7 +140,7 @@ class Pool : public platform::Component {
         std::erase_if(pooledElements, [](const PoolElement& element) { return !element.sceneObject; });
     }
 
-    platform::DiContainer* injector_ = nullptr;
+    platform::ContainerHandle injector_;
 };
 
 }  // namespace core::pools

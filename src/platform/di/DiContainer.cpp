@@ -32,7 +32,9 @@ bool Contains(const std::vector<const T*>& seen, const T* item) {
 
 }  // namespace
 
-DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {}
+DiContainer::DiContainer(DiContainer* parent) : parent_(parent ? parent->handle() : ContainerHandle()) {}
+
+DiContainer::DiContainer(ContainerHandle parent) : parent_(std::move(parent)) {}
 
 DiContainer::~DiContainer() {
     Dispose();
@@ -41,8 +43,14 @@ DiContainer::~DiContainer() {
     while (!bindings_.empty()) bindings_.pop_back();
 }
 
-std::shared_ptr<DiContainer> DiContainer::Handle() {
-    return std::shared_ptr<DiContainer>(std::shared_ptr<void>(), this);
+ContainerHandle DiContainer::handle() {
+    if (auto owned = weak_from_this(); !owned.expired()) return ContainerHandle(std::move(owned));
+    return ContainerHandle(std::shared_ptr<DiContainer>(life_, this));
+}
+
+std::shared_ptr<DiContainer> ContainerHandle::Get() const {
+    auto container = container_.lock();
+    return container && !container->IsDisposed() ? container : nullptr;
 }
 
 void DiContainer::Install(Installer& installer) {
@@ -87,17 +95,18 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
 }
 
 bool DiContainer::HasKey(const BindingKey& key) const {
-    for (const DiContainer* container = this; container; container = container->parent_) {
-        if (container->byKey_.contains(key)) return true;
-    }
-    return false;
+    if (byKey_.contains(key)) return true;
+    const auto parent = parent_.Get();
+    return parent && parent->HasKey(key);
 }
 
 std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string& id, bool reportMissing) {
     const BindingKey key{type, id};
-    for (DiContainer* container = this; container; container = container->parent_) {
+    std::shared_ptr<DiContainer> held;  // keeps each parent alive while it is searched
+    for (DiContainer* container = this; container; container = held.get()) {
         auto found = container->byKey_.find(key);
         if (found != container->byKey_.end()) return container->Produce(*found->second, type);
+        held = container->parent_.Get();
     }
     if (reportMissing) Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": no binding");
     return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/scenes/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -383,6 +384,16 @@ std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiCo
     return container;
 }
 
+// Roots flagged to survive move out of the scene once loaded, so whatever they keep must outlive it.
+std::vector<std::shared_ptr<GameObject>> Without(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                 const std::vector<std::shared_ptr<GameObject>>& survivors) {
+    std::vector<std::shared_ptr<GameObject>> staying;
+    for (const auto& root : roots) {
+        if (std::find(survivors.begin(), survivors.end(), root) == survivors.end()) staying.push_back(root);
+    }
+    return staying;
+}
+
 }  // namespace
 
 void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
@@ -419,9 +430,15 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
     }
     std::shared_ptr<DiContainer> own;
     if (file.contains("context")) {
-        own = BuildContainer(engine, std::make_shared<DiContainer>(engine.applicationContainer().get()),
-                             builder.Installers(file["context"], "context"), ComponentsOf(sceneRoots));
+        const auto& app = engine.applicationContainer();
+        // Survivors outlive this scene's container: the application container injects them when there is one.
+        const auto& injectedHere = app ? Without(sceneRoots, survivors) : sceneRoots;
+        own = BuildContainer(engine, std::make_shared<DiContainer>(app ? app->handle() : ContainerHandle()),
+                             builder.Installers(file["context"], "context"), ComponentsOf(injectedHere));
         scene->SetContainer(own);
+        if (app) {
+            for (const auto& component : ComponentsOf(survivors)) app->Inject(component);
+        }
     }
 
     for (const auto& root : projectRoots) root->Attach(engine, survivorScene);

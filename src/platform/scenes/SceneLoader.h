@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace platform {
 
@@ -16,7 +15,8 @@ class Scene;
 //   {
 //     "projectContext": { "installers": [ {"ref": "kernelInstaller"} ],
 //                         "objects": [ { "name": "Kernel", "components": [ { "type": "DIKernelInstaller",
-//                                                                           "id": "kernelInstaller" } ] } ] },
+//                                                                           "id": "kernelInstaller" } ] } ]
+//                                                                           },
 //     "context":        { "installers": [ {"ref": "sceneInstaller"}, {"path": "Context/Audio"} ] },
 //     "objects": [
 //       { "id": "root", "name": "Root", "tag": "Untagged", "layer": 0, "active": true,
@@ -39,7 +39,8 @@ class Scene;
 //   It is used only while the engine has no application container (the boot scene); its objects go to the
 //   survivors' scene (they outlive every scene change) and are injected by the application container.
 //   References may cross between the project objects and the scene objects of the same file.
-// - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded.
+// - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded. Its components outlive
+//   the scene's container, so the application container injects them instead (when there is one).
 //
 // Order of a load: objects and components are created; components are configured; the containers are
 // built (application first) and each injects its components; objects wake (Awake, OnEnable) root by root
@@ -49,7 +50,7 @@ class Scene;
 // A file that is not JSON, a member of the wrong kind, an unknown component type or a reference that
 // cannot be resolved is logged as an error (tag "#Scene# ") and skipped; the rest of the file loads.
 class SceneLoader {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.

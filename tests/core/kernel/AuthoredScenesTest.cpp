@@ -20,7 +20,7 @@ namespace core::kernel {
 namespace {
 
 class AuthoredScenesTest : public ::testing::Test {
-protected:
+  protected:
     platform::LogCapture capture;
     platform::Engine engine;
 
@@ -42,12 +42,13 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     ASSERT_NE(app, nullptr);
     const auto kernel = app->Resolve<Kernel>();
     ASSERT_NE(kernel, nullptr);
-    EXPECT_NE(app->TryResolve<platform::DiContainer>("MainContainer"), nullptr);
+    EXPECT_EQ(app->TryResolve<platform::ContainerHandle>("MainContainer")->Get(), app);
     EXPECT_NE(app->TryResolve<messaging::IMessageBusGlobalSubscriber>(), nullptr);
     EXPECT_NE(app->TryResolve<TaskManagerSettings>(), nullptr);
     ASSERT_NE(app->TryResolve<KernelSettings>(), nullptr);
     EXPECT_EQ(app->TryResolve<KernelSettings>()->scenes.size(), 2u);
-    EXPECT_TRUE(capture.Contains("#Kernel# Starting kernel initial tasks.")) << "the container initialised the kernel";
+    EXPECT_TRUE(capture.Contains("#Kernel# Starting kernel initial tasks."))
+        << "the container initialised the kernel";
     ASSERT_NE(kernel->currentScene, nullptr);
     EXPECT_EQ(kernel->currentScene->sceneName, "Boot");
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);

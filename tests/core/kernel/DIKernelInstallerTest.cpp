@@ -1,7 +1,6 @@
-#include "core/kernel/DIKernelInstaller.h"
-
 #include <gtest/gtest.h>
 
+#include "core/kernel/DIKernelInstaller.h"
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelSettings.h"
@@ -34,7 +33,9 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::LogCapture capture;
     platform::DiContainer container;
     installer->InstallBindings(container);
-    EXPECT_EQ(container.TryResolve<platform::DiContainer>(DIKernelInstaller::kMainContainerId).get(), &container);
+    EXPECT_EQ(
+        container.TryResolve<platform::ContainerHandle>(DIKernelInstaller::kMainContainerId)->Get().get(),
+        &container);
     EXPECT_EQ(container.TryResolve<Kernel>(), kernel);
     EXPECT_EQ(container.TryResolve<KernelSettings>(), installer->settings);
     EXPECT_EQ(container.TryResolve<GameSettings>(), installer->gameSettings);

@@ -35,7 +35,7 @@ TEST_F(InternalPoolTest, AdoptsMatchingChildrenBeforeMakingAny) {
     inactive->AddComponent<Tile>();
     inactive->SetActive(false);
 
-    InternalPool<Tile> pool(blueprint, container, 3, &injector);
+    InternalPool<Tile> pool(blueprint, container, 3, injector.handle());
     EXPECT_EQ(pool.Size(), 6);
     EXPECT_EQ(Children(), 6);
     for (const auto& child : container->children()) {
@@ -45,7 +45,7 @@ TEST_F(InternalPoolTest, AdoptsMatchingChildrenBeforeMakingAny) {
 }
 
 TEST_F(InternalPoolTest, GrowsByOneAndReusesTheOldestFreeObject) {
-    InternalPool<Tile> pool(blueprint, container, 3, &injector);
+    InternalPool<Tile> pool(blueprint, container, 3, injector.handle());
     EXPECT_EQ(pool.Size(), 3);
     std::vector<std::shared_ptr<Tile>> spawned;
     for (int i = 0; i < 4; ++i) spawned.push_back(pool.Spawn());
@@ -63,7 +63,7 @@ TEST_F(InternalPoolTest, GrowsByOneAndReusesTheOldestFreeObject) {
 }
 
 TEST_F(InternalPoolTest, DespawnParksUnderTheContainerKeepingTheWorldPosition) {
-    InternalPool<Tile> pool(blueprint, container, 1, &injector);
+    InternalPool<Tile> pool(blueprint, container, 1, injector.handle());
     auto elsewhere = engine.CreateGameObject("Elsewhere");
     elsewhere->transform().SetPosition({10, 0, 0});
     const auto tile = pool.Spawn();
@@ -81,7 +81,7 @@ TEST_F(InternalPoolTest, DespawnParksUnderTheContainerKeepingTheWorldPosition) {
 }
 
 TEST_F(InternalPoolTest, DestroyedObjectsReadAsGoneAndDoNotBlockReuse) {
-    InternalPool<Tile> pool(blueprint, container, 3, &injector);
+    InternalPool<Tile> pool(blueprint, container, 3, injector.handle());
     const auto first = pool.Spawn();
     const auto second = pool.Spawn();
     pool.Despawn(first);
@@ -96,13 +96,13 @@ TEST_F(InternalPoolTest, DestroyedObjectsReadAsGoneAndDoNotBlockReuse) {
 }
 
 TEST_F(InternalPoolTest, KeepsItsTemplateWhole) {
-    auto pool = std::make_unique<InternalPool<Tile>>(blueprint, container, 0, &injector);
+    auto pool = std::make_unique<InternalPool<Tile>>(blueprint, container, 0, injector.handle());
     templateObject.reset();
     EXPECT_NE(pool->Spawn(), nullptr);
 }
 
 TEST_F(InternalPoolTest, DisposeDestroysEveryPooledObject) {
-    auto pool = std::make_unique<InternalPool<Tile>>(blueprint, container, 2, &injector);
+    auto pool = std::make_unique<InternalPool<Tile>>(blueprint, container, 2, injector.handle());
     const platform::Ref<Tile> spawned(pool->Spawn());
     pool->Dispose();
     EXPECT_EQ(pool->Size(), 0);
@@ -113,7 +113,7 @@ TEST_F(InternalPoolTest, DisposeDestroysEveryPooledObject) {
 
 TEST_F(InternalPoolTest, WithoutALiveContainerSpawnGivesNothing) {
     auto detached = platform::GameObject::CreateDetached("Loose");
-    InternalPool<Tile> pool(blueprint, detached, 0, nullptr);
+    InternalPool<Tile> pool(blueprint, detached, 0, {});
     EXPECT_EQ(pool.Spawn(), nullptr);
 }
 

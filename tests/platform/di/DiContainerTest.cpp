@@ -320,7 +320,9 @@ TEST_F(DiContainerTest, SingleCreatedAfterFinalizeIsInitializedAndTickedFromThen
 TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDispose) {
     container.Bind<Named<1>>().AsSingle();
     container.Bind<IService, Named<2>>().To<Named<2>>().AsSingle();
-    container.Bind<DiContainer>().WithId("MainContainer").FromInstance(container.Handle());
+    container.Bind<ContainerHandle>()
+        .WithId("MainContainer")
+        .FromInstance(std::make_shared<ContainerHandle>(container.handle()));
     container.Bind<Plain>().AsTransient();
     container.Tick();
     EXPECT_TRUE(Lines().empty());
@@ -330,7 +332,7 @@ TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDisp
     container.Tick();
     container.Tick();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"r1:tick", "r2:tick", "r1:tick", "r2:tick"}));
-    EXPECT_EQ(container.Resolve<DiContainer>("MainContainer").get(), &container);
+    EXPECT_EQ(container.Resolve<ContainerHandle>("MainContainer")->Get().get(), &container);
 
     container.Dispose();
     journal->lines.clear();
@@ -339,19 +341,67 @@ TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDisp
 }
 
 TEST_F(DiContainerTest, SceneContainerNeitherTicksNorDisposesTheBoundParent) {
-    container.Bind<Named<1>>().AsSingle();
-    container.Finalize();
+    const auto app = std::make_shared<DiContainer>();
+    app->Bind<Journal>().FromInstance(journal);
+    app->Bind<Named<1>>().AsSingle();
+    app->Finalize();
     {
-        DiContainer scene(&container);
-        scene.Bind<DiContainer>().FromInstance(container.Handle());
+        DiContainer scene(app->handle());
+        scene.Bind<DiContainer>().FromInstance(app);
         scene.Finalize();
         journal->lines.clear();
         scene.Tick();
         EXPECT_TRUE(Lines().empty());
     }
     EXPECT_TRUE(Lines().empty());  // no dispose reached the parent's objects
-    container.Tick();
+    app->Tick();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"r1:tick"}));
+}
+
+// ---- Handles -------------------------------------------------------------------------------------
+
+TEST_F(DiContainerTest, HandlesReadAsNoneOnceTheContainerIsDisposedOrGone) {
+    const auto owned = std::make_shared<DiContainer>();
+    const auto fromOwned = owned->handle();
+    EXPECT_EQ(fromOwned.Get(), owned);
+    EXPECT_EQ(fromOwned.Get().use_count(), 2);  // a held handle shares ownership for the call
+    owned->Dispose();
+    EXPECT_FALSE(fromOwned);
+
+    ContainerHandle fromStack;
+    {
+        DiContainer scoped;
+        fromStack = scoped.handle();
+        EXPECT_EQ(fromStack.Get().get(), &scoped);
+    }
+    EXPECT_FALSE(fromStack);
+}
+
+TEST_F(DiContainerTest, AContainerWhoseParentIsGoneResolvesOnlyItsOwnBindings) {
+    auto app = std::make_shared<DiContainer>();
+    app->Bind<Journal>().FromInstance(journal);
+    DiContainer scene(app->handle());
+    scene.Bind<Named<1>>().AsSingle();
+    EXPECT_EQ(scene.Resolve<Journal>(), journal);
+
+    app.reset();
+    EXPECT_EQ(scene.Parent(), nullptr);
+    EXPECT_FALSE(scene.HasBinding<Journal>());
+    EXPECT_EQ(scene.Resolve<Journal>(), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("no binding"));
+    EXPECT_NE(scene.Resolve<Named<1>>(), nullptr);
+}
+
+TEST_F(DiContainerTest, AFactoryKeptPastItsContainerMakesNothing) {
+    auto owner = std::make_shared<DiContainer>();
+    owner->Bind<Journal>().FromInstance(journal);
+    owner->BindFactory<Product, std::string, int>();
+    const auto factory = owner->Resolve<Factory<Product(std::string, int)>>();
+    ASSERT_NE(factory->Create("a", 1), nullptr);
+
+    owner.reset();
+    EXPECT_EQ(factory->Create("b", 2), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("outlived its container"));
 }
 
 TEST_F(DiContainerTest, DisposeRunsInReverseBindingOrderOncePerObjectAndTheDestructorDisposes) {

@@ -1,9 +1,8 @@
-#include "platform/scenes/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneTestComponents.h"
 
@@ -19,7 +18,8 @@ struct SceneLoaderTest : ::testing::Test {
 
     SceneLoaderTest() {
         RegisterFixtureTypes(engine, trace);
-        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot"}) engine.scenes().RegisterScene(name);
+        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot", "Survivor"})
+            engine.scenes().RegisterScene(name);
     }
 };
 
@@ -40,11 +40,11 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithTheirSettingsAndResolvesReferences) {
     const auto spinner = root->GetComponent<Spinner>();
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(spinner->speed, 2.5f);
-    EXPECT_EQ(spinner->target.Get(), root->FindChild("Arm/Hand"));             // by path
+    EXPECT_EQ(spinner->target.Get(), root->FindChild("Arm/Hand"));  // by path
     const auto hidden = root->FindChild("Hidden");
     EXPECT_FALSE(hidden->activeSelf());
     const auto link = hidden->GetComponent<Link>();
-    EXPECT_EQ(spinner->partner.Get(), link);                                      // object id, typed lookup
+    EXPECT_EQ(spinner->partner.Get(), link);  // object id, typed lookup
     EXPECT_FALSE(link->enabled());
     EXPECT_EQ(link->spinner.Get(), root->FindChild("Arm/Hand")->GetComponent<Spinner>());  // component id
 }
@@ -54,7 +54,8 @@ TEST_F(SceneLoaderTest, ContainerIsBuiltAndInjectsBeforeAnythingWakes) {
     const auto scene = engine.scenes().GetActiveScene();
     ASSERT_NE(scene->container(), nullptr);
     EXPECT_EQ(engine.Find("Root")->GetComponent<Greeter>()->heard, "hello");
-    EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper", "initialize"}));
+    EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper",
+                            "initialize"}));
 }
 
 TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
@@ -63,16 +64,32 @@ TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
     ASSERT_NE(application, nullptr);
     const auto boot = engine.scenes().GetActiveScene();
     ASSERT_NE(boot->container(), nullptr);
-    EXPECT_EQ(boot->container()->Parent(), application.get());
+    EXPECT_EQ(boot->container()->Parent(), application);
     // The scene container has no greeting of its own: it resolves through the application container.
     EXPECT_EQ(engine.Find("BootObject")->GetComponent<Greeter>()->heard, "from the application");
     EXPECT_EQ(engine.Find("Application")->scene(), engine.scenes().survivorScene());
 
     engine.scenes().LoadScene("Boot");
     EXPECT_EQ(engine.applicationContainer(), application);
-    EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject", "initialize",
-                            "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
+    EXPECT_EQ(trace, (Trace{"install:from the application", "inject:BootObject", "awake:BootObject",
+                            "initialize", "destroy:BootObject", "inject:BootObject", "awake:BootObject"}));
     EXPECT_NE(engine.Find("Application"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, SurvivorsKeepTheApplicationContainerAcrossSceneChanges) {
+    engine.scenes().LoadScene("Boot");
+    engine.scenes().LoadScene("Survivor");
+    engine.Step(0.1f);
+    const auto survivor = engine.Find("Survivor")->GetComponent<GreetingReader>();
+    const auto stays = engine.Find("Stays")->GetComponent<GreetingReader>();
+    EXPECT_EQ(stays->heard, "from the scene");
+    EXPECT_EQ(survivor->heard, "from the application");
+    const auto sceneContainer = stays->container;
+
+    engine.scenes().LoadScene("Second");
+    engine.Step(0.1f);
+    EXPECT_EQ(survivor->heard, "from the application");
+    EXPECT_FALSE(sceneContainer);  // the scene's container went with its scene
 }
 
 TEST_F(SceneLoaderTest, ApplicationContainerServesTheEnginesPreferencesStore) {
@@ -112,10 +129,11 @@ TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
     EXPECT_EQ(wrong->transform().localPosition(), Vector3{});
     EXPECT_EQ(wrong->components().size(), 1u);  // the Spinner, whose bad field was logged
 
-    for (const char* problem : {"\"tag\" should be a text", "\"active\" should be true or false",
-                                "\"position\" should be an array of 3", "unknown component type 'Mystery'",
-                                "needs a \"type\"", "fields of Spinner could not be read", "\"children\" should be an array",
-                                "should be a JSON object; skipped", "unknown id 'nowhere'", "unknown id 'nobody'"}) {
+    for (const char* problem :
+         {"\"tag\" should be a text", "\"active\" should be true or false",
+          "\"position\" should be an array of 3", "unknown component type 'Mystery'", "needs a \"type\"",
+          "fields of Spinner could not be read", "\"children\" should be an array",
+          "should be a JSON object; skipped", "unknown id 'nowhere'", "unknown id 'nobody'"}) {
         EXPECT_TRUE(log.ContainsSubstring(problem)) << problem;
     }
     EXPECT_EQ(log.Count(LogType::Error), 8);
