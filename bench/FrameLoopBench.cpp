@@ -56,7 +56,8 @@ BENCHMARK(BM_PlainVirtualLoop)->Arg(5000);
 // One frame over live components whose Update does nothing; items are components.
 static void BM_FrameEmptyUpdate(benchmark::State& state) {
     platform::Engine engine;
-    for (int i = 0; i < state.range(0); ++i) engine.CreateGameObject("Object")->AddComponent<EmptyUpdate>();
+    for (int i = 0; i < state.range(0); ++i)
+        engine.world().CreateGameObject("Object")->AddComponent<EmptyUpdate>();
     engine.Step(0.016f);
     for (auto _ : state) engine.Step(0.016f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -67,8 +68,8 @@ BENCHMARK(BM_FrameEmptyUpdate)->Arg(5000);
 static void BM_FrameEmptyUpdateNested(benchmark::State& state) {
     platform::Engine engine;
     for (int i = 0; i < state.range(0); ++i) {
-        auto object = engine.CreateGameObject("Root");
-        for (int depth = 0; depth < 3; ++depth) object = engine.CreateGameObject("Child", object);
+        auto object = engine.world().CreateGameObject("Root");
+        for (int depth = 0; depth < 3; ++depth) object = engine.world().CreateGameObject("Child", object);
         object->AddComponent<EmptyUpdate>();
     }
     engine.Step(0.016f);
@@ -80,7 +81,7 @@ BENCHMARK(BM_FrameEmptyUpdateNested)->Arg(5000);
 // One frame where routines on one host all wait on a long timer; items are routines.
 static void BM_FrameTimedRoutines(benchmark::State& state) {
     platform::Engine engine;
-    auto host = engine.CreateGameObject("Waiter")->AddComponent<platform::Component>();
+    auto host = engine.world().CreateGameObject("Waiter")->AddComponent<platform::Component>();
     for (int i = 0; i < state.range(0); ++i) (void)host->StartRoutine(WaitLong());
     engine.Step(0.016f);
     for (auto _ : state) engine.Step(0.016f);

@@ -44,7 +44,8 @@ void RegisterScenes(platform::SceneManager& scenes) {
     scenes.RegisterScene(kBootScene);
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::Resources::Root() / "scenes", error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::Resources::Root() / "scenes", error)) {
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -63,7 +64,8 @@ void EnableTaskLogs(platform::ComponentRegistry& registry) {
                     const platform::ReferenceResolver& resolver) {
             if (configure) configure(component, fields, resolver);
             auto& installer = dynamic_cast<core::kernel::DITaskManagerInstaller&>(component);
-            if (!installer.settings) installer.settings = std::make_shared<core::kernel::TaskManagerSettings>();
+            if (!installer.settings)
+                installer.settings = std::make_shared<core::kernel::TaskManagerSettings>();
             installer.settings->SetEnableTaskLogs(true);
         });
 }
@@ -106,20 +108,20 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     platform::Engine engine;
-    engine.SetPersistentDataPath(options->dataDir);
+    engine.application().SetPersistentDataPath(options->dataDir);
     // Before the boot scene: the application container binds the store when it is built.
-    engine.SetPreferences(
-        std::make_shared<platform::SqlitePreferences>(options->dataDir / platform::SqlitePreferences::kDefaultFileName));
-    core::kernel::RegisterKernelComponents(engine.componentRegistry());
+    engine.application().SetPreferences(std::make_shared<platform::SqlitePreferences>(
+        options->dataDir / platform::SqlitePreferences::kDefaultFileName));
+    core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
     RegisterScenes(engine.scenes());
 
-    if (options->taskLogs) EnableTaskLogs(engine.componentRegistry());
+    if (options->taskLogs) EnableTaskLogs(engine.scenes().componentRegistry());
 
     if (!engine.scenes().LoadScene(kBootScene)) {
         platform::Log::Error("#Salon# The boot scene could not be loaded");
         return 1;
     }
-    const auto app = engine.applicationContainer();
+    const auto app = engine.scenes().applicationContainer();
     const auto kernel = app ? app->TryResolve<core::kernel::Kernel>() : nullptr;
     if (!kernel) {
         platform::Log::Error("#Salon# The boot scene built no kernel");
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
     const auto bus = app->TryResolve<core::messaging::IMessageBus>();
     const core::messaging::MessageHandler<core::kernel::LoadingEndEvent> onLoadingEnd(
         [](const core::kernel::LoadingEndEvent& e) {
-            platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) + " s (scene " +
-                                e.scene + ")");
+            platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) +
+                                " s (scene " + e.scene + ")");
         });
     if (bus) bus->Subscribe<core::kernel::LoadingEndEvent>(onLoadingEnd);
 
@@ -139,9 +141,10 @@ int main(int argc, char** argv) {
     auto last = started;
     bool gameRequested = false;
     bool gameEntered = false;
-    while (!stopRequested && !engine.isQuitting()) {
+    while (!stopRequested && !engine.application().isQuitting()) {
         const auto now = Clock::now();
-        if (options->seconds && std::chrono::duration<double>(now - started).count() >= *options->seconds) break;
+        if (options->seconds && std::chrono::duration<double>(now - started).count() >= *options->seconds)
+            break;
         const float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Step(delta);
@@ -157,14 +160,16 @@ int main(int argc, char** argv) {
             platform::Log::Info("#Salon# Scene " + kernel->currentScene->sceneName + " entered");
         }
 
-        const int fps = engine.targetFrameRate();
+        const int fps = engine.application().targetFrameRate();
         if (fps > 0) {
-            const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(next);
         }
     }
     if (bus) bus->UnSubscribe<core::kernel::LoadingEndEvent>(onLoadingEnd);
-    engine.Quit();
-    platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine.clock().realtimeSinceStartup()) + " s");
+    engine.application().Quit();
+    platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine.clock().realtimeSinceStartup()) +
+                        " s");
     return 0;
 }

@@ -33,10 +33,10 @@ std::optional<SceneModel::LOAD_TYPE> ParseLoadType(std::string_view name) {
     return std::nullopt;
 }
 
-std::shared_ptr<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
-    if (sceneControllerName.empty()) return nullptr;
-    const auto object = engine.Find(sceneControllerName);
-    return object ? object->GetComponent<SceneController>() : nullptr;
+platform::Ref<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
+    if (sceneControllerName.empty()) return {};
+    const auto object = engine.world().Find(sceneControllerName).Get();
+    return object ? object->GetComponent<SceneController>() : platform::Ref<SceneController>();
 }
 
 SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {
@@ -51,8 +51,8 @@ SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {
         if (const auto parsed = ParseLoadType(loadType)) {
             scene.loadType = *parsed;
         } else {
-            platform::Log::Error("#Settings# SceneModel " + scene.sceneName + ": unknown loadType \"" + loadType +
-                                 "\"; keeping ASYNC");
+            platform::Log::Error("#Settings# SceneModel " + scene.sceneName + ": unknown loadType \"" +
+                                 loadType + "\"; keeping ASYNC");
         }
     }
     return scene;

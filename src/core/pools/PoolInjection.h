@@ -2,8 +2,8 @@
 
 #include "platform/di/ContainerHandle.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 
 namespace core::pools {
 
@@ -13,7 +13,7 @@ inline void InjectGameObject(const platform::ContainerHandle& handle, const plat
     const auto container = handle.Get();
     if (!container) return;
     for (const auto& component : object.GetComponentsInChildren<platform::Component>(true)) {
-        container->Inject(component);
+        container->Inject(component.Get());
     }
 }
 

@@ -26,7 +26,7 @@ class AuthoredScenesTest : public ::testing::Test {
 
     void SetUp() override {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
-        RegisterKernelComponents(engine.componentRegistry());
+        RegisterKernelComponents(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }
@@ -38,7 +38,7 @@ class AuthoredScenesTest : public ::testing::Test {
 
 TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKernel) {
     ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
-    const auto app = engine.applicationContainer();
+    const auto app = engine.scenes().applicationContainer();
     ASSERT_NE(app, nullptr);
     const auto kernel = app->Resolve<Kernel>();
     ASSERT_NE(kernel, nullptr);
@@ -71,7 +71,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     const auto gameController = kernel->currentScene->sceneController(engine);
     ASSERT_NE(gameController, nullptr);
     EXPECT_TRUE(gameController->enterTasks.Get()->bootCompleted());
-    EXPECT_NE(engine.Find("Kernel"), nullptr) << "the kernel survives the change";
+    EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
 }

@@ -20,7 +20,7 @@ struct SelfBinding : platform::Cloneable<SelfBinding>, platform::Installer {
 
 TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::Engine engine;
-    const auto object = engine.CreateGameObject("Kernel");
+    const auto object = engine.world().CreateGameObject("Kernel");
     const auto installer = object->AddComponent<DIKernelInstaller>();
     const auto kernel = object->AddComponent<Kernel>();
     const auto restart = object->AddComponent<SelfBinding>();

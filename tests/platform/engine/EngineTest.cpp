@@ -60,15 +60,15 @@ struct EngineTest : ::testing::Test {
     Trace trace;  // outlives the engine, whose teardown still records
     Engine engine;
 
-    std::shared_ptr<Recorder> AddRecorder(const std::shared_ptr<GameObject>& object, std::string label) {
+    Ref<Recorder> AddRecorder(const Ref<GameObject>& object, std::string label) {
         return object->AddComponent<Recorder>(trace, std::move(label));
     }
 };
 
 TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
-    auto object = engine.CreateGameObject("A");
+    auto object = engine.world().CreateGameObject("A");
     auto a = AddRecorder(object, "a");
-    auto b = AddRecorder(engine.CreateGameObject("B"), "b");
+    auto b = AddRecorder(engine.world().CreateGameObject("B"), "b");
     auto tickable = std::make_shared<TraceTickable>(trace, "container");
     engine.AddTickable(tickable);
     engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("input"); });
@@ -79,7 +79,7 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
         co_await WaitForEndOfFrame{};
         trace.push_back("endOfFrame");
     });
-    engine.Destroy(*b);
+    engine.world().Destroy(*b);
     trace.clear();
 
     engine.Step(0.02f);
@@ -90,7 +90,7 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
 }
 
 TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
-    auto object = engine.CreateGameObject("A");
+    auto object = engine.world().CreateGameObject("A");
     object->SetActive(false);
     auto recorder = AddRecorder(object, "r");
     EXPECT_TRUE(trace.empty());  // inactive objects do not wake their components
@@ -118,7 +118,7 @@ TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
             if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
         }
     };
-    engine.CreateGameObject("A")->AddComponent<Spawner>()->test = this;
+    engine.world().CreateGameObject("A")->AddComponent<Spawner>()->test = this;
     engine.Step(0.1f);
     EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable"}));
     engine.Step(0.1f);
@@ -155,34 +155,34 @@ TEST_F(EngineTest, TickablesRunInRegistrationOrderAndExpiredOnesDropOut) {
 }
 
 TEST_F(EngineTest, ApplicationCallbacksReachEnabledComponentsThenListenersOnChange) {
-    auto active = AddRecorder(engine.CreateGameObject("A"), "a");
-    auto disabled = AddRecorder(engine.CreateGameObject("B"), "b");
+    auto active = AddRecorder(engine.world().CreateGameObject("A"), "a");
+    auto disabled = AddRecorder(engine.world().CreateGameObject("B"), "b");
     disabled->SetEnabled(false);
     auto listener = std::make_shared<TraceListener>(trace);
-    engine.AddApplicationListener(listener);
+    engine.application().AddApplicationListener(listener);
     trace.clear();
 
-    engine.SetPaused(true);
-    engine.SetPaused(true);  // no change, no call
-    engine.SetFocus(false);
-    engine.SetPaused(false);
-    engine.Quit();
-    engine.Quit();
+    engine.application().SetPaused(true);
+    engine.application().SetPaused(true);  // no change, no call
+    engine.application().SetFocus(false);
+    engine.application().SetPaused(false);
+    engine.application().Quit();
+    engine.application().Quit();
 
-    EXPECT_TRUE(engine.isQuitting());
-    EXPECT_FALSE(engine.isPaused());
-    EXPECT_FALSE(engine.isFocused());
+    EXPECT_TRUE(engine.application().isQuitting());
+    EXPECT_FALSE(engine.application().isPaused());
+    EXPECT_FALSE(engine.application().isFocused());
     EXPECT_EQ(trace, (Trace{"a.Pause", "listener.Pause", "a.Blur", "a.Resume", "listener.Resume", "a.Quit",
                             "listener.Quit"}));
 }
 
 TEST_F(EngineTest, BuildFlagsAreSettableAtRunTime) {
-    EXPECT_TRUE(engine.build().isRelease());
-    EXPECT_EQ(engine.build().platform, "ANDROID");
-    engine.build().isDevelopmentBuild = true;
-    EXPECT_FALSE(engine.build().isRelease());
-    engine.SetTargetFrameRate(60);
-    EXPECT_EQ(engine.targetFrameRate(), 60);
+    EXPECT_TRUE(engine.application().build().isRelease());
+    EXPECT_EQ(engine.application().build().platform, "ANDROID");
+    engine.application().build().isDevelopmentBuild = true;
+    EXPECT_FALSE(engine.application().build().isRelease());
+    engine.application().SetTargetFrameRate(60);
+    EXPECT_EQ(engine.application().targetFrameRate(), 60);
 }
 
 // Throws what it is given from every boundary the engine calls game code through.
@@ -217,14 +217,14 @@ TEST_F(EngineTest, WhateverGameCodeThrowsIsLoggedWithItsTypeAndTheFrameGoesOn) {
         Trace seen;  // outlives the engine, whose teardown still records
         Engine local;
         LogCapture log;
-        auto thrower = local.CreateGameObject("Bad")->AddComponent<Thrower>(row.raise);
-        local.AddTickable(thrower);
-        local.AddApplicationListener(thrower);
+        auto thrower = local.world().CreateGameObject("Bad")->AddComponent<Thrower>(row.raise);
+        local.AddTickable(thrower.weak());
+        local.application().AddApplicationListener(thrower.weak());
         local.AddFrameHook(FramePhase::Input, row.raise);
-        local.CreateGameObject("Good")->AddComponent<Recorder>(seen, "good");
+        local.world().CreateGameObject("Good")->AddComponent<Recorder>(seen, "good");
 
         local.Step(0.1f);
-        local.SetPaused(true);  // the component callback and the listener
+        local.application().SetPaused(true);  // the component callback and the listener
         // Frame hook, Start, Update, tick, LateUpdate; then pause on the component and on the listener.
         const auto& lines = log.Entries();
         EXPECT_EQ(log.Count(LogType::Exception), 7);
@@ -242,7 +242,7 @@ TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {
     Trace local;
     {
         Engine scoped;
-        scoped.CreateGameObject("A")->AddComponent<Recorder>(local, "a");
+        scoped.world().CreateGameObject("A")->AddComponent<Recorder>(local, "a");
     }
     EXPECT_EQ(local, (Trace{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }

@@ -94,7 +94,7 @@ class Link : public Component {
 
 // Registers the fixture types; `trace` must outlive the engine.
 inline void RegisterFixtureTypes(Engine& engine, Trace& trace) {
-    auto& registry = engine.componentRegistry();
+    auto& registry = engine.scenes().componentRegistry();
     registry.Register(
         "GreetingInstaller", [&trace] { return std::make_shared<GreetingInstaller>(trace); },
         [](Component& component, const ComponentRegistry::Json& fields, const ReferenceResolver&) {
