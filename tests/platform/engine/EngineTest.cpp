@@ -125,6 +125,22 @@ TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
     EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+TEST_F(EngineTest, UpdateOrderStaysTheRegistrationOrderAcrossDestroys) {
+    auto a = AddRecorder(engine.world().CreateGameObject("A"), "a");
+    auto b = AddRecorder(engine.world().CreateGameObject("B"), "b");
+    AddRecorder(engine.world().CreateGameObject("C"), "c");
+    engine.Step(0.1f);
+    engine.world().Destroy(*b);
+    engine.Step(0.1f);  // b still updates in the frame of its destroy
+    AddRecorder(a->gameObject(), "d");
+    trace.clear();
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"d.Start", "a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate",
+                            "d.LateUpdate", "a.Update", "c.Update", "d.Update", "a.LateUpdate",
+                            "c.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(EngineTest, ClocksAdvanceByTheGivenDeltas) {
     EXPECT_EQ(engine.clock().frameCount(), 0);
     EXPECT_EQ(engine.clock().time(), 0.0f);

@@ -219,6 +219,39 @@ TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutine) {
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
 
+TEST_F(RoutineTest, RoutinesDueInOnePassResumeInStartOrderWhateverTheyWaitOn) {
+    // All four are due in frame 3; the later-started timer runs out first but still resumes last.
+    auto resume = [this](const char* name, auto wait) {
+        (void)host->StartRoutine([this, name, wait]() -> Routine {
+            co_await wait;
+            Mark(name);
+        });
+    };
+    resume("scaled", WaitForSeconds(0.3));
+    resume("until", WaitUntil([this] { return frame() >= 3; }));
+    resume("real", WaitForSecondsRealtime(0.3));
+    resume("shorter", WaitForSeconds(0.25));
+    for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"scaled@3", "until@3", "real@3", "shorter@3"}));
+}
+
+TEST_F(RoutineTest, ARoutineStoppedWhileItWaitsOnATimerNeverResumes) {
+    int resumed = 0;
+    auto wait = [&resumed](double seconds) -> Routine {
+        co_await WaitForSeconds(seconds);
+        ++resumed;
+    };
+    std::vector<RoutineHandle> stopped;
+    for (int i = 0; i < 200; ++i) stopped.push_back(host->StartRoutine(wait(0.5)));
+    for (const auto& handle : stopped) handle.Stop();
+    const auto kept = host->StartRoutine(wait(0.5));
+    for (int i = 0; i < 10; ++i) engine.Step(0.1f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(kept.IsRunning());
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+    EXPECT_EQ(host->runningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
     RoutineHandle self;
     int after = 0;
