@@ -53,7 +53,7 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
     const auto definition = library->Read(nlohmann::ordered_json::parse(RingMachine()), "bench");
     std::vector<std::shared_ptr<core::fsm::Fsm>> machines;
     for (int i = 0; i < kMachines; ++i) {
-        auto object = engine.CreateGameObject(Numbered("Person", i));
+        auto object = engine.world().CreateGameObject(Numbered("Person", i));
         object->AddComponent<platform::fsm::MachineComponent>(library, definition);
         auto fsm = object->AddComponent<core::fsm::Fsm>();
         fsm->Initialize();

@@ -16,13 +16,13 @@ void BlueprintCollectionLoader::BindFactory(platform::DiContainer& container) {
         .FromMethod([](platform::DiContainer& owner, std::string folder, std::string prefix,
                        platform::Ref<platform::GameObject> object) {
             return std::make_shared<BlueprintCollectionLoader>(std::move(folder), std::move(prefix),
-                                                               std::move(object), &owner);
+                                                               std::move(object), owner.handle());
         });
 }
 
 BlueprintCollectionLoader::BlueprintCollectionLoader(std::string folderPath_, std::string prefix_,
                                                      platform::Ref<platform::GameObject> containerInScene_,
-                                                     platform::DiContainer* injector_)
+                                                     platform::ContainerHandle injector_)
     : folderPath(std::move(folderPath_)),
       prefix(std::move(prefix_)),
       containerInScene(std::move(containerInScene_)),
@@ -106,7 +106,7 @@ void BlueprintCollectionLoader::Unload() {
 
 platform::Ref<platform::GameObject> BlueprintCollectionLoader::Instantiate(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
-    platform::DiContainer* injector) {
+    platform::ContainerHandle injector) {
     const auto copy = fsm::SceneObjectUtils::InstantiateWithInjection(blueprint, container, injector);
     if (const auto instance = copy.Get()) instance->SetName(blueprint.name());
     return copy;

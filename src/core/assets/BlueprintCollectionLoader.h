@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/ContainerHandle.h"
 #include "core/assets/LoadOperation.h"
 #include "platform/di/Factory.h"
 #include "platform/objects/Ref.h"
@@ -32,12 +33,12 @@ class BlueprintCollectionLoader : public std::enable_shared_from_this<BlueprintC
 
     BlueprintCollectionLoader(std::string folderPath, std::string prefix,
                               platform::Ref<platform::GameObject> containerInScene,
-                              platform::DiContainer* injector);
+                              platform::ContainerHandle injector);
 
     std::string folderPath;
     std::string prefix;
     platform::Ref<platform::GameObject> containerInScene;
-    platform::DiContainer* injector = nullptr;
+    platform::ContainerHandle injector;
     platform::Ref<platform::GameObject> InstanceInScene;
 
     [[nodiscard]] std::string GenerateBlueprintName(const std::string& suffix) const;
@@ -55,7 +56,7 @@ class BlueprintCollectionLoader : public std::enable_shared_from_this<BlueprintC
     // zero and identity rotation, named after the template.
     static platform::Ref<platform::GameObject> Instantiate(
         const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
-        platform::DiContainer* injector);
+        platform::ContainerHandle injector);
 
   private:
     // Steps 1 and 2 of a load: true when the object shown already is the one asked for.

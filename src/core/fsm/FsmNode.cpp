@@ -29,7 +29,7 @@ bool FsmNode::IsEnabled() const {
     return component && component->enabled();
 }
 
-void FsmNode::Inject(platform::DiContainer& container) { _container = &container; }
+void FsmNode::Inject(platform::DiContainer& container) { _container = container.handle(); }
 
 Machine* FsmNode::GetMachine() const {
     const auto component = _fsm.Get();
@@ -70,9 +70,10 @@ void FsmNode::SetUpMachine() {
     Machine* machine = GetMachine();
     if (!machine) return;  // the machine file was refused; the runtime said why
     machine->SetManualUpdate(isManualUpdate);
-    if (!_container) return;
+    const auto container = _container.Get();
+    if (!container) return;
     for (const auto& state : machine->States()) {
-        for (const auto& action : state->Actions()) _container->Inject(action);
+        for (const auto& action : state->Actions()) container->Inject(action);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/di/ContainerHandle.h"
 #include "core/fsm/IFsm.h"
 #include "platform/fsm/Variable.h"
 #include "platform/objects/Component.h"
@@ -87,7 +88,7 @@ class FsmNode : public platform::Component, public IFsm {
     [[nodiscard]] virtual std::vector<platform::Ref<FsmNode>> CollectChildren() const = 0;
     [[nodiscard]] virtual platform::Ref<FsmNode> FindParent(const platform::GameObject& from) const = 0;
 
-    platform::DiContainer* _container = nullptr;
+    platform::ContainerHandle _container;
     platform::Ref<platform::fsm::MachineComponent> _fsm;
     std::vector<platform::Ref<FsmNode>> _children;
     platform::Ref<FsmNode> _parent;

@@ -8,12 +8,12 @@ namespace core::fsm {
 
 platform::Ref<platform::GameObject> SceneObjectUtils::Instantiate(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container) {
-    return InstantiateWithInjection(blueprint, container, nullptr);
+    return InstantiateWithInjection(blueprint, container, {});
 }
 
 platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
-    platform::DiContainer* injector) {
+    const platform::ContainerHandle& injector) {
     const auto parent = container.Get();
     platform::Engine* engine = parent ? parent->GetEngine() : nullptr;
     if (!engine) {
@@ -22,7 +22,7 @@ platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
         return {};
     }
     const platform::Ref<platform::GameObject> copy =
-        engine->Instantiate(blueprint, parent, pools::InjectCallback(injector));
+        engine->world().Instantiate(blueprint, parent, pools::InjectCallback(injector));
     if (const auto instance = copy.Get()) {
         instance->transform().SetLocalPosition({});
         instance->transform().SetLocalRotation(platform::Quaternion::Identity());
@@ -32,7 +32,7 @@ platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
 
 void SceneObjectUtils::Destroy(const platform::Ref<platform::GameObject>& instance) {
     const auto object = instance.Get();
-    if (object && object->GetEngine()) object->GetEngine()->Destroy(*object);
+    if (object && object->GetEngine()) object->GetEngine()->world().Destroy(*object);
 }
 
 }  // namespace core::fsm

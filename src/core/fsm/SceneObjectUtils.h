@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/ContainerHandle.h"
 #include "platform/objects/Ref.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ class SceneObjectUtils {
     // The same, with every component of the copy injected by `injector` before it wakes (plain without one).
     static platform::Ref<platform::GameObject> InstantiateWithInjection(
         const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
-        platform::DiContainer* injector);
+        const platform::ContainerHandle& injector);
     static void Destroy(const platform::Ref<platform::GameObject>& instance);
     static bool EditorModeActive() { return false; }
 };

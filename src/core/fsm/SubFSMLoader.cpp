@@ -25,13 +25,13 @@ void SubFSMLoader::BindFactory(platform::DiContainer& container) {
         .FromMethod([](platform::DiContainer& owner, std::string folder, std::string prefix,
                        platform::Ref<platform::GameObject> object) {
             return std::make_shared<SubFSMLoader>(std::move(folder), std::move(prefix), std::move(object),
-                                                  &owner);
+                                                  owner.handle());
         });
 }
 
 SubFSMLoader::SubFSMLoader(std::string folderPath_, std::string prefix_,
                            platform::Ref<platform::GameObject> containerInScene_,
-                           platform::DiContainer* injectionContainer_)
+                           platform::ContainerHandle injectionContainer_)
     : folderPath(std::move(folderPath_)),
       prefix(std::move(prefix_)),
       containerInScene(std::move(containerInScene_)),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/ContainerHandle.h"
 #include "core/assets/LoadOperation.h"
 #include "platform/di/Factory.h"
 #include "platform/objects/Ref.h"
@@ -33,12 +34,12 @@ class SubFSMLoader : public std::enable_shared_from_this<SubFSMLoader> {
 
     SubFSMLoader(std::string folderPath, std::string prefix,
                  platform::Ref<platform::GameObject> containerInScene,
-                 platform::DiContainer* injectionContainer);
+                 platform::ContainerHandle injectionContainer);
 
     std::string folderPath;
     std::string prefix;
     platform::Ref<platform::GameObject> containerInScene;
-    platform::DiContainer* injectionContainer = nullptr;
+    platform::ContainerHandle injectionContainer;
 
     [[nodiscard]] const std::map<std::string, platform::Ref<AsyncLoadedFsm>>& InstancesInScene() const {
         return instancesInScene_;

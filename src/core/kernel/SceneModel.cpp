@@ -23,10 +23,10 @@ std::optional<SceneModel::LOAD_TYPE> ParseLoadType(std::string_view name) {
     return platform::FromName(kLoadTypes, name);
 }
 
-std::shared_ptr<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
-    if (sceneControllerName.empty()) return nullptr;
-    const auto object = engine.Find(sceneControllerName);
-    return object ? object->GetComponent<SceneController>() : nullptr;
+platform::Ref<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
+    if (sceneControllerName.empty()) return {};
+    const auto object = engine.world().Find(sceneControllerName).Get();
+    return object ? object->GetComponent<SceneController>() : platform::Ref<SceneController>();
 }
 
 SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {

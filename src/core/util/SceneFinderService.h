@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/ContainerHandle.h"
 #include "core/util/ISceneFinderService.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ class SceneFinderService : public ISceneFinderService {
   public:
     explicit SceneFinderService(platform::Engine& engine) : engine_(engine) {}
 
-    void Inject(platform::DiContainer& container) { _container = &container; }
+    void Inject(platform::DiContainer& container);
 
   protected:
     [[nodiscard]] platform::Ref<platform::GameObject> FindObjectWithTag(std::string_view tag) const override;
@@ -22,7 +23,7 @@ class SceneFinderService : public ISceneFinderService {
 
   private:
     platform::Engine& engine_;
-    platform::DiContainer* _container = nullptr;
+    platform::ContainerHandle _container;
 };
 
 }  // namespace core::util

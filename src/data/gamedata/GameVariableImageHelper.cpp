@@ -48,8 +48,8 @@ std::optional<std::filesystem::path> GameVariableImageHelper::CachePath(
         return std::nullopt;
     }
     const platform::Engine* engine = GetEngine();
-    if (!engine || engine->persistentDataPath().empty()) return std::nullopt;
-    return engine->persistentDataPath() / name;
+    if (!engine || engine->application().persistentDataPath().empty()) return std::nullopt;
+    return engine->application().persistentDataPath() / name;
 }
 
 platform::Routine GameVariableImageHelper::Download(std::shared_ptr<GameVariableModel> model) {

@@ -6,11 +6,11 @@
 namespace modules::timedjobs {
 
 platform::Vector3 TimedJobDefaultView::Position() const {
-    return gameObject() ? transform().position() : platform::Vector3::Zero();
+    return gameObject() ? transform()->position() : platform::Vector3::Zero();
 }
 
 void TimedJobDefaultView::SetPosition(platform::Vector3 position) {
-    if (gameObject()) transform().SetPosition(position);
+    if (gameObject()) transform()->SetPosition(position);
 }
 
 }  // namespace modules::timedjobs

@@ -7,6 +7,8 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "platform/engine/Engine.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneLoader.h"
@@ -55,10 +57,10 @@ std::shared_ptr<Object> AssetLoader::FromDocument(Engine& engine, const Json& do
         return std::make_shared<Sprite>(NameOf(*it, name));
     }
     if (const auto it = document.find("spriteAtlas"); it != document.end()) return ReadAtlas(*it, name);
-    if (document.contains("name")) return SceneLoader::BuildDetached(engine, document);
+    if (document.contains("name")) return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document);
     Json named = document;
     named["name"] = std::string(name);
-    return SceneLoader::BuildDetached(engine, named);
+    return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), named);
 }
 
 std::shared_ptr<Object> AssetLoader::Load(Engine& engine, std::string_view path) {

@@ -1,18 +1,20 @@
 #include "platform/scenes/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/TickableList.h"
 #include "platform/json/JsonText.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "platform/prefs/IPreferences.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
-#include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace platform {
@@ -47,7 +49,7 @@ class FileResolver final : public ReferenceResolver {
         roots_.insert(roots_.end(), roots.begin(), roots.end());
     }
 
-    std::shared_ptr<GameObject> ResolveObject(const Json& reference) const override {
+    Ref<GameObject> ResolveObject(const Json& reference) const override {
         if (reference.is_null()) return nullptr;
         if (const auto id = Id(reference)) {
             if (const auto object = Lookup(objects_, *id)) return object;
@@ -64,7 +66,7 @@ class FileResolver final : public ReferenceResolver {
         return nullptr;
     }
 
-    std::shared_ptr<Component> ResolveComponent(const Json& reference) const override {
+    Ref<Component> ResolveComponent(const Json& reference) const override {
         if (reference.is_null()) return nullptr;
         if (const auto id = Id(reference)) {
             if (const auto component = Lookup(components_, *id)) return component;
@@ -108,11 +110,11 @@ class FileResolver final : public ReferenceResolver {
     static std::optional<std::string> Id(const Json& reference) { return Member(reference, "ref"); }
     static std::optional<std::string> Path(const Json& reference) { return Member(reference, "path"); }
 
-    static std::shared_ptr<Component> FirstComponent(const GameObject& object) {
-        return object.components().empty() ? nullptr : object.components().front();
+    static Ref<Component> FirstComponent(const GameObject& object) {
+        return object.componentCount() == 0 ? Ref<Component>() : object.components().front();
     }
 
-    std::shared_ptr<GameObject> FindPath(std::string_view path) const {
+    Ref<GameObject> FindPath(std::string_view path) const {
         if (!path.empty() && path.front() == '/') path.remove_prefix(1);
         const auto slash = path.find('/');
         const auto rootName = path.substr(0, slash);
@@ -122,7 +124,7 @@ class FileResolver final : public ReferenceResolver {
             if (rest.empty()) return root;
             if (auto found = root->FindChild(rest)) return found;
         }
-        return nullptr;
+        return {};
     }
 
     void Report(const std::string& problem) const {
@@ -138,8 +140,8 @@ class FileResolver final : public ReferenceResolver {
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
   public:
-    Builder(Engine& engine, std::string sceneName)
-        : registry_(engine.componentRegistry()), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
+    Builder(const ComponentRegistry& registry, std::string sceneName)
+        : registry_(registry), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -201,10 +203,12 @@ class Builder {
     void ConfigureAll() {
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
+            // A field of the wrong kind is bad file data: an error line, and the rest of the file loads.
             try {
                 pending.entry->configure(*pending.component, *pending.fields, resolver_);
-            } catch (const std::exception& error) {
-                Error(pending.where + ": fields of " + pending.type + " could not be read: " + error.what());
+            } catch (...) {
+                Error(pending.where + ": fields of " + pending.type +
+                      " could not be read: " + DescribeCurrentException());
             }
         }
         pending_.clear();
@@ -225,13 +229,12 @@ class Builder {
         }
         for (const auto& reference : list) {
             Installer* installer = nullptr;
-            if (auto component = resolver_.ResolveComponent(reference)) {
+            if (const auto component = resolver_.ResolveComponent(reference).Get()) {
                 installer = dynamic_cast<Installer*>(component.get());
                 if (!installer) {
                     // An object reference: the first installer component on that object.
-                    for (const auto& candidate : component->gameObject()->components()) {
-                        if ((installer = dynamic_cast<Installer*>(candidate.get()))) break;
-                    }
+                    if (const auto found = component->GetComponent<Installer>())
+                        installer = found.Get().get();
                 }
             }
             if (installer)
@@ -280,9 +283,9 @@ class Builder {
             }
             std::shared_ptr<Component> component;
             try {
-                component = registered->create ? registered->create() : nullptr;
-            } catch (const std::exception& error) {
-                Error(where + ": creating " + type + " threw: " + error.what());
+                if (registered->create) component = registered->create();
+            } catch (...) {
+                Error(where + ": creating " + type + " threw " + DescribeCurrentException());
             }
             if (!component) {
                 Error(where + ": component type '" + type + "' gave no component; skipped");
@@ -384,36 +387,47 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shar
     std::vector<std::shared_ptr<Component>> components;
     for (const auto& root : roots) {
         root->Walk([&components](const GameObject& object) {
-            components.insert(components.end(), object.components().begin(), object.components().end());
+            for (const auto& component : object.components()) components.push_back(component.Get());
             return true;
         });
     }
     return components;
 }
 
-std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiContainer> container,
+std::shared_ptr<DiContainer> BuildContainer(TickableList& tickables, std::shared_ptr<DiContainer> container,
                                             const std::vector<Installer*>& installers,
                                             const std::vector<std::shared_ptr<Component>>& components) {
     for (auto* installer : installers) container->Install(*installer);
     for (const auto& component : components) container->Inject(component);
-    engine.AddTickable(container);
+    tickables.Add(container);
     return container;
+}
+
+// Roots flagged to survive move out of the scene once loaded, so whatever they keep must outlive it.
+std::vector<std::shared_ptr<GameObject>> Without(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                 const std::vector<std::shared_ptr<GameObject>>& survivors) {
+    std::vector<std::shared_ptr<GameObject>> staying;
+    for (const auto& root : roots) {
+        if (std::find(survivors.begin(), survivors.end(), root) == survivors.end()) staying.push_back(root);
+    }
+    return staying;
 }
 
 }  // namespace
 
-void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
+void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file) {
     if (!file.is_object()) {
         Log::Error("#Scene# " + scene->name() +
                    ": the scene file should hold a JSON object; the scene loads empty");
         scene->loaded_ = true;
         return;
     }
-    Builder builder(engine, scene->name());
-    const auto& survivorScene = engine.scenes().survivorScene();
+    World& world = scenes.world_;
+    Builder builder(*scenes.registry_, scene->name());
+    const auto& survivorScene = world.survivorScene();
 
     // The application container comes from the first scene that lists one; later ones are ignored.
-    const bool buildProject = file.contains("projectContext") && !engine.applicationContainer();
+    const bool buildProject = file.contains("projectContext") && !scenes.applicationContainer_;
     const Json noSection = Json::object();
     const Json& projectSection = buildProject ? file["projectContext"] : noSection;
     std::vector<std::shared_ptr<GameObject>> survivors;
@@ -427,24 +441,30 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
     std::shared_ptr<DiContainer> application;
     if (buildProject) {
         application = std::make_shared<DiContainer>();
-        // The device store comes first, so that every installer and boot task can resolve it.
-        application->Bind<IPreferences>().FromInstance(engine.preferences());
+        if (scenes.setup_) scenes.setup_(*application);
         application =
-            BuildContainer(engine, std::move(application),
+            BuildContainer(scenes.tickables_, std::move(application),
                            builder.Installers(projectSection, "projectContext"), ComponentsOf(projectRoots));
-        engine.SetApplicationContainer(application);
+        scenes.applicationContainer_ = application;
     }
     std::shared_ptr<DiContainer> own;
     if (file.contains("context")) {
-        own = BuildContainer(engine, std::make_shared<DiContainer>(engine.applicationContainer().get()),
-                             builder.Installers(file["context"], "context"), ComponentsOf(sceneRoots));
+        const auto& app = scenes.applicationContainer_;
+        // Survivors outlive this scene's container: the application container injects them when there is one.
+        const auto& injectedHere = app ? Without(sceneRoots, survivors) : sceneRoots;
+        own = BuildContainer(scenes.tickables_,
+                             std::make_shared<DiContainer>(app ? app->handle() : ContainerHandle()),
+                             builder.Installers(file["context"], "context"), ComponentsOf(injectedHere));
         scene->SetContainer(own);
+        if (app) {
+            for (const auto& component : ComponentsOf(survivors)) app->Inject(component);
+        }
     }
 
-    for (const auto& root : projectRoots) root->Attach(engine, survivorScene);
-    for (const auto& root : sceneRoots) root->Attach(engine, scene);
+    for (const auto& root : projectRoots) root->Attach(world, survivorScene);
+    for (const auto& root : sceneRoots) root->Attach(world, scene);
     scene->loaded_ = true;
-    for (const auto& root : survivors) engine.DontDestroyOnLoad(*root);
+    for (const auto& root : survivors) world.DontDestroyOnLoad(*root);
     for (const auto& root : projectRoots) root->RefreshActivity();
     for (const auto& root : sceneRoots) root->RefreshActivity();
 
@@ -452,8 +472,9 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
     if (own) own->Finalize();
 }
 
-std::shared_ptr<GameObject> SceneLoader::BuildDetached(Engine& engine, const Json& objectEntry) {
-    Builder builder(engine, "template");
+std::shared_ptr<GameObject> SceneLoader::BuildDetached(const ComponentRegistry& registry,
+                                                       const Json& objectEntry) {
+    Builder builder(registry, "template");
     auto root = builder.BuildDetachedRoot(objectEntry);
     builder.ConfigureAll();
     return root;

@@ -14,10 +14,10 @@ namespace outside = platform::outside;
 
 std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAnalyticsSettings() const {
     const platform::Engine* engine = GetEngine();
-    const platform::BuildFlags build = engine ? engine->build() : platform::BuildFlags{};
+    const platform::BuildFlags build = engine ? engine->application().build() : platform::BuildFlags{};
     auto chosen = analyticsSettings;
     if (!build.isRelease() && engine) {
-        const auto hack = engine->FindObjectOfType<SettingsHack>(true);
+        const auto hack = engine->world().FindObjectOfType<SettingsHack>(true);
         if (hack && hack->analyticsSettings) chosen = hack->analyticsSettings;
     }
     if (!chosen) {

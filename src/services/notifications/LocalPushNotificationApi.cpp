@@ -196,7 +196,7 @@ void LocalPushNotificationApi::SendNotifications() {
 void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& out) const {
     const DateTime localNow = _deviceClock->LocalNow();
     const auto* engine = GetEngine();
-    const bool development = engine != nullptr && engine->build().isDevelopmentBuild;
+    const bool development = engine != nullptr && engine->application().build().isDevelopmentBuild;
     for (const auto& reminder : playNotifications) {
         LocalNotification notification;
         notification.title = Localize(reminder.titleKey);
@@ -262,9 +262,9 @@ void LocalPushNotificationApi::SubscribeToBus() {
     if (!_messageBus || _subscribed) return;
     const std::weak_ptr<LocalPushNotificationApi> self =
         std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this());
-    _messageBus->Subscribe<LoginOkEvent>(
+    _loginOkSubscription = _messageBus->Subscribe<LoginOkEvent>(
         MessageHandler<LoginOkEvent>(self, &LocalPushNotificationApi::InitializePushManager));
-    _messageBus->Subscribe<EventRequestToken>(
+    _requestTokenSubscription = _messageBus->Subscribe<EventRequestToken>(
         MessageHandler<EventRequestToken>(self, &LocalPushNotificationApi::InitializePushManager));
     _subscribed = true;
 }
@@ -272,10 +272,8 @@ void LocalPushNotificationApi::SubscribeToBus() {
 void LocalPushNotificationApi::UnsubscribeFromBus() {
     if (!_messageBus || !_subscribed) return;
     _subscribed = false;
-    _messageBus->UnSubscribe<LoginOkEvent>(
-        MessageHandler<LoginOkEvent>(this, &LocalPushNotificationApi::InitializePushManager));
-    _messageBus->UnSubscribe<EventRequestToken>(
-        MessageHandler<EventRequestToken>(this, &LocalPushNotificationApi::InitializePushManager));
+    _loginOkSubscription.Unsubscribe();
+    _requestTokenSubscription.Unsubscribe();
 }
 
 void LocalPushNotificationApi::InitializePushManager(const core::messaging::IMessageBusEvent&) {

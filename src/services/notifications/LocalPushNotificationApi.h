@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messaging/SubscriptionSlot.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -125,6 +126,8 @@ class LocalPushNotificationApi : public platform::Component, public platform::In
     std::shared_ptr<const platform::Localization> _localization;
     std::shared_ptr<const platform::IDeviceClock> _deviceClock;
     bool _subscribed = false;
+    core::messaging::SubscriptionSlot _loginOkSubscription;
+    core::messaging::SubscriptionSlot _requestTokenSubscription;
 };
 
 }  // namespace services::notifications

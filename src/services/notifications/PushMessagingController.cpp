@@ -27,7 +27,7 @@ void PushMessagingController::Inject(platform::DiContainer& container) {
 }
 
 void PushMessagingController::Initialize(std::function<void()> next, std::function<void()> unavailable) {
-    if (auto* engine = GetEngine(); engine && gameObject()) engine->DontDestroyOnLoad(*gameObject());
+    if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
     if (_pushSdk) {
         const platform::Ref<PushMessagingController> self(
             std::static_pointer_cast<PushMessagingController>(shared_from_this()));
@@ -45,9 +45,9 @@ void PushMessagingController::Initialize(std::function<void()> next, std::functi
     if (_messageBus && !_subscribed) {
         const std::weak_ptr<PushMessagingController> self =
             std::static_pointer_cast<PushMessagingController>(shared_from_this());
-        _messageBus->Subscribe<LoginOkEvent>(
+        _loginOkSubscription = _messageBus->Subscribe<LoginOkEvent>(
             MessageHandler<LoginOkEvent>(self, &PushMessagingController::InitializePushManager));
-        _messageBus->Subscribe<EventRequestToken>(
+        _requestTokenSubscription = _messageBus->Subscribe<EventRequestToken>(
             MessageHandler<EventRequestToken>(self, &PushMessagingController::InitializePushManager));
         _subscribed = true;
     }
@@ -56,8 +56,8 @@ void PushMessagingController::Initialize(std::function<void()> next, std::functi
 void PushMessagingController::Dispose() {
     if (!_messageBus || !_subscribed) return;
     _subscribed = false;
-    _messageBus->UnSubscribe<LoginOkEvent>(this, &PushMessagingController::InitializePushManager);
-    _messageBus->UnSubscribe<EventRequestToken>(this, &PushMessagingController::InitializePushManager);
+    _loginOkSubscription.Unsubscribe();
+    _requestTokenSubscription.Unsubscribe();
 }
 
 void PushMessagingController::OnDependenciesChecked(PushDependencyStatus status,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Component.h"
 #include "platform/outside/IPushMessagingSdk.h"
 #include "services/notifications/PushHandlerHook.h"
@@ -58,6 +59,8 @@ class PushMessagingController : public platform::Component {
     PushTokenUploader _tokenUploader;
     PushHandlerHook _pushHook;
     bool _subscribed = false;
+    core::messaging::SubscriptionSlot _loginOkSubscription;
+    core::messaging::SubscriptionSlot _requestTokenSubscription;
 };
 
 }  // namespace services::notifications

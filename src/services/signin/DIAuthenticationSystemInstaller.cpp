@@ -10,7 +10,7 @@ namespace services::signin {
 
 void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& container) {
     const platform::Engine* engine = GetEngine();
-    const platform::BuildFlags build = engine ? engine->build() : platform::BuildFlags{};
+    const platform::BuildFlags build = engine ? engine->application().build() : platform::BuildFlags{};
     const bool forceSocial = forceEditorSocial;
     container.Bind<IAuthenticationSystem>()
         .FromMethod([build, forceSocial](platform::DiContainer& c) -> std::shared_ptr<IAuthenticationSystem> {

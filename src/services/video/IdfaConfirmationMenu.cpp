@@ -18,7 +18,7 @@ platform::Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() { return Li
 
 void IdfaConfirmationMenu::Awake() {
     LiveInstance() = std::static_pointer_cast<IdfaConfirmationMenu>(shared_from_this());
-    if (auto* engine = GetEngine(); engine && gameObject()) engine->DontDestroyOnLoad(*gameObject());
+    if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
     Hide();
 }
 

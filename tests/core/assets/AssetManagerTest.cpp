@@ -12,6 +12,7 @@
 #include "core/kernel/SceneFixture.h"
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/MessageBus.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
@@ -51,7 +52,7 @@ struct AssetManagerTest : ::testing::Test {
     std::shared_ptr<CustomAtlasSettings> settings = std::make_shared<CustomAtlasSettings>();
 
     AssetManagerTest() {
-        RegisterAssetComponents(engine.componentRegistry());
+        RegisterAssetComponents(engine.scenes().componentRegistry());
         files.Write("gold.json", Json::parse(R"({"sprite": {"name": "gold from resources"}})"));
         files.Write("coin.json", Json::parse(R"({"sprite": {"name": "coin from resources"}})"));
         files.Write("star.json", Json::parse(R"({"components": []})"));
@@ -206,7 +207,7 @@ TEST_F(AssetManagerTest, DisposeUnloadsOpenBundlesAndStopsListening) {
 }
 
 TEST_F(AssetManagerTest, InstallerBindsOneManagerFromTheContainersServices) {
-    auto object = engine.CreateGameObject("Assets");
+    auto object = engine.world().CreateGameObject("Assets");
     auto installer = object->AddComponent<DIBundleInstaller>();
     platform::DiContainer container;
     container.Bind<messaging::IMessageBus>().FromInstance(

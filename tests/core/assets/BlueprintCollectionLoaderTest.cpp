@@ -2,6 +2,7 @@
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/kernel/SceneFixture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
@@ -22,7 +23,7 @@ struct Counter : platform::Cloneable<Counter> {
 struct BlueprintCollectionLoaderTest : ::testing::Test {
     kernel::testing::SceneFixture files;
     platform::Engine engine;
-    std::shared_ptr<GameObject> view = engine.CreateGameObject("View");
+    platform::Ref<GameObject> view = engine.world().CreateGameObject("View");
 
     BlueprintCollectionLoaderTest() {
         for (const char* level : {"01", "02"}) {
@@ -32,7 +33,7 @@ struct BlueprintCollectionLoaderTest : ::testing::Test {
         }
     }
     std::shared_ptr<BlueprintCollectionLoader> Loader() {
-        return std::make_shared<BlueprintCollectionLoader>("zones", "hair", view, nullptr);
+        return std::make_shared<BlueprintCollectionLoader>("zones", "hair", view, platform::ContainerHandle{});
     }
 };
 
@@ -46,7 +47,7 @@ TEST_F(BlueprintCollectionLoaderTest, NamesAndPathsJoinWithOneSeparator) {
     for (const Case& c :
          {Case{"zones", "hair", "hair_01", "zones/hair_01"},
           Case{"zones/", "hair_", "hair_01", "zones/hair_01"}, Case{"", "hair", "hair_01", "hair_01"}}) {
-        BlueprintCollectionLoader loader(c.folder, c.prefix, nullptr, nullptr);
+        BlueprintCollectionLoader loader(c.folder, c.prefix, nullptr, {});
         EXPECT_EQ(loader.GenerateBlueprintName("01"), c.name);
         EXPECT_EQ(loader.GenerateFullBlueprintPath("01"), c.path);
     }
@@ -69,7 +70,7 @@ TEST_F(BlueprintCollectionLoaderTest, LoadingTheShownSuffixKeepsTheObjectAndAnot
 }
 
 TEST_F(BlueprintCollectionLoaderTest, ChildNamedWithThePrefixIsAdoptedAndKept) {
-    const auto placed = engine.CreateGameObject("hair_02", view);
+    const auto placed = engine.world().CreateGameObject("hair_02", view);
     auto loader = Loader();
     EXPECT_EQ(loader->InstanceInScene.Get(), placed);
     EXPECT_EQ(loader->Load("02").Get(), placed);
@@ -99,7 +100,7 @@ TEST_F(BlueprintCollectionLoaderTest, AsynchronousLoadShowsTheObjectInALaterFram
 }
 
 TEST_F(BlueprintCollectionLoaderTest, FactoryMadeLoadersInjectTheirCopies) {
-    engine.componentRegistry().Register<Counter>("Counter");
+    engine.scenes().componentRegistry().Register<Counter>("Counter");
     files.Write("zones/hair_03.json",
                 Json::parse(R"({"name": "hair_03", "components": [{"type": "Counter"}]})"));
     platform::DiContainer container;

@@ -5,6 +5,7 @@
 #include "core/fsm/IFsmController.h"
 #include "core/fsm/WrapperTestSupport.h"
 #include "core/kernel/SceneFixture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/Machine.h"
@@ -36,8 +37,8 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
     std::shared_ptr<AsyncLoadedFsm> person;
 
     AsyncLoadedFsmTest() {
-        platform::fsm::RegisterFsmComponents(engine.componentRegistry(), library);
-        RegisterFsmWrapperComponents(engine.componentRegistry());
+        platform::fsm::RegisterFsmComponents(engine.scenes().componentRegistry(), library);
+        RegisterFsmWrapperComponents(engine.scenes().componentRegistry());
         SubFSMLoader::BindFactory(container);
         container.Finalize();
         WriteSub("Queue");
@@ -60,7 +61,7 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
 
     std::shared_ptr<AsyncLoadedFsm> Sub(const std::string& name) {
         const auto object = person->gameObject()->FindChild("Sub" + name);
-        return object ? object->GetComponent<AsyncLoadedFsm>() : nullptr;
+        return object ? object->GetComponent<AsyncLoadedFsm>().Get() : nullptr;
     }
 
     void Start() {
@@ -178,7 +179,7 @@ TEST_F(AsyncLoadedFsmTest, BlueprintPathJoinsFolderPrefixAndNameWithOneSlash) {
     };
     for (const Case& c : {Case{"Machines", "Machines/SubQueue"}, Case{"Machines/", "Machines/SubQueue"},
                           Case{"", "SubQueue"}}) {
-        SubFSMLoader loader(c.folder, "Sub", nullptr, nullptr);
+        SubFSMLoader loader(c.folder, "Sub", nullptr, {});
         EXPECT_EQ(loader.GenerateFullBlueprintPath("Queue"), c.expected) << c.folder;
     }
 }

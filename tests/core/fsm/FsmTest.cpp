@@ -72,7 +72,7 @@ TEST_F(FsmTest, WrapperWithoutEnabledChildrenRunsItsOwnMachine) {
 }
 
 TEST_F(FsmTest, EnabledChildWithoutRuntimeMachineStopsTheTick) {
-    auto empty = engine.CreateGameObject("Empty", root->gameObject());
+    auto empty = engine.world().CreateGameObject("Empty", root->gameObject());
     empty->AddComponent<platform::fsm::MachineComponent>();  // its machine file was refused
     empty->AddComponent<Fsm>();
     auto fresh = Add<Fsm>("Fresh");

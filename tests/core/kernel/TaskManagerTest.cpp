@@ -181,7 +181,7 @@ TEST_F(TaskManagerTest, StopTasksResetsTasksAndKeepsBootCompleted) {
 
 TEST_F(TaskManagerTest, TaskContainerGathersTasksOfActiveObjectsDepthFirst) {
     const auto manager = NewManager("Boot");
-    const auto root = engine.CreateGameObject("Graph");
+    const auto root = engine.world().CreateGameObject("Graph");
     manager->taskContainer = root;
     const auto first = NewTask("First", nullptr, true, root);
     const auto nested = NewTask("Nested", nullptr, true, first->gameObject());
@@ -204,7 +204,7 @@ TEST_F(TaskManagerTest, CacheableTaskCompletesAtOnceAfterItsFirstCompletion) {
         }
     };
     const auto manager = NewManager("Boot");
-    const auto task = engine.CreateGameObject("Cached")->AddComponent<Counting>();
+    const auto task = engine.world().CreateGameObject("Cached")->AddComponent<Counting>();
     task->SetSettings(settings);
     manager->tasks.emplace_back(task);
     manager->StartTasks();
@@ -215,13 +215,13 @@ TEST_F(TaskManagerTest, CacheableTaskCompletesAtOnceAfterItsFirstCompletion) {
 }
 
 TEST_F(TaskManagerTest, CopiedGraphRunsOnItsOwnTasks) {
-    const auto graph = engine.CreateGameObject("Graph");
+    const auto graph = engine.world().CreateGameObject("Graph");
     const auto manager = NewManager("Manager", graph);
     const auto first = NewTask("First", manager, true, graph);
     const auto second = NewTask("Second", manager, true, graph);
     second->dependencies.emplace_back(first);
 
-    const auto copy = engine.Instantiate(*graph);
+    const auto copy = engine.world().Instantiate(*graph);
     ASSERT_NE(copy, nullptr);
     const auto copiedManager = copy->GetComponentInChildren<TaskManager>();
     ASSERT_EQ(copiedManager->tasks.size(), 2u);

@@ -21,11 +21,11 @@ struct SceneFinderServiceTest : ::testing::Test {
     std::shared_ptr<ISceneFinderService> finder;
 
     SceneFinderServiceTest() {
-        const auto object = engine.CreateGameObject("Finder");
+        const auto object = engine.world().CreateGameObject("Finder");
         object->AddComponent<SceneFinderModuleInstaller>()->InstallBindings(container);
         container.Finalize();
         finder = container.Resolve<ISceneFinderService>();
-        const auto city = engine.CreateGameObject("City");
+        const auto city = engine.world().CreateGameObject("City");
         city->SetTag("City");
         city->AddComponent<CityView>();
     }
@@ -50,7 +50,7 @@ TEST_F(SceneFinderServiceTest, MissingTagOrComponentIsReportedAndAnswersNone) {
         log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::util::", 0),
         0u);
 
-    engine.Find("City")->SetActive(false);  // only active objects are found
+    engine.world().Find("City")->SetActive(false);  // only active objects are found
     EXPECT_FALSE(finder->FindImplementationWithTag<CityView>("City"));
 }
 

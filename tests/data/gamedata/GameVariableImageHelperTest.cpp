@@ -46,7 +46,7 @@ struct ImageRig {
                  ("salon-images-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        engine.SetPersistentDataPath(folder);
+        engine.application().SetPersistentDataPath(folder);
         auto settings = std::make_shared<data::server::CoreServerSettings>();
         settings->_S3BucketURL = "http://bucket.test/";
         container.Bind<data::server::CoreServerSettings>().FromInstance(settings);
@@ -55,7 +55,7 @@ struct ImageRig {
         container.Bind<IPictureCodec>().FromInstance(
             std::static_pointer_cast<IPictureCodec>(std::make_shared<TextCodec>()));
         container.Finalize();
-        helper = engine.CreateGameObject("Images")->AddComponent<GameVariableImageHelper>();
+        helper = engine.world().CreateGameObject("Images")->AddComponent<GameVariableImageHelper>().Get();
         container.Inject(helper);
         engine.AddTickable(http);
         Frame();

@@ -94,7 +94,7 @@ struct Rig {
     std::shared_ptr<core::kernel::KernelSettings> kernelSettings =
         std::make_shared<core::kernel::KernelSettings>();
     std::shared_ptr<core::json::JsonSystem> json = std::make_shared<core::json::JsonSystem>(nullptr);
-    std::shared_ptr<data::server::WebCallJsonEngine> callEngine;
+    platform::Ref<data::server::WebCallJsonEngine> callEngine;
     std::shared_ptr<data::server::CallFactory> factory;
     std::vector<core::messaging::Subscription> subscriptions;
     std::vector<std::string>
@@ -113,7 +113,7 @@ struct Rig {
         serverSettings->_selectedServer = data::server::eSelectedServer::local;
         serverSettings->_productionServer = data::server::eSelectedServer::local;
         gameSettings->APP_VERSION = 1.1f;
-        auto server = engine.CreateGameObject("Server");
+        auto server = engine.world().CreateGameObject("Server");
         callEngine = server->AddComponent<data::server::WebCallJsonEngine>();
 
         auto& c = *container;
@@ -133,12 +133,12 @@ struct Rig {
                                                                  [] { return 1.0f / 60.0f; }));
         c.Bind<data::server::IWebCallScheduler>().To<data::server::WebCallDefaultScheduler>().AsSingle();
         c.Bind<data::server::IWebCallEngine>().FromInstance(
-            std::static_pointer_cast<data::server::IWebCallEngine>(callEngine));
+            std::static_pointer_cast<data::server::IWebCallEngine>(callEngine.Get()));
         c.Bind<data::server::CallFactory>().AsSingle().NonLazy();
         c.Bind<CallEcho::Factory>().AsSingle().NonLazy();
         c.Bind<CallSessionEcho::Factory>().AsSingle().NonLazy();
         c.Finalize();
-        c.Inject(callEngine);
+        c.Inject(callEngine.Get());
         factory = c.Resolve<data::server::CallFactory>();
         engine.AddTickable(container);
 

@@ -9,8 +9,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
   protected:
     ResourcesTest() : previous_(Resources::Root()) {
-        Resources::SetRoot(std::filesystem::path(SALON_ASSETS_DIR).parent_path() / "tests" / "platform" /
-                           "fixtures");
+        Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures");
     }
     ~ResourcesTest() override { Resources::SetRoot(previous_); }
 

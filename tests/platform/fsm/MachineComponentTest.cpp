@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scenes/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/FsmTestSupport.h"
@@ -21,9 +22,9 @@ struct MachineComponentTest : ::testing::Test, FsmFixture {
 
     std::shared_ptr<MachineComponent> Place(bool manual) {
         auto component =
-            engine.CreateGameObject("Person")->AddComponent<MachineComponent>(library, Define(kTwoStates));
+            engine.world().CreateGameObject("Person")->AddComponent<MachineComponent>(library, Define(kTwoStates));
         component->SetManualUpdate(manual);
-        return component;
+        return component.Get();
     }
 };
 
@@ -62,14 +63,14 @@ TEST_F(MachineComponentTest, StartInStateEnablesAndEntersAtOnce) {
 }
 
 TEST_F(MachineComponentTest, SceneFilesNameTheMachineByFileOrInlineAndCopiesRunTheirOwn) {
-    RegisterFsmComponents(engine.componentRegistry(), library);
+    RegisterFsmComponents(engine.scenes().componentRegistry(), library);
     const auto entry = SceneLoader::Json::parse(std::string(R"({"name": "Template", "components": [
         {"type": "MachineComponent", "fields": {"manualUpdate": false, "machine": )") +
                                                 kTwoStates + "}}]}");
-    const auto blueprint = SceneLoader::BuildDetached(engine, entry);
+    const auto blueprint = SceneLoader::BuildDetached(engine.scenes().componentRegistry(), entry);
     ASSERT_NE(blueprint, nullptr);
-    const auto first = engine.Instantiate(*blueprint);
-    const auto second = engine.Instantiate(*blueprint);
+    const auto first = engine.world().Instantiate(*blueprint);
+    const auto second = engine.world().Instantiate(*blueprint);
     engine.Step(0.1f);
     engine.Step(0.1f);
     auto* one = first->GetComponent<MachineComponent>()->GetMachine();
@@ -82,7 +83,7 @@ TEST_F(MachineComponentTest, SceneFilesNameTheMachineByFileOrInlineAndCopiesRunT
 
     LogCapture log;
     const auto broken =
-        SceneLoader::BuildDetached(engine, SceneLoader::Json::parse(R"({"name": "Broken", "components": [
+        SceneLoader::BuildDetached(engine.scenes().componentRegistry(), SceneLoader::Json::parse(R"({"name": "Broken", "components": [
         {"type": "MachineComponent", "fields": {"machine": {"states": [{"name": "A", "actions": [{"type": "Fly"}]}]}}}]})"));
     EXPECT_EQ(broken->GetComponent<MachineComponent>()->GetMachine(), nullptr);
     EXPECT_TRUE(

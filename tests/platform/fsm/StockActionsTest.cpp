@@ -98,7 +98,7 @@ TEST_F(StockActionsTest, WaitCountsScaledOrRealFrameTime) {
     engine.SetTimeScale(0.0f);
     for (const bool real : {false, true}) {
         SCOPED_TRACE(real);
-        auto object = engine.CreateGameObject("Waiter");
+        auto object = engine.world().CreateGameObject("Waiter");
         auto component = object->AddComponent<MachineComponent>(library, definition);
         component->SetManualUpdate(false);
         component->GetMachine()->GetVariables().Find<bool>("Real")->value = real;

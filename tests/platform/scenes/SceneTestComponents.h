@@ -19,7 +19,7 @@ using Trace = std::vector<std::string>;
 
 // Found from the assets root, an absolute path: __FILE__ may be relative to the build folder (ccache).
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(SALON_ASSETS_DIR).parent_path() / "tests" / "platform" / "fixtures";
+    return std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures";
 }
 
 struct Greeting {
@@ -66,6 +66,19 @@ class Greeter : public Component {
     Trace& trace_;
 };
 
+// Keeps its container past the Inject call and asks it for the greeting every frame.
+class GreetingReader : public Component {
+  public:
+    ContainerHandle container;
+    std::string heard = "nothing";
+    void Inject(DiContainer& given) override { container = given.handle(); }
+    void Update() override {
+        const auto current = container.Get();
+        const auto greeting = current ? current->TryResolve<Greeting>() : nullptr;
+        heard = greeting ? greeting->text : "nothing";
+    }
+};
+
 class Link;
 
 class Spinner : public Component {
@@ -82,13 +95,14 @@ class Link : public Component {
 
 // Registers the fixture types; `trace` must outlive the engine.
 inline void RegisterFixtureTypes(Engine& engine, Trace& trace) {
-    auto& registry = engine.componentRegistry();
+    auto& registry = engine.scenes().componentRegistry();
     registry.Register(
         "GreetingInstaller", [&trace] { return std::make_shared<GreetingInstaller>(trace); },
         [](Component& component, const ComponentRegistry::Json& fields, const ReferenceResolver&) {
             static_cast<GreetingInstaller&>(component).greeting = fields.value("greeting", "");
         });
     registry.Register("Greeter", [&trace] { return std::make_shared<Greeter>(trace); });
+    registry.Register<GreetingReader>("GreetingReader");
     registry.Register<Spinner>("Spinner", [](Spinner& spinner, const ComponentRegistry::Json& fields,
                                              const ReferenceResolver& resolver) {
         spinner.speed = fields.value("speed", 0.0f);

@@ -26,15 +26,15 @@ struct InstalledAnalytics {
     std::shared_ptr<ae::AnalyticsSettings> own = std::make_shared<ae::AnalyticsSettings>();
 
     explicit InstalledAnalytics(bool editor, bool withHack) {
-        engine.build().isEditor = editor;
-        installer = engine.CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>();
+        engine.application().build().isEditor = editor;
+        installer = engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>().Get();
         installer->analyticsSettings = own;
         installer->attributionSettings =
             std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key"});
         installer->attributionCallbackObject =
-            engine.CreateGameObject("Callbacks")->AddComponent<AttributionCallbackObject>();
+            engine.world().CreateGameObject("Callbacks")->AddComponent<AttributionCallbackObject>();
         if (withHack) {
-            auto hack = engine.CreateGameObject("Hack")->AddComponent<SettingsHack>();
+            auto hack = engine.world().CreateGameObject("Hack")->AddComponent<SettingsHack>();
             hack->analyticsSettings = std::make_shared<ae::AnalyticsSettings>();
             hack->analyticsSettings->analyticsInDevelopmentEnabled = true;
         }

@@ -59,8 +59,8 @@ PendingNotification At(DateTime local, std::string title, std::string trackingTy
 
 // The component on a live object, the device two hours east of UTC at 22:30 local on 10 March 2024.
 struct ApiRig : notificationstest::NotificationsRig {
-    std::shared_ptr<platform::GameObject> object = rig.engine.CreateGameObject("Notifications");
-    std::shared_ptr<LocalPushNotificationApi> api = object->AddComponent<LocalPushNotificationApi>();
+    platform::Ref<platform::GameObject> object = rig.engine.world().CreateGameObject("Notifications");
+    std::shared_ptr<LocalPushNotificationApi> api = object->AddComponent<LocalPushNotificationApi>().Get();
 
     ApiRig() {
         LocalPushNotificationApi::SetNotificationsSent(false);
@@ -75,7 +75,7 @@ struct ApiRig : notificationstest::NotificationsRig {
 
     std::shared_ptr<TestGenerator> AddGenerator(const std::string& name,
                                                 std::function<std::vector<PendingNotification>()> generate) {
-        auto generator = rig.engine.CreateGameObject(name)->AddComponent<TestGenerator>();
+        auto generator = rig.engine.world().CreateGameObject(name)->AddComponent<TestGenerator>().Get();
         generator->generate = std::move(generate);
         scene.Inject(generator);  // registers itself
         return generator;
@@ -108,7 +108,7 @@ TEST(LocalPushNotificationApi, LeavingAt2230SchedulesRemindersAsIsAndMovesGenera
     const int cancelsAtStart = r.manager().cancelAllCount;
     EXPECT_EQ(cancelsAtStart, 1);
 
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(false);
     EXPECT_EQ(Lines(r.manager().pending),
               (std::vector<std::string>{
                   "Your salon misses you! | Your clients are waiting for a new look. Come back and open the "
@@ -129,7 +129,7 @@ TEST(LocalPushNotificationApi, LeavingAt2230SchedulesRemindersAsIsAndMovesGenera
     }
     EXPECT_EQ(r.manager().focusChanges, (std::vector<bool>{false}));
 
-    r.rig.engine.SetFocus(true);
+    r.rig.engine.application().SetFocus(true);
     EXPECT_TRUE(r.manager().pending.empty());
     EXPECT_EQ(r.manager().cancelAllCount, cancelsAtStart + 1);
     EXPECT_EQ(r.manager().dismissAllCount, 2);
@@ -145,8 +145,8 @@ TEST(LocalPushNotificationApi, SchedulesOncePerAbsenceWhateverLeavesTheGame) {
     r.api->RefreshNotifications(true);  // lost again, no focus between
     EXPECT_EQ(r.manager().scheduled.size(), 1u);
 
-    r.rig.engine.SetFocus(false);  // the engine's own focus loss: already scheduled
-    r.rig.engine.Quit();           // quitting right after schedules nothing more
+    r.rig.engine.application().SetFocus(false);  // the engine's own focus loss: already scheduled
+    r.rig.engine.application().Quit();           // quitting right after schedules nothing more
     EXPECT_EQ(r.manager().scheduled.size(), 1u);
     EXPECT_EQ(r.manager().focusChanges, (std::vector<bool>{false, false}));
     EXPECT_TRUE(LocalPushNotificationApi::notificationsSent());
@@ -161,7 +161,7 @@ TEST(LocalPushNotificationApi, QuitWithoutAFocusLossSchedules) {
     ApiRig r;
     r.api->playNotifications = {{1, "NATIVE_PLAY_1_TITLE", "NATIVE_PLAY_1_TICKER", ""}};
     r.Start();
-    r.rig.engine.Quit();
+    r.rig.engine.application().Quit();
     EXPECT_EQ(r.manager().pending.size(), 1u);
     EXPECT_EQ(r.manager().focusChanges, (std::vector<bool>{false}));
 }
@@ -195,7 +195,7 @@ TEST(LocalPushNotificationApi, WakeUpRemindersCountDaysFromTheRegistrationInTheD
         r.api->wakeUpNotifications = {
             {row.daysFromRegister, row.hour, "NATIVE_WAKEUP_1_TITLE", "NATIVE_WAKEUP_1_TICKER", ""}};
         r.Start();
-        r.rig.engine.SetFocus(false);
+        r.rig.engine.application().SetFocus(false);
         if (row.delivery) {
             ASSERT_EQ(r.manager().pending.size(), 1u);
             EXPECT_EQ(Text(r.manager().pending[0].deliveryTime), *row.delivery);
@@ -211,7 +211,7 @@ TEST(LocalPushNotificationApi, PlayerWithoutARegistrationTimeGetsNoWakeUpReminde
     r.api->wakeUpNotifications = {{1, 20, "NATIVE_WAKEUP_1_TITLE", "NATIVE_WAKEUP_1_TICKER", ""}};
     r.api->playNotifications = {{2, "NATIVE_PLAY_1_TITLE", "NATIVE_PLAY_1_TICKER", ""}};
     r.Start();
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(false);
     EXPECT_EQ(Lines(r.manager().pending),
               (std::vector<std::string>{
                   "Your salon misses you! | Your clients are waiting for a new look. Come back "
@@ -220,10 +220,10 @@ TEST(LocalPushNotificationApi, PlayerWithoutARegistrationTimeGetsNoWakeUpReminde
 
 TEST(LocalPushNotificationApi, DevelopmentBuildsCountPlayRemindersInMinutes) {
     ApiRig r;
-    r.rig.engine.build().isDevelopmentBuild = true;
+    r.rig.engine.application().build().isDevelopmentBuild = true;
     r.api->playNotifications = {{3, "NATIVE_PLAY_3_TITLE", "NATIVE_PLAY_3_TICKER", ""}};
     r.Start();
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(false);
     ASSERT_EQ(r.manager().pending.size(), 1u);
     EXPECT_EQ(Text(r.manager().pending[0].deliveryTime), "2024-03-10 22:33");
 }
@@ -237,8 +237,8 @@ TEST(LocalPushNotificationApi, UninitialisedManagerSchedulesAndCancelsNothing) {
     platform::LogCapture log;
     r.Start();
     EXPECT_EQ(r.manager().initializeCount, 1);
-    r.rig.engine.SetFocus(false);
-    r.rig.engine.SetFocus(true);
+    r.rig.engine.application().SetFocus(false);
+    r.rig.engine.application().SetFocus(true);
     EXPECT_TRUE(r.manager().scheduled.empty());
     EXPECT_EQ(r.manager().cancelAllCount, 0);
     EXPECT_EQ(log.Count("#LocalPush# Canceling previous scheduled notifications."), 2);
@@ -258,11 +258,11 @@ TEST(LocalPushNotificationApi, GeneratorsAreAskedInRegistrationOrderSkippingDest
         return std::vector<PendingNotification>{At(DateTime(2024, 3, 11, 9, 0), "last", "4")};
     });
     r.api->SubscribeNotificationGenerator(first);  // a second registration: asked twice
-    r.rig.engine.Destroy(*gone->gameObject());
+    r.rig.engine.world().Destroy(*gone->gameObject());
     r.Start();
 
     platform::LogCapture log;
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(false);
     std::vector<std::string> titles;
     for (const auto& n : r.manager().pending) titles.push_back(n.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"first", "last", "first"}));
@@ -270,8 +270,8 @@ TEST(LocalPushNotificationApi, GeneratorsAreAskedInRegistrationOrderSkippingDest
 
     // Unsubscribing removes the first registration only.
     r.api->UnsubscribeNotificationGenerator(first);
-    r.rig.engine.SetFocus(true);
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(true);
+    r.rig.engine.application().SetFocus(false);
     titles.clear();
     for (const auto& n : r.manager().pending) titles.push_back(n.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"last", "first"}));
@@ -293,15 +293,15 @@ TEST(LocalPushNotificationApi, OpeningFromANotificationReportsItsTrackingTypeOnc
     EXPECT_TRUE(clicks[0]->Parameters->empty());
     EXPECT_FALSE(clicks[0]->Value.has_value());
 
-    r.rig.engine.SetFocus(false);
-    r.rig.engine.SetFocus(true);
+    r.rig.engine.application().SetFocus(false);
+    r.rig.engine.application().SetFocus(true);
     EXPECT_EQ(r.rig.analytics->EventsOf<DesignEvent>().size(), 1u);
 
     // Brought back from another notification: reported at the focus change.
-    r.rig.engine.SetFocus(false);
+    r.rig.engine.application().SetFocus(false);
     opened.data = R"({"TrackingType":"OFFER"})";
     r.manager().OpenFrom(opened);
-    r.rig.engine.SetFocus(true);
+    r.rig.engine.application().SetFocus(true);
     ASSERT_EQ(r.rig.analytics->EventsOf<DesignEvent>().size(), 2u);
     EXPECT_EQ(r.rig.analytics->EventsOf<DesignEvent>()[1]->Name, "OFFER");
 }
@@ -360,7 +360,7 @@ TEST(LocalPushNotificationApi, DestructionDestroysTheManagerAndLetsGoOfThePushSd
     r.Start();
     r.rig.bus->Notify(core::messaging::LoginOkEvent{});
     ASSERT_EQ(r.push->TokenHandlerCount(), 1);
-    r.rig.engine.Destroy(*r.object);
+    r.rig.engine.world().Destroy(*r.object);
     r.rig.Frame();
     EXPECT_EQ(r.manager().destroyCount, 1);
     EXPECT_EQ(r.api->Manager(), nullptr);

@@ -24,8 +24,8 @@ using services::notifications::PushTokenUploader;
 namespace {
 
 struct ControllerRig : notificationstest::NotificationsRig {
-    std::shared_ptr<platform::GameObject> object = rig.engine.CreateGameObject("PushMessaging");
-    std::shared_ptr<PushMessagingController> controller = object->AddComponent<PushMessagingController>();
+    platform::Ref<platform::GameObject> object = rig.engine.world().CreateGameObject("PushMessaging");
+    std::shared_ptr<PushMessagingController> controller = object->AddComponent<PushMessagingController>().Get();
 
     ControllerRig() { scene.Inject(controller); }
 
@@ -116,7 +116,7 @@ TEST(PushMessagingController, DisposeEndsTheBusHooksAndDestructionRemovesTheSdkH
     r.controller->Dispose();  // the handlers stay until destruction
     EXPECT_EQ(r.push->TokenHandlerCount(), 1);
 
-    r.rig.engine.Destroy(*r.object);
+    r.rig.engine.world().Destroy(*r.object);
     r.rig.Frame();
     EXPECT_EQ(r.push->TokenHandlerCount(), 0);
     EXPECT_EQ(r.push->MessageHandlerCount(), 0);
@@ -208,7 +208,7 @@ TEST(TaskInitializePushMessaging, CompletesWhenTheSdkIsReadyAndAlsoWhenItIsUnava
         SCOPED_TRACE(platform::outside::ToString(status));
         ControllerRig r;
         r.scene.Bind<PushMessagingController>().FromInstance(r.controller);
-        auto task = r.rig.engine.CreateGameObject("Task")
+        auto task = r.rig.engine.world().CreateGameObject("Task")
                         ->AddComponent<services::notifications::TaskInitializePushMessaging>();
         r.scene.Inject(task);
         task->DoStart();

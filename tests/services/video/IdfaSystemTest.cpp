@@ -21,9 +21,9 @@ TEST(IdfaSystem, NeverAsksAndContinuesInsideTheCall) {
 
 TEST(IdfaConfirmationMenu, StartsHiddenSurvivesAndHidesItsPanelAgain) {
     platform::Engine engine;
-    auto root = engine.CreateGameObject("Idfa");
-    auto background = engine.CreateGameObject("Background", root);
-    auto content = engine.CreateGameObject("Content", root);
+    auto root = engine.world().CreateGameObject("Idfa");
+    auto background = engine.world().CreateGameObject("Background", root);
+    auto content = engine.world().CreateGameObject("Content", root);
     root->SetActive(false);  // as in a scene: fields are set before the component wakes
     auto menu = root->AddComponent<IdfaConfirmationMenu>();
     menu->_background = background;
@@ -45,7 +45,7 @@ TEST(IdfaConfirmationMenu, StartsHiddenSurvivesAndHidesItsPanelAgain) {
     EXPECT_FALSE(menu->IsShown());
     EXPECT_FALSE(content->activeSelf());
 
-    engine.Destroy(*root);
+    engine.world().Destroy(*root);
     engine.Step(0.016f);
     EXPECT_EQ(IdfaConfirmationMenu::Instance().Get(), nullptr);
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace salon_app {
+namespace core::app {
 
 // The command line of `salon`.
 struct AppOptions {
-    std::optional<double> seconds;   // --seconds N: stop after N seconds of running
-    std::filesystem::path dataDir;   // --data-dir DIR: the persistent data folder
-    bool taskLogs = false;           // --task-logs: turn the task runner's log lines on
+    std::optional<double> seconds;  // --seconds N: stop after N seconds of running
+    std::filesystem::path dataDir;  // --data-dir DIR: the persistent data folder
+    bool taskLogs = false;          // --task-logs: turn the task runner's log lines on
     bool help = false;
 };
 
@@ -23,4 +23,4 @@ std::filesystem::path DefaultDataDir();
 
 const char* Usage();
 
-}  // namespace salon_app
+}  // namespace core::app

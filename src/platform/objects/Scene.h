@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/objects/Ref.h"
+
 namespace platform {
 
 class DiContainer;
@@ -12,7 +14,7 @@ class GameObject;
 
 // One loaded scene: its root objects and, when its file lists a context, its own container.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex, std::string path)
         : name_(std::move(name)), buildIndex_(buildIndex), path_(std::move(path)) {}
     Scene(const Scene&) = delete;
@@ -25,16 +27,16 @@ public:
     const std::string& path() const { return path_; }
     bool isLoaded() const { return loaded_; }
 
-    const std::vector<std::shared_ptr<GameObject>>& rootObjects() const { return roots_; }
+    std::vector<Ref<GameObject>> rootObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
     const std::shared_ptr<DiContainer>& container() const { return container_; }
     void SetContainer(std::shared_ptr<DiContainer> container) { container_ = std::move(container); }
 
-private:
+  private:
     friend class SceneManager;
     friend class SceneLoader;
     friend class GameObject;
-    friend class Engine;
+    friend class World;
 
     void AddRoot(std::shared_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
     void RemoveRoot(const GameObject& root);

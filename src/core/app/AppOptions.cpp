@@ -1,10 +1,10 @@
-#include "AppOptions.h"
+#include "core/app/AppOptions.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace salon_app {
+namespace core::app {
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
@@ -19,7 +19,8 @@ std::filesystem::path DefaultDataDir() {
 const char* Usage() {
     return "usage: salon [--seconds N] [--data-dir DIR] [--task-logs]\n"
            "  --seconds N     stop after N seconds of running\n"
-           "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or ~/.local/share/salon)\n"
+           "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
+           "~/.local/share/salon)\n"
            "  --task-logs     write the task runner's log lines\n";
 }
 
@@ -60,4 +61,4 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     return options;
 }
 
-}  // namespace salon_app
+}  // namespace core::app
