@@ -75,7 +75,7 @@ std::string Statement::Text(int column) const {
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 
-bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+int Statement::Columns() const { return sqlite3_column_count(statement_); }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=

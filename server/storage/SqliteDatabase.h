@@ -42,7 +42,7 @@ class Statement {
 
     [[nodiscard]] std::string Text(int column) const;
     [[nodiscard]] std::int64_t Int(int column) const;
-    [[nodiscard]] bool IsNull(int column) const;
+    [[nodiscard]] int Columns() const;
 
   private:
     sqlite3* db_ = nullptr;
