@@ -1,6 +1,7 @@
 #include "server/LocalGameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <charconv>
 #include <chrono>
@@ -90,6 +91,12 @@ bool LocalGameServer::Start() {
     http_ = std::make_unique<httplib::Server>();
     const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Without SO_REUSEPORT, the library's default: a port another server holds must fail to bind rather
+    // than share its connections with it.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     Route();
     port_ = options_.port == 0 ? http_->bind_to_any_port(kHost)
                                : (http_->bind_to_port(kHost, options_.port) ? options_.port : -1);

@@ -43,6 +43,8 @@ std::optional<ServerSettings> ServerSettings::Load(const std::filesystem::path& 
 std::string ServerSettings::Validate() const {
     if (signingKey.empty()) return "no signing key";
     if (!protocol::IsEntryPoint(entryPoint)) return "the entry point must be letters, digits or '_'";
+    // The bucket's save tree takes four prefixes of the user id past as many characters as the entry point.
+    if (entryPoint.size() + 4 > protocol::UserIdLength) return "the entry point is too long for the user ids";
     if (!protocol::IsBundleName(gameDataBundleName)) return "no usable game-data bundle name";
     if (gameDataFile.empty()) return "no game-data file";
     if (maxBodyBytes < 1024) return "the body limit must be at least 1024 bytes";

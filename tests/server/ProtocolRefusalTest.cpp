@@ -127,18 +127,11 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
          "0/11"},
         {"body of unannounced size",
          [&] {
-             httplib::Client client("127.0.0.1", rig.Server().Port());
              const std::string form = "data=" + httplib::detail::encode_query_param(save({}).dump()) +
                                       "&data2=" + sign(save({}), "rig-signing-key");
-             const auto chunked = client.Post(
-                 "/index.php/Save/SaveData",
-                 [&](size_t, httplib::DataSink& sink) {
-                     sink.write(form.data(), form.size());
-                     sink.done();
-                     return true;
-                 },
-                 "application/x-www-form-urlencoded");
-             return chunked ? Outcome(Json::parse(chunked->body, nullptr, false)) : "no answer";
+             return Outcome(
+                 Json::parse(servertest::PostChunked(rig.Server().Port(), "/index.php/Save/SaveData", form),
+                             nullptr, false));
          },
          "0/11"},
         {"data not a JSON object",

@@ -3,11 +3,15 @@
 // A local game server on a free loopback port with its own data folder, a settable clock and a small
 // game-data document, plus a signing HTTP client and a look at what the database holds.
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,6 +67,36 @@ class TempFolder {
 
 inline std::string Sign(const std::string& data, const std::string& key = kSigningKey) {
     return platform::Digest::Md5Hex(data + key);
+}
+
+// Sends a form POST in chunked transfer encoding over a plain socket, in one write, and gives the reply's
+// body (empty when there is none).
+inline std::string PostChunked(int port, const std::string& path, const std::string& form) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        char size[32];
+        std::snprintf(size, sizeof(size), "%zx", form.size());
+        const std::string request =
+            "POST " + path +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n" +
+            size + "\r\n" + form + "\r\n0\r\n\r\n";
+        if (::send(sock, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::recv(sock, buffer, sizeof(buffer), 0)) > 0)
+                reply.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(sock);
+    const auto bodyStart = reply.find("\r\n\r\n");
+    return bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4);
 }
 
 class ServerRig {
