@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <utility>
@@ -21,6 +22,7 @@ using data::errors::ErrorCodes;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json";
+constexpr int kListenBacklog = 128;
 
 std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -93,10 +95,16 @@ bool LocalGameServer::Start() {
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Without SO_REUSEPORT, the library's default: a port another server holds must fail to bind rather
     // than share its connections with it.
-    http_->set_socket_options([](socket_t sock) {
+    auto boundSocket = std::make_shared<std::atomic<socket_t>>(INVALID_SOCKET);
+    http_->set_socket_options([boundSocket](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        boundSocket->store(sock);
     });
+    // Replies go out at once rather than waiting on the peer's delayed acknowledgement, and a client keeps
+    // its connection instead of reconnecting every few requests into the library's short listen backlog.
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(1000);
     Route();
     port_ = options_.port == 0 ? http_->bind_to_any_port(kHost)
                                : (http_->bind_to_port(kHost, options_.port) ? options_.port : -1);
@@ -104,6 +112,10 @@ bool LocalGameServer::Start() {
         port_ = 0;
         return Fail("cannot bind " + std::string(kHost) + ":" + std::to_string(options_.port));
     }
+    // The library listens with a backlog of 5: a burst of new connections beyond it has its handshakes
+    // dropped and retried a second or more later, long enough for clients to time out. Listening again
+    // on the bound socket only widens the queue.
+    if (const socket_t sock = boundSocket->load(); sock != INVALID_SOCKET) ::listen(sock, kListenBacklog);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // Stop must not run before the listener does, or it would wait for ever.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
