@@ -164,7 +164,7 @@ TEST(ClientRoundTrip, DownloaderFetchesTheAnnouncedDocumentAndGeoIpReadsTheFixed
     container.Bind<platform::IPreferences>().FromInstance(std::make_shared<platform::MemoryPreferences>());
     container.Bind<core::json::IJsonSystem>().FromInstance(std::make_shared<core::json::JsonSystem>(nullptr));
     container.Finalize();
-    auto object = engine.CreateGameObject("Server");
+    auto object = engine.world().CreateGameObject("Server");
     auto downloader = object->AddComponent<data::server::GenericDownloader>();
     auto geoIp = object->AddComponent<data::server::CallGeoIp>();
     container.Inject(downloader);
