@@ -5,7 +5,7 @@ namespace platform {
 // The engine's clocks, advanced once per frame by Engine::Step; nothing reads the wall clock.
 // All read 0 before the first frame.
 class Clock {
-  public:
+public:
     // Scaled time: sum of the scaled frame deltas.
     float time() const { return static_cast<float>(time_); }
     double timeAsDouble() const { return time_; }
@@ -33,7 +33,7 @@ class Clock {
         realTime_ += realDeltaSeconds;
     }
 
-  private:
+private:
     double time_ = 0.0;
     double realTime_ = 0.0;
     float deltaTime_ = 0.0f;

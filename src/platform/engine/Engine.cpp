@@ -46,9 +46,8 @@ void Engine::SetPreferences(std::shared_ptr<IPreferences> preferences) {
         return;
     }
     if (applicationContainer_) {
-        Log::Warning(
-            "Engine: preferences store replaced after the application container was built; the container "
-            "keeps the earlier one");
+        Log::Warning("Engine: preferences store replaced after the application container was built; the container "
+                     "keeps the earlier one");
     }
     preferences_ = std::move(preferences);
 }
@@ -163,16 +162,14 @@ void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     ForEachLiveEnabledComponent([paused](Component& component) { component.OnApplicationPause(paused); });
-    NotifyListeners(listeners_,
-                    [paused](IApplicationListener& listener) { listener.OnApplicationPause(paused); });
+    NotifyListeners(listeners_, [paused](IApplicationListener& listener) { listener.OnApplicationPause(paused); });
 }
 
 void Engine::SetFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     ForEachLiveEnabledComponent([focused](Component& component) { component.OnApplicationFocus(focused); });
-    NotifyListeners(listeners_,
-                    [focused](IApplicationListener& listener) { listener.OnApplicationFocus(focused); });
+    NotifyListeners(listeners_, [focused](IApplicationListener& listener) { listener.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
@@ -195,13 +192,10 @@ void Engine::RemoveApplicationListener(const IApplicationListener* listener) {
 
 // --- objects ---
 
-std::shared_ptr<GameObject> Engine::CreateGameObject(std::string name,
-                                                     const std::shared_ptr<GameObject>& parent) {
+std::shared_ptr<GameObject> Engine::CreateGameObject(std::string name, const std::shared_ptr<GameObject>& parent) {
     auto object = GameObject::CreateDetached(std::move(name));
-    if (parent)
-        object->SetParent(parent, false);
-    else
-        AddLiveRoot(object);
+    if (parent) object->SetParent(parent, false);
+    else AddLiveRoot(object);
     return object;
 }
 
@@ -238,8 +232,7 @@ std::shared_ptr<GameObject> CopyTree(const GameObject& original, ObjectRemap& re
 
 }  // namespace
 
-std::shared_ptr<GameObject> Engine::Instantiate(const GameObject& original,
-                                                const std::shared_ptr<GameObject>& parent,
+std::shared_ptr<GameObject> Engine::Instantiate(const GameObject& original, const std::shared_ptr<GameObject>& parent,
                                                 const ComponentCallback& inject) {
     ObjectRemap remap;
     return InstantiateTree(original, parent, inject, remap);
@@ -255,8 +248,7 @@ std::shared_ptr<Component> Engine::InstantiateComponent(const Component& origina
     return std::dynamic_pointer_cast<Component>(remap.Find(&original));
 }
 
-std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original,
-                                                    const std::shared_ptr<GameObject>& parent,
+std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original, const std::shared_ptr<GameObject>& parent,
                                                     const ComponentCallback& inject, ObjectRemap& remap) {
     std::vector<std::shared_ptr<Component>> copies;
     auto copy = CopyTree(original, remap, copies);
@@ -266,10 +258,8 @@ std::shared_ptr<GameObject> Engine::InstantiateTree(const GameObject& original,
     if (inject) {
         for (const auto& component : copies) inject(*component);
     }
-    if (parent)
-        copy->SetParent(parent, false);
-    else
-        AddLiveRoot(copy);
+    if (parent) copy->SetParent(parent, false);
+    else AddLiveRoot(copy);
     return copy;
 }
 
@@ -277,9 +267,7 @@ void Engine::Destroy(GameObject& object) { pendingDestroys_.push_back(object.wea
 
 void Engine::Destroy(Component& component) { pendingDestroys_.push_back(component.weak_from_this()); }
 
-void Engine::KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) {
-    graveyard_.push_back(std::move(object));
-}
+void Engine::KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
 
 void Engine::ProcessDestroys() {
     // Teardown callbacks may ask for more destroys: keep going until none are left.
@@ -290,10 +278,8 @@ void Engine::ProcessDestroys() {
             if (!target || target->IsDestroyed()) continue;
             if (const auto object = std::dynamic_pointer_cast<GameObject>(target)) {
                 object->TearDown();
-                if (const auto up = object->parent())
-                    up->RemoveChild(*object);
-                else if (const auto scene = object->scene())
-                    scene->RemoveRoot(*object);
+                if (const auto up = object->parent()) up->RemoveChild(*object);
+                else if (const auto scene = object->scene()) scene->RemoveRoot(*object);
                 graveyard_.push_back(object);
             } else if (const auto component = std::dynamic_pointer_cast<Component>(target)) {
                 component->RunDestroy();
@@ -331,8 +317,7 @@ std::vector<std::shared_ptr<GameObject>> Engine::AllRootObjects() const {
 
 namespace {
 
-std::shared_ptr<GameObject> FindActiveByName(const std::shared_ptr<GameObject>& object,
-                                             std::string_view name) {
+std::shared_ptr<GameObject> FindActiveByName(const std::shared_ptr<GameObject>& object, std::string_view name) {
     if (!object->activeSelf()) return nullptr;
     if (object->name() == name) return object;
     for (const auto& child : object->children()) {

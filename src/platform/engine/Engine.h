@@ -44,7 +44,7 @@ using ComponentCallback = std::function<void(Component&)>;
 //  10. deferred destroys (Destroy calls of this frame, and of the destroys they cause); objects torn down
 //      earlier in the frame (scene unloads) are released here as well
 class Engine {
-  public:
+public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -98,14 +98,12 @@ class Engine {
 
     // --- objects ---
     // A new live object: a root of the active scene, or a child of the given parent.
-    std::shared_ptr<GameObject> CreateGameObject(std::string name,
-                                                 const std::shared_ptr<GameObject>& parent = nullptr);
+    std::shared_ptr<GameObject> CreateGameObject(std::string name, const std::shared_ptr<GameObject>& parent = nullptr);
     // Deep copy of a template tree (live or detached): names, tags, layers, active flags, local transforms,
     // cloned components (references into the template tree are remapped onto the copy). The root is named
     // template name + "(Clone)". The copy is live, under the parent or a root of the active scene;
     // `inject` sees every component before the first Awake. A detached parent gives a detached copy.
-    std::shared_ptr<GameObject> Instantiate(const GameObject& original,
-                                            const std::shared_ptr<GameObject>& parent = nullptr,
+    std::shared_ptr<GameObject> Instantiate(const GameObject& original, const std::shared_ptr<GameObject>& parent = nullptr,
                                             const ComponentCallback& inject = {});
     // The component of the copy that corresponds to `original` (null when it could not be cloned).
     template <typename T>
@@ -138,9 +136,7 @@ class Engine {
     // scene container. Null until built or set. A container set here must outlive the loaded scenes'
     // containers; whoever sets one registers it with AddTickable.
     const std::shared_ptr<DiContainer>& applicationContainer() const { return applicationContainer_; }
-    void SetApplicationContainer(std::shared_ptr<DiContainer> container) {
-        applicationContainer_ = std::move(container);
-    }
+    void SetApplicationContainer(std::shared_ptr<DiContainer> container) { applicationContainer_ = std::move(container); }
 
     // --- used by the object model and the scene loader ---
     RoutineScheduler& routines() { return routines_; }
@@ -149,7 +145,7 @@ class Engine {
     // Keeps torn-down objects' memory until the end of the frame, so code still running on them is safe.
     void KeepUntilEndOfFrame(std::shared_ptr<GameObject> object);
 
-  private:
+private:
     struct Hook {
         int id;
         FramePhase phase;
@@ -159,8 +155,7 @@ class Engine {
     void RunHooks(FramePhase phase);
     // A root of the active scene, or of the survivor scene while no scene is active.
     void AddLiveRoot(const std::shared_ptr<GameObject>& object);
-    std::shared_ptr<GameObject> InstantiateTree(const GameObject& original,
-                                                const std::shared_ptr<GameObject>& parent,
+    std::shared_ptr<GameObject> InstantiateTree(const GameObject& original, const std::shared_ptr<GameObject>& parent,
                                                 const ComponentCallback& inject, ObjectRemap& remap);
     void CallStart(Component& component);
     void CallUpdate(Component& component);
