@@ -44,7 +44,12 @@ void RoutineMicroTask::SafeExecution() {
 platform::Routine RoutineMicroTask::Execute() {
     if (routine_) {
         const auto self = std::static_pointer_cast<RoutineMicroTask>(shared_from_this());
-        co_await routine_([self](const std::exception_ptr& error) { self->InvokeTaskOnError(error); });
+        // Locals, not temporaries of the co_await expression: those must not live across the suspension.
+        const ErrorAction reportError = [self](const std::exception_ptr& error) {
+            self->InvokeTaskOnError(error);
+        };
+        platform::Routine work = routine_(reportError);
+        co_await std::move(work);
     }
     if (!fail_) {
         const auto actions = thenAction_;
