@@ -30,7 +30,7 @@ struct InstalledAnalytics {
         installer = engine.CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>();
         installer->analyticsSettings = own;
         installer->attributionSettings =
-            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key"});
+            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});
         installer->attributionCallbackObject =
             engine.CreateGameObject("Callbacks")->AddComponent<AttributionCallbackObject>();
         if (withHack) {
