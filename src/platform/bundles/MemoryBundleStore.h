@@ -23,6 +23,8 @@ namespace platform::bundles {
 class MemoryBundleStore : public IBundleStore {
   public:
     explicit MemoryBundleStore(Engine& engine);
+    MemoryBundleStore(const MemoryBundleStore&) = delete;
+    MemoryBundleStore& operator=(const MemoryBundleStore&) = delete;
 
     // `make` builds a fresh bundle for each download.
     void Add(std::string url, std::function<std::shared_ptr<AssetBundle>()> make, int frames = 1,
