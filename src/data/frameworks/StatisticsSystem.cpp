@@ -23,8 +23,8 @@ std::shared_ptr<Statistic> StatisticsSystem::Find(const std::string& statisticId
     if (!_gameDynamicModel) return nullptr;
     auto record = _gameDynamicModel->GetStatistic(statisticId);
     if (!record) return nullptr;
-    return _statisticFactory ? _statisticFactory->Create(std::move(record))
-                             : std::make_shared<Statistic>(std::move(record));
+    auto statistic = _statisticFactory ? _statisticFactory->Create(record) : nullptr;
+    return statistic ? statistic : std::make_shared<Statistic>(std::move(record));
 }
 
 void StatisticsSystem::AddProgress(const std::string& statisticId, int amount) {

@@ -18,11 +18,20 @@ namespace platform::physics {
 
 namespace {
 
+// The roots of every loaded scene, in search order; the object world holds them where the engine has one.
+template <class E>
+auto RootObjects(const E& engine) {
+    if constexpr (requires { engine.world(); })
+        return engine.world().AllRootObjects();
+    else
+        return engine.AllRootObjects();
+}
+
 // Every component of a type on live, active objects, in scene order.
 template <class T>
 std::vector<std::shared_ptr<T>> LiveComponents(const Engine& engine) {
     std::vector<std::shared_ptr<T>> found;
-    for (const Ref<GameObject> rootRef : engine.AllRootObjects()) {
+    for (const Ref<GameObject> rootRef : RootObjects(engine)) {
         const auto root = rootRef.Get();
         if (!root || !root->isLive()) continue;
         for (const Ref<T> component : root->GetComponentsInChildren<T>()) {
@@ -42,7 +51,8 @@ template <class Listener, class F>
 void Notify(const Collider& self, F&& call) {
     const auto owner = self.gameObject();
     if (!owner) return;
-    for (const auto& component : owner->GetComponents<Component>()) {
+    for (const Ref<Component> ref : owner->GetComponents<Component>()) {
+        const auto component = ref.Get();
         auto* listener = dynamic_cast<Listener*>(component.get());
         if (listener == nullptr || !component->isActiveAndEnabled()) continue;
         GuardedCall(component->TypeName() + " trigger callback", [&] { call(*listener); });

@@ -13,8 +13,10 @@ namespace platform::rendering {
 
 void RunPostRenderHook(const GameObject& camera, const RenderTexture& rendered, RenderTexture& output) {
     std::vector<std::shared_ptr<Component>> effects;
-    for (const auto& component : camera.components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<IPostRenderEffect*>(component.get()) != nullptr) {
+    for (const Ref<Component> ref : camera.GetComponents<Component>()) {
+        const auto component = ref.Get();
+        if (component && component->isActiveAndEnabled() &&
+            dynamic_cast<IPostRenderEffect*>(component.get()) != nullptr) {
             effects.push_back(component);
         }
     }

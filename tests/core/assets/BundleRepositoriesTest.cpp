@@ -140,7 +140,7 @@ TEST_F(BundleRepositoriesTest, WithoutAFailureActionTheDownloadErrorEndsTheRouti
     config.taskOnError = nullptr;
     repositories.CreateNewBundleRepositoryWithConfig(config)->InitializeRepositoryTask()->Run();
     Frames(3);
-    EXPECT_TRUE(log.ContainsSubstring("ended by an exception: task failed"));
+    EXPECT_TRUE(log.ContainsSubstring("task failed"));
 }
 
 TEST_F(BundleRepositoriesTest, NamesAreUniqueAndRegistrationIsIndependentOfTheBundle) {

@@ -31,10 +31,10 @@ struct FrameworkStatisticsSystemTest : ::testing::Test {
     std::shared_ptr<gamedata::TemplateGameDynamicModel> dynamicModel =
         std::make_shared<gamedata::TemplateGameDynamicModel>();
     std::shared_ptr<StatisticsWarehouse> warehouse = std::make_shared<StatisticsWarehouse>();
+    platform::DiContainer container;
     std::shared_ptr<StatisticsSystem> statistics;
 
     FrameworkStatisticsSystemTest() {
-        platform::DiContainer container;
         container.Bind<gamedata::IGameDynamicModel>().FromInstance(dynamicModel);
         container.Bind<gamedata::IWarehouse<Statistic>>().FromInstance(warehouse);
         DIStatisticsSystemInstaller installer;
