@@ -33,6 +33,7 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     clock_.Advance(deltaSeconds, realDeltaSeconds);
     RunHooks(FramePhase::Input);
     world_.RunStarts();
+    RunHooks(FramePhase::Physics);
     world_.RunUpdates();
     tickables_.TickAll();
     scenes_->AdvanceLoads();

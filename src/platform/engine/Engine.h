@@ -24,8 +24,8 @@ class SceneManager;
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
 //   2. Input frame hooks (input latching)
-//   3. Start of every live, enabled component not started yet; then Update of every live, enabled
-//      component; both in registration order (the order components became live)
+//   3. Start of every live, enabled component not started yet; then the Physics frame hooks; then Update
+//      of every live, enabled component; both in registration order (the order components became live)
 //   4. Tick of the container tickables, in registration order
 //   5. background scene loads advance one step (a load that finishes builds its scene here)
 //   6. routine pass: every routine whose wait is due resumes, in start order

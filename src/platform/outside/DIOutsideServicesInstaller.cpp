@@ -5,6 +5,7 @@
 #include "platform/outside/RecordingMessagingAnalyticsSdk.h"
 #include "platform/outside/RecordingProductAnalyticsSdk.h"
 #include "platform/outside/RecordingSocialSdk.h"
+#include "platform/outside/ScriptedAchievementsSdk.h"
 #include "platform/outside/ScriptedConsentSdk.h"
 #include "platform/outside/ScriptedGamesServiceSdk.h"
 #include "platform/outside/ScriptedSocialPlatformSdk.h"
@@ -19,6 +20,7 @@ void DIOutsideServicesInstaller::InstallBindings(DiContainer& container) {
     container.BindInterfacesAndSelfTo<RecordingAttributionSdk, IAttributionSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<ScriptedGamesServiceSdk, IGamesServiceSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<ScriptedSocialPlatformSdk, ISocialPlatformSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<ScriptedAchievementsSdk, IAchievementsSdk>().AsSingle();
 }
 
 }  // namespace platform::outside

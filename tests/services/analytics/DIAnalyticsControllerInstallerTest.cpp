@@ -30,7 +30,7 @@ struct InstalledAnalytics {
         installer = engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>().Get();
         installer->analyticsSettings = own;
         installer->attributionSettings =
-            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key"});
+            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});
         installer->attributionCallbackObject =
             engine.world().CreateGameObject("Callbacks")->AddComponent<AttributionCallbackObject>();
         if (withHack) {

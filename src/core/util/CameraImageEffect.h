@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/rendering/IPostRenderEffect.h"
+#include "platform/rendering/Material.h"
+
+namespace core::util {
+
+// On a camera: every frame the camera renders is copied to the output through EffectMaterial.
+class CameraImageEffect : public platform::Cloneable<CameraImageEffect>,
+                          public platform::rendering::IPostRenderEffect {
+  public:
+    std::shared_ptr<platform::rendering::Material> EffectMaterial;
+
+    void OnRenderImage(const platform::rendering::RenderTexture& source,
+                       platform::rendering::RenderTexture& destination) override;
+    [[nodiscard]] std::string TypeName() const override { return "CameraImageEffect"; }
+};
+
+}  // namespace core::util

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/physics/IFixedStepListener.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/values/Vector.h"
+
+namespace core::util {
+
+// Turns the rigid body of its object every physics step by Axis x RotationSpeed x step time (Euler degrees,
+// about the body's own axes), through the body's kinematic rotation move.
+class Rotate : public platform::Cloneable<Rotate>, public platform::physics::IFixedStepListener {
+  public:
+    float RotationSpeed = 0;  // degrees per second
+    platform::Vector3 Axis;
+
+    void FixedUpdate(float fixedDeltaTime) override;
+    [[nodiscard]] std::string TypeName() const override { return "Rotate"; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    platform::Ref<platform::physics::Rigidbody> _body;
+};
+
+}  // namespace core::util

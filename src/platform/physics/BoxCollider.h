@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/physics/Collider.h"
+
+namespace platform::physics {
+
+// A box of `size` around `center` (in the object's space), turned and scaled with the object.
+class BoxCollider : public Cloneable<BoxCollider, Collider> {
+  public:
+    Vector3 center;
+    Vector3 size{1, 1, 1};
+
+    [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] std::string TypeName() const override { return "BoxCollider"; }
+};
+
+}  // namespace platform::physics

@@ -1,0 +1,19 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/objects/GameObject.h"
+
+namespace platform::physics {
+
+Shape SphereCollider::worldShape() const {
+    const auto owner = gameObject();
+    if (!owner) return Sphere{center, std::fabs(radius)};
+    const Transform& placed = owner->transform();
+    const Vector3 scale = placed.lossyScale();
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return Sphere{placed.TransformPoint(center), std::fabs(radius) * largest};
+}
+
+}  // namespace platform::physics

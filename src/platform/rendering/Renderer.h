@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/rendering/Material.h"
+
+namespace platform::rendering {
+
+// Draws its object with a shared material (one material object shared by every renderer given it).
+class Renderer : public Cloneable<Renderer> {
+  public:
+    Renderer() = default;
+    explicit Renderer(std::shared_ptr<Material> material) : sharedMaterial_(std::move(material)) {}
+
+    [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial_ = std::move(material); }
+
+    [[nodiscard]] std::string TypeName() const override { return "Renderer"; }
+
+  private:
+    std::shared_ptr<Material> sharedMaterial_;
+};
+
+}  // namespace platform::rendering

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/IFixedStepListener.h"
+#include "platform/physics/ITriggerListener.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform::physics {
+namespace {
+
+// Writes "enter <other object>" / "exit <other object>" lines, tagged with its own object's name.
+struct Recorder : Component, ITriggerListener {
+    explicit Recorder(std::vector<std::string>& lines) : lines(lines) {}
+    void OnTriggerEnter(Collider& other) override { lines.push_back(name() + " enter " + other.name()); }
+    void OnTriggerExit(Collider& other) override { lines.push_back(name() + " exit " + other.name()); }
+    std::vector<std::string>& lines;
+};
+
+struct Thrower : Component, ITriggerListener {
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+    void OnTriggerExit(Collider&) override {}
+};
+
+struct StepCounter : Component, IFixedStepListener {
+    void FixedUpdate(float fixedDeltaTime) override {
+        ++steps;
+        last = fixedDeltaTime;
+    }
+    int steps = 0;
+    float last = 0;
+};
+
+struct PhysicsWorldTest : ::testing::Test {
+    Engine engine;
+    PhysicsWorld physics{engine};
+    std::vector<std::string> lines;
+
+    Ref<GameObject> Area(const std::string& name, Vector3 position, Vector3 size) {
+        auto object = engine.world().CreateGameObject(name);
+        object->transform().SetPosition(position);
+        auto box = object->AddComponent<BoxCollider>();
+        box->size = size;
+        box->SetTrigger(true);
+        object->AddComponent<Recorder>(lines);
+        return object;
+    }
+
+    Ref<GameObject> Walker(const std::string& name, Vector3 position, bool withBody = true) {
+        auto object = engine.world().CreateGameObject(name);
+        object->transform().SetPosition(position);
+        object->AddComponent<SphereCollider>()->radius = 0.25f;
+        if (withBody) object->AddComponent<Rigidbody>();
+        object->AddComponent<Recorder>(lines);
+        return object;
+    }
+
+    void Frame() { engine.Step(physics.fixedDeltaTime); }
+};
+
+TEST(ShapesTest, OverlapOfSpheresAndTurnedBoxes) {
+    const OrientedBox unit{
+        {0, 0, 0}, {Vector3::Right(), Vector3::Up(), Vector3::Forward()}, {0.5f, 0.5f, 0.5f}};
+    // The same box turned 45 degrees about y: its corners reach out to ~0.707 along x.
+    const float c = 0.70710678f;
+    const OrientedBox turned{
+        {0, 0, 0}, {Vector3{c, 0, -c}, Vector3::Up(), Vector3{c, 0, c}}, {0.5f, 0.5f, 0.5f}};
+    struct Case {
+        const char* what;
+        Shape a;
+        Shape b;
+        bool overlap;
+    };
+    const std::vector<Case> cases = {
+        {"spheres touching", Sphere{{0, 0, 0}, 1}, Sphere{{2, 0, 0}, 1}, true},
+        {"spheres apart", Sphere{{0, 0, 0}, 1}, Sphere{{2.01f, 0, 0}, 1}, false},
+        {"sphere off a box face", Sphere{{0.8f, 0, 0}, 0.25f}, unit, false},
+        {"sphere on a box face", Sphere{{0.7f, 0, 0}, 0.25f}, unit, true},
+        {"sphere off a box corner", Sphere{{0.8f, 0.8f, 0}, 0.4f}, unit, false},
+        {"sphere reaching a turned box's corner", Sphere{{0.9f, 0, 0}, 0.25f}, turned, true},
+        {"boxes side by side with a gap", unit, OrientedBox{{1.1f, 0, 0}, unit.axes, unit.halfExtents},
+         false},
+        {"turned box corner into a box", unit, OrientedBox{{1.15f, 0, 0}, turned.axes, turned.halfExtents},
+         true},
+        {"turned box above a flat box", OrientedBox{{1.0f, 1.0f, 0}, turned.axes, {0.2f, 0.5f, 0.2f}},
+         OrientedBox{{0, 0, 0}, unit.axes, {0.5f, 0.2f, 0.5f}}, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Overlap(test.a, test.b), test.overlap) << test.what;
+        EXPECT_EQ(Overlap(test.b, test.a), test.overlap) << test.what << " (swapped)";
+    }
+}
+
+TEST(ShapesTest, RaycastDistances) {
+    const OrientedBox unit{
+        {0, 0, 5}, {Vector3::Right(), Vector3::Up(), Vector3::Forward()}, {0.5f, 0.5f, 0.5f}};
+    const Ray forward{{0, 0, 0}, {0, 0, 2}};  // not unit length: distances are still in world units
+    EXPECT_NEAR(Raycast(unit, forward, 100).value(), 4.5f, 1e-5f);
+    EXPECT_NEAR(Raycast(Sphere{{0, 0, 5}, 1}, forward, 100).value(), 4.0f, 1e-5f);
+    EXPECT_FALSE(Raycast(unit, forward, 4.0f)) << "beyond the maximum distance";
+    EXPECT_FALSE(Raycast(unit, Ray{{0, 0, 5}, {0, 0, 1}}, 100)) << "starting inside";
+    EXPECT_FALSE(Raycast(Sphere{{0, 0, 5}, 1}, Ray{{0, 0, 0}, {0, 0, -1}}, 100)) << "pointing away";
+    EXPECT_FALSE(Raycast(unit, Ray{{0, 0.6f, 0}, {0, 0, 1}}, 100)) << "passing above";
+}
+
+TEST_F(PhysicsWorldTest, TriggerContactsBeginAndEndAsABodyMovesThroughAnArea) {
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    const auto walker = Walker("Client", {-5, 0, 0});
+    Frame();
+    EXPECT_TRUE(lines.empty());
+
+    walker->transform().SetPosition({-2.1f, 0, 0});  // the sphere's edge is inside the room's wall
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room enter Client", "Client enter Room"}));
+    lines.clear();
+
+    walker->transform().SetPosition({0, 0, 0});
+    Frame();
+    EXPECT_TRUE(lines.empty()) << "a contact begins once";
+
+    walker->transform().SetPosition({3, 0, 0});
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room exit Client", "Client exit Room"}));
+    EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, ContactsNeedATriggerAndABody) {
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    Walker("NoBody", {0, 0, 0}, false);
+    Walker("Solid", {0, 0, 0});
+    Walker("OtherSolid", {0, 0.1f, 0});
+    Frame();
+    // Only the bodies touch the trigger; two solid bodies and a trigger without a body report nothing.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room enter Solid", "Solid enter Room",
+                                               "Room enter OtherSolid", "OtherSolid enter Room"}));
+}
+
+TEST_F(PhysicsWorldTest, DeactivatingOrDisablingEndsContactsAndDestroyingEndsThemSilently) {
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    const auto first = Walker("First", {0, 0, 0});
+    const auto second = Walker("Second", {1, 0, 0});
+    const auto third = Walker("Third", {-1, 0, 0});
+    Frame();
+    lines.clear();
+
+    first->SetActive(false);  // its own listener is inactive: only the room hears
+    second->GetComponent<SphereCollider>()->SetEnabled(false);
+    engine.world().Destroy(*third);
+    Frame();  // the destroy lands at the end of this frame
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room exit First", "Room exit Second", "Second exit Room"}));
+    EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, AThrowingListenerIsLoggedAndTheOthersAreStillTold) {
+    const auto room = Area("Room", {0, 0, 0}, {4, 4, 4});
+    room->AddComponent<Thrower>();
+    LogCapture log;
+    Walker("Client", {0, 0, 0});
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room enter Client", "Client enter Room"}));
+    EXPECT_TRUE(log.ContainsSubstring("threw: boom"));
+}
+
+TEST_F(PhysicsWorldTest, FixedStepsFollowTheScaledTimeAndCarryTheRest) {
+    const auto counter = engine.world().CreateGameObject("Counter")->AddComponent<StepCounter>();
+    engine.Step(0.05f);  // 2 steps, 0.01 carried
+    EXPECT_EQ(counter->steps, 2);
+    engine.Step(0.05f);  // 0.06: 3 steps
+    EXPECT_EQ(counter->steps, 5);
+    EXPECT_FLOAT_EQ(counter->last, 0.02f);
+    engine.Step(0.01f);  // nothing due
+    EXPECT_EQ(counter->steps, 5);
+    engine.Step(10.0f);  // capped at a third of a second; with the 0.01 carried, 17 steps
+    EXPECT_EQ(counter->steps, 22);
+    engine.SetTimeScale(0);
+    engine.Step(1.0f);
+    EXPECT_EQ(counter->steps, 22) << "paused time steps nothing";
+}
+
+TEST_F(PhysicsWorldTest, KinematicMovesReachTheTransformInTheNextStep) {
+    const auto object = engine.world().CreateGameObject("Body");
+    const auto body = object->AddComponent<Rigidbody>();
+    body->MovePosition({1, 2, 3});
+    EXPECT_EQ(object->transform().position(), Vector3{});
+    physics.Step();
+    EXPECT_EQ(object->transform().position(), (Vector3{1, 2, 3}));
+}
+
+TEST_F(PhysicsWorldTest, QueriesFilterByLayerAndTriggers) {
+    physics.layers().SetName(8, "Gameplay");
+    const int gameplay = physics.layers().NameToLayer("Gameplay");
+    ASSERT_EQ(gameplay, 8);
+    EXPECT_EQ(physics.layers().NameToLayer("Nope"), -1);
+
+    const auto nearTrigger = Area("NearTrigger", {0, 0, 3}, {1, 1, 1});
+    const auto farSolid = Walker("FarSolid", {0, 0, 6});
+    farSolid->GetComponent<SphereCollider>()->SetTrigger(false);
+    farSolid->SetLayer(gameplay);
+    const auto hidden = Walker("Hidden", {0, 0, 1.5f});
+    hidden->SetActive(false);
+
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    const auto anyHit = physics.Raycast(ray);
+    ASSERT_TRUE(anyHit);
+    EXPECT_EQ(anyHit->collider.Get()->name(), "NearTrigger");
+    EXPECT_NEAR(anyHit->distance, 2.5f, 1e-5f);
+    EXPECT_EQ(physics.Raycast(ray, 100, LayerMask::Everything(), QueryTriggerInteraction::Ignore)
+                  ->collider.Get()
+                  ->name(),
+              "FarSolid");
+    const auto onLayer = physics.Raycast(ray, 100, physics.layers().GetMask({"Gameplay"}));
+    ASSERT_TRUE(onLayer);
+    EXPECT_EQ(onLayer->collider.Get()->name(), "FarSolid");
+    EXPECT_NEAR(onLayer->point.z, 5.75f, 1e-5f);
+
+    const auto around = physics.OverlapSphere({0, 0, 2}, 1.0f);
+    ASSERT_EQ(around.size(), 1u) << "the inactive object is not found";
+    EXPECT_EQ(around[0].Get()->name(), "NearTrigger");
+    EXPECT_TRUE(physics.OverlapSphere({0, 0, 2}, 1.0f, LayerMask::Only(gameplay)).empty());
+}
+
+}  // namespace
+}  // namespace platform::physics
