@@ -18,23 +18,14 @@ namespace platform::physics {
 
 namespace {
 
-// The roots of every loaded scene, in search order; the object world holds them where the engine has one.
-template <class E>
-auto RootObjects(const E& engine) {
-    if constexpr (requires { engine.world(); })
-        return engine.world().AllRootObjects();
-    else
-        return engine.AllRootObjects();
-}
-
 // Every component of a type on live, active objects, in scene order.
 template <class T>
 std::vector<std::shared_ptr<T>> LiveComponents(const Engine& engine) {
     std::vector<std::shared_ptr<T>> found;
-    for (const Ref<GameObject> rootRef : RootObjects(engine)) {
+    for (const Ref<GameObject>& rootRef : engine.world().AllRootObjects()) {
         const auto root = rootRef.Get();
         if (!root || !root->isLive()) continue;
-        for (const Ref<T> component : root->GetComponentsInChildren<T>()) {
+        for (const Ref<T>& component : root->GetComponentsInChildren<T>()) {
             if (auto live = component.Get()) found.push_back(std::move(live));
         }
     }
@@ -51,7 +42,7 @@ template <class Listener, class F>
 void Notify(const Collider& self, F&& call) {
     const auto owner = self.gameObject();
     if (!owner) return;
-    for (const Ref<Component> ref : owner->GetComponents<Component>()) {
+    for (const Ref<Component>& ref : owner->GetComponents<Component>()) {
         const auto component = ref.Get();
         auto* listener = dynamic_cast<Listener*>(component.get());
         if (listener == nullptr || !component->isActiveAndEnabled()) continue;

@@ -13,7 +13,7 @@ namespace platform::rendering {
 
 void RunPostRenderHook(const GameObject& camera, const RenderTexture& rendered, RenderTexture& output) {
     std::vector<std::shared_ptr<Component>> effects;
-    for (const Ref<Component> ref : camera.GetComponents<Component>()) {
+    for (const Ref<Component>& ref : camera.GetComponents<Component>()) {
         const auto component = ref.Get();
         if (component && component->isActiveAndEnabled() &&
             dynamic_cast<IPostRenderEffect*>(component.get()) != nullptr) {

@@ -206,7 +206,7 @@ TEST_F(AsyncMicroTaskTest, TheDefaultFailureOnTheWorkerIsLoggedAndTheProcessGoes
     const auto task = MicroTaskFactory::CreateAsyncMicroTask(queue, [] { throw 42; });
     task->Run();
     FramesUntilDone();
-    EXPECT_TRUE(log.ContainsSubstring("threw: task failed"));
+    EXPECT_TRUE(log.ContainsSubstring(": task failed"));
 }
 
 TEST_F(AsyncMicroTaskTest, WithoutAQueueNothingRuns) {

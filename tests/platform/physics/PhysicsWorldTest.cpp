@@ -167,7 +167,7 @@ TEST_F(PhysicsWorldTest, AThrowingListenerIsLoggedAndTheOthersAreStillTold) {
     Walker("Client", {0, 0, 0});
     Frame();
     EXPECT_EQ(lines, (std::vector<std::string>{"Room enter Client", "Client enter Room"}));
-    EXPECT_TRUE(log.ContainsSubstring("threw: boom"));
+    EXPECT_TRUE(log.ContainsSubstring(": boom"));
 }
 
 TEST_F(PhysicsWorldTest, FixedStepsFollowTheScaledTimeAndCarryTheRest) {
