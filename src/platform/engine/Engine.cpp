@@ -9,6 +9,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 
@@ -33,11 +34,14 @@ void NotifyListeners(std::vector<std::weak_ptr<IApplicationListener>>& listeners
 
 Engine::Engine()
     : input_(std::make_unique<Input>()),
+      tweens_(std::make_unique<tween::TweenManager>()),
       registry_(std::make_unique<ComponentRegistry>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       preferences_(std::make_shared<MemoryPreferences>()) {
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     AddFrameHook(FramePhase::Input, [this] { input_->Latch(); });
+    // Likewise the first hook of the Tweens phase.
+    AddFrameHook(FramePhase::Tweens, [this] { tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
 }
 
 void Engine::SetPreferences(std::shared_ptr<IPreferences> preferences) {
@@ -56,6 +60,7 @@ Engine::~Engine() {
     // Scenes first: their components' teardown may still reach the engine and the containers.
     scenes_->UnloadAll();
     routines_.StopAll();
+    tweens_->Clear();
     graveyard_.clear();
     pendingDestroys_.clear();
     if (applicationContainer_) applicationContainer_->Dispose();
@@ -67,6 +72,7 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     inFrame_ = true;
     clock_.Advance(deltaSeconds, realDeltaSeconds);
     RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::UiEvents);
     ForEachLiveEnabledComponent([this](Component& component) { CallStart(component); });
     ForEachLiveEnabledComponent([this](Component& component) { CallUpdate(component); });
     TickTickables();

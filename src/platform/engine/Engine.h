@@ -11,6 +11,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/IApplicationListener.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -23,6 +24,9 @@ class Input;
 class SceneManager;
 class ComponentRegistry;
 class IPreferences;
+namespace tween {
+class TweenManager;
+}
 
 // Called for every component of a new object tree before it wakes (e.g. the container's inject call).
 using ComponentCallback = std::function<void(Component&)>;
@@ -32,13 +36,13 @@ using ComponentCallback = std::function<void(Component&)>;
 //
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
-//   2. Input frame hooks (input latching)
+//   2. Input frame hooks (input latching), then UiEvents frame hooks (event systems)
 //   3. Start of every live, enabled component not started yet; then Update of every live, enabled
 //      component; both in registration order (the order components became live)
 //   4. Tick of the container tickables, in registration order
 //   5. background scene loads advance one step (a load that finishes builds its scene here)
 //   6. routine pass: every routine whose wait is due resumes, in start order
-//   7. Tweens frame hooks
+//   7. Tweens frame hooks: the tween library's update first
 //   8. LateUpdate of every live, enabled component
 //   9. end-of-frame pass: routines waiting for the end of the frame resume
 //  10. deferred destroys (Destroy calls of this frame, and of the destroys they cause); objects torn down
@@ -63,6 +67,12 @@ public:
     // Keyboard, mouse and touch, latched by the first Input frame hook of every frame.
     Input& input() { return *input_; }
     const Input& input() const { return *input_; }
+
+    // The device screen: size, safe area, dpi, sorting layers. Tests and the window front end set it.
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    // The tween library, updated in the Tweens phase with this frame's scaled and real deltas.
+    tween::TweenManager& tweens() { return *tweens_; }
 
     // Hooks run at a fixed point of every frame, in the order added. Returns an id for RemoveFrameHook.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -168,6 +178,8 @@ private:
     Clock clock_;
     RoutineScheduler routines_{clock_};
     std::unique_ptr<Input> input_;
+    Screen screen_;
+    std::unique_ptr<tween::TweenManager> tweens_;
     BuildFlags build_;
     int targetFrameRate_ = -1;
     bool inFrame_ = false;
