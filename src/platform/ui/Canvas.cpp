@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
@@ -29,6 +30,11 @@ const Canvas& Canvas::SortingSource() const {
 int Canvas::effectiveSortingOrder() const { return SortingSource().sortingOrder; }
 
 std::string Canvas::effectiveSortingLayerName() const { return SortingSource().sortingLayerName; }
+
+void Canvas::Awake() {
+    const auto owner = gameObject();
+    if (owner && !owner->GetComponent<RectTransform>()) owner->AddComponent<RectTransform>();
+}
 
 float Canvas::scaleFactorOnScreen() const {
     const auto root = rootCanvas();

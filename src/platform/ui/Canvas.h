@@ -31,6 +31,10 @@ public:
 
     std::string TypeName() const override { return "Canvas"; }
 
+protected:
+    // A canvas needs a rectangle: one is added when the object has none.
+    void Awake() override;
+
 private:
     const Canvas& SortingSource() const;
 };

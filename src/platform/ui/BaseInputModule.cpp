@@ -1,0 +1,87 @@
+#include "platform/ui/BaseInputModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace platform::ui {
+
+std::shared_ptr<EventSystem> BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
+
+Ref<EventSystem> BaseInputModule::SystemRef() const { return Ref<EventSystem>(eventSystem()); }
+
+const Input* BaseInputModule::input() const {
+    const Engine* engine = GetEngine();
+    return engine ? &engine->input() : nullptr;
+}
+
+float BaseInputModule::unscaledTime() const {
+    const Engine* engine = GetEngine();
+    return engine ? engine->clock().realtimeSinceStartup() : 0.0f;
+}
+
+RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
+    for (const auto& result : results) {
+        if (result.isValid()) return result;
+    }
+    return {};
+}
+
+MoveDirection BaseInputModule::DetermineMoveDirection(float x, float y, float deadZone) {
+    if (x * x + y * y < deadZone * deadZone) return MoveDirection::None;
+    if (std::fabs(x) > std::fabs(y)) return x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    return y > 0 ? MoveDirection::Up : MoveDirection::Down;
+}
+
+std::shared_ptr<GameObject> BaseInputModule::FindCommonRoot(const std::shared_ptr<GameObject>& a,
+                                                            const std::shared_ptr<GameObject>& b) {
+    if (!a || !b) return nullptr;
+    for (auto first = a; first; first = first->parent()) {
+        for (auto second = b; second; second = second->parent()) {
+            if (first == second) return first;
+        }
+    }
+    return nullptr;
+}
+
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, const std::shared_ptr<GameObject>& newEnter) {
+    const auto entered = data.pointerEnter.Get();
+    if (!newEnter || !entered) {
+        const auto hovered = std::exchange(data.hovered, {});
+        for (const auto& object : hovered) ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+        if (!newEnter) {
+            data.pointerEnter.Reset();
+            return;
+        }
+    }
+    if (entered == newEnter) return;
+    const auto commonRoot = FindCommonRoot(entered, newEnter);
+    for (auto object = entered; object && object != commonRoot; object = object->parent()) {
+        ExecuteEvents::Execute(object, data, &IPointerExitHandler::OnPointerExit);
+        std::erase_if(data.hovered, [&](const Ref<GameObject>& ref) { return ref.Get() == object; });
+    }
+    data.pointerEnter = newEnter;
+    for (auto object = newEnter; object && object != commonRoot; object = object->parent()) {
+        ExecuteEvents::Execute(object, data, &IPointerEnterHandler::OnPointerEnter);
+        data.hovered.emplace_back(object);
+    }
+}
+
+AxisEventData& BaseInputModule::GetAxisEventData(float x, float y, float deadZone) {
+    axisEventData_ = AxisEventData(SystemRef());
+    axisEventData_.moveVector = {x, y};
+    axisEventData_.moveDir = DetermineMoveDirection(x, y, deadZone);
+    return axisEventData_;
+}
+
+BaseEventData& BaseInputModule::GetBaseEventData() {
+    baseEventData_ = BaseEventData(SystemRef());
+    return baseEventData_;
+}
+
+}  // namespace platform::ui
