@@ -26,9 +26,9 @@ protected:
         return [this, what = std::move(what)] { trace.push_back(what); };
     }
 
-    Engine engine;
     float value = 0;
     Trace trace;
+    Engine engine;
 };
 
 TEST_F(TweenTest, ValueSampledAtChosenFramesFollowsItsEase) {
