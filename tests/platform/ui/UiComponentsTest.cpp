@@ -22,6 +22,17 @@
 namespace platform::ui {
 namespace {
 
+// An object of the populated scene by its path from a root.
+std::shared_ptr<GameObject> At(const Scene& scene, std::string_view path) {
+    const auto slash = path.find('/');
+    const auto rootName = path.substr(0, slash);
+    for (const auto& root : scene.rootObjects()) {
+        if (root->name() != rootName) continue;
+        return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
 TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
     Engine engine;
     RegisterUiComponents(engine.componentRegistry());
@@ -54,12 +65,12 @@ TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
     SceneLoader::Populate(engine, scene, file);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 
-    const auto system = engine.Find("EventSystem")->GetComponent<EventSystem>();
+    const auto system = At(*scene, "EventSystem")->GetComponent<EventSystem>();
     EXPECT_EQ(system->pixelDragThreshold, 25);
-    EXPECT_EQ(system->firstSelectedGameObject.Get(), engine.Find("Canvas/List"));
-    EXPECT_FLOAT_EQ(engine.Find("EventSystem")->GetComponent<StandaloneInputModule>()->repeatDelay, 0.25f);
+    EXPECT_EQ(system->firstSelectedGameObject.Get(), At(*scene, "Canvas/List"));
+    EXPECT_FLOAT_EQ(At(*scene, "EventSystem")->GetComponent<StandaloneInputModule>()->repeatDelay, 0.25f);
 
-    const auto canvasObject = engine.Find("Canvas");
+    const auto canvasObject = At(*scene, "Canvas");
     EXPECT_EQ(canvasObject->GetComponent<Canvas>()->sortingOrder, 99);
     EXPECT_EQ(canvasObject->GetComponent<Canvas>()->sortingLayerName, "UI");
     EXPECT_EQ(canvasObject->GetComponent<CanvasScaler>()->uiScaleMode, ScaleMode::ScaleWithScreenSize);
@@ -67,18 +78,18 @@ TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
     EXPECT_FALSE(canvasObject->GetComponent<CanvasGroup>()->interactable);
     EXPECT_NE(canvasObject->GetComponent<RectTransform>(), nullptr);  // added by the canvas
 
-    const auto list = engine.Find("List");
+    const auto list = At(*scene, "Canvas/List");
     EXPECT_EQ(list->GetComponent<RectTransform>()->anchorMax, Vector2(1, 1));
     EXPECT_EQ(list->GetComponent<RectTransform>()->sizeDelta, Vector2(-20, -40));
     EXPECT_EQ(list->GetComponent<Image>()->sprite, "panel");
     EXPECT_EQ(list->GetComponent<Image>()->color, (Color{1, 0, 0, 1}));
     EXPECT_FALSE(list->GetComponent<Image>()->raycastTarget);
     const auto scroll = list->GetComponent<ScrollRect>();
-    EXPECT_EQ(scroll->content.Get(), engine.Find("Content")->GetComponent<RectTransform>());
+    EXPECT_EQ(scroll->content.Get(), At(*scene, "Canvas/List/Content")->GetComponent<RectTransform>());
     EXPECT_EQ(scroll->movementType, MovementType::Clamped);
     EXPECT_FALSE(scroll->horizontal);
 
-    const auto buy = engine.Find("Buy");
+    const auto buy = At(*scene, "Canvas/List/Buy");
     EXPECT_FALSE(buy->GetComponent<Button>()->interactable);
     EXPECT_FLOAT_EQ(buy->GetComponent<Slider>()->value(), 5);
     EXPECT_EQ(buy->GetComponent<ParticleEffect>()->sortingOrder, 3);
@@ -96,7 +107,7 @@ TEST(UiComponentsTest, WrongFieldsKeepTheirDefaultsAndSaySo) {
     SceneLoader::Populate(engine, scene, file);
     EXPECT_EQ(log.Count(LogType::Error), 3);
     EXPECT_TRUE(log.ContainsSubstring("\"sortingOrder\" is not a whole number"));
-    const auto canvas = engine.Find("Canvas");
+    const auto canvas = At(*scene, "Canvas");
     EXPECT_EQ(canvas->GetComponent<Canvas>()->sortingOrder, 0);
     EXPECT_EQ(canvas->GetComponent<CanvasScaler>()->uiScaleMode, ScaleMode::ConstantPixelSize);
     EXPECT_EQ(canvas->GetComponent<CanvasScaler>()->referenceResolution, Vector2(800, 600));
