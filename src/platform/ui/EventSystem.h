@@ -31,6 +31,14 @@ public:
     // Selected when a module becomes active with nothing selected.
     Ref<GameObject> firstSelectedGameObject;
 
+    EventSystem() = default;
+    // Settings only: a copy starts with no selection, module or frame hook of its own yet.
+    EventSystem(const EventSystem& other)
+        : Cloneable(other),
+          pixelDragThreshold(other.pixelDragThreshold),
+          sendNavigationEvents(other.sendNavigationEvents),
+          firstSelectedGameObject(other.firstSelectedGameObject) {}
+
     std::shared_ptr<GameObject> currentSelectedGameObject() const { return selected_.Get(); }
     bool alreadySelecting() const { return selecting_; }
     // Deselects the old object and selects the new one (deselect and select events); refused while a
@@ -48,6 +56,7 @@ public:
     // One frame of events; the engine calls it in the UiEvents phase.
     void Tick();
 
+    void RemapReferences(const ObjectRemap& remap) override { remap.Remap(firstSelectedGameObject); }
     std::string TypeName() const override { return "EventSystem"; }
 
 protected:

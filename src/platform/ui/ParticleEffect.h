@@ -17,6 +17,16 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
+    ParticleEffect() = default;
+    // Settings only: a copy starts stopped.
+    ParticleEffect(const ParticleEffect& other)
+        : Cloneable(other),
+          sortingOrder(other.sortingOrder),
+          sortingLayerName(other.sortingLayerName),
+          duration(other.duration),
+          loop(other.loop),
+          playOnAwake(other.playOnAwake) {}
+
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }

@@ -29,7 +29,6 @@ public:
 
     bool IsPointerOverGameObject(int pointerId) const override;
 
-protected:
     enum class FramePressState { Pressed, Released, PressedAndReleased, NotChanged };
 
     struct ButtonState {
@@ -48,6 +47,7 @@ protected:
         ButtonState& Get(InputButton button) { return buttons[static_cast<int>(button)]; }
     };
 
+protected:
     // The data of a pointer id; creates it when asked. Answers whether it was created.
     bool GetPointerData(int id, PointerEventData*& data, bool create);
     void RemovePointerData(const PointerEventData& data);

@@ -55,6 +55,10 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
+    void RemapReferences(const ObjectRemap& remap) override {
+        remap.Remap(content);
+        remap.Remap(viewport);
+    }
     std::string TypeName() const override { return "ScrollRect"; }
 
 protected:
