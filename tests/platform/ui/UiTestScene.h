@@ -75,11 +75,12 @@ private:
 
 class UiTestScene {
 public:
-    UiTestScene() {
+    // Without the standard module a test adds its own input module to eventSystem's object.
+    explicit UiTestScene(bool withStandardModule = true) {
         engine.screen().SetResolution(1000, 2000);
         auto system = engine.CreateGameObject("EventSystem");
         eventSystem = system->AddComponent<EventSystem>();
-        module = system->AddComponent<StandaloneInputModule>();
+        if (withStandardModule) module = system->AddComponent<StandaloneInputModule>();
     }
 
     // A root canvas with a raycaster.
