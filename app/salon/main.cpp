@@ -21,6 +21,7 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBus.h"
+#include "core/ui/UiFrameworkComponents.h"
 #include "data/server/ServerComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
@@ -30,6 +31,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/UiComponents.h"
 
 namespace {
 
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
         std::make_shared<platform::SqlitePreferences>(options->dataDir / platform::SqlitePreferences::kDefaultFileName));
     core::kernel::RegisterKernelComponents(engine.componentRegistry());
     data::server::RegisterServerComponents(engine.componentRegistry());
+    platform::ui::RegisterUiComponents(engine.componentRegistry());
+    core::ui::RegisterUiFrameworkComponents(engine.componentRegistry());
     RegisterScenes(engine.scenes());
 
     if (options->taskLogs) EnableTaskLogs(engine.componentRegistry());

@@ -12,8 +12,9 @@ class FilteredInputModule;
 
 // Binds the scene's input module (field `inputModule`) as FilteredInputModule in the scene container,
 // for the UI system, tutorial actions and services.
-class DIEventSystemInstaller : public platform::Cloneable<DIEventSystemInstaller>, public platform::Installer {
-public:
+class DIEventSystemInstaller : public platform::Cloneable<DIEventSystemInstaller>,
+                               public platform::Installer {
+  public:
     platform::Ref<FilteredInputModule> inputModule;
 
     void InstallBindings(platform::DiContainer& container) override;

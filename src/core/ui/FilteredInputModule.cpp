@@ -40,8 +40,9 @@ void FilteredInputModule::Report(const std::function<void()>& callback, const ch
     platform::CallGuarded(what, call);
 }
 
-void FilteredInputModule::PressPointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                       bool, bool released) {
+void FilteredInputModule::PressPointer(PointerEventData& data,
+                                       const std::shared_ptr<GameObject>& currentOverGo, bool,
+                                       bool released) {
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -52,7 +53,8 @@ void FilteredInputModule::PressPointer(PointerEventData& data, const std::shared
     if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
 
     bool mainObject = false;
-    const auto clickHandler = ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
+    const auto clickHandler =
+        ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
     auto target = ExecuteEvents::GetEventHandler<platform::ui::IPointerDownHandler>(currentOverGo);
     if (target) {
         if (IsClickable(target, true, released, mainObject)) {
@@ -74,14 +76,16 @@ void FilteredInputModule::PressPointer(PointerEventData& data, const std::shared
     }
 }
 
-void FilteredInputModule::ReleasePointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                         bool pressed, bool isTouch) {
+void FilteredInputModule::ReleasePointer(PointerEventData& data,
+                                         const std::shared_ptr<GameObject>& currentOverGo, bool pressed,
+                                         bool isTouch) {
     const auto pressTarget = data.pointerPress();
     bool mainObject = false;
     const bool clickable = IsClickable(pressTarget, pressed, true, mainObject);
     if (clickable) ExecuteEvents::Execute(pressTarget, data, &platform::ui::IPointerUpHandler::OnPointerUp);
 
-    const auto clickHandler = ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
+    const auto clickHandler =
+        ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
     if (pressTarget == clickHandler && data.eligibleForClick) {
         if (clickable) {
             ExecuteEvents::Execute(pressTarget, data, &platform::ui::IPointerClickHandler::OnPointerClick);

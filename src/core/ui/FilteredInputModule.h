@@ -22,8 +22,9 @@ enum class InputMode { Mouse = 0, Buttons = 1 };
 //
 // Filter values: none (no filter); LOCK_ALL_FILTER (blocks everything); a control's name; the empty
 // text, which blocks everything (no object has an empty name) while isFilterEnabled reads false.
-class FilteredInputModule : public platform::Cloneable<FilteredInputModule, platform::ui::StandaloneInputModule> {
-public:
+class FilteredInputModule
+    : public platform::Cloneable<FilteredInputModule, platform::ui::StandaloneInputModule> {
+  public:
     std::optional<std::string> clickableObject;
     std::vector<std::string> clickableWithoutCallbackObjects;
     // A release that would have clicked an object the filter blocks.
@@ -50,13 +51,15 @@ public:
 
     std::string TypeName() const override { return "FilteredInputModule"; }
 
-protected:
-    void PressPointer(platform::ui::PointerEventData& data, const std::shared_ptr<platform::GameObject>& currentOverGo,
-                      bool pressed, bool released) override;
-    void ReleasePointer(platform::ui::PointerEventData& data, const std::shared_ptr<platform::GameObject>& currentOverGo,
-                        bool pressed, bool isTouch) override;
+  protected:
+    void PressPointer(platform::ui::PointerEventData& data,
+                      const std::shared_ptr<platform::GameObject>& currentOverGo, bool pressed,
+                      bool released) override;
+    void ReleasePointer(platform::ui::PointerEventData& data,
+                        const std::shared_ptr<platform::GameObject>& currentOverGo, bool pressed,
+                        bool isTouch) override;
 
-private:
+  private:
     static void Report(const std::function<void()>& callback, const char* what);
 };
 

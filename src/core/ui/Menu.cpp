@@ -20,7 +20,9 @@ Menu::Menu(const Menu& other) : Component(other), IDisposable(other), closeButto
 
 void Menu::RemapReferences(const platform::ObjectRemap& remap) { remap.Remap(closeButton); }
 
-platform::Ref<Menu> Menu::Self() { return platform::Ref<Menu>(std::static_pointer_cast<Menu>(shared_from_this())); }
+platform::Ref<Menu> Menu::Self() {
+    return platform::Ref<Menu>(std::static_pointer_cast<Menu>(shared_from_this()));
+}
 
 std::string Menu::TextForm() const { return name() + " (" + TypeName() + ")"; }
 
@@ -199,8 +201,10 @@ void Menu::ChangeSortOrder(const std::string& layerName, int order) {
 
 void Menu::OnAndroidBackButtonClicked() {
     // As for a real press: every listener of the button runs.
-    if (const auto button = closeButton.Get()) button->onClick.Invoke();
-    else OnCloseButtonClicked();
+    if (const auto button = closeButton.Get())
+        button->onClick.Invoke();
+    else
+        OnCloseButtonClicked();
 }
 
 void Menu::OnCloseButtonClicked() { onCloseButtonClicked.Invoke(*this); }

@@ -29,7 +29,7 @@ class UISystem;
 // States: hidden -> (Show; from its first callback) transitioning -> (its last callback) visible ->
 // (Hide) transitioning -> hidden. The instant operations jump between hidden and visible.
 class Menu : public platform::Component, public platform::IDisposable {
-public:
+  public:
     MenuEvent onShow;
     MenuEvent onHide;
     MenuEvent onCloseButtonClicked;
@@ -73,7 +73,7 @@ public:
 
     void RemapReferences(const platform::ObjectRemap& remap) override;
 
-protected:
+  protected:
     Menu() = default;
     Menu(const Menu& other);
 
@@ -99,7 +99,7 @@ protected:
     platform::Ref<platform::ui::Canvas> _canvas;
     platform::Ref<platform::ui::CanvasGroup> _canvasGroup;
 
-private:
+  private:
     // The UI system runs the focus and instant-hide steps of stacked menus itself.
     friend class UISystem;
 

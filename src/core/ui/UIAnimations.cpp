@@ -35,7 +35,8 @@ struct Element {
 };
 
 SequencePtr Empty(const char* operation, const std::string& problem) {
-    platform::Log::Error(std::string("#UI# UIAnimations.") + operation + ": " + problem + "; nothing animates");
+    platform::Log::Error(std::string("#UI# UIAnimations.") + operation + ": " + problem +
+                         "; nothing animates");
     return std::make_shared<platform::tween::Sequence>();
 }
 
@@ -73,7 +74,8 @@ platform::tween::TweenPtr Alpha(const Element& element, float end, float duratio
     return platform::ui::TweenAlpha(*element.tweens, *element.group, end, duration);
 }
 
-platform::tween::TweenPtr Scale(const Element& element, float end, Ease ease, float bounciness, float duration) {
+platform::tween::TweenPtr Scale(const Element& element, float end, Ease ease, float bounciness,
+                                float duration) {
     auto tween = platform::tween::TweenScale(*element.tweens, *element.object, {end, end, end}, duration);
     tween->SetEase(ease, bounciness);
     return tween;
@@ -94,8 +96,8 @@ SequencePtr Slide(const UIAnimations::Group& canvasGroup, const char* operation,
     };
     const Vector2 from = place(start);
     const Vector2 to = place(final);
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(), rectRef = Ref<RectTransform>(rect),
-                              appear, from] {
+    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(),
+                              rectRef = Ref<RectTransform>(rect), appear, from] {
         if (appear) SetActive(object, true);
         SetAlpha(group, appear ? 0.0f : 1.0f);
         if (const auto target = rectRef.Get()) target->anchoredPosition = from;
@@ -108,8 +110,8 @@ SequencePtr Slide(const UIAnimations::Group& canvasGroup, const char* operation,
 
 enum class Fade { None, In, Out };
 
-SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation, bool horizontal, bool layout,
-                   Fade fade, float start, float final, float duration) {
+SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation, bool horizontal,
+                   bool layout, Fade fade, float start, float final, float duration) {
     Element element;
     auto sequence = Begin(canvasGroup, operation, element);
     if (!element.tweens) return sequence;
@@ -123,7 +125,8 @@ SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation
     auto sized = [&](float value) { return horizontal ? Vector2{value, size.y} : Vector2{size.x, value}; };
     const Vector2 from = sized(start);
     const Vector2 to = sized(final);
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(), rectRef = Ref<RectTransform>(rect),
+    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(),
+                              rectRef = Ref<RectTransform>(rect),
                               layoutRef = Ref<LayoutElement>(layoutElement), fade, from] {
         if (fade == Fade::In) SetActive(object, true);
         if (fade != Fade::None) SetAlpha(group, fade == Fade::In ? 0.0f : 1.0f);
@@ -133,9 +136,12 @@ SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation
     if (fade != Fade::None) sequence->Append(Alpha(element, fade == Fade::In ? 1.0f : 0.0f, duration));
     auto resize = rect ? platform::ui::TweenSizeDelta(*element.tweens, *rect, to, duration)
                        : platform::ui::TweenPreferredSize(*element.tweens, *layoutElement, to, duration);
-    if (fade != Fade::None) sequence->Join(resize);
-    else sequence->Append(resize);
-    if (fade == Fade::Out) sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
+    if (fade != Fade::None)
+        sequence->Join(resize);
+    else
+        sequence->Append(resize);
+    if (fade == Fade::Out)
+        sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
     return sequence;
 }
 
@@ -208,19 +214,23 @@ SequencePtr UIAnimations::BouncyScaleOutAlpha(const Group& canvasGroup, float bo
     return sequence;
 }
 
-SequencePtr UIAnimations::AppearVertical(const Group& canvasGroup, float startY, float finalY, float duration) {
+SequencePtr UIAnimations::AppearVertical(const Group& canvasGroup, float startY, float finalY,
+                                         float duration) {
     return Slide(canvasGroup, "AppearVertical", true, true, startY, finalY, false, duration);
 }
 
-SequencePtr UIAnimations::AppearHorizontal(const Group& canvasGroup, float startX, float finalX, float duration) {
+SequencePtr UIAnimations::AppearHorizontal(const Group& canvasGroup, float startX, float finalX,
+                                           float duration) {
     return Slide(canvasGroup, "AppearHorizontal", true, false, startX, finalX, false, duration);
 }
 
-SequencePtr UIAnimations::DisappearVertical(const Group& canvasGroup, float startY, float finalY, float duration) {
+SequencePtr UIAnimations::DisappearVertical(const Group& canvasGroup, float startY, float finalY,
+                                            float duration) {
     return Slide(canvasGroup, "DisappearVertical", false, true, startY, finalY, true, duration);
 }
 
-SequencePtr UIAnimations::DisappearHorizontal(const Group& canvasGroup, float startX, float finalX, float duration) {
+SequencePtr UIAnimations::DisappearHorizontal(const Group& canvasGroup, float startX, float finalX,
+                                              float duration) {
     return Slide(canvasGroup, "DisappearHorizontal", false, false, startX, finalX, false, duration);
 }
 
@@ -231,26 +241,30 @@ SequencePtr UIAnimations::ResizeHorizontal(const Group& canvasGroup, float start
 
 SequencePtr UIAnimations::ResizeVertical(const Group& canvasGroup, float startHeight, float finalHeight,
                                          float duration) {
-    return Resize(canvasGroup, "ResizeVertical", false, false, Fade::None, startHeight, finalHeight, duration);
+    return Resize(canvasGroup, "ResizeVertical", false, false, Fade::None, startHeight, finalHeight,
+                  duration);
 }
 
 SequencePtr UIAnimations::ResizeHorizontalLayout(const Group& canvasGroup, float startWidth, float finalWidth,
                                                  float duration) {
-    return Resize(canvasGroup, "ResizeHorizontalLayout", true, true, Fade::None, startWidth, finalWidth, duration);
+    return Resize(canvasGroup, "ResizeHorizontalLayout", true, true, Fade::None, startWidth, finalWidth,
+                  duration);
 }
 
 SequencePtr UIAnimations::ResizeVerticalLayout(const Group& canvasGroup, float startHeight, float finalHeight,
                                                float duration) {
-    return Resize(canvasGroup, "ResizeVerticalLayout", false, true, Fade::None, startHeight, finalHeight, duration);
+    return Resize(canvasGroup, "ResizeVerticalLayout", false, true, Fade::None, startHeight, finalHeight,
+                  duration);
 }
 
-SequencePtr UIAnimations::AppearResizingHorizontal(const Group& canvasGroup, float startWidth, float finalWidth,
-                                                   float duration) {
-    return Resize(canvasGroup, "AppearResizingHorizontal", true, false, Fade::In, startWidth, finalWidth, duration);
+SequencePtr UIAnimations::AppearResizingHorizontal(const Group& canvasGroup, float startWidth,
+                                                   float finalWidth, float duration) {
+    return Resize(canvasGroup, "AppearResizingHorizontal", true, false, Fade::In, startWidth, finalWidth,
+                  duration);
 }
 
-SequencePtr UIAnimations::DisappearResizingHorizontal(const Group& canvasGroup, float startWidth, float finalWidth,
-                                                      float duration) {
+SequencePtr UIAnimations::DisappearResizingHorizontal(const Group& canvasGroup, float startWidth,
+                                                      float finalWidth, float duration) {
     return Resize(canvasGroup, "DisappearResizingHorizontal", true, false, Fade::Out, startWidth, finalWidth,
                   duration);
 }

@@ -19,7 +19,7 @@ namespace core::ui {
 // Without a canvas group (or, for slides and resizes, without the component they move) the sequence is
 // empty and an error is logged.
 class UIAnimations {
-public:
+  public:
     using Group = std::shared_ptr<platform::ui::CanvasGroup>;
     using SequencePtr = platform::tween::SequencePtr;
 
@@ -40,12 +40,16 @@ public:
     static SequencePtr AppearHorizontal(const Group& canvasGroup, float startX, float finalX, float duration);
     // Offsets from the current height: opaque at y + startY, fades out while moving to y + finalY,
     // then deactivates.
-    static SequencePtr DisappearVertical(const Group& canvasGroup, float startY, float finalY, float duration);
+    static SequencePtr DisappearVertical(const Group& canvasGroup, float startY, float finalY,
+                                         float duration);
     // Absolute: opaque at startX, fades out while moving to finalX, then deactivates.
-    static SequencePtr DisappearHorizontal(const Group& canvasGroup, float startX, float finalX, float duration);
+    static SequencePtr DisappearHorizontal(const Group& canvasGroup, float startX, float finalX,
+                                           float duration);
     // Size delta along one axis.
-    static SequencePtr ResizeHorizontal(const Group& canvasGroup, float startWidth, float finalWidth, float duration);
-    static SequencePtr ResizeVertical(const Group& canvasGroup, float startHeight, float finalHeight, float duration);
+    static SequencePtr ResizeHorizontal(const Group& canvasGroup, float startWidth, float finalWidth,
+                                        float duration);
+    static SequencePtr ResizeVertical(const Group& canvasGroup, float startHeight, float finalHeight,
+                                      float duration);
     // The layout element's preferred size along one axis.
     static SequencePtr ResizeHorizontalLayout(const Group& canvasGroup, float startWidth, float finalWidth,
                                               float duration);
@@ -55,8 +59,8 @@ public:
     static SequencePtr AppearResizingHorizontal(const Group& canvasGroup, float startWidth, float finalWidth,
                                                 float duration);
     // Opaque at startWidth, fades out while resizing to finalWidth, then deactivates.
-    static SequencePtr DisappearResizingHorizontal(const Group& canvasGroup, float startWidth, float finalWidth,
-                                                   float duration);
+    static SequencePtr DisappearResizingHorizontal(const Group& canvasGroup, float startWidth,
+                                                   float finalWidth, float duration);
 };
 
 }  // namespace core::ui

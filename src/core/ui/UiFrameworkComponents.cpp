@@ -13,7 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void ConfigureFilteredInputModule(FilteredInputModule& module, const Json& json, const platform::ReferenceResolver&) {
+void ConfigureFilteredInputModule(FilteredInputModule& module, const Json& json,
+                                  const platform::ReferenceResolver&) {
     const platform::SceneFields fields(json, "FilteredInputModule " + module.name());
     platform::ui::ConfigureStandaloneInputModule(module, fields);
     if (fields.Find("clickableObject")) {
@@ -23,20 +24,26 @@ void ConfigureFilteredInputModule(FilteredInputModule& module, const Json& json,
     }
     if (const Json* exceptions = fields.Find("clickableWithoutCallbackObjects")) {
         if (!exceptions->is_array()) {
-            platform::Log::Error("#Scene# " + fields.owner() +
-                                 ": \"clickableWithoutCallbackObjects\" is not an array of texts; keeping its default");
+            platform::Log::Error(
+                "#Scene# " + fields.owner() +
+                ": \"clickableWithoutCallbackObjects\" is not an array of texts; keeping its default");
             return;
         }
         for (const auto& name : *exceptions) {
-            if (name.is_string()) module.clickableWithoutCallbackObjects.push_back(name.get<std::string>());
-            else platform::Log::Error("#Scene# " + fields.owner() + ": an exception name is not a text; skipped");
+            if (name.is_string())
+                module.clickableWithoutCallbackObjects.push_back(name.get<std::string>());
+            else
+                platform::Log::Error("#Scene# " + fields.owner() +
+                                     ": an exception name is not a text; skipped");
         }
     }
 }
 
-void ConfigureInstaller(DIEventSystemInstaller& installer, const Json& json, const platform::ReferenceResolver& resolver) {
+void ConfigureInstaller(DIEventSystemInstaller& installer, const Json& json,
+                        const platform::ReferenceResolver& resolver) {
     const platform::SceneFields fields(json, "DIEventSystemInstaller " + installer.name());
-    if (const Json* module = fields.Find("inputModule")) installer.inputModule = resolver.Resolve<FilteredInputModule>(*module);
+    if (const Json* module = fields.Find("inputModule"))
+        installer.inputModule = resolver.Resolve<FilteredInputModule>(*module);
 }
 
 }  // namespace

@@ -43,29 +43,37 @@ void SceneFields::Wrong(const char* key, std::string_view problem) const {
 void SceneFields::Read(const char* key, bool& out) const {
     const Json* value = Find(key);
     if (!value) return;
-    if (value->is_boolean()) out = value->get<bool>();
-    else Wrong(key, "is not a boolean");
+    if (value->is_boolean())
+        out = value->get<bool>();
+    else
+        Wrong(key, "is not a boolean");
 }
 
 void SceneFields::Read(const char* key, int& out) const {
     const Json* value = Find(key);
     if (!value) return;
-    if (value->is_number_integer()) out = value->get<int>();
-    else Wrong(key, "is not a whole number");
+    if (value->is_number_integer())
+        out = value->get<int>();
+    else
+        Wrong(key, "is not a whole number");
 }
 
 void SceneFields::Read(const char* key, float& out) const {
     const Json* value = Find(key);
     if (!value) return;
-    if (value->is_number()) out = value->get<float>();
-    else Wrong(key, "is not a number");
+    if (value->is_number())
+        out = value->get<float>();
+    else
+        Wrong(key, "is not a number");
 }
 
 void SceneFields::Read(const char* key, std::string& out) const {
     const Json* value = Find(key);
     if (!value) return;
-    if (value->is_string()) out = value->get<std::string>();
-    else Wrong(key, "is not a text");
+    if (value->is_string())
+        out = value->get<std::string>();
+    else
+        Wrong(key, "is not a text");
 }
 
 void SceneFields::Read(const char* key, Vector2& out) const {
@@ -73,8 +81,10 @@ void SceneFields::Read(const char* key, Vector2& out) const {
     if (!value) return;
     static const char* const names[] = {"x", "y"};
     float numbers[2] = {out.x, out.y};
-    if (ReadNumbers(*value, names, 2, 2, numbers)) out = {numbers[0], numbers[1]};
-    else Wrong(key, "is not a 2D vector");
+    if (ReadNumbers(*value, names, 2, 2, numbers))
+        out = {numbers[0], numbers[1]};
+    else
+        Wrong(key, "is not a 2D vector");
 }
 
 void SceneFields::Read(const char* key, Color& out) const {
@@ -82,8 +92,10 @@ void SceneFields::Read(const char* key, Color& out) const {
     if (!value) return;
     static const char* const names[] = {"r", "g", "b", "a"};
     float numbers[4] = {out.r, out.g, out.b, 1};
-    if (ReadNumbers(*value, names, 3, 4, numbers)) out = {numbers[0], numbers[1], numbers[2], numbers[3]};
-    else Wrong(key, "is not a colour");
+    if (ReadNumbers(*value, names, 3, 4, numbers))
+        out = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    else
+        Wrong(key, "is not a colour");
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
@@ -14,7 +13,7 @@ namespace platform {
 // null member keeps the default; a member of the wrong kind keeps it too and logs an error naming the
 // owner and the key. Vectors are [x, y] or {"x", "y"}; colours [r, g, b(, a)] or {"r", "g", "b"(, "a")}.
 class SceneFields {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     SceneFields(const Json& fields, std::string owner) : fields_(fields), owner_(std::move(owner)) {}
@@ -44,7 +43,7 @@ public:
     const Json* Find(const char* key) const;
     const std::string& owner() const { return owner_; }
 
-private:
+  private:
     void Wrong(const char* key, std::string_view problem) const;
 
     const Json& fields_;

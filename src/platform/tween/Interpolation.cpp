@@ -28,7 +28,8 @@ Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
 Color Interpolate(Color a, Color b, float t) {
-    return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t), Interpolate(a.a, b.a, t)};
+    return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t),
+            Interpolate(a.a, b.a, t)};
 }
 
 Quaternion Interpolate(Quaternion a, Quaternion b, float t) {

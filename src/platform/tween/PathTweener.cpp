@@ -4,8 +4,12 @@
 
 namespace platform::tween {
 
-PathTweener::PathTweener(Getter getter, Setter setter, std::vector<Vector3> waypoints, float duration, Ease ease)
-    : Tweener(duration, ease), getter_(std::move(getter)), setter_(std::move(setter)), waypoints_(std::move(waypoints)) {}
+PathTweener::PathTweener(Getter getter, Setter setter, std::vector<Vector3> waypoints, float duration,
+                         Ease ease)
+    : Tweener(duration, ease),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      waypoints_(std::move(waypoints)) {}
 
 void PathTweener::Startup() {
     points_.clear();

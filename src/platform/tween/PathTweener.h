@@ -12,7 +12,7 @@ namespace platform::tween {
 // every waypoint in order, at a speed even over the whole length (the ease shapes progress along it).
 // Create it with TweenManager::ToPath.
 class PathTweener final : public Tweener {
-public:
+  public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(const Vector3&)>;
 
@@ -22,7 +22,7 @@ public:
     Vector3 PointAt(float fraction) const;
     float length() const { return length_; }
 
-private:
+  private:
     void Startup() override;
     void Apply(float eased) override;
     void ReleaseFunctions() override;
@@ -30,8 +30,8 @@ private:
     Getter getter_;
     Setter setter_;
     std::vector<Vector3> waypoints_;
-    std::vector<Vector3> points_;       // start point, then the waypoints
-    std::vector<float> cumulative_;     // length from the start up to each point
+    std::vector<Vector3> points_;    // start point, then the waypoints
+    std::vector<float> cumulative_;  // length from the start up to each point
     float length_ = 0;
 };
 

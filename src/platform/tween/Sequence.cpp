@@ -8,12 +8,18 @@ namespace platform::tween {
 
 bool Sequence::Accepts(const TweenPtr& tween) const {
     const char* problem = nullptr;
-    if (!tween) problem = "no tween";
-    else if (tween.get() == this) problem = "a sequence cannot hold itself";
-    else if (hasStarted() || !IsActive()) problem = "the sequence has already started";
-    else if (!tween->IsActive()) problem = "the tween was killed";
-    else if (tween->isNested()) problem = "the tween is already in a sequence";
-    else if (tween->hasStarted()) problem = "the tween has already started";
+    if (!tween)
+        problem = "no tween";
+    else if (tween.get() == this)
+        problem = "a sequence cannot hold itself";
+    else if (hasStarted() || !IsActive())
+        problem = "the sequence has already started";
+    else if (!tween->IsActive())
+        problem = "the tween was killed";
+    else if (tween->isNested())
+        problem = "the tween is already in a sequence";
+    else if (tween->hasStarted())
+        problem = "the tween has already started";
     if (!problem) return true;
     Log::Warning(std::string("Sequence: element not added (") + problem + ")");
     return false;
@@ -59,7 +65,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(TweenCallback callback) { return InsertCallback(duration(), std::move(callback)); }
+Sequence& Sequence::AppendCallback(TweenCallback callback) {
+    return InsertCallback(duration(), std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float at, TweenCallback callback) {
     if (!AcceptsCallback()) return *this;

@@ -12,7 +12,7 @@ namespace platform::tween {
 // At one moment, elements run in the order they were added; across a long frame, every start, end and
 // callback still happens in time order.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() = default;
 
     float duration() const override { return static_cast<float>(duration_); }
@@ -33,11 +33,11 @@ public:
 
     std::size_t elementCount() const { return items_.size(); }
 
-private:
+  private:
     struct Item {
         double at = 0;
-        TweenPtr tween;           // a nested tween, or
-        TweenCallback callback;   // a callback
+        TweenPtr tween;          // a nested tween, or
+        TweenCallback callback;  // a callback
         bool done = false;
     };
 

@@ -8,8 +8,8 @@ namespace {
 using Weak = std::weak_ptr<GameObject>;
 
 template <typename T, typename Read, typename Write>
-std::shared_ptr<ValueTweener<T>> Make(TweenManager& tweens, GameObject& object, T end, float duration, Read read,
-                                      Write write) {
+std::shared_ptr<ValueTweener<T>> Make(TweenManager& tweens, GameObject& object, T end, float duration,
+                                      Read read, Write write) {
     const Weak weak = object.weak_from_this();
     auto tween = tweens.To<T>(
         [weak, read, end]() -> T {
@@ -33,8 +33,8 @@ std::shared_ptr<ValueTweener<Vector3>> TweenPosition(TweenManager& tweens, GameO
         [](Transform& t, const Vector3& v) { t.SetPosition(v); });
 }
 
-std::shared_ptr<ValueTweener<Vector3>> TweenLocalPosition(TweenManager& tweens, GameObject& object, Vector3 end,
-                                                          float duration) {
+std::shared_ptr<ValueTweener<Vector3>> TweenLocalPosition(TweenManager& tweens, GameObject& object,
+                                                          Vector3 end, float duration) {
     return Make<Vector3>(
         tweens, object, end, duration, [](Transform& t) { return t.localPosition(); },
         [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
@@ -47,8 +47,8 @@ std::shared_ptr<ValueTweener<Vector3>> TweenScale(TweenManager& tweens, GameObje
         [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
-std::shared_ptr<ValueTweener<Quaternion>> TweenRotation(TweenManager& tweens, GameObject& object, Quaternion end,
-                                                        float duration) {
+std::shared_ptr<ValueTweener<Quaternion>> TweenRotation(TweenManager& tweens, GameObject& object,
+                                                        Quaternion end, float duration) {
     return Make<Quaternion>(
         tweens, object, end, duration, [](Transform& t) { return t.rotation(); },
         [](Transform& t, const Quaternion& q) { t.SetRotation(q); });
@@ -61,8 +61,8 @@ std::shared_ptr<ValueTweener<Quaternion>> TweenLocalRotation(TweenManager& tween
         [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); });
 }
 
-std::shared_ptr<PathTweener> TweenPath(TweenManager& tweens, GameObject& object, std::vector<Vector3> waypoints,
-                                       float duration) {
+std::shared_ptr<PathTweener> TweenPath(TweenManager& tweens, GameObject& object,
+                                       std::vector<Vector3> waypoints, float duration) {
     const Weak weak = object.weak_from_this();
     const Vector3 fallback = waypoints.empty() ? Vector3{} : waypoints.front();
     auto tween = tweens.ToPath(

@@ -10,7 +10,7 @@ namespace platform::tween {
 // While a tween runs its own code (a render or a callback), what it holds stays in place: a kill from
 // inside only marks it, and the functions are let go once the outermost call returns.
 class Tween::BusyScope {
-public:
+  public:
     explicit BusyScope(Tween& tween) : tween_(tween) { ++tween_.busy_; }
     ~BusyScope() {
         if (--tween_.busy_ == 0 && tween_.releasePending_) {
@@ -21,7 +21,7 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     Tween& tween_;
 };
 
@@ -64,7 +64,8 @@ Tween& Tween::OnKill(TweenCallback callback) {
 
 bool Tween::RefuseNested(const char* operation) const {
     if (!nested_) return false;
-    Log::Warning(std::string("Tween: ") + operation + " ignored on a tween nested in a sequence; control the sequence");
+    Log::Warning(std::string("Tween: ") + operation +
+                 " ignored on a tween nested in a sequence; control the sequence");
     return true;
 }
 

@@ -25,7 +25,7 @@ enum class UpdateType { Scaled, Unscaled };
 // killed it does nothing more and lets go of its callbacks. Callbacks run guarded: one that throws is
 // logged and the tween carries on.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -67,7 +67,7 @@ public:
     // Ends the tween where it is, or first completes it.
     void Kill(bool complete = false);
 
-protected:
+  protected:
     Tween() = default;
 
     // Takes the start values (values are read when the tween starts, not when it is built).
@@ -89,7 +89,7 @@ protected:
     void KillNow();
     void Fire(const TweenCallback& callback, const char* what);
 
-private:
+  private:
     friend class Sequence;
     friend class TweenManager;
     class BusyScope;

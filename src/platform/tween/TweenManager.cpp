@@ -6,8 +6,8 @@ namespace platform::tween {
 
 std::shared_ptr<PathTweener> TweenManager::ToPath(PathTweener::Getter getter, PathTweener::Setter setter,
                                                   std::vector<Vector3> waypoints, float duration) {
-    auto tween =
-        std::make_shared<PathTweener>(std::move(getter), std::move(setter), std::move(waypoints), duration, defaultEase);
+    auto tween = std::make_shared<PathTweener>(std::move(getter), std::move(setter), std::move(waypoints),
+                                               duration, defaultEase);
     Add(tween);
     return tween;
 }
@@ -53,9 +53,9 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::TweensOf(const void* target) const {
-    return static_cast<int>(std::count_if(roots_.begin(), roots_.end(), [this, target](const TweenPtr& tween) {
-        return IsRoot(tween) && tween->target() == target;
-    }));
+    return static_cast<int>(std::count_if(
+        roots_.begin(), roots_.end(),
+        [this, target](const TweenPtr& tween) { return IsRoot(tween) && tween->target() == target; }));
 }
 
 std::size_t TweenManager::activeCount() const {

@@ -16,7 +16,7 @@ namespace platform::tween {
 // update on: its first update starts it and already advances it by that frame's time. Tweens created
 // during an update wait for the next one.
 class TweenManager {
-public:
+  public:
     TweenManager() = default;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -27,7 +27,8 @@ public:
     template <typename T>
     std::shared_ptr<ValueTweener<T>> To(typename ValueTweener<T>::Getter getter,
                                         typename ValueTweener<T>::Setter setter, T end, float duration) {
-        auto tween = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration, defaultEase);
+        auto tween = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration,
+                                                       defaultEase);
         Add(tween);
         return tween;
     }
@@ -49,7 +50,7 @@ public:
     // Drops every tween without running its callbacks (the engine shutting down).
     void Clear() { roots_.clear(); }
 
-private:
+  private:
     void Add(TweenPtr tween);
     void Purge();
     bool IsRoot(const TweenPtr& tween) const { return tween->IsActive() && !tween->isNested(); }

@@ -7,14 +7,14 @@ namespace platform::tween {
 
 // A tween of one value over a fixed duration along an ease.
 class Tweener : public Tween {
-public:
+  public:
     float duration() const override { return duration_; }
 
     // `overshoot` is the back overshoot, the elastic amplitude or the flash count (see Evaluate).
     Tweener& SetEase(Ease ease, float overshoot = kDefaultOvershoot, float period = 0);
     Ease ease() const { return ease_; }
 
-protected:
+  protected:
     Tweener(float duration, Ease ease);
 
     void Render(double position, bool withCallbacks) override;
@@ -22,7 +22,7 @@ protected:
     // elastic eases).
     virtual void Apply(float eased) = 0;
 
-private:
+  private:
     float duration_;
     Ease ease_;
     float overshoot_ = kDefaultOvershoot;

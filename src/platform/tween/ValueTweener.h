@@ -12,7 +12,7 @@ namespace platform::tween {
 // Quaternion): from what the getter reads when the tween starts to `end`. Create it with TweenManager::To.
 template <typename T>
 class ValueTweener final : public Tweener {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
@@ -22,7 +22,7 @@ public:
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
 
-private:
+  private:
     void Startup() override {
         if (getter_) start_ = getter_();
     }

@@ -9,7 +9,7 @@ enum class MoveDirection { Left, Up, Right, Down, None };
 
 // A navigation step (arrow keys or a stick) for the selected object.
 class AxisEventData : public BaseEventData {
-public:
+  public:
     using BaseEventData::BaseEventData;
 
     Vector2 moveVector;

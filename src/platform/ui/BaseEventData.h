@@ -15,7 +15,7 @@ class EventSystem;
 // What every interface event carries: its event system and the "used" flag, which a handler sets to
 // tell the sender that it dealt with the event.
 class BaseEventData {
-public:
+  public:
     explicit BaseEventData(Ref<EventSystem> system = {}) : eventSystem(std::move(system)) {}
     virtual ~BaseEventData() = default;
 
@@ -27,7 +27,7 @@ public:
 
     Ref<EventSystem> eventSystem;
 
-private:
+  private:
     bool used_ = false;
 };
 

@@ -49,11 +49,13 @@ std::shared_ptr<GameObject> BaseInputModule::FindCommonRoot(const std::shared_pt
     return nullptr;
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, const std::shared_ptr<GameObject>& newEnter) {
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data,
+                                                const std::shared_ptr<GameObject>& newEnter) {
     const auto entered = data.pointerEnter.Get();
     if (!newEnter || !entered) {
         const auto hovered = std::exchange(data.hovered, {});
-        for (const auto& object : hovered) ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+        for (const auto& object : hovered)
+            ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
         if (!newEnter) {
             data.pointerEnter.Reset();
             return;

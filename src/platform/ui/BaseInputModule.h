@@ -20,7 +20,7 @@ class PointerEventData;
 // An input module turns the frame's input into interface events; it sits beside its EventSystem,
 // which activates one module at a time and lets it process each frame.
 class BaseInputModule : public Component {
-public:
+  public:
     virtual void Process() = 0;
     virtual bool ShouldActivateModule() const { return isActiveAndEnabled(); }
     virtual void DeactivateModule() {}
@@ -35,7 +35,7 @@ public:
 
     std::shared_ptr<EventSystem> eventSystem() const;
 
-protected:
+  protected:
     // The engine's latched input (null when the module is not in a live scene).
     const Input* input() const;
     float unscaledTime() const;
@@ -53,7 +53,7 @@ protected:
 
     std::vector<RaycastResult> raycastResultCache_;
 
-private:
+  private:
     Ref<EventSystem> SystemRef() const;
 
     AxisEventData axisEventData_;

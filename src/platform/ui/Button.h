@@ -11,7 +11,7 @@ namespace platform::ui {
 
 // The plain button: a left click (or submit while selected) raises onClick when interactable.
 class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
@@ -19,7 +19,7 @@ public:
 
     std::string TypeName() const override { return "Button"; }
 
-private:
+  private:
     void Press();
 };
 

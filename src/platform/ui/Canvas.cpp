@@ -41,7 +41,8 @@ float Canvas::scaleFactorOnScreen() const {
     float factor = root->scaleFactor;
     const auto scaler = root->GetComponent<CanvasScaler>();
     const Engine* engine = root->GetEngine();
-    if (scaler && scaler->enabled() && engine) factor = scaler->ScaleFactorFor(engine->screen().width, engine->screen().height);
+    if (scaler && scaler->enabled() && engine)
+        factor = scaler->ScaleFactorFor(engine->screen().width, engine->screen().height);
     return factor > 0 ? factor : 1;
 }
 

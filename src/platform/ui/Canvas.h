@@ -12,7 +12,7 @@ namespace platform::ui {
 // nested canvas draws in its parent canvas's order unless it overrides the sorting. Pointer hits go to
 // the later sorting layer, then the higher sorting order (Screen::sortingLayers names the layers).
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;
     std::string sortingLayerName = "Default";
@@ -31,11 +31,11 @@ public:
 
     std::string TypeName() const override { return "Canvas"; }
 
-protected:
+  protected:
     // A canvas needs a rectangle: one is added when the object has none.
     void Awake() override;
 
-private:
+  private:
     const Canvas& SortingSource() const;
 };
 

@@ -13,7 +13,7 @@ namespace platform::ui {
 // Opacity and the two switches of an element and everything under it. Groups combine down the tree
 // (all must allow) up to a group that ignores its parents' groups; disabled groups take no part.
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -12,7 +12,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Decides a root canvas's scale factor: a constant, or the screen measured against a reference
 // resolution, matching its width (0), its height (1) or a blend (logarithmic in between).
 class CanvasScaler : public Cloneable<CanvasScaler> {
-public:
+  public:
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1;
     Vector2 referenceResolution{800, 600};

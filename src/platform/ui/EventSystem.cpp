@@ -16,9 +16,11 @@ void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selec
     SetSelectedGameObject(selected, data);
 }
 
-void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selected, BaseEventData& eventData) {
+void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selected,
+                                        BaseEventData& eventData) {
     if (selecting_) {
-        Log::Error("#EventSystem# Attempting to select " + (selected ? selected->name() : std::string("nothing")) +
+        Log::Error("#EventSystem# Attempting to select " +
+                   (selected ? selected->name() : std::string("nothing")) +
                    " while already selecting an object");
         return;
     }
@@ -103,7 +105,8 @@ void EventSystem::Tick() {
             break;
         }
     }
-    if (!chosen && current && std::find(modules.begin(), modules.end(), current) != modules.end()) chosen = current;
+    if (!chosen && current && std::find(modules.begin(), modules.end(), current) != modules.end())
+        chosen = current;
     if (!chosen) {
         for (const auto& module : modules) {
             if (module->IsModuleSupported()) {

@@ -24,7 +24,7 @@ class PointerEventData;
 // to be, else the current one, else the first supported) and lets it process the frame's input. It
 // ranks pointer hits over every active raycaster and holds the selected object. One per scene.
 class EventSystem : public Cloneable<EventSystem> {
-public:
+  public:
     // Pixels a pointer must move from its press before a drag begins.
     int pixelDragThreshold = 10;
     bool sendNavigationEvents = true;
@@ -59,11 +59,11 @@ public:
     void RemapReferences(const ObjectRemap& remap) override { remap.Remap(firstSelectedGameObject); }
     std::string TypeName() const override { return "EventSystem"; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<GraphicRaycaster>> ActiveRaycasters() const;
 
     Ref<GameObject> selected_;

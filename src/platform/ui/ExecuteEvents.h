@@ -15,15 +15,16 @@ namespace platform::ui {
 //
 //   ExecuteEvents::Execute(target, pointerData, &IPointerDownHandler::OnPointerDown);
 class ExecuteEvents {
-public:
+  public:
     // To every handler of H on `target`; answers whether there was one.
     template <typename H, typename Arg, typename D>
-        requires std::is_base_of_v<Arg, D>
+    requires std::is_base_of_v<Arg, D>
     static bool Execute(const std::shared_ptr<GameObject>& target, D& data, void (H::*method)(Arg&)) {
         if (!target) return false;
         std::vector<std::shared_ptr<Component>> handlers;
         for (const auto& component : target->components()) {
-            if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled()) handlers.push_back(component);
+            if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+                handlers.push_back(component);
         }
         for (const auto& component : handlers) {
             // A handler may switch off the ones after it.
@@ -36,7 +37,7 @@ public:
 
     // To the nearest object at or above `root` that handles H; answers that object (null when none).
     template <typename H, typename Arg, typename D>
-        requires std::is_base_of_v<Arg, D>
+    requires std::is_base_of_v<Arg, D>
     static std::shared_ptr<GameObject> ExecuteHierarchy(const std::shared_ptr<GameObject>& root, D& data,
                                                         void (H::*method)(Arg&)) {
         const auto handler = GetEventHandler<H>(root);

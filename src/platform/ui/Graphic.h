@@ -14,7 +14,7 @@ class RectTransform;
 // Something drawn on a canvas over its object's rectangle. With raycastTarget it catches the pointer
 // (see GraphicRaycaster). Adds a RectTransform to its object when it wakes without one.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -22,7 +22,7 @@ public:
     // The nearest canvas at or above it.
     std::shared_ptr<Canvas> canvas() const;
 
-protected:
+  protected:
     void Awake() override;
 };
 

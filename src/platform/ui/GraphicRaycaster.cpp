@@ -56,7 +56,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!canvas || !owner || !engine || !isActiveAndEnabled() || !canvas->enabled()) return;
     // Groups above the canvas's own object count too, unless the canvas sorts on its own.
     bool blocks = true;
-    if (const auto up = owner->parent(); up && !canvas->overrideSorting) blocks = CanvasGroup::AllowsRaycasts(*up);
+    if (const auto up = owner->parent(); up && !canvas->overrideSorting)
+        blocks = CanvasGroup::AllowsRaycasts(*up);
     Walk walk{*this, engine->screen(), eventData.position, results};
     walk.Visit(owner, canvas, blocks);
 }

@@ -19,13 +19,13 @@ class PointerEventData;
 // targets, whose rectangle holds the point and whose canvas groups block raycasts. A subtree with a
 // raycaster of its own is left to that one; a disabled nested canvas draws (and so catches) nothing.
 class GraphicRaycaster : public Cloneable<GraphicRaycaster> {
-public:
+  public:
     // Appends the hits, in no particular order (the event system ranks them).
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
     std::string TypeName() const override { return "GraphicRaycaster"; }
 
-private:
+  private:
     struct Walk;
 };
 

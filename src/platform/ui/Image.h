@@ -9,7 +9,7 @@ namespace platform::ui {
 
 // A sprite (by name) tinted by the colour; fillAmount shows part of it (0..1, as fill bars do).
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     std::string sprite;
     float fillAmount = 1;
 

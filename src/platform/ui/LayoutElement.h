@@ -9,7 +9,7 @@ namespace platform::ui {
 
 // Size wishes of an element for the layout that places it; -1 leaves a value unset.
 class LayoutElement : public Cloneable<LayoutElement> {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

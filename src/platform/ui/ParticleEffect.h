@@ -10,7 +10,7 @@ namespace platform::ui {
 // order of its renderer. A non-looping effect stops by itself `duration` seconds (scaled time) after
 // it started; Play on a playing effect changes nothing.
 class ParticleEffect : public Cloneable<ParticleEffect> {
-public:
+  public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
     float duration = 1;
@@ -35,11 +35,11 @@ public:
 
     std::string TypeName() const override { return "ParticleEffect"; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     bool playing_ = false;
     float elapsed_ = 0;
     int playCount_ = 0;

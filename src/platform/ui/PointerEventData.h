@@ -15,13 +15,13 @@ enum class InputButton { Left, Right, Middle };
 // One pointer (a finger or a mouse button) through its gesture, as the input module tracks it.
 // Positions are screen pixels from the lower-left corner.
 class PointerEventData : public BaseEventData {
-public:
+  public:
     using BaseEventData::BaseEventData;
 
     int pointerId = 0;
     InputButton button = InputButton::Left;
     Vector2 position;
-    Vector2 delta;          // moved since the previous frame
+    Vector2 delta;  // moved since the previous frame
     Vector2 pressPosition;
     Vector2 scrollDelta;
 
@@ -51,7 +51,7 @@ public:
     // click count and time), for a finger that lifted and touches again.
     void CopyClickHistoryFrom(const PointerEventData& other);
 
-private:
+  private:
     Ref<GameObject> pointerPress_;
     Ref<GameObject> lastPress_;
 };

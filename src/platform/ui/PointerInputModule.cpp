@@ -47,7 +47,8 @@ bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
     return data && data->pointerEnter;
 }
 
-PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released) {
+PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed,
+                                                               bool& released) {
     PointerEventData* data = nullptr;
     const bool created = GetPointerData(touch.fingerId, data, true);
     data->Reset();
@@ -130,7 +131,8 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
     if (!data.IsPointerMoving() || !dragged) return;
     const auto system = eventSystem();
     const float threshold = system ? static_cast<float>(system->pixelDragThreshold) : 0.0f;
-    if (!data.dragging && ShouldStartDrag(data.pressPosition, data.position, threshold, data.useDragThreshold)) {
+    if (!data.dragging &&
+        ShouldStartDrag(data.pressPosition, data.position, threshold, data.useDragThreshold)) {
         ExecuteEvents::Execute(dragged, data, &IBeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }

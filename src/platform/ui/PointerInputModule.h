@@ -18,7 +18,7 @@ namespace platform::ui {
 // A finger's data is dropped when it lifts, but its click history (last press, click count and time)
 // is kept for its next touch, so double taps count with fingers as with the mouse.
 class PointerInputModule : public BaseInputModule {
-public:
+  public:
     static constexpr int kMouseLeftId = -1;
     static constexpr int kMouseRightId = -2;
     static constexpr int kMouseMiddleId = -3;
@@ -47,7 +47,7 @@ public:
         ButtonState& Get(InputButton button) { return buttons[static_cast<int>(button)]; }
     };
 
-protected:
+  protected:
     // The data of a pointer id; creates it when asked. Answers whether it was created.
     bool GetPointerData(int id, PointerEventData*& data, bool create);
     void RemovePointerData(const PointerEventData& data);
@@ -61,13 +61,14 @@ protected:
     // Starts the drag once the pointer has moved past the threshold (the press target then receives its
     // pointer-up and can no longer click, when it is not the dragged object), then sends the drag.
     void ProcessDrag(PointerEventData& data);
-    static bool ShouldStartDrag(Vector2 pressPosition, Vector2 currentPosition, float threshold, bool useDragThreshold);
+    static bool ShouldStartDrag(Vector2 pressPosition, Vector2 currentPosition, float threshold,
+                                bool useDragThreshold);
     // Exits every pointer, forgets them and clears the selection.
     void ClearSelection();
     // Clears the selection when a press lands on something that would not be selected.
     void DeselectIfSelectionChanged(const std::shared_ptr<GameObject>& currentOverGo, BaseEventData& data);
 
-private:
+  private:
     static FramePressState StateForMouseButton(const Input& in, int button);
     std::map<int, std::unique_ptr<PointerEventData>> pointerData_;
     std::map<int, PointerEventData> clickHistory_;

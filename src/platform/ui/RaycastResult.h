@@ -16,9 +16,9 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     int sortingLayer = 0;  // draw position of the sorting layer
     int sortingOrder = 0;
-    int depth = 0;         // draw position within its raycaster, later above earlier
+    int depth = 0;  // draw position within its raycaster, later above earlier
     Vector2 screenPosition;
-    int index = 0;         // rank in the list it came in
+    int index = 0;  // rank in the list it came in
 
     bool isValid() const { return static_cast<bool>(gameObject); }
     std::shared_ptr<GameObject> object() const { return gameObject.Get(); }

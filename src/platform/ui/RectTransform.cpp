@@ -102,7 +102,8 @@ Rect RectTransform::RectOf(const RectTransform& other) const {
     const RectSpace own = space();
     const RectSpace theirs = other.space();
     const Rect local = other.rect();
-    return Rect::FromCorners(own.FromCanvas(theirs.ToCanvas(local.min())), own.FromCanvas(theirs.ToCanvas(local.max())));
+    return Rect::FromCorners(own.FromCanvas(theirs.ToCanvas(local.min())),
+                             own.FromCanvas(theirs.ToCanvas(local.max())));
 }
 
 }  // namespace platform::ui

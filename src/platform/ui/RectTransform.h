@@ -20,9 +20,12 @@ struct RectSpace {
     // Screen pixels per canvas unit (the root canvas's scale factor).
     float pixelsPerUnit = 1;
 
-    Vector2 ToCanvas(Vector2 local) const { return {origin.x + local.x * scale.x, origin.y + local.y * scale.y}; }
+    Vector2 ToCanvas(Vector2 local) const {
+        return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
+    }
     Vector2 FromCanvas(Vector2 canvas) const {
-        return {scale.x != 0 ? (canvas.x - origin.x) / scale.x : 0, scale.y != 0 ? (canvas.y - origin.y) / scale.y : 0};
+        return {scale.x != 0 ? (canvas.x - origin.x) / scale.x : 0,
+                scale.y != 0 ? (canvas.y - origin.y) / scale.y : 0};
     }
     Vector2 ToScreen(Vector2 local) const { return ToCanvas(local) * pixelsPerUnit; }
     Vector2 FromScreen(Vector2 screen) const {
@@ -38,7 +41,7 @@ struct RectSpace {
 // The root canvas's rectangle is driven: the whole screen in canvas units, whatever its own values.
 // The transform's position and rotation play no part in the interface layout.
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -69,7 +72,7 @@ public:
 
     std::string TypeName() const override { return "RectTransform"; }
 
-private:
+  private:
     struct Layout {
         RectSpace space;
         Vector2 size;

@@ -131,7 +131,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     const auto view = ViewRect();
     const auto moved = content.Get();
-    if (!dragging_ || eventData.button != InputButton::Left || !isActiveAndEnabled() || !view || !moved) return;
+    if (!dragging_ || eventData.button != InputButton::Left || !isActiveAndEnabled() || !view || !moved)
+        return;
     Bounds bounds;
     if (!ComputeBounds(bounds)) return;
     const Vector2 pointerDelta = view->ScreenToLocal(eventData.position) - pointerStartLocalCursor_;
@@ -165,7 +166,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     Vector2 position = moved->anchoredPosition + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position = position + CalculateOffset(bounds, position - moved->anchoredPosition);
+    if (movementType == MovementType::Clamped)
+        position = position + CalculateOffset(bounds, position - moved->anchoredPosition);
     SetContentAnchoredPosition(position);
 }
 
@@ -183,8 +185,7 @@ void ScrollRect::LateUpdate() {
             float& speed = At(velocity, axis);
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 const float current = At(moved->anchoredPosition, axis);
-                At(position, axis) =
-                    SmoothDamp(current, current + At(offset, axis), speed, elasticity, dt);
+                At(position, axis) = SmoothDamp(current, current + At(offset, axis), speed, elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
             } else if (inertia) {
                 speed *= std::pow(decelerationRate, dt);

@@ -26,7 +26,7 @@ class ScrollRect : public Cloneable<ScrollRect>,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
@@ -61,10 +61,10 @@ public:
     }
     std::string TypeName() const override { return "ScrollRect"; }
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     struct Bounds {
         Rect view;
         Rect content;

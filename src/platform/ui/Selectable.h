@@ -7,7 +7,7 @@ namespace platform::ui {
 // Base of the controls: reacts only while interactable, enabled, active and allowed by the canvas
 // groups above it.
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
 
     bool IsInteractable() const;

@@ -11,7 +11,7 @@ namespace platform::ui {
 // A value bar between minValue and maxValue (whole numbers only when asked); a change raises
 // onValueChanged with the new value.
 class Slider : public Cloneable<Slider, Selectable> {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -26,7 +26,7 @@ public:
 
     std::string TypeName() const override { return "Slider"; }
 
-private:
+  private:
     float Fit(float value) const;
     float value_ = 0;
 };

@@ -96,7 +96,9 @@ bool StandaloneInputModule::ButtonDown(const std::string& name) const {
     return false;
 }
 
-Vector2 StandaloneInputModule::GetRawMoveVector() const { return {AxisRaw(horizontalAxis), AxisRaw(verticalAxis)}; }
+Vector2 StandaloneInputModule::GetRawMoveVector() const {
+    return {AxisRaw(horizontalAxis), AxisRaw(verticalAxis)};
+}
 
 void StandaloneInputModule::UpdateModule() {
     lastMousePosition_ = mousePosition_;
@@ -176,7 +178,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
         return false;
     }
     const auto system = eventSystem();
-    ExecuteEvents::Execute(system ? system->currentSelectedGameObject() : nullptr, data, &IMoveHandler::OnMove);
+    ExecuteEvents::Execute(system ? system->currentSelectedGameObject() : nullptr, data,
+                           &IMoveHandler::OnMove);
     if (!similarDirection) consecutiveMoveCount_ = 0;
     ++consecutiveMoveCount_;
     prevActionTime_ = time;
@@ -226,7 +229,8 @@ void StandaloneInputModule::ProcessMouseEvent() {
         ProcessDrag(*state.data);
     }
     if (left.data->IsScrolling()) {
-        const auto handler = ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.object());
+        const auto handler =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.object());
         ExecuteEvents::Execute(handler, *left.data, &IScrollHandler::OnScroll);
     }
 }
@@ -244,8 +248,8 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& button) {
     if (button.ReleasedThisFrame()) ReleasePointer(data, currentOverGo, button.PressedThisFrame(), false);
 }
 
-void StandaloneInputModule::PressPointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                         bool, bool) {
+void StandaloneInputModule::PressPointer(PointerEventData& data,
+                                         const std::shared_ptr<GameObject>& currentOverGo, bool, bool) {
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -261,7 +265,8 @@ void StandaloneInputModule::PressPointer(PointerEventData& data, const std::shar
     RecordPress(data, target, currentOverGo, clickHandler);
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
-    ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    ExecuteEvents::Execute(data.pointerDrag.Get(), data,
+                           &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void StandaloneInputModule::RecordPress(PointerEventData& data, const std::shared_ptr<GameObject>& target,
@@ -279,8 +284,9 @@ void StandaloneInputModule::RecordPress(PointerEventData& data, const std::share
     data.clickTime = now;
 }
 
-void StandaloneInputModule::ReleasePointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                           bool, bool isTouch) {
+void StandaloneInputModule::ReleasePointer(PointerEventData& data,
+                                           const std::shared_ptr<GameObject>& currentOverGo, bool,
+                                           bool isTouch) {
     const auto pressed = data.pointerPress();
     ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
     const auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
@@ -300,8 +306,8 @@ void StandaloneInputModule::ReleasePointer(PointerEventData& data, const std::sh
     FinishRelease(data, currentOverGo, isTouch);
 }
 
-void StandaloneInputModule::FinishRelease(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                          bool isTouch) {
+void StandaloneInputModule::FinishRelease(PointerEventData& data,
+                                          const std::shared_ptr<GameObject>& currentOverGo, bool isTouch) {
     if (isTouch) {
         ExecuteEvents::ExecuteHierarchy(data.pointerEnter.Get(), data, &IPointerExitHandler::OnPointerExit);
         data.pointerEnter.Reset();

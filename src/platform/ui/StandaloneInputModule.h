@@ -20,7 +20,7 @@ namespace platform::ui {
 // when the release is over the same click handler and the pointer may still click, otherwise the drop
 // when dragging; end-drag; then exit (a finger) or hover refresh (the mouse).
 class StandaloneInputModule : public PointerInputModule {
-public:
+  public:
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     std::string submitButton = "Submit";
@@ -41,22 +41,24 @@ public:
 
     std::string TypeName() const override { return "StandaloneInputModule"; }
 
-protected:
+  protected:
     // A finger's press and release for this frame.
     virtual void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
     // A mouse button's press and release for this frame.
     virtual void ProcessMousePress(ButtonState& button);
     // The press and release steps shared by fingers and buttons; `pressed` and `released` are the
     // pointer's state this frame.
-    virtual void PressPointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo, bool pressed,
-                              bool released);
+    virtual void PressPointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
+                              bool pressed, bool released);
     virtual void ReleasePointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
                                 bool pressed, bool isTouch);
     // Click counting of a press on `target`, then the press bookkeeping (press target, raw press, time).
     void RecordPress(PointerEventData& data, const std::shared_ptr<GameObject>& target,
-                     const std::shared_ptr<GameObject>& currentOverGo, const std::shared_ptr<GameObject>& clickHandler);
+                     const std::shared_ptr<GameObject>& currentOverGo,
+                     const std::shared_ptr<GameObject>& clickHandler);
     // The exit (finger) or hover refresh (mouse) that ends a release.
-    void FinishRelease(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo, bool isTouch);
+    void FinishRelease(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
+                       bool isTouch);
 
     bool ProcessTouchEvents();
     void ProcessMouseEvent();
@@ -69,7 +71,7 @@ protected:
     bool AxisPressed(const std::string& axis) const;
     bool ButtonDown(const std::string& button) const;
 
-private:
+  private:
     float prevActionTime_ = 0;
     Vector2 lastMoveVector_;
     int consecutiveMoveCount_ = 0;

@@ -9,7 +9,7 @@ namespace platform::ui {
 
 // A text label.
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     std::string text;
     int fontSize = 14;
 

@@ -12,7 +12,7 @@ namespace platform::ui {
 // An on/off switch: a left click (or submit) flips it when interactable; every change raises
 // onValueChanged with the new state.
 class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -24,7 +24,7 @@ public:
 
     std::string TypeName() const override { return "Toggle"; }
 
-private:
+  private:
     bool isOn_ = false;
 };
 

@@ -82,7 +82,9 @@ void ReadText(Text& text, const SceneFields& fields) {
     fields.Read("fontSize", text.fontSize);
 }
 
-void ReadButton(Button& button, const SceneFields& fields) { fields.Read("interactable", button.interactable); }
+void ReadButton(Button& button, const SceneFields& fields) {
+    fields.Read("interactable", button.interactable);
+}
 
 void ReadToggle(Toggle& toggle, const SceneFields& fields) {
     fields.Read("interactable", toggle.interactable);
@@ -123,8 +125,10 @@ void ReadNothing(GraphicRaycaster&, const SceneFields&) {}
 
 void ConfigureScrollRect(ScrollRect& scroll, const Json& json, const ReferenceResolver& resolver) {
     const auto fields = FieldsOf(scroll, json);
-    if (const Json* content = fields.Find("content")) scroll.content = resolver.Resolve<RectTransform>(*content);
-    if (const Json* viewport = fields.Find("viewport")) scroll.viewport = resolver.Resolve<RectTransform>(*viewport);
+    if (const Json* content = fields.Find("content"))
+        scroll.content = resolver.Resolve<RectTransform>(*content);
+    if (const Json* viewport = fields.Find("viewport"))
+        scroll.viewport = resolver.Resolve<RectTransform>(*viewport);
     fields.Read("horizontal", scroll.horizontal);
     fields.Read("vertical", scroll.vertical);
     static const char* const movements[] = {"Unrestricted", "Elastic", "Clamped"};

@@ -15,7 +15,7 @@ namespace platform::ui {
 // Listeners belong to the running element: a copy (a cloned component) starts without any.
 template <typename... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     UiEvent() = default;
@@ -39,10 +39,11 @@ public:
 
     void Invoke(Args... args) {
         const auto snapshot = listeners_;
-        for (const auto& entry : snapshot) CallGuarded("Interface event listener", [&] { entry.listener(args...); });
+        for (const auto& entry : snapshot)
+            CallGuarded("Interface event listener", [&] { entry.listener(args...); });
     }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Listener listener;

@@ -27,15 +27,16 @@ std::shared_ptr<tween::ValueTweener<T>> Make(tween::TweenManager& tweens, C& com
 
 }  // namespace
 
-std::shared_ptr<tween::ValueTweener<float>> TweenAlpha(tween::TweenManager& tweens, CanvasGroup& group, float end,
-                                                       float duration) {
+std::shared_ptr<tween::ValueTweener<float>> TweenAlpha(tween::TweenManager& tweens, CanvasGroup& group,
+                                                       float end, float duration) {
     return Make<float>(
         tweens, group, end, duration, [](CanvasGroup& g) { return g.alpha; },
         [](CanvasGroup& g, const float& v) { g.alpha = v; });
 }
 
-std::shared_ptr<tween::ValueTweener<Vector2>> TweenAnchoredPosition(tween::TweenManager& tweens, RectTransform& rect,
-                                                                    Vector2 end, float duration) {
+std::shared_ptr<tween::ValueTweener<Vector2>> TweenAnchoredPosition(tween::TweenManager& tweens,
+                                                                    RectTransform& rect, Vector2 end,
+                                                                    float duration) {
     return Make<Vector2>(
         tweens, rect, end, duration, [](RectTransform& r) { return r.anchoredPosition; },
         [](RectTransform& r, const Vector2& v) { r.anchoredPosition = v; });
@@ -48,15 +49,16 @@ std::shared_ptr<tween::ValueTweener<Vector2>> TweenSizeDelta(tween::TweenManager
         [](RectTransform& r, const Vector2& v) { r.sizeDelta = v; });
 }
 
-std::shared_ptr<tween::ValueTweener<Vector2>> TweenPreferredSize(tween::TweenManager& tweens, LayoutElement& element,
-                                                                 Vector2 end, float duration) {
+std::shared_ptr<tween::ValueTweener<Vector2>> TweenPreferredSize(tween::TweenManager& tweens,
+                                                                 LayoutElement& element, Vector2 end,
+                                                                 float duration) {
     return Make<Vector2>(
         tweens, element, end, duration, [](LayoutElement& e) { return e.preferredSize(); },
         [](LayoutElement& e, const Vector2& v) { e.SetPreferredSize(v); });
 }
 
-std::shared_ptr<tween::ValueTweener<Color>> TweenColor(tween::TweenManager& tweens, Graphic& graphic, Color end,
-                                                       float duration) {
+std::shared_ptr<tween::ValueTweener<Color>> TweenColor(tween::TweenManager& tweens, Graphic& graphic,
+                                                       Color end, float duration) {
     return Make<Color>(
         tweens, graphic, end, duration, [](Graphic& g) { return g.color; },
         [](Graphic& g, const Color& v) { g.color = v; });

@@ -14,7 +14,8 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
     // The rectangle spanned by two corners in any order.
     static constexpr Rect FromCorners(Vector2 a, Vector2 b) {
         const float minX = std::min(a.x, b.x);

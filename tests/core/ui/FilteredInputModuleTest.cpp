@@ -1,10 +1,9 @@
-#include "core/ui/FilteredInputModule.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "core/ui/DIEventSystemInstaller.h"
+#include "core/ui/FilteredInputModule.h"
 #include "core/ui/InputConstants.h"
 #include "core/ui/UiFrameworkComponents.h"
 #include "platform/di/DiContainer.h"
@@ -24,7 +23,7 @@ using platform::ui::test::Trace;
 
 // Two controls A and B (A with a child graphic), a scroll list, and the filter's callbacks counted.
 class FilteredInputModuleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         module = scene.eventSystem->gameObject()->AddComponent<FilteredInputModule>();
         auto canvas = scene.AddCanvas("Canvas");
@@ -51,7 +50,8 @@ protected:
 Trace PressesAndClicks(const Trace& trace) {
     Trace kept;
     for (const auto& line : trace) {
-        if (line.find("enter") == std::string::npos && line.find("exit") == std::string::npos) kept.push_back(line);
+        if (line.find("enter") == std::string::npos && line.find("exit") == std::string::npos)
+            kept.push_back(line);
     }
     return kept;
 }
@@ -67,7 +67,11 @@ TEST_F(FilteredInputModuleTest, FilterDecidesWhoIsPressedAndClickedAndWhichCallb
     const Row rows[] = {
         {"no filter", std::nullopt, {}, onB, {"B:down", "B:up", "B:click", "handled"}},
         {"the allowed control", "A", {}, onA, {"A:down", "A:up", "A:click", "handled"}},
-        {"a child graphic of the allowed control", "A", {}, onAIcon, {"A:down", "A:up", "A:click", "handled"}},
+        {"a child graphic of the allowed control",
+         "A",
+         {},
+         onAIcon,
+         {"A:down", "A:up", "A:click", "handled"}},
         {"another control", "A", {}, onB, {"unhandled"}},
         {"a control of the exception list", "A", {"B"}, onB, {"B:down", "B:up", "B:click"}},
         {"the empty filter", "", {}, onA, {"unhandled"}},
@@ -138,9 +142,12 @@ TEST_F(FilteredInputModuleTest, IsClickableNeedsAPressOrReleaseAndATarget) {
     };
     module->clickableWithoutCallbackObjects = {"B"};
     const Row rows[] = {
-        {std::nullopt, a, false, false, false, false}, {std::nullopt, nullptr, true, true, false, false},
-        {std::nullopt, a, true, false, true, true},    {"A", a, false, true, true, true},
-        {"A", b, true, true, true, false},             {"X", a, true, true, false, false},
+        {std::nullopt, a, false, false, false, false},
+        {std::nullopt, nullptr, true, true, false, false},
+        {std::nullopt, a, true, false, true, true},
+        {"A", a, false, true, true, true},
+        {"A", b, true, true, true, false},
+        {"X", a, true, true, false, false},
     };
     for (const auto& row : rows) {
         module->clickableObject = row.filter;

@@ -1,10 +1,9 @@
-#include "core/ui/Menu.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/ui/Menu.h"
 #include "core/ui/UIAnimations.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
@@ -22,11 +21,11 @@ using Trace = std::vector<std::string>;
 
 // A screen that notes its hooks and fades in and out over 0.2 s.
 class TestMenu : public platform::Cloneable<TestMenu, Menu> {
-public:
+  public:
     explicit TestMenu(Trace& trace) : trace_(&trace) {}
     std::string TypeName() const override { return "TestMenu"; }
 
-protected:
+  protected:
     void InitializeInternal() override { Note("InitializeInternal"); }
     void DisposeInternal() override { Note("DisposeInternal"); }
     void SubscribeToEventsInternal() override { Note("Subscribe"); }
@@ -49,13 +48,13 @@ protected:
     void GainFocusInternal() override { Note("GainFocus"); }
     void LoseFocusInternal() override { Note("LoseFocus"); }
 
-private:
+  private:
     void Note(const char* hook) { trace_->push_back(hook); }
     Trace* trace_;
 };
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         object = engine.CreateGameObject("Popup");
         object->SetActive(false);
@@ -68,7 +67,9 @@ protected:
     void Steps(int count, float delta = 0.1f) {
         for (int i = 0; i < count; ++i) engine.Step(delta);
     }
-    std::shared_ptr<platform::ui::CanvasGroup> group() { return object->GetComponent<platform::ui::CanvasGroup>(); }
+    std::shared_ptr<platform::ui::CanvasGroup> group() {
+        return object->GetComponent<platform::ui::CanvasGroup>();
+    }
 
     Trace trace;
     platform::Engine engine;

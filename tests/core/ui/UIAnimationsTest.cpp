@@ -1,9 +1,8 @@
-#include "core/ui/UIAnimations.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "core/ui/UIAnimations.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/tween/TweenManager.h"
@@ -23,7 +22,7 @@ using platform::ui::RectTransform;
 constexpr float kHalfway = 0.75f;
 
 class UIAnimationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         object = engine.CreateGameObject("Element");
         group = object->AddComponent<CanvasGroup>();
@@ -60,31 +59,71 @@ TEST_F(UIAnimationsTest, ValuesAtTheStartTheMiddleAndTheEnd) {
     const Vector2 at{50, 20};
     const Vector2 size{100, 40};
     const Row rows[] = {
-        {"FadeIn", [&] { group->alpha = 0; object->SetActive(false); },
+        {"FadeIn",
+         [&] {
+             group->alpha = 0;
+             object->SetActive(false);
+         },
          [&] { return UIAnimations::FadeIn(group, 0.2f); },
-         {0, at, size, true}, {kHalfway, at, size, true}, {1, at, size, true}},
-        {"FadeOut", [] {}, [&] { return UIAnimations::FadeOut(group, 0.2f); },
-         {1, at, size, true}, {1 - kHalfway, at, size, true}, {0, at, size, false}},
-        {"AppearVertical", [&] { object->SetActive(false); },
+         {0, at, size, true},
+         {kHalfway, at, size, true},
+         {1, at, size, true}},
+        {"FadeOut",
+         [] {},
+         [&] { return UIAnimations::FadeOut(group, 0.2f); },
+         {1, at, size, true},
+         {1 - kHalfway, at, size, true},
+         {0, at, size, false}},
+        {"AppearVertical",
+         [&] { object->SetActive(false); },
          [&] { return UIAnimations::AppearVertical(group, -200, 0, 0.2f); },
-         {0, {50, -200}, size, true}, {kHalfway, {50, -50}, size, true}, {1, {50, 0}, size, true}},
-        {"AppearHorizontal", [] {}, [&] { return UIAnimations::AppearHorizontal(group, 300, 0, 0.2f); },
-         {0, {300, 20}, size, true}, {kHalfway, {75, 20}, size, true}, {1, {0, 20}, size, true}},
-        {"DisappearVertical", [&] { rect->anchoredPosition = {50, 290}; },
+         {0, {50, -200}, size, true},
+         {kHalfway, {50, -50}, size, true},
+         {1, {50, 0}, size, true}},
+        {"AppearHorizontal",
+         [] {},
+         [&] { return UIAnimations::AppearHorizontal(group, 300, 0, 0.2f); },
+         {0, {300, 20}, size, true},
+         {kHalfway, {75, 20}, size, true},
+         {1, {0, 20}, size, true}},
+        {"DisappearVertical",
+         [&] {
+             rect->anchoredPosition = {50, 290};
+         },
          [&] { return UIAnimations::DisappearVertical(group, 108, -250, 0.2f); },
-         {1, {50, 398}, size, true}, {1 - kHalfway, {50, 129.5f}, size, true}, {0, {50, 40}, size, false}},
-        {"DisappearHorizontal", [] {}, [&] { return UIAnimations::DisappearHorizontal(group, 0, -400, 0.2f); },
-         {1, {0, 20}, size, true}, {1 - kHalfway, {-300, 20}, size, true}, {0, {-400, 20}, size, false}},
-        {"ResizeHorizontal", [] {}, [&] { return UIAnimations::ResizeHorizontal(group, 0, 200, 0.2f); },
-         {1, at, {0, 40}, true}, {1, at, {150, 40}, true}, {1, at, {200, 40}, true}},
-        {"ResizeVertical", [] {}, [&] { return UIAnimations::ResizeVertical(group, 80, 0, 0.2f); },
-         {1, at, {100, 80}, true}, {1, at, {100, 20}, true}, {1, at, {100, 0}, true}},
-        {"AppearResizingHorizontal", [&] { object->SetActive(false); },
+         {1, {50, 398}, size, true},
+         {1 - kHalfway, {50, 129.5f}, size, true},
+         {0, {50, 40}, size, false}},
+        {"DisappearHorizontal",
+         [] {},
+         [&] { return UIAnimations::DisappearHorizontal(group, 0, -400, 0.2f); },
+         {1, {0, 20}, size, true},
+         {1 - kHalfway, {-300, 20}, size, true},
+         {0, {-400, 20}, size, false}},
+        {"ResizeHorizontal",
+         [] {},
+         [&] { return UIAnimations::ResizeHorizontal(group, 0, 200, 0.2f); },
+         {1, at, {0, 40}, true},
+         {1, at, {150, 40}, true},
+         {1, at, {200, 40}, true}},
+        {"ResizeVertical",
+         [] {},
+         [&] { return UIAnimations::ResizeVertical(group, 80, 0, 0.2f); },
+         {1, at, {100, 80}, true},
+         {1, at, {100, 20}, true},
+         {1, at, {100, 0}, true}},
+        {"AppearResizingHorizontal",
+         [&] { object->SetActive(false); },
          [&] { return UIAnimations::AppearResizingHorizontal(group, 20, 220, 0.2f); },
-         {0, at, {20, 40}, true}, {kHalfway, at, {170, 40}, true}, {1, at, {220, 40}, true}},
-        {"DisappearResizingHorizontal", [] {},
+         {0, at, {20, 40}, true},
+         {kHalfway, at, {170, 40}, true},
+         {1, at, {220, 40}, true}},
+        {"DisappearResizingHorizontal",
+         [] {},
          [&] { return UIAnimations::DisappearResizingHorizontal(group, 220, 20, 0.2f); },
-         {1, at, {220, 40}, true}, {1 - kHalfway, at, {70, 40}, true}, {0, at, {20, 40}, false}},
+         {1, at, {220, 40}, true},
+         {1 - kHalfway, at, {70, 40}, true},
+         {0, at, {20, 40}, false}},
     };
     for (const auto& row : rows) {
         object->SetActive(true);
@@ -190,7 +229,8 @@ TEST_F(UIAnimationsTest, WithoutAnElementTheSequenceIsEmptyAndTheErrorLogged) {
     auto slide = UIAnimations::AppearVertical(bare, 0, 10, 0.2f);
     EXPECT_FLOAT_EQ(slide->duration(), 0);
     EXPECT_TRUE(log.Contains("#UI# UIAnimations.FadeIn: no canvas group; nothing animates"));
-    EXPECT_TRUE(log.Contains("#UI# UIAnimations.AppearVertical: no rect transform on Bare; nothing animates"));
+    EXPECT_TRUE(
+        log.Contains("#UI# UIAnimations.AppearVertical: no rect transform on Bare; nothing animates"));
     engine.Step(0.2f);
 }
 

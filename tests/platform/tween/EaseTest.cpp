@@ -1,6 +1,6 @@
-#include "platform/tween/Ease.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/tween/Ease.h"
 
 namespace platform::tween {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<ValueTweener<float>> FloatTween(float end, float duration) {
         return engine.tweens().To<float>([this] { return value; }, [this](const float& v) { value = v; }, end,
                                          duration);
@@ -38,9 +38,9 @@ TEST_F(TweenTest, ValueSampledAtChosenFramesFollowsItsEase) {
         float expected;
     };
     const Row rows[] = {
-        {Ease::Linear, 3, 3},          {Ease::Linear, 10, 10},     {Ease::OutQuad, 5, 7.5f},
-        {Ease::OutQuad, 2, 3.6f},      {Ease::InBack, 5, -0.877f}, {Ease::OutBack, 5, 10.877f},
-        {Ease::OutBack, 12, 10},       {Ease::Unset, 5, 7.5f},  // the default ease is out-quadratic
+        {Ease::Linear, 3, 3},     {Ease::Linear, 10, 10},     {Ease::OutQuad, 5, 7.5f},
+        {Ease::OutQuad, 2, 3.6f}, {Ease::InBack, 5, -0.877f}, {Ease::OutBack, 5, 10.877f},
+        {Ease::OutBack, 12, 10},  {Ease::Unset, 5, 7.5f},  // the default ease is out-quadratic
     };
     for (const auto& row : rows) {
         Engine local;
@@ -49,7 +49,8 @@ TEST_F(TweenTest, ValueSampledAtChosenFramesFollowsItsEase) {
             .To<float>([&] { return sample; }, [&](const float& v) { sample = v; }, 10, 1)
             ->SetEase(row.ease);
         for (int i = 0; i < row.frames; ++i) local.Step(0.1f);
-        EXPECT_NEAR(sample, row.expected, 1e-3) << "ease " << static_cast<int>(row.ease) << " after " << row.frames;
+        EXPECT_NEAR(sample, row.expected, 1e-3)
+            << "ease " << static_cast<int>(row.ease) << " after " << row.frames;
     }
 }
 
@@ -102,8 +103,8 @@ TEST_F(TweenTest, SequenceRunsElementsAndCallbacksInTimeOrder) {
 
     // One long frame keeps the order of time, not of insertion.
     engine.Step(5);
-    EXPECT_EQ(trace, (Trace{"begin", "first start", "inserted at 0.1", "first end", "joined end", "after joined",
-                            "after interval", "sequence end"}));
+    EXPECT_EQ(trace, (Trace{"begin", "first start", "inserted at 0.1", "first end", "joined end",
+                            "after joined", "after interval", "sequence end"}));
     EXPECT_FLOAT_EQ(value, 1);
     EXPECT_FLOAT_EQ(other, 2);
 }

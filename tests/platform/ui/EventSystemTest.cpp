@@ -1,5 +1,3 @@
-#include "platform/ui/EventSystem.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/ui/AxisEventData.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -23,7 +22,7 @@ class Selectee : public Component,
                  public IDeselectHandler,
                  public IUpdateSelectedHandler,
                  public IMoveHandler {
-public:
+  public:
     explicit Selectee(Trace& trace) : trace_(trace) {}
     void OnSelect(BaseEventData&) override { trace_.push_back(name() + ":select"); }
     void OnDeselect(BaseEventData&) override { trace_.push_back(name() + ":deselect"); }
@@ -35,7 +34,7 @@ public:
     }
     bool useUpdate = false;
 
-private:
+  private:
     Trace& trace_;
 };
 
@@ -45,7 +44,7 @@ Trace Without(Trace trace, const std::string& fragment) {
 }
 
 class EventSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto canvas = scene.AddCanvas("Canvas");
         panel = scene.AddElement(canvas, "Panel", {0, 0, 1000, 1000});
@@ -106,8 +105,9 @@ TEST_F(EventSystemTest, FingersCountDoubleTapsToo) {
     }
     EXPECT_EQ(buttonEvents->clickCounts, (std::vector<int>{1, 2}));
     // A finger exits what it entered once it has lifted.
-    EXPECT_EQ(scene.trace, (Trace{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit",
-                                  "Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
+    EXPECT_EQ(scene.trace,
+              (Trace{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit",
+                     "Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
 }
 
 TEST_F(EventSystemTest, ADragPastTheThresholdTakesThePressAwayFromTheButton) {

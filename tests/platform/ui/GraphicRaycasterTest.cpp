@@ -1,15 +1,14 @@
-#include "platform/ui/GraphicRaycaster.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace platform::ui {
 namespace {
 
 class GraphicRaycasterTest : public ::testing::Test {
-protected:
+  protected:
     std::string TopAt(Vector2 point) {
         PointerEventData data;
         data.position = point;
@@ -73,9 +72,18 @@ TEST_F(GraphicRaycasterTest, BlockedInactiveAndNonTargetGraphicsLetThePointerThr
         const char* expected;
     };
     const Row rows[] = {
-        {"group not blocking", [&] { group->blocksRaycasts = false; }, [&] { group->blocksRaycasts = true; }, "Floor"},
-        {"disabled group", [&] { group->blocksRaycasts = false; group->SetEnabled(false); },
-         [&] { group->blocksRaycasts = true; group->SetEnabled(true); }, "Button"},
+        {"group not blocking", [&] { group->blocksRaycasts = false; }, [&] { group->blocksRaycasts = true; },
+         "Floor"},
+        {"disabled group",
+         [&] {
+             group->blocksRaycasts = false;
+             group->SetEnabled(false);
+         },
+         [&] {
+             group->blocksRaycasts = true;
+             group->SetEnabled(true);
+         },
+         "Button"},
         {"inactive object", [&] { button->SetActive(false); }, [&] { button->SetActive(true); }, "Panel"},
         {"not a raycast target", [&] { button->GetComponent<Image>()->raycastTarget = false; },
          [&] { button->GetComponent<Image>()->raycastTarget = true; }, "Panel"},

@@ -1,8 +1,7 @@
-#include "platform/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace platform::ui {

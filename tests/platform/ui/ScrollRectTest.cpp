@@ -1,7 +1,6 @@
-#include "platform/ui/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace platform::ui {
@@ -9,7 +8,7 @@ namespace {
 
 // A 400 x 400 view at (100, 100) with a 400 x 1200 content list, top edge aligned with the view's.
 class ScrollRectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto canvas = scene.AddCanvas("Canvas");
         auto viewObject = scene.AddElement(canvas, "View", {100, 100, 400, 400});

@@ -1,5 +1,3 @@
-#include "platform/ui/UiComponents.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/UiComponents.h"
 
 namespace platform::ui {
 namespace {

@@ -29,7 +29,7 @@ class Recorder : public Component,
                  public IPointerClickHandler,
                  public IPointerEnterHandler,
                  public IPointerExitHandler {
-public:
+  public:
     explicit Recorder(Trace& trace) : trace_(trace) {}
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
@@ -42,7 +42,7 @@ public:
 
     std::vector<int> clickCounts;
 
-private:
+  private:
     void Note(const char* what) { trace_.push_back(name() + ":" + what); }
     Trace& trace_;
 };
@@ -55,7 +55,7 @@ class DragRecorder : public Component,
                      public IEndDragHandler,
                      public IDropHandler,
                      public IScrollHandler {
-public:
+  public:
     explicit DragRecorder(Trace& trace) : trace_(trace) {}
     void OnInitializePotentialDrag(PointerEventData&) override { Note("potential-drag"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin-drag"); }
@@ -68,13 +68,13 @@ public:
     }
     Vector2 lastScroll;
 
-private:
+  private:
     void Note(const char* what) { trace_.push_back(name() + ":" + what); }
     Trace& trace_;
 };
 
 class UiTestScene {
-public:
+  public:
     // Without the standard module a test adds its own input module to eventSystem's object.
     explicit UiTestScene(bool withStandardModule = true) {
         engine.screen().SetResolution(1000, 2000);
