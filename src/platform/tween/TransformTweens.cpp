@@ -1,26 +1,27 @@
 #include "platform/tween/TransformTweens.h"
 
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 namespace platform::tween {
 namespace {
 
-using Weak = std::weak_ptr<GameObject>;
+using Handle = Ref<GameObject>;
 
 template <typename T, typename Read, typename Write>
 std::shared_ptr<ValueTweener<T>> Make(TweenManager& tweens, GameObject& object, T end, float duration,
                                       Read read, Write write) {
-    const Weak weak = object.weak_from_this();
+    const Handle handle(object.shared_from_this());
     auto tween = tweens.To<T>(
-        [weak, read, end]() -> T {
-            const auto owner = weak.lock();
+        [handle, read, end]() -> T {
+            const auto owner = handle.Get();
             return owner ? read(owner->transform()) : end;
         },
-        [weak, write](const T& value) {
-            if (const auto owner = weak.lock()) write(owner->transform(), value);
+        [handle, write](const T& value) {
+            if (const auto owner = handle.Get()) write(owner->transform(), value);
         },
         end, duration);
-    tween->SetTarget(&object.transform(), weak);
+    tween->SetTarget(&object.transform(), handle.weak());
     return tween;
 }
 
@@ -63,18 +64,18 @@ std::shared_ptr<ValueTweener<Quaternion>> TweenLocalRotation(TweenManager& tween
 
 std::shared_ptr<PathTweener> TweenPath(TweenManager& tweens, GameObject& object,
                                        std::vector<Vector3> waypoints, float duration) {
-    const Weak weak = object.weak_from_this();
+    const Handle handle(object.shared_from_this());
     const Vector3 fallback = waypoints.empty() ? Vector3{} : waypoints.front();
     auto tween = tweens.ToPath(
-        [weak, fallback] {
-            const auto owner = weak.lock();
+        [handle, fallback] {
+            const auto owner = handle.Get();
             return owner ? owner->transform().position() : fallback;
         },
-        [weak](const Vector3& point) {
-            if (const auto owner = weak.lock()) owner->transform().SetPosition(point);
+        [handle](const Vector3& point) {
+            if (const auto owner = handle.Get()) owner->transform().SetPosition(point);
         },
         std::move(waypoints), duration);
-    tween->SetTarget(&object.transform(), weak);
+    tween->SetTarget(&object.transform(), handle.weak());
     return tween;
 }
 

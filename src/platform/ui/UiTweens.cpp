@@ -1,5 +1,6 @@
 #include "platform/ui/UiTweens.h"
 
+#include "platform/objects/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
@@ -11,17 +12,17 @@ namespace {
 template <typename T, typename C, typename Read, typename Write>
 std::shared_ptr<tween::ValueTweener<T>> Make(tween::TweenManager& tweens, C& component, T end, float duration,
                                              Read read, Write write) {
-    const std::weak_ptr<C> weak = std::static_pointer_cast<C>(component.shared_from_this());
+    const Ref<C> handle(std::static_pointer_cast<C>(component.shared_from_this()));
     auto tween = tweens.To<T>(
-        [weak, read, end]() -> T {
-            const auto target = weak.lock();
+        [handle, read, end]() -> T {
+            const auto target = handle.Get();
             return target ? read(*target) : end;
         },
-        [weak, write](const T& value) {
-            if (const auto target = weak.lock()) write(*target, value);
+        [handle, write](const T& value) {
+            if (const auto target = handle.Get()) write(*target, value);
         },
         end, duration);
-    tween->SetTarget(&component, weak);
+    tween->SetTarget(&component, handle.weak());
     return tween;
 }
 
