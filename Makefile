@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test bench deps build-app build-test build-bench
+.PHONY: run test bench format format-check deps build-app build-test build-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -27,3 +27,12 @@ build-bench: deps
 
 bench: build-bench
 	cmake --build build/bench --target run_benchmarks
+
+# Every C++ source of the repository, formatted with its .clang-format.
+SOURCES = $(shell git ls-files '*.h' '*.cpp')
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run -Werror $(SOURCES)

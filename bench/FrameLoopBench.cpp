@@ -1,7 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+#include "platform/routines/Routine.h"
 
 // Baseline for the per-frame cost figures: a plain loop of std::function calls.
 static void BM_PlainFunctionLoop(benchmark::State& state) {
@@ -12,3 +18,73 @@ static void BM_PlainFunctionLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainFunctionLoop)->Arg(10)->Arg(100);
+
+namespace {
+
+struct Beat {
+    virtual ~Beat() = default;
+    virtual void Update() {}
+};
+
+class EmptyUpdate : public platform::Component {
+  protected:
+    void Update() override {}
+};
+
+platform::Routine WaitLong() {
+    platform::WaitForSeconds wait(1e9);
+    while (true) co_await wait;
+}
+
+}  // namespace
+
+// Baseline for the component figures: a plain loop of virtual calls over heap objects.
+static void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Beat>> beats;
+    for (int i = 0; i < state.range(0); ++i) beats.push_back(std::make_unique<Beat>());
+    for (auto _ : state) {
+        for (auto& beat : beats) {
+            Beat* target = beat.get();
+            benchmark::DoNotOptimize(target);  // keeps the call virtual
+            target->Update();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(5000);
+
+// One frame over live components whose Update does nothing; items are components.
+static void BM_FrameEmptyUpdate(benchmark::State& state) {
+    platform::Engine engine;
+    for (int i = 0; i < state.range(0); ++i)
+        engine.world().CreateGameObject("Object")->AddComponent<EmptyUpdate>();
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameEmptyUpdate)->Arg(5000);
+
+// The same under a parent chain four deep, where activity depends on the ancestors.
+static void BM_FrameEmptyUpdateNested(benchmark::State& state) {
+    platform::Engine engine;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto object = engine.world().CreateGameObject("Root");
+        for (int depth = 0; depth < 3; ++depth) object = engine.world().CreateGameObject("Child", object);
+        object->AddComponent<EmptyUpdate>();
+    }
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameEmptyUpdateNested)->Arg(5000);
+
+// One frame where routines on one host all wait on a long timer; items are routines.
+static void BM_FrameTimedRoutines(benchmark::State& state) {
+    platform::Engine engine;
+    auto host = engine.world().CreateGameObject("Waiter")->AddComponent<platform::Component>();
+    for (int i = 0; i < state.range(0); ++i) (void)host->StartRoutine(WaitLong());
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameTimedRoutines)->Arg(1000)->Arg(5000);

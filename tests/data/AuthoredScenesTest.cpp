@@ -41,8 +41,8 @@ class AuthoredScenesTest : public ::testing::Test {
 
     void SetUp() override {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
-        core::kernel::RegisterKernelComponents(engine.componentRegistry());
-        data::server::RegisterServerComponents(engine.componentRegistry());
+        core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
+        data::server::RegisterServerComponents(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }
@@ -61,8 +61,8 @@ class AuthoredScenesTest : public ::testing::Test {
     // As the game's front end does: boot, wait for the boot scene's enter tasks, ask for scene 1.
     void BootAndEnterGame() {
         ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
-        ASSERT_NE(engine.applicationContainer(), nullptr);
-        kernel = engine.applicationContainer()->Resolve<Kernel>();
+        ASSERT_NE(engine.scenes().applicationContainer(), nullptr);
+        kernel = engine.scenes().applicationContainer()->Resolve<Kernel>();
         ASSERT_NE(kernel, nullptr);
         ASSERT_TRUE(RunUntil([&] {
             const auto enter = EnterTasksOfCurrentScene();
@@ -86,11 +86,11 @@ class AuthoredScenesTest : public ::testing::Test {
 
 TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKernel) {
     ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
-    const auto app = engine.applicationContainer();
+    const auto app = engine.scenes().applicationContainer();
     ASSERT_NE(app, nullptr);
     kernel = app->Resolve<Kernel>();
     ASSERT_NE(kernel, nullptr);
-    EXPECT_NE(app->TryResolve<platform::DiContainer>("MainContainer"), nullptr);
+    EXPECT_EQ(app->TryResolve<platform::ContainerHandle>("MainContainer")->Get(), app);
     EXPECT_NE(app->TryResolve<core::messaging::IMessageBusGlobalSubscriber>(), nullptr);
     EXPECT_NE(app->TryResolve<core::kernel::TaskManagerSettings>(), nullptr);
     EXPECT_NE(app->TryResolve<core::kernel::RestartManager>(), nullptr);
@@ -120,20 +120,20 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     const auto gameEnter = EnterTasksOfCurrentScene();
     ASSERT_NE(gameEnter, nullptr);
     EXPECT_TRUE(gameEnter->bootCompleted());
-    EXPECT_NE(engine.Find("Kernel"), nullptr) << "the kernel survives the change";
+    EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
     BootAndEnterGame();
-    const auto restart = engine.applicationContainer()->Resolve<core::kernel::RestartManager>();
+    const auto restart = engine.scenes().applicationContainer()->Resolve<core::kernel::RestartManager>();
     EXPECT_FALSE(restart->isInactivityCheckDisabled())
         << "the game scene's enter graph switches the check on";
     const int bootsBefore = capture.Count("#Kernel# Starting kernel initial tasks.");
     capture.Clear();
 
-    const auto bus = engine.applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    const auto bus = engine.scenes().applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     bus->Notify(core::messaging::SyncErrorEvent(42));
     EXPECT_TRUE(capture.Contains("Sync Error event received"));
     ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
@@ -155,7 +155,7 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
 
 TEST_F(AuthoredScenesTest, AMinuteWithoutATouchInTheGameRestartsIt) {
     BootAndEnterGame();
-    const auto restart = engine.applicationContainer()->Resolve<core::kernel::RestartManager>();
+    const auto restart = engine.scenes().applicationContainer()->Resolve<core::kernel::RestartManager>();
     // Nothing binds the account record yet; without it the check stays idle.
     restart->SetUser(std::make_shared<NoTutorial>());
     const float idleFrom = engine.clock().time();

@@ -1,59 +1,30 @@
 #include "core/json/IJsonSystem.h"
 
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace core::json {
 
-namespace {
-
-// Deeper documents are refused before parsing: copying or writing a node recurses once per level, and no
-// document of the system comes near this.
-constexpr int MaxDepth = 256;
-
-void CheckDepth(std::string_view rawData) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < rawData.size(); ++i) {
-        const char c = rawData[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxDepth) {
-                throw JsonError("The document is nested deeper than " + std::to_string(MaxDepth) +
-                                " levels.");
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-}
-
-// The parser's text without the piece of input it quotes ("; last read: '...'"): a reply may hold a
-// session or other secrets, and the line goes to the log.
-std::string WithoutQuotedInput(std::string_view message) {
-    if (message.rfind("[json.exception.", 0) == 0) {
-        const auto close = message.find("] ");
-        if (close != std::string_view::npos) message.remove_prefix(close + 2);
-    }
-    const auto quoted = message.find("; last read:");
-    if (quoted != std::string_view::npos) message = message.substr(0, quoted);
-    return std::string(message) + ".";
-}
-
-}  // namespace
-
 Json IJsonSystem::Parse(std::string_view rawData) {
-    CheckDepth(rawData);
-    try {
-        return Json::parse(rawData.begin(), rawData.end());
-    } catch (const Json::parse_error& e) {
-        throw JsonError(WithoutQuotedInput(e.what()));
+    std::string error;
+    auto document = platform::JsonText::Parse(rawData, &error);
+    if (!document) {
+        // The line names the operation itself; the parser's own tag ("[json.exception.parse_error.101] ")
+        // adds nothing to it.
+        std::string_view reason = error;
+        if (reason.rfind("[json.exception.", 0) == 0) {
+            const auto close = reason.find("] ");
+            if (close != std::string_view::npos) reason.remove_prefix(close + 2);
+        }
+        throw JsonError(std::string(reason) + (reason.ends_with('.') ? "" : "."));
     }
+    return std::move(*document);
+}
+
+std::string IJsonSystem::Dump(const Json& document) { return platform::JsonText::Dump(document); }
+
+void IJsonSystem::RefuseNull(const Json& document) {
+    if (document.is_null()) throw JsonError("Cannot populate an existing value from null.");
 }
 
 void IJsonSystem::LogFailure(std::string_view operation, const std::exception& error) {

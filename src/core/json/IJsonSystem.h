@@ -63,15 +63,18 @@ class IJsonSystem {
     // Reads the text into the existing `target`: members present are set, absent ones keep their values,
     // nested records and observables are populated in place, lists are replaced whole, dictionaries get their
     // entries set key by key (entries the text lacks stay).
+    // The text null populates nothing: it fails and leaves the target as it was.
     template <class T>
     [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const {
         return Guard("PopulateObject",
                      [&] {
+                         const Json in = Parse(rawData);
+                         RefuseNull(in);
                          if constexpr (Describable<T> && std::is_polymorphic_v<T>) {
                              // By the runtime type, so a derived record's own members are read too.
-                             PopulateObjectMembers(Parse(rawData), target, Context());
+                             PopulateObjectMembers(in, target, Context());
                          } else {
-                             ReadValue(Parse(rawData), target, Context());
+                             ReadValue(in, target, Context());
                          }
                          return true;
                      })
@@ -109,7 +112,8 @@ class IJsonSystem {
             .has_value();
     }
 
-    // Compact JSON text of `data`; the top-level value never carries a "$type". None on failure.
+    // Compact JSON text of `data`; the top-level value never carries a "$type". None on failure. Invalid
+    // UTF-8 in a text member is written as U+FFFD: one bad text does not cost the whole document.
     template <class T>
     [[nodiscard]] std::optional<std::string> SerializeObject(const T& data) const {
         return Guard("SerializeObject", [&] {
@@ -121,12 +125,15 @@ class IJsonSystem {
             } else {
                 WriteValue(data, out, Context());
             }
-            return out.dump();
+            return Dump(out);
         });
     }
 
   protected:
+    // Depth-limited; a text that is not JSON throws JsonError.
     static Json Parse(std::string_view rawData);
+    static std::string Dump(const Json& document);
+    static void RefuseNull(const Json& document);
     static void LogFailure(std::string_view operation, const std::exception& error);
 
   private:

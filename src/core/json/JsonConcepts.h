@@ -13,6 +13,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonRecord.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/values/EnumNames.h"
 
 namespace core::json {
 
@@ -75,9 +76,7 @@ concept Describable = std::is_class_v<T> && requires(T& t, detail::DescribeProbe
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { JsonEnumNames(e).begin()->second } -> std::convertible_to<std::string_view>;
-};
+concept NamedEnum = platform::NamedEnum<E>;
 
 template <class M>
 concept MapLike = requires(M& m, const typename M::key_type& k) {

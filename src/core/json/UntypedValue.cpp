@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/json/JsonText.h"
 #include "platform/log/TextForm.h"
 
 namespace core::json {
@@ -59,7 +60,7 @@ std::string UntypedValue::ToText() const {
             } catch (const std::exception&) {
                 return {};
             }
-            return node.dump();
+            return platform::JsonText::Dump(node);
         }
     };
     return std::visit(Visitor{}, value_);

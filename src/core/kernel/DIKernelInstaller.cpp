@@ -10,7 +10,9 @@
 namespace core::kernel {
 
 void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<platform::DiContainer>().WithId(kMainContainerId).FromInstance(container.Handle());
+    container.Bind<platform::ContainerHandle>()
+        .WithId(kMainContainerId)
+        .FromInstance(std::make_shared<platform::ContainerHandle>(container.handle()));
     if (!settings) {
         platform::Log::Error("#Kernel# DIKernelInstaller has no KernelSettings; binding the defaults");
         settings = std::make_shared<KernelSettings>();
@@ -34,14 +36,15 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
 }
 
 void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
-                                        const platform::Ref<platform::Component>& field, const char* fieldName) {
+                                        const platform::Ref<platform::Component>& field,
+                                        const char* fieldName) {
     const auto component = field.Get();
     if (!component) return;
     if (auto* installer = dynamic_cast<platform::Installer*>(component.get())) {
         installer->InstallBindings(container);
     } else {
-        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" + component->TypeName() +
-                             ") cannot bind itself; skipped");
+        platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" +
+                             component->TypeName() + ") cannot bind itself; skipped");
     }
 }
 

@@ -19,7 +19,7 @@ struct GameSettings;
 // and the local-notification component when the scene gives it. That one comes from higher up and binds
 // itself: it must be a platform::Installer, whose InstallBindings runs here.
 class DIKernelInstaller : public platform::Cloneable<DIKernelInstaller>, public platform::Installer {
-public:
+  public:
     static constexpr const char* kMainContainerId = "MainContainer";
 
     std::shared_ptr<KernelSettings> settings;
@@ -32,9 +32,9 @@ public:
 
     [[nodiscard]] std::string TypeName() const override { return "DIKernelInstaller"; }
 
-private:
-    static void InstallOptional(platform::DiContainer& container, const platform::Ref<platform::Component>& field,
-                                const char* fieldName);
+  private:
+    static void InstallOptional(platform::DiContainer& container,
+                                const platform::Ref<platform::Component>& field, const char* fieldName);
 };
 
 }  // namespace core::kernel

@@ -7,11 +7,11 @@ namespace core::kernel {
 void DIProjectContextInstaller::InstallBindings(platform::DiContainer& container) {
     auto context = mainProjectContext;
     if (!context) {
-        platform::DiContainer* root = &container;
-        while (root->Parent() != nullptr) root = root->Parent();
-        context = root->Handle();
+        context = container.handle();
+        for (auto up = container.Parent(); up; up = up->Parent()) context = up->handle();
     }
-    container.Bind<platform::DiContainer>().FromInstance(context);
+    container.Bind<platform::ContainerHandle>().FromInstance(
+        std::make_shared<platform::ContainerHandle>(context));
 }
 
 }  // namespace core::kernel

@@ -3,16 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
 namespace core::kernel {
 
-// Binds the application-wide container as a single instance (into a scene container). Without a given
-// container it binds the root of the container chain it installs into.
-class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextInstaller>, public platform::Installer {
-public:
-    std::shared_ptr<platform::DiContainer> mainProjectContext;
+// Binds a handle to the application-wide container as a single instance (into a scene container). Without
+// a given container it binds the root of the container chain it installs into.
+class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextInstaller>,
+                                  public platform::Installer {
+  public:
+    platform::ContainerHandle mainProjectContext;
 
     void InstallBindings(platform::DiContainer& container) override;
 

@@ -1,7 +1,7 @@
 #include "core/kernel/InjectionSystem.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
 
 namespace core::kernel {
 
@@ -16,6 +16,8 @@ void InjectionSystem::UpdateContext(const std::shared_ptr<platform::Scene>& cont
 
 std::shared_ptr<platform::DiContainer> InjectionSystem::Container() { return Slot().lock(); }
 
-void InjectionSystem::SetContainer(const std::shared_ptr<platform::DiContainer>& container) { Slot() = container; }
+void InjectionSystem::SetContainer(const std::shared_ptr<platform::DiContainer>& container) {
+    Slot() = container;
+}
 
 }  // namespace core::kernel

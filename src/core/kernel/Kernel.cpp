@@ -24,7 +24,7 @@ void Kernel::Initialize() {
         platform::Log::Error("#Kernel# The kernel is not on a live object; it cannot start");
         return;
     }
-    engine->SetTargetFrameRate(FRAME_RATE);
+    engine->application().SetTargetFrameRate(FRAME_RATE);
     if (!settings) settings = std::make_shared<KernelSettings>();
     currentScene = settings->GetSceneByName(engine->scenes().activeSceneName());
     if (!currentScene) {
@@ -58,8 +58,8 @@ void Kernel::EnterCurrentScene() {
     const auto* engine = GetEngine();
     const auto controller = engine ? currentScene->sceneController(*engine) : nullptr;
     if (!controller) {
-        platform::Log::Warning("Unable to enter current scene from kernel: the scene " + currentScene->sceneName +
-                               " has no active SceneController object named \"" +
+        platform::Log::Warning("Unable to enter current scene from kernel: the scene " +
+                               currentScene->sceneName + " has no active SceneController object named \"" +
                                currentScene->sceneControllerName + "\"");
         return;
     }
@@ -85,7 +85,8 @@ void Kernel::EnterScene(int sceneId, std::shared_ptr<ILoadingScreen> loadingScre
     EnterScene(entry, std::move(loadingScreen));
 }
 
-void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene, std::shared_ptr<ILoadingScreen> loadingScreen) {
+void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene,
+                        std::shared_ptr<ILoadingScreen> loadingScreen) {
     auto* engine = GetEngine();
     if (!newScene) {
         platform::Log::Error("#Kernel# EnterScene ignored, no scene entry given");
@@ -102,7 +103,8 @@ void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene, std::shared
         return;
     }
     if (!SceneLoad::CanLoad(*newScene, *engine)) {
-        platform::Log::Error("#Kernel# EnterScene ignored, the scene can't be loaded: " + newScene->sceneName);
+        platform::Log::Error("#Kernel# EnterScene ignored, the scene can't be loaded: " +
+                             newScene->sceneName);
         return;
     }
     if (additiveOnly) {
@@ -130,7 +132,8 @@ platform::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScene,
 
     // With no scene before (the start scene was not listed) there is nothing to leave.
     if (previousScene) {
-        if (const auto controller = previousScene->sceneController(engine)) co_await controller->ExitAndWait();
+        if (const auto controller = previousScene->sceneController(engine))
+            co_await controller->ExitAndWait();
     }
 
     engine.scenes().ReleaseUnusedAssets();

@@ -1,12 +1,11 @@
 #include "core/kernel/LANGUAGE_CODE.h"
 
-#include <array>
-#include <utility>
+#include "platform/values/EnumNames.h"
 
 namespace core::kernel {
 namespace {
 
-constexpr std::array<std::pair<LANGUAGE_CODE, std::string_view>, 12> kNames{{
+constexpr platform::EnumNames<LANGUAGE_CODE, 12> kNames{{
     {LANGUAGE_CODE::DISABLED, "DISABLED"},
     {LANGUAGE_CODE::ES, "ES"},
     {LANGUAGE_CODE::EN, "EN"},
@@ -23,18 +22,10 @@ constexpr std::array<std::pair<LANGUAGE_CODE, std::string_view>, 12> kNames{{
 
 }  // namespace
 
-std::string_view ToString(LANGUAGE_CODE code) {
-    for (const auto& [value, name] : kNames) {
-        if (value == code) return name;
-    }
-    return "DISABLED";
-}
+std::string_view ToString(LANGUAGE_CODE code) { return platform::NameOf(kNames, code, "DISABLED"); }
 
 std::optional<LANGUAGE_CODE> ParseLanguageCode(std::string_view name) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name) return value;
-    }
-    return std::nullopt;
+    return platform::FromName(kNames, name);
 }
 
 }  // namespace core::kernel

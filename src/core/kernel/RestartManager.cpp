@@ -33,19 +33,12 @@ void RestartManager::SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalS
         platform::Log::Error("#Kernel# RestartManager is not held by an object; it cannot hear sync errors");
         return;
     }
-    _messageBus->SubscribeToGlobalBus<messaging::SyncErrorEvent>(
+    syncErrorSubscription_ = _messageBus->SubscribeToGlobalBus<messaging::SyncErrorEvent>(
         messaging::MessageHandler<messaging::SyncErrorEvent>(std::weak_ptr<RestartManager>(self),
                                                              &RestartManager::OnSyncError));
 }
 
-void RestartManager::Unsubscribe() {
-    if (!_messageBus) return;
-    if (const auto self = std::dynamic_pointer_cast<RestartManager>(weak_from_this().lock())) {
-        _messageBus->UnSubscribeFromGlobalBus<messaging::SyncErrorEvent>(
-            messaging::MessageHandler<messaging::SyncErrorEvent>(std::weak_ptr<RestartManager>(self),
-                                                                 &RestartManager::OnSyncError));
-    }
-}
+void RestartManager::Unsubscribe() { syncErrorSubscription_.Unsubscribe(); }
 
 void RestartManager::OnDestroy() {
     Unsubscribe();

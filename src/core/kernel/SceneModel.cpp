@@ -1,16 +1,14 @@
 #include "core/kernel/SceneModel.h"
 
-#include <array>
-#include <utility>
-
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SettingsJson.h"
 #include "platform/engine/Engine.h"
+#include "platform/values/EnumNames.h"
 
 namespace core::kernel {
 namespace {
 
-constexpr std::array<std::pair<SceneModel::LOAD_TYPE, std::string_view>, 4> kLoadTypes{{
+constexpr platform::EnumNames<SceneModel::LOAD_TYPE, 4> kLoadTypes{{
     {SceneModel::LOAD_TYPE::SYNC, "SYNC"},
     {SceneModel::LOAD_TYPE::ADDITIVE_SYNC, "ADDITIVE_SYNC"},
     {SceneModel::LOAD_TYPE::ASYNC, "ASYNC"},
@@ -19,24 +17,16 @@ constexpr std::array<std::pair<SceneModel::LOAD_TYPE, std::string_view>, 4> kLoa
 
 }  // namespace
 
-std::string_view ToString(SceneModel::LOAD_TYPE type) {
-    for (const auto& [value, name] : kLoadTypes) {
-        if (value == type) return name;
-    }
-    return "ASYNC";
-}
+std::string_view ToString(SceneModel::LOAD_TYPE type) { return platform::NameOf(kLoadTypes, type, "ASYNC"); }
 
 std::optional<SceneModel::LOAD_TYPE> ParseLoadType(std::string_view name) {
-    for (const auto& [value, text] : kLoadTypes) {
-        if (text == name) return value;
-    }
-    return std::nullopt;
+    return platform::FromName(kLoadTypes, name);
 }
 
-std::shared_ptr<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
-    if (sceneControllerName.empty()) return nullptr;
-    const auto object = engine.Find(sceneControllerName);
-    return object ? object->GetComponent<SceneController>() : nullptr;
+platform::Ref<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
+    if (sceneControllerName.empty()) return {};
+    const auto object = engine.world().Find(sceneControllerName).Get();
+    return object ? object->GetComponent<SceneController>() : platform::Ref<SceneController>();
 }
 
 SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {
@@ -51,8 +41,8 @@ SceneModel SceneModel::FromJson(const nlohmann::ordered_json& document) {
         if (const auto parsed = ParseLoadType(loadType)) {
             scene.loadType = *parsed;
         } else {
-            platform::Log::Error("#Settings# SceneModel " + scene.sceneName + ": unknown loadType \"" + loadType +
-                                 "\"; keeping ASYNC");
+            platform::Log::Error("#Settings# SceneModel " + scene.sceneName + ": unknown loadType \"" +
+                                 loadType + "\"; keeping ASYNC");
         }
     }
     return scene;

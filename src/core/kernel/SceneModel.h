@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/objects/Ref.h"
 
 namespace platform {
 class Engine;
@@ -38,7 +39,7 @@ struct SceneModel {
         return loadType == LOAD_TYPE::ASYNC || loadType == LOAD_TYPE::ADDITIVE_ASYNC;
     }
     // The SceneController on the active object named sceneControllerName; none when either is missing.
-    [[nodiscard]] std::shared_ptr<SceneController> sceneController(const platform::Engine& engine) const;
+    [[nodiscard]] platform::Ref<SceneController> sceneController(const platform::Engine& engine) const;
 
     // {"sceneName", "id", "sceneControllerName", "loadType": "ASYNC"}; bad members keep their defaults.
     [[nodiscard]] static SceneModel FromJson(const nlohmann::ordered_json& document);

@@ -43,7 +43,8 @@ void Task::Reset() {
 
 void Task::WaitDependencies() {
     if (logsEnabled()) {
-        platform::Log::Info("#Tasks# Task " + ToString() + " is now waiting for its dependencies to complete.");
+        platform::Log::Info("#Tasks# Task " + ToString() +
+                            " is now waiting for its dependencies to complete.");
     }
     Reset();
     (void)StartRoutine(WaitForDependencies());
@@ -62,7 +63,8 @@ platform::Routine Task::WaitForDependencies() {
         co_await poll;
     }
     if (logsEnabled()) {
-        platform::Log::Info("#Tasks# Dependencies for task " + ToString() + " have completed and now can start.");
+        platform::Log::Info("#Tasks# Dependencies for task " + ToString() +
+                            " have completed and now can start.");
     }
     startTime = RealTimeNow();
     TryStart();
@@ -71,7 +73,8 @@ platform::Routine Task::WaitForDependencies() {
 void Task::StopTask() { Reset(); }
 
 void Task::TryStart() {
-    if (logsEnabled()) platform::Log::Info("#Tasks# " + ToString() + " started at " + platform::ToText(startTime));
+    if (logsEnabled())
+        platform::Log::Info("#Tasks# " + ToString() + " started at " + platform::ToText(startTime));
     if (dontRunAgain) {
         Complete();
     } else {
@@ -91,7 +94,8 @@ void Task::Complete() {
     const auto manager = taskManager();
     const float managerStart = manager ? manager->startTime : 0.0f;
     platform::Log::Info("#Tasks# " + ToString() + " completed. Start: " + platform::ToText(startTime) +
-                        " Duration:" + platform::ToText(now - startTime) + " IsBoot: " + platform::ToText(isBoot) +
+                        " Duration:" + platform::ToText(now - startTime) +
+                        " IsBoot: " + platform::ToText(isBoot) +
                         " Total duration: " + platform::ToText(now - managerStart));
 }
 
@@ -112,12 +116,12 @@ void Task::RemapReferences(const platform::ObjectRemap& remap) {
     for (auto& dependency : dependencies) remap.Remap(dependency);
 }
 
-bool Task::HasDependency(const std::shared_ptr<Task>& task) const {
+bool Task::HasDependency(const platform::Ref<Task>& task) const {
     return std::any_of(dependencies.begin(), dependencies.end(),
-                       [&](const platform::Ref<Task>& entry) { return entry.Get() == task; });
+                       [&](const platform::Ref<Task>& entry) { return entry == task; });
 }
 
-bool Task::AddDependency(const std::shared_ptr<Task>& task) {
+bool Task::AddDependency(const platform::Ref<Task>& task) {
     const std::string other = task ? task->ToString() : "Null";
     if (HasDependency(task)) {
         platform::Log::Warning("#Tasks Editor# Task " + ToString() + " already depends on " + other +
@@ -129,14 +133,14 @@ bool Task::AddDependency(const std::shared_ptr<Task>& task) {
     return true;
 }
 
-bool Task::RemoveDependency(const std::shared_ptr<Task>& task) {
+bool Task::RemoveDependency(const platform::Ref<Task>& task) {
     const std::string other = task ? task->ToString() : "Null";
     if (!HasDependency(task)) {
         platform::Log::Warning("#Tasks Editor# Task " + ToString() + " does not depend on " + other +
                                ". Ignoring remove.");
         return false;
     }
-    std::erase_if(dependencies, [&](const platform::Ref<Task>& entry) { return entry.Get() == task; });
+    std::erase_if(dependencies, [&](const platform::Ref<Task>& entry) { return entry == task; });
     platform::Log::Info("#Tasks# Task " + ToString() + " no longer depends on " + other);
     return true;
 }

@@ -24,7 +24,7 @@ class TaskManagerSettings;
 // Derive through platform::Cloneable<MyTask, Task>. Task kinds that need services override Inject and call
 // the base's first.
 class Task : public platform::Cloneable<Task> {
-public:
+  public:
     // Scene data.
     std::vector<platform::Ref<Task>> dependencies;  // an empty (or destroyed) entry counts as completed
     bool dontRunAgain = false;
@@ -52,12 +52,12 @@ public:
 
     [[nodiscard]] bool HasAllDependenciesCompleted(const std::vector<platform::Ref<Task>>& list) const;
     // Authoring helpers (identity comparison); they log whether or not task logs are on.
-    [[nodiscard]] bool HasDependency(const std::shared_ptr<Task>& task) const;
-    bool AddDependency(const std::shared_ptr<Task>& task);
-    bool RemoveDependency(const std::shared_ptr<Task>& task);
+    [[nodiscard]] bool HasDependency(const platform::Ref<Task>& task) const;
+    bool AddDependency(const platform::Ref<Task>& task);
+    bool RemoveDependency(const platform::Ref<Task>& task);
 
-    [[nodiscard]] std::shared_ptr<TaskManager> taskManager() const { return taskManager_.Get(); }
-    void SetTaskManager(const std::shared_ptr<TaskManager>& manager) { taskManager_ = manager; }
+    [[nodiscard]] const platform::Ref<TaskManager>& taskManager() const { return taskManager_; }
+    void SetTaskManager(const platform::Ref<TaskManager>& manager) { taskManager_ = manager; }
     [[nodiscard]] bool IsCompleted() const { return _completed; }
     void SetIsCompleted(bool completed) { _completed = completed; }
     [[nodiscard]] float Progress() const { return _valueProgress; }
@@ -76,12 +76,12 @@ public:
     // A copied graph depends on the copies of its tasks.
     void RemapReferences(const platform::ObjectRemap& remap) override;
 
-protected:
+  protected:
     [[nodiscard]] bool logsEnabled() const;
     // Unscaled real time since the application started, 0 when the task is not in a live scene.
     [[nodiscard]] float RealTimeNow() const;
 
-private:
+  private:
     platform::Routine WaitForDependencies();
     void Reset();
 

@@ -2,7 +2,7 @@
 
 #include "core/kernel/InjectionSystem.h"
 #include "platform/objects/GameObject.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
 
 namespace core::kernel {
 

@@ -12,32 +12,32 @@ namespace core::messaging {
 // local bus; only the *GlobalBus operations reach the global bus. A global subscriber therefore hears only
 // what is published through this facade.
 class IMessageBusGlobalSubscriber : public IMessageBus {
-public:
+  public:
     template <class T>
-        requires std::derived_from<T, IMessageBusEvent>
-    void SubscribeToGlobalBus(const MessageHandler<T>& handlerToAdd) {
-        SubscribeGlobalHandler(typeid(T), handlerToAdd.Erased());
+    requires std::derived_from<T, IMessageBusEvent> Subscription
+    SubscribeToGlobalBus(const MessageHandler<T>& handlerToAdd) {
+        return SubscribeGlobalHandler(typeid(T), handlerToAdd.Erased());
     }
 
     template <class T, class Object, class E>
-        requires std::derived_from<T, E>
-    void SubscribeToGlobalBus(Object* object, void (Object::*method)(const E&)) {
-        SubscribeToGlobalBus<T>(MessageHandler<T>(object, method));
+    requires std::derived_from<T, E> Subscription SubscribeToGlobalBus(Object* object,
+                                                                       void (Object::*method)(const E&)) {
+        return SubscribeToGlobalBus<T>(MessageHandler<T>(object, method));
     }
 
     template <class T>
-        requires std::derived_from<T, IMessageBusEvent>
+    requires std::derived_from<T, IMessageBusEvent>
     void UnSubscribeFromGlobalBus(const MessageHandler<T>& handlerToRemove) {
         UnSubscribeGlobalHandler(typeid(T), handlerToRemove.Erased());
     }
 
     template <class T, class Object, class E>
-        requires std::derived_from<T, E>
+    requires std::derived_from<T, E>
     void UnSubscribeFromGlobalBus(Object* object, void (Object::*method)(const E&)) {
         UnSubscribeFromGlobalBus<T>(MessageHandler<T>(object, method));
     }
 
-    virtual void SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) = 0;
+    virtual Subscription SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) = 0;
     virtual void UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) = 0;
 };
 

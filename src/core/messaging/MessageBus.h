@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "core/messaging/IMessageBus.h"
@@ -12,9 +13,19 @@ namespace core::messaging {
 
 // The bus itself: one ordered handler list per event type. The same handler may be subscribed several
 // times and is then called as often. Everything runs on the main thread; nothing is locked.
+//
+// Each list is shared copy-on-write: a delivery holds the list as it stood when the delivery began, and a
+// change made meanwhile (by a handler) copies the list instead of touching the one being walked. A publish
+// therefore copies no handler. A Subscription that ends during a delivery is skipped by it too, since its
+// owner may be gone; a handler removed by UnSubscribe is still called from the snapshot.
 class MessageBus : public IMessageBus {
-public:
-    void SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
+  public:
+    MessageBus();
+    ~MessageBus() override;
+    MessageBus(const MessageBus&) = delete;
+    MessageBus& operator=(const MessageBus&) = delete;
+
+    Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) override;
 
@@ -23,13 +34,16 @@ public:
 
     template <class T>
     [[nodiscard]] bool Contains() const {
-        return handlers_.contains(typeid(T));
+        return Contains(typeid(T));
     }
-    [[nodiscard]] std::size_t Count() const { return handlers_.size(); }
-    void Clear() { handlers_.clear(); }
+    [[nodiscard]] bool Contains(std::type_index type) const;
+    [[nodiscard]] std::size_t Count() const;
+    void Clear();
 
-private:
-    std::unordered_map<std::type_index, std::vector<ErasedHandler>> handlers_;
+  private:
+    class Table;
+    // Shared with the subscriptions (weakly), so that one outliving the bus finds nothing to end.
+    std::shared_ptr<Table> table_;
 };
 
 }  // namespace core::messaging

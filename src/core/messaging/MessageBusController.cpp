@@ -9,8 +9,8 @@ namespace core::messaging {
 MessageBusController::MessageBusController(std::shared_ptr<IMessageBus> localBus)
     : globalBus_(std::make_shared<MessageBus>()), localBus_(std::move(localBus)) {}
 
-void MessageBusController::SubscribeHandler(std::type_index type, const ErasedHandler& handler) {
-    if (localBus_) localBus_->SubscribeHandler(type, handler);
+Subscription MessageBusController::SubscribeHandler(std::type_index type, const ErasedHandler& handler) {
+    return localBus_ ? localBus_->SubscribeHandler(type, handler) : Subscription();
 }
 
 void MessageBusController::UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) {
@@ -25,8 +25,9 @@ void MessageBusController::NotifyHandlers(std::type_index type, const IMessageBu
     if (local) local->NotifyHandlers(type, data);
 }
 
-void MessageBusController::SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) {
-    if (globalBus_) globalBus_->SubscribeHandler(type, handler);
+Subscription MessageBusController::SubscribeGlobalHandler(std::type_index type,
+                                                          const ErasedHandler& handler) {
+    return globalBus_ ? globalBus_->SubscribeHandler(type, handler) : Subscription();
 }
 
 void MessageBusController::UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) {

@@ -9,15 +9,15 @@ namespace core::messaging {
 
 // The facade over the two buses: the container's local bus and a global bus only reachable through here.
 class MessageBusController : public IMessageBusGlobalSubscriber {
-public:
+  public:
     explicit MessageBusController(std::shared_ptr<IMessageBus> localBus);
 
-    void SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
+    Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     // Global handlers run to the end before local ones; a failure among them never stops local delivery.
     void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) override;
 
-    void SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) override;
+    Subscription SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) override;
     void UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) override;
 
     void ClearLocalBus();
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const std::shared_ptr<IMessageBus>& GlobalBus() const { return globalBus_; }
     [[nodiscard]] const std::shared_ptr<IMessageBus>& LocalBus() const { return localBus_; }
 
-private:
+  private:
     std::shared_ptr<IMessageBus> globalBus_;
     std::shared_ptr<IMessageBus> localBus_;
 };

@@ -14,7 +14,7 @@ namespace core::messaging {
 // explicit: a handler bound to (object, member function) equals any other handler bound to the same pair,
 // however often it is rebuilt; a handler made from a plain callable equals only its own copies.
 class HandlerIdentity {
-public:
+  public:
     virtual ~HandlerIdentity() = default;
     [[nodiscard]] virtual bool Equals(const HandlerIdentity& other) const = 0;
 };
@@ -23,21 +23,21 @@ namespace detail {
 
 template <class Method>
 class MemberIdentity final : public HandlerIdentity {
-public:
+  public:
     MemberIdentity(const void* object, Method method) : object_(object), method_(method) {}
     bool Equals(const HandlerIdentity& other) const override {
         const auto* o = dynamic_cast<const MemberIdentity*>(&other);
         return o != nullptr && o->object_ == object_ && o->method_ == method_;
     }
 
-private:
+  private:
     const void* object_;
     Method method_;
 };
 
 // Equal only to itself; copies of a handler share one instance.
 class UniqueIdentity final : public HandlerIdentity {
-public:
+  public:
     bool Equals(const HandlerIdentity& other) const override { return this == &other; }
 };
 
@@ -46,7 +46,7 @@ public:
 // A handler with its event type erased, as the buses store it. The call answers false when the handler's
 // target is gone (a weakly held subscriber was destroyed); the bus then drops it like a failing handler.
 class ErasedHandler {
-public:
+  public:
     using Call = std::function<bool(const IMessageBusEvent&)>;
 
     ErasedHandler() = default;
@@ -61,7 +61,7 @@ public:
         return a.identity_ != nullptr && b.identity_ != nullptr && a.identity_->Equals(*b.identity_);
     }
 
-private:
+  private:
     Call call_;
     std::shared_ptr<const HandlerIdentity> identity_;
 };
@@ -69,20 +69,19 @@ private:
 // A handler of events of type T. Build it from an object and one of its member functions taking the
 // event (or one of its bases) by const reference, or from any callable.
 //
-//   bus.Subscribe<LoginOkEvent>(MessageHandler<LoginOkEvent>(this, &Splash::OnLoginOk));
+//   loginOk_ = bus.Subscribe<LoginOkEvent>(MessageHandler<LoginOkEvent>(this, &Splash::OnLoginOk));
 //   bus.UnSubscribe<LoginOkEvent>(MessageHandler<LoginOkEvent>(this, &Splash::OnLoginOk));  // removes it
 //
-// The raw-pointer form requires the subscriber to unsubscribe before it is destroyed; the weak_ptr form
-// is skipped and dropped once its target is gone.
+// The raw-pointer form is safe as long as the subscriber keeps the Subscription as a member: it ends with
+// the subscriber. The weak_ptr form is skipped and dropped once its target is gone.
 template <class T>
-    requires std::derived_from<T, IMessageBusEvent>
+requires std::derived_from<T, IMessageBusEvent>
 class MessageHandler {
-public:
+  public:
     MessageHandler() = default;
 
     template <class Object, class E>
-        requires std::derived_from<T, E>
-    MessageHandler(Object* object, void (Object::*method)(const E&))
+    requires std::derived_from<T, E> MessageHandler(Object* object, void (Object::*method)(const E&))
         : erased_(
               [object, method](const IMessageBusEvent& data) {
                   (object->*method)(static_cast<const T&>(data));
@@ -91,8 +90,8 @@ public:
               std::make_shared<detail::MemberIdentity<void (Object::*)(const E&)>>(object, method)) {}
 
     template <class Object, class E>
-        requires std::derived_from<T, E>
-    MessageHandler(const std::weak_ptr<Object>& object, void (Object::*method)(const E&))
+    requires std::derived_from<T, E> MessageHandler(const std::weak_ptr<Object>& object,
+                                                    void (Object::*method)(const E&))
         : erased_(
               [object, method](const IMessageBusEvent& data) {
                   const auto target = object.lock();
@@ -100,18 +99,18 @@ public:
                   ((*target).*method)(static_cast<const T&>(data));
                   return true;
               },
-              std::make_shared<detail::MemberIdentity<void (Object::*)(const E&)>>(
-                  object.lock().get(), method)) {}
+              std::make_shared<detail::MemberIdentity<void (Object::*)(const E&)>>(object.lock().get(),
+                                                                                   method)) {}
 
     template <class Object, class E>
-        requires std::derived_from<T, E>
-    MessageHandler(const std::shared_ptr<Object>& object, void (Object::*method)(const E&))
+    requires std::derived_from<T, E> MessageHandler(const std::shared_ptr<Object>& object,
+                                                    void (Object::*method)(const E&))
         : MessageHandler(std::weak_ptr<Object>(object), method) {}
 
     // Any callable taking const T&. Each construction is a new identity; keep the handler to unsubscribe.
     template <class F>
-        requires(std::invocable<F&, const T&> && !std::same_as<std::remove_cvref_t<F>, MessageHandler>)
-    explicit MessageHandler(F&& callable)
+    requires(std::invocable<F&, const T&> &&
+             !std::same_as<std::remove_cvref_t<F>, MessageHandler>) explicit MessageHandler(F&& callable)
         : erased_(
               [fn = std::forward<F>(callable)](const IMessageBusEvent& data) mutable {
                   fn(static_cast<const T&>(data));
@@ -120,9 +119,11 @@ public:
               std::make_shared<detail::UniqueIdentity>()) {}
 
     [[nodiscard]] const ErasedHandler& Erased() const { return erased_; }
-    friend bool operator==(const MessageHandler& a, const MessageHandler& b) { return a.erased_ == b.erased_; }
+    friend bool operator==(const MessageHandler& a, const MessageHandler& b) {
+        return a.erased_ == b.erased_;
+    }
 
-private:
+  private:
     ErasedHandler erased_;
 };
 

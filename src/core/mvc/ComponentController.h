@@ -4,10 +4,12 @@
 
 #include "core/mvc/Controller.h"
 #include "core/pools/PoolInjection.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
+#include "platform/objects/World.h"
 #include "platform/values/Vector.h"
 
 namespace core::mvc {
@@ -16,29 +18,29 @@ namespace core::mvc {
 template <class T, class R>
 class ComponentController : public Controller<T, R> {
   public:
-    std::shared_ptr<R> ViewBlueprint;  // its object must be kept alive by whoever sets it
+    platform::Ref<R> ViewBlueprint;  // a template in the scene or a detached one its owner keeps
     platform::Ref<platform::GameObject> ViewParent;
     platform::Ref<R> InitialView;  // a view already in the scene, optional
 
-    void Inject(platform::DiContainer& container) override { container_ = &container; }
+    void Inject(platform::DiContainer& container) override { container_ = container.handle(); }
 
-    std::shared_ptr<R> View() const { return view_.Get(); }
+    platform::Ref<R> View() const { return view_; }
 
     void Initialize() override {
-        if (const auto initial = InitialView.Get()) view_ = initial;
+        if (InitialView) view_ = InitialView;
     }
 
     // Destroys the view's object.
     void Dispose() override {
         if (const auto view = view_.Get()) {
-            const auto object = view->gameObject();
-            if (auto* engine = object ? object->GetEngine() : nullptr) engine->Destroy(*object);
+            const auto object = view->gameObject().Get();
+            if (auto* world = object ? object->GetWorld() : nullptr) world->Destroy(*object);
         }
         view_.Reset();
     }
 
     using Controller<T, R>::Show;
-    std::shared_ptr<R> Show(const std::shared_ptr<T>& model) override {
+    platform::Ref<R> Show(const std::shared_ptr<T>& model) override {
         auto view = Controller<T, R>::Show(model);
         view_ = view;
         return view;
@@ -46,30 +48,32 @@ class ComponentController : public Controller<T, R> {
 
     // The current view, even a freed one; else a copy of the template under ViewParent, at the parked
     // position, active.
-    std::shared_ptr<R> ProvideView() override {
-        if (auto current = view_.Get()) return current;
-        auto* engine = this->GetEngine();
-        if (!ViewBlueprint || !ViewBlueprint->gameObject() || engine == nullptr) {
+    platform::Ref<R> ProvideView() override {
+        if (view_) return view_;
+        auto* world = this->GetWorld();
+        const auto blueprint = ViewBlueprint.Get();
+        if (!blueprint || !blueprint->gameObject() || world == nullptr) {
             platform::Log::Error("ComponentController " + this->name() +
                                  " has no view template or is not live");
-            return nullptr;
+            return {};
         }
-        auto view = engine->Instantiate(*ViewBlueprint, nullptr, pools::InjectCallback(container_));
-        if (!view) return nullptr;
-        view_ = view;
-        const auto object = view->gameObject();
-        object->SetParent(ViewParent.Get(), true);
+        view_ = world->Instantiate(*blueprint, {}, pools::InjectCallback(container_));
+        const auto view = view_.Get();
+        if (!view) return {};
+        const auto object = view->gameObject().Get();
+        object->SetParent(ViewParent, true);
         object->transform().SetPosition(pooledPosition_);
         object->SetActive(true);
-        return view;
+        return view_;
     }
 
     // Cleans the view, moves its object to the scene root at the parked position and hides it. The
     // controller keeps the view for the next Show.
-    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override {
+    bool FreeView(const platform::Ref<IUpdatableView>& handle) override {
+        const auto view = handle.Get();
         if (!view) return true;
         view->Clean();
-        if (const auto object = view->SceneObject()) {
+        if (const auto object = view->SceneObject().Get()) {
             object->SetParent(nullptr, true);
             object->SetActive(false);
             object->transform().SetPosition(pooledPosition_);
@@ -82,16 +86,16 @@ class ComponentController : public Controller<T, R> {
         const auto view = view_.Get();
         if (!view) return false;
         if (std::static_pointer_cast<IModel>(view->Model) != model) return false;
-        return FreeView(std::static_pointer_cast<IUpdatableView>(view));
+        return FreeView(platform::Ref<IUpdatableView>(view_));
     }
-    bool FreeView() { return FreeView(std::static_pointer_cast<IUpdatableView>(view_.Get())); }
+    bool FreeView() { return FreeView(platform::Ref<IUpdatableView>(view_)); }
 
-    std::shared_ptr<R> Find(const typename Controller<T, R>::Criteria&) override { return view_.Get(); }
+    platform::Ref<R> Find(const typename Controller<T, R>::Criteria&) override { return view_; }
 
     void SetPooledPosition(platform::Vector3 position) { pooledPosition_ = position; }
 
   private:
-    platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
+    platform::ContainerHandle container_;
     platform::Ref<R> view_;
     platform::Vector3 pooledPosition_;
 };

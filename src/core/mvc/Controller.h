@@ -7,6 +7,8 @@
 #include "core/mvc/View.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 namespace core::mvc {
 
@@ -24,19 +26,20 @@ class Controller : public platform::Component,
     void Dispose() override = 0;
 
     // A view (ProvideView) updated with the model.
-    virtual std::shared_ptr<R> Show(const std::shared_ptr<T>& model) {
+    virtual platform::Ref<R> Show(const std::shared_ptr<T>& model) {
         auto view = ProvideView();
-        if (view) view->UpdateView(model);
+        if (const auto shown = view.Get()) shown->UpdateView(model);
         return view;
     }
-    std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override {
+    platform::Ref<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override {
         return Show(std::dynamic_pointer_cast<T>(model));
     }
     // Shown under `parent` at its origin, unrotated, at unit scale.
-    std::shared_ptr<R> Show(const std::shared_ptr<T>& model,
-                            const std::shared_ptr<platform::GameObject>& parent) {
+    platform::Ref<R> Show(const std::shared_ptr<T>& model,
+                          const platform::Ref<platform::GameObject>& parent) {
         auto view = Show(model);
-        if (const auto object = view ? view->gameObject() : nullptr) {
+        const auto shown = view.Get();
+        if (const auto object = shown ? shown->gameObject().Get() : nullptr) {
             object->SetParent(parent, true);
             auto& transform = object->transform();
             transform.SetLocalPosition(platform::Vector3::Zero());
@@ -46,9 +49,9 @@ class Controller : public platform::Component,
         return view;
     }
 
-    virtual std::shared_ptr<R> ProvideView() = 0;
-    virtual std::shared_ptr<R> Find(const Criteria& criteria) = 0;
-    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override = 0;
+    virtual platform::Ref<R> ProvideView() = 0;
+    virtual platform::Ref<R> Find(const Criteria& criteria) = 0;
+    bool FreeView(const platform::Ref<IUpdatableView>& view) override = 0;
     bool FreeView(const std::shared_ptr<IModel>& model) override = 0;
 
     virtual void OnViewDestroyed(View<T>& view) { UnregisterView(view); }

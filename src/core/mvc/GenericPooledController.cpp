@@ -16,16 +16,17 @@ void GenericPooledController::Dispose() {
     isInitialized_ = false;
 }
 
-std::shared_ptr<IUpdatableView> GenericPooledController::Show(const std::shared_ptr<IModel>& model) {
+platform::Ref<IUpdatableView> GenericPooledController::Show(const std::shared_ptr<IModel>& model) {
     Initialize();
     const auto pool = Pool.Get();
-    const auto object = pool ? pool->Provide() : nullptr;
-    const auto view = object ? object->GetComponent<IUpdatableView>() : nullptr;
-    if (view) view->UpdateView(model);
+    const auto object = pool ? pool->Provide().Get() : nullptr;
+    const auto view = object ? object->GetComponent<IUpdatableView>() : platform::Ref<IUpdatableView>();
+    if (const auto shown = view.Get()) shown->UpdateView(model);
     return view;
 }
 
-bool GenericPooledController::FreeView(const std::shared_ptr<IUpdatableView>& view) {
+bool GenericPooledController::FreeView(const platform::Ref<IUpdatableView>& handle) {
+    const auto view = handle.Get();
     if (!view) return true;
     const auto object = view->SceneObject();
     view->Clean();
@@ -39,8 +40,8 @@ bool GenericPooledController::FreeView(const std::shared_ptr<IModel>& model) {
     if (!pool) return false;
     for (const auto& element : pool->pooledElements) {
         const auto object = element.SceneObject.Get();
-        const auto view = object ? object->GetComponent<IUpdatableView>() : nullptr;
-        if (view && view->BaseModel() == model) return pool->Free(object);
+        const auto view = object ? object->GetComponent<IUpdatableView>().Get() : nullptr;
+        if (view && view->BaseModel() == model) return pool->Free(element.SceneObject);
     }
     return false;
 }
@@ -49,7 +50,7 @@ void GenericPooledController::FreeAll() {
     Initialize();
     const auto pool = Pool.Get();
     if (!pool) return;
-    std::vector<std::shared_ptr<IUpdatableView>> views;
+    std::vector<platform::Ref<IUpdatableView>> views;
     for (const auto& element : pool->pooledElements) {
         const auto object = element.SceneObject.Get();
         if (!element.IsUsed || !object) continue;
@@ -58,15 +59,15 @@ void GenericPooledController::FreeAll() {
     for (const auto& view : views) FreeView(view);
 }
 
-std::shared_ptr<platform::GameObject> GenericPooledController::Find(
+platform::Ref<platform::GameObject> GenericPooledController::Find(
     const std::function<bool(const platform::GameObject&)>& function) {
     const auto pool = Pool.Get();
-    if (!pool) return nullptr;
+    if (!pool) return {};
     for (const auto& element : pool->pooledElements) {
         const auto object = element.SceneObject.Get();
-        if (element.IsUsed && object && function(*object)) return object;
+        if (element.IsUsed && object && function(*object)) return element.SceneObject;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace core::mvc

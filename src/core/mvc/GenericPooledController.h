@@ -24,28 +24,29 @@ class GenericPooledController : public platform::Component,
     void Initialize() override;
     void Dispose() override;
 
-    std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override;
-    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override;
+    platform::Ref<IUpdatableView> Show(const std::shared_ptr<IModel>& model) override;
+    bool FreeView(const platform::Ref<IUpdatableView>& view) override;
     // Frees the first pooled view showing this very model.
     bool FreeView(const std::shared_ptr<IModel>& model) override;
     // Frees (and cleans) every view in use.
     void FreeAll();
 
     // The first object in use that still exists and satisfies the predicate.
-    std::shared_ptr<platform::GameObject> Find(
+    platform::Ref<platform::GameObject> Find(
         const std::function<bool(const platform::GameObject&)>& function);
     // The first view R in use whose model satisfies the predicate.
     template <class T, class R>
-    std::shared_ptr<R> Find(const std::function<bool(const std::shared_ptr<T>&)>& function) {
+    platform::Ref<R> Find(const std::function<bool(const std::shared_ptr<T>&)>& function) {
         const auto pool = Pool.Get();
-        if (!pool) return nullptr;
+        if (!pool) return {};
         for (const auto& element : pool->pooledElements) {
             const auto object = element.SceneObject.Get();
             if (!element.IsUsed || !object) continue;
             const auto view = object->GetComponent<R>();
-            if (view && function(view->Model)) return view;
+            const auto shown = view.Get();
+            if (shown && function(shown->Model)) return view;
         }
-        return nullptr;
+        return {};
     }
 
   private:

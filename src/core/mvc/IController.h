@@ -4,16 +4,17 @@
 
 #include "core/mvc/IModel.h"
 #include "core/mvc/IUpdatableView.h"
+#include "platform/objects/Ref.h"
 
 namespace core::mvc {
 
-// Hands out views for models and takes them back.
+// Hands out views for models and takes them back. Views are scene components: callers keep the handle.
 class IController {
   public:
     virtual ~IController() = default;
-    virtual std::shared_ptr<IUpdatableView> Show(const std::shared_ptr<IModel>& model) = 0;
+    virtual platform::Ref<IUpdatableView> Show(const std::shared_ptr<IModel>& model) = 0;
     virtual bool FreeView(const std::shared_ptr<IModel>& model) = 0;
-    virtual bool FreeView(const std::shared_ptr<IUpdatableView>& view) = 0;
+    virtual bool FreeView(const platform::Ref<IUpdatableView>& view) = 0;
 };
 
 }  // namespace core::mvc

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 namespace core::mvc {
 
@@ -10,7 +11,7 @@ class IObjectRelated {
   public:
     virtual ~IObjectRelated() = default;
     // The view's scene object; null once it is gone.
-    virtual std::shared_ptr<platform::GameObject> SceneObject() const = 0;
+    virtual platform::Ref<platform::GameObject> SceneObject() const = 0;
 };
 
 }  // namespace core::mvc

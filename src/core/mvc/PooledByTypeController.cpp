@@ -19,32 +19,32 @@ void PooledByTypeController::Dispose() {
     isInitialized_ = false;
 }
 
-std::shared_ptr<GenericPooledController> PooledByTypeController::FindPool(std::string_view type) {
+platform::Ref<GenericPooledController> PooledByTypeController::FindPool(std::string_view type) {
     for (const auto& node : Pools) {
-        if (node.Type == type) return node.Pool.Get();
+        if (node.Type == type) return node.Pool;
     }
     platform::Log::Warning("Controller " + name() + " does not support the type " + std::string(type));
-    return nullptr;
+    return {};
 }
 
-std::shared_ptr<IUpdatableView> PooledByTypeController::Show(std::string_view type,
-                                                             const std::shared_ptr<IModel>& model) {
+platform::Ref<IUpdatableView> PooledByTypeController::Show(std::string_view type,
+                                                           const std::shared_ptr<IModel>& model) {
     Initialize();
-    const auto pool = FindPool(type);
-    return pool ? pool->Show(model) : nullptr;
+    const auto pool = FindPool(type).Get();
+    return pool ? pool->Show(model) : platform::Ref<IUpdatableView>();
 }
 
-bool PooledByTypeController::FreeView(std::string_view type, const std::shared_ptr<IUpdatableView>& view) {
-    const auto pool = FindPool(type);
+bool PooledByTypeController::FreeView(std::string_view type, const platform::Ref<IUpdatableView>& view) {
+    const auto pool = FindPool(type).Get();
     return pool && pool->FreeView(view);
 }
 
 bool PooledByTypeController::FreeView(std::string_view type, const std::shared_ptr<IModel>& model) {
-    const auto pool = FindPool(type);
+    const auto pool = FindPool(type).Get();
     return pool && pool->FreeView(model);
 }
 
-bool PooledByTypeController::FreeView(const std::shared_ptr<IUpdatableView>& view) {
+bool PooledByTypeController::FreeView(const platform::Ref<IUpdatableView>& view) {
     for (const auto& node : Pools) {
         const auto pool = node.Pool.Get();
         if (pool && pool->FreeView(view)) return true;

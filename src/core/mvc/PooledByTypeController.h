@@ -24,13 +24,13 @@ class PooledByTypeController : public platform::Component,
     void Dispose() override;
 
     // The pool of the first node of exactly this type; else a warning and null.
-    std::shared_ptr<GenericPooledController> FindPool(std::string_view type);
+    platform::Ref<GenericPooledController> FindPool(std::string_view type);
 
-    std::shared_ptr<IUpdatableView> Show(std::string_view type, const std::shared_ptr<IModel>& model);
-    bool FreeView(std::string_view type, const std::shared_ptr<IUpdatableView>& view);
+    platform::Ref<IUpdatableView> Show(std::string_view type, const std::shared_ptr<IModel>& model);
+    bool FreeView(std::string_view type, const platform::Ref<IUpdatableView>& view);
     bool FreeView(std::string_view type, const std::shared_ptr<IModel>& model);
     // Asks each pool in order until one frees it (a pool that does not hold the view still cleans it).
-    bool FreeView(const std::shared_ptr<IUpdatableView>& view);
+    bool FreeView(const platform::Ref<IUpdatableView>& view);
     bool FreeView(const std::shared_ptr<IModel>& model);
     void FreeAll();
 

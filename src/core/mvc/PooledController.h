@@ -23,22 +23,23 @@ class PooledController : public Controller<T, R> {
     }
     void Dispose() override { isInitialized_ = false; }
 
-    std::shared_ptr<R> ProvideView() override {
+    platform::Ref<R> ProvideView() override {
         Initialize();
         const auto pool = Pool.Get();
-        const auto object = pool ? pool->Provide() : nullptr;
-        return object ? object->template GetComponent<R>() : nullptr;
+        const auto object = pool ? pool->Provide().Get() : nullptr;
+        return object ? object->template GetComponent<R>() : platform::Ref<R>();
     }
 
-    bool FreeView(const std::shared_ptr<R>& view) {
+    bool FreeView(const platform::Ref<R>& handle) {
+        const auto view = handle.Get();
         if (!view) return true;
         view->Clean();
         const auto pool = Pool.Get();
         return pool && pool->Free(view->gameObject());
     }
     // A view that is no R counts as nothing to free.
-    bool FreeView(const std::shared_ptr<IUpdatableView>& view) override {
-        return FreeView(std::dynamic_pointer_cast<R>(view));
+    bool FreeView(const platform::Ref<IUpdatableView>& view) override {
+        return FreeView(platform::Ref<R>(std::dynamic_pointer_cast<R>(view.Get())));
     }
 
     // Frees the first pooled view (free ones included, pool order) showing this very model.
@@ -48,8 +49,8 @@ class PooledController : public Controller<T, R> {
         if (!pool) return false;
         for (const auto& element : pool->pooledElements) {
             const auto object = element.SceneObject.Get();
-            const auto view = object ? object->template GetComponent<R>() : nullptr;
-            if (view && view->Model == model) return pool->Free(object);
+            const auto view = object ? object->template GetComponent<R>().Get() : nullptr;
+            if (view && view->Model == model) return pool->Free(element.SceneObject);
         }
         return false;
     }
@@ -65,17 +66,18 @@ class PooledController : public Controller<T, R> {
     }
 
     // The first view in use whose model satisfies the criteria.
-    std::shared_ptr<R> Find(const typename Controller<T, R>::Criteria& criteria) override {
+    platform::Ref<R> Find(const typename Controller<T, R>::Criteria& criteria) override {
         Initialize();
         const auto pool = Pool.Get();
-        if (!pool) return nullptr;
+        if (!pool) return {};
         for (const auto& element : pool->pooledElements) {
             if (!element.IsUsed) continue;
             const auto object = element.SceneObject.Get();
-            const auto view = object ? object->template GetComponent<R>() : nullptr;
-            if (view && criteria(view->Model)) return view;
+            const auto view = object ? object->template GetComponent<R>() : platform::Ref<R>();
+            const auto shown = view.Get();
+            if (shown && criteria(shown->Model)) return view;
         }
-        return nullptr;
+        return {};
     }
 
     void OnViewDestroyed(View<T>& view) override {

@@ -8,6 +8,7 @@
 #include "core/mvc/IModel.h"
 #include "core/mvc/IUpdatableView.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
 
 namespace core::mvc {
 
@@ -29,11 +30,11 @@ class View : public platform::Component, public IUpdatableView, public IUpdatabl
     void SetBaseModel(const std::shared_ptr<IModel>& model) override {
         Model = std::dynamic_pointer_cast<T>(model);
     }
-    std::shared_ptr<platform::GameObject> SceneObject() const override { return gameObject(); }
+    platform::Ref<platform::GameObject> SceneObject() const override { return gameObject(); }
 
     // Activates the view's object, keeps the model and draws it.
     void UpdateView(const std::shared_ptr<T>& model) override {
-        if (const auto object = gameObject()) object->SetActive(true);
+        if (const auto object = gameObject().Get()) object->SetActive(true);
         Model = model;
         Show(model);
     }

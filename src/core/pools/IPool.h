@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/di/Lifecycle.h"
+#include "platform/objects/Ref.h"
 
 namespace core::pools {
 
@@ -10,10 +9,10 @@ namespace core::pools {
 template <class T>
 class IPool : public platform::IDisposable {
   public:
-    // An active object from the pool (a new one when none is free); null when none can be made.
-    virtual std::shared_ptr<T> Spawn() = 0;
+    // An active object from the pool (a new one when none is free); none when none can be made.
+    virtual platform::Ref<T> Spawn() = 0;
     // Parks an object of this pool again; anything else is ignored.
-    virtual void Despawn(const std::shared_ptr<T>& element) = 0;
+    virtual void Despawn(const platform::Ref<T>& element) = 0;
 };
 
 }  // namespace core::pools

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/pools/PoolInjection.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 
 namespace core::pools {
+
+void ObjectPool::Inject(platform::DiContainer& container) { container_ = container.handle(); }
 
 void ObjectPool::Initialize() {
     if (isInitialized_) return;
@@ -22,46 +24,44 @@ void ObjectPool::Initialize() {
     Expand(initialElements - static_cast<int>(pooledElements.size()));
 }
 
-std::shared_ptr<platform::GameObject> ObjectPool::Provide() {
+platform::Ref<platform::GameObject> ObjectPool::Provide() {
     PoolElement* element = FindFree();
     if (element == nullptr) {
-        if (!Expand()) return nullptr;
+        if (!Expand()) return {};
         element = &pooledElements.back();
     }
     element->IsUsed = true;
-    auto object = element->SceneObject.Get();
-    object->SetActive(true);
-    return object;
+    if (const auto object = element->SceneObject.Get()) object->SetActive(true);
+    return element->SceneObject;
 }
 
-bool ObjectPool::Free(const std::shared_ptr<platform::GameObject>& obj) {
+bool ObjectPool::Free(const platform::Ref<platform::GameObject>& obj) {
     PoolElement* element = Find(obj);
-    if (element == nullptr || !element->IsAlive()) return false;
+    const auto object = element ? element->SceneObject.Get() : nullptr;
+    if (!object) return false;
     element->IsUsed = false;
-    if (reparentOnFree) Park(*obj, true);
-    obj->SetActive(false);
+    if (reparentOnFree) Park(*object, true);
+    object->SetActive(false);
     return true;
 }
 
 void ObjectPool::FreeAll() {
     const auto snapshot = pooledElements;
-    for (const auto& element : snapshot) {
-        if (const auto object = element.SceneObject.Get()) Free(object);
-    }
+    for (const auto& element : snapshot) Free(element.SceneObject);
 }
 
-bool ObjectPool::Register(const std::shared_ptr<platform::GameObject>& obj) {
-    if (!obj) return false;
+bool ObjectPool::Register(const platform::Ref<platform::GameObject>& obj) {
+    const auto object = obj.Get();
+    if (!object) return false;
     pooledElements.emplace_back(obj, false);
-    Park(*obj, true);
-    obj->SetActive(false);
+    Park(*object, true);
+    object->SetActive(false);
     return true;
 }
 
-bool ObjectPool::Unregister(const std::shared_ptr<platform::GameObject>& obj) {
-    const platform::Ref<platform::GameObject> wanted(obj);
+bool ObjectPool::Unregister(const platform::Ref<platform::GameObject>& obj) {
     const auto it = std::find_if(pooledElements.begin(), pooledElements.end(),
-                                 [&](const PoolElement& element) { return element.SceneObject == wanted; });
+                                 [&](const PoolElement& element) { return element.SceneObject == obj; });
     if (it == pooledElements.end()) return false;
     PoolElement element = *it;
     pooledElements.erase(it);
@@ -69,16 +69,18 @@ bool ObjectPool::Unregister(const std::shared_ptr<platform::GameObject>& obj) {
     return true;
 }
 
-std::shared_ptr<platform::GameObject> ObjectPool::Expand() {
-    auto* engine = GetEngine();
-    if (!blueprint || engine == nullptr) {
+platform::Ref<platform::GameObject> ObjectPool::Expand() {
+    auto* world = GetWorld();
+    const auto templateObject = blueprint.Get();
+    if (!templateObject || world == nullptr) {
         platform::Log::Error("ObjectPool " + name() + " cannot make an object: no template or not live");
-        return nullptr;
+        return {};
     }
-    auto copy = engine->Instantiate(*blueprint, pooledParent.Get(), InjectCallback(container_));
-    if (!copy) return nullptr;
-    copy->transform().SetPosition(pooledPosition);
-    copy->SetActive(false);
+    const auto copy = world->Instantiate(*templateObject, pooledParent, InjectCallback(container_));
+    const auto object = copy.Get();
+    if (!object) return {};
+    object->transform().SetPosition(pooledPosition);
+    object->SetActive(false);
     Register(copy);
     return copy;
 }
@@ -89,10 +91,9 @@ void ObjectPool::Expand(int amount) {
     }
 }
 
-PoolElement* ObjectPool::Find(const std::shared_ptr<platform::GameObject>& obj) {
-    const platform::Ref<platform::GameObject> wanted(obj);
+PoolElement* ObjectPool::Find(const platform::Ref<platform::GameObject>& obj) {
     for (auto& element : pooledElements) {
-        if (element.SceneObject == wanted) return &element;
+        if (element.SceneObject == obj) return &element;
     }
     return nullptr;
 }
@@ -111,7 +112,7 @@ void ObjectPool::Dispose() {
 }
 
 void ObjectPool::Park(platform::GameObject& object, bool reparent) {
-    if (reparent) object.SetParent(pooledParent.Get(), true);
+    if (reparent) object.SetParent(pooledParent.Get().get(), true);
     object.transform().SetPosition(pooledPosition);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pools/PoolElement.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -25,27 +26,28 @@ class ObjectPool : public platform::Component, public platform::IInitializable, 
     int initialElements = 0;
     bool reparentOnFree = true;
     platform::Ref<platform::GameObject> pooledParent;
-    std::shared_ptr<platform::GameObject> blueprint;
+    platform::Ref<platform::GameObject>
+        blueprint;                            // a template in the scene or a detached one its owner keeps
     std::vector<PoolElement> pooledElements;  // may hold objects placed in the scene
 
-    void Inject(platform::DiContainer& container) override { container_ = &container; }
+    void Inject(platform::DiContainer& container) override;
 
     // Once: parks the listed objects, then grows to `initialElements`.
     void Initialize() override;
     bool IsInitialized() const { return isInitialized_; }
 
     // The oldest free object or a new one, marked used and activated; null when none can be made.
-    std::shared_ptr<platform::GameObject> Provide();
+    platform::Ref<platform::GameObject> Provide();
     // False for an object the pool does not hold.
-    bool Free(const std::shared_ptr<platform::GameObject>& obj);
+    bool Free(const platform::Ref<platform::GameObject>& obj);
     void FreeAll();
-    bool Register(const std::shared_ptr<platform::GameObject>& obj);
+    bool Register(const platform::Ref<platform::GameObject>& obj);
     // Takes the object out of the pool and destroys it.
-    bool Unregister(const std::shared_ptr<platform::GameObject>& obj);
-    std::shared_ptr<platform::GameObject> Expand();
+    bool Unregister(const platform::Ref<platform::GameObject>& obj);
+    platform::Ref<platform::GameObject> Expand();
     void Expand(int amount);
 
-    PoolElement* Find(const std::shared_ptr<platform::GameObject>& obj);
+    PoolElement* Find(const platform::Ref<platform::GameObject>& obj);
     PoolElement* FindFree();
 
     // Destroys every pooled object and empties the list.
@@ -55,7 +57,7 @@ class ObjectPool : public platform::Component, public platform::IInitializable, 
     void Park(platform::GameObject& object, bool reparent);
     void DropDestroyed();
 
-    platform::DiContainer* container_ = nullptr;  // the scene's container; outlives the scene's objects
+    platform::ContainerHandle container_;
     bool isInitialized_ = false;
 };
 

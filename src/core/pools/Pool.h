@@ -1,16 +1,18 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "core/pools/PoolInjection.h"
+#include "core/pools/PooledEntry.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/values/Vector.h"
 
 namespace core::pools {
@@ -21,89 +23,76 @@ namespace core::pools {
 template <class T>
 class Pool : public platform::Component {
   public:
-    struct PoolElement {
-        platform::Ref<T> sceneObject;
-        bool isUsed = false;
-    };
+    using PoolElement = PooledEntry<T>;
 
     std::weak_ptr<platform::Scene> sceneContext;
     platform::Vector3 pooledPosition;
     int initialElements = 0;
     platform::Ref<platform::GameObject> pooledParent;
-    std::shared_ptr<T> blueprint;  // its object must be kept alive by whoever sets it
+    platform::Ref<T> blueprint;  // a template in the scene or a detached one its owner keeps
     std::vector<PoolElement> pooledElements;
 
-    void Inject(platform::DiContainer& container) override { injector_ = &container; }
+    void Inject(platform::DiContainer& container) override { injector_ = container.handle(); }
 
     // Resets the listed elements (flag, position, parent; their activity stays), then grows to
     // `initialElements`.
     void Initialize() {
         if (const auto scene = sceneContext.lock(); scene && scene->container())
-            injector_ = scene->container().get();
-        DropDestroyed();
+            injector_ = scene->container()->handle();
+        DropDestroyed(pooledElements);
         for (auto& element : pooledElements) {
             element.isUsed = false;
-            if (const auto object = element.sceneObject.Get()) Park(*object->gameObject());
+            if (const auto object = ObjectOf(element.sceneObject)) Park(*object);
         }
         Expand(initialElements - static_cast<int>(pooledElements.size()));
     }
 
-    std::shared_ptr<T> Provide() {
-        PoolElement* element = FindFree();
-        if (element == nullptr) {
-            if (!Expand()) return nullptr;
-            element = &pooledElements.back();
-        }
-        element->isUsed = true;
-        auto object = element->sceneObject.Get();
-        object->gameObject()->SetActive(true);
-        return object;
+    platform::Ref<T> Provide() {
+        return TakeFree(pooledElements, [this] { return static_cast<bool>(Expand()); });
     }
 
-    bool Free(const std::shared_ptr<T>& obj) {
-        PoolElement* element = Find(obj);
-        if (element == nullptr || !element->sceneObject) return false;
+    bool Free(const platform::Ref<T>& obj) {
+        PoolElement* element = FindEntry(pooledElements, obj);
+        const auto object = element ? ObjectOf(element->sceneObject) : nullptr;
+        if (!object) return false;
         element->isUsed = false;
-        obj->gameObject()->SetActive(false);
-        Park(*obj->gameObject());
+        object->SetActive(false);
+        Park(*object);
         return true;
     }
 
     void FreeAll() {
         const auto snapshot = pooledElements;
-        for (const auto& element : snapshot) {
-            if (const auto object = element.sceneObject.Get()) Free(object);
-        }
+        for (const auto& element : snapshot) Free(element.sceneObject);
     }
 
-    bool Register(const std::shared_ptr<T>& obj) {
-        if (!obj) return false;
+    bool Register(const platform::Ref<T>& obj) {
+        const auto object = ObjectOf(obj);
+        if (!object) return false;
         pooledElements.push_back({obj, false});
-        Park(*obj->gameObject());
-        obj->gameObject()->SetActive(false);
+        Park(*object);
+        object->SetActive(false);
         return true;
     }
 
-    bool Unregister(const std::shared_ptr<T>& obj) {
-        const platform::Ref<T> wanted(obj);
-        const auto it =
-            std::find_if(pooledElements.begin(), pooledElements.end(),
-                         [&](const PoolElement& element) { return element.sceneObject == wanted; });
-        if (it == pooledElements.end()) return false;
-        pooledElements.erase(it);
-        const auto owner = obj->gameObject();
-        if (auto* engine = owner ? owner->GetEngine() : nullptr) engine->Destroy(*owner);
+    bool Unregister(const platform::Ref<T>& obj) {
+        PoolElement* element = FindEntry(pooledElements, obj);
+        if (element == nullptr) return false;
+        pooledElements.erase(pooledElements.begin() + (element - pooledElements.data()));
+        const auto owner = ObjectOf(obj);
+        if (auto* world = owner ? owner->GetWorld() : nullptr) world->Destroy(*owner);
         return true;
     }
 
-    std::shared_ptr<T> Expand() {
-        auto* engine = GetEngine();
-        if (!blueprint || !blueprint->gameObject() || engine == nullptr) {
+    platform::Ref<T> Expand() {
+        auto* world = GetWorld();
+        const auto templateComponent = blueprint.Get();
+        if (!templateComponent || !templateComponent->gameObject() || world == nullptr) {
             platform::Log::Error("Pool " + name() + " cannot make an object: no template or not live");
-            return nullptr;
+            return {};
         }
-        auto copy = engine->Instantiate(*blueprint, nullptr, InjectCallback(injector_));
-        if (!copy) return nullptr;
+        const auto copy = world->Instantiate(*templateComponent, {}, InjectCallback(injector_));
+        if (!copy) return {};
         Register(copy);
         return copy;
     }
@@ -114,16 +103,10 @@ class Pool : public platform::Component {
         }
     }
 
-    PoolElement* Find(const std::shared_ptr<T>& obj) {
-        const platform::Ref<T> wanted(obj);
-        for (auto& element : pooledElements) {
-            if (element.sceneObject == wanted) return &element;
-        }
-        return nullptr;
-    }
+    PoolElement* Find(const platform::Ref<T>& obj) { return FindEntry(pooledElements, obj); }
 
     PoolElement* FindFree() {
-        DropDestroyed();
+        DropDestroyed(pooledElements);
         for (auto& element : pooledElements) {
             if (!element.isUsed) return &element;
         }
@@ -131,16 +114,17 @@ class Pool : public platform::Component {
     }
 
   private:
+    static std::shared_ptr<platform::GameObject> ObjectOf(const platform::Ref<T>& component) {
+        const auto live = component.Get();
+        return live ? live->gameObject().Get() : nullptr;
+    }
+
     void Park(platform::GameObject& object) {
-        object.SetParent(pooledParent.Get(), true);
+        object.SetParent(pooledParent.Get().get(), true);
         object.transform().SetPosition(pooledPosition);
     }
 
-    void DropDestroyed() {
-        std::erase_if(pooledElements, [](const PoolElement& element) { return !element.sceneObject; });
-    }
-
-    platform::DiContainer* injector_ = nullptr;
+    platform::ContainerHandle injector_;
 };
 
 }  // namespace core::pools

@@ -1,12 +1,12 @@
 #include "core/pools/PoolElement.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 
 namespace core::pools {
 
 void PoolElement::Dispose() {
     if (const auto object = SceneObject.Get()) {
-        if (auto* engine = object->GetEngine()) engine->Destroy(*object);
+        if (auto* world = object->GetWorld()) world->Destroy(*object);
     }
     IsUsed = false;
 }

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 
 namespace core::pools {
 
-// Has the container inject every component of an object and its descendants, inactive ones included.
-inline void InjectGameObject(platform::DiContainer* container, const platform::GameObject& object) {
-    if (container == nullptr) return;
+// Has the container inject every component of an object and its descendants, inactive ones included;
+// nothing once the container is gone.
+inline void InjectGameObject(const platform::ContainerHandle& handle, const platform::GameObject& object) {
+    const auto container = handle.Get();
+    if (!container) return;
     for (const auto& component : object.GetComponentsInChildren<platform::Component>(true)) {
-        container->Inject(component);
+        container->Inject(component.Get());
     }
 }
 
-// An Instantiate callback that injects each new component before it wakes; empty without a container.
-inline platform::ComponentCallback InjectCallback(platform::DiContainer* container) {
-    if (container == nullptr) return {};
-    return [container](platform::Component& component) { container->Inject(component.shared_from_this()); };
+// An Instantiate callback that injects each new component before it wakes; it injects nothing once the
+// container is gone, and is empty without one.
+inline platform::ComponentCallback InjectCallback(const platform::ContainerHandle& handle) {
+    if (!handle) return {};
+    return [handle](platform::Component& component) {
+        if (const auto container = handle.Get()) container->Inject(component.shared_from_this());
+    };
 }
 
 }  // namespace core::pools

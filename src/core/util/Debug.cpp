@@ -36,7 +36,9 @@ std::string Format(std::string_view format, const platform::Object* sender) {
 
 }  // namespace
 
-bool Debug::isDebugBuild(const platform::Engine& engine) { return engine.build().isDevelopmentBuild; }
+bool Debug::isDebugBuild(const platform::Engine& engine) {
+    return engine.application().build().isDevelopmentBuild;
+}
 
 void Debug::EnableLogs() { platform::Log::SetEnabled(true); }
 void Debug::DisableLogs() { platform::Log::SetEnabled(false); }
@@ -49,7 +51,9 @@ void Debug::InternalLog(std::string_view message, const platform::Object*) { pla
 void Debug::InternalLogWarning(std::string_view message, const platform::Object*) {
     platform::Log::Warning(message);
 }
-void Debug::InternalLogError(std::string_view message, const platform::Object*) { platform::Log::Error(message); }
+void Debug::InternalLogError(std::string_view message, const platform::Object*) {
+    platform::Log::Error(message);
+}
 
 void Debug::InternalLogFormat(std::string_view format, const platform::Object* sender) {
     platform::Log::Info(Format(format, sender));

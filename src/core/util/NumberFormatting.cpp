@@ -1,5 +1,6 @@
 #include "core/util/NumberFormatting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -70,10 +71,14 @@ struct Pattern {
     int maxDecimals = 2;
 };
 
+// The most decimals a standard format shows; a larger precision is held to it. A double's shortest text has
+// at most 17 digits, so every further decimal is a zero.
+constexpr int kMaxDecimals = 100;
+
 Pattern Standard(char kind, int decimals) {
     Pattern p;
     p.grouping = kind == 'N';
-    p.minDecimals = p.maxDecimals = decimals;
+    p.minDecimals = p.maxDecimals = std::clamp(decimals, 0, kMaxDecimals);
     return p;
 }
 
@@ -84,6 +89,8 @@ bool ParseStandard(std::string_view format, const platform::NumberFormatInfo& in
     int decimals = info.numberDecimalDigits;
     if (format.size() > 1) {
         const auto digits = format.substr(1);
+        // Digits only: from_chars would take a leading minus sign, and "N-1" is no standard format.
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return false;
     }

@@ -10,8 +10,9 @@ namespace core::util {
 // Numeric format strings for display texts.
 //
 // Standard forms: "N<d>" (group separators, d decimals; culture's default decimals without d) and
-// "F<d>" (no groups). Custom patterns of '#', '0', ',' and '.': '0' is a required digit, '#' an optional one,
-// a ',' between integer placeholders turns on grouping, the placeholders after '.' fix the decimals
+// "F<d>" (no groups). d is digits only ("N-1" is no standard format) and at most 100 decimals are shown.
+// Custom patterns of '#', '0', ',' and '.': '0' is a required digit, '#' an optional one, a ',' between
+// integer placeholders turns on grouping, the placeholders after '.' fix the decimals
 // ("#,0.00", "#,0", "#0", "00"); other characters around the number are copied. Anything else formats as
 // "N<culture default>".
 //

@@ -38,7 +38,7 @@ class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, publ
     void InstallBindings(platform::DiContainer& container) override {
         std::filesystem::path folder = persistentDataPath;
         if (folder.empty()) {
-            if (const auto* engine = this->GetEngine()) folder = engine->persistentDataPath();
+            if (const auto* engine = this->GetEngine()) folder = engine->application().persistentDataPath();
         }
         container.BindInterfacesAndSelfTo<SaveService<T>, ISaveService, ISaveEventListener>()
             .FromMethod([folder](platform::DiContainer& c) {

@@ -16,6 +16,7 @@
 #include "data/server/OnCallBaseOk.h"
 #include "data/server/ServerTimeController.h"
 #include "platform/di/DiContainer.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace data::server {
@@ -40,7 +41,8 @@ void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
     AddParameter<float>("version", _gameSettings ? _gameSettings->APP_VERSION : 0.0f);
     AddParameter<int>("protocol_version", 2);
     AddParameter("os", "ANDROID");
-    AddParameter<int>("time_zone_diff", _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
+    AddParameter<int>("time_zone_diff",
+                      _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
     _actionOnOk = std::move(actionOnOk);
     _actionOnFail = std::move(actionOnFail);
     if (_serverEventsListener) _serverEventsListener->OnServerCallStart(*this);
@@ -81,18 +83,17 @@ void CallBase::ProcessResult() {
 
 void CallBase::SendFailureAnalytics(std::string_view name) {
     // Reporting must never change which path the call takes.
-    try {
-        if (!_analyticsProvider) return;
+    if (!_analyticsProvider) return;
+    platform::Guarded("Call failure report", [&] {
         nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
         for (const auto& [key, value] : callParameters) {
             if (key == "session") continue;
             parameters[key] = value.ToText();
         }
-        _analyticsProvider->SendEvent(ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
-                                                 parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("Call failure report could not be sent: ") + e.what());
-    }
+        _analyticsProvider->SendEvent(
+            ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
+                       parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    });
 }
 
 bool CallBase::PopulateReply(const core::json::IJsonSystem& json, std::string_view reply) {

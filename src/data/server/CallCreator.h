@@ -15,9 +15,9 @@ namespace data::server {
 // T: constructed, injected by the container (Inject), then its OnInjected hook (route, session).
 template <class T>
 class CallCreator : public ICallCreator, public std::enable_shared_from_this<CallCreator<T>> {
-public:
+  public:
     void Inject(platform::DiContainer& container) {
-        container_ = &container;
+        container_ = container.handle();
         callFactory = container.Resolve<CallFactory>();
     }
     void OnInjected() {
@@ -28,18 +28,18 @@ public:
         // Checked here: T is still incomplete where its nested Factory is declared.
         static_assert(std::is_base_of_v<CallBase, T>, "a call creator makes calls");
         auto call = std::make_shared<T>();
-        if (container_) {
-            if constexpr (platform::HasInject<T>) call->Inject(*container_);
+        if (const auto container = container_.Get()) {
+            if constexpr (platform::HasInject<T>) call->Inject(*container);
             if constexpr (platform::HasOnInjected<T>) call->OnInjected();
         }
         return call;
     }
 
-protected:
+  protected:
     std::shared_ptr<CallFactory> callFactory;
 
-private:
-    platform::DiContainer* container_ = nullptr;  // the container that holds this creator outlives it
+  private:
+    platform::ContainerHandle container_;
 };
 
 }  // namespace data::server

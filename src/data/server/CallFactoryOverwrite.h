@@ -13,11 +13,12 @@ namespace data::server {
 // Makes every request for ORIGINAL_CALL produce NEW_CALL (resolved from the container, which must bind
 // it as a transient), silently replacing ORIGINAL_CALL's creator.
 template <class ORIGINAL_CALL, class NEW_CALL>
-class CallFactoryOverwrite : public ICallCreator,
-                             public std::enable_shared_from_this<CallFactoryOverwrite<ORIGINAL_CALL, NEW_CALL>> {
-public:
+class CallFactoryOverwrite
+    : public ICallCreator,
+      public std::enable_shared_from_this<CallFactoryOverwrite<ORIGINAL_CALL, NEW_CALL>> {
+  public:
     void Inject(platform::DiContainer& container) {
-        _container = &container;
+        _container = container.handle();
         callFactory = container.Resolve<CallFactory>();
     }
     void OnInjected() {
@@ -26,12 +27,13 @@ public:
 
     [[nodiscard]] std::shared_ptr<CallBase> CreateCall() override {
         static_assert(std::is_base_of_v<ORIGINAL_CALL, NEW_CALL>, "the replacement must be an ORIGINAL_CALL");
-        return _container ? std::static_pointer_cast<CallBase>(_container->Resolve<NEW_CALL>()) : nullptr;
+        const auto container = _container.Get();
+        return container ? std::static_pointer_cast<CallBase>(container->Resolve<NEW_CALL>()) : nullptr;
     }
 
-private:
+  private:
     std::shared_ptr<CallFactory> callFactory;
-    platform::DiContainer* _container = nullptr;
+    platform::ContainerHandle _container;
 };
 
 }  // namespace data::server

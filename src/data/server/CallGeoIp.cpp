@@ -1,6 +1,5 @@
 #include "data/server/CallGeoIp.h"
 
-#include <exception>
 #include <utility>
 
 #include "core/analytics_events/ErrorEvent.h"
@@ -9,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/IPreferences.h"
 #include "platform/routines/Waits.h"
@@ -49,10 +49,10 @@ platform::Routine CallGeoIp::CheckIp(OnOk onOk, OnFail onFail) {
 
     const platform::HttpResponse& response = pending->response();
     platform::Log::Info("#networking# Geo ip result: " + response.body);
-    try {
+    platform::Guarded("Geo ip callback", [&] {
         if (response.networkError || response.statusCode != 200) {
             if (onFail) onFail();
-            co_return;
+            return;
         }
         GeoIpResult fresh;
         if (json_ && json_->PopulateObject(response.body, fresh)) {
@@ -60,18 +60,17 @@ platform::Routine CallGeoIp::CheckIp(OnOk onOk, OnFail onFail) {
             if (onOk) {
                 if (json_->PopulateObject(response.body, geoData_)) onOk(geoData_);
             }
-            co_return;
+            return;
         }
         if (onFail) {
             if (_analyticsProvider) {
                 _analyticsProvider->SendEvent(core::analytics_events::ErrorEvent(
-                    "GEOIP_FAILED", core::analytics_events::ErrorEvent::ESeverity::Error, "Failed to get Geo IP"));
+                    "GEOIP_FAILED", core::analytics_events::ErrorEvent::ESeverity::Error,
+                    "Failed to get Geo IP"));
             }
             onFail();
         }
-    } catch (const std::exception& e) {
-        platform::Log::Exception(std::string("Geo ip callback failed: ") + e.what());
-    }
+    });
 }
 
 }  // namespace data::server

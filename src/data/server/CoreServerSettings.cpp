@@ -1,16 +1,14 @@
 #include "data/server/CoreServerSettings.h"
 
-#include <array>
-#include <utility>
-
 #include "data/server/StringCipher.h"
 #include "platform/log/Log.h"
+#include "platform/values/EnumNames.h"
 
 namespace data::server {
 
 namespace {
 
-constexpr std::array<std::pair<eSelectedServer, std::string_view>, 4> kServerNames = {{
+constexpr platform::EnumNames<eSelectedServer, 4> kServerNames = {{
     {eSelectedServer::local, "local"},
     {eSelectedServer::development, "development"},
     {eSelectedServer::production, "production"},
@@ -19,18 +17,10 @@ constexpr std::array<std::pair<eSelectedServer, std::string_view>, 4> kServerNam
 
 }  // namespace
 
-std::string_view ToString(eSelectedServer server) {
-    for (const auto& [value, name] : kServerNames) {
-        if (value == server) return name;
-    }
-    return "local";
-}
+std::string_view ToString(eSelectedServer server) { return platform::NameOf(kServerNames, server, "local"); }
 
 std::optional<eSelectedServer> ParseSelectedServer(std::string_view text) {
-    for (const auto& [value, name] : kServerNames) {
-        if (name == text) return value;
-    }
-    return std::nullopt;
+    return platform::FromName(kServerNames, text);
 }
 
 CoreServerSettings::CoreServerSettings() {
@@ -50,7 +40,8 @@ std::optional<std::string> CoreServerSettings::serverHash() {
     if (_serverHash.empty()) return std::string();
     auto key = StringCipher::Decrypt(_serverHash, _passPhrase);
     if (!key) {
-        platform::Log::Error("CoreServerSettings: the stored server hash cannot be deciphered; requests cannot be signed");
+        platform::Log::Error(
+            "CoreServerSettings: the stored server hash cannot be deciphered; requests cannot be signed");
         return std::nullopt;
     }
     _decryptedServerHash = std::move(*key);

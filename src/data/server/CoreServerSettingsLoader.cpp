@@ -1,6 +1,7 @@
 #include "data/server/CoreServerSettingsLoader.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace data::server {
@@ -15,12 +16,12 @@ Json ReadDocument(const std::string& path) {
         platform::Log::Error("CoreServerSettings: settings asset not found: " + path);
         return Json::object();
     }
-    Json document = Json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    auto document = platform::JsonText::Parse(*text);
+    if (!document || !document->is_object()) {
         platform::Log::Error("CoreServerSettings: settings asset is not a JSON object: " + path);
         return Json::object();
     }
-    return document;
+    return std::move(*document);
 }
 
 void WarnBadMember(const std::string& key) {
@@ -30,23 +31,29 @@ void WarnBadMember(const std::string& key) {
 void Read(const Json& document, const std::string& key, std::string& target) {
     const auto it = document.find(key);
     if (it == document.end()) return;
-    if (it->is_string()) target = it->get<std::string>();
-    else WarnBadMember(key);
+    if (it->is_string())
+        target = it->get<std::string>();
+    else
+        WarnBadMember(key);
 }
 
 void Read(const Json& document, const std::string& key, bool& target) {
     const auto it = document.find(key);
     if (it == document.end()) return;
-    if (it->is_boolean()) target = it->get<bool>();
-    else WarnBadMember(key);
+    if (it->is_boolean())
+        target = it->get<bool>();
+    else
+        WarnBadMember(key);
 }
 
 void Read(const Json& document, const std::string& key, eSelectedServer& target) {
     const auto it = document.find(key);
     if (it == document.end()) return;
     const auto server = it->is_string() ? ParseSelectedServer(it->get<std::string>()) : std::nullopt;
-    if (server) target = *server;
-    else WarnBadMember(key);
+    if (server)
+        target = *server;
+    else
+        WarnBadMember(key);
 }
 
 void ReadServerList(const Json& document, CoreServerSettings& settings) {
@@ -55,8 +62,10 @@ void ReadServerList(const Json& document, CoreServerSettings& settings) {
     if (!it->is_object()) return WarnBadMember("serverList");
     for (const auto& [name, address] : it->items()) {
         const auto server = ParseSelectedServer(name);
-        if (server && address.is_string()) settings.serverList[*server] = address.get<std::string>();
-        else WarnBadMember("serverList." + name);
+        if (server && address.is_string())
+            settings.serverList[*server] = address.get<std::string>();
+        else
+            WarnBadMember("serverList." + name);
     }
 }
 

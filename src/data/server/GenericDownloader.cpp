@@ -1,19 +1,22 @@
 #include "data/server/GenericDownloader.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Waits.h"
 
 namespace data::server {
 
-void GenericDownloader::Inject(platform::DiContainer& container) { http_ = container.Resolve<platform::IHttpClient>(); }
+void GenericDownloader::Inject(platform::DiContainer& container) {
+    http_ = container.Resolve<platform::IHttpClient>();
+}
 
-void GenericDownloader::DownloadText(const std::string& url, int retries, float seconds, OnOk onOk, OnFail onFail) {
+void GenericDownloader::DownloadText(const std::string& url, int retries, float seconds, OnOk onOk,
+                                     OnFail onFail) {
     (void)seconds;
     StartRoutine(Download(url, retries, std::move(onOk), std::move(onFail)));
 }
@@ -25,18 +28,15 @@ platform::Routine GenericDownloader::Download(std::string url, int retries, OnOk
         const platform::WaitUntil answered([pending] { return pending->answered(); });
         co_await answered;
         const platform::HttpResponse& response = pending->response();
-        try {
-            if (!response.networkError) {
-                if (onOk) onOk(response.body);
-                co_return;
-            }
-            platform::Log::Error("ERROR DOWNLOADING " + url + " Pending retries: " + std::to_string(left));
-            --left;
-            if (left == 0 && onFail) onFail(static_cast<int>(response.statusCode));
-        } catch (const std::exception& e) {
-            platform::Log::Exception("Download callback failed for " + url + ": " + e.what());
+        const auto what = [&url] { return "Download callback for " + url; };
+        if (!response.networkError) {
+            if (onOk) platform::Guarded(what, [&] { onOk(response.body); });
             co_return;
         }
+        platform::Log::Error("ERROR DOWNLOADING " + url + " Pending retries: " + std::to_string(left));
+        --left;
+        if (left == 0 && onFail)
+            platform::Guarded(what, [&] { onFail(static_cast<int>(response.statusCode)); });
     }
 }
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/values/DateTime.h"
-#include "platform/values/TimeSpan.h"
+#include "platform/device/IDeviceClock.h"
 
 namespace data::server {
 
-// The device's own wall clock, which the player can set to anything; only the server clock corrects it.
-class IDeviceClock {
-public:
-    virtual ~IDeviceClock() = default;
-    [[nodiscard]] virtual platform::DateTime UtcNow() const = 0;
-    // Local time minus UTC at this moment (+5:30 east of Greenwich, -3:00 west).
-    [[nodiscard]] virtual platform::TimeSpan LocalUtcOffset() const = 0;
-};
+// The device clock lives in the platform layer; the server layer keeps its former name.
+using IDeviceClock = platform::IDeviceClock;
 
 }  // namespace data::server

@@ -2,13 +2,16 @@
 
 #include <utility>
 
-#include "core/util/DateUtils.h"
+#include "core/util/DateTimeExtensions.h"
 
 namespace data::server {
 
-ServerTimeController::ServerTimeController(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
-                                           std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime)
-    : _messageBus(std::move(messageBus)), _deviceClock(std::move(deviceClock)), _frameTime(std::move(frameTime)) {}
+ServerTimeController::ServerTimeController(
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
+    std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime)
+    : _messageBus(std::move(messageBus)),
+      _deviceClock(std::move(deviceClock)),
+      _frameTime(std::move(frameTime)) {}
 
 int ServerTimeController::DeviceUtcSeconds() const {
     return _deviceClock ? core::util::DateTimeExtensions::ToTimestamp(_deviceClock->UtcNow()) : 0;

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "data/server/IDeviceClock.h"
+#include "platform/device/SystemDeviceClock.h"
 
 namespace data::server {
 
-// The operating system's clock and time zone.
-class SystemDeviceClock : public IDeviceClock {
-public:
-    [[nodiscard]] platform::DateTime UtcNow() const override;
-    [[nodiscard]] platform::TimeSpan LocalUtcOffset() const override;
-};
+using SystemDeviceClock = platform::SystemDeviceClock;
 
 }  // namespace data::server

@@ -30,7 +30,9 @@ using Categories = std::vector<std::string>;
 
 std::string Route(const std::shared_ptr<CallBase>& call) { return call ? call->command() : std::string(); }
 
-std::map<std::string, std::string> Received(std::string_view reply) { return {{"Received", MaskSession(reply)}}; }
+std::map<std::string, std::string> Received(std::string_view reply) {
+    return {{"Received", MaskSession(reply)}};
+}
 
 std::string ReplaceFirst(std::string text, std::string_view placeholder, std::string_view value) {
     const auto at = text.find(placeholder);
@@ -43,36 +45,27 @@ std::string ReplaceFirst(std::string text, std::string_view placeholder, std::st
 WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
-    std::shared_ptr<const core::json::IJsonSystem> json, std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem)
+    std::shared_ptr<const core::json::IJsonSystem> json,
+    std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem)
     : _messageBus(std::move(messageBus)),
       _analyticsProvider(std::move(analyticsProvider)),
       _json(std::move(json)),
       _assertionSystem(std::move(assertionSystem)) {}
 
-// The bus holds plain pointers to the handlers.
-WebCallJsonEngineEventsHandler::~WebCallJsonEngineEventsHandler() { Dispose(); }
-
 void WebCallJsonEngineEventsHandler::Initialize() {
-    if (!_messageBus || subscribed_) return;
+    if (!_messageBus || !subscriptions_.empty()) return;
     using H = WebCallJsonEngineEventsHandler;
-    _messageBus->SubscribeToGlobalBus<CallStartedEvent>(this, &H::OnCallStarted);
-    _messageBus->SubscribeToGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess);
-    _messageBus->SubscribeToGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError);
-    _messageBus->SubscribeToGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError);
-    _messageBus->SubscribeToGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError);
-    subscribed_ = true;
+    subscriptions_.push_back(_messageBus->SubscribeToGlobalBus<CallStartedEvent>(this, &H::OnCallStarted));
+    subscriptions_.push_back(_messageBus->SubscribeToGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess));
+    subscriptions_.push_back(
+        _messageBus->SubscribeToGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError));
+    subscriptions_.push_back(
+        _messageBus->SubscribeToGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError));
+    subscriptions_.push_back(
+        _messageBus->SubscribeToGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError));
 }
 
-void WebCallJsonEngineEventsHandler::Dispose() {
-    if (!_messageBus || !subscribed_) return;
-    using H = WebCallJsonEngineEventsHandler;
-    _messageBus->UnSubscribeFromGlobalBus<CallStartedEvent>(this, &H::OnCallStarted);
-    _messageBus->UnSubscribeFromGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess);
-    _messageBus->UnSubscribeFromGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError);
-    _messageBus->UnSubscribeFromGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError);
-    _messageBus->UnSubscribeFromGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError);
-    subscribed_ = false;
-}
+void WebCallJsonEngineEventsHandler::Dispose() { subscriptions_.clear(); }
 
 std::string WebCallJsonEngineEventsHandler::RouteName(std::string_view route) {
     std::string name;
@@ -87,7 +80,8 @@ std::string WebCallJsonEngineEventsHandler::RouteName(std::string_view route) {
 bool WebCallJsonEngineEventsHandler::IsIgnoredServerCode(int code) {
     using errors::ErrorCodes;
     return ErrorCodes::IsNonErrorCode(code) || code == ErrorCodes::SocialNetworkLinkNone ||
-           code == ErrorCodes::SocialNetworkLinkAlreadyExists || code == ErrorCodes::SocialNetworkLinkDoesNotExist;
+           code == ErrorCodes::SocialNetworkLinkAlreadyExists ||
+           code == ErrorCodes::SocialNetworkLinkDoesNotExist;
 }
 
 void WebCallJsonEngineEventsHandler::OnCallStarted(const CallStartedEvent& event) {
@@ -101,18 +95,19 @@ void WebCallJsonEngineEventsHandler::OnCallStarted(const CallStartedEvent& event
 
 void WebCallJsonEngineEventsHandler::OnCallSuccess(const CallSuccessEvent& event) {
     if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(
-        DesignEvent(RouteName(Route(event.Call)), Received(event.Reply), Categories{"Server", "Calls", "Success"}));
+    _analyticsProvider->SendEvent(DesignEvent(RouteName(Route(event.Call)), Received(event.Reply),
+                                              Categories{"Server", "Calls", "Success"}));
 }
 
 void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEvent& event) {
     if (!_analyticsProvider) return;
     const std::string route = Route(event.Call);
     // Masked whole: the exception's own text may quote the reply.
-    std::string message = MaskSession("Client failed to process reply for call " + route + ".\nException:" +
-                                      event.Exception.Message + "\nStack Trace:\n" + event.Exception.StackTrace +
-                                      "\nReply:\n" + event.Reply);
-    _analyticsProvider->SendEvent(ErrorEvent("CLIENT_ERROR_" + route, ErrorEvent::ESeverity::Critical, std::move(message)));
+    std::string message = MaskSession("Client failed to process reply for call " + route +
+                                      ".\nException:" + event.Exception.Message + "\nStack Trace:\n" +
+                                      event.Exception.StackTrace + "\nReply:\n" + event.Reply);
+    _analyticsProvider->SendEvent(
+        ErrorEvent("CLIENT_ERROR_" + route, ErrorEvent::ESeverity::Critical, std::move(message)));
     _analyticsProvider->SendEvent(DesignEvent(RouteName(route), Received(event.Reply),
                                               Categories{"Server", "Calls", "Client Critical Failure"}));
 }
@@ -121,26 +116,28 @@ void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEven
     if (IsIgnoredServerCode(event.ErrorCode)) return;
     const std::string route = Route(event.Call);
     if (_assertionSystem) {
-        const std::string message =
-            ReplaceFirst(ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
+        const std::string message = ReplaceFirst(
+            ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
         _assertionSystem->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
     }
     if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(DesignEvent(errors::ErrorCodesInverse::GetStringFromCode(event.ErrorCode, "Unknown"),
-                                              Received(event.Reply),
-                                              Categories{"Server", "Calls", "Server Failure", RouteName(route)}));
+    _analyticsProvider->SendEvent(DesignEvent(
+        errors::ErrorCodesInverse::GetStringFromCode(event.ErrorCode, "Unknown"), Received(event.Reply),
+        Categories{"Server", "Calls", "Server Failure", RouteName(route)}));
 }
 
 void WebCallJsonEngineEventsHandler::OnCallProxyError(const CallProxyErrorEvent& event) {
     const std::string route = Route(event.Call);
     if (_assertionSystem) {
-        _assertionSystem->IsEqual(0, event.ErrorCode,
-                                  ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
-                                  core::frameworks::EErrorMode::OnFalse);
+        _assertionSystem->IsEqual(
+            0, event.ErrorCode,
+            ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
+            core::frameworks::EErrorMode::OnFalse);
     }
     if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(DesignEvent("PROXY_ERROR", Received(event.Reply),
-                                              Categories{"Server", "Calls", "Proxy Error", RouteName(route)}));
+    _analyticsProvider->SendEvent(
+        DesignEvent("PROXY_ERROR", Received(event.Reply),
+                    Categories{"Server", "Calls", "Proxy Error", RouteName(route)}));
 }
 
 }  // namespace data::server

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/messaging/Subscription.h"
 #include "platform/di/Lifecycle.h"
 
 namespace core::analytics_events {
@@ -30,12 +32,12 @@ struct CallProxyErrorEvent;
 // Turns the call engine's five bus events into analytics, and real server and proxy failures into
 // assertion reports. Session values are masked in every text it sends.
 class WebCallJsonEngineEventsHandler : public platform::IInitializable, public platform::IDisposable {
-public:
-    WebCallJsonEngineEventsHandler(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
-                                   std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
-                                   std::shared_ptr<const core::json::IJsonSystem> json,
-                                   std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem);
-    ~WebCallJsonEngineEventsHandler() override;
+  public:
+    WebCallJsonEngineEventsHandler(
+        std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
+        std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
+        std::shared_ptr<const core::json::IJsonSystem> json,
+        std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem);
     WebCallJsonEngineEventsHandler(const WebCallJsonEngineEventsHandler&) = delete;
     WebCallJsonEngineEventsHandler& operator=(const WebCallJsonEngineEventsHandler&) = delete;
 
@@ -53,12 +55,13 @@ public:
     void OnCallClientError(const CallClientErrorEvent& event);
     void OnCallProxyError(const CallProxyErrorEvent& event);
 
-private:
+  private:
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
     std::shared_ptr<const core::json::IJsonSystem> _json;
     std::shared_ptr<core::frameworks::IAssertionSystem> _assertionSystem;
-    bool subscribed_ = false;
+    // Declared last: they end before the members their handlers use.
+    std::vector<core::messaging::Subscription> subscriptions_;
 };
 
 }  // namespace data::server

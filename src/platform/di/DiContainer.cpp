@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/log/TypeName.h"
 
@@ -32,7 +32,9 @@ bool Contains(const std::vector<const T*>& seen, const T* item) {
 
 }  // namespace
 
-DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {}
+DiContainer::DiContainer(DiContainer* parent) : parent_(parent ? parent->handle() : ContainerHandle()) {}
+
+DiContainer::DiContainer(ContainerHandle parent) : parent_(std::move(parent)) {}
 
 DiContainer::~DiContainer() {
     Dispose();
@@ -41,16 +43,19 @@ DiContainer::~DiContainer() {
     while (!bindings_.empty()) bindings_.pop_back();
 }
 
-std::shared_ptr<DiContainer> DiContainer::Handle() { return std::shared_ptr<DiContainer>(std::shared_ptr<void>(), this); }
+ContainerHandle DiContainer::handle() {
+    if (auto owned = weak_from_this(); !owned.expired()) return ContainerHandle(std::move(owned));
+    return ContainerHandle(std::shared_ptr<DiContainer>(life_, this));
+}
+
+std::shared_ptr<DiContainer> ContainerHandle::Get() const {
+    auto container = container_.lock();
+    return container && !container->IsDisposed() ? container : nullptr;
+}
 
 void DiContainer::Install(Installer& installer) {
-    try {
-        installer.InstallBindings(*this);
-    } catch (const std::exception& error) {
-        Log::Exception(std::string("Installer failed: ") + error.what());
-    } catch (...) {
-        Log::Exception(std::string("Installer failed: ") + "unknown exception");
-    }
+    Guarded([&] { return "Installer " + platform::TypeName(typeid(installer)); },
+            [&] { installer.InstallBindings(*this); });
 }
 
 void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
@@ -90,31 +95,27 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
 }
 
 bool DiContainer::HasKey(const BindingKey& key) const {
-    for (const DiContainer* container = this; container; container = container->parent_) {
-        if (container->byKey_.contains(key)) return true;
-    }
-    return false;
+    if (byKey_.contains(key)) return true;
+    const auto parent = parent_.Get();
+    return parent && parent->HasKey(key);
 }
 
 std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string& id, bool reportMissing) {
     const BindingKey key{type, id};
-    for (DiContainer* container = this; container; container = container->parent_) {
+    std::shared_ptr<DiContainer> held;  // keeps each parent alive while it is searched
+    for (DiContainer* container = this; container; container = held.get()) {
         auto found = container->byKey_.find(key);
         if (found != container->byKey_.end()) return container->Produce(*found->second, type);
+        held = container->parent_.Get();
     }
     if (reportMissing) Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": no binding");
     return nullptr;
 }
 
 std::shared_ptr<void> DiContainer::Create(detail::Binding& binding) {
-    try {
-        return binding.create(*this);
-    } catch (const std::exception& error) {
-        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + error.what());
-    } catch (...) {
-        Log::Exception("DiContainer: creating " + binding.concreteName + " failed: " + "unknown exception");
-    }
-    return nullptr;
+    return Guarded([&] { return "DiContainer: creating " + binding.concreteName; },
+                   [&] { return binding.create(*this); })
+        .value_or(nullptr);
 }
 
 std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_index type) {
@@ -147,20 +148,16 @@ bool DiContainer::EnsureInstance(detail::Binding& binding) {
 }
 
 bool DiContainer::WasInjected(const void* object) const {
-    return std::any_of(injected_.begin(), injected_.end(),
-                       [object](const Injected& entry) { return entry.identity == object && !entry.alive.expired(); });
+    return std::any_of(injected_.begin(), injected_.end(), [object](const Injected& entry) {
+        return entry.identity == object && !entry.alive.expired();
+    });
 }
 
 void DiContainer::InjectInstance(detail::Binding& binding) {
     if (!binding.fromInstance || !binding.injectInstance || WasInjected(binding.identity)) return;
     injected_.push_back({binding.identity, binding.instance});
-    try {
-        binding.injectInstance(*this, binding.instance);
-    } catch (const std::exception& error) {
-        Log::Exception("DiContainer: injecting " + binding.concreteName + " failed: " + error.what());
-    } catch (...) {
-        Log::Exception("DiContainer: injecting " + binding.concreteName + " failed: " + "unknown exception");
-    }
+    Guarded([&] { return "DiContainer: injecting " + binding.concreteName; },
+            [&] { binding.injectInstance(*this, binding.instance); });
 }
 
 void DiContainer::Initialize(detail::Binding& binding) {
@@ -169,13 +166,7 @@ void DiContainer::Initialize(detail::Binding& binding) {
     initialized_.push_back(hook);
     // Keep the object alive through its hook even if the hook drops other references to it.
     auto keep = binding.initializable;
-    try {
-        keep->Initialize();
-    } catch (const std::exception& error) {
-        Log::Exception("DiContainer: Initialize of " + binding.concreteName + " failed: " + error.what());
-    } catch (...) {
-        Log::Exception("DiContainer: Initialize of " + binding.concreteName + " failed: " + "unknown exception");
-    }
+    Guarded([&] { return binding.concreteName + ".Initialize"; }, [&] { keep->Initialize(); });
 }
 
 void DiContainer::Finalize() {
@@ -212,13 +203,7 @@ void DiContainer::Tick() {
     // A tick may create singles (marking the list dirty); the list itself changes only at the next Tick.
     for (std::size_t i = 0; i < tickables_.size() && !disposed_; ++i) {
         auto tickable = tickables_[i];
-        try {
-            tickable->Tick();
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("DiContainer: Tick failed: ") + error.what());
-        } catch (...) {
-            Log::Exception(std::string("DiContainer: Tick failed: ") + "unknown exception");
-        }
+        Guarded([&] { return platform::TypeName(typeid(*tickable)) + ".Tick"; }, [&] { tickable->Tick(); });
     }
 }
 
@@ -230,13 +215,7 @@ void DiContainer::Dispose() {
         auto disposable = (*binding)->disposable;
         if (!disposable || Contains(done, static_cast<const IDisposable*>(disposable.get()))) continue;
         done.push_back(disposable.get());
-        try {
-            disposable->Dispose();
-        } catch (const std::exception& error) {
-            Log::Exception("DiContainer: Dispose of " + (*binding)->concreteName + " failed: " + error.what());
-        } catch (...) {
-            Log::Exception("DiContainer: Dispose of " + (*binding)->concreteName + " failed: " + "unknown exception");
-        }
+        Guarded([&] { return (*binding)->concreteName + ".Dispose"; }, [&] { disposable->Dispose(); });
     }
     tickables_.clear();
 }

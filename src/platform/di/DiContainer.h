@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/di/BindingBuilder.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/DiBinding.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Installer.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 
@@ -28,7 +30,6 @@ namespace platform {
 //           }).AsSingle();
 //           c.Bind<Request>().AsTransient();                            // new object per resolve
 //           c.BindFactory<Loader, std::string>();                       // Factory<Loader(std::string)>
-//           c.Bind<platform::DiContainer>().WithId("MainContainer").FromInstance(c.Handle());
 //       }
 //   };
 //   platform::DiContainer app;          app.Install(installers);       app.Finalize();
@@ -50,18 +51,23 @@ namespace platform {
 // - A container bound as an object (itself, or the parent in a scene) is never ticked or disposed
 //   by the container holding the binding.
 // - Exceptions thrown by creation methods and lifecycle hooks are logged and stop at the container.
-class DiContainer final : public ITickable {
-public:
-    // The parent, when given, must outlive this container.
+// - Whoever keeps a container past the call that gave it (an Inject, a factory) keeps its handle(), which
+//   reads as none once the container is disposed; a container keeps its parent the same way, so lookups stop
+//   falling back to a parent that is gone.
+class DiContainer final : public ITickable, public std::enable_shared_from_this<DiContainer> {
+  public:
     explicit DiContainer(DiContainer* parent = nullptr);
+    explicit DiContainer(ContainerHandle parent);
     ~DiContainer() override;
     DiContainer(const DiContainer&) = delete;
     DiContainer& operator=(const DiContainer&) = delete;
 
-    [[nodiscard]] DiContainer* Parent() const { return parent_; }
+    // The parent while it lives and is not disposed.
+    [[nodiscard]] std::shared_ptr<DiContainer> Parent() const { return parent_.Get(); }
 
-    // A pointer to this container that does not own it, for binding the container into itself.
-    [[nodiscard]] std::shared_ptr<DiContainer> Handle();
+    // A handle that expires when this container is disposed or destroyed. It shares ownership (for the
+    // duration of a Get) when the container is held by a std::shared_ptr.
+    [[nodiscard]] ContainerHandle handle();
 
     // --- Bindings ---------------------------------------------------------------------------------
     template <typename... Is>
@@ -85,8 +91,10 @@ public:
     template <std::ranges::input_range Range>
     void Install(const Range& installers) {
         for (const auto& installer : installers) {
-            if (installer) Install(*installer);
-            else ReportNullInstaller();
+            if (installer)
+                Install(*installer);
+            else
+                ReportNullInstaller();
         }
     }
 
@@ -115,13 +123,19 @@ public:
         detail::InjectObject(*this, *object);
     }
 
+    template <typename T>
+    void Inject(const Ref<T>& object) {
+        Inject(object.Get());
+    }
+
     // --- Lifecycle --------------------------------------------------------------------------------
     void Finalize();
     [[nodiscard]] bool IsFinalized() const { return finalized_; }
+    [[nodiscard]] bool IsDisposed() const { return disposed_; }
     void Tick() override;
     void Dispose();
 
-private:
+  private:
     friend void detail::Register(DiContainer& container, const std::shared_ptr<detail::Binding>& binding);
 
     void Add(const std::shared_ptr<detail::Binding>& binding);
@@ -136,7 +150,9 @@ private:
     bool HasKey(const BindingKey& key) const;
     void ReportNullInstaller() const;
 
-    DiContainer* parent_;
+    ContainerHandle parent_;
+    // Stands in for an owner when the container lives on the stack: handles expire with it.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
     std::unordered_map<BindingKey, std::shared_ptr<detail::Binding>, BindingKeyHash> byKey_;
     std::vector<std::shared_ptr<detail::Binding>> bindings_;  // binding order
     struct Injected {
@@ -145,7 +161,7 @@ private:
     };
     std::vector<Injected> injected_;  // objects Inject() already handled
     std::vector<const IInitializable*> initialized_;
-    std::vector<std::shared_ptr<ITickable>> tickables_;       // rebuilt when tickDirty_
+    std::vector<std::shared_ptr<ITickable>> tickables_;  // rebuilt when tickDirty_
     bool tickDirty_ = true;
     bool finalized_ = false;
     bool disposed_ = false;
@@ -161,7 +177,7 @@ FactoryOptions<P, A...> DiContainer::BindFactory(std::string id) {
             return product;
         };
     }
-    auto factory = std::make_shared<Factory<P(A...)>>(*this, std::move(method));
+    auto factory = std::make_shared<Factory<P(A...)>>(handle(), std::move(method));
     Bind<Factory<P(A...)>>().WithId(std::move(id)).FromInstance(factory);
     return FactoryOptions<P, A...>(factory);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
 
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/DiBinding.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -17,39 +18,42 @@ class Factory;
 
 // Builds products with run-time arguments; bound by DiContainer::BindFactory<P, Args...>() and resolved
 // as Factory<P(Args...)>. The default method constructs P(args...) and injects it; a custom method
-// receives the container that holds the binding. A factory must not outlive that container.
+// receives the container that holds the binding. A factory kept past that container makes nothing.
 template <typename P, typename... A>
 class Factory<P(A...)> {
-public:
+  public:
     using Method = std::function<std::shared_ptr<P>(DiContainer&, A...)>;
 
-    Factory(DiContainer& container, Method method) : container_(&container), method_(std::move(method)) {}
+    Factory(ContainerHandle container, Method method)
+        : container_(std::move(container)), method_(std::move(method)) {}
 
-    // nullptr (with a log line) when there is no method or the method throws.
+    // nullptr (with a log line) when there is no method, the container is gone or the method throws.
     [[nodiscard]] std::shared_ptr<P> Create(A... args) const {
         if (!method_) {
             Log::Error("Factory of " + detail::TypeName(typeid(P)) + " has no creation method");
             return nullptr;
         }
-        try {
-            return method_(*container_, std::forward<A>(args)...);
-        } catch (const std::exception& error) {
-            Log::Exception("Factory of " + detail::TypeName(typeid(P)) + " failed: " + error.what());
+        const auto container = container_.Get();
+        if (!container) {
+            Log::Error("Factory of " + detail::TypeName(typeid(P)) + " outlived its container; nothing made");
             return nullptr;
         }
+        return Guarded([] { return "Factory of " + detail::TypeName(typeid(P)); },
+                       [&] { return method_(*container, std::forward<A>(args)...); })
+            .value_or(nullptr);
     }
 
     void SetMethod(Method method) { method_ = std::move(method); }
 
-private:
-    DiContainer* container_;
+  private:
+    ContainerHandle container_;
     Method method_;
 };
 
 // What BindFactory answers: lets the binding replace the default creation method.
 template <typename P, typename... A>
 class FactoryOptions {
-public:
+  public:
     explicit FactoryOptions(std::shared_ptr<Factory<P(A...)>> factory) : factory_(std::move(factory)) {}
 
     // fn(DiContainer&, A...) -> std::shared_ptr<P> (or of a type derived from P).
@@ -61,7 +65,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::shared_ptr<Factory<P(A...)>> factory_;
 };
 

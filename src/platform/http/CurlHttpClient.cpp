@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/http/FormEncoding.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -162,13 +163,7 @@ void CurlHttpClient::Poll() {
 
     for (auto& [transfer, response] : finished) {
         if (!transfer->onComplete) continue;
-        try {
-            transfer->onComplete(response);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("HTTP completion callback threw: ") + e.what());
-        } catch (...) {
-            Log::Exception("HTTP completion callback threw");
-        }
+        Guarded("HTTP completion callback", [&] { transfer->onComplete(response); });
     }
 }
 

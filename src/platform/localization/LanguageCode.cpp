@@ -1,12 +1,14 @@
 #include "platform/localization/LanguageCode.h"
 
 #include <array>
-#include <utility>
+#include <string>
+
+#include "platform/values/EnumNames.h"
 
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<LanguageCode, std::string_view>, 13> kCodes = {{
+constexpr EnumNames<LanguageCode, 13> kCodes = {{
     {LanguageCode::AR, "AR"},
     {LanguageCode::AR_SA, "AR_SA"},
     {LanguageCode::DE, "DE"},
@@ -31,18 +33,12 @@ constexpr std::array<LanguageCode, kCodes.size()> kAll = [] {
 }  // namespace
 
 std::string ToString(LanguageCode code) {
-    for (const auto& [member, name] : kCodes) {
-        if (member == code) return std::string(name);
-    }
-    return std::to_string(static_cast<int>(code));
+    // A member without a row keeps its number.
+    const auto name = NameOf(kCodes, code, {});
+    return name.empty() ? std::to_string(static_cast<int>(code)) : std::string(name);
 }
 
-std::optional<LanguageCode> ParseLanguageCode(std::string_view name) {
-    for (const auto& [member, memberName] : kCodes) {
-        if (memberName == name) return member;
-    }
-    return std::nullopt;
-}
+std::optional<LanguageCode> ParseLanguageCode(std::string_view name) { return FromName(kCodes, name); }
 
 std::span<const LanguageCode> AllLanguageCodes() { return kAll; }
 

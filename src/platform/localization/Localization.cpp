@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -22,9 +23,14 @@ std::optional<Localization::Table> Localization::Load(const std::filesystem::pat
     }
     std::stringstream text;
     text << in.rdbuf();
-    const auto document = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("sheets") ||
-        !document["sheets"].is_object()) {
+    std::string error;
+    const auto parsed = JsonText::Parse(text.str(), &error);
+    if (!parsed) {
+        Log::Error("Localization file is not a sheets document: " + file.string() + " (" + error + ")");
+        return std::nullopt;
+    }
+    const auto& document = *parsed;
+    if (!document.is_object() || !document.contains("sheets") || !document["sheets"].is_object()) {
         Log::Error("Localization file is not a sheets document: " + file.string());
         return std::nullopt;
     }

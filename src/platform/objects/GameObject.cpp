@@ -2,39 +2,57 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 
 namespace platform {
 
 GameObject::GameObject(PrivateTag, std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Whatever outlives this object (held elsewhere) must not point back at it.
+    for (const auto& child : children_) child->parent_ = nullptr;
+    for (const auto& component : components_) component->owner_ = nullptr;
+}
 
 std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::make_shared<GameObject>(PrivateTag{}, std::move(name));
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_) return false;
-    const auto up = parent_.lock();
-    return !up || up->activeInHierarchy();
-}
+Engine* GameObject::GetEngine() const { return world_ ? world_->engine() : nullptr; }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
     RefreshActivity();
 }
 
-std::shared_ptr<GameObject> GameObject::GetChild(std::size_t index) const {
-    return index < children_.size() ? children_[index] : nullptr;
+void GameObject::UpdateActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->UpdateActiveInHierarchy();
 }
 
-std::shared_ptr<GameObject> GameObject::FindChild(std::string_view path) const {
-    std::shared_ptr<const GameObject> current = shared_from_this();
-    std::shared_ptr<GameObject> found;
+Ref<GameObject> GameObject::parent() const {
+    return parent_ ? RefTo<GameObject>(*parent_) : Ref<GameObject>();
+}
+
+std::vector<Ref<GameObject>> GameObject::children() const { return {children_.begin(), children_.end()}; }
+
+std::vector<Ref<Component>> GameObject::components() const {
+    return {components_.begin(), components_.end()};
+}
+
+Ref<GameObject> GameObject::GetChild(std::size_t index) const {
+    return index < children_.size() ? Ref<GameObject>(children_[index]) : Ref<GameObject>();
+}
+
+Ref<GameObject> GameObject::FindChild(std::string_view path) const {
+    const GameObject* current = this;
+    const std::shared_ptr<GameObject>* found = nullptr;
     while (!path.empty()) {
         const auto slash = path.find('/');
         const auto segment = path.substr(0, slash);
@@ -42,29 +60,39 @@ std::shared_ptr<GameObject> GameObject::FindChild(std::string_view path) const {
         found = nullptr;
         for (const auto& child : current->children_) {
             if (child->name_ == segment) {
-                found = child;
+                found = &child;
                 break;
             }
         }
-        if (!found) return nullptr;
-        current = found;
+        if (!found) return {};
+        current = found->get();
     }
-    return found;
+    return found ? Ref<GameObject>(*found) : Ref<GameObject>();
 }
 
 bool GameObject::IsAncestorOf(const GameObject& other) const {
-    for (auto up = other.parent_.lock(); up; up = up->parent_.lock()) {
-        if (up.get() == this) return true;
+    for (const GameObject* up = other.parent_; up; up = up->parent_) {
+        if (up == this) return true;
     }
     return false;
 }
 
-bool GameObject::SetParent(const std::shared_ptr<GameObject>& newParent, bool worldPositionStays) {
+bool GameObject::SetParent(const Ref<GameObject>& parent, bool worldPositionStays) {
+    // A destroyed parent is still reachable here, so the refusal below can name it.
+    const auto target = parent.weak().lock();
+    if (!target && !parent.IsEmpty()) {
+        Log::Error("#Objects# Cannot move '" + name_ + "' under an object that no longer exists");
+        return false;
+    }
+    return SetParent(target.get(), worldPositionStays);
+}
+
+bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const auto self = shared_from_this();
-    const auto oldParent = parent_.lock();
+    GameObject* const oldParent = parent_;
     if (newParent == oldParent) return true;
     if (newParent) {
-        if (newParent.get() == this || IsAncestorOf(*newParent)) {
+        if (newParent == this || IsAncestorOf(*newParent)) {
             Log::Error("#Objects# Cannot move '" + name_ + "' under itself or one of its descendants");
             return false;
         }
@@ -78,11 +106,15 @@ bool GameObject::SetParent(const std::shared_ptr<GameObject>& newParent, bool wo
     const Quaternion worldRotation = transform_.rotation();
     const Vector3 worldScale = transform_.lossyScale();
 
-    if (oldParent) oldParent->RemoveChild(*this);
-    else if (const auto oldScene = scene_.lock()) oldScene->RemoveRoot(*this);
+    if (oldParent)
+        oldParent->RemoveChild(*this);
+    else if (const auto oldScene = scene_.lock())
+        oldScene->RemoveRoot(*this);
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(self);
-    else if (const auto ownScene = scene_.lock(); ownScene && isLive()) ownScene->AddRoot(self);
+    if (newParent)
+        newParent->children_.push_back(self);
+    else if (const auto ownScene = scene_.lock(); ownScene && isLive())
+        ownScene->AddRoot(self);
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
@@ -93,10 +125,13 @@ bool GameObject::SetParent(const std::shared_ptr<GameObject>& newParent, bool wo
                                   divide(worldScale.z, parentScale.z)});
     }
 
+    UpdateActiveInHierarchy();
     if (newParent && newParent->isLive()) {
         const auto newScene = newParent->scene();
-        if (!isLive()) Attach(*newParent->engine_, newScene);
-        else if (newScene != scene_.lock()) SetSceneRecursive(newScene);
+        if (!isLive())
+            Attach(*newParent->world_, newScene);
+        else if (newScene != scene_.lock())
+            SetSceneRecursive(newScene);
     }
     RefreshActivity();
     return true;
@@ -104,21 +139,21 @@ bool GameObject::SetParent(const std::shared_ptr<GameObject>& newParent, bool wo
 
 std::string GameObject::path() const {
     std::string text = name_;
-    for (auto up = parent_.lock(); up; up = up->parent_.lock()) text = up->name_ + "/" + text;
+    for (const GameObject* up = parent_; up; up = up->parent_) text = up->name_ + "/" + text;
     return text;
 }
 
-bool GameObject::AttachComponent(const std::shared_ptr<Component>& component) {
+bool GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (!component) return false;
-    if (!component->gameObject_.expired()) {
-        Log::Error("#Objects# Component " + component->TypeName() + " already belongs to an object; not added to '" +
-                   name_ + "'");
+    if (component->owner_ != nullptr) {
+        Log::Error("#Objects# Component " + component->TypeName() +
+                   " already belongs to an object; not added to '" + name_ + "'");
         return false;
     }
-    component->gameObject_ = weak_from_this();
+    component->owner_ = this;
     components_.push_back(component);
     if (isLive()) {
-        engine_->RegisterComponent(component);
+        world_->RegisterComponent(*component);
         if (CanWake() && activeInHierarchy()) {
             component->RunAwake();
             component->RefreshEnabledState();
@@ -128,24 +163,29 @@ bool GameObject::AttachComponent(const std::shared_ptr<Component>& component) {
 }
 
 void GameObject::RemoveComponent(const Component& component) {
-    std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
+    const auto it = std::find_if(components_.begin(), components_.end(),
+                                 [&](const auto& own) { return own.get() == &component; });
+    if (it == components_.end()) return;
+    const auto removed = std::move(*it);  // freed after the list is consistent again
+    components_.erase(it);
+    removed->owner_ = nullptr;
 }
 
 void GameObject::RemoveChild(const GameObject& child) {
     std::erase_if(children_, [&](const auto& own) { return own.get() == &child; });
 }
 
-void GameObject::Attach(Engine& engine, const std::shared_ptr<Scene>& scene) {
-    engine_ = &engine;
+void GameObject::Attach(World& world, const std::shared_ptr<Scene>& scene) {
+    world_ = &world;
     scene_ = scene;
     const auto components = components_;
-    for (const auto& component : components) engine.RegisterComponent(component);
+    for (const auto& component : components) world.RegisterComponent(*component);
     const auto children = children_;
-    for (const auto& child : children) child->Attach(engine, scene);
+    for (const auto& child : children) child->Attach(world, scene);
 }
 
-void GameObject::MakeLive(Engine& engine, const std::shared_ptr<Scene>& scene) {
-    Attach(engine, scene);
+void GameObject::MakeLive(World& world, const std::shared_ptr<Scene>& scene) {
+    Attach(world, scene);
     RefreshActivity();
 }
 
@@ -166,7 +206,7 @@ void GameObject::RefreshActivity() {
     // Snapshots: callbacks may add, remove or reparent components and children.
     const auto components = components_;
     for (const auto& component : components) {
-        if (component->gameObject().get() != this) continue;
+        if (component->owner_ != this) continue;
         if (activeInHierarchy()) {
             component->RunAwake();
             component->RefreshEnabledState();
@@ -177,7 +217,7 @@ void GameObject::RefreshActivity() {
     }
     const auto children = children_;
     for (const auto& child : children) {
-        if (child->parent_.lock() == self) child->RefreshActivity();
+        if (child->parent_ == this) child->RefreshActivity();
     }
 }
 
@@ -189,7 +229,40 @@ void GameObject::TearDown() {
     const auto children = children_;
     for (const auto& child : children) child->TearDown();
     MarkDestroyed();
-    engine_ = nullptr;
+    world_ = nullptr;
+}
+
+Component* GameObject::FindComponent(ComponentMatch match) const {
+    for (const auto& component : components_) {
+        if (match(*component)) return component.get();
+    }
+    return nullptr;
+}
+
+void GameObject::CollectInChildren(ComponentMatch match, bool includeInactive,
+                                   std::vector<Component*>& out) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    // Inactive objects prune their subtree: their children are inactive in the hierarchy too.
+    struct Visitor {
+        static void Visit(const GameObject& object, ComponentMatch match, bool includeInactive,
+                          std::vector<Component*>& out) {
+            if (!includeInactive && !object.activeSelf()) return;
+            for (const auto& component : object.components_) {
+                if (match(*component)) out.push_back(component.get());
+            }
+            for (const auto& child : object.children_) Visit(*child, match, includeInactive, out);
+        }
+    };
+    Visitor::Visit(*this, match, includeInactive, out);
+}
+
+Component* GameObject::FindInParent(ComponentMatch match, bool includeInactive) const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (includeInactive || object->activeInHierarchy()) {
+            if (Component* found = object->FindComponent(match)) return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

@@ -9,29 +9,32 @@
 
 #include "platform/objects/Component.h"
 #include "platform/objects/Object.h"
+#include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
 
 namespace platform {
 
 class Engine;
 class Scene;
+class World;
 
 // A node of the scene tree: name, tag, layer, active flag, transform, ordered children, components.
-// Roots are owned by their scene, children by their parent, components by their object.
+// Roots are owned by their scene, children by their parent, components by their object; nothing else owns
+// them. Queries answer Ref<T>, which reads as none once the target is destroyed.
 //
-// A live object belongs to a loaded scene of an engine; lifecycle calls run only for live objects.
-// A detached object (CreateDetached, e.g. a template for Instantiate) belongs to no scene: its
-// components never wake or update.
+// A live object belongs to a loaded scene of a world; lifecycle calls run only for live objects.
+// A detached object (CreateDetached, e.g. a template for Instantiate) belongs to no scene and is owned by
+// whoever made it: its components never wake or update.
 class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
     struct PrivateTag {};
 
-public:
+  public:
     GameObject(PrivateTag, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // A template object outside every scene (use Engine::CreateGameObject for live objects).
+    // A template object outside every scene, owned by the caller (World::CreateGameObject makes live ones).
     static std::shared_ptr<GameObject> CreateDetached(std::string name);
 
     const std::string& name() const { return name_; }
@@ -43,8 +46,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    // Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    // Active itself and every ancestor active (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Wakes / enables or disables the subtree's components as its activity changes; deactivation stops
     // the routines of every component in the subtree.
     void SetActive(bool active);
@@ -52,101 +55,121 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
-    std::shared_ptr<GameObject> parent() const { return parent_.lock(); }
-    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    Ref<GameObject> parent() const;
+    std::vector<Ref<GameObject>> children() const;
     std::size_t childCount() const { return children_.size(); }
-    std::shared_ptr<GameObject> GetChild(std::size_t index) const;
+    Ref<GameObject> GetChild(std::size_t index) const;
     // A descendant by name path relative to this object ("Child/Grandchild"), any activity.
-    std::shared_ptr<GameObject> FindChild(std::string_view path) const;
+    Ref<GameObject> FindChild(std::string_view path) const;
     // Moves this object under `parent` (appended last), or to the roots of its scene (null parent).
     // worldPositionStays keeps the world position, rotation and scale. A live object cannot move
-    // under a detached one, nor under its own descendant (both logged and refused).
-    bool SetParent(const std::shared_ptr<GameObject>& parent, bool worldPositionStays = true);
+    // under a detached or destroyed one, nor under its own descendant (logged and refused).
+    bool SetParent(GameObject* parent, bool worldPositionStays = true);
+    bool SetParent(const Ref<GameObject>& parent, bool worldPositionStays = true);
     // Names from the root down, joined by '/'.
     std::string path() const;
 
     std::shared_ptr<Scene> scene() const { return scene_.lock(); }
-    Engine* GetEngine() const { return engine_; }
-    bool isLive() const { return engine_ != nullptr && !IsDestroyed(); }
+    World* GetWorld() const { return world_; }
+    Engine* GetEngine() const;
+    bool isLive() const { return world_ != nullptr && !IsDestroyed(); }
 
     // Adds a new component; on a live active object it wakes (and enables) at once.
     template <typename T, typename... Args>
-    std::shared_ptr<T> AddComponent(Args&&... args);
-    // Attaches an existing component that belongs to no object yet (false when it already has one).
-    bool AttachComponent(const std::shared_ptr<Component>& component);
+    Ref<T> AddComponent(Args&&... args);
+    // Takes an existing component that belongs to no object yet (false when it already has one).
+    bool AttachComponent(std::shared_ptr<Component> component);
 
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    std::vector<Ref<Component>> components() const;
+    std::size_t componentCount() const { return components_.size(); }
     template <typename T>
-    std::shared_ptr<T> GetComponent() const;
+    Ref<T> GetComponent() const;
     template <typename T>
-    std::vector<std::shared_ptr<T>> GetComponents() const;
+    std::vector<Ref<T>> GetComponents() const;
     // Depth-first pre-order over this object and its descendants, this object first. Without
     // includeInactive, objects not active in the hierarchy (and so their subtrees) are skipped.
     template <typename T>
-    std::vector<std::shared_ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
-    std::shared_ptr<T> GetComponentInChildren(bool includeInactive = false) const;
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     // The nearest at or above this object.
     template <typename T>
-    std::shared_ptr<T> GetComponentInParent(bool includeInactive = false) const;
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
 
     // Pre-order walk of this object and its descendants (any activity); stops when f answers false.
     template <typename F>
     bool Walk(F&& f) const;
 
-private:
-    friend class Engine;
+  private:
+    friend class World;
     friend class Component;
+    friend class Transform;
     friend class SceneManager;
     friend class SceneLoader;
 
-    // Engine side. Attach joins the subtree to a scene (components join the update order) without
+    // World side. Attach joins the subtree to a scene (components join the update order) without
     // waking it; RefreshActivity then wakes / enables / disables it to match its activity. A scene load
     // attaches every object before it wakes any.
-    void Attach(Engine& engine, const std::shared_ptr<Scene>& scene);
-    void MakeLive(Engine& engine, const std::shared_ptr<Scene>& scene);
+    void Attach(World& world, const std::shared_ptr<Scene>& scene);
+    void MakeLive(World& world, const std::shared_ptr<Scene>& scene);
     void SetSceneRecursive(const std::shared_ptr<Scene>& scene);
     void RefreshActivity();
+    void UpdateActiveInHierarchy();
     void TearDown();  // OnDisable / OnDestroy / routines, marks the subtree destroyed
     void RemoveComponent(const Component& component);
     void RemoveChild(const GameObject& child);
     bool IsAncestorOf(const GameObject& other) const;
     bool CanWake() const;
 
+    // The shared core of the typed queries.
+    Component* FindComponent(ComponentMatch match) const;
+    void CollectInChildren(ComponentMatch match, bool includeInactive, std::vector<Component*>& out) const;
+    Component* FindInParent(ComponentMatch match, bool includeInactive) const;
+    template <typename T>
+    static std::vector<Ref<T>> RefsTo(const std::vector<Component*>& found);
+
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     Transform transform_{*this};
-    std::weak_ptr<GameObject> parent_;
+    GameObject* parent_ = nullptr;  // the parent owns this object; it clears the pointer when it goes
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     std::weak_ptr<Scene> scene_;
-    Engine* engine_ = nullptr;  // set while live; the engine clears it on teardown
+    World* world_ = nullptr;  // set while live; cleared on teardown
 };
 
 template <typename T, typename... Args>
-std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
+Ref<T> GameObject::AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
-    AttachComponent(component);
-    return component;
+    Ref<T> added(component);
+    AttachComponent(std::move(component));
+    return added;
 }
 
 template <typename T>
-std::shared_ptr<T> GameObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
-    }
-    return nullptr;
+std::vector<Ref<T>> GameObject::RefsTo(const std::vector<Component*>& found) {
+    std::vector<Ref<T>> refs;
+    refs.reserve(found.size());
+    for (Component* component : found) refs.push_back(RefTo<T>(*component));
+    return refs;
 }
 
 template <typename T>
-std::vector<std::shared_ptr<T>> GameObject::GetComponents() const {
-    std::vector<std::shared_ptr<T>> found;
+Ref<T> GameObject::GetComponent() const {
+    Component* found = FindComponent(&IsComponentOf<T>);
+    return found ? RefTo<T>(*found) : Ref<T>();
+}
+
+template <typename T>
+std::vector<Ref<T>> GameObject::GetComponents() const {
+    std::vector<Component*> found;
     for (const auto& component : components_) {
-        if (auto typed = std::dynamic_pointer_cast<T>(component)) found.push_back(std::move(typed));
+        if (IsComponentOf<T>(*component)) found.push_back(component.get());
     }
-    return found;
+    return RefsTo<T>(found);
 }
 
 template <typename F>
@@ -159,64 +182,23 @@ bool GameObject::Walk(F&& f) const {
 }
 
 template <typename T>
-std::vector<std::shared_ptr<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<std::shared_ptr<T>> found;
-    if (!includeInactive && !activeInHierarchy()) return found;
-    // Inactive objects prune their subtree: their children are inactive in the hierarchy too.
-    struct Visitor {
-        static void Visit(const GameObject& object, bool includeInactive, std::vector<std::shared_ptr<T>>& out) {
-            if (!includeInactive && !object.activeSelf()) return;
-            for (const auto& component : object.components()) {
-                if (auto typed = std::dynamic_pointer_cast<T>(component)) out.push_back(std::move(typed));
-            }
-            for (const auto& child : object.children()) Visit(*child, includeInactive, out);
-        }
-    };
-    Visitor::Visit(*this, includeInactive, found);
-    return found;
+std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Component*> found;
+    CollectInChildren(&IsComponentOf<T>, includeInactive, found);
+    return RefsTo<T>(found);
 }
 
 template <typename T>
-std::shared_ptr<T> GameObject::GetComponentInChildren(bool includeInactive) const {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<Component*> found;
+    CollectInChildren(&IsComponentOf<T>, includeInactive, found);
+    return found.empty() ? Ref<T>() : RefTo<T>(*found.front());
 }
 
 template <typename T>
-std::shared_ptr<T> GameObject::GetComponentInParent(bool includeInactive) const {
-    std::shared_ptr<const GameObject> holder;  // keeps each ancestor alive while it is looked at
-    for (const GameObject* object = this; object != nullptr; object = holder.get()) {
-        if (includeInactive || object->activeInHierarchy()) {
-            if (auto found = object->GetComponent<T>()) return found;
-        }
-        holder = object->parent_.lock();
-    }
-    return nullptr;
-}
-
-// Component shortcuts to its object.
-template <typename T>
-std::shared_ptr<T> Component::GetComponent() const {
-    const auto owner = gameObject();
-    return owner ? owner->GetComponent<T>() : nullptr;
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> Component::GetComponentsInChildren(bool includeInactive) const {
-    const auto owner = gameObject();
-    return owner ? owner->GetComponentsInChildren<T>(includeInactive) : std::vector<std::shared_ptr<T>>{};
-}
-
-template <typename T>
-std::shared_ptr<T> Component::GetComponentInChildren(bool includeInactive) const {
-    const auto owner = gameObject();
-    return owner ? owner->GetComponentInChildren<T>(includeInactive) : nullptr;
-}
-
-template <typename T>
-std::shared_ptr<T> Component::GetComponentInParent(bool includeInactive) const {
-    const auto owner = gameObject();
-    return owner ? owner->GetComponentInParent<T>(includeInactive) : nullptr;
+Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
+    Component* found = FindInParent(&IsComponentOf<T>, includeInactive);
+    return found ? RefTo<T>(*found) : Ref<T>();
 }
 
 }  // namespace platform

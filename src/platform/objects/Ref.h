@@ -1,41 +1,97 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+
+#include "platform/objects/Object.h"
 
 namespace platform {
 
-// A weak handle to a scene object or component. Reads as null once the target has been destroyed
-// (even while something else still holds it) or freed; never dangles.
+namespace detail {
+
+// The Object a pointer belongs to, when it belongs to one (an interface of a component finds its component).
+template <typename U>
+const Object* ObjectOf(const U* target) {
+    if (target == nullptr) return nullptr;
+    if constexpr (std::is_base_of_v<Object, U>)
+        return static_cast<const Object*>(target);
+    else if constexpr (std::is_polymorphic_v<U>)
+        return dynamic_cast<const Object*>(target);
+    else
+        return nullptr;
+}
+
+[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+
+}  // namespace detail
+
+// A weak handle to a scene object or component: what every holder other than the object tree keeps. Reads as
+// null once the target has been destroyed (even while its memory is still held until the end of the frame)
+// or freed; never dangles. An interface of a component reads as null with its component. `->` and `*` reach
+// the target for the duration of the expression and throw std::logic_error when it is gone, which the guard
+// around game code logs.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const std::shared_ptr<U>& target) : target_(target) {}
+    requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& target) : target_(target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.weak()) {}
 
+    // The target for the duration of a call, or null once it is destroyed or gone.
     std::shared_ptr<T> Get() const {
         auto target = target_.lock();
-        if constexpr (requires { target->IsDestroyed(); }) {
-            if (target && target->IsDestroyed()) return nullptr;
-        }
+        const Object* object = detail::ObjectOf(target.get());
+        if (object && object->IsDestroyed()) return nullptr;
         return target;
     }
     explicit operator bool() const { return Get() != nullptr; }
+    std::shared_ptr<T> operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
+
     void Reset() { target_.reset(); }
     const std::weak_ptr<T>& weak() const { return target_; }
-    // Same target (alive or not).
-    bool operator==(const Ref& other) const {
-        return !target_.owner_before(other.target_) && !other.target_.owner_before(target_);
+    // Never given a target (unlike a handle whose target is gone).
+    bool IsEmpty() const {
+        return !target_.owner_before(std::weak_ptr<T>()) && !std::weak_ptr<T>().owner_before(target_);
     }
 
-private:
+    // Same target (alive or not).
+    template <typename U>
+    bool operator==(const Ref<U>& other) const {
+        return !target_.owner_before(other.weak()) && !other.weak().owner_before(target_);
+    }
+    template <typename U>
+    bool operator==(const std::shared_ptr<U>& other) const {
+        return !target_.owner_before(other) && !other.owner_before(target_);
+    }
+    // Equal to null when it reads as null.
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+  private:
+    std::shared_ptr<T> Checked() const {
+        auto target = Get();
+        if (!target) detail::ThrowEmptyRef(typeid(T));
+        return target;
+    }
+
     std::weak_ptr<T> target_;
 };
+
+// A handle to `object`, which is owned by a std::shared_ptr (objects and components always are).
+template <typename T, typename U>
+Ref<T> RefTo(U& object) {
+    const auto owner = object.shared_from_this();
+    if constexpr (std::is_convertible_v<U*, T*>) {
+        return Ref<T>(std::shared_ptr<T>(owner, static_cast<T*>(&object)));
+    } else {
+        auto* typed = dynamic_cast<T*>(&object);
+        return typed ? Ref<T>(std::shared_ptr<T>(owner, typed)) : Ref<T>();
+    }
+}
 
 }  // namespace platform

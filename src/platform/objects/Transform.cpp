@@ -11,9 +11,9 @@ float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
 }  // namespace
 
 Transform* Transform::parent() const {
-    // The parent owns the owner, so its transform lives at least as long as this call's caller holds the owner.
-    const auto up = owner_->parent();
-    return up ? &up->transform() : nullptr;
+    // The parent owns the owner, so its transform lives at least as long as the owner.
+    GameObject* const up = owner_->parent_;
+    return up ? &up->transform_ : nullptr;
 }
 
 Vector3 Transform::position() const {

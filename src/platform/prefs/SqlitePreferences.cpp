@@ -18,13 +18,17 @@ constexpr const char* kCreateTable =
 
 }  // namespace
 
-void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile) : path_(databaseFile.string()) {
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile)
+    : path_(databaseFile.string()) {
     if (!Open()) {
         Close();
         values_.DeleteAll();
-        Log::Error("Preferences: unable to use \"" + path_ + "\"; preferences are kept in memory for this run");
+        Log::Error("Preferences: unable to use \"" + path_ +
+                   "\"; preferences are kept in memory for this run");
     }
 }
 
@@ -43,8 +47,10 @@ bool SqlitePreferences::Open() {
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
 
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Log::Error(std::string("Preferences: cannot open database: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        Log::Error(std::string("Preferences: cannot open database: ") +
+                   (db_ ? sqlite3_errmsg(db_) : "out of memory"));
         return false;
     }
     // A file that is not a database, or a damaged one, fails here rather than on a later write.
@@ -55,7 +61,11 @@ bool SqlitePreferences::Open() {
         return false;
     }
     check.reset();
-    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    // Write-ahead log with synchronous=NORMAL: a write appends to the log and syncs only at checkpoints, so
+    // a burst of Sets costs no fsync each. A killed process loses nothing committed; a power cut may lose the
+    // last writes, but never leaves one half done.
+    if (!UseWriteAheadLog() ||
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
         Log::Error(std::string("Preferences: cannot prepare database: ") + sqlite3_errmsg(db_));
         return false;
@@ -64,6 +74,18 @@ bool SqlitePreferences::Open() {
     delete_ = Prepare("DELETE FROM preferences WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM preferences");
     return upsert_ && delete_ && deleteAll_ && Load();
+}
+
+bool SqlitePreferences::UseWriteAheadLog() {
+    // The pragma answers the mode in force: a file system without shared memory keeps the old journal.
+    auto mode = Prepare("PRAGMA journal_mode=WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+    if (!text || std::string_view(text) != "wal") {
+        Log::Warning(std::string("Preferences: write-ahead log unavailable; journal mode stays ") +
+                     (text ? text : "?"));
+    }
+    return true;
 }
 
 SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) {
@@ -134,13 +156,17 @@ std::string SqlitePreferences::GetString(std::string_view key, std::string_view 
     return values_.GetString(key, defaultValue);
 }
 
-int SqlitePreferences::GetInt(std::string_view key, int defaultValue) const { return values_.GetInt(key, defaultValue); }
+int SqlitePreferences::GetInt(std::string_view key, int defaultValue) const {
+    return values_.GetInt(key, defaultValue);
+}
 
 float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) const {
     return values_.GetFloat(key, defaultValue);
 }
 
-void SqlitePreferences::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
 void SqlitePreferences::SetInt(std::string_view key, int value) { Write(key, value); }
 

@@ -13,12 +13,14 @@ struct sqlite3_stmt;
 namespace platform {
 
 // Preferences in an SQLite database file, usually kDefaultFileName in the persistent data folder.
-// Every write is one statement in its own transaction, so after a crash it either happened or not.
+// Every write is one statement in its own transaction, so after a crash it either happened or not. The
+// database keeps a write-ahead log (synchronous=NORMAL): writes are cheap, and a killed process leaves the
+// store readable with every finished write in it.
 // All values are also held in memory and reads are answered from there. When the file cannot be
 // opened or is not a sound database, an error is logged and the store lives in memory for the run,
 // leaving the file untouched; a failed write is logged and kept in memory.
 class SqlitePreferences final : public IPreferences {
-public:
+  public:
     static constexpr const char* kDefaultFileName = "preferences.db";
 
     explicit SqlitePreferences(const std::filesystem::path& databaseFile);
@@ -41,13 +43,14 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
-private:
+  private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     bool Open();
+    bool UseWriteAheadLog();
     bool Load();
     void Close();
     Statement Prepare(const char* sql);

@@ -1,11 +1,10 @@
 #include "platform/routines/RoutineState.h"
 
-#include "platform/objects/Component.h"
-
 namespace platform::detail {
 
-RoutineState::RoutineState(std::weak_ptr<Component> host, Routine routine, std::shared_ptr<void> callable)
-    : host_(std::move(host)), callable_(std::move(callable)) {
+RoutineState::RoutineState(std::weak_ptr<IRoutineHost> host, std::string hostName, Routine routine,
+                           std::shared_ptr<void> callable)
+    : host_(std::move(host)), hostName_(std::move(hostName)), callable_(std::move(callable)) {
     if (routine.IsValid()) stack_.push_back(routine.Release());
 }
 
@@ -25,8 +24,6 @@ void RoutineState::Finish() {
     if (finished_) return;
     finished_ = true;
     DestroyFrames();
-    // Last: the host may hold the only strong reference to this state (callers keep their own).
-    if (const auto host = host_.lock()) host->ForgetRoutine(this);
 }
 
 void RoutineState::DestroyFrames() {

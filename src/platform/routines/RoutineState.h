@@ -1,23 +1,25 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/routines/IRoutineHost.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {
-
-class Component;
-
 namespace detail {
 
 // One started routine: the stack of its frames (outermost first; the last one is executing or waiting),
 // its host and, for a lambda routine, the lambda the frames point into. The host owns the state, so
 // destroying the host destroys the frames; the scheduler only keeps weak references.
 class RoutineState {
-public:
-    RoutineState(std::weak_ptr<Component> host, Routine routine, std::shared_ptr<void> callable = nullptr);
+  public:
+    // `hostName` names the host in log lines.
+    RoutineState(std::weak_ptr<IRoutineHost> host, std::string hostName, Routine routine,
+                 std::shared_ptr<void> callable = nullptr);
     ~RoutineState();
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
@@ -27,18 +29,23 @@ public:
     void Stop();
 
     std::vector<std::coroutine_handle<RoutinePromise>>& stack() { return stack_; }
-    const std::weak_ptr<Component>& host() const { return host_; }
+    const std::weak_ptr<IRoutineHost>& host() const { return host_; }
+    const std::string& hostName() const { return hostName_; }
     bool executing() const { return executing_; }
     void SetExecuting(bool executing) { executing_ = executing; }
     bool stopRequested() const { return stopRequested_; }
-    // Destroys the frames and tells the host to forget this routine.
+    // Destroys the frames.
     void Finish();
+    // Start order, and which suspension a scheduler entry was made for (a later wait makes it stale).
+    std::uint64_t sequence = 0;
+    std::uint64_t waitNumber = 0;
 
-private:
+  private:
     void DestroyFrames();
 
     std::vector<std::coroutine_handle<RoutinePromise>> stack_;
-    std::weak_ptr<Component> host_;
+    std::weak_ptr<IRoutineHost> host_;
+    std::string hostName_;
     std::shared_ptr<void> callable_;
     bool executing_ = false;
     bool stopRequested_ = false;

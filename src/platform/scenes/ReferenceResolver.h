@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
-#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 
@@ -13,24 +13,24 @@ namespace platform {
 // object by its name path from a root of the file); null is an empty reference. An unknown or malformed
 // reference logs a warning and answers null.
 class ReferenceResolver {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     virtual ~ReferenceResolver() = default;
 
-    virtual std::shared_ptr<GameObject> ResolveObject(const Json& reference) const = 0;
+    virtual Ref<GameObject> ResolveObject(const Json& reference) const = 0;
     // A component reference; an object reference answers the first component of that object.
-    virtual std::shared_ptr<Component> ResolveComponent(const Json& reference) const = 0;
+    virtual Ref<Component> ResolveComponent(const Json& reference) const = 0;
 
     // A component of type T: the referenced component when it is a T, else the first T on the
     // referenced object (or on the referenced component's object).
     template <typename T>
-    std::shared_ptr<T> Resolve(const Json& reference) const {
+    Ref<T> Resolve(const Json& reference) const {
         // One lookup, so an unresolved reference is reported once.
-        const auto component = ResolveComponent(reference);
-        if (!component) return nullptr;
-        if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
-        const auto object = component->gameObject();
-        return object ? object->GetComponent<T>() : nullptr;
+        const auto component = ResolveComponent(reference).Get();
+        if (!component) return {};
+        if (auto typed = RefTo<T>(*component)) return typed;
+        const auto object = component->gameObject().Get();
+        return object ? object->GetComponent<T>() : Ref<T>();
     }
 };
 

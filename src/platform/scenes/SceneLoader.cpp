@@ -1,17 +1,20 @@
 #include "platform/scenes/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/TickableList.h"
+#include "platform/json/JsonText.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "platform/prefs/IPreferences.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
-#include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace platform {
@@ -20,12 +23,25 @@ namespace {
 
 using Json = SceneLoader::Json;
 
+// A short account of a value for a log line: scalars as written (texts cut short), containers by kind. A
+// whole entry is never written out: it may be large, and writing it recurses through every level.
+std::string Describe(const Json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "an array";
+    constexpr std::size_t kMaxText = 60;
+    std::string text = JsonText::Dump(value);
+    if (text.size() > kMaxText) text = text.substr(0, kMaxText) + "...";
+    return text;
+}
+
 // References within one file: ids of objects and components, and the file's roots for paths.
 class FileResolver final : public ReferenceResolver {
-public:
+  public:
     explicit FileResolver(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
-    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) { AddId(objects_, id, object); }
+    void AddObjectId(const std::string& id, const std::shared_ptr<GameObject>& object) {
+        AddId(objects_, id, object);
+    }
     void AddComponentId(const std::string& id, const std::shared_ptr<Component>& component) {
         AddId(components_, id, component);
     }
@@ -33,7 +49,7 @@ public:
         roots_.insert(roots_.end(), roots.begin(), roots.end());
     }
 
-    std::shared_ptr<GameObject> ResolveObject(const Json& reference) const override {
+    Ref<GameObject> ResolveObject(const Json& reference) const override {
         if (reference.is_null()) return nullptr;
         if (const auto id = Id(reference)) {
             if (const auto object = Lookup(objects_, *id)) return object;
@@ -46,11 +62,11 @@ public:
             Report("no object at path '" + *path + "'");
             return nullptr;
         }
-        Report("malformed reference " + reference.dump());
+        Report("malformed reference " + Describe(reference));
         return nullptr;
     }
 
-    std::shared_ptr<Component> ResolveComponent(const Json& reference) const override {
+    Ref<Component> ResolveComponent(const Json& reference) const override {
         if (reference.is_null()) return nullptr;
         if (const auto id = Id(reference)) {
             if (const auto component = Lookup(components_, *id)) return component;
@@ -63,13 +79,14 @@ public:
             Report("no object at path '" + *path + "'");
             return nullptr;
         }
-        Report("malformed reference " + reference.dump());
+        Report("malformed reference " + Describe(reference));
         return nullptr;
     }
 
-private:
+  private:
     template <typename T>
-    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id, const std::shared_ptr<T>& target) {
+    void AddId(std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id,
+               const std::shared_ptr<T>& target) {
         if (objects_.count(id) || components_.count(id)) {
             Log::Error("#Scene# " + sceneName_ + ": id '" + id + "' is used twice; the first one keeps it");
             return;
@@ -78,7 +95,8 @@ private:
     }
 
     template <typename T>
-    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids, const std::string& id) {
+    static std::shared_ptr<T> Lookup(const std::map<std::string, std::shared_ptr<T>>& ids,
+                                     const std::string& id) {
         const auto it = ids.find(id);
         return it == ids.end() ? nullptr : it->second;
     }
@@ -92,11 +110,11 @@ private:
     static std::optional<std::string> Id(const Json& reference) { return Member(reference, "ref"); }
     static std::optional<std::string> Path(const Json& reference) { return Member(reference, "path"); }
 
-    static std::shared_ptr<Component> FirstComponent(const GameObject& object) {
-        return object.components().empty() ? nullptr : object.components().front();
+    static Ref<Component> FirstComponent(const GameObject& object) {
+        return object.componentCount() == 0 ? Ref<Component>() : object.components().front();
     }
 
-    std::shared_ptr<GameObject> FindPath(std::string_view path) const {
+    Ref<GameObject> FindPath(std::string_view path) const {
         if (!path.empty() && path.front() == '/') path.remove_prefix(1);
         const auto slash = path.find('/');
         const auto rootName = path.substr(0, slash);
@@ -106,7 +124,7 @@ private:
             if (rest.empty()) return root;
             if (auto found = root->FindChild(rest)) return found;
         }
-        return nullptr;
+        return {};
     }
 
     void Report(const std::string& problem) const {
@@ -121,9 +139,9 @@ private:
 
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
-public:
-    Builder(Engine& engine, std::string sceneName)
-        : registry_(engine.componentRegistry()), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
+  public:
+    Builder(const ComponentRegistry& registry, std::string sceneName)
+        : registry_(registry), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -150,7 +168,7 @@ public:
 
     std::shared_ptr<GameObject> BuildObject(const Json& entry, const std::shared_ptr<GameObject>& parent) {
         if (!entry.is_object()) {
-            Error("an object entry should be a JSON object; skipped: " + entry.dump());
+            Error("an object entry should be a JSON object; skipped: " + Describe(entry));
             return nullptr;
         }
         std::string name = "GameObject";
@@ -173,7 +191,8 @@ public:
         if (entry.contains("components")) BuildComponents(entry["components"], object, where);
         if (entry.contains("children")) {
             const auto& children = entry["children"];
-            if (!children.is_array()) Error(where + ": \"children\" should be an array; ignored");
+            if (!children.is_array())
+                Error(where + ": \"children\" should be an array; ignored");
             else {
                 for (const auto& child : children) BuildObject(child, object);
             }
@@ -184,10 +203,12 @@ public:
     void ConfigureAll() {
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
+            // A field of the wrong kind is bad file data: an error line, and the rest of the file loads.
             try {
-                pending.entry->configure(*pending.component, pending.fields, resolver_);
-            } catch (const std::exception& error) {
-                Error(pending.where + ": fields of " + pending.type + " could not be read: " + error.what());
+                pending.entry->configure(*pending.component, *pending.fields, resolver_);
+            } catch (...) {
+                Error(pending.where + ": fields of " + pending.type +
+                      " could not be read: " + DescribeCurrentException());
             }
         }
         pending_.clear();
@@ -208,33 +229,43 @@ public:
         }
         for (const auto& reference : list) {
             Installer* installer = nullptr;
-            if (auto component = resolver_.ResolveComponent(reference)) {
+            if (const auto component = resolver_.ResolveComponent(reference).Get()) {
                 installer = dynamic_cast<Installer*>(component.get());
                 if (!installer) {
                     // An object reference: the first installer component on that object.
-                    for (const auto& candidate : component->gameObject()->components()) {
-                        if ((installer = dynamic_cast<Installer*>(candidate.get()))) break;
-                    }
+                    if (const auto found = component->GetComponent<Installer>())
+                        installer = found.Get().get();
                 }
             }
-            if (installer) installers.push_back(installer);
-            else Error(std::string("\"") + sectionName + "\": " + reference.dump() + " is not an installer component; skipped");
+            if (installer)
+                installers.push_back(installer);
+            else
+                Error(std::string("\"") + sectionName + "\": " + Describe(reference) +
+                      " is not an installer component; skipped");
         }
         return installers;
     }
 
+    // One root of its own (a template), outside any section.
+    std::shared_ptr<GameObject> BuildDetachedRoot(const Json& entry) {
+        auto root = BuildObject(entry, nullptr);
+        if (root) resolver_.AddRoots({root});
+        return root;
+    }
+
     ReferenceResolver& resolver() { return resolver_; }
 
-private:
+  private:
     struct PendingConfigure {
         std::shared_ptr<Component> component;
         const ComponentRegistry::Entry* entry;
-        Json fields;
+        const Json* fields;  // within the file, which outlives the build
         std::string type;
         std::string where;
     };
 
-    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object, const std::string& where) {
+    void BuildComponents(const Json& list, const std::shared_ptr<GameObject>& object,
+                         const std::string& where) {
         if (!list.is_array()) {
             Error(where + ": \"components\" should be an array; ignored");
             return;
@@ -242,7 +273,7 @@ private:
         for (const auto& entry : list) {
             std::string type;
             if (!entry.is_object() || !Read(entry, "type", type, where)) {
-                Error(where + ": a component entry needs a \"type\" text; skipped: " + entry.dump());
+                Error(where + ": a component entry needs a \"type\" text; skipped: " + Describe(entry));
                 continue;
             }
             const auto* registered = registry_.Find(type);
@@ -252,9 +283,9 @@ private:
             }
             std::shared_ptr<Component> component;
             try {
-                component = registered->create ? registered->create() : nullptr;
-            } catch (const std::exception& error) {
-                Error(where + ": creating " + type + " threw: " + error.what());
+                if (registered->create) component = registered->create();
+            } catch (...) {
+                Error(where + ": creating " + type + " threw " + DescribeCurrentException());
             }
             if (!component) {
                 Error(where + ": component type '" + type + "' gave no component; skipped");
@@ -265,12 +296,15 @@ private:
             std::string id;
             if (Read(entry, "id", id, where)) resolver_.AddComponentId(id, component);
             object->AttachComponent(component);
-            Json fields = Json::object();
-            if (entry.contains("fields")) {
-                if (entry["fields"].is_object()) fields = entry["fields"];
-                else Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
+            static const Json noFields = Json::object();
+            const Json* fields = &noFields;
+            if (const auto it = entry.find("fields"); it != entry.end()) {
+                if (it->is_object())
+                    fields = &*it;
+                else
+                    Error(where + ": \"fields\" of " + type + " should be a JSON object; ignored");
             }
-            pending_.push_back({component, registered, std::move(fields), type, where});
+            pending_.push_back({component, registered, fields, type, where});
         }
     }
 
@@ -281,12 +315,15 @@ private:
         }
         auto& transform = object.transform();
         std::vector<float> values;
-        if (ReadNumbers(entry, "position", {3}, values, where)) transform.SetLocalPosition({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "position", {3}, values, where))
+            transform.SetLocalPosition({values[0], values[1], values[2]});
         if (ReadNumbers(entry, "rotation", {3, 4}, values, where)) {
-            transform.SetLocalRotation(values.size() == 3 ? Quaternion::Euler(values[0], values[1], values[2])
-                                                          : Quaternion{values[0], values[1], values[2], values[3]});
+            transform.SetLocalRotation(values.size() == 3
+                                           ? Quaternion::Euler(values[0], values[1], values[2])
+                                           : Quaternion{values[0], values[1], values[2], values[3]});
         }
-        if (ReadNumbers(entry, "scale", {3}, values, where)) transform.SetLocalScale({values[0], values[1], values[2]});
+        if (ReadNumbers(entry, "scale", {3}, values, where))
+            transform.SetLocalScale({values[0], values[1], values[2]});
     }
 
     bool ReadNumbers(const Json& entry, const char* key, std::initializer_list<std::size_t> sizes,
@@ -305,9 +342,10 @@ private:
                 out.push_back(number.get<float>());
             }
         }
-        if (!sizeOk) Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
-                           (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
-                           " numbers; ignored");
+        if (!sizeOk)
+            Error(where + ": \"" + key + "\" should be an array of " + std::to_string(*sizes.begin()) +
+                  (sizes.size() > 1 ? " or " + std::to_string(*(sizes.begin() + 1)) : std::string()) +
+                  " numbers; ignored");
         return sizeOk;
     }
 
@@ -349,35 +387,47 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shar
     std::vector<std::shared_ptr<Component>> components;
     for (const auto& root : roots) {
         root->Walk([&components](const GameObject& object) {
-            components.insert(components.end(), object.components().begin(), object.components().end());
+            for (const auto& component : object.components()) components.push_back(component.Get());
             return true;
         });
     }
     return components;
 }
 
-std::shared_ptr<DiContainer> BuildContainer(Engine& engine, std::shared_ptr<DiContainer> container,
+std::shared_ptr<DiContainer> BuildContainer(TickableList& tickables, std::shared_ptr<DiContainer> container,
                                             const std::vector<Installer*>& installers,
                                             const std::vector<std::shared_ptr<Component>>& components) {
     for (auto* installer : installers) container->Install(*installer);
     for (const auto& component : components) container->Inject(component);
-    engine.AddTickable(container);
+    tickables.Add(container);
     return container;
+}
+
+// Roots flagged to survive move out of the scene once loaded, so whatever they keep must outlive it.
+std::vector<std::shared_ptr<GameObject>> Without(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                 const std::vector<std::shared_ptr<GameObject>>& survivors) {
+    std::vector<std::shared_ptr<GameObject>> staying;
+    for (const auto& root : roots) {
+        if (std::find(survivors.begin(), survivors.end(), root) == survivors.end()) staying.push_back(root);
+    }
+    return staying;
 }
 
 }  // namespace
 
-void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file) {
+void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file) {
     if (!file.is_object()) {
-        Log::Error("#Scene# " + scene->name() + ": the scene file should hold a JSON object; the scene loads empty");
+        Log::Error("#Scene# " + scene->name() +
+                   ": the scene file should hold a JSON object; the scene loads empty");
         scene->loaded_ = true;
         return;
     }
-    Builder builder(engine, scene->name());
-    const auto& survivorScene = engine.scenes().survivorScene();
+    World& world = scenes.world_;
+    Builder builder(*scenes.registry_, scene->name());
+    const auto& survivorScene = world.survivorScene();
 
     // The application container comes from the first scene that lists one; later ones are ignored.
-    const bool buildProject = file.contains("projectContext") && !engine.applicationContainer();
+    const bool buildProject = file.contains("projectContext") && !scenes.applicationContainer_;
     const Json noSection = Json::object();
     const Json& projectSection = buildProject ? file["projectContext"] : noSection;
     std::vector<std::shared_ptr<GameObject>> survivors;
@@ -391,23 +441,30 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
     std::shared_ptr<DiContainer> application;
     if (buildProject) {
         application = std::make_shared<DiContainer>();
-        // The device store comes first, so that every installer and boot task can resolve it.
-        application->Bind<IPreferences>().FromInstance(engine.preferences());
-        application = BuildContainer(engine, std::move(application), builder.Installers(projectSection, "projectContext"),
-                                     ComponentsOf(projectRoots));
-        engine.SetApplicationContainer(application);
+        if (scenes.setup_) scenes.setup_(*application);
+        application =
+            BuildContainer(scenes.tickables_, std::move(application),
+                           builder.Installers(projectSection, "projectContext"), ComponentsOf(projectRoots));
+        scenes.applicationContainer_ = application;
     }
     std::shared_ptr<DiContainer> own;
     if (file.contains("context")) {
-        own = BuildContainer(engine, std::make_shared<DiContainer>(engine.applicationContainer().get()),
-                             builder.Installers(file["context"], "context"), ComponentsOf(sceneRoots));
+        const auto& app = scenes.applicationContainer_;
+        // Survivors outlive this scene's container: the application container injects them when there is one.
+        const auto& injectedHere = app ? Without(sceneRoots, survivors) : sceneRoots;
+        own = BuildContainer(scenes.tickables_,
+                             std::make_shared<DiContainer>(app ? app->handle() : ContainerHandle()),
+                             builder.Installers(file["context"], "context"), ComponentsOf(injectedHere));
         scene->SetContainer(own);
+        if (app) {
+            for (const auto& component : ComponentsOf(survivors)) app->Inject(component);
+        }
     }
 
-    for (const auto& root : projectRoots) root->Attach(engine, survivorScene);
-    for (const auto& root : sceneRoots) root->Attach(engine, scene);
+    for (const auto& root : projectRoots) root->Attach(world, survivorScene);
+    for (const auto& root : sceneRoots) root->Attach(world, scene);
     scene->loaded_ = true;
-    for (const auto& root : survivors) engine.DontDestroyOnLoad(*root);
+    for (const auto& root : survivors) world.DontDestroyOnLoad(*root);
     for (const auto& root : projectRoots) root->RefreshActivity();
     for (const auto& root : sceneRoots) root->RefreshActivity();
 
@@ -415,12 +472,12 @@ void SceneLoader::Populate(Engine& engine, const std::shared_ptr<Scene>& scene, 
     if (own) own->Finalize();
 }
 
-std::shared_ptr<GameObject> SceneLoader::BuildDetached(Engine& engine, const Json& objectEntry) {
-    Builder builder(engine, "template");
-    const Json wrapper = {{"objects", Json::array({objectEntry})}};
-    const auto roots = builder.BuildRoots(wrapper, "objects", nullptr);
+std::shared_ptr<GameObject> SceneLoader::BuildDetached(const ComponentRegistry& registry,
+                                                       const Json& objectEntry) {
+    Builder builder(registry, "template");
+    auto root = builder.BuildDetachedRoot(objectEntry);
     builder.ConfigureAll();
-    return roots.empty() ? nullptr : roots.front();
+    return root;
 }
 
 }  // namespace platform

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace platform {
 
-class Engine;
+class ComponentRegistry;
 class GameObject;
 class Scene;
+class SceneManager;
 
 // Builds a scene from its file. Scene file format (UTF-8 JSON, every member optional):
 //
 //   {
 //     "projectContext": { "installers": [ {"ref": "kernelInstaller"} ],
 //                         "objects": [ { "name": "Kernel", "components": [ { "type": "DIKernelInstaller",
-//                                                                           "id": "kernelInstaller" } ] } ] },
+//                                                                           "id": "kernelInstaller" } ] } ]
+//                                                                           },
 //     "context":        { "installers": [ {"ref": "sceneInstaller"}, {"path": "Context/Audio"} ] },
 //     "objects": [
 //       { "id": "root", "name": "Root", "tag": "Untagged", "layer": 0, "active": true,
@@ -39,23 +40,27 @@ class Scene;
 //   It is used only while the engine has no application container (the boot scene); its objects go to the
 //   survivors' scene (they outlive every scene change) and are injected by the application container.
 //   References may cross between the project objects and the scene objects of the same file.
-// - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded.
+// - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded. Its components outlive
+//   the scene's container, so the application container injects them instead (when there is one).
 //
 // Order of a load: objects and components are created; components are configured; the containers are
 // built (application first) and each injects its components; objects wake (Awake, OnEnable) root by root
 // in file order, project objects first; then the containers' initialisables run, application first.
-// The loader registers the containers it builds as engine tickables.
+// The loader registers the containers it builds as engine tickables. Before its installers run, a new
+// application container goes through the scene manager's setup (the engine binds the device store there).
 //
 // A file that is not JSON, a member of the wrong kind, an unknown component type or a reference that
 // cannot be resolved is logged as an error (tag "#Scene# ") and skipped; the rest of the file loads.
 class SceneLoader {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.
-    static void Populate(Engine& engine, const std::shared_ptr<Scene>& scene, const Json& file);
+    static void Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file);
     // Builds a detached object tree (a template for Instantiate) from one object entry of the format above.
-    static std::shared_ptr<GameObject> BuildDetached(Engine& engine, const Json& objectEntry);
+    // The caller owns the template.
+    static std::shared_ptr<GameObject> BuildDetached(const ComponentRegistry& registry,
+                                                     const Json& objectEntry);
 };
 
 }  // namespace platform

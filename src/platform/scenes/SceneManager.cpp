@@ -4,10 +4,13 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/TickableList.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
-#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 
@@ -21,32 +24,26 @@ constexpr int kLoadSteps = static_cast<int>(std::size(kLoadProgress)) + 1;
 
 }  // namespace
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-    survivors_ = std::make_shared<Scene>("DontDestroyOnLoad", -1, "");
-    survivors_->loaded_ = true;
-    auto untitled = std::make_shared<Scene>("", -1, "");
-    untitled->loaded_ = true;
-    loaded_.push_back(untitled);
-    active_ = untitled;
-}
+SceneManager::SceneManager(World& world, const Clock& clock, TickableList& tickables)
+    : world_(world), clock_(clock), tickables_(tickables), registry_(std::make_unique<ComponentRegistry>()) {}
 
 SceneManager::~SceneManager() = default;
 
 int SceneManager::RegisterScene(std::string name) {
     const int existing = GetBuildIndex(name);
     if (existing >= 0) return existing;
-    registry_.push_back(std::move(name));
-    return static_cast<int>(registry_.size()) - 1;
+    sceneNames_.push_back(std::move(name));
+    return static_cast<int>(sceneNames_.size()) - 1;
 }
 
 int SceneManager::GetBuildIndex(std::string_view name) const {
-    const auto it = std::find(registry_.begin(), registry_.end(), name);
-    return it == registry_.end() ? -1 : static_cast<int>(it - registry_.begin());
+    const auto it = std::find(sceneNames_.begin(), sceneNames_.end(), name);
+    return it == sceneNames_.end() ? -1 : static_cast<int>(it - sceneNames_.begin());
 }
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(registry_.size())) return {};
-    return registry_[static_cast<std::size_t>(buildIndex)];
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneNames_.size())) return {};
+    return sceneNames_[static_cast<std::size_t>(buildIndex)];
 }
 
 bool SceneManager::CanLoad(std::string_view name) const {
@@ -56,7 +53,8 @@ bool SceneManager::CanLoad(std::string_view name) const {
         return false;
     }
     if (!Resources::Exists(ScenePath(name))) {
-        Log::Error("#Scene# Scene '" + std::string(name) + "' couldn't be loaded: no file " + ScenePath(name));
+        Log::Error("#Scene# Scene '" + std::string(name) + "' couldn't be loaded: no file " +
+                   ScenePath(name));
         return false;
     }
     return true;
@@ -82,7 +80,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         operation->Fail();
         return operation;
     }
-    pending_.push_back({std::string(name), mode, operation, 0, engine_.clock().frameCount()});
+    pending_.push_back({std::string(name), mode, operation, 0, clock_.frameCount()});
     return operation;
 }
 
@@ -101,7 +99,7 @@ void SceneManager::AdvanceLoads() {
     // Loads that finish build their scene, whose wake-up code may start further loads: work on a copy.
     const auto pending = pending_;
     for (const auto& load : pending) {
-        if (engine_.clock().frameCount() <= load.requestFrame) continue;
+        if (clock_.frameCount() <= load.requestFrame) continue;
         auto it = std::find_if(pending_.begin(), pending_.end(),
                                [&](const PendingLoad& entry) { return entry.operation == load.operation; });
         if (it == pending_.end()) continue;
@@ -111,8 +109,10 @@ void SceneManager::AdvanceLoads() {
             continue;
         }
         pending_.erase(it);
-        if (Load(load.name, load.mode)) load.operation->Finish();
-        else load.operation->Fail();
+        if (Load(load.name, load.mode))
+            load.operation->Finish();
+        else
+            load.operation->Fail();
     }
 }
 
@@ -123,20 +123,22 @@ std::shared_ptr<Scene> SceneManager::Load(const std::string& name, LoadSceneMode
         Log::Error("#Scene# Scene '" + name + "' couldn't be loaded: no file " + path);
         return nullptr;
     }
-    auto file = SceneLoader::Json::parse(*text, nullptr, false);
-    if (file.is_discarded()) {
-        Log::Error("#Scene# Scene file " + path + " is not valid JSON; the scene loads empty");
-        file = SceneLoader::Json::object();
+    std::string error;
+    auto parsed = JsonText::Parse(*text, &error);
+    if (!parsed) {
+        Log::Error("#Scene# Scene file " + path + " is not valid JSON (" + error +
+                   "); the scene loads empty");
+        parsed = SceneLoader::Json::object();
     }
+    const SceneLoader::Json& file = *parsed;
     if (mode == LoadSceneMode::Single) {
-        const auto old = loaded_;
+        const auto old = world_.loadedScenes();
         for (const auto& scene : old) Unload(scene);
     }
     auto scene = std::make_shared<Scene>(name, GetBuildIndex(name), path);
-    loaded_.push_back(scene);
     // Objects created while the new scene wakes belong to it.
-    if (mode == LoadSceneMode::Single || !active_) active_ = scene;
-    SceneLoader::Populate(engine_, scene, file);
+    world_.AddScene(scene, mode == LoadSceneMode::Single);
+    SceneLoader::Populate(*this, scene, file);
     return scene;
 }
 
@@ -146,7 +148,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
         Log::Warning("#Scene# Cannot unload '" + std::string(name) + "': it is not loaded");
         return false;
     }
-    if (loaded_.size() == 1) {
+    if (world_.loadedScenes().size() == 1) {
         Log::Warning("#Scene# Cannot unload '" + std::string(name) + "': it is the only loaded scene");
         return false;
     }
@@ -155,43 +157,46 @@ bool SceneManager::UnloadScene(std::string_view name) {
 }
 
 void SceneManager::Unload(const std::shared_ptr<Scene>& scene) {
-    std::erase(loaded_, scene);
-    if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front();
+    world_.RemoveScene(scene);
     // The container goes first: its services let go of the scene's objects before those are torn down.
     if (scene->container_) {
-        engine_.RemoveTickable(scene->container_.get());
+        tickables_.Remove(scene->container_.get());
         scene->container_->Dispose();
     }
-    const auto roots = scene->roots_;
-    for (const auto& root : roots) {
-        root->TearDown();
-        engine_.KeepUntilEndOfFrame(root);
-    }
-    scene->roots_.clear();
-    scene->loaded_ = false;
+    world_.TearDownScene(*scene);
     scene->container_.reset();
 }
 
 void SceneManager::UnloadAll() {
     pending_.clear();
-    const auto old = loaded_;
+    const auto old = world_.loadedScenes();
     for (const auto& scene : old) Unload(scene);
-    Unload(survivors_);
+    Unload(world_.survivorScene());
+    if (applicationContainer_) applicationContainer_->Dispose();
 }
 
-std::shared_ptr<Scene> SceneManager::GetActiveScene() const { return active_; }
+const std::vector<std::shared_ptr<Scene>>& SceneManager::loadedScenes() const {
+    return world_.loadedScenes();
+}
 
-std::string SceneManager::activeSceneName() const { return active_ ? active_->name() : std::string(); }
+const std::shared_ptr<Scene>& SceneManager::survivorScene() const { return world_.survivorScene(); }
+
+std::shared_ptr<Scene> SceneManager::GetActiveScene() const { return world_.activeScene(); }
+
+std::string SceneManager::activeSceneName() const {
+    const auto& active = world_.activeScene();
+    return active ? active->name() : std::string();
+}
 
 bool SceneManager::SetActiveScene(const std::shared_ptr<Scene>& scene) {
-    if (!scene || std::find(loaded_.begin(), loaded_.end(), scene) == loaded_.end()) return false;
-    active_ = scene;
-    return true;
+    return world_.SetActiveScene(scene);
 }
 
 std::shared_ptr<Scene> SceneManager::GetSceneByName(std::string_view name) const {
-    const auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& scene) { return scene->name() == name; });
-    return it == loaded_.end() ? nullptr : *it;
+    const auto& loaded = world_.loadedScenes();
+    const auto it =
+        std::find_if(loaded.begin(), loaded.end(), [&](const auto& scene) { return scene->name() == name; });
+    return it == loaded.end() ? nullptr : *it;
 }
 
 }  // namespace platform

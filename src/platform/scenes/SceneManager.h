@@ -1,27 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/objects/Scene.h"
 #include "platform/routines/AsyncOperation.h"
 #include "platform/scenes/LoadSceneMode.h"
-#include "platform/scenes/Scene.h"
 
 namespace platform {
 
-class Engine;
+class Clock;
+class ComponentRegistry;
+class DiContainer;
+class TickableList;
+class World;
 
 // The scenes of one engine. Scene files live under the assets root at "scenes/<name>.json" (format in
-// SceneLoader.h); the registry gives each registered scene a build index in registration order.
+// SceneLoader.h); the registry gives each registered scene a build index in registration order. The loaded
+// scenes themselves, and their objects, are the world's.
 //
-// At start an empty, unnamed scene is loaded and active, so objects can exist before the first load.
 // A single-mode load unloads every loaded scene (objects marked DontDestroyOnLoad survive in their own
-// scene) and makes the new scene active; an additive load leaves the active scene as it is.
+// scene) and makes the new scene active; an additive load leaves the active scene as it is. The containers
+// a load builds tick with the engine's tickables.
 class SceneManager {
-public:
-    explicit SceneManager(Engine& engine);
+  public:
+    SceneManager(World& world, const Clock& clock, TickableList& tickables);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -29,9 +35,9 @@ public:
     // --- registry ---
     // Returns the build index (the existing one when already registered).
     int RegisterScene(std::string name);
-    int GetBuildIndex(std::string_view name) const;               // -1 when not registered
-    std::string GetSceneNameByBuildIndex(int buildIndex) const;   // empty when out of range
-    std::size_t sceneCountInBuildSettings() const { return registry_.size(); }
+    int GetBuildIndex(std::string_view name) const;              // -1 when not registered
+    std::string GetSceneNameByBuildIndex(int buildIndex) const;  // empty when out of range
+    std::size_t sceneCountInBuildSettings() const { return sceneNames_.size(); }
 
     // --- loading ---
     // Loads at once; answers the loaded scene, or null (logged) when the scene is not registered or its
@@ -41,8 +47,10 @@ public:
     // Loads in the background over the next frames: progress 0 when asked, 0.5 and 0.9 in the next two
     // frames, and in the third the scene is built and the operation is done (progress 1). A scene that
     // cannot be loaded gives an operation that is done and failed at once. Never null.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads a loaded scene at once (its objects are destroyed). False when no such scene is loaded.
     // When the active scene goes, the first remaining loaded scene becomes active.
     bool UnloadScene(std::string_view name);
@@ -55,10 +63,23 @@ public:
     std::shared_ptr<Scene> GetSceneByName(std::string_view name) const;
     bool IsSceneLoaded(std::string_view name) const { return GetSceneByName(name) != nullptr; }
     // Loaded scenes in load order (the survivors' scene is not among them).
-    const std::vector<std::shared_ptr<Scene>>& loadedScenes() const { return loaded_; }
-    std::size_t sceneCount() const { return loaded_.size(); }
+    const std::vector<std::shared_ptr<Scene>>& loadedScenes() const;
+    std::size_t sceneCount() const { return loadedScenes().size(); }
     // The scene that holds DontDestroyOnLoad objects.
-    const std::shared_ptr<Scene>& survivorScene() const { return survivors_; }
+    const std::shared_ptr<Scene>& survivorScene() const;
+
+    // --- containers ---
+    // The component types scene files can name.
+    ComponentRegistry& componentRegistry() { return *registry_; }
+    const ComponentRegistry& componentRegistry() const { return *registry_; }
+    // The application-wide container (built from the boot scene's "projectContext"), parent of every
+    // scene container. Null until built or set; whoever sets one registers it with the tickables.
+    const std::shared_ptr<DiContainer>& applicationContainer() const { return applicationContainer_; }
+    void SetApplicationContainer(std::shared_ptr<DiContainer> container) {
+        applicationContainer_ = std::move(container);
+    }
+    // Runs on a new application container before its installers (the engine binds the device store here).
+    void SetApplicationContainerSetup(std::function<void(DiContainer&)> setup) { setup_ = std::move(setup); }
 
     // --- memory housekeeping (nothing to free here; counted so callers can be checked) ---
     void ReleaseUnusedAssets() { ++releaseUnusedAssetsCount_; }
@@ -69,10 +90,10 @@ public:
     // --- engine side ---
     // One step of every background load (frame step 5).
     void AdvanceLoads();
-    // Tears down every scene (engine teardown).
+    // Tears down every scene, then disposes the application container (engine teardown).
     void UnloadAll();
 
-private:
+  private:
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;
@@ -85,11 +106,15 @@ private:
     void Unload(const std::shared_ptr<Scene>& scene);
     bool CanLoad(std::string_view name) const;
 
-    Engine& engine_;
-    std::vector<std::string> registry_;
-    std::vector<std::shared_ptr<Scene>> loaded_;
-    std::shared_ptr<Scene> active_;
-    std::shared_ptr<Scene> survivors_;
+    friend class SceneLoader;
+
+    World& world_;
+    const Clock& clock_;
+    TickableList& tickables_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::shared_ptr<DiContainer> applicationContainer_;
+    std::function<void(DiContainer&)> setup_;
+    std::vector<std::string> sceneNames_;
     std::vector<PendingLoad> pending_;
     int releaseUnusedAssetsCount_ = 0;
     int collectGarbageCount_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/values/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -28,7 +29,9 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(y + (month <= 2));
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::int64_t DaysSinceEpoch(std::int64_t ticks) {
     return FloorDiv(ticks - DateTime::UnixEpochTicks, TimeSpan::TicksPerDay);
@@ -47,20 +50,43 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
 }
 
 DateTime DateTime::FromUnixSecondsDouble(double seconds) {
-    return DateTime(UnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * TimeSpan::TicksPerSecond)));
+    return UnixEpoch().Add(TimeSpan(TimeSpan::TicksFrom(std::round(seconds * TimeSpan::TicksPerSecond))));
 }
 
-std::int64_t DateTime::ToUnixSeconds() const { return FloorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerSecond); }
+DateTime DateTime::Add(TimeSpan span) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(ticks_, span.Ticks(), &sum))
+        return DateTime(span.Ticks() < 0 ? MinTicks : MaxTicks);
+    return DateTime(std::clamp(sum, MinTicks, MaxTicks));
+}
+
+std::int64_t DateTime::ToUnixSeconds() const {
+    return FloorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerSecond);
+}
 
 double DateTime::ToUnixSecondsDouble() const {
     return static_cast<double>(ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond;
 }
 
-void DateTime::Civil(int& year, int& month, int& day) const { CivilFromDays(DaysSinceEpoch(ticks_), year, month, day); }
+void DateTime::Civil(int& year, int& month, int& day) const {
+    CivilFromDays(DaysSinceEpoch(ticks_), year, month, day);
+}
 
-int DateTime::Year() const { int y, m, d; Civil(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; Civil(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; Civil(y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return d;
+}
 
 namespace {
 std::int64_t TicksOfDay(std::int64_t ticks) {

@@ -2,12 +2,13 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
 // A duration in 100-ns ticks.
 class TimeSpan {
-public:
+  public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
@@ -15,7 +16,9 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
-    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<std::int64_t>(s * TicksPerSecond)); }
+    // The From* forms truncate toward zero; NaN gives zero and a duration past the 64-bit tick range
+    // (infinities included) the nearest end of it.
+    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(TicksFrom(s * TicksPerSecond)); }
     static constexpr TimeSpan FromMinutes(double m) { return FromSeconds(m * 60); }
     static constexpr TimeSpan FromHours(double h) { return FromSeconds(h * 3600); }
     static constexpr TimeSpan FromDays(double d) { return FromSeconds(d * 86400); }
@@ -36,7 +39,18 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+    // `ticks` as a whole number of ticks, held to the 64-bit range as the From* forms are.
+    static constexpr std::int64_t TicksFrom(double ticks) {
+        // 2^63: the first double past the largest tick count. A plain cast of it, of anything larger or of
+        // NaN is undefined.
+        constexpr double kLimit = 9223372036854775808.0;
+        if (ticks != ticks) return 0;
+        if (ticks >= kLimit) return std::numeric_limits<std::int64_t>::max();
+        if (ticks <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(ticks);
+    }
+
+  private:
     std::int64_t ticks_ = 0;
 };
 

@@ -307,6 +307,48 @@ TEST_F(JsonSystemTest, BadInputFailsWithOneLogLineAndKeepsWhatWasReadBefore) {
     EXPECT_EQ(json.DeserializeObject<Profile>("not json"), nullptr);
 }
 
+TEST_F(JsonSystemTest, PopulatingFromNullFailsAndLeavesTheTargetAlone) {
+    // A null used to reset a record, list or map to empty and report success.
+    Profile record;
+    record.name = "kept";
+    record.count = 3;
+    std::vector<int> list{1, 2};
+    std::map<std::string, int> map{{"a", 1}};
+    for (const char* text : {"null", "  null "}) {
+        log.Clear();
+        EXPECT_FALSE(json.PopulateObject(text, record));
+        EXPECT_FALSE(json.PopulateObject(text, list));
+        EXPECT_FALSE(json.PopulateObject(text, map));
+        EXPECT_EQ(log.Count(platform::LogType::Error), 3) << text;
+        EXPECT_TRUE(log.ContainsSubstring(
+            "JsonSystem: PopulateObject failed: Cannot populate an existing value from null."));
+    }
+    EXPECT_EQ(record.name, "kept");
+    EXPECT_EQ(record.count, 3);
+    EXPECT_EQ(list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(map, (std::map<std::string, int>{{"a", 1}}));
+    Dog dog;
+    dog.name = "Rex";
+    Animal& animal = dog;  // the polymorphic path refuses it too
+    EXPECT_FALSE(json.PopulateObject("null", animal));
+    EXPECT_EQ(dog.name, "Rex");
+}
+
+TEST_F(JsonSystemTest, InvalidUtf8InATextIsWrittenAsTheReplacementCharacter) {
+    // One bad text used to fail the whole document (a whole save or request lost).
+    Profile p;
+    p.name = "Ann\xC3";  // a lead byte without its continuation
+    p.byName = {{"bad\xFF", 1}};
+    const auto text = json.SerializeObject(p);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\"name\":\"Ann\xEF\xBF\xBD\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("\"byName\":{\"bad\xEF\xBF\xBD\":1}"), std::string::npos) << *text;
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    const auto back = json.DeserializeObject<Profile>(*text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name, "Ann\xEF\xBF\xBD");
+}
+
 TEST_F(JsonSystemTest, FailureLinesNeverQuoteTheInput) {
     // Each text holds a value that could be a session token; the line names the position or the member.
     const std::pair<const char*, const char*> rows[] = {

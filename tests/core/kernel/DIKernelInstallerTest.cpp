@@ -1,7 +1,6 @@
-#include "core/kernel/DIKernelInstaller.h"
-
 #include <gtest/gtest.h>
 
+#include "core/kernel/DIKernelInstaller.h"
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelSettings.h"
@@ -22,7 +21,7 @@ struct SelfBinding : platform::Cloneable<SelfBinding>, platform::Installer {
 
 TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::Engine engine;
-    const auto object = engine.CreateGameObject("Kernel");
+    const auto object = engine.world().CreateGameObject("Kernel");
     const auto installer = object->AddComponent<DIKernelInstaller>();
     const auto kernel = object->AddComponent<Kernel>();
     const auto restart = object->AddComponent<RestartManager>();
@@ -36,7 +35,9 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::LogCapture capture;
     platform::DiContainer container;
     installer->InstallBindings(container);
-    EXPECT_EQ(container.TryResolve<platform::DiContainer>(DIKernelInstaller::kMainContainerId).get(), &container);
+    EXPECT_EQ(
+        container.TryResolve<platform::ContainerHandle>(DIKernelInstaller::kMainContainerId)->Get().get(),
+        &container);
     EXPECT_EQ(container.TryResolve<Kernel>(), kernel);
     EXPECT_EQ(container.TryResolve<KernelSettings>(), installer->settings);
     EXPECT_EQ(container.TryResolve<GameSettings>(), installer->gameSettings);
@@ -49,8 +50,8 @@ TEST(DIKernelInstallerTest, ANotificationComponentThatCannotBindItselfIsSkipped)
     platform::Engine engine;
     DIKernelInstaller installer;
     installer.settings = std::make_shared<KernelSettings>();
-    installer.restartManager = engine.CreateGameObject("Restart")->AddComponent<RestartManager>();
-    installer.notificationApi = engine.CreateGameObject("Notifications")->AddComponent<platform::Component>();
+    installer.restartManager = engine.world().CreateGameObject("Restart")->AddComponent<RestartManager>();
+    installer.notificationApi = engine.world().CreateGameObject("Notifications")->AddComponent<platform::Component>();
     platform::LogCapture capture;
     platform::DiContainer container;
     installer.InstallBindings(container);

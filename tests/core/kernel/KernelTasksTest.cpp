@@ -52,7 +52,7 @@ class KernelTasksTest : public ::testing::Test {
     std::shared_ptr<TaskManager> bootTasks;
 
     void SetUp() override {
-        RegisterKernelComponents(engine.componentRegistry());
+        RegisterKernelComponents(engine.scenes().componentRegistry());
         for (const char* name : {"Start", "Play"}) {
             const std::string controller = std::string(name) + "Controller";
             files.WriteScene(
@@ -74,13 +74,13 @@ class KernelTasksTest : public ::testing::Test {
         app->Install(static_cast<platform::Installer&>(taskInstaller));
         app->Bind<KernelSettings>().FromInstance(settings);
         app->Finalize();
-        engine.SetApplicationContainer(app);
+        engine.scenes().SetApplicationContainer(app);
 
-        const auto kernelObject = engine.CreateGameObject("Kernel");
-        engine.DontDestroyOnLoad(*kernelObject);
-        kernel = kernelObject->AddComponent<Kernel>();
-        bootTasks = engine.CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>();
-        const auto bootTask = engine.CreateGameObject("BootTask", bootTasks->gameObject())
+        const auto kernelObject = engine.world().CreateGameObject("Kernel");
+        engine.world().DontDestroyOnLoad(*kernelObject);
+        kernel = kernelObject->AddComponent<Kernel>().Get();
+        bootTasks = engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>().Get();
+        const auto bootTask = engine.world().CreateGameObject("BootTask", bootTasks->gameObject())
                                   ->AddComponent<testing::RecordingTask>();
         bootTask->trace = &trace;
         bootTask->isBoot = true;
@@ -115,9 +115,9 @@ class KernelTasksTest : public ::testing::Test {
     template <class T>
     std::shared_ptr<T> NewTask(platform::DiContainer& from) {
         const auto task =
-            engine.CreateGameObject(T().TypeName(), kernel->gameObject())->template AddComponent<T>();
+            engine.world().CreateGameObject(T().TypeName(), kernel->gameObject())->template AddComponent<T>();
         from.Inject(task);
-        return task;
+        return task.Get();
     }
     template <class T>
     std::shared_ptr<T> NewTask() {
@@ -148,13 +148,13 @@ TEST_F(KernelTasksTest, StopAndStartKernelTasksCallTheKernelAndCompleteAtOnce) {
 
 TEST_F(KernelTasksTest, RestartManagerTasksSwitchItAndCompleteAtOnce) {
     testing::TaskRig graphs;
-    const auto restartManager = engine.CreateGameObject("RestartManager")->AddComponent<RestartManager>();
-    const auto restartGraph = engine.CreateGameObject("RestartTasks")->AddComponent<TaskManager>();
-    const auto restarting = engine.CreateGameObject("Restarting")->AddComponent<testing::RecordingTask>();
+    const auto restartManager = engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>();
+    const auto restartGraph = engine.world().CreateGameObject("RestartTasks")->AddComponent<TaskManager>();
+    const auto restarting = engine.world().CreateGameObject("Restarting")->AddComponent<testing::RecordingTask>();
     restarting->trace = &trace;
     restartGraph->tasks.emplace_back(restarting);
     restartManager->restartTasks = restartGraph;
-    services.Bind<RestartManager>().FromInstance(restartManager);
+    services.Bind<RestartManager>().FromInstance(restartManager.Get());
 
     Frames(10);
     const auto enable = NewTask<TaskEnableInactivityCheck>();
@@ -275,7 +275,7 @@ TEST_F(KernelTasksTest, InitLocaleForcesTheLanguageInDebugBuildsOnlyAndRunsOnceP
     for (const Row row : {Row{false, LANGUAGE_CODE::JA, platform::LanguageCode::ES},
                           Row{true, LANGUAGE_CODE::JA, platform::LanguageCode::JA},
                           Row{true, LANGUAGE_CODE::DISABLED, platform::LanguageCode::ES}}) {
-        engine.build().isDevelopmentBuild = row.debugBuild;
+        engine.application().build().isDevelopmentBuild = row.debugBuild;
         settings->forcedLanguage = row.forced;
         tables->SetDeviceLanguage(platform::SystemLanguage::Spanish);
         const auto task = NewTask<TaskInitLocale>();
@@ -313,7 +313,7 @@ TEST_F(KernelTasksTest, SceneFilesConfigureTheKernelTasks) {
     engine.scenes().RegisterScene("Graph");
     platform::LogCapture capture;
     ASSERT_NE(engine.scenes().LoadScene("Graph", platform::LoadSceneMode::Additive), nullptr);
-    const auto object = engine.Find("Graph");
+    const auto object = engine.world().Find("Graph");
     ASSERT_NE(object, nullptr);
     const auto enter = object->GetComponent<TaskEnterScene>();
     ASSERT_NE(enter, nullptr);

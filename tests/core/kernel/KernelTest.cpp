@@ -1,5 +1,3 @@
-#include "core/kernel/Kernel.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "core/kernel/DITaskManagerInstaller.h"
 #include "core/kernel/ILoadingScreen.h"
+#include "core/kernel/Kernel.h"
 #include "core/kernel/KernelComponents.h"
 #include "core/kernel/KernelSettings.h"
 #include "core/kernel/KernelTestSupport.h"
@@ -30,30 +29,34 @@ using LOAD_TYPE = SceneModel::LOAD_TYPE;
 // completes only when the test says so, so a change can be held in its exit phase.
 Json ControlledScene(const std::string& name) {
     auto manager = [&](const std::string& role, bool completeOnStart) {
-        return Json{{"name", name + role},
-                    {"components", Json::array({{{"type", "TaskManager"},
-                                                 {"id", role},
-                                                 {"fields", {{"taskContainer", {{"path", name + role}}}}}}})},
-                    {"children", Json::array({{{"name", name + role + "Task"},
-                                               {"components", Json::array({{{"type", "RecordingTask"},
-                                                                            {"fields",
-                                                                             {{"isBoot", true},
-                                                                              {"completeOnStart", completeOnStart}}}}})}}})}};
+        return Json{
+            {"name", name + role},
+            {"components", Json::array({{{"type", "TaskManager"},
+                                         {"id", role},
+                                         {"fields", {{"taskContainer", {{"path", name + role}}}}}}})},
+            {"children",
+             Json::array({{{"name", name + role + "Task"},
+                           {"components",
+                            Json::array({{{"type", "RecordingTask"},
+                                          {"fields",
+                                           {{"isBoot", true}, {"completeOnStart", completeOnStart}}}}})}}})}};
     };
-    return Json{{"context", {{"installers", Json::array()}}},
-                {"objects", Json::array({
-                                {{"name", name + "Controller"},
-                                 {"components", Json::array({{{"type", "SceneController"},
-                                                              {"fields",
-                                                               {{"enterTasks", {{"ref", "Enter"}}},
-                                                                {"exitTasks", {{"ref", "Exit"}}}}}}})}},
-                                manager("Enter", true),
-                                manager("Exit", false),
-                            })}};
+    return Json{
+        {"context", {{"installers", Json::array()}}},
+        {"objects",
+         Json::array({
+             {{"name", name + "Controller"},
+              {"components",
+               Json::array(
+                   {{{"type", "SceneController"},
+                     {"fields", {{"enterTasks", {{"ref", "Enter"}}}, {"exitTasks", {{"ref", "Exit"}}}}}}})}},
+             manager("Enter", true),
+             manager("Exit", false),
+         })}};
 }
 
 class FakeLoadingScreen : public ILoadingScreen {
-public:
+  public:
     bool visible = false;
     std::vector<float> progress;
     int shows = 0;
@@ -71,18 +74,18 @@ public:
 };
 
 class KernelTest : public ::testing::Test {
-protected:
+  protected:
     testing::SceneFixture files;
     platform::Engine engine;
     std::vector<std::string> trace;
     std::shared_ptr<platform::DiContainer> app = std::make_shared<platform::DiContainer>();
     std::shared_ptr<KernelSettings> settings = std::make_shared<KernelSettings>();
-    std::shared_ptr<Kernel> kernel;
-    std::shared_ptr<TaskManager> bootTasks;
-    std::shared_ptr<RecordingTask> bootTask;
+    platform::Ref<Kernel> kernel;
+    platform::Ref<TaskManager> bootTasks;
+    platform::Ref<RecordingTask> bootTask;
 
     void SetUp() override {
-        auto& registry = engine.componentRegistry();
+        auto& registry = engine.scenes().componentRegistry();
         RegisterKernelComponents(registry);
         registry.Register(
             "RecordingTask",
@@ -91,10 +94,12 @@ protected:
                 task->trace = &trace;
                 return task;
             },
-            [](platform::Component& component, const Json& fields, const platform::ReferenceResolver& resolver) {
+            [](platform::Component& component, const Json& fields,
+               const platform::ReferenceResolver& resolver) {
                 auto& task = dynamic_cast<RecordingTask&>(component);
                 ConfigureTask(task, fields, resolver);
-                if (fields.contains("completeOnStart")) task.completeOnStart = fields["completeOnStart"].get<bool>();
+                if (fields.contains("completeOnStart"))
+                    task.completeOnStart = fields["completeOnStart"].get<bool>();
             });
 
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
@@ -121,21 +126,21 @@ protected:
         app->Install(static_cast<platform::Installer&>(taskInstaller));
         app->Bind<KernelSettings>().FromInstance(settings);
         app->Finalize();
-        engine.SetApplicationContainer(app);
+        engine.scenes().SetApplicationContainer(app);
 
-        const auto kernelObject = engine.CreateGameObject("Kernel");
-        engine.DontDestroyOnLoad(*kernelObject);
+        const auto kernelObject = engine.world().CreateGameObject("Kernel");
+        engine.world().DontDestroyOnLoad(*kernelObject);
         kernel = kernelObject->AddComponent<Kernel>();
-        bootTasks = engine.CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>();
-        bootTask = engine.CreateGameObject("BootTask", bootTasks->gameObject())->AddComponent<RecordingTask>();
+        bootTasks = engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>();
+        bootTask = engine.world()
+                       .CreateGameObject("BootTask", bootTasks->gameObject())
+                       ->AddComponent<RecordingTask>();
         bootTask->trace = &trace;
         bootTask->isBoot = true;
         bootTasks->tasks.emplace_back(bootTask);
-        for (const std::shared_ptr<platform::Component>& c : {std::static_pointer_cast<platform::Component>(kernel),
-                                                               std::static_pointer_cast<platform::Component>(bootTasks),
-                                                               std::static_pointer_cast<platform::Component>(bootTask)}) {
-            app->Inject(c);
-        }
+        app->Inject(kernel.Get());
+        app->Inject(bootTasks.Get());
+        app->Inject(bootTask.Get());
         kernel->tasks = bootTasks;
     }
 
@@ -168,8 +173,8 @@ protected:
         return out;
     }
 
-    std::shared_ptr<RecordingTask> TaskNamed(const std::string& name) {
-        const auto object = engine.Find(name);
+    platform::Ref<RecordingTask> TaskNamed(const std::string& name) {
+        const auto object = engine.world().Find(name);
         return object ? object->GetComponent<RecordingTask>() : nullptr;
     }
 };
@@ -178,7 +183,7 @@ TEST_F(KernelTest, StartupRunsBootTasksThenStartsTheCurrentScenesEnterTasks) {
     engine.scenes().LoadScene("Alpha");
     platform::LogCapture capture;
     kernel->Initialize();
-    EXPECT_EQ(engine.targetFrameRate(), 60);
+    EXPECT_EQ(engine.application().targetFrameRate(), 60);
     ASSERT_NE(kernel->currentScene, nullptr);
     EXPECT_EQ(kernel->currentScene->sceneName, "Alpha");
     EXPECT_EQ(trace, (Strings{"stop:BootTask", "start:BootTask", "complete:BootTask"}));
@@ -199,7 +204,8 @@ TEST_F(KernelTest, UnlistedStartSceneWarnsAndStillRunsTheBootTasks) {
     kernel->Initialize();
     Frames(3);
     EXPECT_EQ(kernel->currentScene, nullptr);
-    EXPECT_TRUE(capture.Contains("The initial scene isn't defined in KernelSettings. Add it to fix the error."));
+    EXPECT_TRUE(
+        capture.Contains("The initial scene isn't defined in KernelSettings. Add it to fix the error."));
     EXPECT_TRUE(capture.ContainsSubstring("Unable to enter current scene from kernel: "));
     EXPECT_TRUE(bootTasks->bootCompleted());
 }
@@ -241,7 +247,8 @@ TEST_F(KernelTest, MainChangeExitsLoadsAndEntersInOrder) {
     EXPECT_EQ(engine.scenes().releaseUnusedAssetsCount(), released + 1);
     EXPECT_EQ(engine.scenes().collectGarbageCount(), 1);
     EXPECT_EQ(kernel->currentScene->loadProgress, 0.0f) << "progress is reset after the change";
-    EXPECT_NE(std::find(progress.begin(), progress.end(), 0.5f), progress.end()) << "the engine's progress is copied";
+    EXPECT_NE(std::find(progress.begin(), progress.end(), 0.5f), progress.end())
+        << "the engine's progress is copied";
     EXPECT_EQ(Only("start"), (Strings{"AlphaExitTask", "BetaEnterTask"}));
 }
 
@@ -292,12 +299,13 @@ TEST_F(KernelTest, EnteringTheInitialSceneRunsTheExitStepButNeverItsEnterTasks) 
 TEST_F(KernelTest, AlreadyLoadedSceneSkipsLoading) {
     BootInAlpha();
     engine.scenes().LoadScene("Gamma", platform::LoadSceneMode::Additive);
-    const auto gammaController = engine.Find("GammaController");
+    const auto gammaController = engine.world().Find("GammaController");
     kernel->EnterScene(5);
     TaskNamed("AlphaExitTask")->Complete();
     Frames(4);
     EXPECT_FALSE(kernel->changingMainScene);
-    EXPECT_EQ(engine.Find("GammaController"), gammaController) << "the loaded scene was kept, not reloaded";
+    EXPECT_EQ(engine.world().Find("GammaController"), gammaController)
+        << "the loaded scene was kept, not reloaded";
     EXPECT_TRUE(engine.scenes().IsSceneLoaded("Alpha"));
     EXPECT_EQ(Only("start"), (Strings{"AlphaExitTask", "GammaEnterTask"}));
 }

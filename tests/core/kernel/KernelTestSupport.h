@@ -15,7 +15,7 @@ namespace core::kernel::testing {
 
 // A task that records what the runner does to it. By default it completes inside DoStart.
 class RecordingTask : public platform::Cloneable<RecordingTask, Task> {
-public:
+  public:
     std::vector<std::string>* trace = nullptr;
     bool completeOnStart = true;
 
@@ -29,7 +29,7 @@ public:
         Task::Complete();
     }
 
-private:
+  private:
     void Record(const std::string& what) {
         if (trace) trace->push_back(what + ":" + name());
     }
@@ -37,25 +37,25 @@ private:
 
 // One engine, a bus and a task manager on an object of the active scene.
 class TaskRig {
-public:
+  public:
     platform::Engine engine;
     std::shared_ptr<messaging::MessageBus> bus = std::make_shared<messaging::MessageBus>();
     std::shared_ptr<TaskManagerSettings> settings = std::make_shared<TaskManagerSettings>(0.016f, false);
     std::vector<std::string> trace;
 
-    std::shared_ptr<TaskManager> NewManager(const std::string& name,
-                                            const std::shared_ptr<platform::GameObject>& parent = nullptr) {
-        auto manager = engine.CreateGameObject(name, parent)->AddComponent<TaskManager>();
+    platform::Ref<TaskManager> NewManager(const std::string& name,
+                                          const platform::Ref<platform::GameObject>& parent = nullptr) {
+        auto manager = engine.world().CreateGameObject(name, parent)->AddComponent<TaskManager>();
         manager->SetBus(bus);
         manager->SetSettings(settings);
         return manager;
     }
 
     // A recording task on its own object, appended to the manager's list when one is given.
-    std::shared_ptr<RecordingTask> NewTask(const std::string& name, const std::shared_ptr<TaskManager>& manager,
-                                           bool isBoot = true,
-                                           const std::shared_ptr<platform::GameObject>& parent = nullptr) {
-        auto task = engine.CreateGameObject(name, parent)->AddComponent<RecordingTask>();
+    platform::Ref<RecordingTask> NewTask(const std::string& name, const platform::Ref<TaskManager>& manager,
+                                         bool isBoot = true,
+                                         const platform::Ref<platform::GameObject>& parent = nullptr) {
+        auto task = engine.world().CreateGameObject(name, parent)->AddComponent<RecordingTask>();
         task->trace = &trace;
         task->isBoot = isBoot;
         task->SetSettings(settings);

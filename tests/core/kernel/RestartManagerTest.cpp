@@ -41,7 +41,7 @@ struct RestartRig {
     std::shared_ptr<RestartManager> manager;
 
     RestartRig() {
-        manager = rig.engine.CreateGameObject("RestartManager")->AddComponent<RestartManager>();
+        manager = rig.engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>().Get();
         const auto restartTasks = rig.NewManager("RestartTasks");
         rig.NewTask("Restarting", restartTasks);
         const auto inactivityTasks = rig.NewManager("InactivityTasks");
@@ -77,9 +77,9 @@ struct RestartRig {
 
     // Into the background and back after `seconds` of server time.
     void AwayFor(int seconds) {
-        rig.engine.SetPaused(true);
+        rig.engine.application().SetPaused(true);
         serverClock->now += seconds;
-        rig.engine.SetPaused(false);
+        rig.engine.application().SetPaused(false);
     }
 };
 
@@ -176,10 +176,10 @@ TEST_F(RestartManagerTest, ReturningAfterMaxMinimizedDurationRestarts) {
 
 TEST_F(RestartManagerTest, WithoutAServerClockNothingIsStampedOrMeasured) {
     manager->SetServerTime(nullptr);
-    rig.engine.SetPaused(true);
+    rig.engine.application().SetPaused(true);
     manager->SetServerTime(serverClock);
     serverClock->now += 3600;
-    rig.engine.SetPaused(false);
+    rig.engine.application().SetPaused(false);
     EXPECT_EQ(manager->pauseTime(), platform::DateTime());
     EXPECT_EQ(restarts(), 0) << "a return with no recorded pause is not measured";
 }
@@ -202,7 +202,7 @@ TEST_F(RestartManagerTest, ASyncErrorRestartsWhateverItsCodeUntilTheManagerIsDes
     EXPECT_TRUE(manager->isInactivityCheckDisabled());
     EXPECT_EQ(manager->lastTouchTime(), touch);
 
-    rig.engine.Destroy(*manager->gameObject());
+    rig.engine.world().Destroy(*manager->gameObject());
     rig.engine.Step(0.1f);
     bus->Notify(messaging::SyncErrorEvent(7));
     EXPECT_EQ(restarts(), 1);

@@ -1,13 +1,12 @@
-#include "core/kernel/TaskManager.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/kernel/KernelTestSupport.h"
 #include "core/kernel/LoadingEndEvent.h"
 #include "core/kernel/LoadingStartEvent.h"
 #include "core/kernel/TaskCacheable.h"
-#include "core/kernel/KernelTestSupport.h"
+#include "core/kernel/TaskManager.h"
 
 namespace core::kernel {
 namespace {
@@ -17,15 +16,19 @@ using testing::TaskRig;
 using Strings = std::vector<std::string>;
 
 class TaskManagerTest : public ::testing::Test, protected TaskRig {
-protected:
+  protected:
     std::vector<LoadingStartEvent> starts;
     std::vector<LoadingEndEvent> ends;
-    messaging::MessageHandler<LoadingStartEvent> onStart{[this](const LoadingStartEvent& e) { starts.push_back(e); }};
+    messaging::MessageHandler<LoadingStartEvent> onStart{
+        [this](const LoadingStartEvent& e) { starts.push_back(e); }};
     messaging::MessageHandler<LoadingEndEvent> onEnd{[this](const LoadingEndEvent& e) { ends.push_back(e); }};
 
+    messaging::Subscription startSubscription;
+    messaging::Subscription endSubscription;
+
     void SetUp() override {
-        bus->Subscribe<LoadingStartEvent>(onStart);
-        bus->Subscribe<LoadingEndEvent>(onEnd);
+        startSubscription = bus->Subscribe<LoadingStartEvent>(onStart);
+        endSubscription = bus->Subscribe<LoadingEndEvent>(onEnd);
     }
 };
 
@@ -63,8 +66,8 @@ TEST_F(TaskManagerTest, ReadyTasksStartInsideTheStartLoopInListOrder) {
     const auto b = NewTask("B", manager);
     const auto c = NewTask("C", manager);
     const auto d = NewTask("D", manager);
-    b->dependencies.emplace_back(d);  // listed later: not complete yet when B is reached
-    c->dependencies.emplace_back(a);  // listed earlier and completed in its DoStart
+    b->dependencies.emplace_back(d);        // listed later: not complete yet when B is reached
+    c->dependencies.emplace_back(a);        // listed earlier and completed in its DoStart
     d->dependencies.emplace_back(nullptr);  // an empty entry counts as completed
     manager->StartTasks();
     EXPECT_EQ(Only("start"), (Strings{"A", "C", "D"}));
@@ -178,7 +181,7 @@ TEST_F(TaskManagerTest, StopTasksResetsTasksAndKeepsBootCompleted) {
 
 TEST_F(TaskManagerTest, TaskContainerGathersTasksOfActiveObjectsDepthFirst) {
     const auto manager = NewManager("Boot");
-    const auto root = engine.CreateGameObject("Graph");
+    const auto root = engine.world().CreateGameObject("Graph");
     manager->taskContainer = root;
     const auto first = NewTask("First", nullptr, true, root);
     const auto nested = NewTask("Nested", nullptr, true, first->gameObject());
@@ -201,7 +204,7 @@ TEST_F(TaskManagerTest, CacheableTaskCompletesAtOnceAfterItsFirstCompletion) {
         }
     };
     const auto manager = NewManager("Boot");
-    const auto task = engine.CreateGameObject("Cached")->AddComponent<Counting>();
+    const auto task = engine.world().CreateGameObject("Cached")->AddComponent<Counting>();
     task->SetSettings(settings);
     manager->tasks.emplace_back(task);
     manager->StartTasks();
@@ -212,13 +215,13 @@ TEST_F(TaskManagerTest, CacheableTaskCompletesAtOnceAfterItsFirstCompletion) {
 }
 
 TEST_F(TaskManagerTest, CopiedGraphRunsOnItsOwnTasks) {
-    const auto graph = engine.CreateGameObject("Graph");
+    const auto graph = engine.world().CreateGameObject("Graph");
     const auto manager = NewManager("Manager", graph);
     const auto first = NewTask("First", manager, true, graph);
     const auto second = NewTask("Second", manager, true, graph);
     second->dependencies.emplace_back(first);
 
-    const auto copy = engine.Instantiate(*graph);
+    const auto copy = engine.world().Instantiate(*graph);
     ASSERT_NE(copy, nullptr);
     const auto copiedManager = copy->GetComponentInChildren<TaskManager>();
     ASSERT_EQ(copiedManager->tasks.size(), 2u);

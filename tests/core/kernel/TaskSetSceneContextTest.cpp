@@ -1,9 +1,8 @@
-#include "core/kernel/TaskSetSceneContext.h"
-
 #include <gtest/gtest.h>
 
 #include "core/kernel/InjectionSystem.h"
 #include "core/kernel/SceneFixture.h"
+#include "core/kernel/TaskSetSceneContext.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/scenes/SceneManager.h"
@@ -21,7 +20,7 @@ TEST(TaskSetSceneContextTest, MakesTheScenesContainerCurrentAndCompletes) {
     const auto withContext = engine.scenes().LoadScene("WithContext");
     ASSERT_NE(withContext->container(), nullptr);
 
-    const auto task = engine.CreateGameObject("SetContext")->AddComponent<TaskSetSceneContext>();
+    const auto task = engine.world().CreateGameObject("SetContext")->AddComponent<TaskSetSceneContext>();
     task->DoStart();
     EXPECT_TRUE(task->IsCompleted());
     EXPECT_EQ(InjectionSystem::Container(), withContext->container()) << "the task's own scene by default";

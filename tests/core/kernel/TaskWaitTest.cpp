@@ -1,8 +1,7 @@
-#include "core/kernel/TaskWait.h"
-
 #include <gtest/gtest.h>
 
 #include "core/kernel/KernelTestSupport.h"
+#include "core/kernel/TaskWait.h"
 
 namespace core::kernel {
 namespace {
@@ -15,7 +14,7 @@ TEST(TaskWaitTest, CompletesAfterItsScaledWaitAndNeverInsideDoStart) {
     for (const Row row : {Row{0.0f, 1}, Row{0.25f, 3}, Row{1.0f, 10}}) {
         testing::TaskRig rig;
         rig.engine.SetTimeScale(0.5f);
-        const auto task = rig.engine.CreateGameObject("Wait")->AddComponent<TaskWait>();
+        const auto task = rig.engine.world().CreateGameObject("Wait")->AddComponent<TaskWait>();
         task->secondsToWait = row.seconds;
         task->SetSettings(rig.settings);
         task->TryStart();

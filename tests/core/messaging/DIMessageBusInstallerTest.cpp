@@ -1,9 +1,8 @@
-#include "core/messaging/DIMessageBusInstaller.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/messaging/DIMessageBusInstaller.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/MessageBus.h"
 #include "core/messaging/SyncErrorEvent.h"
@@ -27,8 +26,8 @@ TEST(DIMessageBusInstallerTest, SceneContainersReachTheApplicationBuses) {
     EXPECT_EQ(bus.get(), static_cast<IMessageBus*>(app.Resolve<MessageBus>().get()));
 
     std::vector<int> heard;
-    facade->Subscribe<SyncErrorEvent>(MessageHandler<SyncErrorEvent>(
-        [&](const SyncErrorEvent& e) { heard.push_back(e.ErrorCode); }));
+    const Subscription subscription = facade->Subscribe<SyncErrorEvent>(
+        MessageHandler<SyncErrorEvent>([&](const SyncErrorEvent& e) { heard.push_back(e.ErrorCode); }));
     bus->Notify(SyncErrorEvent(5));  // the facade's local bus is the container's bus
     EXPECT_EQ(heard, std::vector<int>{5});
 }

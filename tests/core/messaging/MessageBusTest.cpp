@@ -1,13 +1,13 @@
-#include "core/messaging/MessageBus.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/messaging/IMessageBusEvent.h"
+#include "core/messaging/MessageBus.h"
 #include "core/messaging/MessageHandler.h"
 
 namespace core::messaging {
@@ -33,11 +33,14 @@ struct Listener {
 };
 
 class MessageBusTest : public ::testing::Test {
-protected:
+  protected:
     MessageBus bus;
     std::vector<std::string> trace;
     Listener a{&trace, "A"};
     Listener b{&trace, "B"};
+    std::vector<Subscription> kept;
+
+    void Keep(Subscription subscription) { kept.push_back(std::move(subscription)); }
 
     void Publish(int value) {
         BaseEvent e;
@@ -47,16 +50,16 @@ protected:
 };
 
 TEST_F(MessageBusTest, DeliversInSubscriptionOrder) {
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&b, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
     Publish(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:1"}));
 }
 
 TEST_F(MessageBusTest, ThrowingHandlerIsDroppedAndDeliveryGoesOn) {
     a.fail = true;
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&b, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
     Publish(1);
     Publish(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:1", "B:2"}));
@@ -64,15 +67,15 @@ TEST_F(MessageBusTest, ThrowingHandlerIsDroppedAndDeliveryGoesOn) {
 
 TEST_F(MessageBusTest, HandlerSubscribedTwiceThatFailsTwiceIsRemovedTwice) {
     a.fail = true;
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
     Publish(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "A:1"}));
     EXPECT_FALSE(bus.Contains<BaseEvent>());
 }
 
 TEST_F(MessageBusTest, KeyIsTheDeclaredTypeNotTheRuntimeType) {
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
     DerivedEvent derived;
     derived.value = 7;
     bus.Notify<DerivedEvent>(derived);  // under its own type: base subscribers hear nothing
@@ -82,7 +85,7 @@ TEST_F(MessageBusTest, KeyIsTheDeclaredTypeNotTheRuntimeType) {
 }
 
 TEST_F(MessageBusTest, HandlerOfABaseRecordCanServeADerivedType) {
-    bus.Subscribe<DerivedEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<DerivedEvent>(&a, &Listener::OnBase));
     DerivedEvent derived;
     derived.value = 3;
     bus.Notify<DerivedEvent>(derived);
@@ -90,19 +93,19 @@ TEST_F(MessageBusTest, HandlerOfABaseRecordCanServeADerivedType) {
 }
 
 TEST_F(MessageBusTest, HandlersRebuiltFromTheSameObjectAndMethodAreEqual) {
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.UnSubscribe<BaseEvent>(&b, &Listener::OnBase);    // other object: no match
-    bus.UnSubscribe<BaseEvent>(&a, &Listener::OnOther);   // other method: no match
-    bus.UnSubscribe<BaseEvent>(&a, &Listener::OnBase);    // removes one of the two
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    bus.UnSubscribe<BaseEvent>(&b, &Listener::OnBase);   // other object: no match
+    bus.UnSubscribe<BaseEvent>(&a, &Listener::OnOther);  // other method: no match
+    bus.UnSubscribe<BaseEvent>(&a, &Listener::OnBase);   // removes one of the two
     Publish(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1"}));
 }
 
 TEST_F(MessageBusTest, UnSubscribeRemovesTheLastOccurrence) {
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&b, &Listener::OnBase);
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
     bus.UnSubscribe<BaseEvent>(&a, &Listener::OnBase);
     Publish(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:1"}));
@@ -111,7 +114,7 @@ TEST_F(MessageBusTest, UnSubscribeRemovesTheLastOccurrence) {
 TEST_F(MessageBusTest, CallableHandlersEqualOnlyTheirOwnCopies) {
     int calls = 0;
     const MessageHandler<BaseEvent> handler([&](const BaseEvent&) { ++calls; });
-    bus.Subscribe<BaseEvent>(handler);
+    Keep(bus.Subscribe<BaseEvent>(handler));
     bus.UnSubscribe<BaseEvent>(MessageHandler<BaseEvent>([&](const BaseEvent&) { ++calls; }));
     Publish(1);
     EXPECT_EQ(calls, 1);
@@ -122,15 +125,20 @@ TEST_F(MessageBusTest, CallableHandlersEqualOnlyTheirOwnCopies) {
 }
 
 TEST_F(MessageBusTest, DeliveryRunsOnASnapshot) {
+    Listener c{&trace, "C"};
+    Subscription ofC;
     const MessageHandler<BaseEvent> late([&](const BaseEvent&) { trace.push_back("late"); });
-    // The first handler subscribes "late" and unsubscribes the second: neither change affects this delivery.
+    // The first handler subscribes "late", unsubscribes the second and ends the third's subscription. The
+    // delivery keeps to its snapshot, except that an ended subscription is not called again.
     const MessageHandler<BaseEvent> first([&](const BaseEvent&) {
         trace.push_back("first");
-        bus.Subscribe<BaseEvent>(late);
+        Keep(bus.Subscribe<BaseEvent>(late));
         bus.UnSubscribe<BaseEvent>(&b, &Listener::OnBase);
+        ofC.Unsubscribe();
     });
-    bus.Subscribe<BaseEvent>(first);
-    bus.Subscribe<BaseEvent>(&b, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(first));
+    Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
+    ofC = bus.Subscribe<BaseEvent>(&c, &Listener::OnBase);
     Publish(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"first", "B:1"}));
     trace.clear();
@@ -139,9 +147,72 @@ TEST_F(MessageBusTest, DeliveryRunsOnASnapshot) {
     EXPECT_EQ(trace, (std::vector<std::string>{"late"}));
 }
 
+TEST_F(MessageBusTest, ASubscriberThatGoesAwayIsNeverCalledAgain) {
+    struct Owner {
+        Listener listener;
+        Subscription subscription;
+    };
+    auto owner = std::make_unique<Owner>(Owner{{&trace, "O"}, {}});
+    owner->subscription = bus.Subscribe<BaseEvent>(&owner->listener, &Listener::OnBase);
+    Publish(1);
+    owner.reset();  // its subscription ends with it; the bus holds no pointer to the freed listener
+    Publish(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"O:1"}));
+    EXPECT_FALSE(bus.Contains<BaseEvent>());
+
+    // Destroyed by a handler earlier in the same delivery: the snapshot still lists it, yet it is skipped.
+    owner = std::make_unique<Owner>(Owner{{&trace, "P"}, {}});
+    const MessageHandler<BaseEvent> destroyer([&](const BaseEvent&) { owner.reset(); });
+    Keep(bus.Subscribe<BaseEvent>(destroyer));
+    owner->subscription = bus.Subscribe<BaseEvent>(&owner->listener, &Listener::OnBase);
+    Publish(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"O:1"}));
+}
+
+TEST_F(MessageBusTest, EndingASubscriptionRemovesItsOwnEntryEvenAmongEqualHandlers) {
+    Subscription firstA = bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    firstA.Unsubscribe();
+    firstA.Unsubscribe();  // a second end does nothing
+    Publish(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"B:1", "A:1"}));
+}
+
+TEST_F(MessageBusTest, MovingASubscriptionKeepsOneAndAssigningOverOneEndsIt) {
+    Subscription moved;
+    {
+        Subscription original = bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+        moved = std::move(original);
+    }  // the moved-from original ends nothing
+    Publish(1);
+    moved = bus.Subscribe<BaseEvent>(&b, &Listener::OnBase);  // ends A's
+    Publish(2);
+    moved = Subscription();
+    Publish(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:2"}));
+    EXPECT_FALSE(bus.Contains<BaseEvent>());
+}
+
+TEST_F(MessageBusTest, SubscriptionsOutlivingTheBusOrItsDisposeEndNothingElse) {
+    Subscription ofGoneBus;
+    {
+        MessageBus gone;
+        ofGoneBus = gone.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    }
+    ofGoneBus.Unsubscribe();
+
+    Subscription beforeDispose = bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    bus.Dispose();
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    beforeDispose.Unsubscribe();  // its entry went with Dispose; the new one stays
+    Publish(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"A:1"}));
+}
+
 TEST_F(MessageBusTest, ContainsAndCountFollowTheEntries) {
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
-    bus.Subscribe<OtherEvent>(MessageHandler<OtherEvent>([](const OtherEvent&) {}));
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
+    Keep(bus.Subscribe<OtherEvent>(MessageHandler<OtherEvent>([](const OtherEvent&) {})));
     EXPECT_TRUE(bus.Contains<BaseEvent>());
     EXPECT_EQ(bus.Count(), 2u);
     bus.UnSubscribe<BaseEvent>(&a, &Listener::OnBase);
@@ -154,7 +225,7 @@ TEST_F(MessageBusTest, ContainsAndCountFollowTheEntries) {
 TEST_F(MessageBusTest, MissingEntriesAreHarmless) {
     bus.UnSubscribe<BaseEvent>(&a, &Listener::OnBase);
     Publish(1);
-    bus.Subscribe<BaseEvent>(&a, &Listener::OnBase);
+    Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
     bus.Dispose();
     bus.Dispose();
     Publish(2);
@@ -163,12 +234,12 @@ TEST_F(MessageBusTest, MissingEntriesAreHarmless) {
 
 TEST_F(MessageBusTest, WeaklyHeldSubscriberIsDroppedOnceDestroyed) {
     auto owned = std::make_shared<Listener>(Listener{&trace, "W"});
-    bus.Subscribe<BaseEvent>(MessageHandler<BaseEvent>(owned, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(MessageHandler<BaseEvent>(owned, &Listener::OnBase)));
     Publish(1);
     // Unsubscribing through the raw pointer matches the weak handler: identity is (object, method).
     bus.UnSubscribe<BaseEvent>(owned.get(), &Listener::OnBase);
     EXPECT_FALSE(bus.Contains<BaseEvent>());
-    bus.Subscribe<BaseEvent>(MessageHandler<BaseEvent>(owned, &Listener::OnBase));
+    Keep(bus.Subscribe<BaseEvent>(MessageHandler<BaseEvent>(owned, &Listener::OnBase)));
     owned.reset();
     Publish(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"W:1"}));

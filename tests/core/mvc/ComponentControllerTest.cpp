@@ -13,9 +13,10 @@ using testing::ClientView;
 class ComponentControllerTest : public ::testing::Test {
   protected:
     ComponentControllerTest() {
-        controller =
-            engine.CreateGameObject("Controller")->AddComponent<ComponentController<Client, ClientView>>();
-        parent = engine.CreateGameObject("Parent");
+        controller = engine.world()
+                         .CreateGameObject("Controller")
+                         ->AddComponent<ComponentController<Client, ClientView>>();
+        parent = engine.world().CreateGameObject("Parent");
         controller->ViewBlueprint = templateObject->AddComponent<ClientView>();
         controller->ViewParent = parent;
         controller->SetPooledPosition({0, -10, 0});
@@ -24,8 +25,8 @@ class ComponentControllerTest : public ::testing::Test {
 
     platform::Engine engine;
     std::shared_ptr<platform::GameObject> templateObject = platform::GameObject::CreateDetached("ClientView");
-    std::shared_ptr<ComponentController<Client, ClientView>> controller;
-    std::shared_ptr<platform::GameObject> parent;
+    platform::Ref<ComponentController<Client, ClientView>> controller;
+    platform::Ref<platform::GameObject> parent;
 };
 
 TEST_F(ComponentControllerTest, ShowTwiceReusesTheOneViewWithTheNewModel) {
@@ -59,9 +60,10 @@ TEST_F(ComponentControllerTest, FreeViewMatchesTheVeryModelObject) {
 }
 
 TEST_F(ComponentControllerTest, InitialViewFindAndDispose) {
-    auto sceneView = engine.CreateGameObject("InScene")->AddComponent<ClientView>();
-    auto other =
-        engine.CreateGameObject("Controller2")->AddComponent<ComponentController<Client, ClientView>>();
+    auto sceneView = engine.world().CreateGameObject("InScene")->AddComponent<ClientView>();
+    auto other = engine.world()
+                     .CreateGameObject("Controller2")
+                     ->AddComponent<ComponentController<Client, ClientView>>();
     EXPECT_FALSE(
         other->FreeView(std::static_pointer_cast<IModel>(std::make_shared<Client>())));  // no view yet
     other->InitialView = sceneView;
@@ -77,7 +79,7 @@ TEST_F(ComponentControllerTest, InitialViewFindAndDispose) {
 }
 
 TEST_F(ComponentControllerTest, ShowUnderAParentResetsTheLocalPlacement) {
-    auto holder = engine.CreateGameObject("Holder");
+    auto holder = engine.world().CreateGameObject("Holder");
     holder->transform().SetPosition({3, 3, 3});
     const auto view = controller->Show(std::make_shared<Client>("a"), holder);
     const auto& transform = view->gameObject()->transform();

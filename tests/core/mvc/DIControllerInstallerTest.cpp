@@ -10,7 +10,7 @@ namespace {
 
 TEST(DIControllerInstallerTest, BindsTheControllerSetOnIt) {
     platform::Engine engine;
-    auto object = engine.CreateGameObject("Installers");
+    auto object = engine.world().CreateGameObject("Installers");
     auto installer = object->AddComponent<DIControllerInstaller>();
     auto controller = object->AddComponent<PooledByTypeController>();
     installer->pooledByTypeController = controller;

@@ -13,16 +13,17 @@ using testing::ClientView;
 class GenericPooledControllerTest : public ::testing::Test {
   protected:
     GenericPooledControllerTest() {
-        auto object = engine.CreateGameObject("Markers");
+        auto object = engine.world().CreateGameObject("Markers");
         pool = object->AddComponent<pools::ObjectPool>();
-        pool->blueprint = platform::GameObject::CreateDetached("Marker");
-        pool->blueprint->AddComponent<ClientView>();
+        templateObject->AddComponent<ClientView>();
+        pool->blueprint = templateObject;
         controller = object->AddComponent<GenericPooledController>();
     }
 
     platform::Engine engine;
-    std::shared_ptr<pools::ObjectPool> pool;
-    std::shared_ptr<GenericPooledController> controller;
+    std::shared_ptr<platform::GameObject> templateObject = platform::GameObject::CreateDetached("Marker");
+    platform::Ref<pools::ObjectPool> pool;
+    platform::Ref<GenericPooledController> controller;
 };
 
 TEST_F(GenericPooledControllerTest, ShowUpdatesAnUntypedView) {
@@ -30,7 +31,7 @@ TEST_F(GenericPooledControllerTest, ShowUpdatesAnUntypedView) {
     const auto view = controller->Show(a);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->BaseModel(), a);
-    EXPECT_EQ(std::dynamic_pointer_cast<ClientView>(view)->shows, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ClientView>(view.Get())->shows, 1);
     EXPECT_EQ(controller->Pool.Get(), pool);
 }
 
@@ -42,7 +43,7 @@ TEST_F(GenericPooledControllerTest, FreeByModelNeedsTheVeryObjectAndFreeAllClean
     EXPECT_FALSE(controller->FreeView(std::static_pointer_cast<IModel>(std::make_shared<Client>("a"))));
     EXPECT_TRUE(controller->FreeView(std::static_pointer_cast<IModel>(a)));
     EXPECT_FALSE(viewA->SceneObject()->activeSelf());
-    EXPECT_TRUE(controller->FreeView(std::shared_ptr<IUpdatableView>()));
+    EXPECT_TRUE(controller->FreeView(platform::Ref<IUpdatableView>()));
 
     controller->FreeAll();
     EXPECT_EQ(viewB->BaseModel(), nullptr);

@@ -6,8 +6,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::mvc {
 namespace {
@@ -17,8 +18,8 @@ using testing::ClientView;
 
 TEST(MvcComponentsTest, SceneFileWiresPoolsControllersAndTheInstaller) {
     platform::Engine engine;
-    RegisterMvcComponents(engine.componentRegistry());
-    engine.componentRegistry().Register<ClientView>("ClientView");
+    RegisterMvcComponents(engine.scenes().componentRegistry());
+    engine.scenes().componentRegistry().Register<ClientView>("ClientView");
     const auto file = nlohmann::ordered_json::parse(R"({
       "context": {"installers": [{"ref": "installer"}]},
       "objects": [
@@ -36,7 +37,7 @@ TEST(MvcComponentsTest, SceneFileWiresPoolsControllersAndTheInstaller) {
       ]})");
     const auto scene = std::make_shared<platform::Scene>("Pools", -1, "");
     platform::LogCapture log;
-    platform::SceneLoader::Populate(engine, scene, file);
+    platform::SceneLoader::Populate(engine.scenes(), scene, file);
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 
     ASSERT_NE(scene->container(), nullptr);
@@ -60,13 +61,13 @@ TEST(MvcComponentsTest, SceneFileWiresPoolsControllersAndTheInstaller) {
 
 TEST(MvcComponentsTest, FieldsOfTheWrongKindKeepTheirDefaults) {
     platform::Engine engine;
-    RegisterMvcComponents(engine.componentRegistry());
+    RegisterMvcComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({"objects": [{"name": "Pool", "components": [
         {"type": "ObjectPool", "fields": {"pooledPosition": [1, 2], "initialElements": "three",
                                           "reparentOnFree": 0}}]}]})");
     const auto scene = std::make_shared<platform::Scene>("Broken", -1, "");
     platform::LogCapture log;
-    platform::SceneLoader::Populate(engine, scene, file);
+    platform::SceneLoader::Populate(engine.scenes(), scene, file);
     EXPECT_EQ(log.Count(platform::LogType::Error), 3);
     const auto pool = scene->rootObjects().at(0)->GetComponent<pools::ObjectPool>();
     ASSERT_NE(pool, nullptr);

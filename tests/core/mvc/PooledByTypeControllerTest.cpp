@@ -14,19 +14,21 @@ using testing::ClientView;
 class PooledByTypeControllerTest : public ::testing::Test {
   protected:
     PooledByTypeControllerTest() {
-        controller = engine.CreateGameObject("ByType")->AddComponent<PooledByTypeController>();
+        controller = engine.world().CreateGameObject("ByType")->AddComponent<PooledByTypeController>();
         for (const char* type : {"Client", "Vip"}) {
-            auto object = engine.CreateGameObject(type);
+            auto object = engine.world().CreateGameObject(type);
             auto pool = object->AddComponent<pools::ObjectPool>();
-            pool->blueprint = platform::GameObject::CreateDetached(type);
-            pool->blueprint->AddComponent<ClientView>();
+            templates.push_back(platform::GameObject::CreateDetached(type));
+            templates.back()->AddComponent<ClientView>();
+            pool->blueprint = templates.back();
             pool->initialElements = 1;
             controller->Pools.push_back({type, object->AddComponent<GenericPooledController>()});
         }
     }
 
     platform::Engine engine;
-    std::shared_ptr<PooledByTypeController> controller;
+    std::vector<std::shared_ptr<platform::GameObject>> templates;
+    platform::Ref<PooledByTypeController> controller;
 };
 
 TEST_F(PooledByTypeControllerTest, UnknownTypeWarnsOncePerCallAndGivesNothing) {

@@ -13,17 +13,18 @@ using testing::ClientView;
 class PooledControllerTest : public ::testing::Test {
   protected:
     PooledControllerTest() {
-        auto object = engine.CreateGameObject("Rows");
+        auto object = engine.world().CreateGameObject("Rows");
         pool = object->AddComponent<pools::ObjectPool>();
-        pool->blueprint = platform::GameObject::CreateDetached("Row");
-        pool->blueprint->AddComponent<ClientView>();
+        templateObject->AddComponent<ClientView>();
+        pool->blueprint = templateObject;
         pool->initialElements = 2;
         controller = object->AddComponent<PooledController<Client, ClientView>>();
     }
 
     platform::Engine engine;
-    std::shared_ptr<pools::ObjectPool> pool;
-    std::shared_ptr<PooledController<Client, ClientView>> controller;
+    std::shared_ptr<platform::GameObject> templateObject = platform::GameObject::CreateDetached("Row");
+    platform::Ref<pools::ObjectPool> pool;
+    platform::Ref<PooledController<Client, ClientView>> controller;
 };
 
 TEST_F(PooledControllerTest, ViewsComeFromThePoolOnTheSameObject) {
@@ -53,7 +54,7 @@ TEST_F(PooledControllerTest, FreeViewByModelNeedsTheVeryObject) {
     EXPECT_TRUE(controller->FreeView(std::shared_ptr<Client>()));
 
     controller->Show(a);
-    EXPECT_TRUE(controller->FreeView(std::static_pointer_cast<IUpdatableView>(view)));
+    EXPECT_TRUE(controller->FreeView(platform::Ref<IUpdatableView>(view)));
     EXPECT_EQ(view->Model, nullptr);  // freeing the view cleans it
 }
 

@@ -13,7 +13,7 @@ using testing::Employee;
 
 TEST(ViewTest, UpdateViewActivatesKeepsAndDrawsTheModel) {
     platform::Engine engine;
-    auto object = engine.CreateGameObject("Row");
+    auto object = engine.world().CreateGameObject("Row");
     auto view = object->AddComponent<ClientView>();
     object->SetActive(false);
     const auto client = std::make_shared<Client>("c1");

@@ -17,23 +17,24 @@ class Marker : public platform::Cloneable<Marker> {
 class ObjectPoolTest : public ::testing::Test {
   protected:
     ObjectPoolTest() {
-        pool = engine.CreateGameObject("Pool")->AddComponent<ObjectPool>();
-        parked = engine.CreateGameObject("Parked");
+        pool = engine.world().CreateGameObject("Pool")->AddComponent<ObjectPool>();
+        parked = engine.world().CreateGameObject("Parked");
         pool->pooledParent = parked;
         pool->pooledPosition = {0, -100, 0};
-        pool->blueprint = platform::GameObject::CreateDetached("Effect");
-        pool->blueprint->AddComponent<Marker>();
+        templateObject->AddComponent<Marker>();
+        pool->blueprint = templateObject;
         pool->Inject(container);
     }
 
     platform::Engine engine;
     platform::DiContainer container;
-    std::shared_ptr<ObjectPool> pool;
-    std::shared_ptr<platform::GameObject> parked;
+    std::shared_ptr<platform::GameObject> templateObject = platform::GameObject::CreateDetached("Effect");
+    platform::Ref<ObjectPool> pool;
+    platform::Ref<platform::GameObject> parked;
 };
 
 TEST_F(ObjectPoolTest, InitializeParksPlacedObjectsAndGrowsOnlyOnce) {
-    auto placed = engine.CreateGameObject("Placed");
+    auto placed = engine.world().CreateGameObject("Placed");
     pool->pooledElements.emplace_back(placed, true);
     pool->initialElements = 3;
     pool->Initialize();
@@ -62,7 +63,7 @@ TEST_F(ObjectPoolTest, ProvideReusesTheOldestFreeElementAndGrowsByOne) {
 
 TEST_F(ObjectPoolTest, FreeParksOrLeavesTheObjectWhereItIs) {
     pool->Initialize();
-    auto holder = engine.CreateGameObject("Holder");
+    auto holder = engine.world().CreateGameObject("Holder");
     for (const bool reparent : {true, false}) {
         pool->reparentOnFree = reparent;
         const auto object = pool->Provide();
@@ -74,7 +75,7 @@ TEST_F(ObjectPoolTest, FreeParksOrLeavesTheObjectWhereItIs) {
         EXPECT_EQ(object->transform().position(),
                   reparent ? pool->pooledPosition : platform::Vector3(5, 5, 5));
     }
-    EXPECT_FALSE(pool->Free(engine.CreateGameObject("Stranger")));
+    EXPECT_FALSE(pool->Free(engine.world().CreateGameObject("Stranger")));
 }
 
 TEST_F(ObjectPoolTest, FreeAllFreesEveryElementAndChangesNothingWhenAllAreFree) {
@@ -94,7 +95,7 @@ TEST_F(ObjectPoolTest, FreeAllFreesEveryElementAndChangesNothingWhenAllAreFree) 
 
 TEST_F(ObjectPoolTest, RegisterUnregisterAndDisposeOwnTheirObjects) {
     pool->Initialize();
-    auto extra = engine.CreateGameObject("Extra");
+    auto extra = engine.world().CreateGameObject("Extra");
     EXPECT_TRUE(pool->Register(extra));
     EXPECT_EQ(extra->parent(), parked);
     EXPECT_FALSE(extra->activeSelf());
@@ -118,7 +119,7 @@ TEST_F(ObjectPoolTest, DestroyedElementsReadAsGone) {
     pool->Initialize();
     const auto first = pool->pooledElements[0].SceneObject.Get();
     const auto second = pool->pooledElements[1].SceneObject.Get();
-    engine.Destroy(*first);
+    engine.world().Destroy(*first);
     engine.Step(0.016f);
     EXPECT_EQ(pool->Provide(), second);
     EXPECT_EQ(pool->pooledElements.size(), 1u);

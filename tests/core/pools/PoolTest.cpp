@@ -11,13 +11,13 @@ class Emote : public platform::Cloneable<Emote> {};
 
 TEST(PoolTest, TypedPoolParksAndReusesComponents) {
     platform::Engine engine;
-    auto pool = engine.CreateGameObject("Emotes")->AddComponent<Pool<Emote>>();
-    auto parked = engine.CreateGameObject("Parked");
+    auto pool = engine.world().CreateGameObject("Emotes")->AddComponent<Pool<Emote>>();
+    auto parked = engine.world().CreateGameObject("Parked");
     pool->pooledParent = parked;
     pool->pooledPosition = {0, -50, 0};
     const auto templateObject = platform::GameObject::CreateDetached("Emote");
     pool->blueprint = templateObject->AddComponent<Emote>();
-    auto placed = engine.CreateGameObject("Placed")->AddComponent<Emote>();
+    auto placed = engine.world().CreateGameObject("Placed")->AddComponent<Emote>();
     pool->pooledElements.push_back({placed, true});
     pool->initialElements = 2;
 

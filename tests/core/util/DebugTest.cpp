@@ -1,11 +1,10 @@
-#include "core/util/Debug.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/util/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
@@ -59,11 +58,11 @@ TEST(DebugTest, InternalFamilyReachesTheEngineLogAtItsLevel) {
 
 TEST(DebugTest, FormattedLinesNameTheSender) {
     platform::Engine engine;
-    const auto object = engine.CreateGameObject("Reception");
+    const auto object = engine.world().CreateGameObject("Reception");
     const auto component = object->AddComponent<platform::Component>();
     platform::LogCapture capture;
-    Debug::InternalLogWarningFormat("{0} is full", component.get());
-    Debug::InternalLogErrorFormat("{0} is closed", object.get());
+    Debug::InternalLogWarningFormat("{0} is full", component.Get().get());
+    Debug::InternalLogErrorFormat("{0} is closed", object.Get().get());
     EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Reception is full", "Reception is closed"}));
 }
 
@@ -78,9 +77,9 @@ TEST(DebugTest, DisableLogsSilencesTheEngineLog) {
 
 TEST(DebugTest, IsDebugBuildFollowsTheEngineFlag) {
     platform::Engine engine;
-    engine.build().isDevelopmentBuild = false;
+    engine.application().build().isDevelopmentBuild = false;
     EXPECT_FALSE(Debug::isDebugBuild(engine));
-    engine.build().isDevelopmentBuild = true;
+    engine.application().build().isDevelopmentBuild = true;
     EXPECT_TRUE(Debug::isDebugBuild(engine));
 }
 

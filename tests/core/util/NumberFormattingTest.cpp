@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/util/NumberFormatting.h"
 
@@ -106,6 +107,27 @@ TEST(NumberFormattingTest, NonFiniteValuesAndUnknownFormatsNeverFail) {
     EXPECT_EQ(NumberFormatting::Format(1234.5, "Q7", English()), "1,234.50");
     EXPECT_EQ(NumberFormatting::Format(1234.5, "", English()), "1,234.50");
     EXPECT_EQ(NumberFormatting::Format(std::numeric_limits<int>::min(), "N0", English()), "-2,147,483,648");
+}
+
+TEST(NumberFormattingTest, SignedPrecisionsAreRefusedAndHugeOnesHeld) {
+    // "N-1" used to pass as -1 decimals and read past the end of an empty text.
+    struct Row {
+        const char* format;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"N-1", "1,234.50"},
+        {"F-5", "1,234.50"},
+        {"N+1", "1,234.50"},
+        {"N1000000", "1,234.5" + std::string(99, '0')},
+        {"F999999999", "1234.5" + std::string(99, '0')},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(NumberFormatting::Format(1234.5, row.format, English()), row.expected) << row.format;
+    }
+    platform::NumberFormatInfo negativeDefault;
+    negativeDefault.numberDecimalDigits = -3;
+    EXPECT_EQ(NumberFormatting::Format(1234.5, "N", negativeDefault), "1,235");
 }
 
 }  // namespace

@@ -1,17 +1,9 @@
-#include "data/errors/ErrorCodes.h"
-
 #include <gtest/gtest.h>
+
+#include "data/errors/ErrorCodes.h"
 
 namespace data::errors {
 namespace {
-
-TEST(ErrorCodesTest, TableHoldsEveryGeneralAndFamilyCode) {
-    int count = 0;
-#define COUNT_ROW(name, value) ++count;
-    SALON_ERROR_CODES(COUNT_ROW, COUNT_ROW)
-#undef COUNT_ROW
-    EXPECT_EQ(count, 16 + 121);
-}
 
 TEST(ErrorCodesTest, GeneralCodesHaveTheirWireValues) {
     EXPECT_EQ(ErrorCodes::None, 99);

@@ -1,5 +1,3 @@
-#include "data/server/CallBase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "CallTestRig.h"
 #include "core/analytics_events/ErrorEvent.h"
+#include "data/server/CallBase.h"
 #include "data/server/IServerCallEventsListener.h"
 #include "data/server/OnCallAnotherDeviceError.h"
 #include "data/server/OnCallBaseOk.h"
@@ -34,14 +33,15 @@ struct Outcome {
 };
 
 void Watch(Rig& rig, Outcome& outcome) {
-    rig.bus->SubscribeToGlobalBus<data::server::OnCallBaseOk>(core::messaging::MessageHandler<data::server::OnCallBaseOk>(
-        [&outcome](const data::server::OnCallBaseOk&) { ++outcome.okEvents; }));
-    rig.bus->SubscribeToGlobalBus<data::server::OnCallAnotherDeviceError>(
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<data::server::OnCallBaseOk>(
+        core::messaging::MessageHandler<data::server::OnCallBaseOk>(
+            [&outcome](const data::server::OnCallBaseOk&) { ++outcome.okEvents; })));
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<data::server::OnCallAnotherDeviceError>(
         core::messaging::MessageHandler<data::server::OnCallAnotherDeviceError>(
             [&outcome](const data::server::OnCallAnotherDeviceError& e) {
                 EXPECT_NE(e.CallObject(), nullptr);
                 ++outcome.anotherDeviceEvents;
-            }));
+            })));
 }
 
 // Sends the call with callbacks that record "ok" or "fail" in the outcome.
@@ -60,8 +60,9 @@ TEST(CallBase, EnvelopeFollowsOwnParametersAndReplacesEarlierValuesInPlace) {
     call->AddParameter("own", "b");
     call->AddParameter<int>("count", 3);
     call->Call(nullptr, nullptr);
-    EXPECT_EQ(Data(*call, *rig.json),
-              R"({"version":1.1,"own":"b","count":3,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(
+        Data(*call, *rig.json),
+        R"({"version":1.1,"own":"b","count":3,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
 }
 
 TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
@@ -70,22 +71,59 @@ TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
     auto call = rig.factory->Create<CallSessionEcho>();
     rig.serverSettings->set_session("current");
     call->Call(nullptr, nullptr);
-    EXPECT_EQ(Data(*call, *rig.json),
-              R"({"session":"current","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(
+        Data(*call, *rig.json),
+        R"({"session":"current","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
 }
 
-TEST(CallBase, SuccessIgnoresErrorCodeAndPublishesOk) {
-    Rig rig(Idle());
-    Outcome outcome;
-    Watch(rig, outcome);
-    auto call = rig.Echo();
-    CallRecordingCallbacks(*call, outcome);
-    call->result = 1;
-    call->errorCode = 10;
-    call->ProcessResult();
-    EXPECT_EQ(outcome.callbacks, (std::vector<std::string>{"ok"}));
-    EXPECT_EQ(outcome.okEvents, 1);
-    EXPECT_TRUE(rig.analytics->events.empty());
+TEST(CallBase, ResultCodeAndBlockingDecideTheCallbackTheEventsAndTheReport) {
+    using Strings = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int result;
+        int errorCode;
+        bool blockOnInvalidSession;
+        Strings callbacks;
+        int okEvents;
+        int anotherDeviceEvents;
+        const char* reported;  // the error event's name; none when nothing is reported
+    };
+    const Case cases[] = {
+        {"success, whatever the code", 1, 10, true, {"ok"}, 1, 0, nullptr},
+        {"success beats the another-device code", 1, 101, true, {"ok"}, 1, 0, nullptr},
+        {"call error", 2, 704, true, {"fail"}, 0, 0, "RESULT 2 ON CALL /Test/Echo"},
+        {"fatal result", 0, 10, true, {"fail"}, 0, 0, "RESULT 2 ON CALL /Test/Echo"},
+        {"another device, blocking", 0, 101, true, {}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+        {"another device, not blocking", 0, 101, false, {"fail"}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+        {"another device on a call error", 2, 101, true, {}, 0, 1, "RESULT 2 ANOTHER DEVICE SESSION"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(Idle());
+        rig.kernelSettings->_blockCallOnInvalidSession = c.blockOnInvalidSession;
+        Outcome outcome;
+        Watch(rig, outcome);
+        auto call = rig.Echo();
+        CallRecordingCallbacks(*call, outcome);
+        call->result = c.result;
+        call->errorCode = c.errorCode;
+        call->ProcessResult();
+        EXPECT_EQ(outcome.callbacks, c.callbacks);
+        EXPECT_EQ(outcome.okEvents, c.okEvents);
+        EXPECT_EQ(outcome.anotherDeviceEvents, c.anotherDeviceEvents);
+        const auto errors = rig.analytics->EventsOf<ErrorEvent>();
+        ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(*errors[0]->Name, c.reported);
+        }
+
+        // The same outcome without callbacks completes silently.
+        auto bare = rig.Echo();
+        bare->Call(nullptr, nullptr);
+        bare->result = c.result;
+        bare->errorCode = c.errorCode;
+        EXPECT_NO_THROW(bare->ProcessResult());
+    }
 }
 
 TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) {
@@ -106,46 +144,18 @@ TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(*errors[0]->Name, "RESULT 2 ON CALL /Spin/Launch");
     EXPECT_EQ(errors[0]->Severity, ErrorEvent::ESeverity::Warning);
-    EXPECT_EQ(*errors[0]->Message,
-              R"({"amount":"2.5","version":"1.1","protocol_version":"2","os":"ANDROID","time_zone_diff":"-3"})");
-}
-
-TEST(CallBase, SessionOnAnotherDeviceCallsNoCallbackUnlessBlockingIsOff) {
-    for (const bool block : {true, false}) {
-        SCOPED_TRACE(block ? "blocking" : "not blocking");
-        Rig rig(Idle());
-        rig.kernelSettings->_blockCallOnInvalidSession = block;
-        Outcome outcome;
-        Watch(rig, outcome);
-        auto call = rig.Echo();
-        CallRecordingCallbacks(*call, outcome);
-        call->result = 0;
-        call->errorCode = 101;
-        call->ProcessResult();
-        EXPECT_EQ(outcome.anotherDeviceEvents, 1);
-        EXPECT_EQ(outcome.callbacks, block ? std::vector<std::string>{} : std::vector<std::string>{"fail"});
-        const auto errors = rig.analytics->EventsOf<ErrorEvent>();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(*errors[0]->Name, "RESULT 2 ANOTHER DEVICE SESSION");
-    }
-}
-
-TEST(CallBase, CallWithoutCallbacksCompletesSilentlyOnBothPaths) {
-    Rig rig(Idle());
-    auto call = rig.Echo();
-    call->Call(nullptr, nullptr);
-    call->result = 1;
-    EXPECT_NO_THROW(call->ProcessResult());
-    call->result = 2;
-    call->errorCode = 10;
-    EXPECT_NO_THROW(call->ProcessResult());
+    EXPECT_EQ(
+        *errors[0]->Message,
+        R"({"amount":"2.5","version":"1.1","protocol_version":"2","os":"ANDROID","time_zone_diff":"-3"})");
 }
 
 TEST(CallBase, BoundListenerHearsStartAndFinish) {
     struct Listener : data::server::IServerCallEventsListener {
         std::vector<std::string> heard;
         void OnServerCallStart(CallBase& call) override { heard.push_back("start " + call.command()); }
-        void OnServerCallFinished(CallBase&, bool success) override { heard.push_back(success ? "ok" : "fail"); }
+        void OnServerCallFinished(CallBase&, bool success) override {
+            heard.push_back(success ? "ok" : "fail");
+        }
     };
     Rig rig(Idle());
     auto listener = std::make_shared<Listener>();

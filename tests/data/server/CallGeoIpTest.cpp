@@ -1,5 +1,3 @@
-#include "data/server/CallGeoIp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "NetworkUtilityRig.h"
 #include "core/analytics_events/ErrorEvent.h"
+#include "data/server/CallGeoIp.h"
 #include "platform/log/LogCapture.h"
 
 using namespace calltest;
@@ -28,7 +27,8 @@ TEST(CallGeoIp, WithoutCacheOrNetworkFailsAndKeepsTheUndeterminedCountry) {
     GeoRig rig;
     rig.http->EnqueueNetworkError();
     std::vector<std::string> heard;
-    rig.component->Localize([&](const GeoIpResult&) { heard.push_back("ok"); }, [&] { heard.push_back("fail"); });
+    rig.component->Localize([&](const GeoIpResult&) { heard.push_back("ok"); },
+                            [&] { heard.push_back("fail"); });
     EXPECT_TRUE(heard.empty());  // answered in a later frame
     rig.Frame(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"fail"}));
@@ -45,7 +45,8 @@ TEST(CallGeoIp, LiveAnswerIsStoredAndReported) {
     platform::LogCapture log;
     rig.http->EnqueueReply(kSpain);
     std::vector<std::string> heard;
-    rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); }, [&] { heard.push_back("fail"); });
+    rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); },
+                            [&] { heard.push_back("fail"); });
     rig.Frame(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"ES"}));
     EXPECT_EQ(rig.preferences->GetString("geoip_data"), kSpain);
@@ -63,13 +64,15 @@ TEST(CallGeoIp, FailedLookupsCallFailAndOnlyAnUnreadableReplyIsReported) {
     const Case cases[] = {
         {"server error status", platform::HttpResponse{false, 500, kSpain, ""}, false},
         {"unreadable body", platform::HttpResponse{false, 200, "<html>nope</html>", ""}, true},
+        {"null body", platform::HttpResponse{false, 200, "null", ""}, true},  // was stored and answered ok
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GeoRig rig;
         rig.http->Enqueue(c.response);
         int fails = 0;
-        rig.component->Localize([](const GeoIpResult&) { ADD_FAILURE() << "no success expected"; }, [&] { ++fails; });
+        rig.component->Localize([](const GeoIpResult&) { ADD_FAILURE() << "no success expected"; },
+                                [&] { ++fails; });
         rig.Frame(3);
         EXPECT_EQ(fails, 1);
         EXPECT_FALSE(rig.preferences->HasKey("geoip_data"));
@@ -102,7 +105,8 @@ TEST(CallGeoIp, CachedCopyAnswersAtOnceAndTheRefreshOnlyRewritesAReadableAnswer)
         rig.preferences->SetString("geoip_data", kSpain);
         rig.http->Enqueue(c.refresh);
         std::vector<std::string> heard;
-        rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); }, [&] { heard.push_back("fail"); });
+        rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); },
+                                [&] { heard.push_back("fail"); });
         EXPECT_EQ(heard, (std::vector<std::string>{"ES"}));  // before Localize returned
         EXPECT_TRUE(log.Contains("GEO IP CACHED!"));
         rig.Frame(3);
@@ -118,7 +122,8 @@ TEST(CallGeoIp, UnreadableCacheFallsBackToTheLiveLookup) {
     rig.preferences->SetString("geoip_data", "{not json");
     rig.http->EnqueueReply(kFrance);
     std::vector<std::string> heard;
-    rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); }, [&] { heard.push_back("fail"); });
+    rig.component->Localize([&](const GeoIpResult& r) { heard.push_back(*r.geoplugin_countryCode); },
+                            [&] { heard.push_back("fail"); });
     EXPECT_TRUE(heard.empty());
     rig.Frame(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"FR"}));

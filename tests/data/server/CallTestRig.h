@@ -40,7 +40,7 @@ namespace calltest {
 
 // Signs as "sig(" + text + ")" so tests can see what was signed; fails (none) or throws on demand.
 class FakeSigner : public data::server::ISecuritySigner {
-public:
+  public:
     std::optional<std::string> Sign(std::string_view text) override {
         if (throws) throw std::runtime_error("bad key padding");
         if (fail) return std::nullopt;
@@ -53,14 +53,14 @@ public:
 };
 
 class FixedDeviceClock : public data::server::IDeviceClock {
-public:
+  public:
     platform::DateTime UtcNow() const override { return platform::DateTime::FromUnixSeconds(1'700'000'000); }
     platform::TimeSpan LocalUtcOffset() const override { return platform::TimeSpan::FromHours(-3.5); }
 };
 
 // A call with one reply member of its own.
 class CallEcho : public data::server::CallWithReply<CallEcho> {
-public:
+  public:
     std::string echo;
     template <class V>
     void Describe(V& v) {
@@ -73,7 +73,7 @@ public:
 };
 
 class CallSessionEcho : public data::server::CallWithReply<CallSessionEcho, data::server::CallSessionBinded> {
-public:
+  public:
     void OnInjected() { set_command("User/Sessioned"); }
     class Factory : public data::server::CallCreator<CallSessionEcho> {};
 };
@@ -85,19 +85,24 @@ struct Rig {
     std::shared_ptr<core::analytics_events::CapturingAnalyticsProvider> analytics =
         std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
     std::shared_ptr<core::messaging::MessageBusController> bus =
-        std::make_shared<core::messaging::MessageBusController>(std::make_shared<core::messaging::MessageBus>());
-    std::shared_ptr<data::server::CoreServerSettings> serverSettings = std::make_shared<data::server::CoreServerSettings>();
+        std::make_shared<core::messaging::MessageBusController>(
+            std::make_shared<core::messaging::MessageBus>());
+    std::shared_ptr<data::server::CoreServerSettings> serverSettings =
+        std::make_shared<data::server::CoreServerSettings>();
     std::shared_ptr<FakeSigner> signer = std::make_shared<FakeSigner>();
     std::shared_ptr<core::kernel::GameSettings> gameSettings = std::make_shared<core::kernel::GameSettings>();
-    std::shared_ptr<core::kernel::KernelSettings> kernelSettings = std::make_shared<core::kernel::KernelSettings>();
+    std::shared_ptr<core::kernel::KernelSettings> kernelSettings =
+        std::make_shared<core::kernel::KernelSettings>();
     std::shared_ptr<core::json::JsonSystem> json = std::make_shared<core::json::JsonSystem>(nullptr);
-    std::shared_ptr<data::server::WebCallJsonEngine> callEngine;
+    platform::Ref<data::server::WebCallJsonEngine> callEngine;
     std::shared_ptr<data::server::CallFactory> factory;
-    std::vector<std::string> events;  // "Started", "Success", "ServerError:<code>", "ClientError", "Proxy:<code>"
+    std::vector<core::messaging::Subscription> subscriptions;
+    std::vector<std::string>
+        events;  // "Started", "Success", "ServerError:<code>", "ClientError", "Proxy:<code>"
 
     struct Options {
         bool startEngine = true;
-        std::shared_ptr<platform::IHttpClient> client;  // the fake `http` when none
+        std::shared_ptr<platform::IHttpClient> client;          // the fake `http` when none
         std::shared_ptr<data::server::ISecuritySigner> signer;  // the fake `signer` when none
         std::string serverBase = "http://game.test/";
     };
@@ -108,44 +113,52 @@ struct Rig {
         serverSettings->_selectedServer = data::server::eSelectedServer::local;
         serverSettings->_productionServer = data::server::eSelectedServer::local;
         gameSettings->APP_VERSION = 1.1f;
-        auto server = engine.CreateGameObject("Server");
+        auto server = engine.world().CreateGameObject("Server");
         callEngine = server->AddComponent<data::server::WebCallJsonEngine>();
 
         auto& c = *container;
-        c.Bind<platform::IHttpClient>().FromInstance(options.client ? options.client
-                                                                    : std::static_pointer_cast<platform::IHttpClient>(http));
+        c.Bind<platform::IHttpClient>().FromInstance(
+            options.client ? options.client : std::static_pointer_cast<platform::IHttpClient>(http));
         c.Bind<core::analytics_events::IAnalyticsProvider>().FromInstance(analytics);
         c.Bind<core::messaging::IMessageBusGlobalSubscriber>().FromInstance(bus);
         c.Bind<data::server::CoreServerSettings>().FromInstance(serverSettings);
         c.Bind<data::server::ISecuritySigner>().FromInstance(
-            options.signer ? options.signer : std::static_pointer_cast<data::server::ISecuritySigner>(signer));
+            options.signer ? options.signer
+                           : std::static_pointer_cast<data::server::ISecuritySigner>(signer));
         c.Bind<core::kernel::GameSettings>().FromInstance(gameSettings);
         c.Bind<core::kernel::KernelSettings>().FromInstance(kernelSettings);
         c.Bind<core::json::IJsonSystem>().FromInstance(json);
-        c.Bind<data::server::ServerTimeController>().FromInstance(std::make_shared<data::server::ServerTimeController>(
-            bus, std::make_shared<FixedDeviceClock>(), [] { return 1.0f / 60.0f; }));
+        c.Bind<data::server::ServerTimeController>().FromInstance(
+            std::make_shared<data::server::ServerTimeController>(bus, std::make_shared<FixedDeviceClock>(),
+                                                                 [] { return 1.0f / 60.0f; }));
         c.Bind<data::server::IWebCallScheduler>().To<data::server::WebCallDefaultScheduler>().AsSingle();
         c.Bind<data::server::IWebCallEngine>().FromInstance(
-            std::static_pointer_cast<data::server::IWebCallEngine>(callEngine));
+            std::static_pointer_cast<data::server::IWebCallEngine>(callEngine.Get()));
         c.Bind<data::server::CallFactory>().AsSingle().NonLazy();
         c.Bind<CallEcho::Factory>().AsSingle().NonLazy();
         c.Bind<CallSessionEcho::Factory>().AsSingle().NonLazy();
         c.Finalize();
-        c.Inject(callEngine);
+        c.Inject(callEngine.Get());
         factory = c.Resolve<data::server::CallFactory>();
         engine.AddTickable(container);
 
         using namespace data::server;
-        bus->SubscribeToGlobalBus<CallStartedEvent>(
-            core::messaging::MessageHandler<CallStartedEvent>([this](const CallStartedEvent&) { events.push_back("Started"); }));
-        bus->SubscribeToGlobalBus<CallSuccessEvent>(
-            core::messaging::MessageHandler<CallSuccessEvent>([this](const CallSuccessEvent&) { events.push_back("Success"); }));
-        bus->SubscribeToGlobalBus<CallServerErrorEvent>(core::messaging::MessageHandler<CallServerErrorEvent>(
-            [this](const CallServerErrorEvent& e) { events.push_back("ServerError:" + e.ErrorId); }));
-        bus->SubscribeToGlobalBus<CallClientErrorEvent>(core::messaging::MessageHandler<CallClientErrorEvent>(
-            [this](const CallClientErrorEvent&) { events.push_back("ClientError"); }));
-        bus->SubscribeToGlobalBus<CallProxyErrorEvent>(core::messaging::MessageHandler<CallProxyErrorEvent>(
-            [this](const CallProxyErrorEvent& e) { events.push_back("Proxy:" + std::to_string(e.ErrorCode)); }));
+        subscriptions.push_back(
+            bus->SubscribeToGlobalBus<CallStartedEvent>(core::messaging::MessageHandler<CallStartedEvent>(
+                [this](const CallStartedEvent&) { events.push_back("Started"); })));
+        subscriptions.push_back(
+            bus->SubscribeToGlobalBus<CallSuccessEvent>(core::messaging::MessageHandler<CallSuccessEvent>(
+                [this](const CallSuccessEvent&) { events.push_back("Success"); })));
+        subscriptions.push_back(bus->SubscribeToGlobalBus<CallServerErrorEvent>(
+            core::messaging::MessageHandler<CallServerErrorEvent>(
+                [this](const CallServerErrorEvent& e) { events.push_back("ServerError:" + e.ErrorId); })));
+        subscriptions.push_back(bus->SubscribeToGlobalBus<CallClientErrorEvent>(
+            core::messaging::MessageHandler<CallClientErrorEvent>(
+                [this](const CallClientErrorEvent&) { events.push_back("ClientError"); })));
+        subscriptions.push_back(bus->SubscribeToGlobalBus<CallProxyErrorEvent>(
+            core::messaging::MessageHandler<CallProxyErrorEvent>([this](const CallProxyErrorEvent& e) {
+                events.push_back("Proxy:" + std::to_string(e.ErrorCode));
+            })));
         if (options.startEngine) Frame();  // Start runs InitEngine
     }
 

@@ -1,22 +1,19 @@
-#include "data/server/CoreServerSettingsLoader.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "data/server/CoreServerSettingsLoader.h"
 #include "platform/assets/Resources.h"
 #include "platform/crypto/Digest.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 
 namespace data::server {
 namespace {
 
 // SHA-256 of the signing key the committed asset must decipher to; the key itself is not kept in clear.
-constexpr const char* kCommittedKeyDigest = "6e49721e170192d4073beb6170326113072a65246594f92f69fdf6dd2b1f3035";
+constexpr const char* kCommittedKeyDigest =
+    "6e49721e170192d4073beb6170326113072a65246594f92f69fdf6dd2b1f3035";
 
 TEST(CoreServerSettingsLoaderTest, CommittedAssetDeciphersOnceToTheConfiguredKey) {
     platform::LogCapture log;
@@ -27,7 +24,8 @@ TEST(CoreServerSettingsLoaderTest, CommittedAssetDeciphersOnceToTheConfiguredKey
 
     const auto key = settings->serverHash();
     ASSERT_TRUE(key.has_value());
-    EXPECT_EQ(platform::Digest::ToLowerHex(platform::Digest::Sha256(platform::AsBytes(*key))), kCommittedKeyDigest);
+    EXPECT_EQ(platform::Digest::ToLowerHex(platform::Digest::Sha256(platform::AsBytes(*key))),
+              kCommittedKeyDigest);
 
     settings->_serverHash = "replaced";
     EXPECT_EQ(settings->serverHash(), key);  // cached: not deciphered again
@@ -71,19 +69,13 @@ TEST(CoreServerSettingsLoaderTest, AppliesMembersAndKeepsDefaultsForBadOnes) {
 }
 
 TEST(CoreServerSettingsLoaderTest, MissingOrMalformedAssetsGiveDefaults) {
-    // Unique per process: other build folders may run this test at the same time.
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("salon-serverbase-loader-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "settings/server");
-    {
-        std::ofstream(root / "settings/server/CoreServerSettings.json") << "{ not json";
-    }
+    const platform::testing::TempFolder root("salon-serverbase-loader");
+    root.Write("settings/server/CoreServerSettings.json", "{ not json");
     const auto previousRoot = platform::Resources::Root();
-    platform::Resources::SetRoot(root);
+    platform::Resources::SetRoot(root.Path());
     platform::LogCapture log;
     const auto settings = CoreServerSettingsLoader::Load();
     platform::Resources::SetRoot(previousRoot);
-    std::filesystem::remove_all(root);
 
     EXPECT_EQ(log.Count(platform::LogType::Error), 2);  // one malformed, one missing
     EXPECT_EQ(settings->EntryPoint(), "index");

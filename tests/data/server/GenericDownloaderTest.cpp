@@ -1,11 +1,10 @@
-#include "data/server/GenericDownloader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "NetworkUtilityRig.h"
+#include "data/server/GenericDownloader.h"
 #include "platform/log/LogCapture.h"
 
 using namespace calltest;
@@ -20,48 +19,59 @@ struct Outcome {
 
 void Download(NetworkUtilityRig<GenericDownloader>& rig, Outcome& outcome, int retries) {
     rig.component->DownloadText(
-        "http://bucket.test/game.json", retries, 5.0f, [&](const std::string& text) { outcome.oks.push_back(text); },
+        "http://bucket.test/game.json", retries, 5.0f,
+        [&](const std::string& text) { outcome.oks.push_back(text); },
         [&](int code) { outcome.fails.push_back(code); });
 }
 
 }  // namespace
 
-TEST(GenericDownloader, RetriesNetworkErrorsAtOnceAndFailsOnceAfterTheLast) {
-    NetworkUtilityRig<GenericDownloader> rig;
-    platform::LogCapture log;
-    for (int i = 0; i < 3; ++i) rig.http->EnqueueNetworkError();
-    Outcome outcome;
-    Download(rig, outcome, 3);
-    rig.Frame(10);
-    EXPECT_EQ(rig.http->Sent().size(), 3u);
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"ERROR DOWNLOADING http://bucket.test/game.json Pending retries: 3",
-                                                        "ERROR DOWNLOADING http://bucket.test/game.json Pending retries: 2",
-                                                        "ERROR DOWNLOADING http://bucket.test/game.json Pending retries: 1"}));
-    EXPECT_EQ(log.Count(platform::LogType::Error), 3);
-    EXPECT_TRUE(outcome.oks.empty());
-    EXPECT_EQ(outcome.fails, (std::vector<int>{0}));
-}
-
-TEST(GenericDownloader, AnyCompletedRequestIsTheAnswer) {
-    NetworkUtilityRig<GenericDownloader> rig;
-    rig.http->EnqueueNetworkError();
-    rig.http->EnqueueReply("<h1>Not Found</h1>", 404);
-    Outcome outcome;
-    Download(rig, outcome, 3);
-    rig.Frame(10);
-    EXPECT_EQ(rig.http->Sent().size(), 2u);
-    EXPECT_EQ(outcome.oks, (std::vector<std::string>{"<h1>Not Found</h1>"}));
-    EXPECT_TRUE(outcome.fails.empty());
-}
-
-TEST(GenericDownloader, NoTriesSendsNothing) {
-    NetworkUtilityRig<GenericDownloader> rig;
-    Outcome outcome;
-    Download(rig, outcome, 0);
-    rig.Frame(5);
-    EXPECT_TRUE(rig.http->Sent().empty());
-    EXPECT_TRUE(outcome.oks.empty());
-    EXPECT_TRUE(outcome.fails.empty());
+TEST(GenericDownloader, RetriesNetworkErrorsAtOnceAndAnyCompletedRequestIsTheAnswer) {
+    using Strings = std::vector<std::string>;
+    const std::string retrying = "ERROR DOWNLOADING http://bucket.test/game.json Pending retries: ";
+    struct Reply {
+        const char* body;  // none: a network error
+        long status;
+    };
+    const Reply networkError{nullptr, 0};
+    struct Case {
+        const char* name;
+        std::vector<Reply> replies;
+        int tries;
+        std::size_t sent;
+        Strings oks;
+        std::vector<int> fails;
+        Strings logged;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"every try fails", {networkError, networkError, networkError}, 3, 3, {}, {0},
+         {retrying + "3", retrying + "2", retrying + "1"}},
+        {"an error page answers", {networkError, {"<h1>Not Found</h1>", 404}}, 3, 2, {"<h1>Not Found</h1>"}, {},
+         {retrying + "3"}},
+        {"the first try answers", {{"{}", 200}}, 3, 1, {"{}"}, {}, {}},
+        {"no tries send nothing", {{"{}", 200}}, 0, 0, {}, {}, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkUtilityRig<GenericDownloader> rig;
+        platform::LogCapture log;
+        for (const Reply& reply : c.replies) {
+            if (reply.body)
+                rig.http->EnqueueReply(reply.body, reply.status);
+            else
+                rig.http->EnqueueNetworkError();
+        }
+        Outcome outcome;
+        Download(rig, outcome, c.tries);
+        rig.Frame(10);
+        EXPECT_EQ(rig.http->Sent().size(), c.sent);
+        EXPECT_EQ(outcome.oks, c.oks);
+        EXPECT_EQ(outcome.fails, c.fails);
+        EXPECT_EQ(log.Messages(), c.logged);
+        EXPECT_EQ(log.Count(platform::LogType::Error), static_cast<int>(c.logged.size()));
+    }
 }
 
 TEST(GenericDownloader, StopEngineEndsPendingDownloadsWithoutCallback) {

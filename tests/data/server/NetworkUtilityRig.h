@@ -23,16 +23,18 @@ struct NetworkUtilityRig {
     std::shared_ptr<platform::IPreferences> preferences = std::make_shared<platform::MemoryPreferences>();
     std::shared_ptr<core::analytics_events::CapturingAnalyticsProvider> analytics =
         std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
-    std::shared_ptr<C> component;
+    platform::Ref<C> component;
 
     NetworkUtilityRig() {
-        component = engine.CreateGameObject("Server")->AddComponent<C>();
-        container.Bind<platform::IHttpClient>().FromInstance(std::static_pointer_cast<platform::IHttpClient>(http));
+        component = engine.world().CreateGameObject("Server")->AddComponent<C>();
+        container.Bind<platform::IHttpClient>().FromInstance(
+            std::static_pointer_cast<platform::IHttpClient>(http));
         container.Bind<platform::IPreferences>().FromInstance(preferences);
         container.Bind<core::analytics_events::IAnalyticsProvider>().FromInstance(analytics);
-        container.Bind<core::json::IJsonSystem>().FromInstance(std::make_shared<core::json::JsonSystem>(nullptr));
+        container.Bind<core::json::IJsonSystem>().FromInstance(
+            std::make_shared<core::json::JsonSystem>(nullptr));
         container.Finalize();
-        container.Inject(component);
+        container.Inject(component.Get());
         engine.AddTickable(http);
         Frame();
     }

@@ -1,5 +1,3 @@
-#include "data/server/ServerTimeController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "core/messaging/MessageBus.h"
 #include "core/messaging/MessageBusController.h"
+#include "data/server/ServerTimeController.h"
 
 namespace data::server {
 namespace {
@@ -15,7 +14,7 @@ using platform::DateTime;
 using platform::TimeSpan;
 
 class FakeDeviceClock : public IDeviceClock {
-public:
+  public:
     DateTime UtcNow() const override { return now; }
     TimeSpan LocalUtcOffset() const override { return offset; }
     void Advance(double seconds) { now = now.AddSeconds(seconds); }
@@ -25,11 +24,13 @@ public:
 };
 
 class ServerTimeControllerTest : public ::testing::Test {
-protected:
+  protected:
     ServerTimeControllerTest() {
-        bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
+        subscription = bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
             core::messaging::MessageHandler<ServerTimeController::SecondElapsedEvent>(
-                [this](const ServerTimeController::SecondElapsedEvent& e) { events.push_back({frame, e.Time}); }));
+                [this](const ServerTimeController::SecondElapsedEvent& e) {
+                    events.push_back({frame, e.Time});
+                }));
     }
 
     // Runs frames of the given delta; frame numbers count from 1.
@@ -53,12 +54,14 @@ protected:
     };
 
     std::shared_ptr<core::messaging::MessageBusController> bus =
-        std::make_shared<core::messaging::MessageBusController>(std::make_shared<core::messaging::MessageBus>());
+        std::make_shared<core::messaging::MessageBusController>(
+            std::make_shared<core::messaging::MessageBus>());
     std::shared_ptr<FakeDeviceClock> clock = std::make_shared<FakeDeviceClock>();
     float frameDelta = 0.0f;
     int frame = 0;
     std::vector<Raised> events;
     ServerTimeController controller{bus, clock, [this] { return frameDelta; }};
+    core::messaging::Subscription subscription;
 };
 
 TEST_F(ServerTimeControllerTest, BeforeAnyReferenceTheDeviceTimeIsReported) {
@@ -95,7 +98,8 @@ TEST_F(ServerTimeControllerTest, HoursDifferenceIsTheTruncatedUtcOffset) {
     struct Case {
         int hours, minutes, expected;
     };
-    const Case cases[] = {{5, 45, 5}, {5, 30, 5}, {-9, -30, -9}, {-3, 0, -3}, {0, 0, 0}, {14, 0, 14}, {0, -30, 0}};
+    const Case cases[] = {{5, 45, 5}, {5, 30, 5},  {-9, -30, -9}, {-3, 0, -3},
+                          {0, 0, 0},  {14, 0, 14}, {0, -30, 0}};
     for (const Case& c : cases) {
         clock->offset = TimeSpan::FromHours(c.hours) + TimeSpan::FromMinutes(c.minutes);
         EXPECT_EQ(controller.GetHoursDifferenceWithServer(), c.expected) << c.hours << ":" << c.minutes;
@@ -132,10 +136,10 @@ TEST_F(ServerTimeControllerTest, LongFrameYieldsOneEventPerFollowingFrame) {
 
 TEST_F(ServerTimeControllerTest, EventCarriesTheServerTimeOnTheGlobalThenLocalBus) {
     std::vector<std::string> order;
-    bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
+    const auto global = bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
         core::messaging::MessageHandler<ServerTimeController::SecondElapsedEvent>(
             [&](const ServerTimeController::SecondElapsedEvent&) { order.push_back("global"); }));
-    bus->Subscribe<ServerTimeController::SecondElapsedEvent>(
+    const auto local = bus->Subscribe<ServerTimeController::SecondElapsedEvent>(
         core::messaging::MessageHandler<ServerTimeController::SecondElapsedEvent>(
             [&](const ServerTimeController::SecondElapsedEvent&) { order.push_back("local"); }));
     controller.SetServerReferenceTime(500);

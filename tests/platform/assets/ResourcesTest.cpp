@@ -1,20 +1,19 @@
-#include "platform/assets/Resources.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/assets/Resources.h"
 #include "platform/log/LogCapture.h"
 
 namespace platform {
 namespace {
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     ResourcesTest() : previous_(Resources::Root()) {
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures");
+        Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures");
     }
     ~ResourcesTest() override { Resources::SetRoot(previous_); }
 
-private:
+  private:
     std::filesystem::path previous_;
 };
 
@@ -34,8 +33,8 @@ TEST_F(ResourcesTest, MissingResourceAnswersNoneQuietly) {
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
     LogCapture log;
-    for (const char* path : {"../assets/ResourcesTest.cpp", "data_bundles/../../platform/assets/ResourcesTest.cpp",
-                             "/etc/hostname", ""}) {
+    for (const char* path : {"../assets/ResourcesTest.cpp",
+                             "data_bundles/../../platform/assets/ResourcesTest.cpp", "/etc/hostname", ""}) {
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     }
     EXPECT_EQ(log.Count(LogType::Warning), 4);

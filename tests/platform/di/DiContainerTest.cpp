@@ -1,11 +1,10 @@
-#include "platform/di/DiContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 
 using namespace platform;
@@ -27,7 +26,7 @@ struct IOther {
 
 // Records its own construction, injection and lifecycle calls under its name.
 class Recorder : public IService, public IOther, public IInitializable, public ITickable, public IDisposable {
-public:
+  public:
     explicit Recorder(std::string name = "recorder") : name_(std::move(name)) {}
     void Inject(DiContainer& container) {
         journal_ = container.Resolve<Journal>();
@@ -40,7 +39,7 @@ public:
     std::string Name() const override { return name_; }
     void SetJournal(std::shared_ptr<Journal> journal) { journal_ = std::move(journal); }
 
-private:
+  private:
     void Write(const std::string& what) {
         if (journal_) journal_->lines.push_back(name_ + ":" + what);
     }
@@ -50,7 +49,7 @@ private:
 
 template <int N>
 class Named : public Recorder {
-public:
+  public:
     Named() : Recorder("r" + std::to_string(N)) {}
 };
 
@@ -66,7 +65,7 @@ struct NeedsArgument {
 };
 
 class DiContainerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Plain::constructed = 0;
         container.Bind<Journal>().FromInstance(journal);
@@ -196,9 +195,9 @@ TEST_F(DiContainerTest, CreationFailuresAreLoggedAndAnswerNull) {
     };
     const std::vector<Case> cases = {
         {"throws", [](DiContainer&) -> std::shared_ptr<IService> { throw std::runtime_error("boom"); },
-         "failed: boom"},
+         "IService threw std::runtime_error: boom"},
         {"throws a non-standard value", [](DiContainer&) -> std::shared_ptr<IService> { throw 7; },
-         "failed: unknown exception"},
+         "threw int"},
         {"null", [](DiContainer&) { return std::shared_ptr<IService>(); }, "gave no object"},
         {"circular", [](DiContainer& c) { return c.Resolve<IService>("circular"); }, "circular dependency"},
     };
@@ -218,7 +217,8 @@ TEST_F(DiContainerTest, DefaultConstructedObjectsGetInjectThenOnInjected) {
     container.Bind<IService>().To<Named<2>>().AsTransient();
     ASSERT_NE(container.Resolve<Recorder>(), nullptr);
     ASSERT_NE(container.Resolve<IService>(), nullptr);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"recorder:inject", "recorder:injected", "r2:inject", "r2:injected"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"recorder:inject", "recorder:injected", "r2:inject", "r2:injected"}));
 }
 
 TEST_F(DiContainerTest, InstancesAreInjectedAtFinalizeUnlessAlreadyInjected) {
@@ -227,12 +227,12 @@ TEST_F(DiContainerTest, InstancesAreInjectedAtFinalizeUnlessAlreadyInjected) {
     container.Bind<Recorder>().FromInstance(bound);
     container.Bind<IService>().FromInstance(early);
     container.Bind<IOther>().FromInstance(bound);  // same object again
-    container.Inject(early);                        // e.g. a scene component injected by the engine
+    container.Inject(early);                       // e.g. a scene component injected by the engine
     EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected"}));
 
     container.Finalize();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected", "bound:inject", "bound:injected",
-                                                 "bound:init", "early:init"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"early:inject", "early:injected", "bound:inject",
+                                                 "bound:injected", "bound:init", "early:init"}));
 }
 
 // ---- Factories -----------------------------------------------------------------------------------
@@ -320,7 +320,9 @@ TEST_F(DiContainerTest, SingleCreatedAfterFinalizeIsInitializedAndTickedFromThen
 TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDispose) {
     container.Bind<Named<1>>().AsSingle();
     container.Bind<IService, Named<2>>().To<Named<2>>().AsSingle();
-    container.Bind<DiContainer>().WithId("MainContainer").FromInstance(container.Handle());
+    container.Bind<ContainerHandle>()
+        .WithId("MainContainer")
+        .FromInstance(std::make_shared<ContainerHandle>(container.handle()));
     container.Bind<Plain>().AsTransient();
     container.Tick();
     EXPECT_TRUE(Lines().empty());
@@ -330,7 +332,7 @@ TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDisp
     container.Tick();
     container.Tick();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"r1:tick", "r2:tick", "r1:tick", "r2:tick"}));
-    EXPECT_EQ(container.Resolve<DiContainer>("MainContainer").get(), &container);
+    EXPECT_EQ(container.Resolve<ContainerHandle>("MainContainer")->Get().get(), &container);
 
     container.Dispose();
     journal->lines.clear();
@@ -339,19 +341,67 @@ TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDisp
 }
 
 TEST_F(DiContainerTest, SceneContainerNeitherTicksNorDisposesTheBoundParent) {
-    container.Bind<Named<1>>().AsSingle();
-    container.Finalize();
+    const auto app = std::make_shared<DiContainer>();
+    app->Bind<Journal>().FromInstance(journal);
+    app->Bind<Named<1>>().AsSingle();
+    app->Finalize();
     {
-        DiContainer scene(&container);
-        scene.Bind<DiContainer>().FromInstance(container.Handle());
+        DiContainer scene(app->handle());
+        scene.Bind<DiContainer>().FromInstance(app);
         scene.Finalize();
         journal->lines.clear();
         scene.Tick();
         EXPECT_TRUE(Lines().empty());
     }
     EXPECT_TRUE(Lines().empty());  // no dispose reached the parent's objects
-    container.Tick();
+    app->Tick();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"r1:tick"}));
+}
+
+// ---- Handles -------------------------------------------------------------------------------------
+
+TEST_F(DiContainerTest, HandlesReadAsNoneOnceTheContainerIsDisposedOrGone) {
+    const auto owned = std::make_shared<DiContainer>();
+    const auto fromOwned = owned->handle();
+    EXPECT_EQ(fromOwned.Get(), owned);
+    EXPECT_EQ(fromOwned.Get().use_count(), 2);  // a held handle shares ownership for the call
+    owned->Dispose();
+    EXPECT_FALSE(fromOwned);
+
+    ContainerHandle fromStack;
+    {
+        DiContainer scoped;
+        fromStack = scoped.handle();
+        EXPECT_EQ(fromStack.Get().get(), &scoped);
+    }
+    EXPECT_FALSE(fromStack);
+}
+
+TEST_F(DiContainerTest, AContainerWhoseParentIsGoneResolvesOnlyItsOwnBindings) {
+    auto app = std::make_shared<DiContainer>();
+    app->Bind<Journal>().FromInstance(journal);
+    DiContainer scene(app->handle());
+    scene.Bind<Named<1>>().AsSingle();
+    EXPECT_EQ(scene.Resolve<Journal>(), journal);
+
+    app.reset();
+    EXPECT_EQ(scene.Parent(), nullptr);
+    EXPECT_FALSE(scene.HasBinding<Journal>());
+    EXPECT_EQ(scene.Resolve<Journal>(), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("no binding"));
+    EXPECT_NE(scene.Resolve<Named<1>>(), nullptr);
+}
+
+TEST_F(DiContainerTest, AFactoryKeptPastItsContainerMakesNothing) {
+    auto owner = std::make_shared<DiContainer>();
+    owner->Bind<Journal>().FromInstance(journal);
+    owner->BindFactory<Product, std::string, int>();
+    const auto factory = owner->Resolve<Factory<Product(std::string, int)>>();
+    ASSERT_NE(factory->Create("a", 1), nullptr);
+
+    owner.reset();
+    EXPECT_EQ(factory->Create("b", 2), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("outlived its container"));
 }
 
 TEST_F(DiContainerTest, DisposeRunsInReverseBindingOrderOncePerObjectAndTheDestructorDisposes) {
@@ -384,14 +434,14 @@ TEST_F(DiContainerTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
 // ---- Installers ----------------------------------------------------------------------------------
 
 class ListInstaller : public Installer {
-public:
+  public:
     ListInstaller(std::string id, std::vector<std::string>& order) : id_(std::move(id)), order_(order) {}
     void InstallBindings(DiContainer& container) override {
         order_.push_back(id_);
         container.Bind<IService>().WithId(id_).FromInstance(std::make_shared<Recorder>(id_));
     }
 
-private:
+  private:
     std::string id_;
     std::vector<std::string>& order_;
 };

@@ -1,11 +1,13 @@
-#include "platform/engine/Engine.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
 namespace platform {
@@ -14,7 +16,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Trace& t, std::string l) : trace(&t), label(std::move(l)) {}
     Trace* trace;
     std::string label;
@@ -33,22 +35,24 @@ public:
 };
 
 class TraceTickable : public ITickable {
-public:
+  public:
     explicit TraceTickable(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
     void Tick() override { trace_.push_back(label_ + ".Tick"); }
 
-private:
+  private:
     Trace& trace_;
     std::string label_;
 };
 
 class TraceListener : public IApplicationListener {
-public:
+  public:
     explicit TraceListener(Trace& trace) : trace_(trace) {}
-    void OnApplicationPause(bool paused) override { trace_.push_back(paused ? "listener.Pause" : "listener.Resume"); }
+    void OnApplicationPause(bool paused) override {
+        trace_.push_back(paused ? "listener.Pause" : "listener.Resume");
+    }
     void OnApplicationQuit() override { trace_.push_back("listener.Quit"); }
 
-private:
+  private:
     Trace& trace_;
 };
 
@@ -56,15 +60,15 @@ struct EngineTest : ::testing::Test {
     Trace trace;  // outlives the engine, whose teardown still records
     Engine engine;
 
-    std::shared_ptr<Recorder> AddRecorder(const std::shared_ptr<GameObject>& object, std::string label) {
+    Ref<Recorder> AddRecorder(const Ref<GameObject>& object, std::string label) {
         return object->AddComponent<Recorder>(trace, std::move(label));
     }
 };
 
 TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
-    auto object = engine.CreateGameObject("A");
+    auto object = engine.world().CreateGameObject("A");
     auto a = AddRecorder(object, "a");
-    auto b = AddRecorder(engine.CreateGameObject("B"), "b");
+    auto b = AddRecorder(engine.world().CreateGameObject("B"), "b");
     auto tickable = std::make_shared<TraceTickable>(trace, "container");
     engine.AddTickable(tickable);
     engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("input"); });
@@ -75,17 +79,18 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
         co_await WaitForEndOfFrame{};
         trace.push_back("endOfFrame");
     });
-    engine.Destroy(*b);
+    engine.world().Destroy(*b);
     trace.clear();
 
     engine.Step(0.02f);
 
-    EXPECT_EQ(trace, (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine", "tweens",
-                            "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (Trace{"input", "a.Start", "b.Start", "a.Update", "b.Update", "container.Tick", "routine",
+                     "tweens", "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
 }
 
 TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
-    auto object = engine.CreateGameObject("A");
+    auto object = engine.world().CreateGameObject("A");
     object->SetActive(false);
     auto recorder = AddRecorder(object, "r");
     EXPECT_TRUE(trace.empty());  // inactive objects do not wake their components
@@ -101,22 +106,39 @@ TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
     recorder->SetEnabled(true);
     engine.Step(0.1f);
     engine.Step(0.1f);
-    EXPECT_EQ(trace, (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (Trace{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
     class Spawner : public Component {
-    public:
+      public:
         EngineTest* test = nullptr;
         void Update() override {
             if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
         }
     };
-    engine.CreateGameObject("A")->AddComponent<Spawner>()->test = this;
+    engine.world().CreateGameObject("A")->AddComponent<Spawner>()->test = this;
     engine.Step(0.1f);
     EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable"}));
     engine.Step(0.1f);
     EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(EngineTest, UpdateOrderStaysTheRegistrationOrderAcrossDestroys) {
+    auto a = AddRecorder(engine.world().CreateGameObject("A"), "a");
+    auto b = AddRecorder(engine.world().CreateGameObject("B"), "b");
+    AddRecorder(engine.world().CreateGameObject("C"), "c");
+    engine.Step(0.1f);
+    engine.world().Destroy(*b);
+    engine.Step(0.1f);  // b still updates in the frame of its destroy
+    AddRecorder(a->gameObject(), "d");
+    trace.clear();
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"d.Start", "a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate",
+                            "d.LateUpdate", "a.Update", "c.Update", "d.Update", "a.LateUpdate",
+                            "c.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(EngineTest, ClocksAdvanceByTheGivenDeltas) {
@@ -149,54 +171,92 @@ TEST_F(EngineTest, TickablesRunInRegistrationOrderAndExpiredOnesDropOut) {
 }
 
 TEST_F(EngineTest, ApplicationCallbacksReachEnabledComponentsThenListenersOnChange) {
-    auto active = AddRecorder(engine.CreateGameObject("A"), "a");
-    auto disabled = AddRecorder(engine.CreateGameObject("B"), "b");
+    auto active = AddRecorder(engine.world().CreateGameObject("A"), "a");
+    auto disabled = AddRecorder(engine.world().CreateGameObject("B"), "b");
     disabled->SetEnabled(false);
     auto listener = std::make_shared<TraceListener>(trace);
-    engine.AddApplicationListener(listener);
+    engine.application().AddApplicationListener(listener);
     trace.clear();
 
-    engine.SetPaused(true);
-    engine.SetPaused(true);  // no change, no call
-    engine.SetFocus(false);
-    engine.SetPaused(false);
-    engine.Quit();
-    engine.Quit();
+    engine.application().SetPaused(true);
+    engine.application().SetPaused(true);  // no change, no call
+    engine.application().SetFocus(false);
+    engine.application().SetPaused(false);
+    engine.application().Quit();
+    engine.application().Quit();
 
-    EXPECT_TRUE(engine.isQuitting());
-    EXPECT_FALSE(engine.isPaused());
-    EXPECT_FALSE(engine.isFocused());
+    EXPECT_TRUE(engine.application().isQuitting());
+    EXPECT_FALSE(engine.application().isPaused());
+    EXPECT_FALSE(engine.application().isFocused());
     EXPECT_EQ(trace, (Trace{"a.Pause", "listener.Pause", "a.Blur", "a.Resume", "listener.Resume", "a.Quit",
                             "listener.Quit"}));
 }
 
 TEST_F(EngineTest, BuildFlagsAreSettableAtRunTime) {
-    EXPECT_TRUE(engine.build().isRelease());
-    EXPECT_EQ(engine.build().platform, "ANDROID");
-    engine.build().isDevelopmentBuild = true;
-    EXPECT_FALSE(engine.build().isRelease());
-    engine.SetTargetFrameRate(60);
-    EXPECT_EQ(engine.targetFrameRate(), 60);
+    EXPECT_TRUE(engine.application().build().isRelease());
+    EXPECT_EQ(engine.application().build().platform, "ANDROID");
+    engine.application().build().isDevelopmentBuild = true;
+    EXPECT_FALSE(engine.application().build().isRelease());
 }
 
-TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {
-    class Thrower : public Component {
-        void Update() override { throw std::runtime_error("update failed"); }
+// Throws what it is given from every boundary the engine calls game code through.
+class Thrower : public Component, public ITickable, public IApplicationListener {
+  public:
+    explicit Thrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+    void Tick() override { raise_(); }
+    void OnApplicationPause(bool) override { raise_(); }
+
+  protected:
+    void Start() override { raise_(); }
+    void Update() override { raise_(); }
+    void LateUpdate() override { raise_(); }
+
+  private:
+    std::function<void()> raise_;
+};
+
+TEST_F(EngineTest, WhateverGameCodeThrowsIsLoggedWithItsTypeAndTheFrameGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* logged;
     };
-    LogCapture log;
-    engine.CreateGameObject("Bad")->AddComponent<Thrower>();
-    AddRecorder(engine.CreateGameObject("Good"), "good");
-    engine.Step(0.1f);
-    EXPECT_EQ(log.Count(LogType::Exception), 1);
-    EXPECT_TRUE(log.ContainsSubstring("update failed"));
-    EXPECT_NE(std::find(trace.begin(), trace.end(), "good.Update"), trace.end());
+    const std::vector<Case> cases = {
+        {"standard exception", [] { throw std::runtime_error("update failed"); },
+         "std::runtime_error: update failed"},
+        {"non-standard value", [] { throw 42; }, "int"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Trace seen;  // outlives the engine, whose teardown still records
+        Engine local;
+        LogCapture log;
+        auto thrower = local.world().CreateGameObject("Bad")->AddComponent<Thrower>(row.raise);
+        local.AddTickable(thrower.weak());
+        local.application().AddApplicationListener(thrower.weak());
+        local.AddFrameHook(FramePhase::Input, row.raise);
+        local.world().CreateGameObject("Good")->AddComponent<Recorder>(seen, "good");
+
+        local.Step(0.1f);
+        local.application().SetPaused(true);  // the component callback and the listener
+        // Frame hook, Start, Update, tick, LateUpdate; then pause on the component and on the listener.
+        const auto& lines = log.Entries();
+        EXPECT_EQ(log.Count(LogType::Exception), 7);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const auto& line) { return line.message.ends_with(row.logged); }),
+                  7);
+        EXPECT_TRUE(log.ContainsSubstring(std::string("Thrower.Update on 'Bad' threw ") + row.logged))
+            << ::testing::PrintToString(log.Messages());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "good.LateUpdate"), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "good.Pause"), seen.end());
+    }
 }
 
 TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {
     Trace local;
     {
         Engine scoped;
-        scoped.CreateGameObject("A")->AddComponent<Recorder>(local, "a");
+        scoped.world().CreateGameObject("A")->AddComponent<Recorder>(local, "a");
     }
     EXPECT_EQ(local, (Trace{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }

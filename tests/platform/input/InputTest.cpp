@@ -181,7 +181,7 @@ class InputReader : public Component {
 
 TEST(InputTest, TheEngineLatchesBeforeHooksAndUpdates) {
     Engine engine;
-    const auto reader = engine.CreateGameObject("Reader")->AddComponent<InputReader>();
+    const auto reader = engine.world().CreateGameObject("Reader")->AddComponent<InputReader>();
     std::vector<bool> hookSaw;
     engine.AddFrameHook(FramePhase::Input, [&] { hookSaw.push_back(engine.input().GetMouseButtonDown(0)); });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/localization/Localization.h"
 #include "platform/localization/TestSheets.h"
 #include "platform/log/LogCapture.h"
@@ -17,6 +19,9 @@ class LocalizationTest : public ::testing::Test {
             "COMMON": {"CM_DAY": "day", "UI_TITLE": "Common title"}}})");
         sheets.Write("ES", R"({"sheets": {"UI": {"UI_TITLE": "Peluquería"}}})");
         sheets.Write("DE", R"({"sheets": )");
+        // A deep sheet followed by another one: reading it used to copy it level by level, past the stack.
+        sheets.Write("FR", R"({"sheets": {"DEEP": )" + std::string(10000, '[') + std::string(10000, ']') +
+                               R"(, "UI": {"UI_TITLE": "Salon"}}})");
     }
     TestSheets sheets;
 };
@@ -58,7 +63,9 @@ TEST_F(LocalizationTest, FailedSwitchAnswersFalseLogsAndKeepsTheLanguage) {
     LogCapture log;
     EXPECT_FALSE(tables.SwitchLanguage(LanguageCode::DE));  // malformed file
     EXPECT_FALSE(tables.SwitchLanguage(LanguageCode::KO));  // no file
-    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_FALSE(tables.SwitchLanguage(LanguageCode::FR));  // nested too deeply
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than"));
     EXPECT_EQ(tables.CurrentLanguage(), LanguageCode::EN);
     EXPECT_EQ(tables.Get("UI_TITLE"), "Salon");
 }

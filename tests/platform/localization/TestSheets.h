@@ -1,35 +1,20 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "platform/fixtures/TempFolder.h"
 
 namespace platform::testing {
 
 // A throw-away localisation folder: one file per language, removed again with the object.
 class TestSheets {
   public:
-    TestSheets() {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("salon-sheets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-    }
-    ~TestSheets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TestSheets(const TestSheets&) = delete;
-    TestSheets& operator=(const TestSheets&) = delete;
-
     TestSheets& Write(const std::string& code, const std::string& json) {
-        std::ofstream(folder_ / (code + ".json"), std::ios::binary) << json;
+        folder_.Write(code + ".json", json);
         return *this;
     }
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
     // Short words d, h, m, s and long words day(s), hour(s), minute(s), second(s) in "COMMON".
     static std::string EnglishUnits() {
@@ -41,7 +26,7 @@ class TestSheets {
     }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_{"salon-sheets"};
 };
 
 }  // namespace platform::testing

@@ -1,5 +1,3 @@
-#include "platform/objects/GameObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,13 +6,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
 namespace platform {
 namespace {
 
 class Marker : public Cloneable<Marker> {
-public:
+  public:
     Marker() = default;
     explicit Marker(std::string l) : label(std::move(l)) {}
     std::string label;
@@ -24,7 +23,7 @@ class OtherMarker : public Cloneable<OtherMarker> {};
 
 // A component pointing at another object: the copy must point into the copy's tree.
 class Pointer : public Cloneable<Pointer> {
-public:
+  public:
     Ref<GameObject> target;
     Ref<Marker> marker;
     int awakeCount = 0;
@@ -42,7 +41,7 @@ public:
 
 class NotCopyable : public Component {};
 
-std::vector<std::string> Labels(const std::vector<std::shared_ptr<Marker>>& markers) {
+std::vector<std::string> Labels(const std::vector<Ref<Marker>>& markers) {
     std::vector<std::string> labels;
     for (const auto& marker : markers) labels.push_back(marker->label);
     return labels;
@@ -52,25 +51,26 @@ struct GameObjectTest : ::testing::Test {
     Engine engine;
 
     // root(r) -> a(a1, a2) -> a.x(ax); root -> b(b, inactive) -> b.y(by); root -> c(c)
-    std::shared_ptr<GameObject> BuildTree() {
-        auto root = engine.CreateGameObject("Root");
+    Ref<GameObject> BuildTree() {
+        auto root = engine.world().CreateGameObject("Root");
         root->AddComponent<Marker>("r");
-        auto a = engine.CreateGameObject("A", root);
+        auto a = engine.world().CreateGameObject("A", root);
         a->AddComponent<Marker>("a1");
         a->AddComponent<Marker>("a2");
-        engine.CreateGameObject("X", a)->AddComponent<Marker>("ax");
-        auto b = engine.CreateGameObject("B", root);
+        engine.world().CreateGameObject("X", a)->AddComponent<Marker>("ax");
+        auto b = engine.world().CreateGameObject("B", root);
         b->AddComponent<Marker>("b");
-        engine.CreateGameObject("Y", b)->AddComponent<Marker>("by");
+        engine.world().CreateGameObject("Y", b)->AddComponent<Marker>("by");
         b->SetActive(false);
-        engine.CreateGameObject("C", root)->AddComponent<Marker>("c");
+        engine.world().CreateGameObject("C", root)->AddComponent<Marker>("c");
         return root;
     }
 };
 
 TEST_F(GameObjectTest, ComponentsInChildrenArePreOrderSelfFirstAndFilterInactive) {
     const auto root = BuildTree();
-    EXPECT_EQ(Labels(root->GetComponentsInChildren<Marker>()), (std::vector<std::string>{"r", "a1", "a2", "ax", "c"}));
+    EXPECT_EQ(Labels(root->GetComponentsInChildren<Marker>()),
+              (std::vector<std::string>{"r", "a1", "a2", "ax", "c"}));
     EXPECT_EQ(Labels(root->GetComponentsInChildren<Marker>(true)),
               (std::vector<std::string>{"r", "a1", "a2", "ax", "b", "by", "c"}));
     const auto b = root->FindChild("B");
@@ -101,14 +101,14 @@ TEST_F(GameObjectTest, FindLooksForActiveObjectsByNamePathOrTag) {
     const auto root = BuildTree();
     root->FindChild("C")->SetTag("Player");
     root->FindChild("B/Y")->SetTag("Player");
-    EXPECT_EQ(engine.Find("X"), root->FindChild("A/X"));
-    EXPECT_EQ(engine.Find("Root/A/X"), root->FindChild("A/X"));
-    EXPECT_EQ(engine.Find("/Root"), root);
-    EXPECT_EQ(engine.Find("Y"), nullptr);
-    EXPECT_EQ(engine.Find("Root/B/Y"), nullptr);
-    EXPECT_EQ(engine.FindWithTag("Player"), root->FindChild("C"));
-    EXPECT_EQ(engine.FindGameObjectsWithTag("Player").size(), 1u);
-    EXPECT_EQ(engine.FindObjectOfType<Marker>()->label, "r");
+    EXPECT_EQ(engine.world().Find("X"), root->FindChild("A/X"));
+    EXPECT_EQ(engine.world().Find("Root/A/X"), root->FindChild("A/X"));
+    EXPECT_EQ(engine.world().Find("/Root"), root);
+    EXPECT_EQ(engine.world().Find("Y"), nullptr);
+    EXPECT_EQ(engine.world().Find("Root/B/Y"), nullptr);
+    EXPECT_EQ(engine.world().FindWithTag("Player"), root->FindChild("C"));
+    EXPECT_EQ(engine.world().FindGameObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(engine.world().FindObjectOfType<Marker>()->label, "r");
 }
 
 TEST_F(GameObjectTest, RefsStayValidUntilTheEndOfTheFrameOfDestroy) {
@@ -116,8 +116,8 @@ TEST_F(GameObjectTest, RefsStayValidUntilTheEndOfTheFrameOfDestroy) {
     Ref<GameObject> objectRef = root->FindChild("A");
     Ref<Marker> childComponent = root->FindChild("A/X")->GetComponent<Marker>();
     Ref<Marker> single = root->FindChild("C")->GetComponent<Marker>();
-    engine.Destroy(*root->FindChild("A"));
-    engine.Destroy(*single.Get());
+    engine.world().Destroy(*root->FindChild("A"));
+    engine.world().Destroy(*single.Get());
     EXPECT_TRUE(objectRef);
     EXPECT_TRUE(childComponent);
     EXPECT_TRUE(single);
@@ -130,17 +130,17 @@ TEST_F(GameObjectTest, RefsStayValidUntilTheEndOfTheFrameOfDestroy) {
 }
 
 TEST_F(GameObjectTest, RefReadsNullForADestroyedObjectThatIsStillHeld) {
-    auto object = engine.CreateGameObject("Held");
-    Ref<GameObject> ref = object;
-    engine.Destroy(*object);
+    const Ref<GameObject> ref = engine.world().CreateGameObject("Held");
+    const auto held = ref.weak().lock();  // memory kept past the end of the frame
+    engine.world().Destroy(*held);
     engine.Step(0.1f);
-    EXPECT_TRUE(object->IsDestroyed());
+    EXPECT_TRUE(held->IsDestroyed());
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
 TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBeforeAwake) {
-    auto outside = engine.CreateGameObject("Outside");
+    auto outside = engine.world().CreateGameObject("Outside");
     auto original = GameObject::CreateDetached("Template");
     original->SetTag("Enemy");
     original->SetLayer(3);
@@ -156,8 +156,8 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBe
     EXPECT_EQ(pointer->awakeCount, 0);  // detached templates never wake
 
     std::vector<std::string> injected;
-    auto parent = engine.CreateGameObject("Parent");
-    const auto copy = engine.Instantiate(*original, parent, [&](Component& component) {
+    auto parent = engine.world().CreateGameObject("Parent");
+    const auto copy = engine.world().Instantiate(*original, parent, [&](Component& component) {
         injected.push_back(component.TypeName());
         if (auto* p = dynamic_cast<Pointer*>(&component)) p->injected = true;
     });
@@ -182,31 +182,31 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBe
 
 TEST_F(GameObjectTest, InstantiateOfAComponentAnswersItsCopyAndSkipsUncopyableOnes) {
     LogCapture log;
-    auto original = engine.CreateGameObject("Live");
+    auto original = engine.world().CreateGameObject("Live");
     original->AddComponent<NotCopyable>();
     auto marker = original->AddComponent<Marker>("x");
-    const auto copy = engine.Instantiate(*marker);
+    const auto copy = engine.world().Instantiate(*marker);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, marker);
     EXPECT_EQ(copy->label, "x");
     EXPECT_EQ(copy->gameObject()->name(), "Live(Clone)");
-    EXPECT_EQ(copy->gameObject()->components().size(), 1u);
+    EXPECT_EQ(copy->gameObject()->componentCount(), 1u);
     EXPECT_EQ(log.Count(LogType::Error), 1);
-    EXPECT_EQ(engine.Find("Live(Clone)"), copy->gameObject());
+    EXPECT_EQ(engine.world().Find("Live(Clone)"), copy->gameObject());
 }
 
 TEST_F(GameObjectTest, SetParentRefusesCyclesAndKeepsWorldPositionWhenAsked) {
     LogCapture log;
-    auto a = engine.CreateGameObject("A");
-    auto b = engine.CreateGameObject("B", a);
+    auto a = engine.world().CreateGameObject("A");
+    auto b = engine.world().CreateGameObject("B", a);
     EXPECT_FALSE(a->SetParent(b));
     EXPECT_FALSE(a->SetParent(a));
     EXPECT_EQ(log.Count(LogType::Error), 2);
 
-    auto holder = engine.CreateGameObject("Holder");
+    auto holder = engine.world().CreateGameObject("Holder");
     holder->transform().SetLocalPosition({10, 0, 0});
     holder->transform().SetLocalScale({2, 2, 2});
-    auto moved = engine.CreateGameObject("Moved");
+    auto moved = engine.world().CreateGameObject("Moved");
     moved->transform().SetLocalPosition({4, 0, 0});
     ASSERT_TRUE(moved->SetParent(holder, true));
     EXPECT_EQ(moved->transform().position(), (Vector3{4, 0, 0}));
@@ -218,14 +218,32 @@ TEST_F(GameObjectTest, SetParentRefusesCyclesAndKeepsWorldPositionWhenAsked) {
     EXPECT_EQ(b->path(), "A/B");
 }
 
+TEST_F(GameObjectTest, AComponentWithoutAnOwnerAnswersNone) {
+    const auto loose = std::make_shared<Marker>("loose");  // made, never attached
+    std::shared_ptr<Component> orphan;                     // kept by someone after its owner went
+    {
+        const auto owner = GameObject::CreateDetached("Owner");
+        orphan = owner->AddComponent<Marker>("orphan").Get();
+    }
+    for (const Component* component : std::vector<const Component*>{loose.get(), orphan.get()}) {
+        EXPECT_EQ(component->transform(), nullptr);
+        EXPECT_FALSE(component->gameObject());
+        EXPECT_EQ(component->name(), "");
+        EXPECT_FALSE(component->GetComponent<Marker>());
+        EXPECT_TRUE(component->GetComponentsInChildren<Marker>(true).empty());
+        EXPECT_FALSE(component->isActiveAndEnabled());
+        EXPECT_EQ(component->GetWorld(), nullptr);
+    }
+}
+
 TEST_F(GameObjectTest, DetachedObjectJoinsTheSceneWhenParentedUnderALiveOne) {
     auto detached = GameObject::CreateDetached("Loose");
     auto pointer = detached->AddComponent<Pointer>();
     EXPECT_FALSE(detached->isLive());
-    detached->SetParent(engine.CreateGameObject("Anchor"));
+    detached->SetParent(engine.world().CreateGameObject("Anchor"));
     EXPECT_TRUE(detached->isLive());
     EXPECT_EQ(pointer->awakeCount, 1);
-    EXPECT_EQ(engine.Find("Anchor/Loose"), detached);
+    EXPECT_EQ(engine.world().Find("Anchor/Loose"), detached);
 }
 
 }  // namespace

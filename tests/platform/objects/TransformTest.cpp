@@ -1,8 +1,7 @@
-#include "platform/objects/Transform.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/objects/Transform.h"
 
 namespace platform {
 namespace {
@@ -15,11 +14,11 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 TEST(TransformTest, WorldValuesFollowTheParentChain) {
     Engine engine;
-    auto parent = engine.CreateGameObject("Parent");
+    auto parent = engine.world().CreateGameObject("Parent");
     parent->transform().SetLocalPosition({10, 0, 0});
     parent->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
     parent->transform().SetLocalScale({2, 2, 2});
-    auto child = engine.CreateGameObject("Child", parent);
+    auto child = engine.world().CreateGameObject("Child", parent);
     child->transform().SetLocalPosition({0, 0, 1});
 
     // Forward (z) turned 90 degrees about y points along x; the parent's scale doubles the offset.

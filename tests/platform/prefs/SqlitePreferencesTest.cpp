@@ -1,6 +1,6 @@
-#include "platform/prefs/SqlitePreferences.h"
-
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,37 +8,24 @@
 #include <iterator>
 #include <string>
 
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/PreferencesContract.h"
+#include "platform/prefs/SqlitePreferences.h"
 
 using namespace platform;
 
 namespace {
 
 // A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("salon-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / SqlitePreferences::kDefaultFileName; }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+struct PrefsFolder : platform::testing::TempFolder {
+    PrefsFolder() : TempFolder("salon-prefs") {}
+    std::filesystem::path File() const { return Path() / SqlitePreferences::kDefaultFileName; }
 };
 
 struct SqliteStore {
     std::unique_ptr<IPreferences> Make() { return std::make_unique<SqlitePreferences>(folder.File()); }
-    TempFolder folder;
+    PrefsFolder folder;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -47,8 +34,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 class SqlitePreferencesTest : public ::testing::Test {
-protected:
-    TempFolder folder;
+  protected:
+    PrefsFolder folder;
     LogCapture log;
 };
 
@@ -97,6 +84,49 @@ TEST_F(SqlitePreferencesTest, WritesAndDeletesReachTheFileAtOnce) {
     EXPECT_FALSE(reader.HasKey("c"));
 }
 
+TEST_F(SqlitePreferencesTest, AProcessKilledMidWritesLeavesEveryFinishedWriteAndNoHalfOne) {
+    // Long enough to span several database pages, so a torn write would show.
+    const auto textOf = [](int i) { return std::to_string(i) + std::string(10000, 'x') + std::to_string(i); };
+    constexpr int kReportedWrites = 200;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Writes until killed; says so once the reported writes have returned.
+        ::close(ready[0]);
+        SqlitePreferences prefs(folder.File());
+        for (int i = 1;; ++i) {
+            prefs.SetInt("count", i);
+            prefs.SetString("text", textOf(i));
+            if (i == kReportedWrites) {
+                const char done = 1;
+                if (::write(ready[1], &done, 1) != 1) ::_exit(2);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool reported = ::read(ready[0], &done, 1) == 1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(reported);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqlitePreferences reopened(folder.File());
+    ASSERT_TRUE(reopened.IsPersistent());
+    const IPreferences& p = reopened;
+    const int count = p.GetInt("count");
+    EXPECT_GE(count, kReportedWrites);
+    const std::string text = p.GetString("text");
+    EXPECT_TRUE(text == textOf(count) || text == textOf(count - 1))
+        << "count " << count << ", text of " << text.size() << " characters";
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+}
+
 TEST_F(SqlitePreferencesTest, UnusableFileFallsBackToMemoryWithAnErrorAndLeavesTheFileAlone) {
     struct Case {
         const char* name;
@@ -105,7 +135,8 @@ TEST_F(SqlitePreferencesTest, UnusableFileFallsBackToMemoryWithAnErrorAndLeavesT
     };
     const std::vector<Case> cases = {
         {"not a database", folder.Path() / "corrupt.db", std::string(4096, '\x5a')},
-        {"damaged header", folder.Path() / "damaged.db", std::string("SQLite format 3") + std::string(200, '\x01')},
+        {"damaged header", folder.Path() / "damaged.db",
+         std::string("SQLite format 3") + std::string(200, '\x01')},
         {"a folder", folder.Path(), ""},
     };
     for (const auto& row : cases) {

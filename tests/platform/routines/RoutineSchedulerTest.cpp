@@ -1,5 +1,3 @@
-#include "platform/routines/RoutineScheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
+#include "platform/routines/RoutineScheduler.h"
 
 namespace platform {
 namespace {
@@ -16,8 +15,8 @@ class Host : public Component {};
 
 struct Fixture : ::testing::Test {
     Engine engine;
-    std::shared_ptr<GameObject> object = engine.CreateGameObject("Host");
-    std::shared_ptr<Host> host = object->AddComponent<Host>();
+    Ref<GameObject> object = engine.world().CreateGameObject("Host");
+    Ref<Host> host = object->AddComponent<Host>();
     std::vector<std::string> trace;
 
     long long frame() const { return engine.clock().frameCount(); }
@@ -45,16 +44,15 @@ TEST_F(RoutineTest, WaitForSecondsResumesOnFirstFrameReachingStartPlusN) {
         long long resumeFrame;
     };
     const std::vector<Case> cases = {
-        {0.0, 0.1f, 1},    // never in the frame it began, even for 0
-        {-1.0, 0.1f, 1},
-        {0.25, 0.1f, 3},   // 0.3 is the first frame time >= 0.25
-        {0.3, 0.1f, 3},    // exactly reaching start + N counts
-        {1.0, 0.1f, 10},   // accumulated float deltas still reach 1.0 on frame 10
+        {0.0, 0.1f, 1},                       // never in the frame it began, even for 0
+        {-1.0, 0.1f, 1},    {0.25, 0.1f, 3},  // 0.3 is the first frame time >= 0.25
+        {0.3, 0.1f, 3},                       // exactly reaching start + N counts
+        {1.0, 0.1f, 10},                      // accumulated float deltas still reach 1.0 on frame 10
         {0.016, 0.016f, 1},
     };
     for (const auto& c : cases) {
         Engine local;
-        auto owner = local.CreateGameObject("Host")->AddComponent<Host>();
+        auto owner = local.world().CreateGameObject("Host")->AddComponent<Host>();
         long long resumedAt = -1;
         owner->StartRoutine([&, seconds = c.seconds]() -> Routine {
             co_await WaitForSeconds(seconds);
@@ -67,7 +65,7 @@ TEST_F(RoutineTest, WaitForSecondsResumesOnFirstFrameReachingStartPlusN) {
 
 TEST_F(RoutineTest, WaitForSecondsZeroStartedDuringAFrameResumesNextFrame) {
     class Starter : public Component {
-    public:
+      public:
         std::vector<long long>* resumed = nullptr;
         void Update() override {
             if (GetEngine()->clock().frameCount() != 2) return;
@@ -131,7 +129,7 @@ TEST_F(RoutineTest, NextFrameUntilAndWhileResumeFromTheNextFrameOn) {
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     class Late : public Component {
-    public:
+      public:
         std::vector<std::string>* log = nullptr;
         void LateUpdate() override { log->push_back("late"); }
     };
@@ -166,8 +164,9 @@ TEST_F(RoutineTest, WaiterOfNestedRoutineResumesInTheFrameItEnds) {
         Mark("outer-end");
     });
     for (int i = 0; i < 4; ++i) engine.Step(0.1f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"outer-begin@0", "inner-begin@0", "inner-end@2", "outer-after@2",
-                                               "inner-begin@2", "inner-end@2", "outer-end@2"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"outer-begin@0", "inner-begin@0", "inner-end@2", "outer-after@2",
+                                        "inner-begin@2", "inner-end@2", "outer-end@2"}));
 }
 
 TEST_F(RoutineTest, AwaitingAHandleWaitsForThatRoutine) {
@@ -220,6 +219,39 @@ TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutine) {
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
 
+TEST_F(RoutineTest, RoutinesDueInOnePassResumeInStartOrderWhateverTheyWaitOn) {
+    // All four are due in frame 3; the later-started timer runs out first but still resumes last.
+    auto resume = [this](const char* name, auto wait) {
+        (void)host->StartRoutine([this, name, wait]() -> Routine {
+            co_await wait;
+            Mark(name);
+        });
+    };
+    resume("scaled", WaitForSeconds(0.3));
+    resume("until", WaitUntil([this] { return frame() >= 3; }));
+    resume("real", WaitForSecondsRealtime(0.3));
+    resume("shorter", WaitForSeconds(0.25));
+    for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"scaled@3", "until@3", "real@3", "shorter@3"}));
+}
+
+TEST_F(RoutineTest, ARoutineStoppedWhileItWaitsOnATimerNeverResumes) {
+    int resumed = 0;
+    auto wait = [&resumed](double seconds) -> Routine {
+        co_await WaitForSeconds(seconds);
+        ++resumed;
+    };
+    std::vector<RoutineHandle> stopped;
+    for (int i = 0; i < 200; ++i) stopped.push_back(host->StartRoutine(wait(0.5)));
+    for (const auto& handle : stopped) handle.Stop();
+    const auto kept = host->StartRoutine(wait(0.5));
+    for (int i = 0; i < 10; ++i) engine.Step(0.1f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(kept.IsRunning());
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+    EXPECT_EQ(host->runningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
     RoutineHandle self;
     int after = 0;
@@ -241,7 +273,7 @@ TEST_F(RoutineTest, DestroyingTheHostDestroysItsRoutineFrames) {
         ~Guard() { *destroyed = true; }
     };
     class Owner : public Component {
-    public:
+      public:
         int* resumed = nullptr;
         bool* frameGone = nullptr;
         void Start() override {
@@ -254,17 +286,15 @@ TEST_F(RoutineTest, DestroyingTheHostDestroysItsRoutineFrames) {
     };
     int resumed = 0;
     bool frameGone = false;
-    auto victim = engine.CreateGameObject("Victim");
+    auto victim = engine.world().CreateGameObject("Victim");
     auto owner = victim->AddComponent<Owner>();
     owner->resumed = &resumed;
     owner->frameGone = &frameGone;
     engine.Step(0.5f);
-    engine.Destroy(*victim);
+    engine.world().Destroy(*victim);
     EXPECT_FALSE(frameGone);  // destroy is deferred to the end of the frame
     engine.Step(0.6f);
     EXPECT_TRUE(frameGone);
-    owner.reset();
-    victim.reset();
     for (int i = 0; i < 3; ++i) engine.Step(1.0f);
     EXPECT_EQ(resumed, 0);
 }
@@ -294,7 +324,8 @@ TEST_F(RoutineTest, DeactivatingTheHostStopsRoutinesButDisablingDoesNot) {
 
 TEST_F(RoutineTest, RoutineOnDetachedObjectDoesNotStart) {
     LogCapture log;
-    auto detached = GameObject::CreateDetached("Template")->AddComponent<Host>();
+    const auto owner = GameObject::CreateDetached("Template");
+    auto detached = owner->AddComponent<Host>();
     EXPECT_FALSE(detached->StartRoutine(WaitSeconds(*this, 1)).IsRunning());
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(log.Count(LogType::Error), 1);

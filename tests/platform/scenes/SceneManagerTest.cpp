@@ -1,8 +1,7 @@
-#include "platform/scenes/SceneManager.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/log/LogCapture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneTestComponents.h"
 
 namespace platform {
@@ -18,7 +17,8 @@ struct SceneManagerTest : ::testing::Test {
 
     SceneManagerTest() {
         RegisterFixtureTypes(engine, trace);
-        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot", "Missing"}) scenes.RegisterScene(name);
+        for (const char* name : {"Example", "Second", "Broken", "Partial", "Boot", "Missing"})
+            scenes.RegisterScene(name);
     }
 };
 
@@ -32,11 +32,11 @@ TEST_F(SceneManagerTest, RegistryGivesBuildIndicesInRegistrationOrder) {
 }
 
 TEST_F(SceneManagerTest, SingleLoadReplacesScenesAndAdditiveLoadAddsBeside) {
-    auto before = engine.CreateGameObject("BeforeAnyLoad");
+    auto before = engine.world().CreateGameObject("BeforeAnyLoad");
     const auto example = scenes.LoadScene("Example");
     ASSERT_NE(example, nullptr);
     EXPECT_EQ(scenes.activeSceneName(), "Example");
-    EXPECT_TRUE(before->IsDestroyed());
+    EXPECT_FALSE(before);
     EXPECT_EQ(example->buildIndex(), 0);
 
     const auto second = scenes.LoadScene(1, LoadSceneMode::Additive);
@@ -44,7 +44,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesAndAdditiveLoadAddsBeside) {
     EXPECT_EQ(scenes.sceneCount(), 2u);
     EXPECT_EQ(scenes.activeSceneName(), "Example");
     EXPECT_TRUE(scenes.IsSceneLoaded("Second"));
-    EXPECT_NE(engine.Find("Level"), nullptr);
+    EXPECT_NE(engine.world().Find("Level"), nullptr);
 
     trace.clear();
     scenes.LoadScene("Second");
@@ -52,24 +52,54 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesAndAdditiveLoadAddsBeside) {
     EXPECT_FALSE(scenes.IsSceneLoaded("Example"));
     EXPECT_EQ(scenes.activeSceneName(), "Second");
     EXPECT_FALSE(example->isLoaded());
-    EXPECT_EQ(engine.Find("Root"), nullptr);
+    EXPECT_EQ(engine.world().Find("Root"), nullptr);
     EXPECT_EQ(trace, (Trace{"destroy:Root"}));  // Keeper survived the load
 }
 
 TEST_F(SceneManagerTest, DontDestroyOnLoadObjectsSurviveSingleLoads) {
     scenes.LoadScene("Example");
-    const auto keeper = engine.Find("Keeper");
+    const auto keeper = engine.world().Find("Keeper");
     ASSERT_NE(keeper, nullptr);
     EXPECT_EQ(keeper->scene(), scenes.survivorScene());
-    auto marked = engine.CreateGameObject("Marked");
-    auto child = engine.CreateGameObject("Child", marked);
-    engine.DontDestroyOnLoad(*child);  // moves the whole root
+    auto marked = engine.world().CreateGameObject("Marked");
+    auto child = engine.world().CreateGameObject("Child", marked);
+    engine.world().DontDestroyOnLoad(*child);  // moves the whole root
 
     scenes.LoadScene("Second");
     engine.Step(0.1f);
-    EXPECT_EQ(engine.Find("Keeper"), keeper);
-    EXPECT_EQ(engine.Find("Marked/Child"), child);
-    EXPECT_FALSE(keeper->IsDestroyed());
+    EXPECT_EQ(engine.world().Find("Keeper"), keeper);
+    EXPECT_EQ(engine.world().Find("Marked/Child"), child);
+    EXPECT_TRUE(keeper);
+}
+
+TEST_F(SceneManagerTest, ASceneSwitchFromInsideUpdateTearsTheOldSceneDownMidPass) {
+    class Switcher : public Component {
+      public:
+        SceneManager* scenes = nullptr;
+        int* updates = nullptr;
+        void Update() override {
+            if (++*updates == 1) scenes->LoadScene("Second");
+        }
+    };
+    scenes.LoadScene("Example");
+    int switcherUpdates = 0;
+    int laterUpdates = 0;
+    const auto switcher = engine.world().CreateGameObject("Switcher")->AddComponent<Switcher>();
+    switcher->scenes = &scenes;
+    switcher->updates = &switcherUpdates;
+    const auto later = engine.world().CreateGameObject("Later")->AddComponent<Switcher>();
+    later->updates = &laterUpdates;
+    engine.Step(0.1f);  // makes both start, then the first one's Update unloads both
+
+    EXPECT_EQ(switcherUpdates, 1);
+    EXPECT_EQ(laterUpdates, 0);  // torn down before its turn came
+    EXPECT_FALSE(switcher);
+    EXPECT_FALSE(later);
+    EXPECT_EQ(scenes.activeSceneName(), "Second");
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "destroy:Root"), trace.end());
+    engine.Step(0.1f);
+    EXPECT_NE(engine.world().Find("Level"), nullptr);
+    EXPECT_EQ(switcherUpdates, 1);
 }
 
 TEST_F(SceneManagerTest, AsyncLoadReportsProgressOverFramesAndBuildsTheSceneWhenDone) {
@@ -84,8 +114,11 @@ TEST_F(SceneManagerTest, AsyncLoadReportsProgressOverFramesAndBuildsTheSceneWhen
         engine.Step(0.1f);
         seen.push_back({operation->progress(), operation->isDone(), scenes.IsSceneLoaded("Second")});
     }
-    const std::vector<Seen> expected = {
-        {0.0f, false, false}, {0.5f, false, false}, {0.9f, false, false}, {1.0f, true, true}, {1.0f, true, true}};
+    const std::vector<Seen> expected = {{0.0f, false, false},
+                                        {0.5f, false, false},
+                                        {0.9f, false, false},
+                                        {1.0f, true, true},
+                                        {1.0f, true, true}};
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].progress, expected[i].progress) << "frame " << i;
@@ -97,8 +130,8 @@ TEST_F(SceneManagerTest, AsyncLoadReportsProgressOverFramesAndBuildsTheSceneWhen
 }
 
 TEST_F(SceneManagerTest, RoutineAwaitingAnAsyncLoadResumesInTheFrameTheSceneIsBuilt) {
-    auto host = engine.CreateGameObject("Loader");
-    engine.DontDestroyOnLoad(*host);
+    auto host = engine.world().CreateGameObject("Loader");
+    engine.world().DontDestroyOnLoad(*host);
     auto runner = host->AddComponent<Link>();
     long long resumed = -1;
     bool loadedThen = false;
@@ -130,9 +163,9 @@ TEST_F(SceneManagerTest, UnloadSceneDestroysItsObjectsButNeverTheLastScene) {
     LogCapture log;
     scenes.LoadScene("Example");
     scenes.LoadScene("Second", LoadSceneMode::Additive);
-    const auto level = engine.Find("Level");
+    const auto level = engine.world().Find("Level");
     EXPECT_TRUE(scenes.UnloadScene("Second"));
-    EXPECT_TRUE(level->IsDestroyed());
+    EXPECT_FALSE(level);
     EXPECT_FALSE(scenes.UnloadScene("Second"));
     EXPECT_FALSE(scenes.UnloadScene("Example"));
     EXPECT_EQ(log.Count(LogType::Warning), 2);

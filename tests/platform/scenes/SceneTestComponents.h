@@ -17,8 +17,9 @@ namespace platform::scenetest {
 
 using Trace = std::vector<std::string>;
 
+// Found from the assets root, an absolute path: __FILE__ may be relative to the build folder (ccache).
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+    return std::filesystem::path(SALON_TESTS_DIR) / "platform" / "fixtures";
 }
 
 struct Greeting {
@@ -26,16 +27,16 @@ struct Greeting {
 };
 
 class StartupService : public IInitializable {
-public:
+  public:
     explicit StartupService(Trace& trace) : trace_(trace) {}
     void Initialize() override { trace_.push_back("initialize"); }
 
-private:
+  private:
     Trace& trace_;
 };
 
 class GreetingInstaller : public Component, public Installer {
-public:
+  public:
     explicit GreetingInstaller(Trace& trace) : trace_(trace) {}
     std::string greeting;
     void InstallBindings(DiContainer& container) override {
@@ -45,12 +46,12 @@ public:
             std::make_shared<StartupService>(trace_));
     }
 
-private:
+  private:
     Trace& trace_;
 };
 
 class Greeter : public Component {
-public:
+  public:
     explicit Greeter(Trace& trace) : trace_(trace) {}
     std::string heard;
     void Inject(DiContainer& container) override {
@@ -61,51 +62,66 @@ public:
     void Awake() override { trace_.push_back("awake:" + name()); }
     void OnDestroy() override { trace_.push_back("destroy:" + name()); }
 
-private:
+  private:
     Trace& trace_;
+};
+
+// Keeps its container past the Inject call and asks it for the greeting every frame.
+class GreetingReader : public Component {
+  public:
+    ContainerHandle container;
+    std::string heard = "nothing";
+    void Inject(DiContainer& given) override { container = given.handle(); }
+    void Update() override {
+        const auto current = container.Get();
+        const auto greeting = current ? current->TryResolve<Greeting>() : nullptr;
+        heard = greeting ? greeting->text : "nothing";
+    }
 };
 
 class Link;
 
 class Spinner : public Component {
-public:
+  public:
     float speed = 0;
     Ref<GameObject> target;
     Ref<Link> partner;
 };
 
 class Link : public Component {
-public:
+  public:
     Ref<Spinner> spinner;
 };
 
 // Registers the fixture types; `trace` must outlive the engine.
 inline void RegisterFixtureTypes(Engine& engine, Trace& trace) {
-    auto& registry = engine.componentRegistry();
+    auto& registry = engine.scenes().componentRegistry();
     registry.Register(
         "GreetingInstaller", [&trace] { return std::make_shared<GreetingInstaller>(trace); },
         [](Component& component, const ComponentRegistry::Json& fields, const ReferenceResolver&) {
             static_cast<GreetingInstaller&>(component).greeting = fields.value("greeting", "");
         });
     registry.Register("Greeter", [&trace] { return std::make_shared<Greeter>(trace); });
+    registry.Register<GreetingReader>("GreetingReader");
     registry.Register<Spinner>("Spinner", [](Spinner& spinner, const ComponentRegistry::Json& fields,
                                              const ReferenceResolver& resolver) {
         spinner.speed = fields.value("speed", 0.0f);
         if (fields.contains("target")) spinner.target = resolver.ResolveObject(fields["target"]);
         if (fields.contains("partner")) spinner.partner = resolver.Resolve<Link>(fields["partner"]);
     });
-    registry.Register<Link>("Link", [](Link& link, const ComponentRegistry::Json& fields, const ReferenceResolver& resolver) {
-        link.spinner = resolver.Resolve<Spinner>(fields.at("spinner"));
-    });
+    registry.Register<Link>(
+        "Link", [](Link& link, const ComponentRegistry::Json& fields, const ReferenceResolver& resolver) {
+            link.spinner = resolver.Resolve<Spinner>(fields.at("spinner"));
+        });
 }
 
 // Points the assets root at the fixtures while alive.
 class FixtureAssets {
-public:
+  public:
     FixtureAssets() : previous_(Resources::Root()) { Resources::SetRoot(FixtureRoot()); }
     ~FixtureAssets() { Resources::SetRoot(previous_); }
 
-private:
+  private:
     std::filesystem::path previous_;
 };
 

@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/fsm/Fsm.h"
+#include "platform/engine/Engine.h"
+#include "platform/fsm/MachineComponent.h"
+#include "platform/fsm/MachineLibrary.h"
+#include "platform/fsm/actions/StockActions.h"
+
+namespace {
+
+constexpr int kMachines = 500;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Appending (rather than "S" + text) keeps GCC 12's -Wrestrict false positive away in Release builds.
+std::string Numbered(const char* stem, int i) {
+    std::string name(stem);
+    name.append(std::to_string(i));
+    return name;
+}
+
+// Five states in a ring, three actions each: a wait that moves on every 0.1 s, and two actions that work
+// on every step (a test and a store), so every machine updates three actions per frame.
+std::string RingMachine() {
+    nlohmann::ordered_json states = nlohmann::ordered_json::array();
+    for (int i = 0; i < 5; ++i) {
+        states.push_back(
+            {{"name", Numbered("S", i)},
+             {"actions",
+              {{{"type", "Wait"}, {"params", {{"time", 0.1}, {"finishEvent", "NEXT"}}}},
+               {{"type", "BoolTest"},
+                {"params", {{"boolVariable", {{"var", "Flag"}}}, {"isTrue", "NEXT"}, {"everyFrame", true}}}},
+               {{"type", "SetIntValue"},
+                {"params", {{"variable", {{"var", "Count"}}}, {"value", i}, {"everyFrame", true}}}}}},
+             {"transitions", {{"NEXT", Numbered("S", (i + 1) % 5)}}}});
+    }
+    return nlohmann::ordered_json{
+        {"variables", {{{"name", "Flag"}, {"type", "bool"}}, {{"name", "Count"}, {"type", "int"}}}},
+        {"states", states}}
+        .dump();
+}
+
+// 500 person machines through their wrappers, each ticked once per frame (the engine's own frame is not
+// timed).
+void BM_TickFiveHundredMachines(benchmark::State& state) {
+    platform::Engine engine;
+    auto library = std::make_shared<platform::fsm::MachineLibrary>();
+    platform::fsm::actions::RegisterStockActions(library->Actions());
+    const auto definition = library->Read(nlohmann::ordered_json::parse(RingMachine()), "bench");
+    std::vector<std::shared_ptr<core::fsm::Fsm>> machines;
+    for (int i = 0; i < kMachines; ++i) {
+        auto object = engine.world().CreateGameObject(Numbered("Person", i));
+        object->AddComponent<platform::fsm::MachineComponent>(library, definition);
+        auto fsm = object->AddComponent<core::fsm::Fsm>();
+        fsm->Initialize();
+        fsm->Enable();
+        machines.push_back(std::move(fsm));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(kFrame);
+        state.ResumeTiming();
+        for (const auto& fsm : machines) fsm->Tick(kFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * kMachines);
+}
+BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

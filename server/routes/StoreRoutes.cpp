@@ -1,0 +1,172 @@
+#include <optional>
+#include <string>
+
+#include "data/errors/ErrorCodes.h"
+#include "server/routes/Accounts.h"
+#include "server/routes/Routes.h"
+
+namespace server::routes {
+
+namespace {
+
+using data::errors::ErrorCodes;
+using protocol::Reply;
+
+struct InAppRequest {
+    std::optional<std::string> inApp;
+    std::optional<std::string> receipt;
+
+    template <class V>
+    void Describe(V& v) {
+        v("inApp", inApp);
+        v("receipt", receipt);
+    }
+};
+
+struct TestTidRequest {
+    std::optional<std::string> tid;
+
+    template <class V>
+    void Describe(V& v) {
+        v("tid", tid);
+    }
+};
+
+struct InGameRequest {
+    std::optional<std::string> inGame;
+
+    template <class V>
+    void Describe(V& v) {
+        v("inGame", inGame);
+    }
+};
+
+struct SpinRequest {
+    std::optional<std::string> spin;
+
+    template <class V>
+    void Describe(V& v) {
+        v("spin", spin);
+    }
+};
+
+struct UsePremiumRequest {
+    std::optional<int> amount;
+
+    template <class V>
+    void Describe(V& v) {
+        v("amount", amount);
+    }
+};
+
+template <class Table>
+const typename Table::mapped_type* Find(const Table& table, const std::string& id) {
+    const auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+// Takes the price when the player can pay it; false (nothing taken) otherwise. A price without a
+// resource or with no amount is free.
+bool Pay(RouteContext& context, const std::optional<std::string>& resource, int amount) {
+    if (!resource || resource->empty() || *resource == "-" || amount <= 0) return true;
+    if (context.store.Resource(context.userId, *resource) < amount) return false;
+    AddResource(context, context.userId, *resource, -static_cast<std::int64_t>(amount));
+    return true;
+}
+
+void Grant(RouteContext& context, const std::optional<std::string>& resource, int amount) {
+    if (resource && amount > 0) AddResource(context, context.userId, *resource, amount);
+}
+
+// Player, server-side state and prizes: the members every purchase reply carries. This server rolls no
+// gacha, so the prize list is always empty.
+core::json::Json PurchaseMembers(RouteContext& context) {
+    core::json::Json members = core::json::Json::object();
+    members["player"] = PlayerJson(context, context.userId);
+    members["dynamicData"] = core::json::Json::object();
+    members["prizes"] = core::json::Json::array();
+    return members;
+}
+
+}  // namespace
+
+Reply BuyInApp(RouteContext& context) {
+    const auto request = context.Read<InAppRequest>();
+    const std::string& productId = Required(request.inApp, "inApp");
+    const auto* product = Find(context.document.Tables().inApps, productId);
+    if (!product) return Reply::Refused(ErrorCodes::InAppNotFound);
+    // There is no store behind this server to verify the receipt with; an empty one is refused.
+    if (request.receipt.value_or("").empty()) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
+    Grant(context, product->resource1, product->amount1);
+    Grant(context, product->resource2, product->amount2);
+    Grant(context, product->resource3, product->amount3);
+    const std::string tid = RandomHex(16);
+    context.store.AddPurchase(tid, context.userId, productId, context.now);
+    auto members = PurchaseMembers(context);
+    members["tid"] = tid;
+    return Reply::Ok(std::move(members));
+}
+
+Reply BuyTest(RouteContext& context) {
+    const auto request = context.Read<TestTidRequest>();
+    core::json::Json members = core::json::Json::object();
+    members["v"] = context.store.HasPurchase(context.userId, Required(request.tid, "tid"));
+    return Reply::Ok(std::move(members));
+}
+
+Reply BuyInGame(RouteContext& context) {
+    const auto request = context.Read<InGameRequest>();
+    const auto* offer = Find(context.document.Tables().inGames, Required(request.inGame, "inGame"));
+    if (!offer) return Reply::Refused(ErrorCodes::InGameNotFound);
+    if (!Pay(context, offer->resource, offer->amount))
+        return Reply::Refused(ErrorCodes::InGameInsufficientResources);
+    Grant(context, offer->result_resource, offer->amount_result);
+    return Reply::Ok(PurchaseMembers(context));
+}
+
+Reply SpinLaunch(RouteContext& context) {
+    const auto request = context.Read<SpinRequest>();
+    const auto* spin = Find(context.document.Tables().spins, Required(request.spin, "spin"));
+    if (!spin) return Reply::Refused(ErrorCodes::SpinNotFound);
+    if (!spin->active) return Reply::Refused(ErrorCodes::SpinNotActive);
+    if (context.now < spin->start_date || context.now >= spin->end_date) {
+        return Reply::Refused(ErrorCodes::SpinInvalidDate);
+    }
+    if (!Pay(context, spin->resource, spin->amount))
+        return Reply::Refused(ErrorCodes::SpinNotEnoughResources);
+    return Reply::Ok(PurchaseMembers(context));
+}
+
+Reply UserUsePremium(RouteContext& context) {
+    const auto request = context.Read<UsePremiumRequest>();
+    if (!request.amount || *request.amount <= 0) return Reply::Refused(ErrorCodes::BadParameters);
+    const auto premium = context.document.PremiumResourceId();
+    if (!premium) return Reply::Refused(ErrorCodes::UserResourcePremiumNotFound);
+    if (!Pay(context, premium, *request.amount))
+        return Reply::Refused(ErrorCodes::InGameInsufficientResources);
+    core::json::Json members = core::json::Json::object();
+    members["player"] = PlayerJson(context, context.userId);
+    return Reply::Ok(std::move(members));
+}
+
+Reply UserDroneKill(RouteContext& context) {
+    const int gems = context.settings.videoBoosterGems;
+    context.store.SetPendingGems(context.userId, gems);
+    core::json::Json members = core::json::Json::object();
+    members["prizeGems"] = gems;
+    return Reply::Ok(std::move(members));
+}
+
+Reply UserDroneClaim(RouteContext& context) {
+    const auto user = context.store.FindUser(context.userId);
+    if (!user || user->pendingGems <= 0) return Reply::Refused(ErrorCodes::BadParameters);
+    const auto premium = context.document.PremiumResourceId();
+    if (!premium) return Reply::Refused(ErrorCodes::UserResourcePremiumNotFound);
+    AddResource(context, context.userId, *premium, user->pendingGems);
+    context.store.SetPendingGems(context.userId, 0);
+    core::json::Json members = core::json::Json::object();
+    members["player"] = PlayerJson(context, context.userId);
+    return Reply::Ok(std::move(members));
+}
+
+}  // namespace server::routes

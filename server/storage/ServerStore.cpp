@@ -1,0 +1,261 @@
+#include "server/storage/ServerStore.h"
+
+#include <system_error>
+
+namespace server::storage {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    id TEXT PRIMARY KEY NOT NULL,
+    device TEXT NOT NULL DEFAULT '',
+    created INTEGER NOT NULL,
+    last_login INTEGER NOT NULL DEFAULT 0,
+    session_hash TEXT NOT NULL DEFAULT '',
+    data_save_time INTEGER NOT NULL DEFAULT 0,
+    pending_gems INTEGER NOT NULL DEFAULT 0,
+    push_token TEXT NOT NULL DEFAULT '',
+    language TEXT NOT NULL DEFAULT '',
+    attribution_id TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS sessions (
+    token_hash TEXT PRIMARY KEY NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    issued INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS resources (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    resource TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    UNIQUE (user_id, resource));
+CREATE TABLE IF NOT EXISTS saves (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    name TEXT NOT NULL,
+    data_time INTEGER NOT NULL,
+    body TEXT NOT NULL,
+    PRIMARY KEY (user_id, name));
+CREATE TABLE IF NOT EXISTS links (
+    social_network TEXT NOT NULL,
+    platform_id TEXT NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    real_name TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '',
+    extra TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (social_network, platform_id));
+CREATE TABLE IF NOT EXISTS purchases (
+    tid TEXT PRIMARY KEY NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    product TEXT NOT NULL,
+    time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS quest_claims (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    quest_group TEXT NOT NULL,
+    quest_id TEXT NOT NULL,
+    time INTEGER NOT NULL,
+    PRIMARY KEY (user_id, quest_group, quest_id));
+)sql";
+
+constexpr const char* kUserColumns =
+    "id, device, created, last_login, session_hash, data_save_time, pending_gems, attribution_id";
+constexpr const char* kLinkColumns = "social_network, platform_id, user_id, real_name, email, extra";
+
+LinkRow ReadLink(const Statement& s) {
+    return LinkRow{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5)};
+}
+
+}  // namespace
+
+std::filesystem::path ServerStore::Prepared(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw StorageError("cannot create the data folder " + folder.string() + ": " + error.message());
+    return folder / FileName;
+}
+
+ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(folder)) {
+    CreateSchema();
+    userExists_ = db_.Prepare("SELECT 1 FROM users WHERE id = ?1");
+    createUser_ = db_.Prepare("INSERT INTO users (id, device, created) VALUES (?1, ?2, ?3)");
+    findUser_ = db_.Prepare(std::string("SELECT ") + kUserColumns + " FROM users WHERE id = ?1");
+    setSession_ = db_.Prepare("UPDATE users SET session_hash = ?2, last_login = ?3 WHERE id = ?1");
+    addSession_ = db_.Prepare("INSERT INTO sessions (token_hash, user_id, issued) VALUES (?1, ?2, ?3)");
+    sessionOwner_ = db_.Prepare("SELECT user_id FROM sessions WHERE token_hash = ?1");
+    setDataSaveTime_ = db_.Prepare("UPDATE users SET data_save_time = ?2 WHERE id = ?1");
+    setPendingGems_ = db_.Prepare("UPDATE users SET pending_gems = ?2 WHERE id = ?1");
+    setPushToken_ = db_.Prepare("UPDATE users SET push_token = ?2, language = ?3 WHERE id = ?1");
+    setAttribution_ = db_.Prepare("UPDATE users SET attribution_id = ?2 WHERE id = ?1");
+    resources_ = db_.Prepare("SELECT resource, amount FROM resources WHERE user_id = ?1 ORDER BY rowid");
+    resource_ = db_.Prepare("SELECT amount FROM resources WHERE user_id = ?1 AND resource = ?2");
+    setResource_ = db_.Prepare(
+        "INSERT INTO resources (user_id, resource, amount) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id, resource) DO UPDATE SET amount = excluded.amount");
+    putSave_ = db_.Prepare(
+        "INSERT INTO saves (user_id, name, data_time, body) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (user_id, name) DO UPDATE SET data_time = excluded.data_time, body = excluded.body");
+    findSave_ = db_.Prepare("SELECT data_time, body FROM saves WHERE user_id = ?1 AND name = ?2");
+    findLink_ = db_.Prepare(std::string("SELECT ") + kLinkColumns +
+                            " FROM links WHERE social_network = ?1 AND platform_id = ?2");
+    findLinkById_ = db_.Prepare(std::string("SELECT ") + kLinkColumns +
+                                " FROM links WHERE platform_id = ?1 ORDER BY rowid");
+    links_ =
+        db_.Prepare(std::string("SELECT ") + kLinkColumns + " FROM links WHERE user_id = ?1 ORDER BY rowid");
+    putLink_ = db_.Prepare(
+        "INSERT INTO links (social_network, platform_id, user_id, real_name, email, extra) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (social_network, platform_id) DO UPDATE SET "
+        "user_id = excluded.user_id, real_name = excluded.real_name, email = excluded.email, extra = "
+        "excluded.extra");
+    addPurchase_ = db_.Prepare("INSERT INTO purchases (tid, user_id, product, time) VALUES (?1, ?2, ?3, ?4)");
+    hasPurchase_ = db_.Prepare("SELECT 1 FROM purchases WHERE user_id = ?1 AND tid = ?2");
+    hasClaim_ =
+        db_.Prepare("SELECT 1 FROM quest_claims WHERE user_id = ?1 AND quest_group = ?2 AND quest_id = ?3");
+    addClaim_ = db_.Prepare(
+        "INSERT INTO quest_claims (user_id, quest_group, quest_id, time) VALUES (?1, ?2, ?3, ?4)");
+}
+
+void ServerStore::CreateSchema() {
+    Transaction transaction(db_);
+    db_.Execute(kSchema);
+    transaction.Commit();
+}
+
+bool ServerStore::UserExists(const std::string& id) {
+    const bool found = userExists_.Reset().Bind(1, id).Step();
+    userExists_.Reset();
+    return found;
+}
+
+void ServerStore::CreateUser(const UserRow& user) {
+    createUser_.Reset().Bind(1, user.id).Bind(2, user.device).Bind(3, user.created).Run();
+}
+
+std::optional<UserRow> ServerStore::FindUser(const std::string& id) {
+    std::optional<UserRow> user;
+    auto& s = findUser_.Reset().Bind(1, id);
+    if (s.Step()) {
+        user = UserRow{s.Text(0), s.Text(1), s.Int(2), s.Int(3), s.Text(4), s.Int(5), s.Int(6), s.Text(7)};
+    }
+    s.Reset();
+    return user;
+}
+
+void ServerStore::StartSession(const std::string& userId, const std::string& sessionHash, std::int64_t now) {
+    addSession_.Reset().Bind(1, sessionHash).Bind(2, userId).Bind(3, now).Run();
+    setSession_.Reset().Bind(1, userId).Bind(2, sessionHash).Bind(3, now).Run();
+}
+
+std::optional<std::string> ServerStore::SessionOwner(const std::string& sessionHash) {
+    std::optional<std::string> owner;
+    auto& s = sessionOwner_.Reset().Bind(1, sessionHash);
+    if (s.Step()) owner = s.Text(0);
+    s.Reset();
+    return owner;
+}
+
+void ServerStore::SetDataSaveTime(const std::string& userId, std::int64_t time) {
+    setDataSaveTime_.Reset().Bind(1, userId).Bind(2, time).Run();
+}
+
+void ServerStore::SetPendingGems(const std::string& userId, std::int64_t gems) {
+    setPendingGems_.Reset().Bind(1, userId).Bind(2, gems).Run();
+}
+
+void ServerStore::SetPushToken(const std::string& userId, const std::string& token,
+                               const std::string& language) {
+    setPushToken_.Reset().Bind(1, userId).Bind(2, token).Bind(3, language).Run();
+}
+
+void ServerStore::SetAttributionId(const std::string& userId, const std::string& attributionId) {
+    setAttribution_.Reset().Bind(1, userId).Bind(2, attributionId).Run();
+}
+
+std::vector<std::pair<std::string, std::int64_t>> ServerStore::Resources(const std::string& userId) {
+    std::vector<std::pair<std::string, std::int64_t>> all;
+    auto& s = resources_.Reset().Bind(1, userId);
+    while (s.Step()) all.emplace_back(s.Text(0), s.Int(1));
+    s.Reset();
+    return all;
+}
+
+std::int64_t ServerStore::Resource(const std::string& userId, const std::string& resource) {
+    auto& s = resource_.Reset().Bind(1, userId).Bind(2, resource);
+    const std::int64_t amount = s.Step() ? s.Int(0) : 0;
+    s.Reset();
+    return amount;
+}
+
+void ServerStore::SetResource(const std::string& userId, const std::string& resource, std::int64_t amount) {
+    setResource_.Reset().Bind(1, userId).Bind(2, resource).Bind(3, amount).Run();
+}
+
+void ServerStore::PutSave(const std::string& userId, const std::string& name, const SaveRow& save) {
+    putSave_.Reset().Bind(1, userId).Bind(2, name).Bind(3, save.dataTime).Bind(4, save.body).Run();
+}
+
+std::optional<SaveRow> ServerStore::FindSave(const std::string& userId, const std::string& name) {
+    std::optional<SaveRow> save;
+    auto& s = findSave_.Reset().Bind(1, userId).Bind(2, name);
+    if (s.Step()) save = SaveRow{s.Int(0), s.Text(1)};
+    s.Reset();
+    return save;
+}
+
+std::optional<LinkRow> ServerStore::FindLink(const std::string& socialNetwork,
+                                             const std::string& platformId) {
+    std::optional<LinkRow> link;
+    auto& s = findLink_.Reset().Bind(1, socialNetwork).Bind(2, platformId);
+    if (s.Step()) link = ReadLink(s);
+    s.Reset();
+    return link;
+}
+
+std::optional<LinkRow> ServerStore::FindLinkById(const std::string& platformId) {
+    std::optional<LinkRow> link;
+    auto& s = findLinkById_.Reset().Bind(1, platformId);
+    if (s.Step()) link = ReadLink(s);
+    s.Reset();
+    return link;
+}
+
+std::vector<LinkRow> ServerStore::Links(const std::string& userId) {
+    std::vector<LinkRow> all;
+    auto& s = links_.Reset().Bind(1, userId);
+    while (s.Step()) all.push_back(ReadLink(s));
+    s.Reset();
+    return all;
+}
+
+void ServerStore::PutLink(const LinkRow& link) {
+    putLink_.Reset()
+        .Bind(1, link.socialNetwork)
+        .Bind(2, link.platformId)
+        .Bind(3, link.userId)
+        .Bind(4, link.realName)
+        .Bind(5, link.email)
+        .Bind(6, link.extra)
+        .Run();
+}
+
+void ServerStore::AddPurchase(const std::string& tid, const std::string& userId, const std::string& product,
+                              std::int64_t time) {
+    addPurchase_.Reset().Bind(1, tid).Bind(2, userId).Bind(3, product).Bind(4, time).Run();
+}
+
+bool ServerStore::HasPurchase(const std::string& userId, const std::string& tid) {
+    const bool found = hasPurchase_.Reset().Bind(1, userId).Bind(2, tid).Step();
+    hasPurchase_.Reset();
+    return found;
+}
+
+bool ServerStore::HasQuestClaim(const std::string& userId, const std::string& group,
+                                const std::string& quest) {
+    const bool found = hasClaim_.Reset().Bind(1, userId).Bind(2, group).Bind(3, quest).Step();
+    hasClaim_.Reset();
+    return found;
+}
+
+void ServerStore::AddQuestClaim(const std::string& userId, const std::string& group, const std::string& quest,
+                                std::int64_t time) {
+    addClaim_.Reset().Bind(1, userId).Bind(2, group).Bind(3, quest).Bind(4, time).Run();
+}
+
+}  // namespace server::storage

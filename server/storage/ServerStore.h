@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/storage/SqliteDatabase.h"
+
+namespace server::storage {
+
+struct UserRow {
+    std::string id;
+    std::string device;
+    std::int64_t created = 0;
+    std::int64_t lastLogin = 0;
+    std::string sessionHash;  // SHA-256 of the newest session; older sessions of the user are superseded
+    std::int64_t dataSaveTime = 0;
+    std::int64_t pendingGems = 0;  // granted by the video booster, waiting for its claim
+    std::string attributionId;
+};
+
+struct LinkRow {
+    std::string socialNetwork;
+    std::string platformId;
+    std::string userId;
+    std::string realName;
+    std::string email;
+    std::string extra;
+};
+
+struct SaveRow {
+    std::int64_t dataTime = 0;
+    std::string body;
+};
+
+// The server's SQLite storage: every query is a prepared statement with bound values. Not thread-safe:
+// the server runs one request at a time against it, inside one transaction.
+class ServerStore {
+  public:
+    static constexpr const char* FileName = "server.sqlite3";
+
+    // Opens or creates the database in `folder` (created when missing); throws StorageError.
+    explicit ServerStore(const std::filesystem::path& folder);
+
+    [[nodiscard]] SqliteDatabase& Database() { return db_; }
+
+    // --- users and sessions ---
+    [[nodiscard]] bool UserExists(const std::string& id);
+    void CreateUser(const UserRow& user);
+    [[nodiscard]] std::optional<UserRow> FindUser(const std::string& id);
+    // Makes `sessionHash` the user's one current session.
+    void StartSession(const std::string& userId, const std::string& sessionHash, std::int64_t now);
+    // The user a session was issued to, current or superseded.
+    [[nodiscard]] std::optional<std::string> SessionOwner(const std::string& sessionHash);
+    void SetDataSaveTime(const std::string& userId, std::int64_t time);
+    void SetPendingGems(const std::string& userId, std::int64_t gems);
+    void SetPushToken(const std::string& userId, const std::string& token, const std::string& language);
+    void SetAttributionId(const std::string& userId, const std::string& attributionId);
+
+    // --- resources, in the order they were first given ---
+    [[nodiscard]] std::vector<std::pair<std::string, std::int64_t>> Resources(const std::string& userId);
+    [[nodiscard]] std::int64_t Resource(const std::string& userId, const std::string& resource);
+    void SetResource(const std::string& userId, const std::string& resource, std::int64_t amount);
+
+    // --- saves ---
+    void PutSave(const std::string& userId, const std::string& name, const SaveRow& save);
+    [[nodiscard]] std::optional<SaveRow> FindSave(const std::string& userId, const std::string& name);
+
+    // --- platform account links ---
+    [[nodiscard]] std::optional<LinkRow> FindLink(const std::string& socialNetwork,
+                                                  const std::string& platformId);
+    [[nodiscard]] std::optional<LinkRow> FindLinkById(const std::string& platformId);
+    [[nodiscard]] std::vector<LinkRow> Links(const std::string& userId);
+    void PutLink(const LinkRow& link);
+
+    // --- purchases and claims ---
+    void AddPurchase(const std::string& tid, const std::string& userId, const std::string& product,
+                     std::int64_t time);
+    [[nodiscard]] bool HasPurchase(const std::string& userId, const std::string& tid);
+    [[nodiscard]] bool HasQuestClaim(const std::string& userId, const std::string& group,
+                                     const std::string& quest);
+    void AddQuestClaim(const std::string& userId, const std::string& group, const std::string& quest,
+                       std::int64_t time);
+
+  private:
+    static std::filesystem::path Prepared(const std::filesystem::path& folder);
+    void CreateSchema();
+
+    // Declared first so the statements below are finalised before the connection closes.
+    SqliteDatabase db_;
+    Statement userExists_, createUser_, findUser_, setSession_, addSession_, sessionOwner_, setDataSaveTime_,
+        setPendingGems_, setPushToken_, setAttribution_, resources_, resource_, setResource_, putSave_,
+        findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasClaim_,
+        addClaim_;
+};
+
+}  // namespace server::storage

@@ -1,0 +1,64 @@
+#include "core/app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace core::app {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "salon";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "salon";
+    }
+    return std::filesystem::current_path() / "salon-data";
+}
+
+const char* Usage() {
+    return "usage: salon [--seconds N] [--data-dir DIR] [--task-logs]\n"
+           "  --seconds N     stop after N seconds of running\n"
+           "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
+           "~/.local/share/salon)\n"
+           "  --task-logs     write the task runner's log lines\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions options;
+    options.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--seconds") {
+            if (!hasValue) {
+                error = "--seconds needs a number of seconds";
+                return std::nullopt;
+            }
+            const std::string& text = args[++i];
+            double value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+                error = "--seconds needs a non-negative number, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.seconds = value;
+        } else if (arg == "--data-dir") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            options.dataDir = args[++i];
+        } else if (arg == "--task-logs") {
+            options.taskLogs = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace core::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core::app {
+
+// The command line of `salon`.
+struct AppOptions {
+    std::optional<double> seconds;  // --seconds N: stop after N seconds of running
+    std::filesystem::path dataDir;  // --data-dir DIR: the persistent data folder
+    bool taskLogs = false;          // --task-logs: turn the task runner's log lines on
+    bool help = false;
+};
+
+// Reads the arguments (without the program name). On a bad command line, answers none and sets `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// $XDG_DATA_HOME/salon, else $HOME/.local/share/salon, else ./salon-data.
+std::filesystem::path DefaultDataDir();
+
+const char* Usage();
+
+}  // namespace core::app

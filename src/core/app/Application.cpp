@@ -1,0 +1,164 @@
+#include "core/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/kernel/DITaskManagerInstaller.h"
+#include "core/kernel/Kernel.h"
+#include "core/kernel/KernelComponents.h"
+#include "core/kernel/SceneController.h"
+#include "core/kernel/SceneModel.h"
+#include "core/kernel/TaskManager.h"
+#include "core/kernel/TaskManagerSettings.h"
+#include "core/messaging/IMessageBus.h"
+#include "platform/assets/Resources.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/log/TextForm.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace core::app {
+
+Application::Application(AppOptions options, ComponentRegistration registerComponents)
+    : options_(std::move(options)),
+      registerComponents_(std::move(registerComponents)),
+      onLoadingEnd_([](const kernel::LoadingEndEvent& e) {
+          platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) + " s (scene " +
+                              e.scene + ")");
+      }) {}
+
+Application::~Application() = default;
+
+bool Application::Boot() {
+    if (booted_) return true;
+    std::error_code dirError;
+    std::filesystem::create_directories(options_.dataDir, dirError);
+    if (dirError) {
+        platform::Log::Error("#Salon# Cannot create the data folder " + options_.dataDir.string() + ": " +
+                             dirError.message());
+        return false;
+    }
+    platform::Log::Info("#Salon# Data folder: " + options_.dataDir.string());
+
+    auto& application = engine_.application();
+    application.SetPersistentDataPath(options_.dataDir);
+    // Before the boot scene: the application container binds the store when it is built.
+    application.SetPreferences(std::make_shared<platform::SqlitePreferences>(
+        options_.dataDir / platform::SqlitePreferences::kDefaultFileName));
+    kernel::RegisterKernelComponents(engine_.scenes().componentRegistry());
+    if (registerComponents_) registerComponents_(engine_.scenes().componentRegistry());
+    RegisterScenes();
+    if (options_.taskLogs) EnableTaskLogs();
+
+    if (!engine_.scenes().LoadScene(kBootScene)) {
+        platform::Log::Error("#Salon# The boot scene could not be loaded");
+        return false;
+    }
+    const auto& container = engine_.scenes().applicationContainer();
+    const auto kernel = container ? container->TryResolve<kernel::Kernel>() : nullptr;
+    if (!kernel) {
+        platform::Log::Error("#Salon# The boot scene built no kernel");
+        return false;
+    }
+    kernel_ = kernel;
+    bus_ = container->TryResolve<messaging::IMessageBus>();
+    if (bus_) loadingEndSubscription_ = bus_->Subscribe<kernel::LoadingEndEvent>(onLoadingEnd_);
+    booted_ = true;
+    return true;
+}
+
+void Application::RegisterScenes() {
+    auto& scenes = engine_.scenes();
+    scenes.RegisterScene(kBootScene);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::Resources::Root() / "scenes", error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) scenes.RegisterScene(name);
+}
+
+void Application::EnableTaskLogs() {
+    auto& registry = engine_.scenes().componentRegistry();
+    const auto* entry = registry.Find("DITaskManagerInstaller");
+    if (!entry) return;
+    auto configure = entry->configure;
+    registry.Register(
+        "DITaskManagerInstaller", entry->create,
+        [configure](platform::Component& component, const platform::ComponentRegistry::Json& fields,
+                    const platform::ReferenceResolver& resolver) {
+            if (configure) configure(component, fields, resolver);
+            auto& installer = dynamic_cast<kernel::DITaskManagerInstaller&>(component);
+            if (!installer.settings) installer.settings = std::make_shared<kernel::TaskManagerSettings>();
+            installer.settings->SetEnableTaskLogs(true);
+        });
+}
+
+bool Application::ReadyForGameScene() const {
+    const auto kernel = kernel_.Get();
+    if (!kernel) return false;
+    const auto boot = kernel->tasks.Get();
+    if (!boot || !boot->bootCompleted() || !kernel->currentScene || kernel->changingMainScene) return false;
+    const auto controller = kernel->currentScene->sceneController(engine_).Get();
+    const auto enter = controller ? controller->enterTasks.Get() : nullptr;
+    return !enter || enter->bootCompleted();
+}
+
+void Application::Frame(float deltaSeconds) {
+    engine_.Step(deltaSeconds);
+    const auto kernel = kernel_.Get();
+    if (!kernel) return;
+    if (!gameRequested_ && ReadyForGameScene()) {
+        gameRequested_ = true;
+        platform::Log::Info("#Salon# Entering scene " + platform::ToText(kGameSceneId));
+        kernel->EnterScene(kGameSceneId);
+    }
+    if (gameRequested_ && !gameEntered_ && !kernel->changingMainScene && kernel->currentScene &&
+        kernel->currentScene->id == kGameSceneId) {
+        gameEntered_ = true;
+        platform::Log::Info("#Salon# Scene " + kernel->currentScene->sceneName + " entered");
+    }
+    // A restart takes the game back to the start scene, whose enter button is pressed again.
+    if (gameEntered_ && kernel->currentScene && kernel->currentScene->id != kGameSceneId) {
+        gameRequested_ = gameEntered_ = false;
+        platform::Log::Info("#Salon# Back in scene " + kernel->currentScene->sceneName);
+    }
+}
+
+int Application::Run(const std::atomic<bool>& stop) {
+    if (!Boot()) return 1;
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    auto& application = engine_.application();
+    while (!stop && !application.isQuitting()) {
+        const auto now = Clock::now();
+        if (options_.seconds && std::chrono::duration<double>(now - started).count() >= *options_.seconds)
+            break;
+        const float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(delta);
+
+        const int fps = application.targetFrameRate();
+        if (fps > 0) {
+            const auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    application.Quit();
+    platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine_.clock().realtimeSinceStartup()) +
+                        " s");
+    return 0;
+}
+
+}  // namespace core::app

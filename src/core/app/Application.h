@@ -1,0 +1,81 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/app/AppOptions.h"
+#include "core/kernel/LoadingEndEvent.h"
+#include "core/messaging/MessageHandler.h"
+#include "core/messaging/Subscription.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/Ref.h"
+
+namespace core::kernel {
+class Kernel;
+}
+
+namespace core::messaging {
+class IMessageBus;
+}
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace core::app {
+
+// The game as `salon` runs it: boots from the boot scene, enters the game scene once the boot scene's
+// start-up is done, and runs frames. Tests and the local-server integration boot through it too.
+//
+// Scenes are registered in build order: the boot scene first, then every other scene file under the assets
+// root, by name. The device store is an SQLite file in the data folder.
+class Application {
+  public:
+    static constexpr const char* kBootScene = "Boot";
+    static constexpr int kGameSceneId = 1;
+
+    // Registers the scene component types of the layers above the kernel, whose scenes the game loads.
+    using ComponentRegistration = std::function<void(platform::ComponentRegistry&)>;
+
+    explicit Application(AppOptions options, ComponentRegistration registerComponents = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Prepares the data folder, the device store, the component types and the scenes, then loads the boot
+    // scene. False, with a log line, when the game cannot start.
+    [[nodiscard]] bool Boot();
+    // One frame of `deltaSeconds`; then the game's own start-up moves on: once the boot graph and the boot
+    // scene's enter tasks are done, the game scene is asked for (standing in for the splash screen's button).
+    void Frame(float deltaSeconds);
+    // Boots, then runs frames in real time, paced to the target frame rate, until the game quits, `stop`
+    // reads true or the options' seconds have run out; then quits. The process exit code: 0, or 1 when the
+    // game could not start.
+    int Run(const std::atomic<bool>& stop);
+
+    platform::Engine& engine() { return engine_; }
+    bool gameSceneRequested() const { return gameRequested_; }
+    bool gameSceneEntered() const { return gameEntered_; }
+
+  private:
+    void RegisterScenes();
+    // The kernel starts its boot graph while the boot scene loads, so the switch goes into the task settings
+    // as the boot scene configures their installer.
+    void EnableTaskLogs();
+    bool ReadyForGameScene() const;
+
+    AppOptions options_;
+    ComponentRegistration registerComponents_;
+    platform::Engine engine_;
+    platform::Ref<kernel::Kernel> kernel_;
+    std::shared_ptr<messaging::IMessageBus> bus_;
+    messaging::MessageHandler<kernel::LoadingEndEvent> onLoadingEnd_;
+    messaging::Subscription loadingEndSubscription_;
+    bool booted_ = false;
+    bool gameRequested_ = false;
+    bool gameEntered_ = false;
+};
+
+}  // namespace core::app

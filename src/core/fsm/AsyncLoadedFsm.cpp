@@ -1,0 +1,71 @@
+#include "core/fsm/AsyncLoadedFsm.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+
+namespace core::fsm {
+
+AsyncLoadedFsm::AsyncLoadedFsm(const AsyncLoadedFsm& other)
+    : platform::Cloneable<AsyncLoadedFsm, FsmNode>(other),
+      folderPath(other.folderPath),
+      prefix(other.prefix) {}
+
+void AsyncLoadedFsm::Inject(platform::DiContainer& container) {
+    FsmNode::Inject(container);
+    loaderFactory = container.TryResolve<SubFSMLoader::Factory>();
+}
+
+void AsyncLoadedFsm::Initialize() {
+    FindReferences();
+    if (loaderFactory) {
+        _fsmLoader =
+            loaderFactory->Create(folderPath, prefix, platform::Ref<platform::GameObject>(gameObject()));
+    } else {
+        platform::Log::Error("#Fsm# AsyncLoadedFsm " + Name() +
+                             " has no SubFSMLoader factory; it cannot load sub-machines");
+        _fsmLoader.reset();
+    }
+    SetUpMachine();
+    for (const auto& child : _children) {
+        if (const auto node = child.Get()) node->Initialize();
+    }
+    Disable();
+    InitializeInternal();
+}
+
+void AsyncLoadedFsm::SetReferences(const std::shared_ptr<IFsmController>& controller) {
+    controller_ = controller;
+}
+
+void AsyncLoadedFsm::EnableSubFsm(const std::string& name) {
+    const auto sub = _fsmLoader ? _fsmLoader->Load(name).Get() : nullptr;
+    if (!sub) {
+        platform::Log::Error("#Fsm# " + Name() + " cannot enter sub-machine " + name +
+                             (_fsmLoader ? ": it could not be loaded" : ": it has no loader"));
+        return;
+    }
+    const platform::Ref<FsmNode> entry = std::static_pointer_cast<FsmNode>(sub);
+    bool listed = false;
+    for (const auto& child : _children) listed = listed || child == entry;
+    if (!listed) _children.push_back(entry);
+    sub->SetReferences(Controller());
+    if (const auto object = sub->gameObject()) object->SetActive(true);
+    sub->Enable();
+}
+
+std::vector<platform::Ref<FsmNode>> AsyncLoadedFsm::CollectChildren() const {
+    std::vector<platform::Ref<FsmNode>> children;
+    for (const auto& found : GetComponentsInChildren<AsyncLoadedFsm>(true)) {
+        const platform::Ref<AsyncLoadedFsm> child = found;
+        if (child.Get().get() != this) children.emplace_back(child);
+    }
+    return children;
+}
+
+platform::Ref<FsmNode> AsyncLoadedFsm::FindParent(const platform::GameObject& from) const {
+    const platform::Ref<AsyncLoadedFsm> parent = from.GetComponentInParent<AsyncLoadedFsm>(false);
+    return parent;
+}
+
+}  // namespace core::fsm

@@ -1,0 +1,32 @@
+#include "core/fsm/Fsm.h"
+
+#include "platform/fsm/MachineComponent.h"
+#include "platform/objects/GameObject.h"
+
+namespace core::fsm {
+
+void Fsm::Initialize() {
+    if (!_fsm.Get()) FindReferences();
+    SetUpMachine();
+    for (const auto& child : _children) {
+        if (const auto node = child.Get()) node->Initialize();
+    }
+    Disable();
+    InitializeInternal();
+}
+
+std::vector<platform::Ref<FsmNode>> Fsm::CollectChildren() const {
+    std::vector<platform::Ref<FsmNode>> children;
+    for (const auto& found : GetComponentsInChildren<Fsm>(true)) {
+        const platform::Ref<Fsm> child = found;
+        if (child.Get().get() != this) children.emplace_back(child);
+    }
+    return children;
+}
+
+platform::Ref<FsmNode> Fsm::FindParent(const platform::GameObject& from) const {
+    const platform::Ref<Fsm> parent = from.GetComponentInParent<Fsm>(false);
+    return parent;
+}
+
+}  // namespace core::fsm

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/di/ContainerHandle.h"
+#include "core/fsm/IFsm.h"
+#include "platform/fsm/Variable.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+
+namespace platform {
+class DiContainer;
+namespace fsm {
+class Machine;
+class MachineComponent;
+}  // namespace fsm
+}  // namespace platform
+
+namespace core::fsm {
+
+// What the two wrappers (Fsm, AsyncLoadedFsm) share: a component next to one runtime machine component,
+// with the wrappers below it as children and the nearest one above it as parent.
+//
+// - Enabled is nothing but the runtime component's enabled flag, read afresh on every call.
+// - Tick: from this wrapper, while the current machine is enabled and has a runtime machine, descend to
+//   the first enabled child; the last reached is stepped once. A disabled root steps nothing.
+// - SendEvent: descend to the first enabled child at each level (this wrapper's own flag plays no part)
+//   and deliver there.
+// - The scalar setters and getters log "Fsm <object> has no variable named <name>" for a missing variable;
+//   getters then answer 0, false or "". SetVector3, SetQuaternion and SetSceneObject ignore a missing one.
+// - A wrapper whose object carries no runtime machine logs that once and otherwise does nothing.
+class FsmNode : public platform::Component, public IFsm {
+  public:
+    bool isManualUpdate = true;
+
+    [[nodiscard]] std::string Name() const override;
+    [[nodiscard]] std::string FsmEnabled() const override;
+    [[nodiscard]] IFsm* Parent() const override;
+    [[nodiscard]] bool IsEnabled() const override;
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+    void Enable() override;
+    void Disable() override;
+    void SendEvent(std::string_view eventName) override;
+    void SetGlobalFloat(std::string_view name, float value) override;
+    void SetGlobalInt(std::string_view name, int value) override;
+    void SetGlobalString(std::string_view name, std::string_view value) override;
+    void SetGlobalBool(std::string_view name, bool value) override;
+    void SetFloat(std::string_view name, float value) override;
+    void SetInt(std::string_view name, int value) override;
+    void SetString(std::string_view name, std::string_view value) override;
+    void SetBool(std::string_view name, bool value) override;
+    void SetVector3(std::string_view name, platform::Vector3 value) override;
+    void SetQuaternion(std::string_view name, platform::Quaternion value) override;
+    void SetSceneObject(std::string_view name, const platform::Ref<platform::GameObject>& value) override;
+    [[nodiscard]] float GetFloat(std::string_view name) const override;
+    [[nodiscard]] int GetInt(std::string_view name) const override;
+    [[nodiscard]] std::string GetString(std::string_view name) const override;
+    [[nodiscard]] bool GetBool(std::string_view name) const override;
+
+    void Inject(platform::DiContainer& container) override;
+
+    // The runtime machine behind the wrapper (its states and actions), or none.
+    [[nodiscard]] platform::fsm::Machine* GetMachine() const;
+    [[nodiscard]] const std::vector<platform::Ref<FsmNode>>& Children() const { return _children; }
+
+  protected:
+    FsmNode() = default;
+    FsmNode(const FsmNode& other);
+
+    // Hooks for derived wrappers: InitializeInternal runs last in Initialize, DisposeInternal first in
+    // Dispose.
+    virtual void InitializeInternal() {}
+    virtual void DisposeInternal() {}
+
+    // Finds the runtime component, the children and the parent, then does the same on every child.
+    void FindReferences();
+    // Copies the update mode into the runtime machine and has the container inject every action.
+    void SetUpMachine();
+    // The first child whose runtime component is enabled.
+    [[nodiscard]] std::shared_ptr<FsmNode> FirstEnabledChild() const;
+
+    // The wrappers of this node's own kind: every one below the object (inactive included, itself
+    // excluded), and the nearest active one from `from` upward.
+    [[nodiscard]] virtual std::vector<platform::Ref<FsmNode>> CollectChildren() const = 0;
+    [[nodiscard]] virtual platform::Ref<FsmNode> FindParent(const platform::GameObject& from) const = 0;
+
+    platform::ContainerHandle _container;
+    platform::Ref<platform::fsm::MachineComponent> _fsm;
+    std::vector<platform::Ref<FsmNode>> _children;
+    platform::Ref<FsmNode> _parent;
+
+  private:
+    template <class T>
+    std::shared_ptr<platform::fsm::Variable<T>> FindVariable(std::string_view name) const;
+    template <class T>
+    void SetScalar(std::string_view name, T value);
+    template <class T>
+    T GetScalar(std::string_view name) const;
+    // The runtime component, logging once when the object carries none.
+    std::shared_ptr<platform::fsm::MachineComponent> MachineComponentOrReport() const;
+
+    mutable bool reportedNoMachine_ = false;
+};
+
+}  // namespace core::fsm

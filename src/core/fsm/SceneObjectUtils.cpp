@@ -1,0 +1,38 @@
+#include "core/fsm/SceneObjectUtils.h"
+
+#include "core/pools/PoolInjection.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+namespace core::fsm {
+
+platform::Ref<platform::GameObject> SceneObjectUtils::Instantiate(
+    const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container) {
+    return InstantiateWithInjection(blueprint, container, {});
+}
+
+platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
+    const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
+    const platform::ContainerHandle& injector) {
+    const auto parent = container.Get();
+    platform::Engine* engine = parent ? parent->GetEngine() : nullptr;
+    if (!engine) {
+        platform::Log::Error("#Fsm# Cannot instantiate " + blueprint.name() +
+                             ": its container is not in a scene");
+        return {};
+    }
+    const platform::Ref<platform::GameObject> copy =
+        engine->world().Instantiate(blueprint, parent, pools::InjectCallback(injector));
+    if (const auto instance = copy.Get()) {
+        instance->transform().SetLocalPosition({});
+        instance->transform().SetLocalRotation(platform::Quaternion::Identity());
+    }
+    return copy;
+}
+
+void SceneObjectUtils::Destroy(const platform::Ref<platform::GameObject>& instance) {
+    const auto object = instance.Get();
+    if (object && object->GetEngine()) object->GetEngine()->world().Destroy(*object);
+}
+
+}  // namespace core::fsm

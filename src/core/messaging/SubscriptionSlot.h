@@ -1,0 +1,30 @@
+#pragma once
+
+#include <utility>
+
+#include "core/messaging/Subscription.h"
+
+namespace core::messaging {
+
+// A subscription held by a copyable object (a scene component): a copy starts without one, since the
+// copy has not subscribed yet.
+class SubscriptionSlot {
+  public:
+    SubscriptionSlot() = default;
+    SubscriptionSlot(const SubscriptionSlot&) {}
+    SubscriptionSlot& operator=(const SubscriptionSlot& other) {
+        if (this != &other) subscription_.Unsubscribe();
+        return *this;
+    }
+    SubscriptionSlot& operator=(Subscription subscription) {
+        subscription_ = std::move(subscription);
+        return *this;
+    }
+
+    void Unsubscribe() { subscription_.Unsubscribe(); }
+
+  private:
+    Subscription subscription_;
+};
+
+}  // namespace core::messaging

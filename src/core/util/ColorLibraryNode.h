@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/values/Color.h"
+
+namespace core::util {
+
+struct ColorLibraryNode {
+    std::string key;
+    platform::Color color;
+};
+
+}  // namespace core::util

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace core::util {
+
+class ObjectExtensions {
+  public:
+    // A plain null test of the reference.
+    template <class P>
+    static bool IsNull(const P& reference) {
+        return reference == nullptr;
+    }
+};
+
+}  // namespace core::util

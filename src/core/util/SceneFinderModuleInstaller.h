@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace core::util {
+
+// Binds ISceneFinderService to a SceneFinderService over this installer's engine, as a single instance.
+class SceneFinderModuleInstaller : public platform::Cloneable<SceneFinderModuleInstaller>,
+                                   public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+    [[nodiscard]] std::string TypeName() const override { return "SceneFinderModuleInstaller"; }
+};
+
+}  // namespace core::util

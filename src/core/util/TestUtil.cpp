@@ -1,0 +1,10 @@
+#include "core/util/TestUtil.h"
+
+namespace core::util {
+
+std::int64_t TestUtil::UnixTimestampFromDateTime(const platform::DateTime& date) {
+    // Integer division truncates toward zero, before the epoch too.
+    return (date.Ticks() - platform::DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
+}
+
+}  // namespace core::util

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace data::gamedata {
+
+// Binds the static and the dynamic game data over the framework's own record types, each as itself and as
+// its interface, one shared instance each, created when the container is finalised.
+class DIGameDataInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace data::gamedata

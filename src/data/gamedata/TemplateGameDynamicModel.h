@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/gamedata/GameDynamicModel.h"
+
+namespace data::gamedata {
+
+// The player's server-side state over the framework's own record types.
+using TemplateGameDynamicModel =
+    GameDynamicModel<records::templates::PlayerDynamicModel, records::templates::CharacterDynamicModel,
+                     records::templates::ItemDynamicModel, records::templates::BuildingDynamicModel,
+                     records::templates::InventoryDynamicModel, records::quests::ProgressDynamicModel,
+                     records::quests::QuestDynamicModel, records::quests::QuestGroupDynamicModel,
+                     records::quests::StatisticsDynamicModel, records::inbox::InBoxModel,
+                     records::sales::SaleDynamicModel, records::sales::IncrementalSaleDynamicModel,
+                     records::friends::FriendModel, records::friends::SuggestedFriendsModel>;
+
+}  // namespace data::gamedata

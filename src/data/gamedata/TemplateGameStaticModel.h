@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/gamedata/GameStaticModel.h"
+
+namespace data::gamedata {
+
+// The static game data over the framework's own record types.
+using TemplateGameStaticModel =
+    GameStaticModel<InAppStaticModel, InGameStaticModel, records::templates::ResourceStaticModel,
+                    records::templates::CharacterStaticModel, records::templates::LevelingStaticModel,
+                    records::templates::ItemStaticModel, records::templates::BuildingStaticModel,
+                    records::templates::InventoryStaticModel, ConfigurationStaticModel,
+                    records::templates::GachaSpinStaticModel, records::templates::BundleModel,
+                    records::templates::ArenaStaticModel, records::quests::QuestStaticModel,
+                    records::quests::QuestGroupStaticModel>;
+
+}  // namespace data::gamedata

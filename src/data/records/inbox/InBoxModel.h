@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/gamedata/IdTable.h"
+#include "data/records/inbox/Message.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace data::records::inbox {
+
+// The player's message inbox. "message_count" is an observable: populating it with a new value notifies
+// its subscribers.
+class InBoxModel {
+  public:
+    virtual ~InBoxModel() = default;
+
+    int last_refresh = 0;
+    gamedata::IdTable<std::shared_ptr<Message>> messages;  // by message id
+    platform::IntReactiveProperty message_count{0};
+
+    // The callback hears the current count at once and then every change. Returns the observable's
+    // subscription id (see ReactiveProperty::Unsubscribe).
+    int SubscribeToClaimed(std::function<void(int)> onClaimed) {
+        if (!onClaimed) return 0;
+        const int subscription = message_count.Subscribe([onClaimed](const int& count) { onClaimed(count); });
+        onClaimed(message_count.Value());
+        return subscription;
+    }
+
+    template <class V>
+    void Describe(V& v) {
+        v("last_refresh", last_refresh);
+        v("messages", messages);
+        v("message_count", message_count);
+    }
+};
+
+}  // namespace data::records::inbox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "data/gamedata/IGameStaticModel.h"
+#include "data/gamedata/IWarehouse.h"
+#include "data/records/templates/Character.h"
+#include "data/records/templates/CharacterDynamicModel.h"
+#include "data/records/templates/CharacterStaticModel.h"
+#include "data/records/templates/ICharacterFactory.h"
+#include "data/records/templates/Inventory.h"
+
+namespace platform {
+class DiContainer;
+}
+
+namespace data::records::templates {
+
+// Builds template characters with their inventories, found by the record's "inventories" ids in the
+// inventory warehouse, and the whole levelling table of the static game data.
+class CharacterFactory : public ICharacterFactory<Character, CharacterStaticModel, CharacterDynamicModel> {
+  public:
+    using InventoryWarehouse = gamedata::IWarehouse<Inventory>;
+
+    CharacterFactory() = default;
+    CharacterFactory(std::shared_ptr<gamedata::IGameStaticModel> staticModel,
+                     std::shared_ptr<InventoryWarehouse> inventoryWarehouse);
+
+    // Takes the static game data and the inventory warehouse from the container.
+    void Inject(platform::DiContainer& container);
+
+    // Inventory ids the warehouse lacks are skipped; of two inventories of one template the first is kept
+    // and the second reported.
+    [[nodiscard]] std::shared_ptr<Character> Create(std::shared_ptr<CharacterStaticModel> templateModel,
+                                                    std::shared_ptr<CharacterDynamicModel> data) override;
+
+  private:
+    std::shared_ptr<gamedata::IGameStaticModel> staticModel_;
+    std::shared_ptr<InventoryWarehouse> inventories_;
+};
+
+}  // namespace data::records::templates

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "data/records/templates/ChestDynamicModel.h"
+#include "data/records/templates/ChestStaticModel.h"
+#include "platform/di/Factory.h"
+
+namespace data::records::templates {
+
+// A chest at run time: the player's record with its definition.
+class ChestModel {
+  public:
+    std::shared_ptr<ChestDynamicModel> data;
+    std::shared_ptr<ChestStaticModel> _template;
+
+    void Init(std::shared_ptr<ChestDynamicModel> newData, std::shared_ptr<ChestStaticModel> newTemplate) {
+        data = std::move(newData);
+        _template = std::move(newTemplate);
+    }
+};
+
+using ChestFactory = platform::Factory<ChestModel()>;
+
+}  // namespace data::records::templates

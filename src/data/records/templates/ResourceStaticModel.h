@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data::records::templates {
+
+// One resource definition (table "resources" of the static game data); `premium` marks the premium
+// currency.
+class ResourceStaticModel {
+  public:
+    virtual ~ResourceStaticModel() = default;
+
+    std::optional<std::string> id;
+    std::optional<std::string> resource;
+    bool is_worker = false;
+    int initial = 0;
+    bool premium = false;
+    bool is_primary = false;
+    bool interpolate_conversion = false;
+    std::optional<std::vector<int>> premium_conversion_range;
+    std::optional<std::vector<int>> premium_conversion_value;
+    std::optional<std::string> icon;
+    int min_warehouse_capacity = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("id", id);
+        v("resource", resource);
+        v("is_worker", is_worker);
+        v("initial", initial);
+        v("premium", premium);
+        v("is_primary", is_primary);
+        v("interpolate_conversion", interpolate_conversion);
+        v("premium_conversion_range", premium_conversion_range);
+        v("premium_conversion_value", premium_conversion_value);
+        v("icon", icon);
+        v("min_warehouse_capacity", min_warehouse_capacity);
+    }
+};
+
+}  // namespace data::records::templates

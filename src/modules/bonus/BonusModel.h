@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/bonus/BonusStaticModel.h"
+#include "modules/bonus/Secondary/IBonusLevelProvider.h"
+
+namespace modules::bonus {
+
+// A live bonus: a definition and the provider of the level that applies.
+class BonusModel {
+  public:
+    BonusModel(std::shared_ptr<const BonusStaticModel> bonusTemplate,
+               std::shared_ptr<Secondary::IBonusLevelProvider> levelProvider);
+
+    [[nodiscard]] const BonusStaticModel& Template() const { return *_template; }
+    // Asked of the provider on every read; 0 without a provider.
+    [[nodiscard]] int CurrentLevel() const;
+    // The value at the current level: the level is held to 0 .. maxLevel, then the entry to the table;
+    // -1 for an empty table.
+    [[nodiscard]] float CurrentBonus() const;
+
+  private:
+    std::shared_ptr<const BonusStaticModel> _template;
+    std::shared_ptr<Secondary::IBonusLevelProvider> _levelProvider;
+};
+
+}  // namespace modules::bonus

@@ -1,0 +1,99 @@
+#include "modules/timedjobs/TimedJobController.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace modules::timedjobs {
+
+TimedJobController::TimedJobController(
+    std::unique_ptr<TimedJobModel> model,
+    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
+    std::weak_ptr<Secondary::ITimedJobEventsListener> listener,
+    std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool)
+    : _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
+      _speedFactorService(std::move(speedFactorService)),
+      _listener(std::move(listener)),
+      _viewsPool(std::move(viewsPool)) {}
+
+float TimedJobController::Progress() const {
+    if (_model->duration <= 0) return 1.0f;
+    return std::clamp(_model->timeElapsed / _model->duration, 0.0f, 1.0f);
+}
+
+void TimedJobController::Start() {
+    _isWorking = true;
+    _isFinished = false;
+    _model->timeElapsed = 0;
+    for (const auto& effect : _model->effects) effect->Start();
+    if (_view) _view->ShowStart();
+    if (auto listener = Listener()) listener->OnJobStarted(*this);
+}
+
+void TimedJobController::Tick(float deltaTime) {
+    if (!_isWorking || _isFinished) return;
+    const float factor =
+        _speedFactorService ? _speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
+    _model->timeElapsed += factor * deltaTime;
+    if (_model->timeElapsed >= _model->duration) {
+        Finish();
+        return;
+    }
+    const float progress = Progress();
+    ApplyEffects(progress);
+    if (_view) _view->ShowProgress(progress);
+    if (auto listener = Listener()) listener->OnJobProgress(*this);
+}
+
+void TimedJobController::Finish() {
+    if (_isFinished) return;
+    _isWorking = false;
+    _isFinished = true;
+    for (const auto& effect : _model->effects) effect->Finish();
+    if (_view) _view->ShowFinish();
+    if (auto listener = Listener()) listener->OnJobFinished(*this);
+}
+
+void TimedJobController::ApplyEffects(float progress) {
+    for (const auto& effect : _model->effects) effect->Apply(progress);
+}
+
+TimedJobSaveModel TimedJobController::Save() const {
+    return TimedJobSaveModel{_model->duration, _model->timeElapsed, _model->speedFactor};
+}
+
+void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
+    _model->timeElapsed = saveModel.timeElapsed;
+    _model->speedFactor = saveModel.speedFactor;
+    _isFinished = false;
+    auto listener = Listener();
+    if (_model->duration > _model->timeElapsed) {
+        _isWorking = true;
+        if (listener) listener->OnJobStarted(*this);
+        if (listener) listener->OnJobProgress(*this);
+    } else {
+        _isWorking = false;
+        if (listener) listener->OnJobFinished(*this);
+    }
+}
+
+void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
+    _view = std::move(view);
+    if (_view && _isWorking) _view->ShowStart();
+}
+
+void TimedJobController::UnbindView() { _view.reset(); }
+
+std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {
+    if (!_viewsPool) return nullptr;
+    auto view = _viewsPool->Spawn();
+    BindView(view);
+    return view;
+}
+
+void TimedJobController::DespawnFromWorld() {
+    auto view = std::move(_view);
+    _view.reset();
+    if (view && _viewsPool) _viewsPool->Despawn(view);
+}
+
+}  // namespace modules::timedjobs

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/timedjobs/Secondary/ITimedJobEventsListener.h"
+#include "modules/timedjobs/Secondary/ITimedJobSpeedFactorService.h"
+#include "modules/timedjobs/Secondary/ITimedJobView.h"
+#include "modules/timedjobs/Secondary/ITimedJobViewsPool.h"
+#include "modules/timedjobs/TimedJobModel.h"
+#include "modules/timedjobs/TimedJobSaveModel.h"
+
+namespace modules::timedjobs {
+
+// One piece of work that takes real time. Created idle by the registry; its owner starts it. The job
+// does not keep its listener alive: a listener that is gone is skipped.
+class TimedJobController {
+  public:
+    TimedJobController(std::unique_ptr<TimedJobModel> model,
+                       std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
+                       std::weak_ptr<Secondary::ITimedJobEventsListener> listener,
+                       std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool = nullptr);
+    virtual ~TimedJobController() = default;
+    TimedJobController(const TimedJobController&) = delete;
+    TimedJobController& operator=(const TimedJobController&) = delete;
+
+    [[nodiscard]] int Id() const { return _model->id; }
+    [[nodiscard]] TimedJobModel& Model() { return *_model; }
+    [[nodiscard]] const TimedJobModel& Model() const { return *_model; }
+    [[nodiscard]] bool IsWorking() const { return _isWorking; }
+    [[nodiscard]] bool IsFinished() const { return _isFinished; }
+    // Work done over the duration, held to 0..1 (1 for a job without duration).
+    [[nodiscard]] float Progress() const;
+    [[nodiscard]] const std::shared_ptr<Secondary::ITimedJobView>& View() const { return _view; }
+
+    void Start();
+    // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
+    // progress on the others.
+    void Tick(float deltaTime);
+    // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
+    void Finish();
+    void ApplyEffects(float progress);
+
+    [[nodiscard]] TimedJobSaveModel Save() const;
+    // Restores the work done: with time left the job works again and reports started and progress; a
+    // complete record reports finished only and leaves the job idle (neither working nor finished).
+    void Load(const TimedJobSaveModel& saveModel);
+
+    void BindView(std::shared_ptr<Secondary::ITimedJobView> view);
+    void UnbindView();
+    // Takes a view from the pool and binds it; null without a pool.
+    virtual std::shared_ptr<Secondary::ITimedJobView> SpawnInWorld();
+    // Unbinds the view and hands it back to the pool.
+    virtual void DespawnFromWorld();
+
+  private:
+    std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
+
+    std::unique_ptr<TimedJobModel> _model;
+    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
+    std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
+    std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
+    std::shared_ptr<Secondary::ITimedJobView> _view;
+    bool _isWorking = false;
+    bool _isFinished = false;
+};
+
+}  // namespace modules::timedjobs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace modules::timedjobs {
+
+// Binds the module's model and controller factories as singles; controllers take their views from the
+// bound ITimedJobViewsPool when there is one.
+class TimedJobsGameDefaultInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace modules::timedjobs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace modules::timedjobs {
+
+// Binds ITimedJobsSystem to TimedJobsSystem as a single, over the bound model and controller factories.
+class TimedJobsModuleInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace modules::timedjobs

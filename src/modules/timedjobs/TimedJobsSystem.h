@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "modules/timedjobs/Primary/ITimedJobsSystem.h"
+#include "modules/timedjobs/Secondary/ITimedJobControllerFactory.h"
+#include "modules/timedjobs/Secondary/ITimedJobModelFactory.h"
+
+namespace modules::timedjobs {
+
+// The registry of timed jobs. Ids start at 1 and are never reused, so the registry, kept in creation
+// order, is also sorted by id.
+class TimedJobsSystem : public Primary::ITimedJobsSystem {
+  public:
+    TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactory> modelFactory,
+                    std::shared_ptr<Secondary::ITimedJobControllerFactory> controllerFactory);
+
+    void Initialize() override {}
+    void Dispose() override;
+    [[nodiscard]] const std::vector<std::shared_ptr<TimedJobController>>& CurrentJobs() const override {
+        return _jobs;
+    }
+    // Ticks every job in registry order, then drops the jobs that were finished after their tick.
+    void Tick(float deltaTime) override;
+    std::shared_ptr<TimedJobController> Create(
+        float duration, TimedJobEffects effects,
+        std::weak_ptr<Secondary::ITimedJobEventsListener> listener) override;
+    std::shared_ptr<TimedJobController> CreateWithSpeedFactor(
+        float duration, TimedJobEffects effects,
+        std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
+        std::weak_ptr<Secondary::ITimedJobEventsListener> listener) override;
+    [[nodiscard]] std::shared_ptr<TimedJobController> Find(int id) const override;
+    [[nodiscard]] std::vector<std::shared_ptr<TimedJobController>> Find(
+        const Predicate& predicate) const override;
+
+    // Drops the job from the registry; nothing else happens to it.
+    void Remove(int id);
+    // The id the next job will get (not reserved).
+    [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
+
+  private:
+    std::vector<std::shared_ptr<TimedJobController>> _jobs;
+    std::vector<std::shared_ptr<TimedJobController>> _tickBuffer;
+    std::vector<int> _finishedThisTick;
+    unsigned _version = 0;  // changes whenever a job is registered or removed
+    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _defaultSpeedFactor;
+    std::shared_ptr<Secondary::ITimedJobModelFactory> _modelFactory;
+    std::shared_ptr<Secondary::ITimedJobControllerFactory> _controllerFactory;
+    int _lastGeneratedId = 0;
+};
+
+}  // namespace modules::timedjobs

@@ -1,0 +1,84 @@
+#include "modules/zones/BuildJobController.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace modules::zones {
+
+BuildJobController::BuildJobController(std::vector<float> speedFactors, float duration,
+                                       std::weak_ptr<Secondary::IBuildJobListener> listener,
+                                       std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider)
+    : _model(std::move(speedFactors), duration),
+      _listener(std::move(listener)),
+      _bonusprovider(std::move(bonusprovider)) {}
+
+float BuildJobController::SpeedFactor() const {
+    const float bonus = _bonusprovider ? _bonusprovider->Bonus() : 1.0f;
+    if (_model.speedFactors.empty()) return bonus;
+    return bonus * _model.speedFactors[static_cast<std::size_t>(ClampSpeedLevel(_model.speedLevel))];
+}
+
+float BuildJobController::Duration() const {
+    const float factor = SpeedFactor();
+    return factor > 0 ? _model.duration / factor : _model.duration;
+}
+
+float BuildJobController::Progress() const {
+    if (_model.duration <= 0) return 1.0f;
+    return std::clamp(_model.timeElapsed / _model.duration, 0.0f, 1.0f);
+}
+
+void BuildJobController::StartJob() {
+    _model.timeElapsed = 0;
+    _model.speedLevel = 0;
+    _isWorking = true;
+    if (auto listener = Listener()) listener->OnBuildJobStarted();
+}
+
+void BuildJobController::Tick(float deltaTime) {
+    if (!_isWorking) return;
+    _model.timeElapsed += SpeedFactor() * deltaTime;
+    if (_model.timeElapsed >= _model.duration) {
+        FinishJob();
+        return;
+    }
+    if (auto listener = Listener()) listener->OnBuildJobUpdated(Progress());
+}
+
+void BuildJobController::FinishJob() {
+    if (!_isWorking) return;
+    if (auto listener = Listener()) listener->OnBuildJobFinished();
+    _model.speedLevel = 0;
+    _listener.reset();
+    _isWorking = false;
+}
+
+void BuildJobController::SetSpeedLevel(int speedLevel) {
+    _model.speedLevel = ClampSpeedLevel(speedLevel);
+    if (auto listener = Listener()) listener->OnBuildJobSpeedChanged(_model.speedLevel);
+}
+
+void BuildJobController::Load(const BuildJobSaveModel& saveModel) {
+    _model.speedLevel = ClampSpeedLevel(saveModel.speedLevel);
+    _model.timeElapsed = saveModel.timeElapsed;
+    auto listener = Listener();
+    if (_model.timeElapsed < _model.duration) {
+        _isWorking = true;
+        if (listener) listener->OnBuildJobStarted();
+        if (listener) listener->OnBuildJobUpdated(Progress());
+    } else {
+        _isWorking = false;
+        if (listener) listener->OnBuildJobFinished();
+    }
+}
+
+BuildJobSaveModel BuildJobController::Save() const {
+    return BuildJobSaveModel{_model.duration, _model.timeElapsed, _model.speedLevel};
+}
+
+int BuildJobController::ClampSpeedLevel(int speedLevel) const {
+    const int highest = static_cast<int>(_model.speedFactors.size()) - 1;
+    return std::max(0, std::min(speedLevel, highest));
+}
+
+}  // namespace modules::zones

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "modules/zones/BuildJobModel.h"
+#include "modules/zones/BuildJobSaveModel.h"
+#include "modules/zones/Secondary/IBuildJobBonusProvider.h"
+#include "modules/zones/Secondary/IBuildJobListener.h"
+
+namespace modules::zones {
+
+// The timer of one construction: work advances by the frame time times the speed factor of the current
+// speed level (times the bonus, when there is a provider). The job does not keep its listener alive.
+class BuildJobController {
+  public:
+    BuildJobController(std::vector<float> speedFactors, float duration,
+                       std::weak_ptr<Secondary::IBuildJobListener> listener,
+                       std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider = nullptr);
+
+    [[nodiscard]] bool IsWorking() const { return _isWorking; }
+    [[nodiscard]] int SpeedLevel() const { return _model.speedLevel; }
+    // Sets the level as given: no clamp, nobody is told.
+    void SetSpeedLevelSilently(int speedLevel) { _model.speedLevel = speedLevel; }
+    // Bonus x the factor of the speed level. A level outside the table reads the nearest entry and an
+    // empty table reads 1, so a misconfigured table never stalls or crashes a build.
+    [[nodiscard]] float SpeedFactor() const;
+    [[nodiscard]] float OriginalDuration() const { return _model.duration; }
+    // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
+    [[nodiscard]] float Duration() const;
+    [[nodiscard]] float RemainingDuration() const { return Duration() * (1.0f - Progress()); }
+    [[nodiscard]] float Progress() const;
+    [[nodiscard]] float TimeElapsed() const { return _model.timeElapsed; }
+
+    void StartJob();
+    void Tick(float deltaTime);
+    // Completes the job at once: the listener hears it first, then the job stops and drops it.
+    void FinishJob();
+    void SpeedUp() { SetSpeedLevel(_model.speedLevel + 1); }
+    void SpeedDown() { SetSpeedLevel(_model.speedLevel - 1); }
+    // Holds the level to the table and reports it, running or not.
+    void SetSpeedLevel(int speedLevel);
+
+    // Takes the saved work and speed level; the job's own duration stays.
+    void Load(const BuildJobSaveModel& saveModel);
+    [[nodiscard]] BuildJobSaveModel Save() const;
+
+  private:
+    [[nodiscard]] int ClampSpeedLevel(int speedLevel) const;
+    [[nodiscard]] std::shared_ptr<Secondary::IBuildJobListener> Listener() const { return _listener.lock(); }
+
+    BuildJobModel _model;
+    std::weak_ptr<Secondary::IBuildJobListener> _listener;
+    std::shared_ptr<Secondary::IBuildJobBonusProvider> _bonusprovider;
+    bool _isWorking = false;
+};
+
+}  // namespace modules::zones

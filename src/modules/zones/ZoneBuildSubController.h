@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "modules/zones/BuildJobController.h"
+#include "modules/zones/BuildJobSaveModel.h"
+#include "modules/zones/Secondary/IBuildJobListener.h"
+#include "modules/zones/Secondary/IZoneBuildJobView.h"
+#include "modules/zones/Secondary/IZoneBuildJobViewsPool.h"
+#include "modules/zones/Secondary/IZoneSettings.h"
+#include "modules/zones/Secondary/IZonesEventsListenerProxy.h"
+#include "modules/zones/ZoneSubController.h"
+
+namespace modules::zones {
+
+// A zone's level-ups: each runs as a build job with the settings' speed factors; a finished job raises the
+// level by 1 (up to the maximum), shows it and tells the game.
+class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuildJobListener {
+  public:
+    ZoneBuildSubController(ZoneController& zone, std::shared_ptr<Secondary::IZoneSettings> settings,
+                           std::shared_ptr<Secondary::IZoneBuildJobViewsPool> viewsPool,
+                           std::shared_ptr<Secondary::IZonesEventsListenerProxy> listener);
+
+    [[nodiscard]] bool CanLevelUp() const { return IsUnderMaxLevel(); }
+    [[nodiscard]] bool IsUnderMaxLevel() const;
+    [[nodiscard]] bool IsBuilding() const { return _buildJob && _buildJob->IsWorking(); }
+    // The job's progress while building, else 1.
+    [[nodiscard]] float Progress() const { return IsBuilding() ? _buildJob->Progress() : 1.0f; }
+    // The job's remaining real seconds while building, else 0.
+    [[nodiscard]] float RemainingTime() const { return IsBuilding() ? _buildJob->RemainingDuration() : 0.0f; }
+    [[nodiscard]] int SpeedLevel() const { return _buildJob ? _buildJob->SpeedLevel() : 0; }
+    [[nodiscard]] const std::shared_ptr<BuildJobController>& BuildJob() const { return _buildJob; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IZoneBuildJobView>& View() const { return _view; }
+
+    virtual void Initialize() {}
+    virtual void Dispose() {}
+    void Tick(float deltaTime);
+    // Resumes a saved unfinished build: a fresh job for the next level takes the saved work and speed.
+    void Load(const std::optional<BuildJobSaveModel>& saveModel);
+    [[nodiscard]] std::optional<BuildJobSaveModel> Save() const;
+
+    // Starts building the next level; a level without build time is reached at once. Callers check
+    // CanLevelUp.
+    void LevelUp();
+    // One level more at once: no cap, no job, no event.
+    void LevelUpInstantly();
+    // Completes the running build now.
+    void FinishBuildingProcess();
+    void SpeedUp();
+    void SpeedDown();
+
+    void OnBuildJobStarted() override;
+    void OnBuildJobUpdated(float progress) override;
+    void OnBuildJobSpeedChanged(int speedLevel) override;
+    void OnBuildJobFinished() override;
+
+  private:
+    std::shared_ptr<Secondary::IZoneSettings> _settings;
+    std::shared_ptr<Secondary::IZoneBuildJobViewsPool> _viewsPool;
+    std::shared_ptr<Secondary::IZonesEventsListenerProxy> _listener;
+    std::shared_ptr<BuildJobController> _buildJob;
+    std::shared_ptr<Secondary::IZoneBuildJobView> _view;
+};
+
+}  // namespace modules::zones

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "modules/zones/Secondary/IZoneSettings.h"
+#include "modules/zones/Secondary/IZoneView.h"
+#include "modules/zones/ZoneBuildSubController.h"
+#include "modules/zones/ZoneHierarchySubController.h"
+#include "modules/zones/ZoneModel.h"
+#include "modules/zones/ZoneSaveModel.h"
+#include "modules/zones/ZoneSlotsSubController.h"
+#include "modules/zones/ZoneSubControllerFactories.h"
+#include "modules/zones/ZoneTimedJobsSubController.h"
+
+namespace modules::zones {
+
+// The base controller of one zone: its model, its scene view and four sub-controllers (build, hierarchy,
+// slots, timed jobs) made in Initialize and dropped in Dispose. Always owned through std::shared_ptr
+// (slots and the zone tree refer to it weakly). Derived zones fill the *Internal hooks.
+class ZoneController : public std::enable_shared_from_this<ZoneController> {
+  public:
+    ZoneController(std::shared_ptr<ZoneModel> model, std::shared_ptr<Secondary::IZoneSettings> settings,
+                   std::shared_ptr<const ZoneSubControllerFactories> factories);
+    virtual ~ZoneController() = default;
+    ZoneController(const ZoneController&) = delete;
+    ZoneController& operator=(const ZoneController&) = delete;
+
+    [[nodiscard]] const std::shared_ptr<ZoneModel>& model() const { return _model; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IZoneView>& baseView() const { return _baseView; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return _settings; }
+
+    // Null before Initialize and after Dispose.
+    [[nodiscard]] ZoneBuildSubController* Build() const { return _build.get(); }
+    [[nodiscard]] ZoneHierarchySubController* Hierarchy() const { return _hierarchy.get(); }
+    [[nodiscard]] ZoneSlotsSubController* Slots() const { return _slots.get(); }
+    [[nodiscard]] ZoneTimedJobsSubController* TimedJobs() const { return _timedJobs.get(); }
+
+    virtual void Initialize();
+    virtual void Dispose();
+    // Ticks the running build only.
+    virtual void Tick(float deltaTime);
+
+    // Takes the saved level and build, then shows the current level unless the zone loads manually.
+    void Load(const ZoneSaveModel& saveModel);
+    [[nodiscard]] std::shared_ptr<ZoneSaveModel> Save();
+
+    void BindView(std::shared_ptr<Secondary::IZoneView> baseView);
+    void UnbindView();
+
+    // Shows what the zone's state calls for: the building look, the not-built look (only under a built
+    // parent) or the current level, then the children's levels.
+    virtual void ShowViewCurrentLevel();
+    void RefreshZoneLogic();
+
+    // Level above 0 and every ancestor built.
+    [[nodiscard]] bool IsBuilt() const;
+    [[nodiscard]] bool IsParentBuilt() const;
+    [[nodiscard]] bool IsAtMaxLevel() const { return _model->level >= _model->templateModel->maxLevel; }
+    [[nodiscard]] float ZoneProgress() const { return GetZoneProgress(0); }
+    // (added + tree level) / tree maximum, 1 once that reaches the maximum.
+    [[nodiscard]] float GetZoneProgress(int addedLevels = 0) const;
+    // Own level plus the children's, recursively.
+    [[nodiscard]] int GetCurrentHierarchyLevel() const;
+    [[nodiscard]] int GetMaxHierarchyLevel() const;
+
+  protected:
+    virtual void LoadInternal(const ZoneSaveModel&) {}
+    [[nodiscard]] virtual std::shared_ptr<ZoneSaveModel> SaveInternal() {
+        return std::make_shared<ZoneSaveModel>();
+    }
+    virtual void BindViewInternal(const std::shared_ptr<Secondary::IZoneView>&) {}
+    virtual void UnbindViewInternal() {}
+    virtual void RefreshZoneLogicInternal() {}
+
+  private:
+    std::shared_ptr<ZoneModel> _model;
+    std::shared_ptr<Secondary::IZoneSettings> _settings;
+    std::shared_ptr<const ZoneSubControllerFactories> _factories;
+    std::shared_ptr<Secondary::IZoneView> _baseView;
+    std::shared_ptr<ZoneBuildSubController> _build;
+    std::shared_ptr<ZoneHierarchySubController> _hierarchy;
+    std::shared_ptr<ZoneSlotsSubController> _slots;
+    std::shared_ptr<ZoneTimedJobsSubController> _timedJobs;
+};
+
+template <class T>
+std::shared_ptr<T> ZoneHierarchySubController::FindParent(const std::function<bool(const T&)>& filter) const {
+    for (auto current = zone.weak_from_this().lock(); current;) {
+        if (auto typed = std::dynamic_pointer_cast<T>(current); typed && (!filter || filter(*typed)))
+            return typed;
+        current = current->Hierarchy() ? current->Hierarchy()->ParentZone() : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace modules::zones

@@ -1,0 +1,83 @@
+#include "modules/zones/ZoneTimedJobsSubController.h"
+
+#include <utility>
+
+#include "modules/zones/ZoneController.h"
+#include "platform/log/Log.h"
+
+namespace modules::zones {
+
+ZoneTimedJobsSubController::ZoneTimedJobsSubController(
+    ZoneController& zone, std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> jobsSystem,
+    std::shared_ptr<Secondary::IZoneTimedJobEffectsService> effectsService,
+    std::shared_ptr<Secondary::ITimedJobDurationProvider> optionalJobDurationProvider)
+    : ZoneSubController(zone),
+      _jobsSystem(std::move(jobsSystem)),
+      _effectsService(std::move(effectsService)),
+      _optionalJobDurationProvider(std::move(optionalJobDurationProvider)) {}
+
+std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(JobListener listener) {
+    return CreateJob(std::move(listener), GetZoneJobDuration(), CreateJobEffects());
+}
+
+std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(JobListener listener,
+                                                                                     int type) {
+    if (!_optionalJobDurationProvider) {
+        platform::Log::Error(
+            "The optionalJobDurationProvider hasn't been injected. Using the default job creator.");
+        return CreateJob(std::move(listener));
+    }
+    const float duration = _optionalJobDurationProvider->GetJobDuration(zone, type);
+    return CreateJob(std::move(listener), duration, CreateJobEffects());
+}
+
+std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(
+    JobListener listener, float duration, timedjobs::TimedJobEffects effects) {
+    if (!_jobsSystem) return nullptr;
+    const auto self = std::dynamic_pointer_cast<ZoneTimedJobsSubController>(weak_from_this().lock());
+    auto job = _jobsSystem->Create(duration, std::move(effects),
+                                   std::weak_ptr<timedjobs::Secondary::ITimedJobEventsListener>(self));
+    if (job) RegisterJob(*job, std::move(listener));
+    return job;
+}
+
+float ZoneTimedJobsSubController::GetZoneJobDuration() const {
+    return zone.model()->GetJobDuration(zone.model()->level);
+}
+
+timedjobs::TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() {
+    return _effectsService ? _effectsService->CreateEffects(zone) : timedjobs::TimedJobEffects{};
+}
+
+void ZoneTimedJobsSubController::RegisterJob(const timedjobs::TimedJobController& job, JobListener listener) {
+    _listenersByJob[job.Id()] = std::move(listener);
+}
+
+void ZoneTimedJobsSubController::UnregisterJob(const timedjobs::TimedJobController& job) {
+    _listenersByJob.erase(job.Id());
+}
+
+std::shared_ptr<timedjobs::Secondary::ITimedJobEventsListener> ZoneTimedJobsSubController::FindListener(
+    int jobId) const {
+    const auto found = _listenersByJob.find(jobId);
+    return found == _listenersByJob.end() ? nullptr : found->second.lock();
+}
+
+void ZoneTimedJobsSubController::OnJobStarted(timedjobs::TimedJobController& job) {
+    if (const auto& view = zone.baseView()) view->OnUseStarted();
+    if (const auto listener = FindListener(job.Id())) listener->OnJobStarted(job);
+}
+
+void ZoneTimedJobsSubController::OnJobProgress(timedjobs::TimedJobController& job) {
+    if (const auto listener = FindListener(job.Id())) listener->OnJobProgress(job);
+}
+
+void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& job) {
+    if (const auto& view = zone.baseView()) view->OnUseFinished();
+    if (const auto listener = FindListener(job.Id())) listener->OnJobFinished(job);
+    UnregisterJob(job);
+}
+
+void ZoneTimedJobsSubController::Dispose() { _listenersByJob.clear(); }
+
+}  // namespace modules::zones

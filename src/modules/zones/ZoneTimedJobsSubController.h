@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "modules/timedjobs/Primary/ITimedJobsSystem.h"
+#include "modules/timedjobs/Secondary/ITimedJobEventsListener.h"
+#include "modules/zones/Secondary/ITimedJobDurationProvider.h"
+#include "modules/zones/Secondary/IZoneTimedJobEffectsService.h"
+#include "modules/zones/ZoneSubController.h"
+
+namespace modules::zones {
+
+// The work done in a zone: creates timed jobs with the zone's duration and effects, mirrors their start
+// and finish on the zone's view and relays every event to the job's creator.
+class ZoneTimedJobsSubController : public ZoneSubController,
+                                   public timedjobs::Secondary::ITimedJobEventsListener {
+  public:
+    using JobListener = std::weak_ptr<timedjobs::Secondary::ITimedJobEventsListener>;
+
+    ZoneTimedJobsSubController(
+        ZoneController& zone, std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> jobsSystem,
+        std::shared_ptr<Secondary::IZoneTimedJobEffectsService> effectsService,
+        std::shared_ptr<Secondary::ITimedJobDurationProvider> optionalJobDurationProvider);
+
+    // A job of the zone's duration at its current level. Jobs are created idle; the creator starts them.
+    std::shared_ptr<timedjobs::TimedJobController> CreateJob(JobListener listener);
+    // A job of the typed duration of the duration provider; the zone's duration without a provider.
+    std::shared_ptr<timedjobs::TimedJobController> CreateJob(JobListener listener, int type);
+    std::shared_ptr<timedjobs::TimedJobController> CreateJob(JobListener listener, float duration,
+                                                             timedjobs::TimedJobEffects effects);
+
+    [[nodiscard]] float GetZoneJobDuration() const;
+    [[nodiscard]] timedjobs::TimedJobEffects CreateJobEffects();
+
+    void RegisterJob(const timedjobs::TimedJobController& job, JobListener listener);
+    void UnregisterJob(const timedjobs::TimedJobController& job);
+    // The creator of the job, or null.
+    [[nodiscard]] std::shared_ptr<timedjobs::Secondary::ITimedJobEventsListener> FindListener(
+        int jobId) const;
+
+    void OnJobStarted(timedjobs::TimedJobController& job) override;
+    void OnJobProgress(timedjobs::TimedJobController& job) override;
+    void OnJobFinished(timedjobs::TimedJobController& job) override;
+
+    virtual void Initialize() {}
+    // Forgets every job's creator.
+    virtual void Dispose();
+
+  private:
+    std::map<int, JobListener> _listenersByJob;
+    std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> _jobsSystem;
+    std::shared_ptr<Secondary::IZoneTimedJobEffectsService> _effectsService;
+    std::shared_ptr<Secondary::ITimedJobDurationProvider> _optionalJobDurationProvider;
+};
+
+}  // namespace modules::zones

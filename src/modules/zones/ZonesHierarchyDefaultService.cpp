@@ -1,0 +1,20 @@
+#include "modules/zones/ZonesHierarchyDefaultService.h"
+
+namespace modules::zones {
+
+void ZonesHierarchyDefaultService::ResolveHierarchy() {
+    if (!_zonesSystem) return;
+    const auto zones = _zonesSystem->Zones();
+    for (const auto& zone : zones) {
+        const auto& view = zone->baseView();
+        const auto parentView = view ? view->ParentZoneView() : nullptr;
+        if (parentView) {
+            const auto parent = _zonesSystem->FindFirst(
+                [&](const ZoneController& candidate) { return candidate.baseView() == parentView; });
+            if (parent && parent->Hierarchy()) parent->Hierarchy()->Add(zone);
+        }
+        if (!zone->model()->templateModel->manualLoad) zone->ShowViewCurrentLevel();
+    }
+}
+
+}  // namespace modules::zones

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace modules::zones {
+
+// Binds IZonesSystem to ZonesSystem as a single and the sub-controller factories every zone is made
+// with (ZoneSubControllerFactories), over the bound zone ports.
+class ZonesModuleInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace modules::zones

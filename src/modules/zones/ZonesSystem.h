@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/Secondary/IZoneControllerFactory.h"
+#include "modules/zones/Secondary/IZoneModelFactory.h"
+#include "modules/zones/Secondary/IZonesInSceneService.h"
+
+namespace modules::zones {
+
+class ZonesSystem : public Primary::IZonesSystem {
+  public:
+    ZonesSystem(std::shared_ptr<Secondary::IZoneModelFactory> modelFactory,
+                std::shared_ptr<Secondary::IZoneControllerFactory> controllerFactory,
+                std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService = nullptr);
+
+    void Initialize() override {}
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+    std::shared_ptr<ZoneController> Create(const std::string& id, const std::string& templateId) override;
+    void Remove(const std::string& id) override;
+    [[nodiscard]] std::shared_ptr<ZoneController> Find(const std::string& id) const override;
+    [[nodiscard]] std::vector<std::shared_ptr<ZoneController>> Find(
+        const Predicate& predicate) const override;
+    [[nodiscard]] std::shared_ptr<ZoneController> FindFirst(const Predicate& predicate) const override;
+    [[nodiscard]] const std::vector<std::shared_ptr<ZoneController>>& Zones() const override {
+        return _order;
+    }
+    using Primary::IZonesSystem::Find;
+    using Primary::IZonesSystem::FindFirst;
+
+    // The zone bound to the zone's parent view; null when its view has none.
+    [[nodiscard]] std::shared_ptr<ZoneController> FindParentZoneInScene(const ZoneController& zone) const;
+
+  private:
+    std::unordered_map<std::string, std::shared_ptr<ZoneController>> _zonesInScene;
+    std::vector<std::shared_ptr<ZoneController>> _order;  // registration order
+    std::vector<std::shared_ptr<ZoneController>> _tickBuffer;
+    std::shared_ptr<Secondary::IZoneModelFactory> _modelFactory;
+    std::shared_ptr<Secondary::IZoneControllerFactory> _controllerFactory;
+    std::shared_ptr<Secondary::IZonesInSceneService> _zonesInSceneService;
+};
+
+}  // namespace modules::zones

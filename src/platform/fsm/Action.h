@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/objects/Ref.h"
+
+namespace platform {
+class DiContainer;
+class GameObject;
+}  // namespace platform
+
+namespace platform::fsm {
+
+class Machine;
+class ParamVisitor;
+class State;
+
+// One step of a state's work: a small class registered by name (ActionRegistry) and authored in machine
+// files with its parameters.
+//
+// Lifecycle per visit of its state: OnEnter when the state is entered (actions in order), OnUpdate on every
+// step of the machine while the action has not finished, OnExit when the state is left (only for actions
+// that were entered). Finish() marks the action done; once every action of the state is done the state
+// sends "FINISHED". SendEvent reaches the action's own machine: during a hook the transition happens right
+// after the hook returns (remaining actions of the old state are not entered or updated); from elsewhere
+// (a callback) at once. Services arrive through Inject, called by the machine's owner when it sets up.
+class Action : public std::enable_shared_from_this<Action> {
+  public:
+    Action() = default;
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+    virtual ~Action() = default;
+
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+    // Names the parameters (see ParamVisitor).
+    virtual void Describe(ParamVisitor& visitor) { (void)visitor; }
+    virtual void Inject(DiContainer& container) { (void)container; }
+
+    void Finish() { finished_ = true; }
+    [[nodiscard]] bool IsFinished() const { return finished_; }
+
+    // The name the action was registered and authored under.
+    [[nodiscard]] const std::string& TypeName() const { return typeName_; }
+    // The machine and state that hold the action; null once the machine is gone.
+    [[nodiscard]] Machine* GetMachine() const { return machine_; }
+    [[nodiscard]] const State* GetState() const { return state_; }
+    // The scene object that carries the machine.
+    [[nodiscard]] Ref<GameObject> Owner() const;
+
+    // Sends an event to the action's own machine (nothing once the machine is gone).
+    void SendEvent(std::string_view eventName) const;
+    // The owner's engine frame delta, scaled or real; 0 without an engine.
+    [[nodiscard]] float DeltaTime(bool realTime = false) const;
+
+  private:
+    friend class Machine;
+
+    Machine* machine_ = nullptr;  // the machine owns the action and clears this when it goes
+    const State* state_ = nullptr;
+    std::string typeName_;
+    bool finished_ = false;
+};
+
+}  // namespace platform::fsm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/fsm/Action.h"
+
+namespace platform::fsm {
+
+// Action classes that machine files can name: class name -> factory.
+class ActionRegistry {
+  public:
+    using Create = std::function<std::shared_ptr<Action>()>;
+
+    // Registering a name again replaces the earlier entry.
+    void Register(std::string typeName, Create create);
+    template <class T>
+    requires std::is_base_of_v<Action, T>
+    void Register(std::string typeName) {
+        Register(std::move(typeName), [] { return std::make_shared<T>(); });
+    }
+
+    [[nodiscard]] bool Contains(std::string_view typeName) const;
+    // A new action of that class, or none for an unknown name.
+    [[nodiscard]] std::shared_ptr<Action> Make(std::string_view typeName) const;
+
+  private:
+    std::map<std::string, Create, std::less<>> entries_;
+};
+
+}  // namespace platform::fsm

@@ -1,0 +1,306 @@
+#include "platform/fsm/Machine.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/fsm/Action.h"
+#include "platform/fsm/MachineLibrary.h"
+#include "platform/fsm/ParamBinder.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+
+namespace platform::fsm {
+namespace {
+
+const std::string kNoState;
+constexpr std::string_view kFinished = "FINISHED";
+
+}  // namespace
+
+Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::shared_ptr<MachineLibrary> library,
+                 Ref<GameObject> owner)
+    : definition_(std::move(definition)),
+      library_(std::move(library)),
+      owner_(std::move(owner)),
+      variables_(definition_->variables) {
+    for (const auto& entry : definition_->states) {
+        auto state = std::make_unique<State>(entry.name);
+        state->transitions_ = entry.transitions;
+        for (const auto& actionEntry : entry.actions) {
+            auto action = library_ ? library_->Actions().Make(actionEntry.type) : nullptr;
+            if (!action) {
+                Log::Error("#Fsm# " + Describe() + ": action class " + actionEntry.type +
+                           " is not registered; skipped");
+                continue;
+            }
+            action->typeName_ = actionEntry.type;
+            action->machine_ = this;
+            action->state_ = state.get();
+            ParamBinder binder(*actionEntry.params, variables_, Globals());
+            action->Describe(binder);
+            if (!binder.Ok())
+                Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
+            state->actions_.push_back(std::move(action));
+        }
+        states_.push_back(std::move(state));
+    }
+}
+
+Machine::~Machine() {
+    // Whoever still holds an action (a pending callback) finds no machine instead of a dangling one.
+    for (const auto& state : states_) {
+        for (const auto& action : state->actions_) {
+            action->machine_ = nullptr;
+            action->state_ = nullptr;
+        }
+    }
+}
+
+Variables& Machine::Globals() { return library_ ? library_->Globals() : noGlobals_; }
+
+const State* Machine::FindState(std::string_view name) const {
+    for (const auto& state : states_) {
+        if (state->Name() == name) return state.get();
+    }
+    return nullptr;
+}
+
+const State* Machine::ActiveState() const {
+    return status_ == Status::Running && current_ >= 0 ? states_[static_cast<std::size_t>(current_)].get()
+                                                       : nullptr;
+}
+
+const std::string& Machine::ActiveStateName() const {
+    const State* state = ActiveState();
+    return state ? state->Name() : kNoState;
+}
+
+std::string Machine::Describe() const {
+    const auto owner = owner_.Get();
+    return "Machine " + definition_->name + (owner ? " on " + owner->name() : std::string());
+}
+
+// --- public operations ---------------------------------------------------------------------------------
+
+void Machine::RequestStart() {
+    if (hookDepth_ > 0) {
+        deferred_ = Deferred::Restart;
+        deferredState_ = -1;
+        return;
+    }
+    Halt();
+    status_ = Status::StartPending;
+}
+
+void Machine::Start() { StartAt(definition_->startState); }
+
+bool Machine::StartInState(std::string_view stateName) {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i]->Name() == stateName) {
+            StartAt(static_cast<int>(i));
+            return true;
+        }
+    }
+    Log::Error("#Fsm# " + Describe() + " has no state named " + std::string(stateName));
+    return false;
+}
+
+void Machine::Stop() {
+    if (hookDepth_ > 0) {
+        deferred_ = Deferred::Stop;
+        return;
+    }
+    Halt();
+}
+
+void Machine::Update() {
+    if (hookDepth_ > 0) return;  // an action does not step its own machine
+    transitionsThisStep_ = 0;
+    if (status_ == Status::StartPending) {
+        StartAt(definition_->startState);
+        return;
+    }
+    if (status_ != Status::Running) return;
+    if (!nextStepEvents_.empty()) {
+        const auto events = std::exchange(nextStepEvents_, {});
+        const int before = current_;
+        bool changed = false;
+        for (const auto& eventName : events) {
+            Request(eventName);
+            changed = changed || pendingTarget_ >= 0;
+            Settle();
+            if (status_ != Status::Running) return;
+        }
+        if (changed || current_ != before) return;
+    }
+    UpdateActions();
+    Settle();
+}
+
+void Machine::SendEvent(std::string_view eventName) {
+    if (exiting_) return;
+    if (hookDepth_ > 0) {
+        if (status_ == Status::Running) Request(eventName);
+        return;
+    }
+    if (status_ == Status::Stopped) return;
+    transitionsThisStep_ = 0;
+    if (status_ == Status::StartPending) {
+        StartAt(definition_->startState);
+        if (status_ != Status::Running) return;
+    }
+    Request(eventName);
+    Settle();
+}
+
+void Machine::SendEventNextStep(std::string eventName) {
+    if (status_ != Status::Stopped) nextStepEvents_.push_back(std::move(eventName));
+}
+
+// --- processing ----------------------------------------------------------------------------------------
+
+void Machine::StartAt(int index) {
+    if (hookDepth_ > 0) {
+        deferred_ = Deferred::Restart;
+        deferredState_ = index;
+        return;
+    }
+    transitionsThisStep_ = 0;  // a start from outside is a step of its own
+    // Events queued for the next step while the start was pending still arrive at that step.
+    auto queued =
+        status_ == Status::StartPending ? std::exchange(nextStepEvents_, {}) : std::vector<std::string>{};
+    Halt();
+    nextStepEvents_ = std::move(queued);
+    EnterState(index);
+    if (!Interrupted()) CheckFinished();
+    Settle();
+}
+
+void Machine::EnterState(int index) {
+    status_ = Status::Running;
+    current_ = index;
+    entered_ = 0;
+    finishedSent_ = false;
+    const State& state = *states_[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < state.actions_.size(); ++i) {
+        Action& action = *state.actions_[i];
+        action.finished_ = false;
+        entered_ = i + 1;
+        CallHook(action, &Action::OnEnter, "OnEnter");
+        if (Interrupted()) return;
+    }
+}
+
+void Machine::ExitCurrent() {
+    if (current_ < 0) return;
+    const State& state = *states_[static_cast<std::size_t>(current_)];
+    const std::size_t count = std::exchange(entered_, 0);
+    exiting_ = true;
+    for (std::size_t i = 0; i < count && i < state.actions_.size(); ++i) {
+        CallHook(*state.actions_[i], &Action::OnExit, "OnExit");
+    }
+    exiting_ = false;
+}
+
+void Machine::UpdateActions() {
+    const State& state = *states_[static_cast<std::size_t>(current_)];
+    for (std::size_t i = 0; i < entered_ && i < state.actions_.size(); ++i) {
+        Action& action = *state.actions_[i];
+        if (action.finished_) continue;
+        CallHook(action, &Action::OnUpdate, "OnUpdate");
+        if (Interrupted()) return;
+    }
+    CheckFinished();
+}
+
+void Machine::CheckFinished() {
+    if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
+    const State& state = *states_[static_cast<std::size_t>(current_)];
+    if (entered_ < state.actions_.size()) return;
+    for (const auto& action : state.actions_) {
+        if (!action->finished_) return;
+    }
+    finishedSent_ = true;
+    Request(kFinished);
+}
+
+void Machine::Request(std::string_view eventName) {
+    if (pendingTarget_ >= 0) return;  // the state is already being left
+    pendingTarget_ = ResolveTransition(eventName);
+}
+
+int Machine::ResolveTransition(std::string_view eventName) const {
+    if (current_ >= 0) {
+        const int own = states_[static_cast<std::size_t>(current_)]->FindTransition(eventName);
+        if (own >= 0) return own;
+    }
+    for (const auto& [event, target] : definition_->globalTransitions) {
+        if (event == eventName) return target;
+    }
+    return -1;
+}
+
+void Machine::Settle() {
+    while (true) {
+        if (deferred_ != Deferred::None) {
+            const bool restart = deferred_ == Deferred::Restart;
+            const int target = deferredState_;
+            deferred_ = Deferred::None;
+            deferredState_ = -1;
+            Halt();
+            if (!restart) return;
+            if (target < 0) {
+                status_ = Status::StartPending;
+                return;
+            }
+            EnterState(target);
+            if (!Interrupted()) CheckFinished();
+            continue;
+        }
+        if (pendingTarget_ < 0 || status_ != Status::Running) {
+            pendingTarget_ = -1;
+            return;
+        }
+        if (transitionsThisStep_ >= kMaxTransitionsPerStep) {
+            Log::Error("#Fsm# " + Describe() + " changed state more than " +
+                       std::to_string(kMaxTransitionsPerStep) + " times in one step (last state " +
+                       ActiveStateName() + "); stopped");
+            Halt();
+            return;
+        }
+        ++transitionsThisStep_;
+        const int target = std::exchange(pendingTarget_, -1);
+        ExitCurrent();
+        if (deferred_ != Deferred::None) continue;  // an exit hook stopped or restarted the machine
+        EnterState(target);
+        if (!Interrupted()) CheckFinished();
+    }
+}
+
+void Machine::Halt() {
+    if (status_ == Status::Running) ExitCurrent();
+    status_ = Status::Stopped;
+    current_ = -1;
+    pendingTarget_ = -1;
+    // Whatever the exit hooks asked for is void: the machine is stopped now.
+    deferred_ = Deferred::None;
+    nextStepEvents_.clear();
+}
+
+void Machine::CallHook(Action& action, void (Action::*hook)(), const char* hookName) {
+    ++hookDepth_;
+    try {
+        (action.*hook)();
+    } catch (const std::exception& error) {
+        Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " + hookName +
+                       ": " + error.what());
+        action.finished_ = true;
+    } catch (...) {
+        Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " + hookName);
+        action.finished_ = true;
+    }
+    --hookDepth_;
+}
+
+}  // namespace platform::fsm

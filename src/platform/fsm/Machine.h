@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fsm/MachineDefinition.h"
+#include "platform/fsm/State.h"
+#include "platform/fsm/Variables.h"
+#include "platform/objects/Ref.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace platform::fsm {
+
+class Action;
+class MachineLibrary;
+
+// A running state machine made from a definition: its own states, action objects and variables.
+//
+// Rules:
+// - Stopped, start-pending or in a state. RequestStart arms the machine: the next step (Update) or event
+//   enters the start state first. Start / StartInState enter a state at once; Stop leaves the current state
+//   (OnExit of every action entered) and stops.
+// - Entering a state resets its actions and enters them in order. An event sent during a hook (by one of
+//   this machine's actions, or by anything they call) makes its transition right after that hook returns:
+//   the remaining actions of the old state are neither entered nor updated. The first such event wins.
+//   Events sent while a state is being left are dropped; events without a transition are ignored.
+// - Update is one step: events queued with SendEventNextStep are delivered first (when one changes the
+//   state, the new state's actions wait for the next step); then every entered, unfinished action is
+//   updated in order. Once every action of the state has finished, the state sends "FINISHED" (once per
+//   visit; a state without actions finishes on entry).
+// - A state's own transition for an event wins over a global one.
+// - More than kMaxTransitionsPerStep state changes within one step (one Update, Start or outside event)
+//   stop the machine with an error line: an endless loop ends there.
+// - Stop, Start and RequestStart from inside a hook take effect right after that hook returns.
+// - What an action hook throws is logged; the action then counts as finished.
+class Machine {
+  public:
+    static constexpr int kMaxTransitionsPerStep = 100;
+
+    Machine(std::shared_ptr<const MachineDefinition> definition, std::shared_ptr<MachineLibrary> library,
+            Ref<GameObject> owner);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return definition_->name; }
+    [[nodiscard]] const MachineDefinition& Definition() const { return *definition_; }
+    [[nodiscard]] const Ref<GameObject>& Owner() const { return owner_; }
+
+    // Manual: only the owner's Update calls step it. Automatic: its component steps it every frame.
+    [[nodiscard]] bool ManualUpdate() const { return manualUpdate_; }
+    void SetManualUpdate(bool manual) { manualUpdate_ = manual; }
+
+    [[nodiscard]] const std::vector<std::unique_ptr<State>>& States() const { return states_; }
+    [[nodiscard]] const State* FindState(std::string_view name) const;
+    [[nodiscard]] Variables& GetVariables() { return variables_; }
+    [[nodiscard]] const Variables& GetVariables() const { return variables_; }
+    [[nodiscard]] Variables& Globals();
+
+    [[nodiscard]] bool IsRunning() const { return status_ == Status::Running; }
+    [[nodiscard]] bool IsStartPending() const { return status_ == Status::StartPending; }
+    // The state the machine is in; none (empty name) when it is not running.
+    [[nodiscard]] const State* ActiveState() const;
+    [[nodiscard]] const std::string& ActiveStateName() const;
+
+    void RequestStart();
+    void Start();
+    // False (with an error line) when the machine has no such state.
+    bool StartInState(std::string_view stateName);
+    void Stop();
+    void Update();
+    void SendEvent(std::string_view eventName);
+    void SendEventNextStep(std::string eventName);
+
+  private:
+    enum class Status { Stopped, StartPending, Running };
+    enum class Deferred { None, Stop, Restart };
+
+    void StartAt(int index);
+    void EnterState(int index);
+    void ExitCurrent();
+    void UpdateActions();
+    void CheckFinished();
+    void Request(std::string_view eventName);
+    int ResolveTransition(std::string_view eventName) const;
+    // Runs pending transitions and deferred stops or restarts until none is left.
+    void Settle();
+    void Halt();
+    [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0 || deferred_ != Deferred::None; }
+    // Runs one hook of an action; what it throws is logged and finishes the action.
+    void CallHook(Action& action, void (Action::*hook)(), const char* hookName);
+    [[nodiscard]] std::string Describe() const;
+
+    std::shared_ptr<const MachineDefinition> definition_;
+    std::shared_ptr<MachineLibrary> library_;
+    Ref<GameObject> owner_;
+    Variables variables_;
+    Variables noGlobals_;  // stands in for the library's globals when the machine has no library
+    std::vector<std::unique_ptr<State>> states_;
+    bool manualUpdate_ = true;
+
+    Status status_ = Status::Stopped;
+    int current_ = -1;
+    std::size_t entered_ = 0;  // actions of the current state entered in this visit
+    bool finishedSent_ = false;
+    int pendingTarget_ = -1;
+    Deferred deferred_ = Deferred::None;
+    int deferredState_ = -1;  // restart target; -1 arms the start state
+    int hookDepth_ = 0;
+    bool exiting_ = false;
+    int transitionsThisStep_ = 0;
+    std::vector<std::string> nextStepEvents_;
+};
+
+}  // namespace platform::fsm

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/fsm/Machine.h"
+#include "platform/objects/Cloneable.h"
+
+namespace platform::fsm {
+
+class MachineLibrary;
+struct MachineDefinition;
+
+// A state machine on a scene object. Its enabled flag is the machine's: enabling arms the machine (the
+// next step or event enters the start state), disabling stops it. In automatic mode (manual update off)
+// the component steps the machine once per frame; in manual mode the owner calls Step.
+// The machine is made from the definition when first asked for; a component without a definition (its
+// file was refused) has none.
+class MachineComponent : public Cloneable<MachineComponent> {
+  public:
+    MachineComponent() = default;
+    MachineComponent(std::shared_ptr<MachineLibrary> library,
+                     std::shared_ptr<const MachineDefinition> definition);
+    // Copies the definition and the update mode; the copy makes its own machine.
+    MachineComponent(const MachineComponent& other);
+
+    void SetDefinition(std::shared_ptr<MachineLibrary> library,
+                       std::shared_ptr<const MachineDefinition> definition);
+    // The manual-update flag given to the machine when it is made (the machine's own flag afterwards).
+    void SetManualUpdate(bool manual);
+
+    [[nodiscard]] Machine* GetMachine();
+    [[nodiscard]] const Machine* GetMachine() const {
+        return const_cast<MachineComponent*>(this)->GetMachine();
+    }
+
+    // One step of the machine.
+    void Step();
+    void SendEvent(std::string_view eventName);
+    // Enables the component and starts the machine in that state at once (false without such a state).
+    bool StartInState(std::string_view stateName);
+
+    [[nodiscard]] std::string TypeName() const override { return "MachineComponent"; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    std::shared_ptr<MachineLibrary> library_;
+    std::shared_ptr<const MachineDefinition> definition_;
+    std::unique_ptr<Machine> machine_;
+    bool manualUpdate_ = true;
+};
+
+}  // namespace platform::fsm

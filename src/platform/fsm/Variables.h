@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/fsm/Variable.h"
+#include "platform/fsm/VariableKind.h"
+
+namespace platform::fsm {
+
+// A set of named, typed variables. A name is unique across kinds; a lookup names the kind as well, and a
+// name held by another kind answers none.
+class Variables {
+  public:
+    Variables() = default;
+    // Copies hold their own variables (with the same values), never the source's.
+    Variables(const Variables& other);
+    Variables& operator=(const Variables& other);
+    Variables(Variables&&) noexcept = default;
+    Variables& operator=(Variables&&) noexcept = default;
+
+    template <class T>
+    [[nodiscard]] std::shared_ptr<Variable<T>> Find(std::string_view name) const {
+        for (const auto& variable : List<T>()) {
+            if (variable->name == name) return variable;
+        }
+        return nullptr;
+    }
+
+    // Adds a variable; none when the name is already taken (by any kind).
+    template <class T>
+    std::shared_ptr<Variable<T>> Add(std::string name, T value) {
+        if (KindOf(name)) return nullptr;
+        auto variable = std::make_shared<Variable<T>>(std::move(name), std::move(value));
+        List<T>().push_back(variable);
+        return variable;
+    }
+
+    // The kind of the variable of that name, if any.
+    [[nodiscard]] std::optional<VariableKind> KindOf(std::string_view name) const;
+
+    template <class T>
+    [[nodiscard]] const std::vector<std::shared_ptr<Variable<T>>>& List() const {
+        return std::get<std::vector<std::shared_ptr<Variable<T>>>>(lists_);
+    }
+
+  private:
+    template <class T>
+    std::vector<std::shared_ptr<Variable<T>>>& List() {
+        return std::get<std::vector<std::shared_ptr<Variable<T>>>>(lists_);
+    }
+
+    template <class T>
+    using ListOf = std::vector<std::shared_ptr<Variable<T>>>;
+    std::tuple<ListOf<int>, ListOf<float>, ListOf<bool>, ListOf<std::string>, ListOf<Vector2>,
+               ListOf<Vector3>, ListOf<Quaternion>, ListOf<Ref<GameObject>>>
+        lists_;
+};
+
+}  // namespace platform::fsm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/fsm/Action.h"
+#include "platform/fsm/ParamVisitor.h"
+#include "platform/values/Random.h"
+
+namespace platform::fsm::actions {
+
+// Random branch: sends one of `events`, each as likely, and finishes. No events: just finishes.
+class RandomEvent : public Action {
+  public:
+    RandomEvent();
+
+    std::vector<std::string> events;
+
+    void Describe(ParamVisitor& v) override { v("events", events); }
+    void OnEnter() override;
+
+  private:
+    Random random_;
+};
+
+}  // namespace platform::fsm::actions

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/fsm/Action.h"
+#include "platform/fsm/ParamVisitor.h"
+
+namespace platform::fsm::actions {
+
+// Registered as "SendEvent": sends `sendEvent` to its machine on entry, or at the machine's next step when
+// `nextFrame`; finishes at once.
+class SendEventAction : public Action {
+  public:
+    EventParam sendEvent;
+    BoolParam nextFrame;
+
+    void Describe(ParamVisitor& v) override {
+        v("sendEvent", sendEvent);
+        v("nextFrame", nextFrame);
+    }
+    void OnEnter() override;
+};
+
+}  // namespace platform::fsm::actions

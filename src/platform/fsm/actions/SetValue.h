@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/fsm/Action.h"
+#include "platform/fsm/ParamVisitor.h"
+
+namespace platform::fsm::actions {
+
+// Stores `value` into the variable that `variable` references; once on entry, or on every step when
+// `everyFrame`. Registered as "SetIntValue", "SetFloatValue", "SetBoolValue" and "SetStringValue".
+template <class T>
+class SetValue : public Action {
+  public:
+    Param<T> variable;
+    Param<T> value;
+    BoolParam everyFrame;
+
+    void Describe(ParamVisitor& v) override {
+        v("variable", variable);
+        v("value", value);
+        v("everyFrame", everyFrame);
+    }
+    void OnEnter() override {
+        variable.SetValue(value.Value());
+        if (!everyFrame.Value()) Finish();
+    }
+    void OnUpdate() override { variable.SetValue(value.Value()); }
+};
+
+using SetIntValue = SetValue<int>;
+using SetFloatValue = SetValue<float>;
+using SetBoolValue = SetValue<bool>;
+using SetStringValue = SetValue<std::string>;
+
+}  // namespace platform::fsm::actions

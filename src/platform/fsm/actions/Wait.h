@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/fsm/Action.h"
+#include "platform/fsm/ParamVisitor.h"
+
+namespace platform::fsm::actions {
+
+// Waits `time` seconds of frame time (real time when `realTime`), then finishes and sends `finishEvent`.
+// Time is counted per step of the machine, from the step after the state was entered.
+class Wait : public Action {
+  public:
+    FloatParam time;
+    BoolParam realTime;
+    EventParam finishEvent;
+
+    void Describe(ParamVisitor& v) override {
+        v("time", time);
+        v("realTime", realTime);
+        v("finishEvent", finishEvent);
+    }
+    void OnEnter() override;
+    void OnUpdate() override;
+
+  private:
+    void Done();
+
+    float elapsed_ = 0.0f;
+};
+
+}  // namespace platform::fsm::actions

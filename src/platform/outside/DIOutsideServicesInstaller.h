@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace platform::outside {
+
+// Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in) as single
+// instances under their interfaces and their own types, so tests and debug tools can read what they got.
+class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>, public Installer {
+  public:
+    void InstallBindings(DiContainer& container) override;
+    [[nodiscard]] std::string TypeName() const override { return "DIOutsideServicesInstaller"; }
+};
+
+}  // namespace platform::outside

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace salon::game {
+
+// Registers every scene component type the game's scenes use beyond the kernel's: the server layer, the
+// platform services, the asset chain and the user interface. The game and its tests boot through it.
+void RegisterGameComponents(platform::ComponentRegistry& registry);
+
+}  // namespace salon::game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "services/analytics/FunnelSettings.h"
+
+namespace services::analytics {
+
+// Binds the funnel settings and FunnelSystem (as IFunnelSystem and itself), both single.
+class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>, public platform::Installer {
+  public:
+    std::shared_ptr<FunnelSettings> _settings;
+
+    void InstallBindings(platform::DiContainer& container) override;
+    [[nodiscard]] std::string TypeName() const override { return "FunnelSystemInstaller"; }
+};
+
+}  // namespace services::analytics

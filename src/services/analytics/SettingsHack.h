@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/analytics_events/AnalyticsSettings.h"
+#include "platform/objects/Cloneable.h"
+
+namespace services::analytics {
+
+// Scene component that only holds an analytics settings asset, which overrides the installer's own in
+// editor and debug builds.
+class SettingsHack : public platform::Cloneable<SettingsHack> {
+  public:
+    std::shared_ptr<core::analytics_events::AnalyticsSettings> analyticsSettings;
+
+    [[nodiscard]] std::string TypeName() const override { return "SettingsHack"; }
+};
+
+}  // namespace services::analytics

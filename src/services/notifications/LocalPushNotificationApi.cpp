@@ -1,0 +1,297 @@
+#include "services/notifications/LocalPushNotificationApi.h"
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/messaging/EventRequestToken.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/LoginOkEvent.h"
+#include "data/account/UserModel.h"
+#include "platform/device/SystemDeviceClock.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/outside/INotificationsPackage.h"
+#include "platform/outside/IPushMessagingSdk.h"
+#include "services/notifications/LocalPushNotificationGenerator.h"
+
+namespace services::notifications {
+
+using core::messaging::EventRequestToken;
+using core::messaging::LoginOkEvent;
+using core::messaging::MessageHandler;
+using platform::DateTime;
+using platform::outside::LocalNotification;
+using platform::outside::NotificationChannel;
+
+bool LocalPushNotificationApi::notificationsSent_ = false;
+
+namespace {
+
+std::string DateText(DateTime date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.Year(), date.Month(), date.Day(),
+                  date.Hour(), date.Minute(), date.Second());
+    return text;
+}
+
+// The data text of an opened notification as entries; what is not a JSON object of texts gives none.
+std::map<std::string, std::string> ReadData(const std::string& data) {
+    std::map<std::string, std::string> entries;
+    if (data.empty()) return entries;
+    const auto document = nlohmann::json::parse(data, nullptr, false);
+    if (!document.is_object()) {
+        platform::Log::Warning(std::string(LocalPushNotificationApi::kLogTag) +
+                               "The opened notification's data is not a JSON object: " + data);
+        return entries;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) entries.emplace(key, value.get<std::string>());
+    }
+    return entries;
+}
+
+}  // namespace
+
+NotificationChannel LocalPushNotificationApi::DefaultChannel() {
+    NotificationChannel channel;
+    channel.id = "DEFAULT";
+    channel.name = "Default Game Channel";
+    channel.description = "Generic notifications";
+    channel.style = NotificationChannel::Style::Popup;
+    channel.privacy = NotificationChannel::Privacy::Public;
+    channel.showsBadge = true;
+    channel.showLights = false;
+    channel.vibrates = true;
+    channel.priority = NotificationChannel::Priority::Normal;
+    return channel;
+}
+
+void LocalPushNotificationApi::InstallBindings(platform::DiContainer& container) {
+    container.Bind<LocalPushNotificationApi>().FromInstance(
+        std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this()));
+}
+
+void LocalPushNotificationApi::Inject(platform::DiContainer& container) {
+    _userModel = container.Resolve<data::account::UserModel>();
+    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    _notificationsPackage = container.Resolve<platform::outside::INotificationsPackage>();
+    _pushSdk = container.Resolve<platform::outside::IPushMessagingSdk>();
+    _localization = container.TryResolve<platform::Localization>();
+    _deviceClock = container.TryResolve<platform::IDeviceClock>();
+    if (!_deviceClock) _deviceClock = std::make_shared<platform::SystemDeviceClock>();
+    _tokenUploader.Inject(container);
+}
+
+void LocalPushNotificationApi::SubscribeNotificationGenerator(
+    const platform::Ref<LocalPushNotificationGenerator>& generator) {
+    notificacionGenerators.push_back(generator);
+    const auto target = generator.Get();
+    platform::Log::Info(std::string(kLogTag) + "Notification generator subscribed: " +
+                        (target ? target->name() : std::string("<none>")));
+}
+
+void LocalPushNotificationApi::UnsubscribeNotificationGenerator(
+    const platform::Ref<LocalPushNotificationGenerator>& generator) {
+    for (auto it = notificacionGenerators.begin(); it != notificacionGenerators.end(); ++it) {
+        if (*it == generator) {
+            notificacionGenerators.erase(it);
+            break;
+        }
+    }
+    const auto target = generator.Get();
+    platform::Log::Info(std::string(kLogTag) + "Notification generator unsubscribed: " +
+                        (target ? target->name() : std::string("<none>")));
+}
+
+void LocalPushNotificationApi::Start() {
+    if (_initialized) return;
+    _initialized = true;
+    _pushInitialized = false;
+    _analytics = std::make_unique<LocalPushNotificationAnalytics>(_analyticsProvider);
+    if (_notificationsPackage) {
+        _manager = _notificationsPackage->CreateManager(platform::outside::NotificationsManagerSettings{});
+    } else {
+        platform::Log::Error(std::string(kLogTag) +
+                             "No local-notifications package: nothing will be scheduled");
+    }
+    if (_manager && !_manager->Initialized()) _manager->Initialize({DefaultChannel()});
+    ReportClick();
+    SubscribeToBus();
+    CancelNotifications();
+}
+
+void LocalPushNotificationApi::Update() {
+    if (_manager) _manager->Update();
+}
+
+void LocalPushNotificationApi::OnApplicationFocus(bool focused) {
+    if (!_initialized) return;
+    ReportClick();
+    RefreshNotifications(!focused);
+    if (_manager) _manager->OnFocusChanged(focused);
+}
+
+void LocalPushNotificationApi::OnApplicationQuit() {
+    RefreshNotifications(true);
+    if (_manager) _manager->OnFocusChanged(false);
+}
+
+void LocalPushNotificationApi::OnDestroy() {
+    if (_manager) _manager->Destroy();
+    _manager.reset();
+    _analytics.reset();
+    _pushHook.Unhook();
+    _pushInitialized = false;
+    UnsubscribeFromBus();
+}
+
+void LocalPushNotificationApi::ReportClick() {
+    if (!_manager) return;
+    const auto opened = _manager->GetLastNotification();
+    if (!opened) return;
+    const auto data = ReadData(opened->data);
+    platform::Log::Info(std::string(kLogTag) + "Opened from notification: " + opened->title +
+                        " data: " + opened->data);
+    if (_analytics) _analytics->TrackClick(data);
+}
+
+void LocalPushNotificationApi::RefreshNotifications(bool send) {
+    platform::Log::Info(std::string(kLogTag) + "RefreshNotifications");
+    if (send) {
+        if (notificationsSent_) return;
+        notificationsSent_ = true;
+        SendNotifications();
+    } else if (notificationsSent_) {
+        notificationsSent_ = false;
+        CancelNotifications();
+    }
+}
+
+void LocalPushNotificationApi::CancelNotifications() {
+    platform::Log::Info(std::string(kLogTag) + "Canceling previous scheduled notifications.");
+    if (!_manager || !_manager->Initialized()) return;
+    _manager->CancelAllNotifications();
+    _manager->DismissAllNotifications();
+}
+
+void LocalPushNotificationApi::SendNotifications() {
+    std::vector<LocalNotification> notifications;
+    CollectReminders(notifications);
+    CollectGenerated(notifications);
+    for (auto& notification : notifications) {
+        notification.smallIcon = iconSmall;
+        notification.largeIcon = iconLarge;
+        Schedule(std::move(notification));
+    }
+}
+
+// Reminders are not moved out of the quiet hours: they fall at the hour the player left or chose.
+void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& out) const {
+    const DateTime localNow = _deviceClock->LocalNow();
+    const auto* engine = GetEngine();
+    const bool development = engine != nullptr && engine->application().build().isDevelopmentBuild;
+    for (const auto& reminder : playNotifications) {
+        LocalNotification notification;
+        notification.title = Localize(reminder.titleKey);
+        notification.subtitle = Localize(reminder.tickerKey);
+        notification.deliveryTime = development ? localNow.AddMinutes(reminder.daysWithoutPlaying)
+                                                : localNow.AddDays(reminder.daysWithoutPlaying);
+        out.push_back(std::move(notification));
+    }
+    if (!_userModel || _userModel->first_session <= 0) return;
+    const DateTime registered =
+        _deviceClock->ToLocalTime(DateTime::FromUnixSeconds(_userModel->first_session));
+    for (const auto& reminder : wakeUpNotifications) {
+        const DateTime delivery =
+            registered.AddDays(reminder.daysFromRegister).Date().AddHours(reminder.hour);
+        if (delivery <= localNow) continue;
+        LocalNotification notification;
+        notification.title = Localize(reminder.titleKey);
+        notification.subtitle = Localize(reminder.tickerKey);
+        notification.deliveryTime = delivery;
+        out.push_back(std::move(notification));
+    }
+}
+
+void LocalPushNotificationApi::CollectGenerated(std::vector<LocalNotification>& out) const {
+    for (const auto& entry : notificacionGenerators) {
+        const auto generator = entry.Get();
+        if (!generator) continue;
+        std::vector<PendingNotification> pending;
+        try {
+            pending = generator->GenerateNotifications();
+        } catch (const std::exception& error) {
+            // One faulty generator must not cost the player every other notification.
+            platform::Log::Exception(std::string(kLogTag) + "Generator " + generator->name() +
+                                     " failed: " + error.what());
+            continue;
+        }
+        for (const auto& item : pending) {
+            LocalNotification notification;
+            notification.title = item.title;
+            notification.subtitle = item.subTitle;
+            notification.deliveryTime = item.date;
+            notification.data =
+                nlohmann::json{{LocalPushNotificationAnalytics::TRACKING_ID, item.trackingType}}.dump();
+            out.push_back(std::move(notification));
+        }
+    }
+}
+
+int LocalPushNotificationApi::Schedule(LocalNotification notification) {
+    if (!_manager || !_manager->Initialized()) return -1;
+    platform::Log::Info(std::string(kLogTag) + "Scheduling notification " + notification.title + " at " +
+                        DateText(notification.deliveryTime));
+    const int id = _manager->Schedule(notification);
+    platform::Log::Info(std::string(kLogTag) + "Scheduled notification id " + std::to_string(id));
+    return id;
+}
+
+std::string LocalPushNotificationApi::Localize(const std::string& key) const {
+    return _localization ? _localization->Get(key, kSheet) : key;
+}
+
+void LocalPushNotificationApi::SubscribeToBus() {
+    if (!_messageBus || _subscribed) return;
+    const std::weak_ptr<LocalPushNotificationApi> self =
+        std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this());
+    _loginOkSubscription = _messageBus->Subscribe<LoginOkEvent>(
+        MessageHandler<LoginOkEvent>(self, &LocalPushNotificationApi::InitializePushManager));
+    _requestTokenSubscription = _messageBus->Subscribe<EventRequestToken>(
+        MessageHandler<EventRequestToken>(self, &LocalPushNotificationApi::InitializePushManager));
+    _subscribed = true;
+}
+
+void LocalPushNotificationApi::UnsubscribeFromBus() {
+    if (!_messageBus || !_subscribed) return;
+    _subscribed = false;
+    _loginOkSubscription.Unsubscribe();
+    _requestTokenSubscription.Unsubscribe();
+}
+
+void LocalPushNotificationApi::InitializePushManager(const core::messaging::IMessageBusEvent&) {
+    if (_pushInitialized) return;
+    _pushInitialized = _pushHook.Hook(
+        _pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
+        [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
+        std::string(kLogTag) + "Push messaging could not be hooked: ");
+}
+
+void LocalPushNotificationApi::OnTokenReceived(const std::string& token) {
+    // The token itself stays out of the log: it lets anyone with the sender's key reach this device.
+    platform::Log::Info(std::string(kLogTag) + "Received a registration token");
+    _tokenUploader.OnTokenReceived(token, *this);
+}
+
+void LocalPushNotificationApi::OnMessageReceived(const platform::outside::PushMessage& message) {
+    platform::Log::Info(std::string(kLogTag) + "Received a new message from: " + message.from);
+}
+
+}  // namespace services::notifications

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/messaging/SubscriptionSlot.h"
+#include "platform/di/Installer.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+#include "platform/outside/LocalNotification.h"
+#include "platform/outside/NotificationChannel.h"
+#include "services/notifications/LocalPushNotificationAnalytics.h"
+#include "services/notifications/PlayNotification.h"
+#include "services/notifications/PushHandlerHook.h"
+#include "services/notifications/PushTokenUploader.h"
+#include "services/notifications/WakeUpNotification.h"
+
+namespace platform {
+class IDeviceClock;
+class Localization;
+namespace outside {
+class INotificationsManager;
+class INotificationsPackage;
+class IPushMessagingSdk;
+struct PushMessage;
+}  // namespace outside
+}  // namespace platform
+namespace core::analytics_events {
+class IAnalyticsProvider;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+struct IMessageBusEvent;
+}  // namespace core::messaging
+namespace data::account {
+class UserModel;
+}
+
+namespace services::notifications {
+
+class LocalPushNotificationGenerator;
+
+// The game's local notifications. They exist only while the game is not in front: everything is scheduled
+// at once when the player leaves (focus lost or quit) and withdrawn when the player comes back. What is
+// scheduled: the come-back-and-play reminders, the wake-up reminders counted from registration, and what
+// the registered generators produce. Opening the app from a generated notification reports its tracking
+// type. The component also uploads new push tokens, by the same rule as the push messaging controller.
+//
+// Placed in the boot scene; the kernel installer has it bind itself.
+class LocalPushNotificationApi : public platform::Component, public platform::Installer {
+  public:
+    static constexpr const char* kSheet = "NATIVE";
+    static constexpr const char* kLogTag = "#LocalPush# ";
+
+    // --- scene settings ---
+    std::string iconSmall = "icon_small";
+    std::string iconLarge = "icon_large";
+    std::vector<PlayNotification> playNotifications;
+    std::vector<WakeUpNotification> wakeUpNotifications;
+
+    // The one channel every notification goes to.
+    [[nodiscard]] static platform::outside::NotificationChannel DefaultChannel();
+
+    // Notifications are scheduled now; shared by every instance, so a new component after a scene change
+    // does not schedule twice.
+    [[nodiscard]] static bool notificationsSent() { return notificationsSent_; }
+    static void SetNotificationsSent(bool sent) { notificationsSent_ = sent; }
+
+    void InstallBindings(platform::DiContainer& container) override;
+    void Inject(platform::DiContainer& container) override;
+
+    // In registration order; a generator may be registered more than once.
+    void SubscribeNotificationGenerator(const platform::Ref<LocalPushNotificationGenerator>& generator);
+    // Removes the first registration of the generator.
+    void UnsubscribeNotificationGenerator(const platform::Ref<LocalPushNotificationGenerator>& generator);
+
+    [[nodiscard]] const std::shared_ptr<platform::outside::INotificationsManager>& Manager() const {
+        return _manager;
+    }
+    [[nodiscard]] bool initialized() const { return _initialized; }
+    [[nodiscard]] bool pushInitialized() const { return _pushInitialized; }
+
+    // send: schedule unless already scheduled; otherwise withdraw what is scheduled.
+    void RefreshNotifications(bool send);
+    // Hooks the push token and message handlers once (LoginOkEvent, EventRequestToken).
+    void InitializePushManager(const core::messaging::IMessageBusEvent& event);
+
+    [[nodiscard]] std::string TypeName() const override { return "LocalPushNotificationApi"; }
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+  private:
+    void ReportClick();
+    void CancelNotifications();
+    void SendNotifications();
+    void CollectReminders(std::vector<platform::outside::LocalNotification>& out) const;
+    void CollectGenerated(std::vector<platform::outside::LocalNotification>& out) const;
+    int Schedule(platform::outside::LocalNotification notification);
+    [[nodiscard]] std::string Localize(const std::string& key) const;
+    void SubscribeToBus();
+    void UnsubscribeFromBus();
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const platform::outside::PushMessage& message);
+
+    static bool notificationsSent_;
+
+    bool _initialized = false;
+    bool _pushInitialized = false;
+    std::shared_ptr<platform::outside::INotificationsManager> _manager;
+    std::unique_ptr<LocalPushNotificationAnalytics> _analytics;
+    std::vector<platform::Ref<LocalPushNotificationGenerator>> notificacionGenerators;
+    PushTokenUploader _tokenUploader;
+    PushHandlerHook _pushHook;
+
+    std::shared_ptr<const data::account::UserModel> _userModel;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<platform::outside::INotificationsPackage> _notificationsPackage;
+    std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
+    std::shared_ptr<const platform::Localization> _localization;
+    std::shared_ptr<const platform::IDeviceClock> _deviceClock;
+    bool _subscribed = false;
+    core::messaging::SubscriptionSlot _loginOkSubscription;
+    core::messaging::SubscriptionSlot _requestTokenSubscription;
+};
+
+}  // namespace services::notifications

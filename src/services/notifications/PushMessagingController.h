@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/messaging/SubscriptionSlot.h"
+#include "platform/objects/Component.h"
+#include "platform/outside/IPushMessagingSdk.h"
+#include "services/notifications/PushHandlerHook.h"
+#include "services/notifications/PushTokenUploader.h"
+
+namespace platform {
+struct DeviceInfo;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+struct IMessageBusEvent;
+}  // namespace core::messaging
+
+namespace services::notifications {
+
+// Connects the game to the push messaging SDK. Initialize checks the SDK's dependencies and then sets up
+// the messaging platform's analytics (collection on, the sign-up method, the device as user id, a login
+// event); from the first LoginOkEvent or EventRequestToken on it listens for push tokens and uploads a new
+// one to the server (PushTokenUploader). A scene component that survives scene loads once initialised.
+class PushMessagingController : public platform::Component {
+  public:
+    static constexpr const char* kLogTag = "#PushMessaging# ";
+    static constexpr const char* kSignUpMethod = "Google";
+
+    void Inject(platform::DiContainer& container) override;
+
+    // `next` runs once the SDK is available. When it is not, the error is logged, `next` never runs and
+    // `unavailable` runs instead (when given).
+    void Initialize(std::function<void()> next, std::function<void()> unavailable = {});
+    // Ends the bus subscriptions; the SDK handlers stay until the component is destroyed.
+    void Dispose();
+
+    void InitializePushManager(const core::messaging::IMessageBusEvent& event);
+    [[nodiscard]] bool initialized() const { return _pushHook.IsHooked(); }
+
+    [[nodiscard]] std::string TypeName() const override { return "PushMessagingController"; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void OnDependenciesChecked(platform::outside::PushDependencyStatus status,
+                               const std::function<void()>& next, const std::function<void()>& unavailable);
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const platform::outside::PushMessage& message);
+
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
+    std::shared_ptr<const platform::DeviceInfo> _deviceInfo;
+    // Kept while the SDK is in use; nothing reads it.
+    std::shared_ptr<const platform::outside::IPushMessagingSdk::App> _app;
+    PushTokenUploader _tokenUploader;
+    PushHandlerHook _pushHook;
+    bool _subscribed = false;
+    core::messaging::SubscriptionSlot _loginOkSubscription;
+    core::messaging::SubscriptionSlot _requestTokenSubscription;
+};
+
+}  // namespace services::notifications

@@ -1,0 +1,17 @@
+#include "services/notifications/PushMessagingInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "services/notifications/PushMessagingController.h"
+
+namespace services::notifications {
+
+void PushMessagingInstaller::InstallBindings(platform::DiContainer& container) {
+    if (const auto instance = controller.Get()) {
+        container.Bind<PushMessagingController>().FromInstance(instance);
+    } else {
+        platform::Log::Error("#PushMessaging# PushMessagingInstaller has no PushMessagingController to bind");
+    }
+}
+
+}  // namespace services::notifications

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "services/signin/AuthenticationReport.h"
+#include "services/signin/IAuthenticationSystem.h"
+
+namespace services::signin {
+
+// Sign-in while developing: succeeds exactly when the forced social flag is set.
+class EditorAuthenticationSystem final : public IAuthenticationSystem {
+  public:
+    explicit EditorAuthenticationSystem(std::shared_ptr<platform::IPreferences> preferences);
+
+    [[nodiscard]] std::string SocialNetworkName() const override { return "Editor"; }
+    void Authenticate(OnSucceed onSucceed, OnError onError) override;
+    [[nodiscard]] bool IsAuthenticated() const override { return _forceEditorSocial && authenticated_; }
+    [[nodiscard]] std::optional<std::string> GetUserId() const override;
+    void SignOff() override { authenticated_ = false; }
+
+    bool _forceEditorSocial = false;
+    std::string _forcedEditorSocialUserId = "forcedSocialUserId000001";
+
+  private:
+    AuthenticationReport report_;
+    bool authenticated_ = false;
+    OnSucceed onAuthenticationSucceed_;
+    OnError onAuthenticationError_;
+};
+
+}  // namespace services::signin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace services::support {
+
+// Binds IHelpProviderService to SupportDeskProvider and IHelpSystem to SupportDeskSystem, both single and
+// made when first asked for. The provider's settings asset is loaded then.
+class SupportDeskInstaller : public platform::Cloneable<SupportDeskInstaller>, public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "SupportDeskInstaller"; }
+};
+
+}  // namespace services::support

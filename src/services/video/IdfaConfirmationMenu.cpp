@@ -1,0 +1,49 @@
+#include "services/video/IdfaConfirmationMenu.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+
+namespace services::video {
+
+namespace {
+
+platform::Ref<IdfaConfirmationMenu>& LiveInstance() {
+    static platform::Ref<IdfaConfirmationMenu> instance;
+    return instance;
+}
+
+}  // namespace
+
+platform::Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() { return LiveInstance(); }
+
+void IdfaConfirmationMenu::Awake() {
+    LiveInstance() = std::static_pointer_cast<IdfaConfirmationMenu>(shared_from_this());
+    if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
+    Hide();
+}
+
+void IdfaConfirmationMenu::OnDestroy() {
+    if (LiveInstance().Get().get() == this) LiveInstance() = {};
+}
+
+void IdfaConfirmationMenu::Show() {
+    shown_ = true;
+    SetPanelActive(true);
+}
+
+void IdfaConfirmationMenu::Hide() {
+    // Hiding drops the button's listener with it.
+    shown_ = false;
+    SetPanelActive(false);
+}
+
+void IdfaConfirmationMenu::OnButtonClicked() {
+    if (shown_ && _callback) _callback();
+}
+
+void IdfaConfirmationMenu::SetPanelActive(bool active) {
+    if (const auto background = _background.Get()) background->SetActive(active);
+    if (const auto content = _content.Get()) content->SetActive(active);
+}
+
+}  // namespace services::video

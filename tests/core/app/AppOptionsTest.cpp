@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/AppOptions.h"
+
+namespace core::app {
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        std::optional<double> seconds;
+        std::string dataDir;  // empty: the default folder
+        bool taskLogs;
+        bool help;
+        std::string error;  // part of the message when refused
+    };
+    const std::vector<Case> cases = {
+        {{}, true, std::nullopt, "", false, false, ""},
+        {{"--seconds", "2.5", "--task-logs"}, true, 2.5, "", true, false, ""},
+        {{"--seconds", "0"}, true, 0.0, "", false, false, ""},
+        {{"--data-dir", "/tmp/salon-x", "--help"}, true, std::nullopt, "/tmp/salon-x", false, true, ""},
+        {{"-h"}, true, std::nullopt, "", false, true, ""},
+        {{"--seconds"}, false, std::nullopt, "", false, false, "--seconds needs a number of seconds"},
+        {{"--seconds", "-1"}, false, std::nullopt, "", false, false, "non-negative number, not \"-1\""},
+        {{"--seconds", "1x"}, false, std::nullopt, "", false, false, "not \"1x\""},
+        {{"--seconds", "inf"}, false, std::nullopt, "", false, false, "not \"inf\""},
+        {{"--seconds", "nan"}, false, std::nullopt, "", false, false, "not \"nan\""},
+        {{"--data-dir"}, false, std::nullopt, "", false, false, "--data-dir needs a folder"},
+        {{"--data-dir", ""}, false, std::nullopt, "", false, false, "--data-dir needs a folder"},
+        {{"--fast"}, false, std::nullopt, "", false, false, "unknown option \"--fast\""},
+    };
+    for (const auto& row : cases) {
+        std::string joined;
+        for (const auto& arg : row.args) joined += arg + " ";
+        SCOPED_TRACE(joined);
+        std::string error;
+        const auto options = ParseOptions(row.args, error);
+        ASSERT_EQ(options.has_value(), row.accepted);
+        if (!options) {
+            EXPECT_NE(error.find(row.error), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(options->seconds, row.seconds);
+        EXPECT_EQ(options->dataDir,
+                  row.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(row.dataDir));
+        EXPECT_EQ(options->taskLogs, row.taskLogs);
+        EXPECT_EQ(options->help, row.help);
+    }
+}
+
+// Sets (or clears, for null) an environment variable while alive.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+TEST(AppOptionsTest, DefaultDataFolderFollowsXdgThenHomeThenTheWorkingFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/xdg", "/home/p", "/xdg/salon"},
+        {"relative", "/home/p", "/home/p/.local/share/salon"},  // a relative XDG folder does not count
+        {nullptr, "/home/p", "/home/p/.local/share/salon"},
+        {nullptr, nullptr, std::filesystem::current_path() / "salon-data"},
+        {nullptr, "", std::filesystem::current_path() / "salon-data"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.expected.string());
+        const ScopedEnv xdg("XDG_DATA_HOME", row.xdg);
+        const ScopedEnv home("HOME", row.home);
+        EXPECT_EQ(DefaultDataDir(), row.expected);
+    }
+}
+
+}  // namespace
+}  // namespace core::app

@@ -1,0 +1,57 @@
+// The game-data document shipped with the application and its packaged snapshot.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/gamedata/StaticModelRig.h"
+#include "platform/assets/Resources.h"
+#include "platform/crypto/Digest.h"
+#include "platform/log/LogCapture.h"
+
+namespace data::gamedata {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(PackagedGameData, EveryDocumentHasItsSnapshotAndReadsWhole) {
+    const std::filesystem::path assets = platform::Resources::Root();
+    int documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "gamedata")) {
+        if (entry.path().extension() != ".json") continue;
+        ++documents;
+        const std::string name = entry.path().stem().string();
+        const std::string text = ReadAll(entry.path());
+        const std::string md5 = platform::Digest::Md5Hex(text);
+        SCOPED_TRACE(name);
+        const auto snapshot = assets / "data_bundles" / (name + "-" + md5 + ".json");
+        ASSERT_TRUE(std::filesystem::exists(snapshot)) << "run scripts/package-gamedata.sh";
+        EXPECT_EQ(ReadAll(snapshot), text);
+
+        datatest::StaticModelRig<> rig;
+        platform::LogCapture log;
+        ASSERT_TRUE(rig.model->UseBundleInCache(rig.target, name, md5));
+        EXPECT_TRUE(log.Contains("Using GameData from file cache! " + name));
+        EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Warning), 0);
+        EXPECT_EQ(rig.model->GetPremiumResourceId(), "gems");
+        EXPECT_NE(rig.model->GetConfiguration(), nullptr);
+    }
+    EXPECT_GE(documents, 1);
+
+    // No snapshot is left behind without its document.
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "data_bundles")) {
+        const std::string stem = entry.path().stem().string();
+        const auto dash = stem.rfind('-');
+        ASSERT_NE(dash, std::string::npos) << stem;
+        EXPECT_TRUE(std::filesystem::exists(assets / "gamedata" / (stem.substr(0, dash) + ".json"))) << stem;
+    }
+}
+
+}  // namespace
+}  // namespace data::gamedata

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/zones/BuildJobController.h"
+
+namespace modules::zones {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct RecordingListener : Secondary::IBuildJobListener {
+    void OnBuildJobStarted() override { heard.push_back("started"); }
+    void OnBuildJobUpdated(float progress) override {
+        heard.push_back("updated " + std::to_string(progress).substr(0, 4));
+    }
+    void OnBuildJobSpeedChanged(int level) override { heard.push_back("speed " + std::to_string(level)); }
+    void OnBuildJobFinished() override { heard.push_back("finished"); }
+    Lines heard;
+};
+
+struct FixedBonus : Secondary::IBuildJobBonusProvider {
+    explicit FixedBonus(float b) : bonus(b) {}
+    float Bonus() const override { return bonus; }
+    float bonus;
+};
+
+TEST(BuildJobControllerTest, SpeedLevelsScaleTheRealDuration) {
+    auto listener = std::make_shared<RecordingListener>();
+    BuildJobController job({1, 2, 4}, 60, listener);
+    job.StartJob();
+    job.SpeedUp();
+    job.SpeedUp();
+    EXPECT_EQ(job.SpeedLevel(), 2);
+    EXPECT_FLOAT_EQ(job.Duration(), 15);
+    for (int i = 0; i < 5; ++i) job.Tick(1.0f);
+    EXPECT_FLOAT_EQ(job.TimeElapsed(), 20);
+    EXPECT_FLOAT_EQ(job.RemainingDuration(), 10);
+    EXPECT_FLOAT_EQ(job.OriginalDuration(), 60);
+    EXPECT_EQ(listener->heard[0], "started");
+    EXPECT_EQ(listener->heard[1], "speed 1");
+    EXPECT_EQ(listener->heard[2], "speed 2");
+}
+
+TEST(BuildJobControllerTest, SpeedLevelIsHeldToTheTableAndReportedEvenWhenUnchanged) {
+    auto listener = std::make_shared<RecordingListener>();
+    BuildJobController job({1, 2}, 10, listener);
+    job.SpeedDown();  // not running: the level still changes and is reported
+    job.SetSpeedLevel(5);
+    job.SpeedUp();
+    EXPECT_EQ(listener->heard, (Lines{"speed 0", "speed 1", "speed 1"}));
+    job.SetSpeedLevelSilently(7);  // unchecked: reads as the nearest entry
+    EXPECT_FLOAT_EQ(job.SpeedFactor(), 2);
+}
+
+TEST(BuildJobControllerTest, TheTickThatReachesTheDurationFinishesWithoutAnUpdate) {
+    auto listener = std::make_shared<RecordingListener>();
+    BuildJobController job({1}, 2, listener);
+    job.StartJob();
+    job.Tick(1.5f);
+    job.Tick(1.0f);
+    job.Tick(1.0f);  // no longer working
+    EXPECT_EQ(listener->heard, (Lines{"started", "updated 0.75", "finished"}));
+    EXPECT_FALSE(job.IsWorking());
+    EXPECT_EQ(job.SpeedLevel(), 0);
+    job.SpeedUp();  // the listener was dropped at the finish
+    EXPECT_EQ(listener->heard.size(), 3u);
+}
+
+TEST(BuildJobControllerTest, FactorsBonusAndDegenerateTables) {
+    struct Row {
+        const char* name;
+        std::vector<float> factors;
+        float bonus;  // 0: no provider
+        float expectedFactor;
+        float expectedDuration;  // of a 10 s job
+    };
+    const Row rows[] = {
+        {"bonus halves factor 2", {2}, 0.5f, 1, 10},
+        {"factor 0 keeps the work duration", {0, 1}, 0, 0, 10},
+        {"no provider", {4}, 0, 4, 2.5f},
+        {"empty table runs at normal speed", {}, 0, 1, 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BuildJobController job(row.factors, 10, {},
+                               row.bonus > 0 ? std::make_shared<FixedBonus>(row.bonus) : nullptr);
+        job.StartJob();
+        EXPECT_FLOAT_EQ(job.SpeedFactor(), row.expectedFactor);
+        EXPECT_FLOAT_EQ(job.Duration(), row.expectedDuration);
+        job.Tick(1.0f);
+        EXPECT_FLOAT_EQ(job.TimeElapsed(), row.expectedFactor);
+    }
+}
+
+TEST(BuildJobControllerTest, LoadResumesWithTimeLeftAndReportsACompleteRecordAsFinishedOnly) {
+    auto listener = std::make_shared<RecordingListener>();
+    BuildJobController resumed({1, 2}, 10, listener);
+    resumed.Load(BuildJobSaveModel{99, 4, 9});  // saved duration ignored, speed level held to the table
+    EXPECT_EQ(listener->heard, (Lines{"started", "updated 0.40"}));
+    EXPECT_TRUE(resumed.IsWorking());
+    EXPECT_EQ(resumed.SpeedLevel(), 1);
+    EXPECT_FLOAT_EQ(resumed.OriginalDuration(), 10);
+    const auto saved = resumed.Save();
+    EXPECT_FLOAT_EQ(saved.duration, 10);
+    EXPECT_FLOAT_EQ(saved.timeElapsed, 4);
+    EXPECT_EQ(saved.speedLevel, 1);
+
+    auto other = std::make_shared<RecordingListener>();
+    BuildJobController complete({1}, 10, other);
+    complete.Load(BuildJobSaveModel{10, 10, 0});
+    EXPECT_EQ(other->heard, (Lines{"finished"}));
+    EXPECT_FALSE(complete.IsWorking());
+}
+
+}  // namespace
+}  // namespace modules::zones

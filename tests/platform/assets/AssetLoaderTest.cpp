@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/MemoryAssetBundleLoader.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
+
+namespace platform {
+namespace {
+
+struct AssetLoaderTest : ::testing::Test {
+    std::filesystem::path previous = Resources::Root();
+    Engine engine;
+    AssetLoaderTest() {
+        Resources::SetRoot(std::filesystem::path(SALON_ASSETS_DIR).parent_path() / "tests" / "platform" /
+                           "fixtures");
+    }
+    ~AssetLoaderTest() override { Resources::SetRoot(previous); }
+};
+
+TEST_F(AssetLoaderTest, ReadsSpritesAtlasesAndTemplatesByTheirForm) {
+    const auto sprite = AssetCast<Sprite>(AssetLoader::Load(engine, "assets/gold"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name(), "gold");  // named after the file
+
+    const auto atlas = AssetLoader::LoadSpriteAtlas("assets/icons");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->name(), "ui");
+    EXPECT_NE(atlas->GetSprite("gem"), nullptr);
+    EXPECT_EQ(AssetLoader::LoadSpriteAtlas("assets/gold"), nullptr);
+
+    const auto chair = AssetLoader::LoadTemplate(engine, "assets/Chair");
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->name(), "Chair");
+    EXPECT_FALSE(chair->isLive());  // a template, not a scene object
+    EXPECT_NE(chair->FindChild("Seat"), nullptr);
+
+    LogCapture log;
+    EXPECT_EQ(AssetLoader::Load(engine, "assets/missing"), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(AssetLoader::Load(engine, "assets/broken"), nullptr);
+    EXPECT_TRUE(log.Contains("#Resources# assets/broken is not valid JSON"));
+}
+
+TEST(AssetBundleTest, UnloadingWithItsAssetsMakesHandedOutAssetsReadNone) {
+    for (const bool withAssets : {false, true}) {
+        AssetBundle bundle("heroes");
+        bundle.Add("hero", std::make_shared<Sprite>("hero"));
+        const auto hero = bundle.LoadAsset<Sprite>("hero");
+        const Ref<Sprite> held = hero;
+        bundle.Unload(withAssets);
+        EXPECT_EQ(bundle.LoadAsset("hero"), nullptr);
+        EXPECT_EQ(static_cast<bool>(held), !withAssets);
+    }
+}
+
+TEST(MemoryAssetBundleLoaderTest, ServesOnlyTheMatchingVersionWithinTheTimeOut) {
+    MemoryAssetBundleLoader loader;
+    const AssetBundleAddress address{"https://cdn/a", "v2", 99};
+    loader.Add(
+        address, [] { return std::make_shared<AssetBundle>("a"); }, std::chrono::milliseconds(50));
+    EXPECT_NE(loader.Load(address, std::chrono::milliseconds(50)), nullptr);
+    EXPECT_EQ(loader.Load(address, std::chrono::milliseconds(10)), nullptr);
+    EXPECT_EQ(loader.Load({"https://cdn/a", "v1", 99}, std::chrono::milliseconds(50)), nullptr);
+    EXPECT_EQ(loader.Load({"https://cdn/a", "v2", 98}, std::chrono::milliseconds(50)), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "platform/fsm/FsmTestSupport.h"
+#include "platform/fsm/Machine.h"
+#include "platform/fsm/actions/Wait.h"
+#include "platform/log/LogCapture.h"
+
+namespace platform::fsm {
+namespace {
+
+using namespace testing;
+
+struct MachineTest : ::testing::Test, FsmFixture {};
+
+TEST_F(MachineTest, FinishedChainsThroughStatesInOneStep) {
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a", "finish": true}}], "transitions": {"FINISHED": "B"}},
+        {"name": "B", "transitions": {"FINISHED": "C"}},
+        {"name": "C", "actions": [{"type": "Probe", "params": {"tag": "c"}}], "transitions": {"FINISHED": "A"}}]})");
+    ASSERT_NE(machine, nullptr);
+    machine->Start();
+    EXPECT_EQ(machine->ActiveStateName(), "C");  // B has no actions, so it finishes on entry
+    EXPECT_EQ(trace, (Trace{"enter:a", "exit:a", "enter:c"}));
+}
+
+TEST_F(MachineTest, EventSentDuringEnterLeavesRightAfterThatHookWithoutEnteringTheRest) {
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a1", "onEnter": "GO"}},
+                                  {"type": "Probe", "params": {"tag": "a2"}}], "transitions": {"GO": "B"}},
+        {"name": "B", "actions": [{"type": "Probe", "params": {"tag": "b"}}]}]})");
+    machine->Start();
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    EXPECT_EQ(trace, (Trace{"enter:a1", "exit:a1", "enter:b"}));
+}
+
+TEST_F(MachineTest, EventSentDuringUpdateSkipsTheRemainingUpdates) {
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a1", "onUpdate": "GO"}},
+                                  {"type": "Probe", "params": {"tag": "a2"}}], "transitions": {"GO": "B"}},
+        {"name": "B"}]})");
+    machine->Start();
+    trace.clear();
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    EXPECT_EQ(trace, (Trace{"update:a1", "exit:a1", "exit:a2"}));
+}
+
+TEST_F(MachineTest, UnhandledEventsAreIgnored) {
+    auto machine = Make(
+        R"({"states": [{"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a", "onEnter": "NOPE"}},
+                                                               {"type": "Probe", "params": {"tag": "b"}}]}]})");
+    machine->Start();
+    machine->SendEvent("ALSO_NOPE");
+    EXPECT_EQ(machine->ActiveStateName(), "A");
+    EXPECT_EQ(trace, (Trace{"enter:a", "enter:b"}));
+}
+
+TEST_F(MachineTest, GlobalTransitionsApplyFromAnyStateButAStatesOwnTransitionWins) {
+    auto machine = Make(R"({"globalTransitions": {"RESET": "A", "JUMP": "C"},
+        "states": [{"name": "A"}, {"name": "B", "transitions": {"RESET": "C"}}, {"name": "C"}]})");
+    machine->StartInState("B");
+    machine->SendEvent("RESET");
+    EXPECT_EQ(machine->ActiveStateName(), "C");
+    machine->SendEvent("RESET");
+    EXPECT_EQ(machine->ActiveStateName(), "A");
+    machine->SendEvent("JUMP");
+    EXPECT_EQ(machine->ActiveStateName(), "C");
+}
+
+TEST_F(MachineTest, UpdatesUnfinishedActionsUntilAllFinishThenSendsFinishedOnce) {
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "Probe", "params": {"tag": "one", "updates": 1}},
+                                  {"type": "Probe", "params": {"tag": "two", "updates": 2}}], "transitions": {"FINISHED": "B"}},
+        {"name": "B", "actions": [{"type": "Probe", "params": {"tag": "b"}}]}]})");
+    machine->Start();
+    trace.clear();
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "A");
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    EXPECT_EQ(trace, (Trace{"update:one", "update:two", "update:two", "exit:one", "exit:two", "enter:b"}));
+}
+
+TEST_F(MachineTest, StateWithoutFinishedTransitionStaysOnceDone) {
+    auto machine = Make(
+        R"({"states": [{"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a", "finish": true}}]}]})");
+    machine->Start();
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "A");
+    EXPECT_EQ(trace, (Trace{"enter:a"}));  // a finished action is not updated
+}
+
+TEST_F(MachineTest, RequestedStartEntersTheStartStateAtTheNextStepOrEvent) {
+    auto machine = Make(R"({"startState": "B", "states": [{"name": "A"},
+        {"name": "B", "actions": [{"type": "Probe", "params": {"tag": "b"}}], "transitions": {"GO": "A"}}]})");
+    machine->RequestStart();
+    EXPECT_TRUE(machine->IsStartPending());
+    EXPECT_TRUE(trace.empty());
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    EXPECT_EQ(trace, (Trace{"enter:b"}));  // the first step only enters
+
+    machine->RequestStart();
+    machine->SendEvent("GO");
+    EXPECT_EQ(machine->ActiveStateName(), "A");
+    EXPECT_EQ(trace, (Trace{"enter:b", "exit:b", "enter:b", "exit:b"}));
+}
+
+TEST_F(MachineTest, StoppedMachineIgnoresStepsAndEvents) {
+    auto machine = Make(R"({"states": [{"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a"}}],
+                                        "transitions": {"GO": "A"}}]})");
+    machine->Start();
+    machine->Stop();
+    machine->Update();
+    machine->SendEvent("GO");
+    EXPECT_FALSE(machine->IsRunning());
+    EXPECT_EQ(machine->ActiveStateName(), "");
+    EXPECT_EQ(trace, (Trace{"enter:a", "exit:a"}));
+}
+
+TEST_F(MachineTest, RunawayLoopStopsTheMachineWithOneErrorLine) {
+    auto machine = Make(R"({"name": "Loop", "states": [{"name": "A", "transitions": {"FINISHED": "B"}},
+                                                        {"name": "B", "transitions": {"FINISHED": "A"}}]})");
+    LogCapture log;
+    machine->Start();
+    EXPECT_FALSE(machine->IsRunning());
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Machine Loop changed state more than 100 times in one step"));
+
+    // The limit counts per step: a long but finite chain in later steps still runs.
+    auto chain = Make(
+        R"({"states": [{"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a", "updates": 1}}],
+                                       "transitions": {"FINISHED": "B"}}, {"name": "B", "transitions": {"FINISHED": "A"}}]})");
+    chain->Start();
+    for (int i = 0; i < 150; ++i) chain->Update();
+    EXPECT_TRUE(chain->IsRunning());
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+TEST_F(MachineTest, ThrowingActionIsLoggedAndCountsAsFinished) {
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain);
+        auto machine = Make(
+            std::string(R"({"states": [{"name": "A", "actions": [{"type": "Thrower", "params": {"plain": )") +
+            (plain ? "true" : "false") + R"(}}], "transitions": {"FINISHED": "B"}}, {"name": "B"}]})");
+        LogCapture log;
+        machine->Start();
+        EXPECT_EQ(machine->ActiveStateName(), "B");
+        EXPECT_EQ(log.Count(LogType::Exception), 1);
+        EXPECT_TRUE(log.ContainsSubstring("action Thrower threw in OnEnter"));
+    }
+}
+
+TEST_F(MachineTest, StopFromInsideAHookTakesEffectAfterIt) {
+    // The stop request comes from outside code the action calls (a wrapper disabling its own machine).
+    struct Stopper : Action {
+        void OnEnter() override { GetMachine()->Stop(); }
+    };
+    library->Actions().Register<Stopper>("Stopper");
+    auto machine = Make(R"({"states": [{"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a"}},
+                                                               {"type": "Stopper"}, {"type": "Probe", "params": {"tag": "b"}}]}]})");
+    machine->Start();
+    EXPECT_FALSE(machine->IsRunning());
+    EXPECT_EQ(trace, (Trace{"enter:a", "exit:a"}));
+}
+
+TEST_F(MachineTest, EventsFromCallbacksTransitionAtOnceAndOutliveTheMachineSafely) {
+    auto machine = Make(R"({"states": [{"name": "A", "actions": [{"type": "Wait", "params": {"time": 5}}],
+                                        "transitions": {"DONE": "B"}}, {"name": "B"}]})");
+    machine->Start();
+    const std::shared_ptr<Action> held = machine->States()[0]->Actions()[0];
+    held->SendEvent("DONE");
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    machine.reset();
+    EXPECT_EQ(held->GetMachine(), nullptr);
+    held->SendEvent("DONE");  // nothing to reach, nothing to crash
+}
+
+TEST_F(MachineTest, IntrospectionListsStatesAndActionsInOrder) {
+    auto machine = Make(
+        R"({"states": [{"name": "First", "actions": [{"type": "Wait"}, {"type": "Log"}]}, {"name": "Second"}]})");
+    ASSERT_EQ(machine->States().size(), 2u);
+    EXPECT_EQ(machine->States()[1]->Name(), "Second");
+    const auto& actions = machine->States()[0]->Actions();
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<actions::Wait>(actions[0]), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<actions::Wait>(actions[1]), nullptr);
+    EXPECT_EQ(actions[1]->TypeName(), "Log");
+    EXPECT_EQ(actions[0]->GetState(), machine->States()[0].get());
+
+    EXPECT_TRUE(machine->StartInState("Second"));
+    EXPECT_EQ(machine->ActiveStateName(), "Second");
+    LogCapture log;
+    EXPECT_FALSE(machine->StartInState("Third"));
+    EXPECT_TRUE(log.ContainsSubstring("has no state named Third"));
+}
+
+TEST_F(MachineTest, VariablesAreFoundByNameAndKindOnly) {
+    const auto definition = Define(R"({"variables": [{"name": "Count", "type": "int", "value": 3},
+        {"name": "Speed", "type": "float"}, {"name": "Spot", "type": "vector3", "value": [1, 2, 3]},
+        {"name": "Turn", "type": "quaternion", "value": {"x": 0, "y": 0, "z": 0, "w": 1}},
+        {"name": "Target", "type": "gameObject"}], "states": [{"name": "A"}]})");
+    Machine machine(definition, library, nullptr);
+    auto& variables = machine.GetVariables();
+    ASSERT_NE(variables.Find<int>("Count"), nullptr);
+    EXPECT_EQ(variables.Find<int>("Count")->value, 3);
+    EXPECT_EQ(variables.Find<float>("Count"), nullptr);
+    EXPECT_EQ(variables.Find<int>("Missing"), nullptr);
+    EXPECT_EQ(variables.Find<float>("Speed")->value, 0.0f);
+    EXPECT_EQ(variables.Find<Vector3>("Spot")->value, (Vector3{1, 2, 3}));
+    EXPECT_NE(variables.Find<Quaternion>("Turn"), nullptr);
+    EXPECT_NE(variables.Find<Ref<GameObject>>("Target"), nullptr);
+
+    // Machines of one file hold their own variables.
+    Machine other(definition, library, nullptr);
+    variables.Find<int>("Count")->value = 9;
+    EXPECT_EQ(other.GetVariables().Find<int>("Count")->value, 3);
+}
+
+}  // namespace
+}  // namespace platform::fsm

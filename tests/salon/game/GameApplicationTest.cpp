@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/app/Application.h"
+#include "salon/game/GameComponents.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/LogCapture.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace salon::game {
+
+using core::app::Application;
+using core::app::AppOptions;
+namespace {
+
+class GameApplicationTest : public ::testing::Test {
+  protected:
+    GameApplicationTest() : previousRoot_(platform::Resources::Root()) {
+        platform::Resources::SetRoot(SALON_ASSETS_DIR);
+        // ctest runs test cases as parallel processes: the folder name must be unique across them.
+        folder_ = std::filesystem::temp_directory_path() / ("salon-app-" + std::to_string(::getpid()));
+        options.dataDir = folder_ / "data";
+    }
+    ~GameApplicationTest() override {
+        platform::Resources::SetRoot(previousRoot_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // Frames of a 60 Hz game until the game scene is entered (or a minute of game time has passed).
+    static void RunUntilEntered(Application& application) {
+        for (int i = 0; i < 3600 && !application.gameSceneEntered(); ++i) application.Frame(1.0f / 60.0f);
+    }
+
+    platform::LogCapture log;
+    AppOptions options;
+    std::filesystem::path folder_;
+
+  private:
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
+    Application application(options, RegisterGameComponents);
+    ASSERT_TRUE(application.Boot());
+    auto& scenes = application.engine().scenes();
+    EXPECT_EQ(scenes.GetSceneNameByBuildIndex(0), "Boot");
+    EXPECT_EQ(scenes.GetSceneNameByBuildIndex(Application::kGameSceneId), "Game");
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / platform::SqlitePreferences::kDefaultFileName));
+    EXPECT_EQ(application.engine().application().persistentDataPath(), options.dataDir);
+    EXPECT_FALSE(application.gameSceneRequested());
+
+    RunUntilEntered(application);
+    EXPECT_TRUE(application.gameSceneEntered());
+    EXPECT_EQ(scenes.activeSceneName(), "Game");
+    EXPECT_TRUE(log.Contains("#Salon# Entering scene 1"));
+    EXPECT_TRUE(log.Contains("#Salon# Scene Game entered"));
+    EXPECT_TRUE(log.ContainsSubstring("#Salon# Task graph completed in "));
+    EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Exception), 0);
+}
+
+TEST_F(GameApplicationTest, TaskLogsAreWrittenOnlyWhenAskedFor) {
+    for (const bool taskLogs : {false, true}) {
+        SCOPED_TRACE(taskLogs ? "on" : "off");
+        log.Clear();
+        options.taskLogs = taskLogs;
+        Application application(options, RegisterGameComponents);
+        ASSERT_TRUE(application.Boot());
+        RunUntilEntered(application);
+        const auto& lines = log.Entries();
+        const bool taskLines = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+            return line.message.starts_with("#Tasks# ");
+        });
+        EXPECT_EQ(taskLines, taskLogs);
+    }
+}
+
+TEST_F(GameApplicationTest, ADataFolderThatCannotBeMadeStopsTheStartWithALine) {
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "file") << "not a folder";
+    options.dataDir = folder_ / "file" / "data";
+    Application application(options, RegisterGameComponents);
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop), 1);
+    EXPECT_TRUE(log.ContainsSubstring("#Salon# Cannot create the data folder"));
+}
+
+TEST_F(GameApplicationTest, RunEndsWhenTheTimeIsUpOrAStopIsAskedAndQuits) {
+    struct Case {
+        const char* name;
+        std::optional<double> seconds;
+        bool stop;
+    };
+    for (const auto& row : std::vector<Case>{{"no time", 0.0, false}, {"stop asked", std::nullopt, true}}) {
+        SCOPED_TRACE(row.name);
+        options.seconds = row.seconds;
+        Application application(options, RegisterGameComponents);
+        const std::atomic<bool> stop{row.stop};
+        EXPECT_EQ(application.Run(stop), 0);
+        EXPECT_TRUE(application.engine().application().isQuitting());
+        EXPECT_EQ(application.engine().clock().frameCount(), 0);
+        EXPECT_TRUE(log.ContainsSubstring("#Salon# Stopped after "));
+    }
+}
+
+}  // namespace
+}  // namespace salon::game

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ServerRig.h"
+
+using servertest::Json;
+using servertest::ServerRig;
+
+namespace {
+
+std::string Outcome(const Json& reply) {
+    if (!reply.is_object()) return "not JSON";
+    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
+}
+
+std::string Outcome(const httplib::Result& result) {
+    if (!result) return "no answer";
+    return std::to_string(result->status) + ":" + result->body;
+}
+
+}  // namespace
+
+// Every refusal answers its code and leaves the database exactly as it was.
+TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto stale = rig.Register();
+    ASSERT_EQ(Outcome(rig.Call(stale, "Save/SaveData",
+                               {{"data_time", "1700000000"}, {"data_name", "Save"}, {"body", "original"}})),
+              "1/99");
+    const auto account = rig.Login(stale);          // supersedes the first session
+    const std::string rest = account.id.substr(5);  // past the entry point "index"
+    const std::string tree = "/bucket/index/user_data/" + rest.substr(0, 1) + "/" + rest.substr(0, 2) + "/" +
+                             rest.substr(0, 3) + "/" + rest.substr(0, 4) + "/" + account.id + "/";
+
+    const auto save = [&](Json overrides) {
+        Json parameters = {{"session", account.session},
+                           {"data_time", "1700000100"},
+                           {"data_name", "Save"},
+                           {"body", "overwritten"}};
+        for (const auto& [key, value] : overrides.items()) parameters[key] = value;
+        return parameters;
+    };
+    const auto postSave = [&](Json overrides) { return Outcome(rig.Post("Save/SaveData", save(overrides))); };
+    const auto sign = [](const Json& parameters, const std::string& key) {
+        return servertest::Sign(parameters.dump(), key);
+    };
+    const std::string big(64 * 1024, 'x');
+
+    struct Row {
+        const char* name;
+        std::function<std::string()> act;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"signature made with another key",
+         [&] {
+             return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(), sign(save({}), "another-key")));
+         },
+         "0/10"},
+        {"no signature", [&] { return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(), "")); }, "0/10"},
+        {"signature of other parameters",
+         [&] {
+             return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(),
+                                        sign(save({{"body", "x"}}), "rig-signing-key")));
+         },
+         "0/10"},
+        {"session superseded by a newer login",
+         [&] {
+             return postSave({{"session", stale.session}});
+         },
+         "0/101"},
+        {"session never issued",
+         [&] {
+             return postSave({{"session", std::string(64, 'a')}});
+         },
+         "0/100"},
+        {"no session",
+         [&] {
+             Json parameters = save({});
+             parameters.erase("session");
+             return Outcome(rig.Post("Save/SaveData", parameters));
+         },
+         "0/100"},
+        {"data name climbing out",
+         [&] {
+             return postSave({{"data_name", "../Save"}});
+         },
+         "2/11"},
+        {"data name with a slash",
+         [&] {
+             return postSave({{"data_name", "a/Save"}});
+         },
+         "2/11"},
+        {"empty data name",
+         [&] {
+             return postSave({{"data_name", ""}});
+         },
+         "2/11"},
+        {"data name too long",
+         [&] {
+             return postSave({{"data_name", std::string(65, 'S')}});
+         },
+         "2/11"},
+        {"data name of the wrong kind",
+         [&] {
+             return postSave({{"data_name", Json{{"name", "Save"}}}});
+         },
+         "2/11"},
+        {"data time not a number",
+         [&] {
+             return postSave({{"data_time", "12x"}});
+         },
+         "2/11"},
+        {"negative data time",
+         [&] {
+             return postSave({{"data_time", "-5"}});
+         },
+         "2/11"},
+        {"body over the limit, announced",
+         [&] {
+             return Outcome(rig.Post("Save/SaveData", save({{"body", big}})));
+         },
+         "0/11"},
+        {"body of unannounced size",
+         [&] {
+             const std::string form = "data=" + httplib::detail::encode_query_param(save({}).dump()) +
+                                      "&data2=" + sign(save({}), "rig-signing-key");
+             return Outcome(
+                 Json::parse(servertest::PostChunked(rig.Server().Port(), "/index.php/Save/SaveData", form),
+                             nullptr, false));
+         },
+         "0/11"},
+        {"data not a JSON object",
+         [&] { return Outcome(rig.PostRaw("Save/SaveData", "[1]", servertest::Sign("[1]"))); }, "0/11"},
+        {"data not JSON",
+         [&] { return Outcome(rig.PostRaw("Save/SaveData", "{oops", servertest::Sign("{oops"))); }, "0/11"},
+        {"unknown route", [&] { return Outcome(rig.Post("Save/Wipe", save({}))); }, "0/-1"},
+        {"bucket path with a parent segment", [&] { return Outcome(rig.Get(tree + "../Save")); },
+         "404:Not found"},
+        {"bucket path with an encoded parent", [&] { return Outcome(rig.Get(tree + "%2e%2e%2fSave")); },
+         "404:Not found"},
+        {"bucket path to the database", [&] { return Outcome(rig.Get("/bucket/../data/server.sqlite3")); },
+         "404:Not found"},
+        {"bucket path with wrong prefixes",
+         [&] { return Outcome(rig.Get("/bucket/index/user_data/x/xx/xxx/xxxx/" + account.id + "/Save")); },
+         "404:Not found"},
+        {"bucket path with an empty segment",
+         [&] { return Outcome(rig.Get("/bucket/index//user_data/" + tree.substr(24) + "Save")); },
+         "404:Not found"},
+        {"bucket path with a trailing slash", [&] { return Outcome(rig.Get(tree + "Save/")); },
+         "404:Not found"},
+        {"bucket path of another entry point",
+         [&] { return Outcome(rig.Get("/bucket/other/user_data/" + tree.substr(24) + "Save")); },
+         "404:Not found"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = rig.Stored();
+        EXPECT_EQ(row.act(), row.expected);
+        EXPECT_EQ(rig.Stored(), before);
+    }
+    // The untricked address still serves what was saved.
+    EXPECT_EQ(Outcome(rig.Get(tree + "Save")), "200:original");
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+// A local game server on a free loopback port with its own data folder, a settable clock and a small
+// game-data document, plus a signing HTTP client and a look at what the database holds.
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/json/Json.h"
+#include "platform/crypto/Digest.h"
+#include "server/LocalGameServer.h"
+#include "server/storage/ServerStore.h"
+#include "server/storage/SqliteDatabase.h"
+
+namespace servertest {
+
+using core::json::Json;
+
+inline constexpr const char* kSigningKey = "rig-signing-key";
+inline constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
+
+// Two resources (one premium), a product, an offer, spins in every state, and one quest group.
+inline constexpr const char* kDocument = R"({"gameData":{
+  "resources":{"coins":{"id":"coins","initial":10},"gems":{"id":"gems","initial":50,"premium":true}},
+  "inApps":{"pack":{"resource1":"gems","amount1":100,"resource2":"coins","amount2":5,"resource3":"-"}},
+  "inGames":{"coins_for_gems":{"resource":"gems","amount":20,"result_resource":"coins","amount_result":300}},
+  "spins":{
+    "open":{"active":true,"start_date":0,"end_date":4102444800,"resource":"gems","amount":30},
+    "off":{"active":false,"start_date":0,"end_date":4102444800},
+    "later":{"active":true,"start_date":1800000000,"end_date":1900000000},
+    "ended":{"active":true,"start_date":0,"end_date":1700000000},
+    "pricey":{"active":true,"start_date":0,"end_date":4102444800,"resource":"gems","amount":51}},
+  "questGroups":{"g1":{"quests":["q1","q2"]}},
+  "quests":{"q1":{"reward_resource":["gems","coins"],"reward_amount":[7,3]},"q2":{},"q3":{}}
+}})";
+
+// A fresh folder per rig, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        static std::atomic<int> counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("salon-server-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string Sign(const std::string& data, const std::string& key = kSigningKey) {
+    return platform::Digest::Md5Hex(data + key);
+}
+
+// Sends a form POST in chunked transfer encoding over a plain socket, in one write, and gives the reply's
+// body (empty when there is none).
+inline std::string PostChunked(int port, const std::string& path, const std::string& form) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        char size[32];
+        std::snprintf(size, sizeof(size), "%zx", form.size());
+        const std::string request =
+            "POST " + path +
+            " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n" +
+            size + "\r\n" + form + "\r\n0\r\n\r\n";
+        if (::send(sock, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::recv(sock, buffer, sizeof(buffer), 0)) > 0)
+                reply.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(sock);
+    const auto bodyStart = reply.find("\r\n\r\n");
+    return bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4);
+}
+
+class ServerRig {
+  public:
+    struct Options {
+        std::string document = kDocument;
+        std::int64_t maxBodyBytes = 64 * 1024;
+        int videoBoosterGems = 5;
+    };
+
+    struct Account {
+        std::string id;
+        std::string session;
+    };
+
+    ServerRig() : ServerRig(Options{}) {}
+    explicit ServerRig(Options options) : options_(std::move(options)) {
+        documentFile_ = folder_.Path() / "document.json";
+        std::ofstream(documentFile_, std::ios::binary) << options_.document;
+        started_ = Start();
+    }
+
+    [[nodiscard]] bool Started() const { return started_; }
+    server::LocalGameServer& Server() { return *server_; }
+    [[nodiscard]] std::filesystem::path DataDir() const { return folder_.Path() / "data"; }
+
+    server::ServerSettings Settings() const {
+        server::ServerSettings settings;
+        settings.signingKey = kSigningKey;
+        settings.gameDataBundleName = "rig_document";
+        settings.gameDataFile = documentFile_.string();
+        settings.maxBodyBytes = options_.maxBodyBytes;
+        settings.videoBoosterGems = options_.videoBoosterGems;
+        return settings;
+    }
+
+    // Stops and starts again on the same data folder (and a new port).
+    bool Restart() {
+        server_.reset();
+        started_ = Start();
+        return started_;
+    }
+
+    // A signed POST of `parameters`; the reply's JSON, or null when it is not JSON.
+    Json Post(const std::string& route, const Json& parameters) {
+        const std::string data = parameters.dump();
+        return PostRaw(route, data, Sign(data));
+    }
+    Json PostRaw(const std::string& route, const std::string& data, const std::string& data2) {
+        httplib::Client client("127.0.0.1", server_->Port());
+        const httplib::Params form = {{"data", data}, {"data2", data2}};
+        const auto result = client.Post(("/index.php/" + route).c_str(), form);
+        if (!result) return nullptr;
+        return Json::parse(result->body, nullptr, false);
+    }
+    // A session-bound POST as `account`.
+    Json Call(const Account& account, const std::string& route, Json parameters = Json::object()) {
+        parameters["session"] = account.session;
+        return Post(route, parameters);
+    }
+
+    Account Register(const std::string& device = "Rig Device") {
+        const Json reply = Post("User/Register", Json{{"device", device}});
+        return Account{reply["player"]["id_user"].get<std::string>(), reply["session"].get<std::string>()};
+    }
+    Account Login(const Account& account) {
+        const Json reply = Post("User/Login", Json{{"id_user", account.id}});
+        return Account{account.id, reply["session"].get<std::string>()};
+    }
+
+    httplib::Result Get(const std::string& path) {
+        httplib::Client client("127.0.0.1", server_->Port());
+        return client.Get(path.c_str());
+    }
+
+    // Every table's rows in one text: equal before and after exactly when nothing was stored.
+    std::string Stored() {
+        server::storage::SqliteDatabase db(DataDir() / server::storage::ServerStore::FileName);
+        std::string all;
+        for (const char* table :
+             {"users", "sessions", "resources", "saves", "links", "purchases", "quest_claims"}) {
+            auto select = db.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+            all += table;
+            while (select.Step()) {
+                for (int column = 0; column < select.Columns(); ++column) all += "|" + select.Text(column);
+                all += ";";
+            }
+        }
+        return all;
+    }
+
+    std::atomic<std::int64_t> now{kStartTime};
+
+  private:
+    bool Start() {
+        server::ServerOptions options;
+        options.settings = Settings();
+        options.dataDir = DataDir();
+        options.clock = [this] { return now.load(); };
+        server_ = std::make_unique<server::LocalGameServer>(std::move(options));
+        return server_->Start();
+    }
+
+    Options options_;
+    TempFolder folder_;
+    std::filesystem::path documentFile_;
+    std::unique_ptr<server::LocalGameServer> server_;
+    bool started_ = false;
+};
+
+}  // namespace servertest

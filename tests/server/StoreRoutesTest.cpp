@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ServerRig.h"
+
+using servertest::Json;
+using servertest::ServerRig;
+
+namespace {
+
+std::string Outcome(const Json& reply) {
+    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
+}
+
+Json Resources(ServerRig& rig, const ServerRig::Account& account) {
+    return rig.Post("User/Login", {{"id_user", account.id}})["player"]["resources"];
+}
+
+}  // namespace
+
+TEST(StoreRoutes, StorePurchaseGrantsTheProductAndItsTransactionVerifiesForItsBuyerOnly) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto buyer = rig.Register();
+    const auto other = rig.Register();
+
+    const Json bought =
+        rig.Call(buyer, "Buy/InApp", {{"inApp", "pack"}, {"receipt", "r-1"}, {"price", 1.99}});
+    EXPECT_EQ(Outcome(bought), "1/99");
+    EXPECT_EQ(bought["player"]["resources"], (Json{{"coins", 15}, {"gems", 150}}));
+    EXPECT_EQ(bought["prizes"], Json::array());
+    const std::string tid = bought["tid"];
+    EXPECT_EQ(rig.Call(buyer, "Buy/Test", {{"tid", tid}})["v"], true);
+    EXPECT_EQ(rig.Call(other, "Buy/Test", {{"tid", tid}})["v"], false);
+
+    EXPECT_EQ(Outcome(rig.Call(buyer, "Buy/InApp", {{"inApp", "nope"}, {"receipt", "r"}})), "2/800");
+    EXPECT_EQ(Outcome(rig.Call(buyer, "Buy/InApp", {{"inApp", "pack"}, {"receipt", ""}})), "2/803");
+    EXPECT_EQ(Resources(rig, buyer), (Json{{"coins", 15}, {"gems", 150}}));
+}
+
+TEST(StoreRoutes, PaidRoutesTakeThePriceOnlyWhenThePlayerCanPay) {
+    struct Row {
+        const char* name;
+        const char* route;
+        Json parameters;
+        std::string outcome;
+        Json resources;  // afterwards; the start is coins 10, gems 50
+    };
+    const std::vector<Row> rows = {
+        {"offer", "Buy/InGame", {{"inGame", "coins_for_gems"}}, "1/99", {{"coins", 310}, {"gems", 30}}},
+        {"unknown offer", "Buy/InGame", {{"inGame", "nope"}}, "2/801", {{"coins", 10}, {"gems", 50}}},
+        {"spin", "Spin/Launch", {{"spin", "open"}, {"variant", ""}}, "1/99", {{"coins", 10}, {"gems", 20}}},
+        {"unknown spin", "Spin/Launch", {{"spin", "nope"}}, "2/703", {{"coins", 10}, {"gems", 50}}},
+        {"inactive spin", "Spin/Launch", {{"spin", "off"}}, "2/705", {{"coins", 10}, {"gems", 50}}},
+        {"spin not started", "Spin/Launch", {{"spin", "later"}}, "2/706", {{"coins", 10}, {"gems", 50}}},
+        {"spin ending now", "Spin/Launch", {{"spin", "ended"}}, "2/706", {{"coins", 10}, {"gems", 50}}},
+        {"spin beyond the purse",
+         "Spin/Launch",
+         {{"spin", "pricey"}},
+         "2/704",
+         {{"coins", 10}, {"gems", 50}}},
+        {"premium spend", "User/UsePremium", {{"amount", 50}}, "1/99", {{"coins", 10}, {"gems", 0}}},
+        {"premium spend beyond the purse",
+         "User/UsePremium",
+         {{"amount", 51}},
+         "2/802",
+         {{"coins", 10}, {"gems", 50}}},
+        {"premium spend of nothing",
+         "User/UsePremium",
+         {{"amount", 0}},
+         "2/11",
+         {{"coins", 10}, {"gems", 50}}},
+    };
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto account = rig.Register();
+        const Json reply = rig.Call(account, row.route, row.parameters);
+        EXPECT_EQ(Outcome(reply), row.outcome);
+        if (reply["result"] == 1) {
+            EXPECT_EQ(reply["player"]["resources"], row.resources);
+        }
+        EXPECT_EQ(Resources(rig, account), row.resources);
+    }
+}
+
+TEST(StoreRoutes, VideoBoosterGemsAreGrantedOncePerKill) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto account = rig.Register();
+
+    EXPECT_EQ(Outcome(rig.Call(account, "User/DroneClaim")), "2/11");
+    EXPECT_EQ(rig.Call(account, "User/DroneKill")["prizeGems"], 5);
+    EXPECT_EQ(rig.Call(account, "User/DroneClaim")["player"]["resources"]["gems"], 55);
+    EXPECT_EQ(Outcome(rig.Call(account, "User/DroneClaim")), "2/11");
+}
+
+TEST(StoreRoutes, QuestRewardsAreClaimedOnceForAQuestOfTheGroup) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto account = rig.Register();
+
+    const Json claimed =
+        rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}, {"variant", ""}});
+    EXPECT_EQ(Outcome(claimed), "1/99");
+    EXPECT_EQ(claimed["player"]["resources"], (Json{{"coins", 13}, {"gems", 57}}));
+    EXPECT_EQ(claimed["questGachaReward"], (Json{{"gacha", Json::array()}}));
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}})),
+              "2/1103");
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}})),
+              "2/1100");
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g9"}, {"quest_id", "q1"}})),
+              "2/1100");
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q2"}})),
+              "1/99");
+    EXPECT_EQ(Resources(rig, account), (Json{{"coins", 13}, {"gems", 57}}));
+}
