@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/InputConstants.h"
-#include "platform/log/CallGuarded.h"
+#include "platform/log/Guarded.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -17,7 +17,7 @@ void FilteredInputModule::Lock() { clickableObject = InputConstants::LOCK_ALL_FI
 
 void FilteredInputModule::Unlock() { clickableObject = InputConstants::NO_FILTER; }
 
-bool FilteredInputModule::IsClickable(const std::shared_ptr<GameObject>& target, bool pressed, bool released,
+bool FilteredInputModule::IsClickable(const platform::Ref<GameObject>& target, bool pressed, bool released,
                                       bool& mainObject) const {
     mainObject = false;
     if ((!pressed && !released) || !target) return false;
@@ -29,7 +29,7 @@ bool FilteredInputModule::IsClickable(const std::shared_ptr<GameObject>& target,
     return std::find(exceptions.begin(), exceptions.end(), target->name()) != exceptions.end();
 }
 
-bool FilteredInputModule::IsClickable(const std::shared_ptr<GameObject>& target, const ButtonState& button,
+bool FilteredInputModule::IsClickable(const platform::Ref<GameObject>& target, const ButtonState& button,
                                       bool& mainObject) const {
     return IsClickable(target, button.PressedThisFrame(), button.ReleasedThisFrame(), mainObject);
 }
@@ -37,12 +37,11 @@ bool FilteredInputModule::IsClickable(const std::shared_ptr<GameObject>& target,
 void FilteredInputModule::Report(const std::function<void()>& callback, const char* what) {
     if (!callback) return;
     const auto call = callback;  // the callback may replace itself
-    platform::CallGuarded(what, call);
+    platform::Guarded(what, call);
 }
 
-void FilteredInputModule::PressPointer(PointerEventData& data,
-                                       const std::shared_ptr<GameObject>& currentOverGo, bool,
-                                       bool released) {
+void FilteredInputModule::PressPointer(PointerEventData& data, const platform::Ref<GameObject>& currentOverGo,
+                                       bool, bool released) {
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -50,7 +49,7 @@ void FilteredInputModule::PressPointer(PointerEventData& data,
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     DeselectIfSelectionChanged(currentOverGo, data);
-    if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+    if (data.pointerEnter.Get() != currentOverGo.Get()) HandlePointerExitAndEnter(data, currentOverGo);
 
     bool mainObject = false;
     const auto clickHandler =
@@ -77,7 +76,7 @@ void FilteredInputModule::PressPointer(PointerEventData& data,
 }
 
 void FilteredInputModule::ReleasePointer(PointerEventData& data,
-                                         const std::shared_ptr<GameObject>& currentOverGo, bool pressed,
+                                         const platform::Ref<GameObject>& currentOverGo, bool pressed,
                                          bool isTouch) {
     const auto pressTarget = data.pointerPress();
     bool mainObject = false;
@@ -86,7 +85,7 @@ void FilteredInputModule::ReleasePointer(PointerEventData& data,
 
     const auto clickHandler =
         ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
-    if (pressTarget == clickHandler && data.eligibleForClick) {
+    if (pressTarget.Get() == clickHandler.Get() && data.eligibleForClick) {
         if (clickable) {
             ExecuteEvents::Execute(pressTarget, data, &platform::ui::IPointerClickHandler::OnPointerClick);
             if (mainObject) Report(onTouchHandled, "FilteredInputModule onTouchHandled");
@@ -101,7 +100,7 @@ void FilteredInputModule::ReleasePointer(PointerEventData& data,
     data.SetPointerPress(nullptr);
     data.rawPointerPress.Reset();
     if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::Execute(data.pointerDrag.Get(), data, &platform::ui::IEndDragHandler::OnEndDrag);
+        ExecuteEvents::Execute(data.pointerDrag, data, &platform::ui::IEndDragHandler::OnEndDrag);
     }
     data.dragging = false;
     data.pointerDrag.Reset();

@@ -38,10 +38,10 @@ class FilteredInputModule
 
     // Whether `target` may receive a press step event. `mainObject` tells whether it passed as the main
     // clickable object (no filter, or its name is the filter) rather than through the exception list.
-    bool IsClickable(const std::shared_ptr<platform::GameObject>& target, bool pressed, bool released,
+    bool IsClickable(const platform::Ref<platform::GameObject>& target, bool pressed, bool released,
                      bool& mainObject) const;
     // The mouse form: pressed and released are the button's state this frame.
-    bool IsClickable(const std::shared_ptr<platform::GameObject>& target, const ButtonState& button,
+    bool IsClickable(const platform::Ref<platform::GameObject>& target, const ButtonState& button,
                      bool& mainObject) const;
 
     InputMode inputMode() const { return InputMode::Mouse; }
@@ -53,10 +53,10 @@ class FilteredInputModule
 
   protected:
     void PressPointer(platform::ui::PointerEventData& data,
-                      const std::shared_ptr<platform::GameObject>& currentOverGo, bool pressed,
+                      const platform::Ref<platform::GameObject>& currentOverGo, bool pressed,
                       bool released) override;
     void ReleasePointer(platform::ui::PointerEventData& data,
-                        const std::shared_ptr<platform::GameObject>& currentOverGo, bool pressed,
+                        const platform::Ref<platform::GameObject>& currentOverGo, bool pressed,
                         bool isTouch) override;
 
   private:

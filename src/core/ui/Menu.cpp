@@ -181,7 +181,7 @@ void Menu::Tick(float deltaTime) {
 
 void Menu::ChangeSortOrder(const std::string& layerName, int order) {
     const auto owner = gameObject();
-    auto canvas = _canvas.Get();
+    auto canvas = _canvas;
     if (!canvas && owner) canvas = owner->GetComponent<Canvas>();
     if (!canvas || !owner) {
         Log::Error("#UI# Menu " + TextForm() + " has no canvas; its sort order is unchanged");

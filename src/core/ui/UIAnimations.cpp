@@ -26,12 +26,9 @@ using platform::ui::RectTransform;
 
 // What an animation works on, captured for its callbacks as handles.
 struct Element {
-    std::shared_ptr<CanvasGroup> group;
-    std::shared_ptr<platform::GameObject> object;
+    Ref<CanvasGroup> group;
+    Ref<platform::GameObject> object;
     platform::tween::TweenManager* tweens = nullptr;
-
-    Ref<CanvasGroup> groupRef() const { return Ref<CanvasGroup>(group); }
-    Ref<platform::GameObject> objectRef() const { return Ref<platform::GameObject>(object); }
 };
 
 SequencePtr Empty(const char* operation, const std::string& problem) {
@@ -96,15 +93,14 @@ SequencePtr Slide(const UIAnimations::Group& canvasGroup, const char* operation,
     };
     const Vector2 from = place(start);
     const Vector2 to = place(final);
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(),
-                              rectRef = Ref<RectTransform>(rect), appear, from] {
+    sequence->AppendCallback([object = element.object, group = element.group, rectRef = rect, appear, from] {
         if (appear) SetActive(object, true);
         SetAlpha(group, appear ? 0.0f : 1.0f);
         if (const auto target = rectRef.Get()) target->anchoredPosition = from;
     });
     sequence->Append(Alpha(element, appear ? 1.0f : 0.0f, duration));
     sequence->Join(platform::ui::TweenAnchoredPosition(*element.tweens, *rect, to, duration));
-    if (!appear) sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
+    if (!appear) sequence->AppendCallback([object = element.object] { SetActive(object, false); });
     return sequence;
 }
 
@@ -115,8 +111,8 @@ SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation
     Element element;
     auto sequence = Begin(canvasGroup, operation, element);
     if (!element.tweens) return sequence;
-    const auto rect = layout ? nullptr : element.object->GetComponent<RectTransform>();
-    const auto layoutElement = layout ? element.object->GetComponent<LayoutElement>() : nullptr;
+    const auto rect = layout ? Ref<RectTransform>() : element.object->GetComponent<RectTransform>();
+    const auto layoutElement = layout ? element.object->GetComponent<LayoutElement>() : Ref<LayoutElement>();
     if (!rect && !layoutElement) {
         return Empty(operation, std::string("no ") + (layout ? "layout element" : "rect transform") + " on " +
                                     element.object->name());
@@ -125,9 +121,8 @@ SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation
     auto sized = [&](float value) { return horizontal ? Vector2{value, size.y} : Vector2{size.x, value}; };
     const Vector2 from = sized(start);
     const Vector2 to = sized(final);
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef(),
-                              rectRef = Ref<RectTransform>(rect),
-                              layoutRef = Ref<LayoutElement>(layoutElement), fade, from] {
+    sequence->AppendCallback([object = element.object, group = element.group, rectRef = rect,
+                              layoutRef = layoutElement, fade, from] {
         if (fade == Fade::In) SetActive(object, true);
         if (fade != Fade::None) SetAlpha(group, fade == Fade::In ? 0.0f : 1.0f);
         if (const auto target = rectRef.Get()) target->sizeDelta = from;
@@ -140,8 +135,7 @@ SequencePtr Resize(const UIAnimations::Group& canvasGroup, const char* operation
         sequence->Join(resize);
     else
         sequence->Append(resize);
-    if (fade == Fade::Out)
-        sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
+    if (fade == Fade::Out) sequence->AppendCallback([object = element.object] { SetActive(object, false); });
     return sequence;
 }
 
@@ -151,7 +145,7 @@ SequencePtr UIAnimations::FadeIn(const Group& canvasGroup, float duration) {
     Element element;
     auto sequence = Begin(canvasGroup, "FadeIn", element);
     if (!element.tweens) return sequence;
-    sequence->AppendCallback([object = element.objectRef()] { SetActive(object, true); });
+    sequence->AppendCallback([object = element.object] { SetActive(object, true); });
     sequence->Append(Alpha(element, 1, duration));
     return sequence;
 }
@@ -161,7 +155,7 @@ SequencePtr UIAnimations::FadeOut(const Group& canvasGroup, float duration) {
     auto sequence = Begin(canvasGroup, "FadeOut", element);
     if (!element.tweens) return sequence;
     sequence->Append(Alpha(element, 0, duration));
-    sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
+    sequence->AppendCallback([object = element.object] { SetActive(object, false); });
     return sequence;
 }
 
@@ -169,7 +163,7 @@ SequencePtr UIAnimations::BouncyScaleIn(const Group& canvasGroup, float bouncine
     Element element;
     auto sequence = Begin(canvasGroup, "BouncyScaleIn", element);
     if (!element.tweens) return sequence;
-    sequence->AppendCallback([object = element.objectRef()] {
+    sequence->AppendCallback([object = element.object] {
         SetActive(object, true);
         SetScale(object, Vector3::Zero());
     });
@@ -181,9 +175,9 @@ SequencePtr UIAnimations::BouncyScaleOut(const Group& canvasGroup, float bouncin
     Element element;
     auto sequence = Begin(canvasGroup, "BouncyScaleOut", element);
     if (!element.tweens) return sequence;
-    sequence->AppendCallback([object = element.objectRef()] { SetScale(object, Vector3::One()); });
+    sequence->AppendCallback([object = element.object] { SetScale(object, Vector3::One()); });
     sequence->Append(Scale(element, 0, Ease::InBack, bounciness, duration));
-    sequence->AppendCallback([object = element.objectRef()] { SetActive(object, false); });
+    sequence->AppendCallback([object = element.object] { SetActive(object, false); });
     return sequence;
 }
 
@@ -191,7 +185,7 @@ SequencePtr UIAnimations::BouncyScaleInAlpha(const Group& canvasGroup, float bou
     Element element;
     auto sequence = Begin(canvasGroup, "BouncyScaleInAlpha", element);
     if (!element.tweens) return sequence;
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef()] {
+    sequence->AppendCallback([object = element.object, group = element.group] {
         SetAlpha(group, 1);
         SetSwitches(group, true);
         SetScale(object, Vector3::Zero());
@@ -204,9 +198,9 @@ SequencePtr UIAnimations::BouncyScaleOutAlpha(const Group& canvasGroup, float bo
     Element element;
     auto sequence = Begin(canvasGroup, "BouncyScaleOutAlpha", element);
     if (!element.tweens) return sequence;
-    sequence->AppendCallback([object = element.objectRef()] { SetScale(object, Vector3::One()); });
+    sequence->AppendCallback([object = element.object] { SetScale(object, Vector3::One()); });
     sequence->Append(Scale(element, 0, Ease::InBack, bounciness, duration));
-    sequence->AppendCallback([object = element.objectRef(), group = element.groupRef()] {
+    sequence->AppendCallback([object = element.object, group = element.group] {
         SetAlpha(group, 0);
         SetSwitches(group, false);
         SetScale(object, Vector3::One());

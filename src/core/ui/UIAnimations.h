@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
 
 namespace platform::ui {
@@ -20,7 +21,7 @@ namespace core::ui {
 // empty and an error is logged.
 class UIAnimations {
   public:
-    using Group = std::shared_ptr<platform::ui::CanvasGroup>;
+    using Group = platform::Ref<platform::ui::CanvasGroup>;
     using SequencePtr = platform::tween::SequencePtr;
 
     // Activates, then alpha to 1 from wherever it is.

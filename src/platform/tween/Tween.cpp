@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/log/CallGuarded.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace platform::tween {
@@ -133,7 +133,7 @@ bool Tween::TargetLost() const {
 void Tween::Fire(const TweenCallback& callback, const char* what) {
     if (!callback) return;
     BusyScope busy(*this);
-    CallGuarded(what, callback);
+    Guarded(what, callback);
 }
 
 void Tween::Start() {
@@ -141,13 +141,13 @@ void Tween::Start() {
     Fire(onStart_, "Tween OnStart");
     if (killed_) return;
     BusyScope busy(*this);
-    CallGuarded("Tween start", [this] { Startup(); });
+    Guarded("Tween start", [this] { Startup(); });
 }
 
 bool Tween::Step(double position, bool withCallbacks) {
     {
         BusyScope busy(*this);
-        CallGuarded("Tween update", [&] { Render(position, withCallbacks); });
+        Guarded("Tween update", [&] { Render(position, withCallbacks); });
     }
     if (killed_) return false;
     position_ = std::max(position_, position);

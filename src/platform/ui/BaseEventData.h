@@ -23,7 +23,7 @@ class BaseEventData {
     void Use() { used_ = true; }
     void Reset() { used_ = false; }
     // The event system's selected object.
-    std::shared_ptr<GameObject> selectedObject() const;
+    Ref<GameObject> selectedObject() const;
 
     Ref<EventSystem> eventSystem;
 

@@ -11,9 +11,7 @@
 
 namespace platform::ui {
 
-std::shared_ptr<EventSystem> BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
-
-Ref<EventSystem> BaseInputModule::SystemRef() const { return Ref<EventSystem>(eventSystem()); }
+Ref<EventSystem> BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
 
 const Input* BaseInputModule::input() const {
     const Engine* engine = GetEngine();
@@ -38,51 +36,49 @@ MoveDirection BaseInputModule::DetermineMoveDirection(float x, float y, float de
     return y > 0 ? MoveDirection::Up : MoveDirection::Down;
 }
 
-std::shared_ptr<GameObject> BaseInputModule::FindCommonRoot(const std::shared_ptr<GameObject>& a,
-                                                            const std::shared_ptr<GameObject>& b) {
-    if (!a || !b) return nullptr;
-    for (auto first = a; first; first = first->parent()) {
-        for (auto second = b; second; second = second->parent()) {
+Ref<GameObject> BaseInputModule::FindCommonRoot(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    for (auto first = a.Get(); first; first = first->parent().Get()) {
+        for (auto second = b.Get(); second; second = second->parent().Get()) {
             if (first == second) return first;
         }
     }
-    return nullptr;
+    return {};
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data,
-                                                const std::shared_ptr<GameObject>& newEnter) {
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, const Ref<GameObject>& enterRef) {
+    const auto newEnter = enterRef.Get();
     const auto entered = data.pointerEnter.Get();
     if (!newEnter || !entered) {
         const auto hovered = std::exchange(data.hovered, {});
         for (const auto& object : hovered)
-            ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::Execute(object, data, &IPointerExitHandler::OnPointerExit);
         if (!newEnter) {
             data.pointerEnter.Reset();
             return;
         }
     }
     if (entered == newEnter) return;
-    const auto commonRoot = FindCommonRoot(entered, newEnter);
-    for (auto object = entered; object && object != commonRoot; object = object->parent()) {
+    const auto commonRoot = FindCommonRoot(entered, newEnter).Get();
+    for (auto object = entered; object && object != commonRoot; object = object->parent().Get()) {
         ExecuteEvents::Execute(object, data, &IPointerExitHandler::OnPointerExit);
         std::erase_if(data.hovered, [&](const Ref<GameObject>& ref) { return ref.Get() == object; });
     }
     data.pointerEnter = newEnter;
-    for (auto object = newEnter; object && object != commonRoot; object = object->parent()) {
+    for (auto object = newEnter; object && object != commonRoot; object = object->parent().Get()) {
         ExecuteEvents::Execute(object, data, &IPointerEnterHandler::OnPointerEnter);
         data.hovered.emplace_back(object);
     }
 }
 
 AxisEventData& BaseInputModule::GetAxisEventData(float x, float y, float deadZone) {
-    axisEventData_ = AxisEventData(SystemRef());
+    axisEventData_ = AxisEventData(eventSystem());
     axisEventData_.moveVector = {x, y};
     axisEventData_.moveDir = DetermineMoveDirection(x, y, deadZone);
     return axisEventData_;
 }
 
 BaseEventData& BaseInputModule::GetBaseEventData() {
-    baseEventData_ = BaseEventData(SystemRef());
+    baseEventData_ = BaseEventData(eventSystem());
     return baseEventData_;
 }
 

@@ -33,7 +33,7 @@ class BaseInputModule : public Component {
         return false;
     }
 
-    std::shared_ptr<EventSystem> eventSystem() const;
+    Ref<EventSystem> eventSystem() const;
 
   protected:
     // The engine's latched input (null when the module is not in a live scene).
@@ -43,19 +43,16 @@ class BaseInputModule : public Component {
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& results);
     static MoveDirection DetermineMoveDirection(float x, float y, float deadZone = 0.6f);
     // The nearest object that is both `a` or above it and `b` or above it.
-    static std::shared_ptr<GameObject> FindCommonRoot(const std::shared_ptr<GameObject>& a,
-                                                      const std::shared_ptr<GameObject>& b);
+    static Ref<GameObject> FindCommonRoot(const Ref<GameObject>& a, const Ref<GameObject>& b);
     // Sends exit events up from the old entered object and enter events up to the new one, both up to
     // their common ancestor, and records the new object (none: exits everything hovered).
-    void HandlePointerExitAndEnter(PointerEventData& data, const std::shared_ptr<GameObject>& newEnter);
+    void HandlePointerExitAndEnter(PointerEventData& data, const Ref<GameObject>& newEnter);
     AxisEventData& GetAxisEventData(float x, float y, float deadZone);
     BaseEventData& GetBaseEventData();
 
     std::vector<RaycastResult> raycastResultCache_;
 
   private:
-    Ref<EventSystem> SystemRef() const;
-
     AxisEventData axisEventData_;
     BaseEventData baseEventData_;
 };

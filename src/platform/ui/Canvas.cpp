@@ -7,23 +7,24 @@
 
 namespace platform::ui {
 
-std::shared_ptr<Canvas> Canvas::parentCanvas() const {
+Ref<Canvas> Canvas::parentCanvas() const {
     const auto owner = gameObject();
-    const auto up = owner ? owner->parent() : nullptr;
-    return up ? up->GetComponentInParent<Canvas>(true) : nullptr;
+    const auto up = owner ? owner->parent() : Ref<GameObject>();
+    return up ? up->GetComponentInParent<Canvas>(true) : Ref<Canvas>();
 }
 
-bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const { return !parentCanvas(); }
 
-std::shared_ptr<Canvas> Canvas::rootCanvas() const {
-    auto current = std::static_pointer_cast<const Canvas>(shared_from_this());
-    while (auto up = current->parentCanvas()) current = up;
-    return std::const_pointer_cast<Canvas>(current);
+const Canvas& Canvas::Root() const {
+    const auto up = parentCanvas().Get();
+    return up ? up->Root() : *this;
 }
+
+Ref<Canvas> Canvas::rootCanvas() const { return RefTo<Canvas>(const_cast<Canvas&>(Root())); }
 
 const Canvas& Canvas::SortingSource() const {
     if (overrideSorting) return *this;
-    const auto up = parentCanvas();
+    const auto up = parentCanvas().Get();
     return up ? up->SortingSource() : *this;
 }
 
@@ -37,10 +38,10 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactorOnScreen() const {
-    const auto root = rootCanvas();
-    float factor = root->scaleFactor;
-    const auto scaler = root->GetComponent<CanvasScaler>();
-    const Engine* engine = root->GetEngine();
+    const Canvas& root = Root();
+    float factor = root.scaleFactor;
+    const auto scaler = root.GetComponent<CanvasScaler>();
+    const Engine* engine = root.GetEngine();
     if (scaler && scaler->enabled() && engine)
         factor = scaler->ScaleFactorFor(engine->screen().width, engine->screen().height);
     return factor > 0 ? factor : 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
 
 namespace platform::ui {
 
@@ -21,8 +22,8 @@ class Canvas : public Cloneable<Canvas> {
 
     // No canvas above it.
     bool isRootCanvas() const;
-    std::shared_ptr<Canvas> parentCanvas() const;
-    std::shared_ptr<Canvas> rootCanvas() const;
+    Ref<Canvas> parentCanvas() const;
+    Ref<Canvas> rootCanvas() const;
     // The order and layer it draws in: its own when it is a root or overrides, else its parent's.
     int effectiveSortingOrder() const;
     std::string effectiveSortingLayerName() const;
@@ -37,6 +38,7 @@ class Canvas : public Cloneable<Canvas> {
 
   private:
     const Canvas& SortingSource() const;
+    const Canvas& Root() const;
 };
 
 }  // namespace platform::ui

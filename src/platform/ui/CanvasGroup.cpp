@@ -6,20 +6,20 @@
 namespace platform::ui {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-    std::shared_ptr<const GameObject> holder;
+    std::shared_ptr<GameObject> holder;
     for (const GameObject* current = &object; current != nullptr; current = holder.get()) {
         for (const auto& group : current->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;
         }
-        holder = current->parent();
+        holder = current->parent().Get();
     }
     return true;
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    std::shared_ptr<const GameObject> holder;
+    std::shared_ptr<GameObject> holder;
     for (const GameObject* current = &object; current != nullptr; current = holder.get()) {
         bool stop = false;
         for (const auto& group : current->GetComponents<CanvasGroup>()) {
@@ -29,7 +29,7 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
         }
         const auto canvas = current->GetComponent<Canvas>();
         if (stop || (canvas && canvas->overrideSorting)) return true;
-        holder = current->parent();
+        holder = current->parent().Get();
     }
     return true;
 }

@@ -11,13 +11,13 @@
 
 namespace platform::ui {
 
-void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selected) {
-    BaseEventData data(Ref<EventSystem>(std::static_pointer_cast<EventSystem>(shared_from_this())));
+void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selected) {
+    BaseEventData data(RefTo<EventSystem>(*this));
     SetSelectedGameObject(selected, data);
 }
 
-void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selected,
-                                        BaseEventData& eventData) {
+void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selectedRef, BaseEventData& eventData) {
+    const auto selected = selectedRef.Get();
     if (selecting_) {
         Log::Error("#EventSystem# Attempting to select " +
                    (selected ? selected->name() : std::string("nothing")) +
@@ -33,11 +33,13 @@ void EventSystem::SetSelectedGameObject(const std::shared_ptr<GameObject>& selec
     selecting_ = false;
 }
 
-std::vector<std::shared_ptr<GraphicRaycaster>> EventSystem::ActiveRaycasters() const {
-    std::vector<std::shared_ptr<GraphicRaycaster>> raycasters;
+std::vector<Ref<GraphicRaycaster>> EventSystem::ActiveRaycasters() const {
+    std::vector<Ref<GraphicRaycaster>> raycasters;
     const Engine* engine = GetEngine();
     if (!engine) return raycasters;
-    for (const auto& root : engine->AllRootObjects()) {
+    for (const auto& rootRef : engine->world().AllRootObjects()) {
+        const auto root = rootRef.Get();
+        if (!root) continue;
         for (auto& raycaster : root->GetComponentsInChildren<GraphicRaycaster>()) {
             if (raycaster->isActiveAndEnabled()) raycasters.push_back(std::move(raycaster));
         }
@@ -48,7 +50,9 @@ std::vector<std::shared_ptr<GraphicRaycaster>> EventSystem::ActiveRaycasters() c
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     const auto raycasters = inTick_ ? frameRaycasters_ : ActiveRaycasters();
-    for (const auto& raycaster : raycasters) raycaster->Raycast(eventData, results);
+    for (const auto& ref : raycasters) {
+        if (const auto raycaster = ref.Get()) raycaster->Raycast(eventData, results);
+    }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -65,7 +69,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::OnEnable() {
     Engine* engine = GetEngine();
     if (!engine || hookId_ != 0) return;
-    const Ref<EventSystem> self(std::static_pointer_cast<EventSystem>(shared_from_this()));
+    const auto self = RefTo<EventSystem>(*this);
     hookId_ = engine->AddFrameHook(FramePhase::UiEvents, [self] {
         if (const auto system = self.Get()) system->Tick();
     });
@@ -90,10 +94,11 @@ void EventSystem::Tick() {
     frameRaycasters_ = ActiveRaycasters();
     inTick_ = true;
     std::vector<std::shared_ptr<BaseInputModule>> modules;
-    const auto owner = gameObject();
+    const auto owner = gameObject().Get();
     if (!owner) return;
-    for (auto& module : owner->GetComponents<BaseInputModule>()) {
-        if (module->isActiveAndEnabled()) modules.push_back(std::move(module));
+    for (const auto& ref : owner->GetComponents<BaseInputModule>()) {
+        if (auto module = ref.Get(); module && module->isActiveAndEnabled())
+            modules.push_back(std::move(module));
     }
     for (const auto& module : modules) module->UpdateModule();
 

@@ -39,12 +39,12 @@ class EventSystem : public Cloneable<EventSystem> {
           sendNavigationEvents(other.sendNavigationEvents),
           firstSelectedGameObject(other.firstSelectedGameObject) {}
 
-    std::shared_ptr<GameObject> currentSelectedGameObject() const { return selected_.Get(); }
+    const Ref<GameObject>& currentSelectedGameObject() const { return selected_; }
     bool alreadySelecting() const { return selecting_; }
     // Deselects the old object and selects the new one (deselect and select events); refused while a
     // selection is under way.
-    void SetSelectedGameObject(const std::shared_ptr<GameObject>& selected, BaseEventData& eventData);
-    void SetSelectedGameObject(const std::shared_ptr<GameObject>& selected);
+    void SetSelectedGameObject(const Ref<GameObject>& selected, BaseEventData& eventData);
+    void SetSelectedGameObject(const Ref<GameObject>& selected);
 
     // Every hit under the pointer's position over all active raycasters, top first: later sorting layer,
     // then higher sorting order, then drawn later.
@@ -52,7 +52,7 @@ class EventSystem : public Cloneable<EventSystem> {
     // Whether the pointer (a mouse button id, a finger id) is over an interface object now.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
-    std::shared_ptr<BaseInputModule> currentInputModule() const { return currentModule_.Get(); }
+    const Ref<BaseInputModule>& currentInputModule() const { return currentModule_; }
     // One frame of events; the engine calls it in the UiEvents phase.
     void Tick();
 
@@ -64,14 +64,14 @@ class EventSystem : public Cloneable<EventSystem> {
     void OnDisable() override;
 
   private:
-    std::vector<std::shared_ptr<GraphicRaycaster>> ActiveRaycasters() const;
+    std::vector<Ref<GraphicRaycaster>> ActiveRaycasters() const;
 
     Ref<GameObject> selected_;
     Ref<BaseInputModule> currentModule_;
     bool selecting_ = false;
     int hookId_ = 0;
     // During a Tick the raycasters are gathered once for every pointer of the frame.
-    std::vector<std::shared_ptr<GraphicRaycaster>> frameRaycasters_;
+    std::vector<Ref<GraphicRaycaster>> frameRaycasters_;
     bool inTick_ = false;
 };
 

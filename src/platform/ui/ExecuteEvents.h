@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/log/CallGuarded.h"
+#include "platform/log/Guarded.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/EventHandlers.h"
 
@@ -19,18 +19,21 @@ class ExecuteEvents {
     // To every handler of H on `target`; answers whether there was one.
     template <typename H, typename Arg, typename D>
     requires std::is_base_of_v<Arg, D>
-    static bool Execute(const std::shared_ptr<GameObject>& target, D& data, void (H::*method)(Arg&)) {
-        if (!target) return false;
-        std::vector<std::shared_ptr<Component>> handlers;
-        for (const auto& component : target->components()) {
-            if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
-                handlers.push_back(component);
+    static bool Execute(const Ref<GameObject>& target, D& data, void (H::*method)(Arg&)) {
+        const auto object = target.Get();
+        if (!object) return false;
+        std::vector<Ref<Component>> handlers;
+        for (const auto& ref : object->components()) {
+            const auto component = ref.Get();
+            if (component && dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+                handlers.push_back(ref);
         }
-        for (const auto& component : handlers) {
-            // A handler may switch off the ones after it.
-            if (!component->isActiveAndEnabled()) continue;
+        for (const auto& ref : handlers) {
+            // A handler may switch off or destroy the ones after it.
+            const auto component = ref.Get();
+            if (!component || !component->isActiveAndEnabled()) continue;
             auto* handler = dynamic_cast<H*>(component.get());
-            CallGuarded(H::kEventName, [&] { (handler->*method)(data); });
+            Guarded(H::kEventName, [&] { (handler->*method)(data); });
         }
         return !handlers.empty();
     }
@@ -38,8 +41,7 @@ class ExecuteEvents {
     // To the nearest object at or above `root` that handles H; answers that object (null when none).
     template <typename H, typename Arg, typename D>
     requires std::is_base_of_v<Arg, D>
-    static std::shared_ptr<GameObject> ExecuteHierarchy(const std::shared_ptr<GameObject>& root, D& data,
-                                                        void (H::*method)(Arg&)) {
+    static Ref<GameObject> ExecuteHierarchy(const Ref<GameObject>& root, D& data, void (H::*method)(Arg&)) {
         const auto handler = GetEventHandler<H>(root);
         if (handler) Execute(handler, data, method);
         return handler;
@@ -47,19 +49,21 @@ class ExecuteEvents {
 
     template <typename H>
     static bool CanHandleEvent(const GameObject& object) {
-        for (const auto& component : object.components()) {
-            if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled()) return true;
+        for (const auto& ref : object.components()) {
+            const auto component = ref.Get();
+            if (component && dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+                return true;
         }
         return false;
     }
 
     // The nearest object at or above `root` with an enabled handler of H.
     template <typename H>
-    static std::shared_ptr<GameObject> GetEventHandler(const std::shared_ptr<GameObject>& root) {
-        for (auto current = root; current; current = current->parent()) {
+    static Ref<GameObject> GetEventHandler(const Ref<GameObject>& root) {
+        for (auto current = root.Get(); current; current = current->parent().Get()) {
             if (CanHandleEvent<H>(*current)) return current;
         }
-        return nullptr;
+        return {};
     }
 };
 

@@ -6,9 +6,9 @@
 
 namespace platform::ui {
 
-std::shared_ptr<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+Ref<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
-std::shared_ptr<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+Ref<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
 void Graphic::Awake() {
     const auto owner = gameObject();

@@ -18,9 +18,9 @@ class Graphic : public Component {
     Color color = Color::White();
     bool raycastTarget = true;
 
-    std::shared_ptr<RectTransform> rectTransform() const;
+    Ref<RectTransform> rectTransform() const;
     // The nearest canvas at or above it.
-    std::shared_ptr<Canvas> canvas() const;
+    Ref<Canvas> canvas() const;
 
   protected:
     void Awake() override;

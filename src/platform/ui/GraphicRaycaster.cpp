@@ -17,9 +17,9 @@ struct GraphicRaycaster::Walk {
     std::vector<RaycastResult>& results;
     int depth = 0;
 
-    void Visit(const std::shared_ptr<GameObject>& object, std::shared_ptr<Canvas> canvas, bool blocks) {
+    void Visit(const std::shared_ptr<GameObject>& object, Ref<Canvas> canvas, bool blocks) {
         if (!object->activeSelf()) return;
-        const bool own = object == raycaster.gameObject();
+        const bool own = raycaster.gameObject() == object;
         if (!own && object->GetComponent<GraphicRaycaster>()) return;
         if (const auto here = object->GetComponent<Canvas>()) {
             if (!own && !here->enabled()) return;
@@ -45,13 +45,15 @@ struct GraphicRaycaster::Walk {
             hit.screenPosition = point;
             results.push_back(hit);
         }
-        for (const auto& child : object->children()) Visit(child, canvas, blocks);
+        for (const auto& child : object->children()) {
+            if (const auto next = child.Get()) Visit(next, canvas, blocks);
+        }
     }
 };
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     const auto canvas = GetComponent<Canvas>();
-    const auto owner = gameObject();
+    const auto owner = gameObject().Get();
     const Engine* engine = GetEngine();
     if (!canvas || !owner || !engine || !isActiveAndEnabled() || !canvas->enabled()) return;
     // Groups above the canvas's own object count too, unless the canvas sorts on its own.

@@ -5,13 +5,13 @@
 
 namespace platform::ui {
 
-std::shared_ptr<GameObject> BaseEventData::selectedObject() const {
+Ref<GameObject> BaseEventData::selectedObject() const {
     const auto system = eventSystem.Get();
-    return system ? system->currentSelectedGameObject() : nullptr;
+    return system ? system->currentSelectedGameObject() : Ref<GameObject>();
 }
 
-void PointerEventData::SetPointerPress(const std::shared_ptr<GameObject>& object) {
-    const Ref<GameObject> next(object);
+void PointerEventData::SetPointerPress(const Ref<GameObject>& object) {
+    const Ref<GameObject> next = object.Get();
     if (next == pointerPress_) return;
     lastPress_ = pointerPress_;
     pointerPress_ = next;

@@ -40,9 +40,9 @@ class PointerEventData : public BaseEventData {
     bool dragging = false;
 
     // The object that received the press; setting another remembers the previous one as lastPress.
-    std::shared_ptr<GameObject> pointerPress() const { return pointerPress_.Get(); }
-    void SetPointerPress(const std::shared_ptr<GameObject>& object);
-    std::shared_ptr<GameObject> lastPress() const { return lastPress_.Get(); }
+    const Ref<GameObject>& pointerPress() const { return pointerPress_; }
+    void SetPointerPress(const Ref<GameObject>& object);
+    const Ref<GameObject>& lastPress() const { return lastPress_; }
 
     bool IsPointerMoving() const { return delta.x * delta.x + delta.y * delta.y > 0; }
     bool IsScrolling() const { return scrollDelta.x * scrollDelta.x + scrollDelta.y * scrollDelta.y > 0; }

@@ -17,7 +17,7 @@ bool PointerInputModule::GetPointerData(int id, PointerEventData*& data, bool cr
         data = nullptr;
         return false;
     }
-    auto created = std::make_unique<PointerEventData>(Ref<EventSystem>(eventSystem()));
+    auto created = std::make_unique<PointerEventData>(eventSystem());
     created->pointerId = id;
     if (const auto history = clickHistory_.find(id); history != clickHistory_.end()) {
         created->CopyClickHistoryFrom(history->second);
@@ -137,13 +137,13 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
         data.dragging = true;
     }
     if (!data.dragging) return;
-    if (const auto pressed = data.pointerPress(); pressed != dragged) {
+    if (const auto pressed = data.pointerPress().Get(); pressed != dragged) {
         ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
         data.eligibleForClick = false;
         data.SetPointerPress(nullptr);
         data.rawPointerPress.Reset();
     }
-    ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IDragHandler::OnDrag);
+    ExecuteEvents::Execute(data.pointerDrag, data, &IDragHandler::OnDrag);
 }
 
 void PointerInputModule::ClearSelection() {
@@ -152,12 +152,13 @@ void PointerInputModule::ClearSelection() {
     if (const auto system = eventSystem()) system->SetSelectedGameObject(nullptr, GetBaseEventData());
 }
 
-void PointerInputModule::DeselectIfSelectionChanged(const std::shared_ptr<GameObject>& currentOverGo,
+void PointerInputModule::DeselectIfSelectionChanged(const Ref<GameObject>& currentOverGo,
                                                     BaseEventData& data) {
     const auto system = eventSystem();
     if (!system) return;
     const auto selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-    if (selectable != system->currentSelectedGameObject()) system->SetSelectedGameObject(nullptr, data);
+    if (selectable.Get() != system->currentSelectedGameObject().Get())
+        system->SetSelectedGameObject(nullptr, data);
 }
 
 }  // namespace platform::ui

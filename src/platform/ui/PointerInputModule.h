@@ -66,7 +66,7 @@ class PointerInputModule : public BaseInputModule {
     // Exits every pointer, forgets them and clears the selection.
     void ClearSelection();
     // Clears the selection when a press lands on something that would not be selected.
-    void DeselectIfSelectionChanged(const std::shared_ptr<GameObject>& currentOverGo, BaseEventData& data);
+    void DeselectIfSelectionChanged(const Ref<GameObject>& currentOverGo, BaseEventData& data);
 
   private:
     static FramePressState StateForMouseButton(const Input& in, int button);

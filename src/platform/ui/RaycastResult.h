@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/values/Vector.h"
-
-namespace platform {
-class GameObject;
-}
 
 namespace platform::ui {
 
@@ -21,7 +18,7 @@ struct RaycastResult {
     int index = 0;  // rank in the list it came in
 
     bool isValid() const { return static_cast<bool>(gameObject); }
-    std::shared_ptr<GameObject> object() const { return gameObject.Get(); }
+    const Ref<GameObject>& object() const { return gameObject; }
     void Clear() { *this = RaycastResult{}; }
 };
 

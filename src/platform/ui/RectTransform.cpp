@@ -13,17 +13,17 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x,
 
 }  // namespace
 
-std::shared_ptr<Canvas> RectTransform::DrivingCanvas() const {
+Ref<Canvas> RectTransform::DrivingCanvas() const {
     const auto owner = gameObject();
-    if (!owner) return nullptr;
+    if (!owner) return {};
     auto canvas = owner->GetComponent<Canvas>();
-    return canvas && canvas->isRootCanvas() ? canvas : nullptr;
+    return canvas && canvas->isRootCanvas() ? canvas : Ref<Canvas>();
 }
 
-std::shared_ptr<RectTransform> RectTransform::parentRect() const {
+Ref<RectTransform> RectTransform::parentRect() const {
     const auto owner = gameObject();
-    const auto up = owner ? owner->parent() : nullptr;
-    return up ? up->GetComponentInParent<RectTransform>(true) : nullptr;
+    const auto up = owner ? owner->parent() : Ref<GameObject>();
+    return up ? up->GetComponentInParent<RectTransform>(true) : Ref<RectTransform>();
 }
 
 RectTransform::Layout RectTransform::ComputeLayout() const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
 #include "platform/values/Rect.h"
 #include "platform/values/Vector.h"
 
@@ -68,7 +69,7 @@ class RectTransform : public Cloneable<RectTransform> {
     Rect RectOf(const RectTransform& other) const;
 
     // The nearest element above this one.
-    std::shared_ptr<RectTransform> parentRect() const;
+    Ref<RectTransform> parentRect() const;
 
     std::string TypeName() const override { return "RectTransform"; }
 
@@ -80,7 +81,7 @@ class RectTransform : public Cloneable<RectTransform> {
     };
     Layout ComputeLayout() const;
     // The root canvas on this element's own object, when there is one.
-    std::shared_ptr<Canvas> DrivingCanvas() const;
+    Ref<Canvas> DrivingCanvas() const;
 };
 
 }  // namespace platform::ui

@@ -34,13 +34,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-std::shared_ptr<RectTransform> ScrollRect::ViewRect() const {
-    if (auto view = viewport.Get()) return view;
-    return GetComponent<RectTransform>();
+Ref<RectTransform> ScrollRect::ViewRect() const {
+    return viewport ? viewport : GetComponent<RectTransform>();
 }
 
 bool ScrollRect::ComputeBounds(Bounds& bounds) const {
-    const auto view = ViewRect();
+    const auto view = ViewRect().Get();
     const auto moved = content.Get();
     if (!view || !moved) return false;
     bounds.view = view->rect();
@@ -120,7 +119,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    const auto view = ViewRect();
+    const auto view = ViewRect().Get();
     const auto moved = content.Get();
     if (eventData.button != InputButton::Left || !isActiveAndEnabled() || !view || !moved) return;
     pointerStartLocalCursor_ = view->ScreenToLocal(eventData.position);
@@ -129,7 +128,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    const auto view = ViewRect();
+    const auto view = ViewRect().Get();
     const auto moved = content.Get();
     if (!dragging_ || eventData.button != InputButton::Left || !isActiveAndEnabled() || !view || !moved)
         return;

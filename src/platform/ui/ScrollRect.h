@@ -69,7 +69,7 @@ class ScrollRect : public Cloneable<ScrollRect>,
         Rect view;
         Rect content;
     };
-    std::shared_ptr<RectTransform> ViewRect() const;
+    Ref<RectTransform> ViewRect() const;
     // The view's and the content's rectangles in the view's own units; content smaller than the view
     // is treated as the view's size, placed by its pivot.
     bool ComputeBounds(Bounds& bounds) const;

@@ -128,7 +128,7 @@ void StandaloneInputModule::ActivateModule() {
     const auto system = eventSystem();
     if (!system) return;
     auto toSelect = system->currentSelectedGameObject();
-    if (!toSelect) toSelect = system->firstSelectedGameObject.Get();
+    if (!toSelect) toSelect = system->firstSelectedGameObject;
     system->SetSelectedGameObject(toSelect, GetBaseEventData());
 }
 
@@ -148,7 +148,7 @@ void StandaloneInputModule::Process() {
 
 bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     const auto system = eventSystem();
-    const auto selected = system ? system->currentSelectedGameObject() : nullptr;
+    const auto selected = system ? system->currentSelectedGameObject() : Ref<GameObject>();
     if (!selected) return false;
     auto& data = GetBaseEventData();
     ExecuteEvents::Execute(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
@@ -178,7 +178,7 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
         return false;
     }
     const auto system = eventSystem();
-    ExecuteEvents::Execute(system ? system->currentSelectedGameObject() : nullptr, data,
+    ExecuteEvents::Execute(system ? system->currentSelectedGameObject() : Ref<GameObject>(), data,
                            &IMoveHandler::OnMove);
     if (!similarDirection) consecutiveMoveCount_ = 0;
     ++consecutiveMoveCount_;
@@ -189,7 +189,7 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
 
 bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     const auto system = eventSystem();
-    const auto selected = system ? system->currentSelectedGameObject() : nullptr;
+    const auto selected = system ? system->currentSelectedGameObject() : Ref<GameObject>();
     if (!selected) return false;
     auto& data = GetBaseEventData();
     if (ButtonDown(submitButton)) ExecuteEvents::Execute(selected, data, &ISubmitHandler::OnSubmit);
@@ -248,8 +248,8 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& button) {
     if (button.ReleasedThisFrame()) ReleasePointer(data, currentOverGo, button.PressedThisFrame(), false);
 }
 
-void StandaloneInputModule::PressPointer(PointerEventData& data,
-                                         const std::shared_ptr<GameObject>& currentOverGo, bool, bool) {
+void StandaloneInputModule::PressPointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool,
+                                         bool) {
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -257,7 +257,7 @@ void StandaloneInputModule::PressPointer(PointerEventData& data,
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     DeselectIfSelectionChanged(currentOverGo, data);
-    if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+    if (data.pointerEnter.Get() != currentOverGo.Get()) HandlePointerExitAndEnter(data, currentOverGo);
 
     auto target = ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IPointerDownHandler::OnPointerDown);
     const auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
@@ -265,15 +265,15 @@ void StandaloneInputModule::PressPointer(PointerEventData& data,
     RecordPress(data, target, currentOverGo, clickHandler);
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
-    ExecuteEvents::Execute(data.pointerDrag.Get(), data,
+    ExecuteEvents::Execute(data.pointerDrag, data,
                            &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
-void StandaloneInputModule::RecordPress(PointerEventData& data, const std::shared_ptr<GameObject>& target,
-                                        const std::shared_ptr<GameObject>& currentOverGo,
-                                        const std::shared_ptr<GameObject>& clickHandler) {
+void StandaloneInputModule::RecordPress(PointerEventData& data, const Ref<GameObject>& target,
+                                        const Ref<GameObject>& currentOverGo,
+                                        const Ref<GameObject>& clickHandler) {
     const float now = unscaledTime();
-    if (target == data.lastPress()) {
+    if (target.Get() == data.lastPress().Get()) {
         data.clickCount = now - data.clickTime < kDoubleClickSeconds ? data.clickCount + 1 : 1;
     } else {
         data.clickCount = 1;
@@ -284,13 +284,12 @@ void StandaloneInputModule::RecordPress(PointerEventData& data, const std::share
     data.clickTime = now;
 }
 
-void StandaloneInputModule::ReleasePointer(PointerEventData& data,
-                                           const std::shared_ptr<GameObject>& currentOverGo, bool,
+void StandaloneInputModule::ReleasePointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool,
                                            bool isTouch) {
-    const auto pressed = data.pointerPress();
+    const auto pressed = data.pointerPress().Get();
     ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
     const auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-    if (pressed && pressed == clickHandler && data.eligibleForClick) {
+    if (pressed && pressed == clickHandler.Get() && data.eligibleForClick) {
         ExecuteEvents::Execute(pressed, data, &IPointerClickHandler::OnPointerClick);
     } else if (data.pointerDrag && data.dragging) {
         ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IDropHandler::OnDrop);
@@ -299,19 +298,19 @@ void StandaloneInputModule::ReleasePointer(PointerEventData& data,
     data.SetPointerPress(nullptr);
     data.rawPointerPress.Reset();
     if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
+        ExecuteEvents::Execute(data.pointerDrag, data, &IEndDragHandler::OnEndDrag);
     }
     data.dragging = false;
     data.pointerDrag.Reset();
     FinishRelease(data, currentOverGo, isTouch);
 }
 
-void StandaloneInputModule::FinishRelease(PointerEventData& data,
-                                          const std::shared_ptr<GameObject>& currentOverGo, bool isTouch) {
+void StandaloneInputModule::FinishRelease(PointerEventData& data, const Ref<GameObject>& currentOverGo,
+                                          bool isTouch) {
     if (isTouch) {
-        ExecuteEvents::ExecuteHierarchy(data.pointerEnter.Get(), data, &IPointerExitHandler::OnPointerExit);
+        ExecuteEvents::ExecuteHierarchy(data.pointerEnter, data, &IPointerExitHandler::OnPointerExit);
         data.pointerEnter.Reset();
-    } else if (currentOverGo != data.pointerEnter.Get()) {
+    } else if (currentOverGo.Get() != data.pointerEnter.Get()) {
         HandlePointerExitAndEnter(data, nullptr);
         HandlePointerExitAndEnter(data, currentOverGo);
     }

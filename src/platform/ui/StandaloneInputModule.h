@@ -48,17 +48,15 @@ class StandaloneInputModule : public PointerInputModule {
     virtual void ProcessMousePress(ButtonState& button);
     // The press and release steps shared by fingers and buttons; `pressed` and `released` are the
     // pointer's state this frame.
-    virtual void PressPointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                              bool pressed, bool released);
-    virtual void ReleasePointer(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                                bool pressed, bool isTouch);
+    virtual void PressPointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool pressed,
+                              bool released);
+    virtual void ReleasePointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool pressed,
+                                bool isTouch);
     // Click counting of a press on `target`, then the press bookkeeping (press target, raw press, time).
-    void RecordPress(PointerEventData& data, const std::shared_ptr<GameObject>& target,
-                     const std::shared_ptr<GameObject>& currentOverGo,
-                     const std::shared_ptr<GameObject>& clickHandler);
+    void RecordPress(PointerEventData& data, const Ref<GameObject>& target,
+                     const Ref<GameObject>& currentOverGo, const Ref<GameObject>& clickHandler);
     // The exit (finger) or hover refresh (mouse) that ends a release.
-    void FinishRelease(PointerEventData& data, const std::shared_ptr<GameObject>& currentOverGo,
-                       bool isTouch);
+    void FinishRelease(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool isTouch);
 
     bool ProcessTouchEvents();
     void ProcessMouseEvent();

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log/CallGuarded.h"
+#include "platform/log/Guarded.h"
 
 namespace platform::ui {
 
@@ -40,7 +40,7 @@ class UiEvent {
     void Invoke(Args... args) {
         const auto snapshot = listeners_;
         for (const auto& entry : snapshot)
-            CallGuarded("Interface event listener", [&] { entry.listener(args...); });
+            Guarded("Interface event listener", [&] { entry.listener(args...); });
     }
 
   private:

@@ -8,8 +8,9 @@
 #include "core/ui/UiFrameworkComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
-#include "platform/scenes/Scene.h"
+#include "platform/objects/Scene.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -39,8 +40,8 @@ class FilteredInputModuleTest : public ::testing::Test {
     }
 
     platform::ui::test::UiTestScene scene{false};
-    std::shared_ptr<FilteredInputModule> module;
-    std::shared_ptr<Recorder> aEvents;
+    platform::Ref<FilteredInputModule> module;
+    platform::Ref<Recorder> aEvents;
     const Vector2 onA{100, 30};
     const Vector2 onAIcon{100, 100};
     const Vector2 onB{400, 100};
@@ -130,11 +131,11 @@ TEST_F(FilteredInputModuleTest, TwoQuickTapsCountTwoClicks) {
 }
 
 TEST_F(FilteredInputModuleTest, IsClickableNeedsAPressOrReleaseAndATarget) {
-    const auto a = scene.engine.Find("Canvas/A");
-    const auto b = scene.engine.Find("Canvas/B");
+    const auto a = scene.engine.world().Find("Canvas/A");
+    const auto b = scene.engine.world().Find("Canvas/B");
     struct Row {
         std::optional<std::string> filter;
-        std::shared_ptr<platform::GameObject> target;
+        platform::Ref<platform::GameObject> target;
         bool pressed;
         bool released;
         bool clickable;
@@ -174,7 +175,7 @@ TEST_F(FilteredInputModuleTest, AThrowingCallbackIsLoggedAndTheClickStands) {
 
 TEST(DIEventSystemInstallerTest, BindsTheSceneModuleAndReportsAMissingOne) {
     platform::Engine engine;
-    auto object = engine.CreateGameObject("EventSystem");
+    auto object = engine.world().CreateGameObject("EventSystem");
     auto module = object->AddComponent<FilteredInputModule>();
     auto installer = object->AddComponent<DIEventSystemInstaller>();
     installer->inputModule = module;
@@ -192,8 +193,8 @@ TEST(DIEventSystemInstallerTest, BindsTheSceneModuleAndReportsAMissingOne) {
 
 TEST(UiFrameworkComponentsTest, SceneFileSetsTheFilterAndWiresTheInstaller) {
     platform::Engine engine;
-    platform::ui::RegisterUiComponents(engine.componentRegistry());
-    RegisterUiFrameworkComponents(engine.componentRegistry());
+    platform::ui::RegisterUiComponents(engine.scenes().componentRegistry());
+    RegisterUiFrameworkComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "context": {"installers": [{"ref": "installer"}]},
       "objects": [{"name": "EventSystem", "components": [
@@ -203,7 +204,7 @@ TEST(UiFrameworkComponentsTest, SceneFileSetsTheFilterAndWiresTheInstaller) {
         {"type": "DIEventSystemInstaller", "id": "installer", "fields": {"inputModule": {"ref": "module"}}}]}]})");
     const auto scene = std::make_shared<platform::Scene>("Ui", -1, "");
     platform::LogCapture log;
-    platform::SceneLoader::Populate(engine, scene, file);
+    platform::SceneLoader::Populate(engine.scenes(), scene, file);
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
     ASSERT_NE(scene->container(), nullptr);
     const auto module = scene->container()->Resolve<FilteredInputModule>();

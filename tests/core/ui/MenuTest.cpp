@@ -32,11 +32,11 @@ class TestMenu : public platform::Cloneable<TestMenu, Menu> {
     void UnSubscribeToEventsInternal() override { Note("UnSubscribe"); }
     platform::tween::SequencePtr ShowInternal() override {
         Note("ShowInternal");
-        return UIAnimations::FadeIn(_canvasGroup.Get(), 0.2f);
+        return UIAnimations::FadeIn(_canvasGroup, 0.2f);
     }
     platform::tween::SequencePtr HideInternal() override {
         Note("HideInternal");
-        return UIAnimations::FadeOut(_canvasGroup.Get(), 0.2f);
+        return UIAnimations::FadeOut(_canvasGroup, 0.2f);
     }
     void ShowInstantlyInternal() override { Note("ShowInstantlyInternal"); }
     void HideInstantlyInternal() override { Note("HideInstantlyInternal"); }
@@ -56,7 +56,7 @@ class TestMenu : public platform::Cloneable<TestMenu, Menu> {
 class MenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        object = engine.CreateGameObject("Popup");
+        object = engine.world().CreateGameObject("Popup");
         object->SetActive(false);
         menu = object->AddComponent<TestMenu>(trace);
         menu->onShow.AddListener(this, [this](Menu&) { trace.push_back("onShow"); });
@@ -67,14 +67,14 @@ class MenuTest : public ::testing::Test {
     void Steps(int count, float delta = 0.1f) {
         for (int i = 0; i < count; ++i) engine.Step(delta);
     }
-    std::shared_ptr<platform::ui::CanvasGroup> group() {
+    platform::Ref<platform::ui::CanvasGroup> group() {
         return object->GetComponent<platform::ui::CanvasGroup>();
     }
 
     Trace trace;
     platform::Engine engine;
-    std::shared_ptr<platform::GameObject> object;
-    std::shared_ptr<TestMenu> menu;
+    platform::Ref<platform::GameObject> object;
+    platform::Ref<TestMenu> menu;
 };
 
 TEST_F(MenuTest, ShowRunsItsHooksAroundTheAnimationAndEndsVisible) {
@@ -168,9 +168,9 @@ TEST_F(MenuTest, VisibleTimeRestartsAtEachAnimatedShowOnly) {
 
 TEST_F(MenuTest, ChangeSortOrderKeepsTheOffsetsOfChildCanvasesAndEffects) {
     object->GetComponent<platform::ui::Canvas>()->sortingOrder = 10;
-    auto child = engine.CreateGameObject("Child", object);
+    auto child = engine.world().CreateGameObject("Child", object);
     child->AddComponent<platform::ui::Canvas>()->sortingOrder = 12;
-    auto effectObject = engine.CreateGameObject("Fx", child);
+    auto effectObject = engine.world().CreateGameObject("Fx", child);
     effectObject->SetActive(false);
     auto effect = effectObject->AddComponent<platform::ui::ParticleEffect>();
     effect->sortingOrder = 11;
@@ -188,13 +188,13 @@ TEST_F(MenuTest, ChangeSortOrderKeepsTheOffsetsOfChildCanvasesAndEffects) {
 }
 
 TEST_F(MenuTest, BackKeyPressesTheCloseButtonWithAllItsListeners) {
-    auto button = engine.CreateGameObject("Close", object)->AddComponent<platform::ui::Button>();
+    auto button = engine.world().CreateGameObject("Close", object)->AddComponent<platform::ui::Button>();
     menu->closeButton = button;
     int otherListener = 0;
     button->onClick.AddListener(&otherListener, [&] { ++otherListener; });
     int closeEvents = 0;
     menu->onCloseButtonClicked.AddListener(&closeEvents, [&](Menu& from) {
-        EXPECT_EQ(&from, menu.get());
+        EXPECT_EQ(&from, menu.Get().get());
         ++closeEvents;
     });
     menu->OnAndroidBackButtonClicked();  // not subscribed yet: only the other listener
@@ -215,7 +215,7 @@ TEST_F(MenuTest, BackKeyPressesTheCloseButtonWithAllItsListeners) {
 }
 
 TEST_F(MenuTest, InitializeRunsOnceAndAddsTheRequiredComponents) {
-    auto bare = engine.CreateGameObject("Bare");
+    auto bare = engine.world().CreateGameObject("Bare");
     auto other = bare->AddComponent<TestMenu>(trace);
     other->Initialize();
     const auto canvas = bare->GetComponent<platform::ui::Canvas>();
@@ -236,9 +236,9 @@ TEST_F(MenuTest, InitializeRunsOnceAndAddsTheRequiredComponents) {
 TEST_F(MenuTest, AMenuDestroyedMidAnimationEndsQuietly) {
     menu->Show();
     Steps(1);
-    engine.Destroy(*object);
-    menu.reset();
-    object.reset();
+    engine.world().Destroy(*object);
+    menu.Reset();
+    object.Reset();
     engine.Step(0.01f);  // torn down at the end of this frame, before the animation ends
     Steps(3);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "onShow"), 0);

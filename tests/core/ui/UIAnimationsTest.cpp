@@ -24,7 +24,7 @@ constexpr float kHalfway = 0.75f;
 class UIAnimationsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        object = engine.CreateGameObject("Element");
+        object = engine.world().CreateGameObject("Element");
         group = object->AddComponent<CanvasGroup>();
         rect = object->AddComponent<RectTransform>();
         layout = object->AddComponent<LayoutElement>();
@@ -35,10 +35,10 @@ class UIAnimationsTest : public ::testing::Test {
     float scale() const { return object->transform().localScale().x; }
 
     platform::Engine engine;
-    std::shared_ptr<platform::GameObject> object;
-    std::shared_ptr<CanvasGroup> group;
-    std::shared_ptr<RectTransform> rect;
-    std::shared_ptr<LayoutElement> layout;
+    platform::Ref<platform::GameObject> object;
+    platform::Ref<CanvasGroup> group;
+    platform::Ref<RectTransform> rect;
+    platform::Ref<LayoutElement> layout;
 };
 
 // Each animation lasts 0.2 s; its values are sampled at the start (a first update of no time), the
@@ -225,7 +225,7 @@ TEST_F(UIAnimationsTest, WithoutAnElementTheSequenceIsEmptyAndTheErrorLogged) {
     platform::LogCapture log;
     auto none = UIAnimations::FadeIn(nullptr, 0.2f);
     EXPECT_FLOAT_EQ(none->duration(), 0);
-    auto bare = engine.CreateGameObject("Bare")->AddComponent<CanvasGroup>();
+    auto bare = engine.world().CreateGameObject("Bare")->AddComponent<CanvasGroup>();
     auto slide = UIAnimations::AppearVertical(bare, 0, 10, 0.2f);
     EXPECT_FLOAT_EQ(slide->duration(), 0);
     EXPECT_TRUE(log.Contains("#UI# UIAnimations.FadeIn: no canvas group; nothing animates"));

@@ -249,21 +249,21 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenCarriesOn) {
 }
 
 TEST_F(TweenTest, TransformTweensDieWithTheirObject) {
-    auto object = engine.CreateGameObject("Mover");
+    auto object = engine.world().CreateGameObject("Mover");
     auto move = TweenPosition(engine.tweens(), *object, {10, 0, 0}, 1);
     move->SetEase(Ease::Linear).OnKill(Note("kill")).OnComplete(Note("complete"));
     Steps(5);
     EXPECT_NEAR(object->transform().position().x, 5, 1e-4);
     EXPECT_EQ(engine.tweens().TweensOf(&object->transform()), 1);
-    engine.Destroy(*object);  // at the end of the next frame
-    object.reset();
+    engine.world().Destroy(*object);  // at the end of the next frame
+    object.Reset();
     Steps(2);
     EXPECT_FALSE(move->IsActive());
     EXPECT_EQ(trace, (Trace{"kill"}));
 }
 
 TEST_F(TweenTest, RotationAndPathTweensOfATransform) {
-    auto object = engine.CreateGameObject("Walker");
+    auto object = engine.world().CreateGameObject("Walker");
     TweenRotation(engine.tweens(), *object, Quaternion::Euler(0, 90, 0), 1)->SetEase(Ease::Linear);
     TweenPath(engine.tweens(), *object, {{10, 0, 0}, {10, 0, 10}}, 2)->SetEase(Ease::Linear);
     Steps(5);

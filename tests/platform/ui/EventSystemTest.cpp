@@ -56,8 +56,8 @@ class EventSystemTest : public ::testing::Test {
     }
 
     test::UiTestScene scene;
-    std::shared_ptr<GameObject> panel, button, label, other;
-    std::shared_ptr<Recorder> buttonEvents;
+    Ref<GameObject> panel, button, label, other;
+    Ref<Recorder> buttonEvents;
     Vector2 onLabel{200, 200};
     Vector2 onOther{700, 200};
 };

@@ -87,7 +87,7 @@ TEST(RectTransformTest, RootCanvasCoversTheScreenInCanvasUnits) {
 
 TEST(RectTransformTest, AnElementUnderNoCanvasIsNowhere) {
     test::UiTestScene scene;
-    auto loose = scene.engine.CreateGameObject("Loose");
+    auto loose = scene.engine.world().CreateGameObject("Loose");
     auto rect = loose->AddComponent<RectTransform>();
     EXPECT_FALSE(rect->IsOnCanvas());
     EXPECT_FALSE(rect->ContainsScreenPoint({0, 0}));

@@ -33,8 +33,8 @@ class ScrollRectTest : public ::testing::Test {
     }
 
     test::UiTestScene scene;
-    std::shared_ptr<ScrollRect> scroll;
-    std::shared_ptr<RectTransform> content;
+    Ref<ScrollRect> scroll;
+    Ref<RectTransform> content;
     Vector2 start{300, 200};
 };
 

@@ -2,9 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/Scene.h"
 #include "platform/scenes/ComponentRegistry.h"
-#include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,19 +23,19 @@ namespace platform::ui {
 namespace {
 
 // An object of the populated scene by its path from a root.
-std::shared_ptr<GameObject> At(const Scene& scene, std::string_view path) {
+Ref<GameObject> At(const Scene& scene, std::string_view path) {
     const auto slash = path.find('/');
     const auto rootName = path.substr(0, slash);
     for (const auto& root : scene.rootObjects()) {
         if (root->name() != rootName) continue;
         return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
     }
-    return nullptr;
+    return {};
 }
 
 TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
     Engine engine;
-    RegisterUiComponents(engine.componentRegistry());
+    RegisterUiComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "objects": [
         {"name": "EventSystem", "components": [
@@ -61,7 +62,7 @@ TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
       ]})");
     const auto scene = std::make_shared<Scene>("Ui", -1, "");
     LogCapture log;
-    SceneLoader::Populate(engine, scene, file);
+    SceneLoader::Populate(engine.scenes(), scene, file);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 
     const auto system = At(*scene, "EventSystem")->GetComponent<EventSystem>();
@@ -96,14 +97,14 @@ TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
 
 TEST(UiComponentsTest, WrongFieldsKeepTheirDefaultsAndSaySo) {
     Engine engine;
-    RegisterUiComponents(engine.componentRegistry());
+    RegisterUiComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "objects": [{"name": "Canvas", "components": [
         {"type": "Canvas", "fields": {"sortingOrder": "high"}},
         {"type": "CanvasScaler", "fields": {"uiScaleMode": "Stretchy", "referenceResolution": [1, 2, 3]}}]}]})");
     const auto scene = std::make_shared<Scene>("Ui", -1, "");
     LogCapture log;
-    SceneLoader::Populate(engine, scene, file);
+    SceneLoader::Populate(engine.scenes(), scene, file);
     EXPECT_EQ(log.Count(LogType::Error), 3);
     EXPECT_TRUE(log.ContainsSubstring("\"sortingOrder\" is not a whole number"));
     const auto canvas = At(*scene, "Canvas");

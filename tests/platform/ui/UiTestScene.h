@@ -78,14 +78,14 @@ class UiTestScene {
     // Without the standard module a test adds its own input module to eventSystem's object.
     explicit UiTestScene(bool withStandardModule = true) {
         engine.screen().SetResolution(1000, 2000);
-        auto system = engine.CreateGameObject("EventSystem");
+        auto system = engine.world().CreateGameObject("EventSystem");
         eventSystem = system->AddComponent<EventSystem>();
         if (withStandardModule) module = system->AddComponent<StandaloneInputModule>();
     }
 
     // A root canvas with a raycaster.
-    std::shared_ptr<GameObject> AddCanvas(const std::string& name, int sortingOrder = 0) {
-        auto object = engine.CreateGameObject(name);
+    Ref<GameObject> AddCanvas(const std::string& name, int sortingOrder = 0) {
+        auto object = engine.world().CreateGameObject(name);
         auto canvas = object->AddComponent<Canvas>();
         canvas->sortingOrder = sortingOrder;
         object->AddComponent<GraphicRaycaster>();
@@ -94,9 +94,9 @@ class UiTestScene {
 
     // An element placed by its lower-left corner and size in its parent's units (point anchors at the
     // parent's lower-left corner), with an image when asked.
-    std::shared_ptr<GameObject> AddElement(const std::shared_ptr<GameObject>& parent, const std::string& name,
-                                           Rect placement, bool withImage = true) {
-        auto object = engine.CreateGameObject(name, parent);
+    Ref<GameObject> AddElement(const Ref<GameObject>& parent, const std::string& name, Rect placement,
+                               bool withImage = true) {
+        auto object = engine.world().CreateGameObject(name, parent);
         auto rect = object->AddComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 0};
         rect->pivot = {0, 0};
@@ -107,7 +107,7 @@ class UiTestScene {
     }
 
     template <typename T = Recorder>
-    std::shared_ptr<T> Record(const std::shared_ptr<GameObject>& object) {
+    Ref<T> Record(const Ref<GameObject>& object) {
         return object->AddComponent<T>(trace);
     }
 
@@ -134,8 +134,8 @@ class UiTestScene {
 
     Trace trace;  // before the engine: handlers still note their exits while it shuts down
     Engine engine;
-    std::shared_ptr<EventSystem> eventSystem;
-    std::shared_ptr<StandaloneInputModule> module;
+    Ref<EventSystem> eventSystem;
+    Ref<StandaloneInputModule> module;
 };
 
 }  // namespace platform::ui::test

@@ -63,7 +63,7 @@ TEST(WidgetsTest, SliderKeepsItsValueInRange) {
 
 TEST(WidgetsTest, ParticleEffectStopsAfterItsDurationUnlessLooping) {
     Engine engine;
-    auto object = engine.CreateGameObject("Fx");
+    auto object = engine.world().CreateGameObject("Fx");
     auto once = object->AddComponent<ParticleEffect>();
     auto looping = object->AddComponent<ParticleEffect>();
     once->duration = 0.5f;
