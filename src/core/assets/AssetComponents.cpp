@@ -1,5 +1,6 @@
 #include "core/assets/AssetComponents.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/assets/Atlas.h"

@@ -1,5 +1,6 @@
 #include "core/fsm/FsmWrapperComponents.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/fsm/AsyncLoadedFsm.h"

@@ -1,5 +1,6 @@
 #include "core/mvc/MvcComponents.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/mvc/DIControllerInstaller.h"

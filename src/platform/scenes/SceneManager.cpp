@@ -1,6 +1,7 @@
 #include "platform/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"

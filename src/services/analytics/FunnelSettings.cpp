@@ -1,5 +1,7 @@
 #include "services/analytics/FunnelSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 
 namespace services::analytics {

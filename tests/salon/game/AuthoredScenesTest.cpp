@@ -16,7 +16,6 @@
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
-#include "data/server/ServerComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +23,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameComponents.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class AuthoredScenesTest : public ::testing::Test {
     void SetUp() override {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
-        data::server::RegisterServerComponents(engine.scenes().componentRegistry());
+        salon::game::RegisterGameComponents(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }
@@ -104,7 +104,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
 
     const auto boot = kernel->tasks.Get();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->tasks.size(), 4u);
+    EXPECT_EQ(boot->tasks.size(), 6u);
     RunUntil([&] { return boot->bootCompleted(); });
     EXPECT_TRUE(boot->bootCompleted());
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
@@ -133,7 +133,8 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
     const int bootsBefore = capture.Count("#Kernel# Starting kernel initial tasks.");
     capture.Clear();
 
-    const auto bus = engine.scenes().applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    const auto bus =
+        engine.scenes().applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     bus->Notify(core::messaging::SyncErrorEvent(42));
     EXPECT_TRUE(capture.Contains("Sync Error event received"));
     ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
