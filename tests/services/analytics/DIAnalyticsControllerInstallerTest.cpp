@@ -27,10 +27,13 @@ struct InstalledAnalytics {
 
     explicit InstalledAnalytics(bool editor, bool withHack) {
         engine.application().build().isEditor = editor;
-        installer = engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>().Get();
+        installer = engine.world()
+                        .CreateGameObject("Analytics")
+                        ->AddComponent<DIAnalyticsControllerInstaller>()
+                        .Get();
         installer->analyticsSettings = own;
         installer->attributionSettings =
-            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key"});
+            std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});
         installer->attributionCallbackObject =
             engine.world().CreateGameObject("Callbacks")->AddComponent<AttributionCallbackObject>();
         if (withHack) {
