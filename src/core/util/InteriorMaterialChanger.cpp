@@ -30,7 +30,7 @@ void InteriorMaterialChanger::Inject(platform::DiContainer& container) {
 void InteriorMaterialChanger::Initialize() {
     areasInside_.clear();
     MaterialChanger::Renderers renderers;
-    for (const platform::Ref<platform::rendering::Renderer> renderer :
+    for (const platform::Ref<platform::rendering::Renderer>& renderer :
          GetComponentsInChildren<platform::rendering::Renderer>(true)) {
         renderers.push_back(renderer);
     }

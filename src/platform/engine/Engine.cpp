@@ -3,23 +3,30 @@
 #include <algorithm>
 
 #include "platform/di/DiContainer.h"
-#include "platform/log/Guarded.h"
 #include "platform/input/Input.h"
+#include "platform/log/Guarded.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 
 Engine::Engine()
-    : input_(std::make_unique<Input>()), scenes_(std::make_unique<SceneManager>(world_, clock_, tickables_)) {
+    : input_(std::make_unique<Input>()),
+      scenes_(std::make_unique<SceneManager>(world_, clock_, tickables_)),
+      tweens_(std::make_unique<tween::TweenManager>()) {
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
     scenes_->SetApplicationContainerSetup(
         [this](DiContainer& container) { application_.BindInto(container); });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     AddFrameHook(FramePhase::Input, [this] { input_->Latch(); });
+    // Likewise the first hook of the Tweens phase.
+    AddFrameHook(FramePhase::Tweens,
+                 [this] { tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
 }
 
 Engine::~Engine() {
+    tweens_->Clear();
     // Scenes first: their components' teardown may still reach the engine and the containers.
     scenes_->UnloadAll();
     routines_.StopAll();
@@ -32,6 +39,7 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     inFrame_ = true;
     clock_.Advance(deltaSeconds, realDeltaSeconds);
     RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::UiEvents);
     world_.RunStarts();
     RunHooks(FramePhase::Physics);
     world_.RunUpdates();

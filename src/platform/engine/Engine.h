@@ -7,6 +7,7 @@
 #include "platform/di/TickableList.h"
 #include "platform/engine/ApplicationState.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/World.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/time/Clock.h"
@@ -16,6 +17,9 @@ namespace platform {
 class ITickable;
 class Input;
 class SceneManager;
+namespace tween {
+class TweenManager;
+}
 
 // The engine stand-in: the clock and the frame. It owns the world (every live object), the scenes, the
 // routines and the application state, and runs them in a fixed order. There is no global engine: components
@@ -23,13 +27,13 @@ class SceneManager;
 //
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
-//   2. Input frame hooks (input latching)
+//   2. Input frame hooks (input latching), then UiEvents frame hooks (event systems)
 //   3. Start of every live, enabled component not started yet; then the Physics frame hooks; then Update
 //      of every live, enabled component; both in registration order (the order components became live)
 //   4. Tick of the container tickables, in registration order
 //   5. background scene loads advance one step (a load that finishes builds its scene here)
 //   6. routine pass: every routine whose wait is due resumes, in start order
-//   7. Tweens frame hooks
+//   7. Tweens frame hooks: the tween library's update first
 //   8. LateUpdate of every live, enabled component
 //   9. end-of-frame pass: routines waiting for the end of the frame resume
 //  10. deferred destroys (Destroy calls of this frame, and of the destroys they cause); objects torn down
@@ -50,6 +54,12 @@ class Engine {
     // Keyboard, mouse and touch, latched by the first Input frame hook of every frame.
     Input& input() { return *input_; }
     const Input& input() const { return *input_; }
+
+    // The device screen: size, safe area, dpi, sorting layers. Tests and the window front end set it.
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    // The tween library, updated in the Tweens phase with this frame's scaled and real deltas.
+    tween::TweenManager& tweens() { return *tweens_; }
 
     // Hooks run at a fixed point of every frame, in the order added. Returns an id for RemoveFrameHook.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -83,6 +93,8 @@ class Engine {
     TickableList tickables_;
     std::unique_ptr<SceneManager> scenes_;
     ApplicationState application_{world_};
+    Screen screen_;
+    std::unique_ptr<tween::TweenManager> tweens_;
     bool inFrame_ = false;
     int nextHookId_ = 1;
     std::vector<Hook> hooks_;

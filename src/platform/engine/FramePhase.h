@@ -4,9 +4,10 @@ namespace platform {
 
 // Points of the frame where outside systems hook in (Engine::AddFrameHook).
 enum class FramePhase {
-    Input,    // first thing of the frame: latch the input of this frame
-    Physics,  // after the component starts, before their updates: fixed physics steps and trigger contacts
-    Tweens,   // after the routine pass, before late updates
+    Input,     // first thing of the frame: latch the input of this frame
+    UiEvents,  // after the input latch, before component updates: pointer and navigation events
+    Physics,   // after the component starts, before their updates: fixed physics steps and trigger contacts
+    Tweens,    // after the routine pass, before late updates
 };
 
 }  // namespace platform

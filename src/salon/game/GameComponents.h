@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace salon::game {
 
 // Registers every scene component type the game's scenes use beyond the kernel's: the server layer, the
-// platform services and the asset chain. The game and its tests boot through it.
+// platform services, the asset chain and the user interface. The game and its tests boot through it.
 void RegisterGameComponents(platform::ComponentRegistry& registry);
 
 }  // namespace salon::game

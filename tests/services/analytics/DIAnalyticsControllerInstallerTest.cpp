@@ -27,7 +27,10 @@ struct InstalledAnalytics {
 
     explicit InstalledAnalytics(bool editor, bool withHack) {
         engine.application().build().isEditor = editor;
-        installer = engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>().Get();
+        installer = engine.world()
+                        .CreateGameObject("Analytics")
+                        ->AddComponent<DIAnalyticsControllerInstaller>()
+                        .Get();
         installer->analyticsSettings = own;
         installer->attributionSettings =
             std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});

@@ -1,0 +1,18 @@
+#include "core/ui/DIEventSystemInstaller.h"
+
+#include "core/ui/FilteredInputModule.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::ui {
+
+void DIEventSystemInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto module = inputModule.Get();
+    if (!module) {
+        platform::Log::Error("#UI# DIEventSystemInstaller has no input module to bind");
+        return;
+    }
+    container.Bind<FilteredInputModule>().FromInstance(module);
+}
+
+}  // namespace core::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace platform::ui {
+
+// The root of a drawn interface tree, or a nested part of one. A root canvas covers the screen
+// (its rectangle is the screen in canvas units) and sets the draw order of everything under it; a
+// nested canvas draws in its parent canvas's order unless it overrides the sorting. Pointer hits go to
+// the later sorting layer, then the higher sorting order (Screen::sortingLayers names the layers).
+class Canvas : public Cloneable<Canvas> {
+  public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    std::string sortingLayerName = "Default";
+    // Screen pixels per canvas unit when no canvas scaler on the object decides it.
+    float scaleFactor = 1;
+
+    // No canvas above it.
+    bool isRootCanvas() const;
+    Ref<Canvas> parentCanvas() const;
+    Ref<Canvas> rootCanvas() const;
+    // The order and layer it draws in: its own when it is a root or overrides, else its parent's.
+    int effectiveSortingOrder() const;
+    std::string effectiveSortingLayerName() const;
+    // The root canvas's pixels per unit on the current screen (its scaler's when it has an enabled one).
+    float scaleFactorOnScreen() const;
+
+    std::string TypeName() const override { return "Canvas"; }
+
+  protected:
+    // A canvas needs a rectangle: one is added when the object has none.
+    void Awake() override;
+
+  private:
+    const Canvas& SortingSource() const;
+    const Canvas& Root() const;
+};
+
+}  // namespace platform::ui

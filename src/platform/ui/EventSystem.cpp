@@ -1,0 +1,132 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/BaseInputModule.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace platform::ui {
+
+void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selected) {
+    BaseEventData data(RefTo<EventSystem>(*this));
+    SetSelectedGameObject(selected, data);
+}
+
+void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selectedRef, BaseEventData& eventData) {
+    const auto selected = selectedRef.Get();
+    if (selecting_) {
+        Log::Error("#EventSystem# Attempting to select " +
+                   (selected ? selected->name() : std::string("nothing")) +
+                   " while already selecting an object");
+        return;
+    }
+    const auto current = selected_.Get();
+    if (selected == current) return;
+    selecting_ = true;
+    ExecuteEvents::Execute(current, eventData, &IDeselectHandler::OnDeselect);
+    selected_ = selected;
+    ExecuteEvents::Execute(selected, eventData, &ISelectHandler::OnSelect);
+    selecting_ = false;
+}
+
+std::vector<Ref<GraphicRaycaster>> EventSystem::ActiveRaycasters() const {
+    std::vector<Ref<GraphicRaycaster>> raycasters;
+    const Engine* engine = GetEngine();
+    if (!engine) return raycasters;
+    for (const auto& rootRef : engine->world().AllRootObjects()) {
+        const auto root = rootRef.Get();
+        if (!root) continue;
+        for (auto& raycaster : root->GetComponentsInChildren<GraphicRaycaster>()) {
+            if (raycaster->isActiveAndEnabled()) raycasters.push_back(std::move(raycaster));
+        }
+    }
+    return raycasters;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+    results.clear();
+    const auto raycasters = inTick_ ? frameRaycasters_ : ActiveRaycasters();
+    for (const auto& ref : raycasters) {
+        if (const auto raycaster = ref.Get()) raycaster->Raycast(eventData, results);
+    }
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto module = currentModule_.Get();
+    return module && module->IsPointerOverGameObject(pointerId);
+}
+
+void EventSystem::OnEnable() {
+    Engine* engine = GetEngine();
+    if (!engine || hookId_ != 0) return;
+    const auto self = RefTo<EventSystem>(*this);
+    hookId_ = engine->AddFrameHook(FramePhase::UiEvents, [self] {
+        if (const auto system = self.Get()) system->Tick();
+    });
+}
+
+void EventSystem::OnDisable() {
+    if (Engine* engine = GetEngine(); engine && hookId_ != 0) engine->RemoveFrameHook(hookId_);
+    hookId_ = 0;
+    if (const auto module = currentModule_.Get()) module->DeactivateModule();
+    currentModule_.Reset();
+}
+
+void EventSystem::Tick() {
+    if (!isActiveAndEnabled()) return;
+    struct TickScope {
+        EventSystem& system;
+        ~TickScope() {
+            system.frameRaycasters_.clear();
+            system.inTick_ = false;
+        }
+    } scope{*this};
+    frameRaycasters_ = ActiveRaycasters();
+    inTick_ = true;
+    std::vector<std::shared_ptr<BaseInputModule>> modules;
+    const auto owner = gameObject().Get();
+    if (!owner) return;
+    for (const auto& ref : owner->GetComponents<BaseInputModule>()) {
+        if (auto module = ref.Get(); module && module->isActiveAndEnabled())
+            modules.push_back(std::move(module));
+    }
+    for (const auto& module : modules) module->UpdateModule();
+
+    const auto current = currentModule_.Get();
+    std::shared_ptr<BaseInputModule> chosen;
+    for (const auto& module : modules) {
+        if (module->IsModuleSupported() && module->ShouldActivateModule()) {
+            chosen = module;
+            break;
+        }
+    }
+    if (!chosen && current && std::find(modules.begin(), modules.end(), current) != modules.end())
+        chosen = current;
+    if (!chosen) {
+        for (const auto& module : modules) {
+            if (module->IsModuleSupported()) {
+                chosen = module;
+                break;
+            }
+        }
+    }
+    if (chosen != current) {
+        if (current) current->DeactivateModule();
+        currentModule_ = chosen;
+        if (chosen) chosen->ActivateModule();
+    }
+    // The module chosen this frame already processes it: no press is lost to the switch.
+    if (chosen) chosen->Process();
+}
+
+}  // namespace platform::ui

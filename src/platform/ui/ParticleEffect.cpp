@@ -1,0 +1,26 @@
+#include "platform/ui/ParticleEffect.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform::ui {
+
+void ParticleEffect::Play() {
+    if (playing_) return;
+    playing_ = true;
+    elapsed_ = 0;
+    ++playCount_;
+}
+
+void ParticleEffect::Stop() { playing_ = false; }
+
+void ParticleEffect::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleEffect::Update() {
+    if (!playing_ || loop) return;
+    if (const Engine* engine = GetEngine()) elapsed_ += engine->clock().deltaTime();
+    if (elapsed_ >= duration) playing_ = false;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/objects/Component.h"
+
+namespace platform::ui {
+
+// Base of the controls: reacts only while interactable, enabled, active and allowed by the canvas
+// groups above it.
+class Selectable : public Component {
+  public:
+    bool interactable = true;
+
+    bool IsInteractable() const;
+};
+
+}  // namespace platform::ui
