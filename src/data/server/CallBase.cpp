@@ -1,6 +1,7 @@
 #include "data/server/CallBase.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/analytics_events/ErrorEvent.h"
@@ -36,11 +37,23 @@ void CallBase::AddParameter(const std::string& name, std::string value) {
     callParameters[name] = core::json::UntypedValue(std::move(value));
 }
 
+void CallBase::InsertParameter(const std::string& name, std::string value) {
+    RequireNewParameter(name);
+    callParameters[name] = core::json::UntypedValue(std::move(value));
+}
+
+void CallBase::RequireNewParameter(const std::string& name) const {
+    if (callParameters.count(name) != 0) {
+        throw std::logic_error("Call " + _command + ": the parameter \"" + name + "\" is already set");
+    }
+}
+
 void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
     AddParameter<float>("version", _gameSettings ? _gameSettings->APP_VERSION : 0.0f);
     AddParameter<int>("protocol_version", 2);
     AddParameter("os", "ANDROID");
-    AddParameter<int>("time_zone_diff", _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
+    AddParameter<int>("time_zone_diff",
+                      _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
     _actionOnOk = std::move(actionOnOk);
     _actionOnFail = std::move(actionOnFail);
     if (_serverEventsListener) _serverEventsListener->OnServerCallStart(*this);
@@ -88,8 +101,9 @@ void CallBase::SendFailureAnalytics(std::string_view name) {
             if (key == "session") continue;
             parameters[key] = value.ToText();
         }
-        _analyticsProvider->SendEvent(ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
-                                                 parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+        _analyticsProvider->SendEvent(
+            ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
+                       parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     } catch (const std::exception& e) {
         platform::Log::Warning(std::string("Call failure report could not be sent: ") + e.what());
     }
@@ -101,6 +115,7 @@ bool CallBase::PopulateReply(const core::json::IJsonSystem& json, std::string_vi
 }
 
 void CallBase::ReleaseCallbacks() {
+    if (callbacksHeld_) return;
     _actionOnOk = nullptr;
     _actionOnFail = nullptr;
 }

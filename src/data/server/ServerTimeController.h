@@ -17,14 +17,14 @@ namespace data::server {
 // the last login reply plus the whole seconds the device's UTC clock has moved since. Also raises
 // SecondElapsedEvent on the bus about once per second of frame time, paused gameplay or not.
 class ServerTimeController : public platform::ITickable, public core::collections::ITimeProvider {
-public:
+  public:
     struct SecondElapsedEvent : core::messaging::IMessageBusEvent {
         explicit SecondElapsedEvent(int time) : Time(time) {}
         int Time;  // server time, Unix seconds, when it was raised
     };
 
-    // Seconds since the previous frame. Give it the engine's unscaled frame delta: the tick must go on
-    // while gameplay is paused by a zero time scale.
+    // Seconds since the previous frame: the engine's scaled frame delta (the server installer gives it
+    // that), the clock that task polling and timed waits also run on.
     using FrameTimeSource = std::function<float()>;
 
     ServerTimeController(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
@@ -46,7 +46,7 @@ public:
     // a long frame yields one event per following frame instead of a burst.
     void Tick() override;
 
-private:
+  private:
     // The device's UTC time in whole Unix seconds, truncated toward zero.
     [[nodiscard]] int DeviceUtcSeconds() const;
 
