@@ -1,5 +1,3 @@
-#include "data/account/TaskAuthenticate.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "core/messaging/LoginOkEvent.h"
 #include "data/ServerLayerRig.h"
+#include "data/account/TaskAuthenticate.h"
 
 namespace data::account {
 namespace {
@@ -61,7 +60,8 @@ TEST_F(TaskAuthenticateTest, FirstRunSignsInThenLinksOnceWhenTheServerLacksTheLi
     ASSERT_EQ(updates.size(), 1u);
     auto update = updates[0];
     for (const char* key : {"version", "protocol_version", "os", "time_zone_diff"}) update.erase(key);
-    EXPECT_EQ(update.dump(), R"({"session":"s-1","idUser":"u-1","id":"platform-42","socialNetwork":"GooglePlay"})");
+    EXPECT_EQ(update.dump(),
+              R"({"session":"s-1","idUser":"u-1","id":"platform-42","socialNetwork":"GooglePlay"})");
 
     GameLoginSucceeds();  // the link step ran once
     EXPECT_EQ(rig.SentTo("User/CheckLink").size(), 1u);
@@ -98,7 +98,8 @@ TEST_F(TaskAuthenticateTest, WhenToSignIn) {
              Case{"linking switched off in a development build", 0, 0, false, true, false},
          }) {
         SCOPED_TRACE(c.name);
-        ServerLayerRig r(ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = c.avoidLinking, .bind = {}});
+        ServerLayerRig r(
+            ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = c.avoidLinking, .bind = {}});
         r.settings->_avoidSocialLinking = c.avoidLinking;
         r.preferences->SetInt("HasBeenAuthenticated", c.hasBeenAuthenticated);
         r.preferences->SetInt("HasTriedAuthentication", c.hasTried);

@@ -1,5 +1,3 @@
-#include "data/account/TaskLoginOrRegister.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "core/analytics_events/ResourceEvent.h"
 #include "core/messaging/EventUserLoaded.h"
 #include "data/ServerLayerRig.h"
+#include "data/account/TaskLoginOrRegister.h"
 #include "data/server/ServerTimeController.h"
 #include "platform/crypto/Digest.h"
 #include "platform/log/LogCapture.h"
@@ -30,8 +29,8 @@ std::string Document(const std::string& resourceId) {
 std::string LoginReply(const std::string& userId, const std::string& bundleName, const std::string& crc,
                        const std::string& extra = "") {
     return R"({"result":1,"session":"s-1","time_reference":1700000500,"player":{"id_user":")" + userId +
-           R"(","resources":{"money":100,"gems":0,"reputation":5}},"gameDataBundle":{"bundleName":")" + bundleName +
-           R"(","crc":")" + crc + R"("})" + extra + "}";
+           R"(","resources":{"money":100,"gems":0,"reputation":5}},"gameDataBundle":{"bundleName":")" +
+           bundleName + R"(","crc":")" + crc + R"("})" + extra + "}";
 }
 
 class TaskLoginOrRegisterTest : public ::testing::Test {
@@ -58,6 +57,7 @@ class TaskLoginOrRegisterTest : public ::testing::Test {
 };
 
 TEST_F(TaskLoginOrRegisterTest, RegistrationThenLoginStoreAndReuseTheLocalUserId) {
+    rig.signIn->authenticated = true;  // signed in to the platform: the new account names it
     rig.Reply("User/Register", LoginReply("u-new", kPackagedName, kPackagedCrc));
     const auto first = RunTask();
     EXPECT_TRUE(first->IsCompleted());
@@ -66,7 +66,9 @@ TEST_F(TaskLoginOrRegisterTest, RegistrationThenLoginStoreAndReuseTheLocalUserId
     auto sent = rig.ParametersSentTo("User/Register")[0];
     for (const char* key : {"version", "protocol_version", "os", "time_zone_diff"}) sent.erase(key);
     // The geo-IP lookup failed and no language is set; the advertising id falls back to the device model.
-    EXPECT_EQ(sent.dump(), R"({"device":"headless desktop","lang":"N","country":"ND","IDFA":"desktop","IDFV":""})");
+    EXPECT_EQ(sent.dump(),
+              R"({"device":"headless desktop","lang":"N","country":"ND","IDFA":"desktop","IDFV":"",)"
+              R"("socialNetworkId":"platform-42","socialNetwork":"GooglePlay"})");
     EXPECT_EQ(rig.preferences->GetString("lpid", ""), "u-new");
     EXPECT_EQ(rig.settings->session(), "s-1");
     EXPECT_EQ(rig.container->Resolve<server::ServerTimeController>()->GetServerTimestamp(), 1700000500);
@@ -84,7 +86,8 @@ TEST_F(TaskLoginOrRegisterTest, RegistrationThenLoginStoreAndReuseTheLocalUserId
     EXPECT_EQ(rig.analytics->EventsOf<core::analytics_events::CompleteRegistrationEvent>().size(), 1u);
 
     rig.analytics->Clear();
-    rig.Reply("User/Login", LoginReply("u-new", kPackagedName, kPackagedCrc, R"(,"first_session_of_day":false)"));
+    rig.Reply("User/Login",
+              LoginReply("u-new", kPackagedName, kPackagedCrc, R"(,"first_session_of_day":false)"));
     const auto second = RunTask();
     EXPECT_TRUE(second->IsCompleted());
     EXPECT_EQ(rig.busEvents, (std::vector<std::string>{"LoginOk", "UserLoaded"}));
@@ -104,8 +107,9 @@ TEST_F(TaskLoginOrRegisterTest, ARefusalRaisesLoginErrorWithTheServersCodesAndHo
         const char* reply;
         const char* event;
     };
-    for (const Case& c : {Case{"login", "u-1", "User/Login", R"({"result":2,"errorCode":12})", "LoginError:2:12"},
-                          Case{"registration", "", "User/Register", R"({"result":0,"errorCode":3})", "LoginError:0:3"}}) {
+    for (const Case& c :
+         {Case{"login", "u-1", "User/Login", R"({"result":2,"errorCode":12})", "LoginError:2:12"},
+          Case{"registration", "", "User/Register", R"({"result":0,"errorCode":3})", "LoginError:0:3"}}) {
         SCOPED_TRACE(c.name);
         rig.preferences->SetString("lpid", c.storedUserId);
         rig.Reply(c.route, c.reply);
@@ -131,7 +135,8 @@ TEST_F(TaskLoginOrRegisterTest, TheDocumentIsTakenFromTheFirstSourceThatServes) 
     const std::string cachedCrc = platform::Digest::Md5Hex(cached);
     const std::string downloadedCrc = platform::Digest::Md5Hex(downloaded);
     const std::string bucketUrl = std::string(servertest::kBucket) + "doc-v2";
-    const std::string refreshReply = R"({"result":1,"gameData":{"resources":{"from_server":{"id":"from_server"}}}})";
+    const std::string refreshReply =
+        R"({"result":1,"gameData":{"resources":{"from_server":{"id":"from_server"}}}})";
 
     struct Case {
         const char* name;
@@ -145,7 +150,8 @@ TEST_F(TaskLoginOrRegisterTest, TheDocumentIsTakenFromTheFirstSourceThatServes) 
         const char* event;
     };
     const std::vector<Case> cases = {
-        {"packaged snapshot", kPackagedName, kPackagedCrc, [](ServerLayerRig&) {}, "money", 0, 0, false, "LoginOk"},
+        {"packaged snapshot", kPackagedName, kPackagedCrc, [](ServerLayerRig&) {}, "money", 0, 0, false,
+         "LoginOk"},
         {"preferences cache", "doc-v2", cachedCrc,
          [&](ServerLayerRig& r) {
              r.preferences->SetString("gdbn", "doc-v2");
@@ -153,8 +159,8 @@ TEST_F(TaskLoginOrRegisterTest, TheDocumentIsTakenFromTheFirstSourceThatServes) 
              r.preferences->SetString("gdf", cached);
          },
          "from_cache", 0, 0, false, "LoginOk"},
-        {"bucket download", "doc-v2", downloadedCrc, [&](ServerLayerRig& r) { r.Reply(bucketUrl, downloaded); },
-         "from_bucket", 1, 0, true, "LoginOk"},
+        {"bucket download", "doc-v2", downloadedCrc,
+         [&](ServerLayerRig& r) { r.Reply(bucketUrl, downloaded); }, "from_bucket", 1, 0, true, "LoginOk"},
         {"cache with a wrong text, then the bucket", "doc-v2", downloadedCrc,
          [&](ServerLayerRig& r) {
              r.preferences->SetString("gdbn", "doc-v2");
@@ -173,8 +179,8 @@ TEST_F(TaskLoginOrRegisterTest, TheDocumentIsTakenFromTheFirstSourceThatServes) 
          },
          "from_server", 1, 1, false, "LoginOk"},
         {"no source at all", "doc-v2", downloadedCrc,
-         [&](ServerLayerRig& r) { r.Reply("GameData/Refresh", R"({"result":2,"errorCode":3})"); }, nullptr, 3, 1,
-         false, "LoginError:2:5"},
+         [&](ServerLayerRig& r) { r.Reply("GameData/Refresh", R"({"result":2,"errorCode":3})"); }, nullptr, 3,
+         1, false, "LoginError:2:5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,3 @@
-#include "data/account/UserController.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +10,7 @@
 #include "data/ServerLayerRig.h"
 #include "data/account/ICharacterLevelSource.h"
 #include "data/account/IPremiumPriceSource.h"
+#include "data/account/UserController.h"
 
 namespace data::account {
 namespace {
@@ -36,10 +35,13 @@ class Levels : public ICharacterLevelSource {
 class UserControllerTest : public ::testing::Test {
   protected:
     UserControllerTest()
-        : rig(ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = false, .bind = [this](platform::DiContainer& c) {
-              c.Bind<IPremiumPriceSource>().FromInstance(std::static_pointer_cast<IPremiumPriceSource>(prices));
-              c.Bind<ICharacterLevelSource>().FromInstance(std::static_pointer_cast<ICharacterLevelSource>(levels));
-          }}) {
+        : rig(ServerLayerRig::Options{
+              .bindUserModel = true, .developmentBuild = false, .bind = [this](platform::DiContainer& c) {
+                  c.Bind<IPremiumPriceSource>().FromInstance(
+                      std::static_pointer_cast<IPremiumPriceSource>(prices));
+                  c.Bind<ICharacterLevelSource>().FromInstance(
+                      std::static_pointer_cast<ICharacterLevelSource>(levels));
+              }}) {
         user = rig.User();
         user->id_user = "u-1";
         user->resources["gems"] = 10;

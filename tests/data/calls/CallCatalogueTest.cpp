@@ -501,5 +501,78 @@ TEST_F(CallReplies, IncrementalSalesLeaveOnlyWhenTheReplySaysThereAreNone) {
     }
 }
 
+// Which live models a class's reply fills: "player" (or "model") is the account record, "dynamicData" the
+// player's state, "gameData" the static data; the reply below names them all, and only the class's own
+// members may take it in.
+TEST(CallCatalogue, EachClassFillsItsOwnLiveModels) {
+    struct Row {
+        const char* name;
+        Make make;
+        bool account;
+        bool dynamicData;
+        bool gameData;
+    };
+    const std::vector<Row> rows = {
+        {"CallGameDataRefresh", Made<CallGameDataRefresh>(), false, false, true},
+        {"CallCheckLink", Made<CallCheckLink>(), true, false, false},
+        {"CallUpdateLink", Made<CallUpdateLink>(), true, false, false},
+        {"CallResolveAttribution", Made<CallResolveAttribution>(), true, true, false},
+        {"CallUpdateNick", Made<CallUpdateNick>(), true, false, false},
+        {"CallChangeAvatar", Made<CallChangeAvatar>(), true, false, false},
+        {"CallUserConvertResource", Made<CallUserConvertResource>(), true, false, false},
+        {"CallUserFillWarehouse", Made<CallUserFillWarehouse>(), true, false, false},
+        {"CallEcho", Made<CallEcho>(), false, false, false},
+        {"CallInApp", Made<CallInApp>(), true, true, false},
+        {"CallTestTid", Made<CallTestTid>(), false, false, false},
+        {"CallInGame", Made<CallInGame>(), true, true, false},
+        {"CallPurchaseSale", Made<CallPurchaseSale>(), true, true, false},
+        {"CallRefreshSales", Made<CallRefreshSales>(), true, true, false},
+        {"CallPurchaseIncrementalSale", Made<CallPurchaseIncrementalSale>(), true, true, false},
+        {"CallRefreshIncrementalSales", Made<CallRefreshIncrementalSales>(), true, true, false},
+        {"CallSpinLaunch", Made<CallSpinLaunch>(), true, true, true},
+        {"CallQuestsClaim", Made<CallQuestsClaim>(), true, true, false},
+        {"CallProgressSet", Made<CallProgressSet>(), false, true, false},
+        {"CallUserLogin", Made<CallUserLogin>(), true, true, true},
+        {"CallUserRegister", Made<CallUserRegister>(), true, true, true},
+        {"CallCreate", Made<t::CallCreate>(), true, true, false},
+        {"CallCollect", Made<t::CallCollect>(), true, true, false},
+        {"CallCharacterEvolve", Made<t::CallCharacterEvolve>(), false, true, false},
+        {"CallStartOpen", Made<t::CallStartOpen>(), true, true, true},
+        {"CallFinishOpen", Made<t::CallFinishOpen>(), true, true, true},
+        {"CallMove", Injected<t::CallMove>([](auto&) {}), false, true, false},
+        {"CallCraftItem", Made<t::CallCraftItem>(), true, true, false},
+        {"CallImproveItem", Made<t::CallImproveItem>(), true, true, false},
+        {"CallInvite", Made<f::CallInvite>(), false, false, false},
+        {"CallAccept", Made<f::CallAccept>(), true, true, false},
+        {"Friends.CallRemove", Made<f::CallRemove>(), true, true, false},
+        {"CallAddMessage", Made<t::CallAddMessage>(), false, false, false},
+        {"CallInBoxClaim", Made<t::CallInBoxClaim>(), true, true, false},
+        {"CallQuestsRefresh", Made<t::CallQuestsRefresh>(), true, true, false},
+        {"CallRefreshRanking", Made<t::CallRefreshRanking>(), false, false, false},
+    };
+    ServerLayerRig rig(WithFeatureFactories());
+    const auto user = rig.User();
+    const auto dynamicData = rig.DynamicData();
+    const auto gameData = rig.StaticData();
+    int filled = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto call = row.make(rig);
+        ASSERT_NE(call, nullptr);
+        ++filled;
+        const std::string quest = "q" + std::to_string(filled);
+        const std::string reply = R"({"result":1,"player":{"funnel":)" + std::to_string(filled) +
+                                  R"(},"model":{"funnel":)" + std::to_string(filled) +
+                                  R"(},"dynamicData":{"quests":{")" + quest + R"(":{"id":")" + quest +
+                                  R"("}}},"gameData":{"crcList":{")" + quest + R"(":"1"}}})";
+        const int funnelBefore = user->funnel;
+        const int questsBefore = dynamicData->GetQuestsCount();
+        ASSERT_TRUE(call->PopulateReply(*rig.json, reply));
+        EXPECT_EQ(user->funnel, row.account ? filled : funnelBefore);
+        EXPECT_EQ(dynamicData->GetQuestsCount(), questsBefore + (row.dynamicData ? 1 : 0));
+        EXPECT_EQ(gameData->GetCrc(quest), row.gameData ? "1" : "");
+    }
+}
+
 }  // namespace
 }  // namespace data::calls

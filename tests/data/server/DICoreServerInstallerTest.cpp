@@ -1,5 +1,3 @@
-#include "data/server/DICoreServerInstaller.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,6 +42,7 @@
 #include "data/calls/templates/CallQuestsRefresh.h"
 #include "data/calls/templates/CallRefreshRanking.h"
 #include "data/calls/templates/CallStartOpen.h"
+#include "data/server/DICoreServerInstaller.h"
 #include "data/server/ICallGeoIp.h"
 #include "data/server/IGenericDownloader.h"
 #include "data/server/ISecuritySigner.h"
@@ -79,30 +78,49 @@ TEST(DICoreServerInstaller, BindsEveryServiceOfTheServerLayer) {
 
     using namespace data::calls;
     const std::vector<std::type_index> coreCalls = {
-        typeid(CallGameDataRefresh),         typeid(CallEcho),
-        typeid(CallUserRegister),            typeid(CallUserUpdateToken),
-        typeid(CallUserLogin),               typeid(CallTestTid),
-        typeid(CallUpdateNick),              typeid(CallUpdateLink),
-        typeid(CallCheckLink),               typeid(templates::CallRefreshRanking),
-        typeid(CallUserFillWarehouse),       typeid(CallUserConvertResource),
-        typeid(CallResolveAttribution),      typeid(CallInApp),
-        typeid(CallInGame),                  typeid(CallProgressSet),
-        typeid(CallSpinLaunch),              typeid(templates::CallAddMessage),
-        typeid(templates::CallGetHistory),   typeid(CallQuestsClaim),
-        typeid(templates::CallQuestsRefresh), typeid(templates::CallInBoxRefresh),
-        typeid(templates::CallInBoxClaim),   typeid(templates::CallInBoxDelete),
-        typeid(CallChangeAvatar),            typeid(CallPurchaseSale),
-        typeid(CallRefreshSales),            typeid(CallPurchaseIncrementalSale),
-        typeid(CallRefreshIncrementalSales), typeid(templates::CallStartOpen),
-        typeid(templates::CallOpenInstantly), typeid(templates::CallFinishOpen),
-        typeid(templates::CallFinishOpenFree), typeid(templates::CallFinishOpenInstantly),
+        typeid(CallGameDataRefresh),
+        typeid(CallEcho),
+        typeid(CallUserRegister),
+        typeid(CallUserUpdateToken),
+        typeid(CallUserLogin),
+        typeid(CallTestTid),
+        typeid(CallUpdateNick),
+        typeid(CallUpdateLink),
+        typeid(CallCheckLink),
+        typeid(templates::CallRefreshRanking),
+        typeid(CallUserFillWarehouse),
+        typeid(CallUserConvertResource),
+        typeid(CallResolveAttribution),
+        typeid(CallInApp),
+        typeid(CallInGame),
+        typeid(CallProgressSet),
+        typeid(CallSpinLaunch),
+        typeid(templates::CallAddMessage),
+        typeid(templates::CallGetHistory),
+        typeid(CallQuestsClaim),
+        typeid(templates::CallQuestsRefresh),
+        typeid(templates::CallInBoxRefresh),
+        typeid(templates::CallInBoxClaim),
+        typeid(templates::CallInBoxDelete),
+        typeid(CallChangeAvatar),
+        typeid(CallPurchaseSale),
+        typeid(CallRefreshSales),
+        typeid(CallPurchaseIncrementalSale),
+        typeid(CallRefreshIncrementalSales),
+        typeid(templates::CallStartOpen),
+        typeid(templates::CallOpenInstantly),
+        typeid(templates::CallFinishOpen),
+        typeid(templates::CallFinishOpenFree),
+        typeid(templates::CallFinishOpenInstantly),
     };
     ASSERT_EQ(coreCalls.size(), 34u);
-    for (const auto& type : coreCalls) EXPECT_TRUE(rig.Factory()->Contains(type)) << CallFactory::TypeName(type);
+    for (const auto& type : coreCalls)
+        EXPECT_TRUE(rig.Factory()->Contains(type)) << CallFactory::TypeName(type);
 }
 
 TEST(DICoreServerInstaller, WithoutBindUserModelLeavesTheAccountRecordToAnotherInstaller) {
-    ServerLayerRig rig(ServerLayerRig::Options{.bindUserModel = false, .developmentBuild = false, .bind = {}});
+    ServerLayerRig rig(
+        ServerLayerRig::Options{.bindUserModel = false, .developmentBuild = false, .bind = {}});
     EXPECT_FALSE(rig.container->HasBinding<account::UserModel>());
     EXPECT_FALSE(rig.container->HasBinding<core::kernel::ITutorialState>());
 }
@@ -110,7 +128,8 @@ TEST(DICoreServerInstaller, WithoutBindUserModelLeavesTheAccountRecordToAnotherI
 TEST(DICoreServerInstaller, TheBuildKindChoosesTheServer) {
     ServerLayerRig release;
     EXPECT_EQ(release.settings->serverURL(), "http://game.test/index.php/");
-    ServerLayerRig development(ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = true, .bind = {}});
+    ServerLayerRig development(
+        ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = true, .bind = {}});
     EXPECT_EQ(development.settings->serverURL(), "http://dev.test/index.php/");
 }
 
