@@ -52,8 +52,7 @@ void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
     AddParameter<float>("version", _gameSettings ? _gameSettings->APP_VERSION : 0.0f);
     AddParameter<int>("protocol_version", 2);
     AddParameter("os", "ANDROID");
-    AddParameter<int>("time_zone_diff",
-                      _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
+    AddParameter<int>("time_zone_diff", _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
     _actionOnOk = std::move(actionOnOk);
     _actionOnFail = std::move(actionOnFail);
     if (_serverEventsListener) _serverEventsListener->OnServerCallStart(*this);
@@ -101,9 +100,8 @@ void CallBase::SendFailureAnalytics(std::string_view name) {
             if (key == "session") continue;
             parameters[key] = value.ToText();
         }
-        _analyticsProvider->SendEvent(
-            ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
-                       parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+        _analyticsProvider->SendEvent(ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
+                                                 parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     } catch (const std::exception& e) {
         platform::Log::Warning(std::string("Call failure report could not be sent: ") + e.what());
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ class ServerTimeController;
 //
 // Concrete classes derive through CallWithReply<Self, Base> so the engine can populate their own members.
 class CallBase : public std::enable_shared_from_this<CallBase> {
-  public:
+public:
     enum class ePriority { PRIORITY_NORMAL = 0, PRIORITY_URGENT = 1, PRIORITY_NOW = 2 };
     // The values the reply's "result" carries; `result` is compared with the plain number.
     enum class eResult { RESULT_FATAL_ERROR = 0, RESULT_OK = 1, RESULT_CALL_ERROR = 2 };
@@ -97,24 +98,24 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     // The container's injection point; subclasses that add services call it first.
     void Inject(platform::DiContainer& container);
 
-  protected:
+protected:
     void set_priority(ePriority value) { _priority = value; }
 
     // Appends a parameter that a call class sets once: a second value under the same name is a
     // programming error (std::logic_error), never a silent replacement.
+    void InsertParameter(const std::string& name, std::string value);
+    template <class T>
+    void InsertParameter(const std::string& name, T value) {
+        RequireNewParameter(name);
+        callParameters[name] = core::json::UntypedValue(std::move(value));
+    }
+
     // For a success path that goes on after ProcessResult returns (it fetches more before it reports): the
     // callbacks survive the end of the engine's attempt until ReleaseHeldCallbacks.
     void HoldCallbacks() { callbacksHeld_ = true; }
     void ReleaseHeldCallbacks() {
         callbacksHeld_ = false;
         ReleaseCallbacks();
-    }
-
-    void InsertParameter(const std::string& name, std::string value);
-    template <class T>
-    void InsertParameter(const std::string& name, T value) {
-        RequireNewParameter(name);
-        callParameters[name] = core::json::UntypedValue(std::move(value));
     }
 
     std::weak_ptr<IWebCallEngine> callEngine;
@@ -125,7 +126,7 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     std::shared_ptr<const core::kernel::KernelSettings> _kernelSettings;
     std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
 
-  private:
+private:
     void RequireNewParameter(const std::string& name) const;
     void SendFailureAnalytics(std::string_view name);
 
