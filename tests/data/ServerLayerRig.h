@@ -39,7 +39,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/FakeHttpClient.h"
-#include "platform/outside/FixedDeviceIdentity.h"
+#include "platform/device/FixedDeviceIdentity.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace servertest {

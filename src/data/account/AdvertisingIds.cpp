@@ -1,6 +1,6 @@
 #include "data/account/AdvertisingIds.h"
 
-#include "platform/outside/IDeviceIdentity.h"
+#include "platform/device/IDeviceIdentity.h"
 
 namespace data::account {
 

@@ -23,7 +23,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
-#include "platform/outside/IDeviceIdentity.h"
+#include "platform/device/IDeviceIdentity.h"
 
 namespace data::account {
 

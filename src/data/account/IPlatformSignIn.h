@@ -10,8 +10,8 @@ namespace data::account {
 // outcome of every attempt under the preference "HasBeenAuthenticated" before it calls back.
 class IPlatformSignIn {
   public:
-    using OnSucceed = std::function<void(std::optional<std::string> userId)>;
-    using OnError = std::function<void(std::string error)>;
+    using OnSucceed = std::function<void(const std::optional<std::string>& userId)>;
+    using OnError = std::function<void(const std::string& message)>;
 
     virtual ~IPlatformSignIn() = default;
 

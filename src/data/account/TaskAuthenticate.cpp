@@ -61,7 +61,7 @@ void TaskAuthenticate::DoStart() {
 void TaskAuthenticate::SignIn() {
     const auto self = Self();
     _authenticateSystem->Authenticate(
-        [self](std::optional<std::string>) {
+        [self](const std::optional<std::string>&) {
             const auto task = self.lock();
             if (!task || task->_timeout) return;
             if (task->_messageBus) {
@@ -71,7 +71,7 @@ void TaskAuthenticate::SignIn() {
             }
             task->Complete();
         },
-        [self](std::string) {
+        [self](const std::string&) {
             const auto task = self.lock();
             if (!task || task->_timeout) return;
             task->Complete();

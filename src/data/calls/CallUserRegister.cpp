@@ -5,7 +5,7 @@
 #include "data/account/AdvertisingIds.h"
 #include "data/account/UserController.h"
 #include "platform/di/DiContainer.h"
-#include "platform/outside/IDeviceIdentity.h"
+#include "platform/device/IDeviceIdentity.h"
 
 namespace data::calls {
 

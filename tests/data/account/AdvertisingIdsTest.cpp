@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/account/AdvertisingIds.h"
-#include "platform/outside/FixedDeviceIdentity.h"
+#include "platform/device/FixedDeviceIdentity.h"
 
 namespace data::account {
 namespace {

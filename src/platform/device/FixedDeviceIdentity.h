@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/outside/IDeviceIdentity.h"
+#include "platform/device/IDeviceIdentity.h"
 
 namespace platform {
 
