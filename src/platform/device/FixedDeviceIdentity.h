@@ -8,8 +8,7 @@
 namespace platform {
 
 // The device identity of a machine without a phone's services: fixed values that tests and the headless
-// game set as they need. The advertising lookup answers `advertisingId` (none = a failed lookup) and is
-// counted.
+// game set as they need. The advertising lookup answers `advertisingId` (none: a failed lookup).
 class FixedDeviceIdentity : public IDeviceIdentity {
   public:
     std::string deviceName = "headless";
@@ -21,13 +20,8 @@ class FixedDeviceIdentity : public IDeviceIdentity {
     [[nodiscard]] std::string DeviceName() const override { return deviceName; }
     [[nodiscard]] std::string DeviceModel() const override { return deviceModel; }
     [[nodiscard]] std::string DeviceUniqueIdentifier() const override { return deviceUniqueIdentifier; }
-    [[nodiscard]] std::optional<std::string> AdvertisingId() const override {
-        ++advertisingLookups;
-        return advertisingId;
-    }
+    [[nodiscard]] std::optional<std::string> AdvertisingId() const override { return advertisingId; }
     [[nodiscard]] bool IsAdTrackingLimited() const override { return adTrackingLimited; }
-
-    mutable int advertisingLookups = 0;
 };
 
 }  // namespace platform
