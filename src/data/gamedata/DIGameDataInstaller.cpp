@@ -2,13 +2,21 @@
 
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
+#include "data/server/LiveModel.h"
 #include "platform/di/DiContainer.h"
 
 namespace data::gamedata {
 
 void DIGameDataInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<TemplateGameStaticModel, IGameStaticModel>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<TemplateGameDynamicModel, IGameDynamicModel>().AsSingle().NonLazy();
+    // Server replies populate these very objects through their interfaces.
+    container.BindInterfacesAndSelfTo<TemplateGameStaticModel, IGameStaticModel>()
+        .FromMethod(server::MakeLiveModel<TemplateGameStaticModel, IGameStaticModel>)
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<TemplateGameDynamicModel, IGameDynamicModel>()
+        .FromMethod(server::MakeLiveModel<TemplateGameDynamicModel, IGameDynamicModel>)
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace data::gamedata

@@ -1,6 +1,7 @@
 #include "data/server/CallBase.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/analytics_events/ErrorEvent.h"
@@ -35,6 +36,17 @@ void CallBase::Inject(platform::DiContainer& container) {
 
 void CallBase::AddParameter(const std::string& name, std::string value) {
     callParameters[name] = core::json::UntypedValue(std::move(value));
+}
+
+void CallBase::InsertParameter(const std::string& name, std::string value) {
+    RequireNewParameter(name);
+    callParameters[name] = core::json::UntypedValue(std::move(value));
+}
+
+void CallBase::RequireNewParameter(const std::string& name) const {
+    if (callParameters.count(name) != 0) {
+        throw std::logic_error("Call " + _command + ": the parameter \"" + name + "\" is already set");
+    }
 }
 
 void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
@@ -102,6 +114,7 @@ bool CallBase::PopulateReply(const core::json::IJsonSystem& json, std::string_vi
 }
 
 void CallBase::ReleaseCallbacks() {
+    if (callbacksHeld_) return;
     _actionOnOk = nullptr;
     _actionOnFail = nullptr;
 }

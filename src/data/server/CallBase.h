@@ -91,7 +91,8 @@ public:
     // CallWithReply so a call class's own members are populated too.
     [[nodiscard]] virtual bool PopulateReply(const core::json::IJsonSystem& json, std::string_view reply);
 
-    // Drops the caller's callbacks once the call is done, so lambdas that hold the call let it go.
+    // Drops the caller's callbacks once the call is done, so lambdas that hold the call let it go. Does
+    // nothing while a success path that finishes later holds them (HoldCallbacks).
     void ReleaseCallbacks();
 
     // The container's injection point; subclasses that add services call it first.
@@ -99,6 +100,23 @@ public:
 
 protected:
     void set_priority(ePriority value) { _priority = value; }
+
+    // Appends a parameter that a call class sets once: a second value under the same name is a
+    // programming error (std::logic_error), never a silent replacement.
+    void InsertParameter(const std::string& name, std::string value);
+    template <class T>
+    void InsertParameter(const std::string& name, T value) {
+        RequireNewParameter(name);
+        callParameters[name] = core::json::UntypedValue(std::move(value));
+    }
+
+    // For a success path that goes on after ProcessResult returns (it fetches more before it reports): the
+    // callbacks survive the end of the engine's attempt until ReleaseHeldCallbacks.
+    void HoldCallbacks() { callbacksHeld_ = true; }
+    void ReleaseHeldCallbacks() {
+        callbacksHeld_ = false;
+        ReleaseCallbacks();
+    }
 
     std::weak_ptr<IWebCallEngine> callEngine;
     std::shared_ptr<const core::kernel::GameSettings> _gameSettings;
@@ -109,6 +127,7 @@ protected:
     std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
 
 private:
+    void RequireNewParameter(const std::string& name) const;
     void SendFailureAnalytics(std::string_view name);
 
     int _leftTries = 0;
@@ -116,6 +135,7 @@ private:
     ePriority _priority = ePriority::PRIORITY_NORMAL;
     Callback _actionOnOk;
     Callback _actionOnFail;
+    bool callbacksHeld_ = false;
 };
 
 }  // namespace data::server

@@ -23,8 +23,8 @@ public:
         int Time;  // server time, Unix seconds, when it was raised
     };
 
-    // Seconds since the previous frame. Give it the engine's unscaled frame delta: the tick must go on
-    // while gameplay is paused by a zero time scale.
+    // Seconds since the previous frame: the engine's scaled frame delta (the server installer gives it
+    // that), the clock that task polling and timed waits also run on.
     using FrameTimeSource = std::function<float()>;
 
     ServerTimeController(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,

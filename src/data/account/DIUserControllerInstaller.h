@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace data::account {
+
+class UserController;
+
+// Binds the scene's account controller as a single instance, and its initial view as the UserView.
+class DIUserControllerInstaller : public platform::Cloneable<DIUserControllerInstaller>,
+                                  public platform::Installer {
+  public:
+    platform::Ref<UserController> userController;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "DIUserControllerInstaller"; }
+};
+
+}  // namespace data::account

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+#include "platform/routines/Routine.h"
+
+namespace platform {
+class IPreferences;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+struct LoginOkEvent;
+}  // namespace core::messaging
+namespace data::server {
+class CallFactory;
+class CoreServerSettings;
+}  // namespace data::server
+
+namespace data::account {
+
+class IPlatformSignIn;
+class UserModel;
+
+// The start-up step that signs the player in to the platform's games service without holding the start up
+// for more than five seconds. Signing in is tried automatically once per installation, or again when an
+// earlier sign-in succeeded and its session is gone. After a sign-in within the limit, the first
+// LoginOkEvent links the platform account to the game account when the server does not know the link.
+class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kernel::Task> {
+  public:
+    static constexpr float SOCIAL_AUTH_TIMEOUT_SECONDS = 5.0f;
+    static constexpr const char* kHasBeenAuthenticated = "HasBeenAuthenticated";
+    static constexpr const char* kHasTriedAuthentication = "HasTriedAuthentication";
+
+    void Inject(platform::DiContainer& container) override;
+
+    void DoStart() override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskAuthenticate"; }
+
+  private:
+    void SignIn();
+    platform::Routine TimeLimit();
+    void OnLoginOk(const core::messaging::LoginOkEvent& event);
+    void LinkAccount();
+    [[nodiscard]] std::weak_ptr<TaskAuthenticate> Self();
+
+    std::shared_ptr<IPlatformSignIn> _authenticateSystem;
+    std::shared_ptr<UserModel> _userModel;
+    std::shared_ptr<server::CallFactory> _callFactory;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<server::CoreServerSettings> serverSettings;
+    std::shared_ptr<platform::IPreferences> _preferences;
+    bool _timeout = false;
+};
+
+}  // namespace data::account

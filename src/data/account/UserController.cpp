@@ -1,0 +1,165 @@
+#include "data/account/UserController.h"
+
+#include <algorithm>
+
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/SyncErrorEvent.h"
+#include "data/account/ICharacterLevelSource.h"
+#include "data/account/IPremiumPriceSource.h"
+#include "data/calls/CallUserConvertResource.h"
+#include "data/server/CallFactory.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace data::account {
+
+void UserController::Inject(platform::DiContainer& container) {
+    ComponentController::Inject(container);
+    dispatcher = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    view = container.TryResolve<UserView>();
+    _buildingSystem = container.TryResolve<IPremiumPriceSource>();
+    _callFactory = container.Resolve<server::CallFactory>();
+    _characterWarehouse = container.TryResolve<ICharacterLevelSource>();
+}
+
+void UserController::Initialize() {
+    ComponentController::Initialize();
+    const auto shown = view.Get();
+    Show(shown ? shown->Model : nullptr);
+}
+
+std::shared_ptr<UserModel> UserController::Model() const {
+    const auto shown = view.Get();
+    return shown ? shown->Model : nullptr;
+}
+
+platform::IntReactiveProperty* UserController::Resource(const std::shared_ptr<UserModel>& model,
+                                                        const std::string& resourceName) const {
+    if (!model) return nullptr;
+    const auto it = model->resources.find(resourceName);
+    return it == model->resources.end() ? nullptr : &it->second;
+}
+
+int UserController::GetResourceAmount(const std::string& resourceName) const {
+    const auto* resource = Resource(Model(), resourceName);
+    return resource ? resource->Value() : 0;
+}
+
+int UserController::AddResourceAmount(const std::string& resourceName, int amount) {
+    auto* resource = Resource(Model(), resourceName);
+    if (!resource) return 0;
+    resource->SetValue(resource->Value() + amount);
+    return resource->Value();
+}
+
+int UserController::SpendResource(const std::string& resourceName, int amount) {
+    auto* resource = Resource(Model(), resourceName);
+    if (!resource) return 0;
+    resource->SetValue(resource->Value() - amount);
+    return resource->Value();
+}
+
+UserController::Subscription UserController::SubscribeElo(ValueSubscription::Callback callback) {
+    const auto model = Model();
+    if (!model) return nullptr;
+    auto subscription = std::make_shared<ValueSubscription>(model, model->elo, std::move(callback));
+    localSubscriptions.push_back(subscription);
+    return subscription;
+}
+
+UserController::Subscription UserController::SubscribeLocal(const std::string& resourceName,
+                                                            ValueSubscription::Callback callback) {
+    const auto model = Model();
+    auto* resource = Resource(model, resourceName);
+    if (!resource) return nullptr;
+    auto subscription = std::make_shared<ValueSubscription>(model, *resource, std::move(callback));
+    localSubscriptions.push_back(subscription);
+    return subscription;
+}
+
+void UserController::UnSubscribeLocal(const Subscription& subscription) {
+    if (!subscription) return;
+    std::erase(localSubscriptions, subscription);
+    subscription->Dispose();
+}
+
+void UserController::UnSubscribeLocalAll() {
+    for (const auto& subscription : localSubscriptions) subscription->Dispose();
+    localSubscriptions.clear();
+}
+
+bool UserController::ConvertResourcesFromPremium(const std::string& premiumResource,
+                                                 const std::string& resourceName, int amount) {
+    const auto call = _callFactory ? _callFactory->Create<calls::CallUserConvertResource>() : nullptr;
+    if (!call) return false;
+    if (!_buildingSystem) {
+        platform::Log::Error("UserController: no premium price source is bound; nothing is converted.");
+        return false;
+    }
+    const auto model = Model();
+    auto* premium = Resource(model, premiumResource);
+    auto* target = Resource(model, resourceName);
+    if (!premium || !target) {
+        // Changing only one side would leave the record out of step with the server.
+        platform::Log::Error("UserController: the account record lacks " +
+                             (premium ? resourceName : premiumResource) + "; nothing is converted.");
+        return false;
+    }
+    const int cost = _buildingSystem->GetPremiumForResource(resourceName, amount);
+    if (premium->Value() <= cost) return false;
+    call->SetAmount(amount);
+    call->SetResource(resourceName);
+    call->Call(nullptr, [bus = dispatcher](server::CallBase&) {
+        if (bus) bus->Notify(core::messaging::SyncErrorEvent(0));
+    });
+    premium->SetValue(premium->Value() - cost);
+    target->SetValue(target->Value() + amount);
+    return true;
+}
+
+std::string UserController::GetIdUser() const {
+    const auto model = Model();
+    return model ? model->id_user : std::string();
+}
+
+std::string UserController::GetNick() const {
+    const auto model = Model();
+    return model ? model->nick.Value() : std::string();
+}
+
+int UserController::GetElo() const {
+    const auto model = Model();
+    return model ? model->elo.Value() : 0;
+}
+
+std::string UserController::GetShieldUntil() const {
+    const auto model = Model();
+    return model ? model->shield_until : std::string();
+}
+
+std::string UserController::GetLastAttackRecieved() const {
+    const auto model = Model();
+    return model ? model->last_attack_recieved : std::string();
+}
+
+std::map<std::string, SocialNetworkData> UserController::GetSocialNetworkData() const {
+    const auto model = Model();
+    return model ? model->social_network_data : std::map<std::string, SocialNetworkData>();
+}
+
+std::optional<SocialNetworkData> UserController::GetSocialNetworkDataByName(
+    const std::string& socialNetwork) const {
+    const auto model = Model();
+    if (!model) return std::nullopt;
+    const auto it = model->social_network_data.find(socialNetwork);
+    return it == model->social_network_data.end() ? std::nullopt
+                                                  : std::optional<SocialNetworkData>(it->second);
+}
+
+int UserController::GetUserCurrentLevel() const {
+    const auto model = Model();
+    if (!model || !_characterWarehouse) return -1;
+    return _characterWarehouse->FindCharacterLevel(kMainPlayerPrefix + model->id_user).value_or(-1);
+}
+
+}  // namespace data::account

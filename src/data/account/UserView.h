@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/mvc/View.h"
+#include "data/account/UserModel.h"
+#include "platform/objects/Cloneable.h"
+
+namespace data::account {
+
+// The account record's view; it holds the record and draws nothing.
+class UserView : public platform::Cloneable<UserView, core::mvc::View<UserModel>> {
+  public:
+    [[nodiscard]] std::string TypeName() const override { return "UserView"; }
+
+  protected:
+    void Show(const std::shared_ptr<UserModel>&) override {}
+};
+
+}  // namespace data::account

@@ -1,0 +1,17 @@
+#include "data/calls/CallUserLogin.h"
+
+#include "data/account/UserController.h"
+
+namespace data::calls {
+
+void CallUserLogin::OnInjected() {
+    set_command("User/Login");
+    AddParameter("id_user", gameData ? gameData->LocalUserId() : std::string());
+}
+
+void CallUserLogin::FinishedOk() {
+    if (player) player->isfirstSessionOfDay = first_session_of_day;
+    if (const auto controller = userController.Get()) controller->Show(player.model);
+}
+
+}  // namespace data::calls

@@ -1,0 +1,39 @@
+#include "data/calls/CallUserRegister.h"
+
+#include <utility>
+
+#include "data/account/AdvertisingIds.h"
+#include "data/account/UserController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/device/IDeviceIdentity.h"
+
+namespace data::calls {
+
+void CallUserRegister::Inject(platform::DiContainer& container) {
+    CallUserRegisterLoginBase::Inject(container);
+    const auto device = container.TryResolve<platform::IDeviceIdentity>();
+    device_ = account::AdvertisingIds::DeviceDescription(device.get());
+}
+
+void CallUserRegister::OnInjected() {
+    set_command("User/Register");
+    AddParameter("device", device_);
+}
+
+void CallUserRegister::SetSocialNetworkId(std::string value) {
+    AddParameter("socialNetworkId", std::move(value));
+}
+void CallUserRegister::SetSocialNetwork(std::string value) {
+    AddParameter("socialNetwork", std::move(value));
+}
+void CallUserRegister::IsACallDebug(bool debug) { AddParameter("debug", debug ? "1" : "0"); }
+
+void CallUserRegister::FinishedOk() {
+    if (player) {
+        if (gameData) gameData->SetLocalUserId(player->id_user);
+        player->isfirstSessionOfDay = true;
+    }
+    if (const auto controller = userController.Get()) controller->Show(player.model);
+}
+
+}  // namespace data::calls

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "data/account/UserModel.h"
+#include "data/gamedata/IGameDynamicModel.h"
+#include "data/server/CallCreator.h"
+#include "data/server/CallSessionAtCreation.h"
+#include "data/server/CallWithReply.h"
+#include "data/server/LiveModel.h"
+
+namespace data::calls::friends {
+
+// "Friends/Accept": accepts a friend request.
+class CallAccept : public server::CallWithReply<CallAccept, server::CallSessionAtCreation> {
+  public:
+    server::LiveModel<account::UserModel> player;
+    server::LiveModel<gamedata::IGameDynamicModel> dynamicData;
+
+    void Inject(platform::DiContainer& container) {
+        server::CallSessionAtCreation::Inject(container);
+        player.Resolve(container);
+        dynamicData.Resolve(container);
+    }
+    void OnInjected() {
+        set_command("Friends/Accept");
+        AddCurrentSession();
+    }
+
+    void SetMessageId(std::string value) { AddParameter("message_id", std::move(value)); }
+    void SetFullNick(std::string value) { InsertParameter("nick", std::move(value)); }
+
+    template <class V>
+    void Describe(V& v) {
+        CallBase::Describe(v);
+        v("player", player);
+        v("dynamicData", dynamicData);
+    }
+
+    class Factory : public server::CallCreator<CallAccept> {};
+};
+
+}  // namespace data::calls::friends

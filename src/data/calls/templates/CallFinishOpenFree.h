@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "data/calls/templates/CallChestsBase.h"
+#include "data/records/gacha/EventGachaCallSuccessful.h"
+#include "data/records/gacha/GachaPrizesModel.h"
+#include "data/server/CallCreator.h"
+#include "data/server/CallWithReply.h"
+
+namespace data::calls::templates {
+
+// "/FreeChestsService/FinishOpen": finishes opening a free chest.
+// On success the prizes go out on the bus before the caller hears of it.
+class CallFinishOpenFree : public server::CallWithReply<CallFinishOpenFree, CallChestsBase> {
+  public:
+    std::vector<records::gacha::GachaPrizesModel> prizes;
+
+    void OnInjected() { set_command("/FreeChestsService/FinishOpen"); }
+
+    template <class V>
+    void Describe(V& v) {
+        CallChestsBase::Describe(v);
+        v("prizes", prizes);
+    }
+
+    void OnTerminatedOk() override {
+        if (_messageBus) _messageBus->Notify(records::gacha::EventGachaCallSuccessful(prizes));
+        CallChestsBase::OnTerminatedOk();
+    }
+
+    class Factory : public server::CallCreator<CallFinishOpenFree> {};
+};
+
+}  // namespace data::calls::templates

@@ -1,0 +1,19 @@
+#include "data/server/CallSessionAtCreation.h"
+
+#include "data/server/CoreServerSettings.h"
+#include "platform/di/DiContainer.h"
+
+namespace data::server {
+
+void CallSessionAtCreation::Inject(platform::DiContainer& container) {
+    CallBase::Inject(container);
+    _serverSettings = container.Resolve<CoreServerSettings>();
+}
+
+void CallSessionAtCreation::AddCurrentSession() { AddParameter("session", CurrentSession()); }
+
+std::string CallSessionAtCreation::CurrentSession() const {
+    return _serverSettings ? _serverSettings->session() : std::string();
+}
+
+}  // namespace data::server

@@ -1,0 +1,189 @@
+#include "data/server/DICoreServerInstaller.h"
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/collections/ITimeProvider.h"
+#include "core/frameworks/IAssertionSystem.h"
+#include "core/json/IJsonSystem.h"
+#include "core/kernel/ITutorialState.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "data/account/CallUserController.h"
+#include "data/account/ICallUserController.h"
+#include "data/account/UserModel.h"
+#include "data/calls/CallChangeAvatar.h"
+#include "data/calls/CallCheckLink.h"
+#include "data/calls/CallEcho.h"
+#include "data/calls/CallGameDataRefresh.h"
+#include "data/calls/CallInApp.h"
+#include "data/calls/CallInGame.h"
+#include "data/calls/CallProgressSet.h"
+#include "data/calls/CallPurchaseIncrementalSale.h"
+#include "data/calls/CallPurchaseSale.h"
+#include "data/calls/CallQuestsClaim.h"
+#include "data/calls/CallRefreshIncrementalSales.h"
+#include "data/calls/CallRefreshSales.h"
+#include "data/calls/CallResolveAttribution.h"
+#include "data/calls/CallSpinLaunch.h"
+#include "data/calls/CallTestTid.h"
+#include "data/calls/CallUpdateLink.h"
+#include "data/calls/CallUpdateNick.h"
+#include "data/calls/CallUserConvertResource.h"
+#include "data/calls/CallUserFillWarehouse.h"
+#include "data/calls/CallUserLogin.h"
+#include "data/calls/CallUserRegister.h"
+#include "data/calls/CallUserUpdateToken.h"
+#include "data/calls/templates/CallAddMessage.h"
+#include "data/calls/templates/CallFinishOpen.h"
+#include "data/calls/templates/CallFinishOpenFree.h"
+#include "data/calls/templates/CallFinishOpenInstantly.h"
+#include "data/calls/templates/CallGetHistory.h"
+#include "data/calls/templates/CallInBoxClaim.h"
+#include "data/calls/templates/CallInBoxDelete.h"
+#include "data/calls/templates/CallInBoxRefresh.h"
+#include "data/calls/templates/CallOpenInstantly.h"
+#include "data/calls/templates/CallQuestsRefresh.h"
+#include "data/calls/templates/CallRefreshRanking.h"
+#include "data/calls/templates/CallStartOpen.h"
+#include "data/server/CallFactory.h"
+#include "data/server/CallGeoIp.h"
+#include "data/server/CallSecuritySigner.h"
+#include "data/server/CoreServerSettings.h"
+#include "data/server/GenericDownloader.h"
+#include "data/server/IDeviceClock.h"
+#include "data/server/IGenericDownloader.h"
+#include "data/server/ISecuritySigner.h"
+#include "data/server/IWebCallEngine.h"
+#include "data/server/IWebCallScheduler.h"
+#include "data/server/ServerTimeController.h"
+#include "data/server/SystemDeviceClock.h"
+#include "data/server/WebCallDefaultScheduler.h"
+#include "data/server/WebCallJsonEngine.h"
+#include "data/server/WebCallJsonEngineEventsHandler.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+
+namespace data::server {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> OwnComponent(const platform::Component& installer) {
+    const auto object = installer.gameObject();
+    const platform::Ref<T> found = object ? object->GetComponent<T>() : nullptr;
+    return found.Get();
+}
+
+}  // namespace
+
+void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
+    platform::Engine* engine = GetEngine();
+
+    // 1. Settings. A development or editor build talks to the selected server, a player build to the
+    // production one; a key changed in the asset is deciphered afresh in each run.
+    if (!settings) {
+        platform::Log::Error("DICoreServerInstaller has no CoreServerSettings; binding the defaults");
+        settings = std::make_shared<CoreServerSettings>();
+    }
+    container.Bind<CoreServerSettings>().FromInstance(settings);
+    settings->SetDebugBuild(engine && !engine->build().isRelease());
+    settings->ClearDecryptedData();
+
+    // 2. Server clock: its second tick gathers the engine's scaled frame time.
+    container.BindInterfacesAndSelfTo<ServerTimeController, core::collections::ITimeProvider>()
+        .FromMethod([engine](platform::DiContainer& c) {
+            std::shared_ptr<IDeviceClock> deviceClock = c.TryResolve<IDeviceClock>();
+            if (!deviceClock) deviceClock = std::make_shared<SystemDeviceClock>();
+            return std::make_shared<ServerTimeController>(
+                c.Resolve<core::messaging::IMessageBusGlobalSubscriber>(), std::move(deviceClock),
+                [engine] { return engine ? engine->clock().deltaTime() : 0.0f; });
+        })
+        .AsSingle();
+
+    // 3-4. Scheduler and the call engine on this object.
+    container.Bind<IWebCallScheduler>().To<WebCallDefaultScheduler>().AsSingle();
+    if (const auto callEngine = OwnComponent<WebCallJsonEngine>(*this)) {
+        container.Bind<IWebCallEngine>().FromInstance(std::static_pointer_cast<IWebCallEngine>(callEngine));
+    } else {
+        platform::Log::Error("DICoreServerInstaller: no WebCallJsonEngine on " + name() +
+                             "; calls cannot be sent");
+    }
+
+    // 5. Call-event analytics, listening from the start.
+    container.Bind<WebCallJsonEngineEventsHandler>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<WebCallJsonEngineEventsHandler>(
+                c.Resolve<core::messaging::IMessageBusGlobalSubscriber>(),
+                c.TryResolve<core::analytics_events::IAnalyticsProvider>(),
+                c.Resolve<core::json::IJsonSystem>(), c.TryResolve<core::frameworks::IAssertionSystem>());
+        })
+        .AsSingle()
+        .NonLazy();
+
+    // 6-7. Signer and the downloader on this object.
+    container.Bind<ISecuritySigner>().To<CallSecuritySigner>().AsSingle();
+    if (const auto downloader = OwnComponent<GenericDownloader>(*this)) {
+        container.Bind<IGenericDownloader>().FromInstance(
+            std::static_pointer_cast<IGenericDownloader>(downloader));
+    } else {
+        platform::Log::Error("DICoreServerInstaller: no GenericDownloader on " + name() +
+                             "; game-data documents cannot be downloaded");
+    }
+
+    // 8-10. The call factory, the account calls and every core call's factory.
+    container.Bind<CallFactory>().AsSingle().NonLazy();
+    container.Bind<account::ICallUserController>().To<account::CallUserController>().AsSingle();
+    BindCallFactories(container);
+
+    // 11. Geo-IP lookup.
+    if (const auto geoIp = GeoIpEngine.Get()) {
+        container.Bind<ICallGeoIp>().FromInstance(std::static_pointer_cast<ICallGeoIp>(geoIp));
+    } else {
+        platform::Log::Error("DICoreServerInstaller has no GeoIpEngine to bind");
+    }
+
+    // 12. The account record, unless another installer binds it.
+    if (BindUserModel) {
+        container.BindInterfacesAndSelfTo<account::UserModel, core::kernel::ITutorialState>().AsSingle();
+    }
+}
+
+void DICoreServerInstaller::BindCallFactories(platform::DiContainer& container) {
+    using namespace data::calls;
+    container.Bind<CallGameDataRefresh::Factory>().AsSingle().NonLazy();
+    container.Bind<CallEcho::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUserRegister::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUserUpdateToken::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUserLogin::Factory>().AsSingle().NonLazy();
+    container.Bind<CallTestTid::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUpdateNick::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUpdateLink::Factory>().AsSingle().NonLazy();
+    container.Bind<CallCheckLink::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallRefreshRanking::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUserFillWarehouse::Factory>().AsSingle().NonLazy();
+    container.Bind<CallUserConvertResource::Factory>().AsSingle().NonLazy();
+    container.Bind<CallResolveAttribution::Factory>().AsSingle().NonLazy();
+    container.Bind<CallInApp::Factory>().AsSingle().NonLazy();
+    container.Bind<CallInGame::Factory>().AsSingle().NonLazy();
+    container.Bind<CallProgressSet::Factory>().AsSingle().NonLazy();
+    container.Bind<CallSpinLaunch::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallAddMessage::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallGetHistory::Factory>().AsSingle().NonLazy();
+    container.Bind<CallQuestsClaim::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallQuestsRefresh::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallInBoxRefresh::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallInBoxClaim::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallInBoxDelete::Factory>().AsSingle().NonLazy();
+    container.Bind<CallChangeAvatar::Factory>().AsSingle().NonLazy();
+    container.Bind<CallPurchaseSale::Factory>().AsSingle().NonLazy();
+    container.Bind<CallRefreshSales::Factory>().AsSingle().NonLazy();
+    container.Bind<CallPurchaseIncrementalSale::Factory>().AsSingle().NonLazy();
+    container.Bind<CallRefreshIncrementalSales::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallStartOpen::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallOpenInstantly::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallFinishOpen::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallFinishOpenFree::Factory>().AsSingle().NonLazy();
+    container.Bind<templates::CallFinishOpenInstantly::Factory>().AsSingle().NonLazy();
+}
+
+}  // namespace data::server

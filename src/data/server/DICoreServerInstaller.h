@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace data::server {
+
+class CallGeoIp;
+class CoreServerSettings;
+
+// The whole server layer on the long-lived container, bound in a fixed order: settings, server clock,
+// scheduler, call engine, call-event analytics, signer, downloader, call factory, the account call
+// controller, every core call factory, the geo-IP lookup and the account record. It sits on the server
+// object, which also carries the call engine and the downloader. Needs the bus, the JSON service, the
+// analytics sink, the preferences, the HTTP client and the kernel and game settings from the container.
+class DICoreServerInstaller : public platform::Cloneable<DICoreServerInstaller>, public platform::Installer {
+  public:
+    std::shared_ptr<CoreServerSettings> settings;
+    platform::Ref<CallGeoIp> GeoIpEngine;
+    bool BindUserModel = true;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "DICoreServerInstaller"; }
+
+  private:
+    void BindCallFactories(platform::DiContainer& container);
+};
+
+}  // namespace data::server
