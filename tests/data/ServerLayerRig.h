@@ -36,10 +36,10 @@
 #include "data/server/GenericDownloader.h"
 #include "data/server/IDeviceClock.h"
 #include "data/server/WebCallJsonEngine.h"
+#include "platform/device/FixedDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/FakeHttpClient.h"
-#include "platform/device/FixedDeviceIdentity.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace servertest {
@@ -130,32 +130,37 @@ struct ServerLayerRig {
     // Scripted answers by address: the game server's routes as "User/Login", every other address whole.
     // An address without an answer meets a network error.
     std::map<std::string, std::deque<platform::HttpResponse>> answers;
-    std::vector<std::string> busEvents;  // "LoginOk", "LoginError:<result>:<code>"
+    std::vector<std::string> busEvents;
+    std::vector<core::messaging::Subscription>
+        subscriptions;  // the tests' own listeners  // "LoginOk", "LoginError:<result>:<code>"
 
     ServerLayerRig() : ServerLayerRig(Options{}) {}
     explicit ServerLayerRig(Options options) {
-        engine.build().isDevelopmentBuild = options.developmentBuild;
+        engine.application().build().isDevelopmentBuild = options.developmentBuild;
         settings->serverList[data::server::eSelectedServer::local] = kServer;
         settings->serverList[data::server::eSelectedServer::development] = "http://dev.test/";
         settings->_selectedServer = data::server::eSelectedServer::development;
         settings->_productionServer = data::server::eSelectedServer::local;
         settings->_S3BucketURL = kBucket;
 
-        server = engine.CreateGameObject("Server");
-        callEngine = server->AddComponent<data::server::WebCallJsonEngine>();
-        downloader = server->AddComponent<data::server::GenericDownloader>();
-        geoIp = server->AddComponent<data::server::CallGeoIp>();
+        server = engine.world().CreateGameObject("Server").Get();
+        callEngine = server->AddComponent<data::server::WebCallJsonEngine>().Get();
+        downloader = server->AddComponent<data::server::GenericDownloader>().Get();
+        geoIp = server->AddComponent<data::server::CallGeoIp>().Get();
         geoIp->serviceHost = kGeoHost;
-        installer = server->AddComponent<data::server::DICoreServerInstaller>();
+        installer = server->AddComponent<data::server::DICoreServerInstaller>().Get();
         installer->settings = settings;
         installer->GeoIpEngine = geoIp;
         installer->BindUserModel = options.bindUserModel;
 
-        auto account = engine.CreateGameObject("Account");
-        userController = account->AddComponent<data::account::UserController>();
-        userView = engine.CreateGameObject("UserView", account)->AddComponent<data::account::UserView>();
+        auto account = engine.world().CreateGameObject("Account");
+        userController = account->AddComponent<data::account::UserController>().Get();
+        userView = engine.world()
+                       .CreateGameObject("UserView", account)
+                       ->AddComponent<data::account::UserView>()
+                       .Get();
         userController->InitialView = userView;
-        auto userInstaller = account->AddComponent<data::account::DIUserControllerInstaller>();
+        auto userInstaller = account->AddComponent<data::account::DIUserControllerInstaller>().Get();
         userInstaller->userController = userController;
 
         auto& c = *container;
@@ -188,15 +193,15 @@ struct ServerLayerRig {
         engine.AddTickable(container);
 
         http->SetResponder([this](const platform::HttpRequest& request) { return Answer(request); });
-        bus->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
+        subscriptions.push_back(bus->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
             core::messaging::MessageHandler<core::messaging::LoginOkEvent>(
-                [this](const core::messaging::LoginOkEvent&) { busEvents.push_back("LoginOk"); }));
-        bus->SubscribeToGlobalBus<core::messaging::LoginErrorEvent>(
+                [this](const core::messaging::LoginOkEvent&) { busEvents.push_back("LoginOk"); })));
+        subscriptions.push_back(bus->SubscribeToGlobalBus<core::messaging::LoginErrorEvent>(
             core::messaging::MessageHandler<core::messaging::LoginErrorEvent>(
                 [this](const core::messaging::LoginErrorEvent& e) {
                     busEvents.push_back("LoginError:" + std::to_string(e.result) + ":" +
                                         std::to_string(e.errorCode));
-                }));
+                })));
     }
 
     ~ServerLayerRig() { container->Dispose(); }

@@ -65,9 +65,10 @@ void TaskAuthenticate::SignIn() {
             const auto task = self.lock();
             if (!task || task->_timeout) return;
             if (task->_messageBus) {
-                task->_messageBus->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
-                    core::messaging::MessageHandler<core::messaging::LoginOkEvent>(
-                        self, &TaskAuthenticate::OnLoginOk));
+                task->loginOkSubscription_ =
+                    task->_messageBus->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
+                        core::messaging::MessageHandler<core::messaging::LoginOkEvent>(
+                            self, &TaskAuthenticate::OnLoginOk));
             }
             task->Complete();
         },
@@ -88,11 +89,7 @@ platform::Routine TaskAuthenticate::TimeLimit() {
 
 void TaskAuthenticate::OnLoginOk(const core::messaging::LoginOkEvent&) {
     // The link is looked at once per run.
-    if (_messageBus) {
-        _messageBus->UnSubscribeFromGlobalBus<core::messaging::LoginOkEvent>(
-            core::messaging::MessageHandler<core::messaging::LoginOkEvent>(Self(),
-                                                                           &TaskAuthenticate::OnLoginOk));
-    }
+    loginOkSubscription_.Unsubscribe();
     LinkAccount();
 }
 

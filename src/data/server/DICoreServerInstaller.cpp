@@ -86,7 +86,7 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
         settings = std::make_shared<CoreServerSettings>();
     }
     container.Bind<CoreServerSettings>().FromInstance(settings);
-    settings->SetDebugBuild(engine && !engine->build().isRelease());
+    settings->SetDebugBuild(engine && !engine->application().build().isRelease());
     settings->ClearDecryptedData();
 
     // 2. Server clock: its second tick gathers the engine's scaled frame time.

@@ -21,7 +21,8 @@ class TaskAuthenticateTest : public ::testing::Test {
     }
 
     void Start() {
-        task = rig.engine.CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>();
+        task =
+            rig.engine.world().CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>().Get();
         rig.container->Inject(task);
         task->DoStart();
     }
@@ -104,7 +105,8 @@ TEST_F(TaskAuthenticateTest, WhenToSignIn) {
         r.preferences->SetInt("HasBeenAuthenticated", c.hasBeenAuthenticated);
         r.preferences->SetInt("HasTriedAuthentication", c.hasTried);
         r.signIn->authenticated = c.platformSessionAlive;
-        auto t = r.engine.CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>();
+        auto t =
+            r.engine.world().CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>().Get();
         r.container->Inject(t);
         t->DoStart();
         EXPECT_EQ(r.signIn->authenticateRequests, c.signsIn ? 1 : 0);

@@ -36,15 +36,18 @@ std::string LoginReply(const std::string& userId, const std::string& bundleName,
 class TaskLoginOrRegisterTest : public ::testing::Test {
   protected:
     TaskLoginOrRegisterTest() {
-        rig.bus->SubscribeToGlobalBus<core::messaging::EventUserLoaded>(
+        rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<core::messaging::EventUserLoaded>(
             core::messaging::MessageHandler<core::messaging::EventUserLoaded>(
-                [this](const core::messaging::EventUserLoaded&) { rig.busEvents.push_back("UserLoaded"); }));
+                [this](const core::messaging::EventUserLoaded&) { rig.busEvents.push_back("UserLoaded"); })));
         rig.Frame();  // the call engine starts
     }
 
     // Runs a new login task until it has raised its login event.
     std::shared_ptr<TaskLoginOrRegister> RunTask() {
-        auto task = rig.engine.CreateGameObject("TaskLoginOrRegister")->AddComponent<TaskLoginOrRegister>();
+        auto task = rig.engine.world()
+                        .CreateGameObject("TaskLoginOrRegister")
+                        ->AddComponent<TaskLoginOrRegister>()
+                        .Get();
         rig.container->Inject(task);
         rig.busEvents.clear();
         task->DoStart();
@@ -190,7 +193,10 @@ TEST_F(TaskLoginOrRegisterTest, TheDocumentIsTakenFromTheFirstSourceThatServes) 
         c.script(r);
         r.Reply("User/Login", LoginReply("u-1", c.bundleName, c.crc));
         platform::LogCapture log;
-        auto task = r.engine.CreateGameObject("TaskLoginOrRegister")->AddComponent<TaskLoginOrRegister>();
+        auto task = r.engine.world()
+                        .CreateGameObject("TaskLoginOrRegister")
+                        ->AddComponent<TaskLoginOrRegister>()
+                        .Get();
         r.container->Inject(task);
         task->DoStart();
         r.FramesUntil([&] { return !r.busEvents.empty(); });

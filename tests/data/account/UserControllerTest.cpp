@@ -133,9 +133,9 @@ TEST_F(UserControllerTest, AFailedConversionRaisesSyncErrorAndKeepsTheLocalChang
     controller->Show(user);
     user->resources["gems"] = 20;
     std::vector<int> syncErrors;
-    rig.bus->SubscribeToGlobalBus<core::messaging::SyncErrorEvent>(
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<core::messaging::SyncErrorEvent>(
         core::messaging::MessageHandler<core::messaging::SyncErrorEvent>(
-            [&](const core::messaging::SyncErrorEvent& e) { syncErrors.push_back(e.ErrorCode); }));
+            [&](const core::messaging::SyncErrorEvent& e) { syncErrors.push_back(e.ErrorCode); })));
     rig.Reply("User/ConvertResource", R"({"result":2,"errorCode":200})");
     ASSERT_TRUE(controller->ConvertResourcesFromPremium("gems", "gold", 100));
     rig.FramesUntil([&] { return !syncErrors.empty(); });

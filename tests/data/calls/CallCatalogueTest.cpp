@@ -451,11 +451,11 @@ TEST_F(CallReplies, ReplyFillsTheLiveModelsInPlace) {
 
 TEST_F(CallReplies, GachaSuccessPublishesThePrizesBeforeTheCallerHears) {
     std::vector<std::string> order;
-    rig.bus->SubscribeToGlobalBus<records::gacha::EventGachaCallSuccessful>(
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<records::gacha::EventGachaCallSuccessful>(
         core::messaging::MessageHandler<records::gacha::EventGachaCallSuccessful>(
             [&](const records::gacha::EventGachaCallSuccessful& e) {
                 order.push_back("event:" + std::to_string(e.prizes.size()));
-            }));
+            })));
     const std::vector<std::pair<std::shared_ptr<server::CallBase>, std::string>> calls = {
         {rig.Factory()->Create<CallSpinLaunch>(), "/Spin/Launch"},
         {rig.Factory()->Create<t::CallFinishOpen>(), "/ChestsService/FinishOpen"},

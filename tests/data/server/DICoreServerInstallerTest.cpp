@@ -142,7 +142,7 @@ TEST(DICoreServerInstaller, AStoredKeyIsDecipheredAfreshAfterInstalling) {
     settings->_serverHash = StringCipher::Encrypt("new-key", pass).value();
 
     platform::Engine engine;
-    auto installer = engine.CreateGameObject("Server")->AddComponent<DICoreServerInstaller>();
+    auto installer = engine.world().CreateGameObject("Server")->AddComponent<DICoreServerInstaller>().Get();
     installer->settings = settings;
     platform::DiContainer container;
     installer->InstallBindings(container);
@@ -152,9 +152,9 @@ TEST(DICoreServerInstaller, AStoredKeyIsDecipheredAfreshAfterInstalling) {
 TEST(DICoreServerInstaller, TheServerClockTicksOnScaledFrameTime) {
     ServerLayerRig rig;
     int seconds = 0;
-    rig.bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
+    rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<ServerTimeController::SecondElapsedEvent>(
         core::messaging::MessageHandler<ServerTimeController::SecondElapsedEvent>(
-            [&](const ServerTimeController::SecondElapsedEvent&) { ++seconds; }));
+            [&](const ServerTimeController::SecondElapsedEvent&) { ++seconds; })));
     rig.engine.SetTimeScale(0.0f);
     rig.Frame(180);
     EXPECT_EQ(seconds, 0);
