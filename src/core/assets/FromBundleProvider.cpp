@@ -26,7 +26,9 @@ FromBundleProvider::FromBundleProvider(std::shared_ptr<messaging::IMessageBus> b
       preferences_(std::move(preferences)),
       loader_(std::move(loader)),
       downloadTimeout_(downloadTimeout) {
-    if (bus_) exitSceneSubscription_ = bus_->Subscribe<messaging::ExitSceneEvent>(this, &FromBundleProvider::OnExitScene);
+    if (bus_)
+        exitSceneSubscription_ =
+            bus_->Subscribe<messaging::ExitSceneEvent>(this, &FromBundleProvider::OnExitScene);
 }
 
 FromBundleProvider::~FromBundleProvider() { Dispose(); }

@@ -65,15 +65,16 @@ bool AssertionSystem::IsEqual(const AssertedObject& expected, const AssertedObje
                   errorMessage);
 }
 
-bool AssertionSystem::IsEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) {
+bool AssertionSystem::IsEqual(int expected, int received, std::string_view errorMessage,
+                              EErrorMode errorMode) {
     return Report(expected == received, errorMode, WithNot(errorMode, platform::ToText(expected)),
                   platform::ToText(received), errorMessage);
 }
 
 bool AssertionSystem::IsEqual(float expected, float received, std::string_view errorMessage,
                               EErrorMode errorMode) {
-    return Report(Approximately(expected, received), errorMode, WithNot(errorMode, platform::ToText(expected)),
-                  platform::ToText(received), errorMessage);
+    return Report(Approximately(expected, received), errorMode,
+                  WithNot(errorMode, platform::ToText(expected)), platform::ToText(received), errorMessage);
 }
 
 bool AssertionSystem::IsEqual(const Text& expected, const Text& received, std::string_view errorMessage,
@@ -123,8 +124,8 @@ bool AssertionSystem::IsFalse(bool received, std::string_view errorMessage, EErr
                   platform::ToText(received), errorMessage);
 }
 
-bool AssertionSystem::Report(bool condition, EErrorMode mode, std::string_view expected, std::string_view received,
-                             std::string_view errorMessage) {
+bool AssertionSystem::Report(bool condition, EErrorMode mode, std::string_view expected,
+                             std::string_view received, std::string_view errorMessage) {
     const bool passed = mode == EErrorMode::OnFalse ? condition : !condition;
     SendAnalyticIfFailed(passed, expected, received, errorMessage);
     return condition;
@@ -140,11 +141,12 @@ void AssertionSystem::SendAnalyticIfFailed(bool passed, std::string_view expecte
     text += received;
     text += "\nStack: ";
     text += CurrentStackTrace();
-    _analyticsProvider->SendEvent(ErrorEvent("ASSERTION_FAILED", ErrorEvent::ESeverity::Debug, std::move(text)));
+    _analyticsProvider->SendEvent(
+        ErrorEvent("ASSERTION_FAILED", ErrorEvent::ESeverity::Debug, std::move(text)));
 }
 
-void AssertionSystem::ShowNotificationIfFailed(bool passed, std::string_view expected, std::string_view received,
-                                               std::string_view errorMessage) {
+void AssertionSystem::ShowNotificationIfFailed(bool passed, std::string_view expected,
+                                               std::string_view received, std::string_view errorMessage) {
     if (passed) return;
     // Built as the popup would show it, then dropped: no caller displays it.
     const std::string text = std::string(errorMessage) + "\nExpected: " + std::string(expected) +

@@ -13,7 +13,7 @@ namespace core::frameworks {
 // Reports failed checks as the analytics error "ASSERTION_FAILED" (severity Debug) with the expected
 // and received texts and the current stack.
 class AssertionSystem : public IAssertionSystem {
-public:
+  public:
     AssertionSystem(std::shared_ptr<const AssertionSystemSettings> settings,
                     std::shared_ptr<analytics_events::IAnalyticsProvider> analyticsProvider,
                     bool isDevelopmentBuild = false);
@@ -24,16 +24,18 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    bool IsEqual(const AssertedObject& expected, const AssertedObject& received, std::string_view errorMessage,
-                 EErrorMode errorMode) override;
+    bool IsEqual(const AssertedObject& expected, const AssertedObject& received,
+                 std::string_view errorMessage, EErrorMode errorMode) override;
     bool IsEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) override;
+    bool IsEqual(float expected, float received, std::string_view errorMessage,
+                 EErrorMode errorMode) override;
     bool IsEqual(const Text& expected, const Text& received, std::string_view errorMessage,
                  EErrorMode errorMode) override;
-    bool IsNotEqual(const AssertedObject& expected, const AssertedObject& received, std::string_view errorMessage,
-                    EErrorMode errorMode) override;
+    bool IsNotEqual(const AssertedObject& expected, const AssertedObject& received,
+                    std::string_view errorMessage, EErrorMode errorMode) override;
     bool IsNotEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsNotEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) override;
+    bool IsNotEqual(float expected, float received, std::string_view errorMessage,
+                    EErrorMode errorMode) override;
     bool IsNotEqual(const Text& expected, const Text& received, std::string_view errorMessage,
                     EErrorMode errorMode) override;
     bool IsTrue(bool received, std::string_view errorMessage, EErrorMode errorMode) override;
@@ -50,7 +52,7 @@ public:
     // |received - expected| below a relative tolerance of 1e-6, or below 8 times the smallest float.
     [[nodiscard]] static bool Approximately(float expected, float received);
 
-private:
+  private:
     bool Report(bool condition, EErrorMode mode, std::string_view expected, std::string_view received,
                 std::string_view errorMessage);
 

@@ -16,9 +16,8 @@ void DiAssertionSystemInstaller::InstallBindings(platform::DiContainer& containe
         .FromMethod([developmentBuild](platform::DiContainer& c) {
             auto settings = c.TryResolve<AssertionSystemSettings>();
             if (!settings) settings = std::make_shared<AssertionSystemSettings>();
-            return std::make_shared<AssertionSystem>(std::move(settings),
-                                                     c.Resolve<analytics_events::IAnalyticsProvider>(),
-                                                     developmentBuild);
+            return std::make_shared<AssertionSystem>(
+                std::move(settings), c.Resolve<analytics_events::IAnalyticsProvider>(), developmentBuild);
         })
         .AsSingle();
 }

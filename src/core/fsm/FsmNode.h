@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/di/ContainerHandle.h"
 #include "core/fsm/IFsm.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/fsm/Variable.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/di/ContainerHandle.h"
 #include "core/assets/LoadOperation.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/di/Factory.h"
 #include "platform/objects/Ref.h"
 

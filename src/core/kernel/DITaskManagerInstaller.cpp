@@ -8,7 +8,8 @@ namespace core::kernel {
 
 void DITaskManagerInstaller::InstallBindings(platform::DiContainer& container) {
     if (!settings) {
-        platform::Log::Error("#Kernel# DITaskManagerInstaller has no TaskManagerSettings; binding the defaults");
+        platform::Log::Error(
+            "#Kernel# DITaskManagerInstaller has no TaskManagerSettings; binding the defaults");
         settings = std::make_shared<TaskManagerSettings>();
     }
     container.Bind<TaskManagerSettings>().FromInstance(settings);

@@ -11,8 +11,9 @@ namespace core::kernel {
 class TaskManagerSettings;
 
 // Binds the task runner's settings asset as a single instance.
-class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller>, public platform::Installer {
-public:
+class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller>,
+                               public platform::Installer {
+  public:
     std::shared_ptr<TaskManagerSettings> settings;
 
     void InstallBindings(platform::DiContainer& container) override;

@@ -32,7 +32,8 @@ GameSettings GameSettings::FromJson(const nlohmann::ordered_json& document) {
     ReadSetting(document, kAsset, "GOOGLE_SENDER_ID", s.GOOGLE_SENDER_ID);
     ReadSetting(document, kAsset, "DISABLE_LOGS", s.DISABLE_LOGS);
     ReadSetting(document, kAsset, "TUTORIAL_DISABLED", s.TUTORIAL_DISABLED);
-    ReadSetting(document, kAsset, "DISABLE_REBUILD_WAREHOUSES_IN_QUESTS", s.DISABLE_REBUILD_WAREHOUSES_IN_QUESTS);
+    ReadSetting(document, kAsset, "DISABLE_REBUILD_WAREHOUSES_IN_QUESTS",
+                s.DISABLE_REBUILD_WAREHOUSES_IN_QUESTS);
     ReadSetting(document, kAsset, "CLANS_CACHE_EXPIRATION_TIME", s.CLANS_CACHE_EXPIRATION_TIME);
     const auto colour = document.find("NOTIFICATION_ICON_BACKGROUND_COLOR");
     if (colour != document.end() && colour->is_object()) {

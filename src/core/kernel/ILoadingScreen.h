@@ -5,7 +5,7 @@ namespace core::kernel {
 // What the kernel asks of a loading screen during a scene change. The screen reports the end of its
 // show animation through Kernel::MarksLoadingScreenAsShown.
 class ILoadingScreen {
-public:
+  public:
     virtual ~ILoadingScreen() = default;
     [[nodiscard]] virtual bool IsVisible() const = 0;
     virtual void Show() = 0;

@@ -4,7 +4,7 @@ namespace core::kernel {
 
 // What callers of a task runner need. Nothing refers to it but its implementation.
 class ITaskManager {
-public:
+  public:
     virtual ~ITaskManager() = default;
     [[nodiscard]] virtual bool bootCompleted() const = 0;
     virtual void StartTasks() = 0;

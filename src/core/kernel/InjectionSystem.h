@@ -12,7 +12,7 @@ namespace core::kernel {
 // Keeps the current scene's container for code that has no other way to it. Held weakly: the slot never
 // keeps a scene's container alive after its scene.
 class InjectionSystem {
-public:
+  public:
     InjectionSystem() = delete;
 
     // Stores the scene's container, or nothing when the scene is absent.
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static std::shared_ptr<platform::DiContainer> Container();
     static void SetContainer(const std::shared_ptr<platform::DiContainer>& container);
 
-private:
+  private:
     static std::weak_ptr<platform::DiContainer>& Slot();
 };
 

@@ -20,7 +20,7 @@ struct SceneModel;
 // The account record and the static game data that the kernel holds for others belong to higher layers;
 // those layers resolve them from the container themselves.
 class Kernel : public platform::Cloneable<Kernel>, public platform::IInitializable {
-public:
+  public:
     static constexpr int FRAME_RATE = 60;
 
     // Scene data: the kernel's boot task manager. The settings come from the container when not set.
@@ -45,7 +45,8 @@ public:
     // Requests a scene. Refused with an error line (nothing changes) for an unknown id, no entry, a scene
     // the engine cannot load, or while a change is before its enter phase.
     void EnterScene(int sceneId, std::shared_ptr<ILoadingScreen> loadingScreen = nullptr);
-    void EnterScene(const std::shared_ptr<SceneModel>& newScene, std::shared_ptr<ILoadingScreen> loadingScreen = nullptr);
+    void EnterScene(const std::shared_ptr<SceneModel>& newScene,
+                    std::shared_ptr<ILoadingScreen> loadingScreen = nullptr);
     // Stops a change under way and enters the previous scene again.
     void RestartScene();
     void MarksLoadingScreenAsShown() { hasLoadingScreenFinishedShowing_ = true; }
@@ -55,9 +56,10 @@ public:
 
     [[nodiscard]] std::string TypeName() const override { return "Kernel"; }
 
-private:
+  private:
     platform::Routine StartupRoutine();
-    platform::Routine MainChange(std::shared_ptr<SceneModel> newScene, std::shared_ptr<ILoadingScreen> loadingScreen);
+    platform::Routine MainChange(std::shared_ptr<SceneModel> newScene,
+                                 std::shared_ptr<ILoadingScreen> loadingScreen);
     void EnterCurrentScene();
 
     platform::RoutineHandle changeRoutine_;

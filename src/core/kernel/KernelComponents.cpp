@@ -37,7 +37,8 @@ const Json* Field(const Json& fields, const char* key) {
 }
 
 template <class T>
-std::vector<platform::Ref<T>> ResolveList(const Json& fields, const char* key, const platform::ReferenceResolver& resolver,
+std::vector<platform::Ref<T>> ResolveList(const Json& fields, const char* key,
+                                          const platform::ReferenceResolver& resolver,
                                           const std::string& owner) {
     std::vector<platform::Ref<T>> list;
     const Json* entries = Field(fields, key);
@@ -52,7 +53,8 @@ std::vector<platform::Ref<T>> ResolveList(const Json& fields, const char* key, c
 }
 
 template <class T>
-platform::Ref<T> ResolveOne(const Json& fields, const char* key, const platform::ReferenceResolver& resolver) {
+platform::Ref<T> ResolveOne(const Json& fields, const char* key,
+                            const platform::ReferenceResolver& resolver) {
     const Json* reference = Field(fields, key);
     return reference ? platform::Ref<T>(resolver.Resolve<T>(*reference)) : platform::Ref<T>();
 }
@@ -63,8 +65,10 @@ std::shared_ptr<T> SettingsField(const Json& fields, const char* key, const std:
     return field ? LoadSettingsAsset<T>(*field, owner) : nullptr;
 }
 
-void ConfigureTaskManager(TaskManager& manager, const Json& fields, const platform::ReferenceResolver& resolver) {
-    if (const Json* container = Field(fields, "taskContainer")) manager.taskContainer = resolver.ResolveObject(*container);
+void ConfigureTaskManager(TaskManager& manager, const Json& fields,
+                          const platform::ReferenceResolver& resolver) {
+    if (const Json* container = Field(fields, "taskContainer"))
+        manager.taskContainer = resolver.ResolveObject(*container);
     manager.tasks = ResolveList<Task>(fields, "tasks", resolver, "TaskManager " + manager.name());
 }
 
@@ -76,7 +80,8 @@ void ConfigureSceneController(SceneController& controller, const Json& fields,
 
 void ConfigureKernel(Kernel& kernel, const Json& fields, const platform::ReferenceResolver& resolver) {
     kernel.tasks = ResolveOne<TaskManager>(fields, "tasks", resolver);
-    if (auto settings = SettingsField<KernelSettings>(fields, "settings", "Kernel")) kernel.settings = settings;
+    if (auto settings = SettingsField<KernelSettings>(fields, "settings", "Kernel"))
+        kernel.settings = settings;
 }
 
 void ConfigureKernelInstaller(DIKernelInstaller& installer, const Json& fields,
@@ -110,7 +115,8 @@ void ConfigureTask(Task& task, const Json& fields, const platform::ReferenceReso
     task.SetMaxProgress(maxProgress);
     ReadSetting(fields, owner, "Depth", task.Depth);
     if (const Json* position = Field(fields, "NodePosition")) {
-        if (position->is_array() && position->size() == 2 && (*position)[0].is_number() && (*position)[1].is_number()) {
+        if (position->is_array() && position->size() == 2 && (*position)[0].is_number() &&
+            (*position)[1].is_number()) {
             task.NodePosition = platform::Vector2{(*position)[0].get<float>(), (*position)[1].get<float>()};
         } else {
             platform::Log::Error("#Scene# " + owner + ": \"NodePosition\" is not [x, y]");
@@ -126,25 +132,26 @@ void RegisterKernelComponents(platform::ComponentRegistry& registry) {
         ReadSetting(fields, "TaskCacheable " + task.name(), "alreadyCompleted", task.alreadyCompleted);
     });
     registry.Register<TaskSetSceneContext>("TaskSetSceneContext", ConfigureSceneContextTask);
-    registry.Register<TaskWait>("TaskWait", [](TaskWait& task, const Json& fields,
-                                               const platform::ReferenceResolver& resolver) {
-        ConfigureTask(task, fields, resolver);
-        ReadSetting(fields, "TaskWait " + task.name(), "secondsToWait", task.secondsToWait);
-    });
+    registry.Register<TaskWait>(
+        "TaskWait", [](TaskWait& task, const Json& fields, const platform::ReferenceResolver& resolver) {
+            ConfigureTask(task, fields, resolver);
+            ReadSetting(fields, "TaskWait " + task.name(), "secondsToWait", task.secondsToWait);
+        });
     registry.Register<TaskManager>("TaskManager", ConfigureTaskManager);
     registry.Register<SceneController>("SceneController", ConfigureSceneController);
     registry.Register<Kernel>("Kernel", ConfigureKernel);
-    registry.Register<KernelHack>("KernelHack", [](KernelHack& hack, const Json& fields,
-                                                   const platform::ReferenceResolver&) {
-        hack.settings = SettingsField<KernelSettings>(fields, "settings", "KernelHack");
-    });
+    registry.Register<KernelHack>(
+        "KernelHack", [](KernelHack& hack, const Json& fields, const platform::ReferenceResolver&) {
+            hack.settings = SettingsField<KernelSettings>(fields, "settings", "KernelHack");
+        });
     registry.Register<DIKernelInstaller>("DIKernelInstaller", ConfigureKernelInstaller);
     registry.Register<DIProjectContextInstaller>("DIProjectContextInstaller");
-    registry.Register<DITaskManagerInstaller>("DITaskManagerInstaller", [](DITaskManagerInstaller& installer,
-                                                                           const Json& fields,
-                                                                           const platform::ReferenceResolver&) {
-        installer.settings = SettingsField<TaskManagerSettings>(fields, "settings", "DITaskManagerInstaller");
-    });
+    registry.Register<DITaskManagerInstaller>(
+        "DITaskManagerInstaller",
+        [](DITaskManagerInstaller& installer, const Json& fields, const platform::ReferenceResolver&) {
+            installer.settings =
+                SettingsField<TaskManagerSettings>(fields, "settings", "DITaskManagerInstaller");
+        });
     registry.Register<messaging::DIMessageBusInstaller>("DIMessageBusInstaller");
     RegisterKernelTaskComponents(registry);
 }

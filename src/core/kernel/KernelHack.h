@@ -11,7 +11,7 @@ class KernelSettings;
 
 // Holds a reference to the kernel settings asset in a scene; does nothing else.
 class KernelHack : public platform::Cloneable<KernelHack> {
-public:
+  public:
     std::shared_ptr<KernelSettings> settings;
 
     [[nodiscard]] std::string TypeName() const override { return "KernelHack"; }

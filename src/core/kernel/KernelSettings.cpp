@@ -42,7 +42,8 @@ KernelSettings KernelSettings::FromJson(const nlohmann::ordered_json& document) 
                 const auto& entry = (*list)[i];
                 if (!entry.is_object()) {
                     platform::Log::Error("#Settings# KernelSettings: scene entry " +
-                                         platform::ToText(static_cast<int>(i)) + " is not an object; skipped");
+                                         platform::ToText(static_cast<int>(i)) +
+                                         " is not an object; skipped");
                     continue;
                 }
                 s.scenes.push_back(std::make_shared<SceneModel>(SceneModel::FromJson(entry)));

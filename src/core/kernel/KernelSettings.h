@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace core::kernel {
 // The kernel's settings asset: the scenes it can enter and its limits. Entries are shared: the kernel
 // keeps pointers to them as its current and previous scene.
 class KernelSettings {
-public:
+  public:
     using LANGUAGE_CODE = kernel::LANGUAGE_CODE;
 
     std::vector<std::shared_ptr<SceneModel>> scenes;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/messaging/SubscriptionSlot.h"
-
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/values/DateTime.h"

@@ -12,7 +12,7 @@ class TaskManager;
 
 // Each scene's own task sets: what runs when the scene is entered and when it is left.
 class SceneController : public platform::Cloneable<SceneController> {
-public:
+  public:
     platform::Ref<TaskManager> enterTasks;
     platform::Ref<TaskManager> exitTasks;
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::string TypeName() const override { return "SceneController"; }
     void RemapReferences(const platform::ObjectRemap& remap) override;
 
-private:
+  private:
     static platform::Routine RunAndWait(std::weak_ptr<SceneController> self, bool enter);
 };
 

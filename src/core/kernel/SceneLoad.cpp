@@ -10,7 +10,8 @@ namespace core::kernel {
 platform::Routine SceneLoad::LoadScene(std::shared_ptr<SceneModel> scene, platform::Engine& engine) {
     if (!scene) co_return;
     scene->loadProgress = 0.0f;
-    const auto mode = scene->isAdditive() ? platform::LoadSceneMode::Additive : platform::LoadSceneMode::Single;
+    const auto mode =
+        scene->isAdditive() ? platform::LoadSceneMode::Additive : platform::LoadSceneMode::Single;
     if (scene->isAsync()) {
         co_await LoadSceneAsync(scene, mode, engine);
     } else {
@@ -36,7 +37,8 @@ platform::Routine SceneLoad::LoadSceneAsync(std::shared_ptr<SceneModel> scene, p
 bool SceneLoad::CanLoad(const SceneModel& scene, const platform::Engine& engine) {
     const auto& scenes = engine.scenes();
     if (scenes.IsSceneLoaded(scene.sceneName)) return true;
-    return scenes.GetBuildIndex(scene.sceneName) >= 0 && platform::Resources::Exists("scenes/" + scene.sceneName + ".json");
+    return scenes.GetBuildIndex(scene.sceneName) >= 0 &&
+           platform::Resources::Exists("scenes/" + scene.sceneName + ".json");
 }
 
 }  // namespace core::kernel

@@ -9,7 +9,7 @@ namespace core::kernel {
 // A task that does its work only once per application run: after its first completion it completes at
 // once on every later run of its manager. Subclasses put their work in DoStartCache.
 class TaskCacheable : public platform::Cloneable<TaskCacheable, Task> {
-public:
+  public:
     bool alreadyCompleted = false;
 
     void DoStart() override;

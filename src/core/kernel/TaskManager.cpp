@@ -22,7 +22,8 @@ float TaskManager::RealTimeNow() const {
 }
 
 float TaskManager::checkInterval() const {
-    return settings_ ? settings_->checkCompletedTaskInterval() : TaskManagerSettings().checkCompletedTaskInterval();
+    return settings_ ? settings_->checkCompletedTaskInterval()
+                     : TaskManagerSettings().checkCompletedTaskInterval();
 }
 
 void TaskManager::StartTasks() {

@@ -26,7 +26,7 @@ class TaskManagerSettings;
 // completion, one polling interval or more later, when every task flagged isBoot has completed. Publishes
 // LoadingStartEvent when it starts and LoadingEndEvent when boot completes, on the local bus.
 class TaskManager : public platform::Cloneable<TaskManager>, public ITaskManager {
-public:
+  public:
     // Scene data: when taskContainer is set, tasks are gathered from it at every start.
     platform::Ref<platform::GameObject> taskContainer;
     std::vector<platform::Ref<Task>> tasks;
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] std::string TypeName() const override { return "TaskManager"; }
     void RemapReferences(const platform::ObjectRemap& remap) override;
 
-private:
+  private:
     platform::Routine CheckBootCompleted();
     [[nodiscard]] bool AllBootTasksCompleted() const;
     [[nodiscard]] float RealTimeNow() const;

@@ -6,7 +6,7 @@ namespace core::kernel {
 
 // The task runner's shared settings asset: one for the whole application.
 class TaskManagerSettings {
-public:
+  public:
     TaskManagerSettings() = default;
     TaskManagerSettings(float checkCompletedTaskInterval, bool enableTaskLogs)
         : checkCompletedTaskInterval_(checkCompletedTaskInterval), enableTaskLogs_(enableTaskLogs) {}
@@ -21,7 +21,7 @@ public:
     // The application's "--task-logs" switch overrides the authored value before the first start.
     void SetEnableTaskLogs(bool enabled) { enableTaskLogs_ = enabled; }
 
-private:
+  private:
     float checkCompletedTaskInterval_ = 0.016f;
     bool enableTaskLogs_ = false;
 };

@@ -13,7 +13,7 @@ namespace core::kernel {
 
 // Makes a scene's container the current one in InjectionSystem, then completes.
 class TaskSetSceneContext : public platform::Cloneable<TaskSetSceneContext, Task> {
-public:
+  public:
     // The scene whose container becomes current; the task's own scene when not set.
     std::weak_ptr<platform::Scene> sceneContext;
 

@@ -11,7 +11,7 @@ namespace core::messaging {
 // both single and created with the container. Belongs on the application container, so that every
 // scene reaches the same two buses. A component, so that a scene's context can list it.
 class DIMessageBusInstaller : public platform::Cloneable<DIMessageBusInstaller>, public platform::Installer {
-public:
+  public:
     void InstallBindings(platform::DiContainer& container) override;
 
     [[nodiscard]] std::string TypeName() const override { return "DIMessageBusInstaller"; }

@@ -10,7 +10,8 @@ namespace core::messaging {
 // A server quest record turned completed.
 struct EventQuestCompleted : IMessageBusEvent {
     EventQuestCompleted() = default;
-    explicit EventQuestCompleted(std::string idQuestCompleted) : _idQuestCompleted(std::move(idQuestCompleted)) {}
+    explicit EventQuestCompleted(std::string idQuestCompleted)
+        : _idQuestCompleted(std::move(idQuestCompleted)) {}
     std::string _idQuestCompleted;
 };
 

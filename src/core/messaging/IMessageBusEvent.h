@@ -4,7 +4,7 @@ namespace core::messaging {
 
 // Marker base of every record published on the message bus.
 class IMessageBusEvent {
-public:
+  public:
     virtual ~IMessageBusEvent() = default;
 };
 

@@ -19,7 +19,7 @@ namespace core::util {
 // construction); framework code writes to the engine log directly. The InternalLog family is the way
 // through to the engine log, for code that must be heard.
 class Debug {
-public:
+  public:
     Debug() = delete;
 
     // The engine's development-build flag.
@@ -70,7 +70,8 @@ public:
     static void DrawRay(const platform::Vector3&, const platform::Vector3&, const platform::Color&, float) {}
     // The engine's debug lines; this engine has no renderer, so there is nothing to draw them on.
     static void DrawLine(const platform::Vector3& a, const platform::Vector3& b);
-    static void DrawLine(const platform::Vector3& a, const platform::Vector3& b, const platform::Color& color);
+    static void DrawLine(const platform::Vector3& a, const platform::Vector3& b,
+                         const platform::Color& color);
     static void DrawLine(const platform::Vector3& a, const platform::Vector3& b, const platform::Color& color,
                          float distance);
 
@@ -87,7 +88,8 @@ public:
     static void InternalLogAssert(const M&, const platform::Object* = nullptr) {}
     template <class M>
     static void InternalLogAssertFormat(const M&, const platform::Object* = nullptr) {}
-    static void InternalLogException(const std::exception& exception, const platform::Object* sender = nullptr);
+    static void InternalLogException(const std::exception& exception,
+                                     const platform::Object* sender = nullptr);
 
     // Splits the text into pieces of `length` UTF-16 units, the last one shorter; no pieces for an empty
     // text or a length below 1.

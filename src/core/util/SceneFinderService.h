@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/di/ContainerHandle.h"
 #include "core/util/ISceneFinderService.h"
+#include "platform/di/ContainerHandle.h"
 
 namespace platform {
 class DiContainer;

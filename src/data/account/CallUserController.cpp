@@ -20,10 +20,10 @@
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/server/CallFactory.h"
 #include "data/server/CoreServerSettings.h"
+#include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
-#include "platform/device/IDeviceIdentity.h"
 
 namespace data::account {
 

@@ -12,8 +12,10 @@ std::string UserModel::player_tag_1() const {
 void UserModel::SetResources(const std::map<std::string, int>& incoming) {
     for (const auto& [id, amount] : incoming) {
         const auto it = resources.find(id);
-        if (it != resources.end()) it->second.SetValue(amount);
-        else resources.emplace(id, platform::IntReactiveProperty(amount));
+        if (it != resources.end())
+            it->second.SetValue(amount);
+        else
+            resources.emplace(id, platform::IntReactiveProperty(amount));
     }
 }
 

@@ -15,7 +15,7 @@ namespace data::account {
 // The player's account on the game server. One instance lives for the whole run; every reply that
 // carries "player" is populated into it in place, so observers of its observable members keep working.
 class UserModel : public core::mvc::IModel, public core::kernel::ITutorialState {
-public:
+  public:
     int funnel = -1;
     std::string id_user;
     std::optional<std::string> clanId;

@@ -4,8 +4,8 @@
 
 #include "data/account/AdvertisingIds.h"
 #include "data/account/UserController.h"
-#include "platform/di/DiContainer.h"
 #include "platform/device/IDeviceIdentity.h"
+#include "platform/di/DiContainer.h"
 
 namespace data::calls {
 

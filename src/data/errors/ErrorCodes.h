@@ -158,10 +158,9 @@ struct ErrorCodes {
 
     // Codes of a failed reply that the call engine does not announce as server errors: the general
     // and family none values, including those of the families this table does not carry.
-    static constexpr std::array<int, 14> NonErrorCodes = {None,       BuildingsNone, ItemsNone, SkillsNone,
-                                                          InventoryNone, CharacterNone, CombatLogNone,
-                                                          ClanNone,   20000,         20100,     20200,
-                                                          20300,      20400,         30100};
+    static constexpr std::array<int, 14> NonErrorCodes = {
+        None,     BuildingsNone, ItemsNone, SkillsNone, InventoryNone, CharacterNone, CombatLogNone,
+        ClanNone, 20000,         20100,     20200,      20300,         20400,         30100};
 
     [[nodiscard]] static constexpr bool IsNonErrorCode(int code) {
         return std::find(NonErrorCodes.begin(), NonErrorCodes.end(), code) != NonErrorCodes.end();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -37,7 +36,7 @@ class ServerTimeController;
 //
 // Concrete classes derive through CallWithReply<Self, Base> so the engine can populate their own members.
 class CallBase : public std::enable_shared_from_this<CallBase> {
-public:
+  public:
     enum class ePriority { PRIORITY_NORMAL = 0, PRIORITY_URGENT = 1, PRIORITY_NOW = 2 };
     // The values the reply's "result" carries; `result` is compared with the plain number.
     enum class eResult { RESULT_FATAL_ERROR = 0, RESULT_OK = 1, RESULT_CALL_ERROR = 2 };
@@ -98,7 +97,7 @@ public:
     // The container's injection point; subclasses that add services call it first.
     void Inject(platform::DiContainer& container);
 
-protected:
+  protected:
     void set_priority(ePriority value) { _priority = value; }
 
     // Appends a parameter that a call class sets once: a second value under the same name is a
@@ -126,7 +125,7 @@ protected:
     std::shared_ptr<const core::kernel::KernelSettings> _kernelSettings;
     std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
 
-private:
+  private:
     void RequireNewParameter(const std::string& name) const;
     void SendFailureAnalytics(std::string_view name);
 

@@ -25,7 +25,7 @@ namespace data::server {
 // "geoip_data" when it reads, and refreshes that copy in the background; otherwise it waits for the live
 // lookup (a GET of serviceHost + "json.gp").
 class CallGeoIp : public platform::Component, public ICallGeoIp {
-public:
+  public:
     static constexpr const char* kPreferenceKey = "geoip_data";
 
     // The service's base address, ending in "/" (deployment configuration).
@@ -38,7 +38,7 @@ public:
 
     std::string TypeName() const override { return "CallGeoIp"; }
 
-private:
+  private:
     platform::Routine CheckIp(OnOk onOk, OnFail onFail);
 
     GeoIpResult geoData_;

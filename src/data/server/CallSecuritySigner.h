@@ -16,7 +16,7 @@ namespace data::server {
 
 // Signs a request body with the key held (enciphered) by the server settings.
 class CallSecuritySigner : public ISecuritySigner {
-public:
+  public:
     CallSecuritySigner() = default;
     explicit CallSecuritySigner(std::shared_ptr<CoreServerSettings> serverSettings);
 
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool Check(std::string_view text, std::string_view signature) override;
     [[nodiscard]] std::string Md5(std::string_view text) override;
 
-private:
+  private:
     std::shared_ptr<CoreServerSettings> serverSettings;
 };
 

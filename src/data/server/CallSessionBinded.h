@@ -10,11 +10,11 @@ class CoreServerSettings;
 
 // A call that sends the session current when Call runs.
 class CallSessionBinded : public CallBase {
-public:
+  public:
     void Call(Callback actionOnOk, Callback actionOnFail) override;
     void Inject(platform::DiContainer& container);
 
-protected:
+  protected:
     std::shared_ptr<CoreServerSettings> _serverSettings;
 };
 

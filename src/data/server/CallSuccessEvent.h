@@ -11,7 +11,8 @@ class CallBase;
 
 // A reply was processed and is not a server error (failing replies with a non-error code included).
 struct CallSuccessEvent : core::messaging::IMessageBusEvent {
-    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string reply) : Call(std::move(call)), Reply(std::move(reply)) {}
+    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string reply)
+        : Call(std::move(call)), Reply(std::move(reply)) {}
     std::shared_ptr<CallBase> Call;
     std::string Reply;
 };

@@ -20,7 +20,7 @@ namespace data::server {
 //   };
 template <class Derived, class Base = CallBase>
 class CallWithReply : public Base {
-public:
+  public:
     [[nodiscard]] bool PopulateReply(const core::json::IJsonSystem& json, std::string_view reply) override {
         CallReplyTarget<Derived> target{static_cast<Derived*>(this)};
         return json.PopulateObject(reply, target);

@@ -15,14 +15,15 @@ enum class eSelectedServer { local = 0, development = 1, production = 2, localho
 [[nodiscard]] std::optional<eSelectedServer> ParseSelectedServer(std::string_view text);
 
 // Server addresses, entry point, session and the enciphered request-signing key. The public fields are
-// the settings asset's values (see CoreServerSettingsLoader); every host comes from the asset, none from code.
+// the settings asset's values (see CoreServerSettingsLoader); every host comes from the asset, none from
+// code.
 class CoreServerSettings {
-public:
+  public:
     // Fills serverList with one empty address per server; the asset supplies the real ones.
     CoreServerSettings();
 
     // --- asset values ---
-    std::map<eSelectedServer, std::string> serverList;  // base addresses, each ending in "/"
+    std::map<eSelectedServer, std::string> serverList;           // base addresses, each ending in "/"
     eSelectedServer _selectedServer = eSelectedServer::local;    // editor and debug builds
     eSelectedServer _productionServer = eSelectedServer::local;  // release builds
     std::string _S3BucketURL;                                    // static file bucket base address
@@ -69,7 +70,7 @@ public:
     // Forgets the cached key so a changed asset is deciphered afresh.
     void ClearDecryptedData() { hashAlreadyDecrypted = false; }
 
-private:
+  private:
     std::string _session;
     std::string _decryptedServerHash;
     bool hashAlreadyDecrypted = false;

@@ -16,7 +16,7 @@ namespace data::server {
 
 // IGenericDownloader as a component on the server object; each download is a routine on it.
 class GenericDownloader : public platform::Component, public IGenericDownloader {
-public:
+  public:
     void Inject(platform::DiContainer& container);
 
     void InitEngine() override {}
@@ -25,7 +25,7 @@ public:
 
     std::string TypeName() const override { return "GenericDownloader"; }
 
-private:
+  private:
     platform::Routine Download(std::string url, int retries, OnOk onOk, OnFail onFail);
 
     std::shared_ptr<platform::IHttpClient> http_;

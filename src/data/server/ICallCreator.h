@@ -8,7 +8,7 @@ class CallBase;
 
 // Builds fresh, fully injected calls of one class.
 class ICallCreator {
-public:
+  public:
     virtual ~ICallCreator() = default;
     [[nodiscard]] virtual std::shared_ptr<CallBase> CreateCall() = 0;
 };

@@ -8,7 +8,7 @@ namespace data::server {
 
 // The player's country from a geo-IP service, answered from the stored copy when there is one.
 class ICallGeoIp {
-public:
+  public:
     using OnOk = std::function<void(const GeoIpResult&)>;
     using OnFail = std::function<void()>;
 

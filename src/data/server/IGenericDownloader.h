@@ -7,7 +7,7 @@ namespace data::server {
 
 // Fetches text files by HTTP GET, retrying at once on network errors.
 class IGenericDownloader {
-public:
+  public:
     using OnOk = std::function<void(const std::string&)>;
     using OnFail = std::function<void(int code)>;
 
@@ -16,7 +16,8 @@ public:
     // Ends every pending download without a callback.
     virtual void StopEngine() = 0;
     // Up to `retries` tries; any completed request is an answer, whatever its status. `seconds` is unused.
-    virtual void DownloadText(const std::string& url, int retries, float seconds, OnOk onOk, OnFail onFail) = 0;
+    virtual void DownloadText(const std::string& url, int retries, float seconds, OnOk onOk,
+                              OnFail onFail) = 0;
 };
 
 }  // namespace data::server

@@ -8,7 +8,7 @@ namespace data::server {
 
 // Signs request bodies so the server can verify them ("data2" is the signature of "data").
 class ISecuritySigner {
-public:
+  public:
     virtual ~ISecuritySigner() = default;
 
     // Lower-case hex MD5 of the UTF-8 text immediately followed by the signing key. None when the

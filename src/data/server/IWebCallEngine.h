@@ -8,7 +8,7 @@ class CallBase;
 
 // The only sender of server calls.
 class IWebCallEngine {
-public:
+  public:
     virtual ~IWebCallEngine() = default;
     // Gives the call its attempts and queues it (or, for PRIORITY_NOW, starts it at once).
     virtual void AddNewCall(std::shared_ptr<CallBase> call) = 0;

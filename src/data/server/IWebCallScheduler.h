@@ -8,7 +8,7 @@ class CallBase;
 
 // Decides which queued call goes out next.
 class IWebCallScheduler {
-public:
+  public:
     virtual ~IWebCallScheduler() = default;
     virtual void AddRequest(std::shared_ptr<CallBase> call) = 0;
     // Removes and returns the next call, or null when nothing is queued.

@@ -11,11 +11,11 @@ class CallBase;
 
 // Published when a reply says the session is open on another device.
 class OnCallAnotherDeviceError : public core::messaging::IMessageBusEvent {
-public:
+  public:
     explicit OnCallAnotherDeviceError(std::shared_ptr<CallBase> call) : call_(std::move(call)) {}
     [[nodiscard]] const std::shared_ptr<CallBase>& CallObject() const { return call_; }
 
-private:
+  private:
     std::shared_ptr<CallBase> call_;
 };
 

@@ -11,11 +11,11 @@ class CallBase;
 
 // Published after every successful call.
 class OnCallBaseOk : public core::messaging::IMessageBusEvent {
-public:
+  public:
     explicit OnCallBaseOk(std::shared_ptr<CallBase> call) : call_(std::move(call)) {}
     [[nodiscard]] const std::shared_ptr<CallBase>& CallObject() const { return call_; }
 
-private:
+  private:
     std::shared_ptr<CallBase> call_;
 };
 

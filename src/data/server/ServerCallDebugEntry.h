@@ -7,7 +7,7 @@ namespace data::server {
 // One server call as a debug page would list it. Setting the response also reads its "result" and
 // "errorCode" members.
 class ServerCallDebugEntry {
-public:
+  public:
     std::string url;
     std::string route;
     float time = 0.0f;
@@ -20,7 +20,7 @@ public:
     // A text that does not read as JSON leaves both codes as they were and logs a warning.
     void set_response(std::string value);
 
-private:
+  private:
     std::string response_;
 };
 

@@ -9,7 +9,7 @@ namespace data::server {
 
 // The list of server calls for a debug page. Held by whoever shows it (no global instance).
 class ServerCallDebugModel {
-public:
+  public:
     std::vector<std::shared_ptr<ServerCallDebugEntry>> calls;
 
     void Clear() { calls.clear(); }

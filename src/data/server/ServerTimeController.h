@@ -17,7 +17,7 @@ namespace data::server {
 // the last login reply plus the whole seconds the device's UTC clock has moved since. Also raises
 // SecondElapsedEvent on the bus about once per second of frame time, paused gameplay or not.
 class ServerTimeController : public platform::ITickable, public core::collections::ITimeProvider {
-public:
+  public:
     struct SecondElapsedEvent : core::messaging::IMessageBusEvent {
         explicit SecondElapsedEvent(int time) : Time(time) {}
         int Time;  // server time, Unix seconds, when it was raised
@@ -46,7 +46,7 @@ public:
     // a long frame yields one event per following frame instead of a burst.
     void Tick() override;
 
-private:
+  private:
     // The device's UTC time in whole Unix seconds, truncated toward zero.
     [[nodiscard]] int DeviceUtcSeconds() const;
 

@@ -34,7 +34,8 @@ std::string MaskSession(std::string_view text) {
             while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
             end = end < text.size() ? end + 1 : text.size();
         } else {
-            while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != ']' && !IsSpace(text[end])) {
+            while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != ']' &&
+                   !IsSpace(text[end])) {
                 ++end;
             }
         }

@@ -1,9 +1,8 @@
 #include "data/server/WebCallJsonEngine.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
@@ -54,7 +53,9 @@ std::string_view WithoutLeadingSlash(std::string_view route) {
     return route;
 }
 
-CallException Caught(std::string message) { return CallException{std::move(message), core::frameworks::CurrentStackTrace(1)}; }
+CallException Caught(std::string message) {
+    return CallException{std::move(message), core::frameworks::CurrentStackTrace(1)};
+}
 
 // Drops the call's callbacks when its attempt ends, unless the call was queued for another attempt; a
 // call dropped by Stop lets go of them too.
@@ -185,7 +186,8 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 
     if (_messageBus) _messageBus->Notify(CallStartedEvent(call));
     // Destroyed with this frame: a Stop while the request is on the wire cancels it.
-    const auto pending = platform::PendingHttpRequest::PostForm(http_, url, {{"data", *data}, {"data2", *signature}});
+    const auto pending =
+        platform::PendingHttpRequest::PostForm(http_, url, {{"data", *data}, {"data2", *signature}});
     // Named, not a temporary: g++ 12 may destroy a capturing temporary of a co_await expression twice.
     const platform::WaitUntil answered([pending] { return pending->answered(); });
     co_await answered;
@@ -203,7 +205,8 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         call->result = 0;
         call->errorCode = ErrorCodes::ConnectionError;
         RunFailurePath(*call);
-        if (_messageBus) _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, response.body));
+        if (_messageBus)
+            _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, response.body));
         co_return;
     }
     ProcessReply(call, response.body);
@@ -267,7 +270,8 @@ void WebCallJsonEngine::RunFailurePath(CallBase& call) {
     try {
         call.ProcessResult();
     } catch (const std::exception& e) {
-        platform::Log::Exception("Call " + call.command() + " failed while reporting its failure: " + e.what());
+        platform::Log::Exception("Call " + call.command() +
+                                 " failed while reporting its failure: " + e.what());
     } catch (...) {
         platform::Log::Exception("Call " + call.command() + " failed while reporting its failure");
     }

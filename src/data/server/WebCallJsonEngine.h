@@ -38,7 +38,7 @@ struct WebCallJsonEngineSettings;
 // processing and announces the outcome on the bus. The HTTP client must be polled every frame (it is a
 // tickable: bind it as a single in the container).
 class WebCallJsonEngine : public platform::Component, public IWebCallEngine {
-public:
+  public:
     static constexpr int kAttempts = 3;
 
     void Inject(platform::DiContainer& container);
@@ -59,15 +59,16 @@ public:
 
     std::string TypeName() const override { return "WebCallJsonEngine"; }
 
-protected:
+  protected:
     void Start() override { InitEngine(); }
 
-private:
+  private:
     platform::Routine SendCalls();
     platform::Routine ProcessCall(std::shared_ptr<CallBase> call);
     void Dispatch(std::shared_ptr<CallBase> call);
     void ProcessReply(const std::shared_ptr<CallBase>& call, const std::string& reply);
-    void FailWithClientError(const std::shared_ptr<CallBase>& call, CallException exception, const std::string& reply);
+    void FailWithClientError(const std::shared_ptr<CallBase>& call, CallException exception,
+                             const std::string& reply);
     // The failure path after a processing failure; an exception escaping it ends only this call.
     static void RunFailurePath(CallBase& call);
 

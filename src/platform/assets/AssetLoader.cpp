@@ -8,10 +8,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/engine/Engine.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -57,7 +57,8 @@ std::shared_ptr<Object> AssetLoader::FromDocument(Engine& engine, const Json& do
         return std::make_shared<Sprite>(NameOf(*it, name));
     }
     if (const auto it = document.find("spriteAtlas"); it != document.end()) return ReadAtlas(*it, name);
-    if (document.contains("name")) return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document);
+    if (document.contains("name"))
+        return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document);
     Json named = document;
     named["name"] = std::string(name);
     return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), named);

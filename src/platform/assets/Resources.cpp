@@ -17,13 +17,16 @@ std::filesystem::path& RootSlot() {
 
 // True when `relative` stays inside the root: no absolute path, no ".." climbing above it.
 bool StaysInside(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name() ||
+        relative.has_root_directory()) {
         return false;
     }
     int depth = 0;
     for (const auto& part : relative.lexically_normal()) {
-        if (part == "..") --depth;
-        else if (part != "." && !part.empty()) ++depth;
+        if (part == "..")
+            --depth;
+        else if (part != "." && !part.empty())
+            ++depth;
         if (depth < 0) return false;
     }
     return true;

@@ -9,7 +9,7 @@ namespace platform {
 
 // Text resources by path relative to the assets root (the build's SALON_ASSETS_DIR unless set).
 class Resources {
-public:
+  public:
     // The file at root/path; when there is none, the first of path + ".json", ".txt", ".bytes".
     // None when missing; none and a warning when the path would leave the assets root.
     static std::optional<std::string> LoadText(std::string_view path);
@@ -19,7 +19,7 @@ public:
     // Overrides the root for this run (tests point it at their fixtures).
     static void SetRoot(std::filesystem::path root);
 
-private:
+  private:
     static std::optional<std::filesystem::path> Locate(std::string_view path);
 };
 

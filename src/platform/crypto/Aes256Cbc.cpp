@@ -16,14 +16,14 @@ std::optional<Bytes> Run(bool encrypt, ByteView key, ByteView iv, ByteView input
     if (key.size() != Aes256Cbc::KeySize || iv.size() != Aes256Cbc::IvSize) return std::nullopt;
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
     if (!context) return std::nullopt;
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) !=
-        1) {
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
+                          encrypt ? 1 : 0) != 1) {
         return std::nullopt;
     }
     Bytes output(input.size() + Aes256Cbc::IvSize);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) !=
-        1) {
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1) {
         return std::nullopt;
     }
     int last = 0;

@@ -8,7 +8,7 @@ namespace platform {
 
 // AES-256 (128-bit block) in CBC mode with PKCS#7 padding, over OpenSSL.
 class Aes256Cbc {
-public:
+  public:
     static constexpr std::size_t KeySize = 32;
     static constexpr std::size_t IvSize = 16;
 

@@ -11,7 +11,7 @@ namespace platform {
 
 // Message digests over OpenSSL.
 class Digest {
-public:
+  public:
     using Md5Value = std::array<std::uint8_t, 16>;
     using Sha256Value = std::array<std::uint8_t, 32>;
 

@@ -10,11 +10,11 @@ namespace platform {
 
 // Password-based key derivation (RFC 2898) over OpenSSL.
 class Pbkdf2 {
-public:
+  public:
     // `length` bytes derived with HMAC-SHA1 from the pass phrase's bytes and the salt; none when
     // OpenSSL refuses (iterations below 1).
-    [[nodiscard]] static std::optional<Bytes> HmacSha1(std::string_view passPhrase, ByteView salt, int iterations,
-                                                       std::size_t length);
+    [[nodiscard]] static std::optional<Bytes> HmacSha1(std::string_view passPhrase, ByteView salt,
+                                                       int iterations, std::size_t length);
 };
 
 }  // namespace platform

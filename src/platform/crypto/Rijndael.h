@@ -14,8 +14,10 @@ namespace platform {
 // block it is AES; OpenSSL covers that case, so this class exists for the larger blocks that stored data
 // formats need. Round keys are wiped when the object goes away.
 class Rijndael {
-public:
-    [[nodiscard]] static bool IsValidSize(std::size_t bytes) { return bytes == 16 || bytes == 24 || bytes == 32; }
+  public:
+    [[nodiscard]] static bool IsValidSize(std::size_t bytes) {
+        return bytes == 16 || bytes == 24 || bytes == 32;
+    }
 
     // None when the key or block size is not 16, 24 or 32 bytes.
     [[nodiscard]] static std::optional<Rijndael> Create(ByteView key, std::size_t blockSize);
@@ -35,7 +37,7 @@ public:
     // None on a bad key or IV size, input that is not a whole, non-zero number of blocks, or bad padding.
     [[nodiscard]] static std::optional<Bytes> DecryptCbc(ByteView key, ByteView iv, ByteView cipher);
 
-private:
+  private:
     static constexpr std::size_t kMaxRoundKeyBytes = 15 * 32;  // (14 rounds + 1) x 32-byte block
 
     Rijndael(ByteView key, int columns);

@@ -12,7 +12,7 @@ namespace platform {
 
 // Returned once a binding is registered; marks it eager.
 class BindingOptions {
-public:
+  public:
     explicit BindingOptions(std::shared_ptr<detail::Binding> binding) : binding_(std::move(binding)) {}
 
     // Create the single when the container is finalised instead of at first resolve.
@@ -23,7 +23,7 @@ public:
     // Instances are always single; this accepts the `FromInstance(x).AsSingle()` spelling.
     BindingOptions& AsSingle() { return *this; }
 
-private:
+  private:
     std::shared_ptr<detail::Binding> binding_;
 };
 
@@ -45,7 +45,7 @@ BindingOptions BindInstance(DiContainer& container, const std::string& id, std::
 // Bind<Is...>().To<C>() and FromMethod: the concrete type is known, the lifetime is still open.
 template <typename C, typename... Is>
 class [[nodiscard]] ConcreteBuilder {
-public:
+  public:
     ConcreteBuilder(DiContainer& container, std::string id) : container_(container), id_(std::move(id)) {
         if constexpr (std::is_default_constructible_v<C>) {
             method_ = [](DiContainer& owner) {
@@ -68,7 +68,8 @@ public:
         return *this;
     }
 
-    // Shares the given object as a single, e.g. BindInterfacesAndSelfTo<Kernel, IInitializable>().FromInstance(k).
+    // Shares the given object as a single, e.g. BindInterfacesAndSelfTo<Kernel,
+    // IInitializable>().FromInstance(k).
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
         return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
     }
@@ -77,7 +78,7 @@ public:
     // A new object on every resolve; transients get no lifecycle calls.
     BindingOptions AsTransient() { return Finish(detail::Lifetime::Transient); }
 
-private:
+  private:
     BindingOptions Finish(detail::Lifetime lifetime) {
         auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
         binding->lifetime = lifetime;
@@ -98,7 +99,7 @@ private:
 // Bind<Is...>(): the bound types are known; name the concrete type, a method or an instance next.
 template <typename... Is>
 class [[nodiscard]] BindBuilder {
-public:
+  public:
     explicit BindBuilder(DiContainer& container) : container_(container) {}
 
     BindBuilder& WithId(std::string id) {
@@ -129,7 +130,7 @@ public:
     BindingOptions AsSingle() { return SelfBuilder().AsSingle(); }
     BindingOptions AsTransient() { return SelfBuilder().AsTransient(); }
 
-private:
+  private:
     auto SelfBuilder() {
         static_assert(sizeof...(Is) == 1, "several bound types: name the concrete one with To<C>()");
         return To<Is...>();

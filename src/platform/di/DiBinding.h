@@ -18,10 +18,14 @@ class DiContainer;
 // A type that needs collaborators declares `void Inject(DiContainer&)`; the container calls it after
 // default construction and on DiContainer::Inject. `void OnInjected()` runs right after.
 template <typename T>
-concept HasInject = requires(T& object, DiContainer& container) { object.Inject(container); };
+concept HasInject = requires(T& object, DiContainer& container) {
+    object.Inject(container);
+};
 
 template <typename T>
-concept HasOnInjected = requires(T& object) { object.OnInjected(); };
+concept HasOnInjected = requires(T& object) {
+    object.OnInjected();
+};
 
 struct BindingKey {
     std::type_index type;
@@ -71,8 +75,10 @@ struct Binding {
 // The address of the whole object, equal for every base pointer to it.
 template <typename T>
 const void* Identity(const T* object) {
-    if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(object);
-    else return object;
+    if constexpr (std::is_polymorphic_v<T>)
+        return dynamic_cast<const void*>(object);
+    else
+        return object;
 }
 
 template <typename C, typename I>
@@ -92,8 +98,8 @@ void InjectInstance(DiContainer& container, const std::shared_ptr<void>& object)
 }
 
 template <typename C>
-constexpr bool kImplementsLifecycle = std::is_base_of_v<IInitializable, C> || std::is_base_of_v<ITickable, C> ||
-                                      std::is_base_of_v<IDisposable, C>;
+constexpr bool kImplementsLifecycle = std::is_base_of_v<IInitializable, C> ||
+                                      std::is_base_of_v<ITickable, C> || std::is_base_of_v<IDisposable, C>;
 
 template <typename C>
 void AttachLifecycle(Binding& binding) {
@@ -110,7 +116,8 @@ void AttachLifecycle(Binding& binding) {
 template <typename C, typename... Is>
 std::shared_ptr<Binding> MakeBinding(const std::string& id, std::string concreteName) {
     static_assert(sizeof...(Is) > 0, "bind at least one type");
-    static_assert((std::is_convertible_v<C*, Is*> && ...), "the concrete type must derive from every bound type");
+    static_assert((std::is_convertible_v<C*, Is*> && ...),
+                  "the concrete type must derive from every bound type");
     auto binding = std::make_shared<Binding>();
     (binding->keys.push_back(BindingKey{std::type_index(typeid(Is)), id}), ...);
     (binding->casts.emplace(std::type_index(typeid(Is)), &CastTo<C, Is>), ...);

@@ -5,19 +5,19 @@ namespace platform {
 // Container lifecycle hooks. A bound instance implementing one of these is called by its container:
 // Initialize once after every binding exists (in binding order), Tick every frame, Dispose at teardown.
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
 };
 
 class ITickable {
-public:
+  public:
     virtual ~ITickable() = default;
     virtual void Tick() = 0;
 };
 
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };

@@ -10,7 +10,7 @@ namespace platform {
 // IHttpClient over libcurl's multi interface: Poll() advances every transfer without blocking and
 // runs the callbacks of those that finished. TLS peer and host checks stay on.
 class CurlHttpClient : public IHttpClient {
-public:
+  public:
     struct Options {
         long connectTimeoutSeconds = 15;
         long totalTimeoutSeconds = 60;  // 0: no limit
@@ -29,7 +29,7 @@ public:
     void Poll() override;
     [[nodiscard]] std::size_t PendingCount() const override { return transfers_.size(); }
 
-private:
+  private:
     struct Transfer;
 
     HttpRequestId Start(std::unique_ptr<Transfer> transfer);

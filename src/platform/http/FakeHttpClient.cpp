@@ -31,7 +31,8 @@ void FakeHttpClient::Poll() {
     for (const auto& p : pending_) ids.push_back(p.id);
     for (const HttpRequestId id : ids) {
         // A callback may have cancelled a later request of this round.
-        const auto it = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.id == id; });
+        const auto it =
+            std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.id == id; });
         if (it == pending_.end()) continue;
         std::optional<HttpResponse> answer;
         if (responder_) answer = responder_(it->request);

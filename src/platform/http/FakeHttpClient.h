@@ -13,7 +13,7 @@ namespace platform {
 // it began, in order, each with the responder's answer (when set) or the next queued response. A
 // request with no answer stays pending, like one still on the wire.
 class FakeHttpClient : public IHttpClient {
-public:
+  public:
     using Responder = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
 
     HttpRequestId PostForm(const std::string& url, const std::vector<FormField>& fields,
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const std::vector<HttpRequest>& Sent() const { return sent_; }
     [[nodiscard]] int PollCount() const { return polls_; }
 
-private:
+  private:
     struct Pending {
         HttpRequestId id;
         HttpRequest request;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/Lifecycle.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
-#include "platform/di/Lifecycle.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 // frame on the main thread; completion callbacks therefore always run on the main thread, inside Poll.
 // As a tickable, a client bound as a single in a container (or added to the engine) is polled by Tick.
 class IHttpClient : public ITickable {
-public:
+  public:
     void Tick() override { Poll(); }
 
     // URL-encoded form POST; fields are sent in the given order.

@@ -20,7 +20,8 @@ void PendingHttpRequest::AnswerWithoutClient() {
     response_.errorText = "no HTTP client";
 }
 
-std::shared_ptr<PendingHttpRequest> PendingHttpRequest::Get(std::shared_ptr<IHttpClient> http, const std::string& url) {
+std::shared_ptr<PendingHttpRequest> PendingHttpRequest::Get(std::shared_ptr<IHttpClient> http,
+                                                            const std::string& url) {
     auto pending = std::make_shared<PendingHttpRequest>();
     if (!http) {
         pending->AnswerWithoutClient();
@@ -31,7 +32,8 @@ std::shared_ptr<PendingHttpRequest> PendingHttpRequest::Get(std::shared_ptr<IHtt
     return pending;
 }
 
-std::shared_ptr<PendingHttpRequest> PendingHttpRequest::PostForm(std::shared_ptr<IHttpClient> http, const std::string& url,
+std::shared_ptr<PendingHttpRequest> PendingHttpRequest::PostForm(std::shared_ptr<IHttpClient> http,
+                                                                 const std::string& url,
                                                                  const std::vector<FormField>& fields) {
     auto pending = std::make_shared<PendingHttpRequest>();
     if (!http) {

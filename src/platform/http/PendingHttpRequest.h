@@ -16,8 +16,9 @@ namespace platform {
 //   const WaitUntil answered([pending] { return pending->answered(); });
 //   co_await answered;
 class PendingHttpRequest {
-public:
-    [[nodiscard]] static std::shared_ptr<PendingHttpRequest> Get(std::shared_ptr<IHttpClient> http, const std::string& url);
+  public:
+    [[nodiscard]] static std::shared_ptr<PendingHttpRequest> Get(std::shared_ptr<IHttpClient> http,
+                                                                 const std::string& url);
     [[nodiscard]] static std::shared_ptr<PendingHttpRequest> PostForm(std::shared_ptr<IHttpClient> http,
                                                                       const std::string& url,
                                                                       const std::vector<FormField>& fields);
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] bool answered() const { return answered_; }
     [[nodiscard]] const HttpResponse& response() const { return response_; }
 
-private:
+  private:
     static HttpCallback Receiver(const std::shared_ptr<PendingHttpRequest>& pending);
     void AnswerWithoutClient();
 

@@ -56,10 +56,14 @@ void Log::Unsubscribe(int id) {
 
 const char* ToString(LogType type) {
     switch (type) {
-        case LogType::Info: return "Info";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
+        case LogType::Info:
+            return "Info";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Info";
 }

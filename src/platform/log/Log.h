@@ -10,7 +10,7 @@ enum class LogType { Info, Warning, Error, Exception };
 
 // The engine log: every framework line goes here. Sinks subscribe to "message logged".
 class Log {
-public:
+  public:
     using Handler = std::function<void(LogType, const std::string&)>;
 
     static void Info(std::string_view message);
@@ -32,13 +32,13 @@ const char* ToString(LogType type);
 
 // Writes every line to stdout (info) or stderr (the rest) while alive.
 class ConsoleLogSink {
-public:
+  public:
     ConsoleLogSink();
     ~ConsoleLogSink();
     ConsoleLogSink(const ConsoleLogSink&) = delete;
     ConsoleLogSink& operator=(const ConsoleLogSink&) = delete;
 
-private:
+  private:
     int subscription_;
 };
 

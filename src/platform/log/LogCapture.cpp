@@ -5,8 +5,9 @@
 namespace platform {
 
 LogCapture::LogCapture()
-    : subscription_(Log::Subscribe(
-          [this](LogType type, const std::string& message) { entries_.push_back({type, message}); })) {}
+    : subscription_(Log::Subscribe([this](LogType type, const std::string& message) {
+          entries_.push_back({type, message});
+      })) {}
 
 LogCapture::~LogCapture() { Log::Unsubscribe(subscription_); }
 
@@ -25,8 +26,8 @@ bool LogCapture::ContainsSubstring(std::string_view fragment) const {
 }
 
 int LogCapture::Count(std::string_view message) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.message == message; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.message == message; }));
 }
 
 int LogCapture::Count(LogType type) const {

@@ -10,7 +10,7 @@ namespace platform {
 
 // Records every log line while alive; tests read it.
 class LogCapture {
-public:
+  public:
     struct Entry {
         LogType type;
         std::string message;
@@ -23,13 +23,13 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries_; }
     std::vector<std::string> Messages() const;
-    bool Contains(std::string_view message) const;              // exact line
-    bool ContainsSubstring(std::string_view fragment) const;     // any line holding it
+    bool Contains(std::string_view message) const;            // exact line
+    bool ContainsSubstring(std::string_view fragment) const;  // any line holding it
     int Count(std::string_view message) const;
     int Count(LogType type) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
     int subscription_;
 };

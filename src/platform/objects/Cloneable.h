@@ -11,7 +11,7 @@ namespace platform {
 //     class Special : public Cloneable<Special, Spinner> { ... };   // deriving from another component
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
 
     std::shared_ptr<Component> Clone() const override {

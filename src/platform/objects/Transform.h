@@ -10,7 +10,7 @@ class GameObject;
 // Position, rotation and scale of one GameObject, local to its parent; world values follow the parent
 // chain (world = parent position + parent rotation x (parent scale . local position)). Part of its object.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -39,7 +39,7 @@ public:
     // Copies the local values of another transform.
     void CopyLocalFrom(const Transform& other);
 
-private:
+  private:
     GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
     Vector3 localPosition_{};
     Quaternion localRotation_{};

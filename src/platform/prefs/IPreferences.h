@@ -9,10 +9,11 @@ namespace platform {
 // A key holds one value of one type; setting it with another type replaces it. Reading a missing key,
 // or a key that holds another type, answers the given default. Booleans are stored as 0/1 integers.
 class IPreferences {
-public:
+  public:
     virtual ~IPreferences() = default;
 
-    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view defaultValue = "") const = 0;
     [[nodiscard]] virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
 

@@ -14,7 +14,9 @@ std::string MemoryPreferences::GetString(std::string_view key, std::string_view 
     return Get<std::string>(key, std::string(defaultValue));
 }
 
-int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const { return Get<int>(key, defaultValue); }
+int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const {
+    return Get<int>(key, defaultValue);
+}
 
 float MemoryPreferences::GetFloat(std::string_view key, float defaultValue) const {
     return Get<float>(key, defaultValue);
@@ -22,11 +24,15 @@ float MemoryPreferences::GetFloat(std::string_view key, float defaultValue) cons
 
 void MemoryPreferences::Put(std::string_view key, Value value) {
     auto found = values_.find(key);
-    if (found != values_.end()) found->second = std::move(value);
-    else values_.emplace(std::string(key), std::move(value));
+    if (found != values_.end())
+        found->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
 }
 
-void MemoryPreferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void MemoryPreferences::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
 void MemoryPreferences::SetInt(std::string_view key, int value) { Put(key, value); }
 

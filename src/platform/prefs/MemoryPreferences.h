@@ -11,7 +11,7 @@ namespace platform {
 // Preferences kept in memory for one run: the test double, and the fallback of SqlitePreferences.
 // The defaults of the getters are those of IPreferences; call through the interface to use them.
 class MemoryPreferences final : public IPreferences {
-public:
+  public:
     using Value = std::variant<std::string, int, float>;
 
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const override;
@@ -29,7 +29,7 @@ public:
     // Stores a value as it was read from elsewhere (a database row).
     void Put(std::string_view key, Value value);
 
-private:
+  private:
     template <typename T>
     T Get(std::string_view key, T defaultValue) const;
 

@@ -24,8 +24,7 @@ void RunPostRenderHook(const GameObject& camera, const RenderTexture& rendered, 
     for (const auto& component : effects) {
         RenderTexture next(output.name());
         auto& effect = dynamic_cast<IPostRenderEffect&>(*component);
-        if (Guarded(component->TypeName() + ".OnRenderImage",
-                        [&] { effect.OnRenderImage(current, next); })) {
+        if (Guarded(component->TypeName() + ".OnRenderImage", [&] { effect.OnRenderImage(current, next); })) {
             current = std::move(next);
         }
     }

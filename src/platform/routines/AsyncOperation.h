@@ -5,7 +5,7 @@ namespace platform {
 // A background operation that reports progress over several frames (a scene load). Routines can
 // `co_await` a `std::shared_ptr<AsyncOperation>`; they resume in the first routine pass after it is done.
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
 
     float progress() const { return progress_; }
@@ -24,7 +24,7 @@ public:
         done_ = true;
     }
 
-private:
+  private:
     float progress_ = 0.0f;
     bool done_ = false;
     bool failed_ = false;

@@ -33,7 +33,7 @@ struct RoutinePromise;
 // Lambda coroutines: the lambda object must outlive the frame; pass the lambda itself to
 // Component::StartRoutine(F&&), which keeps it alive as long as the routine runs.
 class [[nodiscard]] Routine {
-public:
+  public:
     using promise_type = detail::RoutinePromise;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -55,7 +55,7 @@ public:
     // Hands the frame over to the caller, who must destroy it.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -84,9 +84,9 @@ struct ReadyAwaiter {
 };
 
 struct RoutinePromise {
-    WaitRequest wait;                      // the pending wait while suspended
-    std::exception_ptr exception;          // escaped this frame; the frame is then done
-    std::exception_ptr childException;     // escaped a nested routine; rethrown on resume
+    WaitRequest wait;                   // the pending wait while suspended
+    std::exception_ptr exception;       // escaped this frame; the frame is then done
+    std::exception_ptr childException;  // escaped a nested routine; rethrown on resume
 
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -95,7 +95,9 @@ struct RoutinePromise {
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
     WaitAwaiter await_transform(NextFrame) { return {Request(WaitKind::NextFrame)}; }
-    WaitAwaiter await_transform(const WaitForSeconds& w) { return {Request(WaitKind::ScaledSeconds, w.seconds)}; }
+    WaitAwaiter await_transform(const WaitForSeconds& w) {
+        return {Request(WaitKind::ScaledSeconds, w.seconds)};
+    }
     WaitAwaiter await_transform(const WaitForSecondsRealtime& w) {
         return {Request(WaitKind::RealSeconds, w.seconds)};
     }
@@ -105,12 +107,10 @@ struct RoutinePromise {
     WaitAwaiter await_transform(Routine&& nested);
     WaitAwaiter await_transform(const RoutineHandle& other);
     template <typename Op>
-        requires std::is_base_of_v<AsyncOperation, Op>
-    auto await_transform(const std::shared_ptr<Op>& operation) {
-        return OperationAwaiter(operation);
-    }
+    requires std::is_base_of_v<AsyncOperation, Op>
+    auto await_transform(const std::shared_ptr<Op>& operation) { return OperationAwaiter(operation); }
 
-private:
+  private:
     struct OperationAwaiter {
         explicit OperationAwaiter(std::shared_ptr<const AsyncOperation> op) : operation(std::move(op)) {}
         std::shared_ptr<const AsyncOperation> operation;

@@ -11,7 +11,7 @@ class RoutineState;
 // Names one started routine. Copyable; reads as not running once the routine ended or was stopped.
 // A default handle names nothing. `co_await handle` waits until that routine has ended.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
 
@@ -27,7 +27,7 @@ public:
 
     const std::weak_ptr<detail::RoutineState>& state() const { return state_; }
 
-private:
+  private:
     std::weak_ptr<detail::RoutineState> state_;
 };
 

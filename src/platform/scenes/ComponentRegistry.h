@@ -3,10 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/objects/Component.h"
 #include "platform/scenes/ReferenceResolver.h"
@@ -18,7 +17,7 @@ namespace platform {
 // references; it runs after every object of the file exists. An exception it throws (a field of the
 // wrong type) is logged and leaves the component with what was set so far.
 class ComponentRegistry {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     using Factory = std::function<std::shared_ptr<Component>()>;
     using Configure = std::function<void(Component&, const Json& fields, const ReferenceResolver& resolver)>;
@@ -41,13 +40,14 @@ public:
                 if (auto* typed = dynamic_cast<T*>(&component)) configure(*typed, fields, resolver);
             };
         }
-        Register(std::move(typeName), [] { return std::make_shared<T>(); }, std::move(erased));
+        Register(
+            std::move(typeName), [] { return std::make_shared<T>(); }, std::move(erased));
     }
 
     bool Contains(std::string_view typeName) const;
     const Entry* Find(std::string_view typeName) const;
 
-private:
+  private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 

@@ -7,7 +7,7 @@ namespace platform {
 
 // Seedable generator; the same seed gives the same sequence.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 0) : engine_(seed) {}
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
 
@@ -23,7 +23,7 @@ public:
     }
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

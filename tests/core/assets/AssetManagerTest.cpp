@@ -12,7 +12,6 @@
 #include "core/kernel/SceneFixture.h"
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/MessageBus.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
 namespace {

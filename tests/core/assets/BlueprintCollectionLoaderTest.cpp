@@ -2,12 +2,12 @@
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/kernel/SceneFixture.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
 namespace {
@@ -33,7 +33,8 @@ struct BlueprintCollectionLoaderTest : ::testing::Test {
         }
     }
     std::shared_ptr<BlueprintCollectionLoader> Loader() {
-        return std::make_shared<BlueprintCollectionLoader>("zones", "hair", view, platform::ContainerHandle{});
+        return std::make_shared<BlueprintCollectionLoader>("zones", "hair", view,
+                                                           platform::ContainerHandle{});
     }
 };
 

@@ -30,7 +30,8 @@ struct BundleRepositoriesTest : ::testing::Test {
     std::shared_ptr<platform::bundles::MemoryBundleStore> store =
         std::make_shared<platform::bundles::MemoryBundleStore>(engine);
     BundleRepositories repositories{store};
-    platform::Ref<platform::Component> runner = engine.world().CreateGameObject("Runner")->AddComponent<Chair>();
+    platform::Ref<platform::Component> runner =
+        engine.world().CreateGameObject("Runner")->AddComponent<Chair>();
     std::vector<std::string> errors;
 
     BundleRepositoriesTest() {

@@ -1,5 +1,3 @@
-#include "core/frameworks/AssertionSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "core/analytics_events/ErrorEvent.h"
+#include "core/frameworks/AssertionSystem.h"
 #include "core/frameworks/DiAssertionSystemInstaller.h"
 #include "platform/di/DiContainer.h"
 
@@ -72,7 +71,8 @@ TEST(AssertionSystem, EveryCheckReturnsItsConditionAndReportsPerModeWithItsTexts
         {"int equal", [](auto& s) { return s.IsEqual(3, 3, "m"); }, true, nullptr},
         {"int equal OnTrue", [](auto& s) { return s.IsEqual(3, 3, "m", EErrorMode::OnTrue); }, true,
          "m\nExpected: Not 3 Received: 3"},
-        {"int not equal", [](auto& s) { return s.IsNotEqual(3, 3, "m"); }, false, "m\nExpected: 3 Received: 3"},
+        {"int not equal", [](auto& s) { return s.IsNotEqual(3, 3, "m"); }, false,
+         "m\nExpected: 3 Received: 3"},
         {"int not equal OnTrue", [](auto& s) { return s.IsNotEqual(3, 4, "m", EErrorMode::OnTrue); }, true,
          "m\nExpected: Not 3 Received: 4"},
         {"float within tolerance", [](auto& s) { return s.IsEqual(1.0f, 1.0000005f, "m"); }, true, nullptr},
@@ -80,37 +80,48 @@ TEST(AssertionSystem, EveryCheckReturnsItsConditionAndReportsPerModeWithItsTexts
          "m\nExpected: 1 Received: 1.00001"},
         {"float not equal", [](auto& s) { return s.IsNotEqual(0.5f, 0.5f, "m"); }, false,
          "m\nExpected: NOT 0.5 Received: 0.5"},
-        {"float not equal OnTrue", [](auto& s) { return s.IsNotEqual(0.5f, 2.0f, "m", EErrorMode::OnTrue); }, true,
-         "m\nExpected: NOT Not 0.5 Received: 2"},
-        {"text equal", [](auto& s) { return s.IsEqual(std::string("ab"), std::string("ab"), "m"); }, true, nullptr},
-        {"text differs by case", [](auto& s) { return s.IsEqual(std::string("ab"), std::string("AB"), "m"); }, false,
-         "m\nExpected: ab Received: AB"},
-        {"two none texts are equal", [](auto& s) { return s.IsEqual(std::nullopt, std::nullopt, "m"); }, true, nullptr},
+        {"float not equal OnTrue", [](auto& s) { return s.IsNotEqual(0.5f, 2.0f, "m", EErrorMode::OnTrue); },
+         true, "m\nExpected: NOT Not 0.5 Received: 2"},
+        {"text equal", [](auto& s) { return s.IsEqual(std::string("ab"), std::string("ab"), "m"); }, true,
+         nullptr},
+        {"text differs by case", [](auto& s) { return s.IsEqual(std::string("ab"), std::string("AB"), "m"); },
+         false, "m\nExpected: ab Received: AB"},
+        {"two none texts are equal", [](auto& s) { return s.IsEqual(std::nullopt, std::nullopt, "m"); }, true,
+         nullptr},
         {"none text vs empty", [](auto& s) { return s.IsEqual(std::nullopt, std::string(""), "m"); }, false,
          "m\nExpected:  Received: "},
-        {"text not equal OnTrue", [](auto& s) { return s.IsNotEqual(std::string("a"), std::string("b"), "m", EErrorMode::OnTrue); },
+        {"text not equal OnTrue",
+         [](auto& s) { return s.IsNotEqual(std::string("a"), std::string("b"), "m", EErrorMode::OnTrue); },
          true, "m\nExpected: Not a Received: b"},
         {"same object", [&](auto& s) { return s.IsEqual(objA, objA, "m"); }, true, nullptr},
         {"equal-looking objects differ", [&](auto& s) { return s.IsEqual(objA, objB, "m"); }, false,
          "m\nExpected: thing Received: thing"},
-        {"object vs none OnTrue", [&](auto& s) { return s.IsEqual(AssertedObject::None(), AssertedObject::None(), "m", EErrorMode::OnTrue); },
+        {"object vs none OnTrue",
+         [&](auto& s) {
+             return s.IsEqual(AssertedObject::None(), AssertedObject::None(), "m", EErrorMode::OnTrue);
+         },
          true, "m\nExpected: Not null Received: null"},
         {"not same object fails on same", [&](auto& s) { return s.IsNotEqual(objA, objA, "m"); }, false,
          "m\nExpected: Not thing Received: thing"},
-        {"not same object OnTrue", [&](auto& s) { return s.IsNotEqual(objA, objB, "m", EErrorMode::OnTrue); }, true,
-         "m\nExpected: Not Not thing Received: thing"},
-        {"not none object", [&](auto& s) { return s.IsNotEqual(AssertedObject::None(), AssertedObject::None(), "m"); }, false,
+        {"not same object OnTrue", [&](auto& s) { return s.IsNotEqual(objA, objB, "m", EErrorMode::OnTrue); },
+         true, "m\nExpected: Not Not thing Received: thing"},
+        {"not none object",
+         [&](auto& s) { return s.IsNotEqual(AssertedObject::None(), AssertedObject::None(), "m"); }, false,
          "m\nExpected: Not null Received: null"},
-        {"not none object OnTrue", [&](auto& s) { return s.IsNotEqual(AssertedObject::None(), objA, "m", EErrorMode::OnTrue); },
-         true, "m\nExpected: null Received: thing"},
-        {"is true fails", [](auto& s) { return s.IsTrue(false, "m"); }, false, "m\nExpected: true Received: False"},
+        {"not none object OnTrue",
+         [&](auto& s) { return s.IsNotEqual(AssertedObject::None(), objA, "m", EErrorMode::OnTrue); }, true,
+         "m\nExpected: null Received: thing"},
+        {"is true fails", [](auto& s) { return s.IsTrue(false, "m"); }, false,
+         "m\nExpected: true Received: False"},
         {"is true OnTrue", [](auto& s) { return s.IsTrue(true, "m", EErrorMode::OnTrue); }, true,
          "m\nExpected: false Received: True"},
         {"is false passes", [](auto& s) { return s.IsFalse(false, "m"); }, true, nullptr},
-        {"is false fails", [](auto& s) { return s.IsFalse(true, "m"); }, false, "m\nExpected: false Received: True"},
+        {"is false fails", [](auto& s) { return s.IsFalse(true, "m"); }, false,
+         "m\nExpected: false Received: True"},
         {"is false OnTrue", [](auto& s) { return s.IsFalse(false, "m", EErrorMode::OnTrue); }, true,
          "m\nExpected: true Received: False"},
-        {"default message", [](auto& s) { return s.IsEqual(1, 2); }, false, "Failed Assertion\nExpected: 1 Received: 2"},
+        {"default message", [](auto& s) { return s.IsEqual(1, 2); }, false,
+         "Failed Assertion\nExpected: 1 Received: 2"},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -5,11 +5,11 @@
 #include "core/fsm/IFsmController.h"
 #include "core/fsm/WrapperTestSupport.h"
 #include "core/kernel/SceneFixture.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/Machine.h"
 #include "platform/log/LogCapture.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::fsm {
 namespace {

@@ -51,7 +51,8 @@ TEST(DIKernelInstallerTest, ANotificationComponentThatCannotBindItselfIsSkipped)
     DIKernelInstaller installer;
     installer.settings = std::make_shared<KernelSettings>();
     installer.restartManager = engine.world().CreateGameObject("Restart")->AddComponent<RestartManager>();
-    installer.notificationApi = engine.world().CreateGameObject("Notifications")->AddComponent<platform::Component>();
+    installer.notificationApi =
+        engine.world().CreateGameObject("Notifications")->AddComponent<platform::Component>();
     platform::LogCapture capture;
     platform::DiContainer container;
     installer.InstallBindings(container);

@@ -1,7 +1,6 @@
-#include "core/kernel/GameSettings.h"
-
 #include <gtest/gtest.h>
 
+#include "core/kernel/GameSettings.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::kernel {

@@ -1,7 +1,6 @@
-#include "core/kernel/KernelSettings.h"
-
 #include <gtest/gtest.h>
 
+#include "core/kernel/KernelSettings.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::kernel {
@@ -44,7 +43,8 @@ TEST(KernelSettingsTest, BadMembersKeepTheirDefaultsAndAreReported) {
 
 TEST(KernelSettingsTest, LookupsAnswerTheFirstMatch) {
     KernelSettings s;
-    for (const auto& [name, id] : std::vector<std::pair<std::string, int>>{{"A", 4}, {"B", 7}, {"A", 9}, {"C", 7}}) {
+    for (const auto& [name, id] :
+         std::vector<std::pair<std::string, int>>{{"A", 4}, {"B", 7}, {"A", 9}, {"C", 7}}) {
         auto entry = std::make_shared<SceneModel>();
         entry->sceneName = name;
         entry->id = id;

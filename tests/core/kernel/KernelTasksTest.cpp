@@ -79,8 +79,10 @@ class KernelTasksTest : public ::testing::Test {
         const auto kernelObject = engine.world().CreateGameObject("Kernel");
         engine.world().DontDestroyOnLoad(*kernelObject);
         kernel = kernelObject->AddComponent<Kernel>().Get();
-        bootTasks = engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>().Get();
-        const auto bootTask = engine.world().CreateGameObject("BootTask", bootTasks->gameObject())
+        bootTasks =
+            engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>().Get();
+        const auto bootTask = engine.world()
+                                  .CreateGameObject("BootTask", bootTasks->gameObject())
                                   ->AddComponent<testing::RecordingTask>();
         bootTask->trace = &trace;
         bootTask->isBoot = true;
@@ -148,9 +150,11 @@ TEST_F(KernelTasksTest, StopAndStartKernelTasksCallTheKernelAndCompleteAtOnce) {
 
 TEST_F(KernelTasksTest, RestartManagerTasksSwitchItAndCompleteAtOnce) {
     testing::TaskRig graphs;
-    const auto restartManager = engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>();
+    const auto restartManager =
+        engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>();
     const auto restartGraph = engine.world().CreateGameObject("RestartTasks")->AddComponent<TaskManager>();
-    const auto restarting = engine.world().CreateGameObject("Restarting")->AddComponent<testing::RecordingTask>();
+    const auto restarting =
+        engine.world().CreateGameObject("Restarting")->AddComponent<testing::RecordingTask>();
     restarting->trace = &trace;
     restartGraph->tasks.emplace_back(restarting);
     restartManager->restartTasks = restartGraph;

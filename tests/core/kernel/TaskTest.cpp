@@ -1,11 +1,10 @@
-#include "core/kernel/Task.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/kernel/KernelTestSupport.h"
+#include "core/kernel/Task.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::kernel {
@@ -40,23 +39,24 @@ TEST_F(TaskTest, TaskLogLinesFollowTheRunExactly) {
     c->Complete();          // real time 0.75
     engine.Step(0.25f);     // B starts at 1
 
-    EXPECT_EQ(TaskLines(capture), (Strings{
-        "#Tasks# Task A is now waiting for its dependencies to complete.",
-        "#Tasks# Dependencies for task A have completed and now can start.",
-        "#Tasks# A started at 0.5",
-        "#Tasks# A completed. Start: 0.5 Duration:0 IsBoot: True Total duration: 0",
-        "#Tasks# Task B is now waiting for its dependencies to complete.",
-        "#Tasks# Task C has not yet finished, and is a dependency for task B",
-        "#Tasks# Task B can't start because some dependencies have not completed.",
-        "#Tasks# Task C is now waiting for its dependencies to complete.",
-        "#Tasks# Dependencies for task C have completed and now can start.",
-        "#Tasks# C started at 0.5",
-        "#Tasks# Task C has not yet finished, and is a dependency for task B",
-        "#Tasks# C completed. Start: 0.5 Duration:0.25 IsBoot: False Total duration: 0.25",
-        "#Tasks# Dependencies for task B have completed and now can start.",
-        "#Tasks# B started at 1",
-        "#Tasks# B completed. Start: 1 Duration:0 IsBoot: True Total duration: 0.5",
-    }));
+    EXPECT_EQ(TaskLines(capture),
+              (Strings{
+                  "#Tasks# Task A is now waiting for its dependencies to complete.",
+                  "#Tasks# Dependencies for task A have completed and now can start.",
+                  "#Tasks# A started at 0.5",
+                  "#Tasks# A completed. Start: 0.5 Duration:0 IsBoot: True Total duration: 0",
+                  "#Tasks# Task B is now waiting for its dependencies to complete.",
+                  "#Tasks# Task C has not yet finished, and is a dependency for task B",
+                  "#Tasks# Task B can't start because some dependencies have not completed.",
+                  "#Tasks# Task C is now waiting for its dependencies to complete.",
+                  "#Tasks# Dependencies for task C have completed and now can start.",
+                  "#Tasks# C started at 0.5",
+                  "#Tasks# Task C has not yet finished, and is a dependency for task B",
+                  "#Tasks# C completed. Start: 0.5 Duration:0.25 IsBoot: False Total duration: 0.25",
+                  "#Tasks# Dependencies for task B have completed and now can start.",
+                  "#Tasks# B started at 1",
+                  "#Tasks# B completed. Start: 1 Duration:0 IsBoot: True Total duration: 0.5",
+              }));
 }
 
 TEST_F(TaskTest, TaskLogsOffWritesNothing) {
@@ -78,7 +78,8 @@ TEST_F(TaskTest, OnlyTheFirstUnfinishedDependencyIsNamed) {
     const auto second = NewTask("Second", nullptr);
     platform::LogCapture capture;
     EXPECT_FALSE(task->HasAllDependenciesCompleted({done, first, second}));
-    EXPECT_EQ(capture.Messages(), Strings{"#Tasks# Task First has not yet finished, and is a dependency for task T"});
+    EXPECT_EQ(capture.Messages(),
+              Strings{"#Tasks# Task First has not yet finished, and is a dependency for task T"});
     EXPECT_TRUE(task->HasAllDependenciesCompleted({}));
     EXPECT_TRUE(task->HasAllDependenciesCompleted({done, nullptr}));
 }
@@ -93,12 +94,13 @@ TEST_F(TaskTest, AddAndRemoveDependencyLogEvenWithTaskLogsOff) {
     EXPECT_TRUE(task->RemoveDependency(other));
     EXPECT_FALSE(task->RemoveDependency(other));
     EXPECT_TRUE(task->dependencies.empty());
-    EXPECT_EQ(capture.Messages(), (Strings{
-        "#Tasks# Task T now depends on O",
-        "#Tasks Editor# Task T already depends on O. Ignoring dependency addition",
-        "#Tasks# Task T no longer depends on O",
-        "#Tasks Editor# Task T does not depend on O. Ignoring remove.",
-    }));
+    EXPECT_EQ(capture.Messages(),
+              (Strings{
+                  "#Tasks# Task T now depends on O",
+                  "#Tasks Editor# Task T already depends on O. Ignoring dependency addition",
+                  "#Tasks# Task T no longer depends on O",
+                  "#Tasks Editor# Task T does not depend on O. Ignoring remove.",
+              }));
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 2);
 }
 

@@ -1,11 +1,10 @@
-#include "data/account/UserModel.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "core/json/JsonSystem.h"
+#include "data/account/UserModel.h"
 
 namespace data::account {
 namespace {
@@ -17,14 +16,14 @@ struct Unclaimed {
     void Describe(V&) {}
 };
 class UnclaimedCreator : public core::json::IJsonCreationConverter<Unclaimed> {
-public:
+  public:
     std::shared_ptr<Unclaimed> Create(std::type_index, const core::json::Json&) override {
         return std::make_shared<Unclaimed>();
     }
 };
 
 class UserModelTest : public ::testing::Test {
-protected:
+  protected:
     core::json::JsonSystem json{std::make_shared<UnclaimedCreator>()};
     UserModel user;
 };
@@ -32,7 +31,8 @@ protected:
 TEST_F(UserModelTest, ResourcesMergeInPlaceWithOneNotificationPerChangedId) {
     user.SetResources({{"GEMS", 2}, {"GOLD", 7}});
     std::vector<int> gems, gold;
-    const int gemsSubscription = user.resources.at("GEMS").Subscribe([&](const int& v) { gems.push_back(v); });
+    const int gemsSubscription =
+        user.resources.at("GEMS").Subscribe([&](const int& v) { gems.push_back(v); });
     (void)user.resources.at("GOLD").Subscribe([&](const int& v) { gold.push_back(v); });
 
     ASSERT_TRUE(json.PopulateObject(R"({"player_ignored":1,"resources":{"GEMS":5,"WOOD":1}})", user));
@@ -95,8 +95,9 @@ TEST_F(UserModelTest, WritesPlainValuesAndSkipsNullAbAndAttributionMembers) {
     EXPECT_EQ(document.at("test_ab_current"), "");
     EXPECT_FALSE(document.contains("test_ab_data_variant"));
     EXPECT_EQ(document.at("media_source"), "organic");
-    for (const char* skipped : {"af_adset_id", "is_retargeting", "appsflyer_id", "campaign", "af_adset", "af_channel",
-                                "af_ad_type", "advertising_id", "isTutorialRunning", "currentTutorialId"}) {
+    for (const char* skipped :
+         {"af_adset_id", "is_retargeting", "appsflyer_id", "campaign", "af_adset", "af_channel", "af_ad_type",
+          "advertising_id", "isTutorialRunning", "currentTutorialId"}) {
         EXPECT_FALSE(document.contains(skipped)) << skipped;
     }
 }

@@ -17,7 +17,8 @@ TEST(TaskLoadGame, InitialisesLoadsAndCompletesOnTheLoadsOutcome) {
         ServiceRig rig;
         rig.user->data_save_time = row.dataSaveTime;
         platform::Engine engine;
-        const auto task = engine.world().CreateGameObject("TaskLoadGame")->AddComponent<data::save::TaskLoadGame>();
+        const auto task =
+            engine.world().CreateGameObject("TaskLoadGame")->AddComponent<data::save::TaskLoadGame>();
         rig.container.Inject(task);
         task->DoStart();
         if (row.answerWithRecord) {
@@ -34,7 +35,8 @@ TEST(TaskLoadGame, WithoutASaveServiceCompletesRatherThanHoldingStartUp) {
     platform::Engine engine;
     platform::DiContainer empty;
     empty.Finalize();
-    const auto task = engine.world().CreateGameObject("TaskLoadGame")->AddComponent<data::save::TaskLoadGame>();
+    const auto task =
+        engine.world().CreateGameObject("TaskLoadGame")->AddComponent<data::save::TaskLoadGame>();
     platform::LogCapture log;
     empty.Inject(task);
     task->DoStart();

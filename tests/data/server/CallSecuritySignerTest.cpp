@@ -1,9 +1,8 @@
-#include "data/server/CallSecuritySigner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "data/server/CallSecuritySigner.h"
 #include "data/server/StringCipher.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"

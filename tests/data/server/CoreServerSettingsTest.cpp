@@ -1,7 +1,6 @@
-#include "data/server/CoreServerSettings.h"
-
 #include <gtest/gtest.h>
 
+#include "data/server/CoreServerSettings.h"
 #include "data/server/StringCipher.h"
 #include "platform/log/LogCapture.h"
 

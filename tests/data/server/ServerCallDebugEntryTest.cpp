@@ -1,7 +1,6 @@
-#include "data/server/ServerCallDebugEntry.h"
-
 #include <gtest/gtest.h>
 
+#include "data/server/ServerCallDebugEntry.h"
 #include "platform/log/LogCapture.h"
 
 using data::server::ServerCallDebugEntry;
@@ -28,13 +27,15 @@ TEST(ServerCallDebugEntry, ResponseFillsCodesThatArePresentAndWarnsOnUnreadableT
         EXPECT_EQ(entry.response(), c.response);
         EXPECT_EQ(entry.resultCode, c.result);
         EXPECT_EQ(entry.errorCode, c.error);
-        EXPECT_EQ(log.ContainsSubstring("Unable to deserialize server reply:\n" + std::string(c.response) + "\nException: "),
+        EXPECT_EQ(log.ContainsSubstring("Unable to deserialize server reply:\n" + std::string(c.response) +
+                                        "\nException: "),
                   c.warns);
     }
 }
 
 TEST(ServerCallDebugEntry, WarningMasksTheSession) {
-    for (const char* reply : {R"({"session":"S3CR3T","result":)", R"({"session":"S3CR3T)", R"({"session":"S3CR3T" x)"}) {
+    for (const char* reply :
+         {R"({"session":"S3CR3T","result":)", R"({"session":"S3CR3T)", R"({"session":"S3CR3T" x)"}) {
         SCOPED_TRACE(reply);
         platform::LogCapture log;
         ServerCallDebugEntry entry;

@@ -1,6 +1,6 @@
-#include "data/server/SessionMask.h"
-
 #include <gtest/gtest.h>
+
+#include "data/server/SessionMask.h"
 
 using data::server::MaskSession;
 

@@ -1,9 +1,8 @@
-#include "data/server/StringCipher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/server/StringCipher.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/Rijndael.h"
 #include "platform/encoding/Base64.h"

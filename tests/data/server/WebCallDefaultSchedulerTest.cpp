@@ -1,10 +1,10 @@
-#include "data/server/WebCallDefaultScheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "data/server/WebCallDefaultScheduler.h"
 
 using data::server::CallBase;
 using data::server::WebCallDefaultScheduler;
@@ -12,14 +12,16 @@ using data::server::WebCallDefaultScheduler;
 namespace {
 
 class PlainCall : public CallBase {
-public:
+  public:
     PlainCall(std::string route, ePriority priority) {
         set_command(std::move(route));
         set_priority(priority);
     }
 };
 
-std::shared_ptr<CallBase> Make(const char* route, CallBase::ePriority p) { return std::make_shared<PlainCall>(route, p); }
+std::shared_ptr<CallBase> Make(const char* route, CallBase::ePriority p) {
+    return std::make_shared<PlainCall>(route, p);
+}
 
 std::vector<std::string> Drain(WebCallDefaultScheduler& s) {
     std::vector<std::string> out;

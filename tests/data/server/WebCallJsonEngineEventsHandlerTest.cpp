@@ -1,5 +1,3 @@
-#include "data/server/WebCallJsonEngineEventsHandler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/frameworks/AssertionSystem.h"
+#include "data/server/WebCallJsonEngineEventsHandler.h"
 
 using namespace calltest;
 using core::analytics_events::DesignEvent;
@@ -20,9 +19,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 struct HandlerRig {
-    explicit HandlerRig(Rig::Options options = {}) : rig(options) {
-        handler.Initialize();
-    }
+    explicit HandlerRig(Rig::Options options = {}) : rig(options) { handler.Initialize(); }
     ~HandlerRig() { handler.Dispose(); }
 
     std::vector<const DesignEvent*> Designs() const { return rig.analytics->EventsOf<DesignEvent>(); }
@@ -35,8 +32,9 @@ struct HandlerRig {
     }
 
     Rig rig;
-    std::shared_ptr<core::frameworks::AssertionSystem> assertions = std::make_shared<core::frameworks::AssertionSystem>(
-        std::make_shared<core::frameworks::AssertionSystemSettings>(), rig.analytics);
+    std::shared_ptr<core::frameworks::AssertionSystem> assertions =
+        std::make_shared<core::frameworks::AssertionSystem>(
+            std::make_shared<core::frameworks::AssertionSystemSettings>(), rig.analytics);
     WebCallJsonEngineEventsHandler handler{rig.bus, rig.analytics, rig.json, assertions};
 };
 
@@ -53,9 +51,13 @@ TEST(WebCallJsonEngineEventsHandler, RouteNameUpperCasesAndDropsOneLeadingSepara
         const char* route;
         const char* name;
     };
-    const Case cases[] = {{"/Spin/Launch", "SPIN_LAUNCH"}, {"Spin/Launch", "SPIN_LAUNCH"}, {"User/Login", "USER_LOGIN"},
-                          {"//Save/Data", "_SAVE_DATA"}, {"", ""}};
-    for (const auto& c : cases) EXPECT_EQ(WebCallJsonEngineEventsHandler::RouteName(c.route), c.name) << c.route;
+    const Case cases[] = {{"/Spin/Launch", "SPIN_LAUNCH"},
+                          {"Spin/Launch", "SPIN_LAUNCH"},
+                          {"User/Login", "USER_LOGIN"},
+                          {"//Save/Data", "_SAVE_DATA"},
+                          {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WebCallJsonEngineEventsHandler::RouteName(c.route), c.name) << c.route;
 }
 
 TEST(WebCallJsonEngineEventsHandler, RetriedCallReportsEachStartThenAConnectionFailureWithAnAssertion) {
@@ -80,7 +82,9 @@ TEST(WebCallJsonEngineEventsHandler, RetriedCallReportsEachStartThenAConnectionF
     EXPECT_EQ(*designs[3]->Categories, (Strings{"Server", "Calls", "Server Failure", "SPIN_LAUNCH"}));
     const auto asserted = h.Errors("ASSERTION_FAILED");
     ASSERT_EQ(asserted.size(), 1u);
-    EXPECT_EQ(asserted[0]->Message->rfind("Server call /Spin/Launch failed with error 4.\nExpected: 0 Received: 4\nStack: ", 0), 0u);
+    EXPECT_EQ(asserted[0]->Message->rfind(
+                  "Server call /Spin/Launch failed with error 4.\nExpected: 0 Received: 4\nStack: ", 0),
+              0u);
 }
 
 TEST(WebCallJsonEngineEventsHandler, ServerErrorCodesAreNamedAndNoneOrLinkCodesIgnored) {
@@ -88,8 +92,9 @@ TEST(WebCallJsonEngineEventsHandler, ServerErrorCodesAreNamedAndNoneOrLinkCodesI
         int code;
         const char* designName;  // nullptr: nothing reported
     };
-    const Case cases[] = {{10, "BadSign"}, {777, "Unknown"}, {101, "ResultSessionAnotherDevice"}, {1800, "ChestsNone"},
-                          {1901, nullptr}, {1900, nullptr}, {300, nullptr}, {20100, nullptr}};
+    const Case cases[] = {{10, "BadSign"},      {777, "Unknown"}, {101, "ResultSessionAnotherDevice"},
+                          {1800, "ChestsNone"}, {1901, nullptr},  {1900, nullptr},
+                          {300, nullptr},       {20100, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         HandlerRig h(Idle());
@@ -107,7 +112,9 @@ TEST(WebCallJsonEngineEventsHandler, ServerErrorCodesAreNamedAndNoneOrLinkCodesI
         EXPECT_EQ(designs[0]->Parameters->at("Received"), R"({"session":"***","result":2})");
         EXPECT_FALSE(designs[0]->Value.has_value());
         ASSERT_EQ(asserted.size(), 1u);
-        EXPECT_EQ(asserted[0]->Message->rfind("Server call /Test/Echo failed with error " + std::to_string(c.code) + ".", 0), 0u);
+        EXPECT_EQ(asserted[0]->Message->rfind(
+                      "Server call /Test/Echo failed with error " + std::to_string(c.code) + ".", 0),
+                  0u);
     }
 }
 
@@ -123,23 +130,28 @@ TEST(WebCallJsonEngineEventsHandler, SuccessAndProxyErrorsReportTheirReplies) {
     EXPECT_EQ(designs[0]->Parameters->at("Received"), R"({"result":1,"session":"***"})");
     EXPECT_EQ(*designs[1]->Name, "PROXY_ERROR");
     EXPECT_EQ(*designs[1]->Categories, (Strings{"Server", "Calls", "Proxy Error", "TEST_ECHO"}));
-    EXPECT_EQ(designs[1]->Parameters->at("Received"), "Your ISP or proxy is blocking the connection to the game servers.");
+    EXPECT_EQ(designs[1]->Parameters->at("Received"),
+              "Your ISP or proxy is blocking the connection to the game servers.");
     const auto asserted = h.Errors("ASSERTION_FAILED");
     ASSERT_EQ(asserted.size(), 1u);
-    EXPECT_EQ(asserted[0]->Message->rfind("Server call /Test/Echo failed due to proxy or ISP error.\nExpected: 0 Received: 4", 0), 0u);
+    EXPECT_EQ(asserted[0]->Message->rfind(
+                  "Server call /Test/Echo failed due to proxy or ISP error.\nExpected: 0 Received: 4", 0),
+              0u);
 }
 
 TEST(WebCallJsonEngineEventsHandler, ClientErrorSendsACriticalErrorThenADesignEvent) {
     HandlerRig h(Idle());
     auto call = h.rig.Echo();
     h.rig.bus->Notify(data::server::CallClientErrorEvent(
-        data::server::CallException{R"(bad token near {"session":"abc")", "frame1\n"}, call, R"({"session":"abc",)"));
+        data::server::CallException{R"(bad token near {"session":"abc")", "frame1\n"}, call,
+        R"({"session":"abc",)"));
     ASSERT_EQ(h.rig.analytics->events.size(), 2u);
     const auto errors = h.Errors("CLIENT_ERROR_/Test/Echo");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]->Severity, ErrorEvent::ESeverity::Critical);
     EXPECT_EQ(*errors[0]->Message,
-              "Client failed to process reply for call /Test/Echo.\nException:bad token near {\"session\":\"***\"\nStack "
+              "Client failed to process reply for call /Test/Echo.\nException:bad token near "
+              "{\"session\":\"***\"\nStack "
               "Trace:\nframe1\n\nReply:\n"
               R"({"session":"***",)");
     const auto designs = h.Designs();

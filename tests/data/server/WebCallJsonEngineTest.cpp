@@ -1,5 +1,3 @@
-#include "data/server/WebCallJsonEngine.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -12,6 +10,7 @@
 #include "CallTestRig.h"
 #include "data/server/CallSecuritySigner.h"
 #include "data/server/StringCipher.h"
+#include "data/server/WebCallJsonEngine.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/LogCapture.h"
 
@@ -22,7 +21,9 @@ using platform::HttpResponse;
 
 namespace {
 
-HttpResponse Reply(std::string body, long status = 200) { return HttpResponse{false, status, std::move(body), ""}; }
+HttpResponse Reply(std::string body, long status = 200) {
+    return HttpResponse{false, status, std::move(body), ""};
+}
 HttpResponse NetworkDown() { return HttpResponse{true, 0, "", "Could not connect"}; }
 
 std::string Form(const platform::HttpRequest& request, const std::string& name) {
@@ -47,40 +48,152 @@ TEST(WebCallJsonEngine, ClassifiesEveryOutcome) {
         std::size_t requests = 1;
     };
     const Row rows[] = {
-        {"network error three times", {NetworkDown(), NetworkDown(), NetworkDown()}, false, false, 0, 4, {"fail"},
-         {"Started", "Started", "Started", "ServerError:4"}, 3},
-        {"network error then reply", {NetworkDown(), Reply(R"({"result":1,"errorCode":99})")}, false, false, 1, 99, {"ok"},
-         {"Started", "Started", "Success"}, 2},
-        {"result 1 with another code", {Reply(R"({"result":1,"errorCode":55,"echo":"hi"})")}, false, false, 1, 55, {"ok"},
+        {"network error three times",
+         {NetworkDown(), NetworkDown(), NetworkDown()},
+         false,
+         false,
+         0,
+         4,
+         {"fail"},
+         {"Started", "Started", "Started", "ServerError:4"},
+         3},
+        {"network error then reply",
+         {NetworkDown(), Reply(R"({"result":1,"errorCode":99})")},
+         false,
+         false,
+         1,
+         99,
+         {"ok"},
+         {"Started", "Started", "Success"},
+         2},
+        {"result 1 with another code",
+         {Reply(R"({"result":1,"errorCode":55,"echo":"hi"})")},
+         false,
+         false,
+         1,
+         55,
+         {"ok"},
          {"Started", "Success"}},
-        {"result 2 with a none code", {Reply(R"({"result":2,"errorCode":300})")}, false, false, 2, 300, {"fail"},
+        {"result 2 with a none code",
+         {Reply(R"({"result":2,"errorCode":300})")},
+         false,
+         false,
+         2,
+         300,
+         {"fail"},
          {"Started", "Success"}},
-        {"result 0 with the general none code", {Reply(R"({"result":0,"errorCode":99})")}, false, false, 0, 99, {"fail"},
+        {"result 0 with the general none code",
+         {Reply(R"({"result":0,"errorCode":99})")},
+         false,
+         false,
+         0,
+         99,
+         {"fail"},
          {"Started", "Success"}},
-        {"result 2 with an error code", {Reply(R"({"result":2,"errorCode":10})")}, false, false, 2, 10, {"fail"},
+        {"result 2 with an error code",
+         {Reply(R"({"result":2,"errorCode":10})")},
+         false,
+         false,
+         2,
+         10,
+         {"fail"},
          {"Started", "ServerError:10"}},
-        {"social link code is a server error here", {Reply(R"({"result":2,"errorCode":1901})")}, false, false, 2, 1901,
-         {"fail"}, {"Started", "ServerError:1901"}},
-        {"chest none code is not in the none list", {Reply(R"({"result":2,"errorCode":1800})")}, false, false, 2, 1800,
-         {"fail"}, {"Started", "ServerError:1800"}},
-        {"error status with JSON body is a reply", {Reply(R"({"result":1})", 500)}, false, false, 1, -1, {"ok"},
+        {"social link code is a server error here",
+         {Reply(R"({"result":2,"errorCode":1901})")},
+         false,
+         false,
+         2,
+         1901,
+         {"fail"},
+         {"Started", "ServerError:1901"}},
+        {"chest none code is not in the none list",
+         {Reply(R"({"result":2,"errorCode":1800})")},
+         false,
+         false,
+         2,
+         1800,
+         {"fail"},
+         {"Started", "ServerError:1800"}},
+        {"error status with JSON body is a reply",
+         {Reply(R"({"result":1})", 500)},
+         false,
+         false,
+         1,
+         -1,
+         {"ok"},
          {"Started", "Success"}},
-        {"malformed JSON that looks like JSON", {Reply(R"(  {"result":1,)")}, false, false, 0, -1, {"fail"},
+        {"malformed JSON that looks like JSON",
+         {Reply(R"(  {"result":1,)")},
+         false,
+         false,
+         0,
+         -1,
+         {"fail"},
          {"Started", "ClientError"}},
-        {"JSON that does not fit the members", {Reply(R"({"result":"many"})")}, false, false, 0, -1, {"fail"},
+        {"JSON that does not fit the members",
+         {Reply(R"({"result":"many"})")},
+         false,
+         false,
+         0,
+         -1,
+         {"fail"},
          {"Started", "ClientError"}},
-        {"HTML page from a proxy", {Reply("<HTML><body>blocked</body></HTML>", 502)}, false, false, 0, 7, {"fail"},
+        {"HTML page from a proxy",
+         {Reply("<HTML><body>blocked</body></HTML>", 502)},
+         false,
+         false,
+         0,
+         7,
+         {"fail"},
          {"Started", "Proxy:4"}},
-        {"empty body, no retry", {Reply("", 502)}, false, false, 0, 4, {"fail"}, {"Started", "ServerError:4"}},
-        {"plain text body", {Reply("Service Unavailable", 503)}, false, false, 0, 4, {"fail"},
+        {"empty body, no retry",
+         {Reply("", 502)},
+         false,
+         false,
+         0,
+         4,
+         {"fail"},
          {"Started", "ServerError:4"}},
-        {"JSON that is not an object", {Reply("[1,2]")}, false, false, 0, 4, {"fail"}, {"Started", "ServerError:4"}},
-        {"success callback throws", {Reply(R"({"result":1})")}, true, false, 0, -1, {"ok", "fail"},
+        {"plain text body",
+         {Reply("Service Unavailable", 503)},
+         false,
+         false,
+         0,
+         4,
+         {"fail"},
+         {"Started", "ServerError:4"}},
+        {"JSON that is not an object",
+         {Reply("[1,2]")},
+         false,
+         false,
+         0,
+         4,
+         {"fail"},
+         {"Started", "ServerError:4"}},
+        {"success callback throws",
+         {Reply(R"({"result":1})")},
+         true,
+         false,
+         0,
+         -1,
+         {"ok", "fail"},
          {"Started", "ClientError"}},
-        {"failure callback throws", {Reply(R"({"result":2,"errorCode":10})")}, false, true, 0, 10, {"fail", "fail"},
+        {"failure callback throws",
+         {Reply(R"({"result":2,"errorCode":10})")},
+         false,
+         true,
+         0,
+         10,
+         {"fail", "fail"},
          {"Started", "ClientError"}},
-        {"session on another device blocks both callbacks", {Reply(R"({"result":0,"errorCode":101})")}, false, false, 0,
-         101, {}, {"Started", "ServerError:101"}},
+        {"session on another device blocks both callbacks",
+         {Reply(R"({"result":0,"errorCode":101})")},
+         false,
+         false,
+         0,
+         101,
+         {},
+         {"Started", "ServerError:101"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -122,18 +235,19 @@ TEST(WebCallJsonEngine, ThreeCallsQueuedInOneFrameGoOutInOrderOnePerFrame) {
     Rig rig;
     std::vector<long long> sentAt;
     std::vector<long long> finishedAt;
-    rig.http->SetResponder([&](const platform::HttpRequest&) {
-        return std::optional<HttpResponse>(Reply(R"({"result":1})"));
-    });
+    rig.http->SetResponder(
+        [&](const platform::HttpRequest&) { return std::optional<HttpResponse>(Reply(R"({"result":1})")); });
     std::vector<std::shared_ptr<CallEcho>> calls;
     std::vector<std::string> order;
     for (const char* route : {"A/First", "B/Second", "C/Third"}) {
         auto call = rig.Echo();
         call->set_command(route);
-        call->Call([&, route](CallBase&) {
-            order.push_back(route);
-            finishedAt.push_back(rig.engine.clock().frameCount());
-        }, nullptr);
+        call->Call(
+            [&, route](CallBase&) {
+                order.push_back(route);
+                finishedAt.push_back(rig.engine.clock().frameCount());
+            },
+            nullptr);
         calls.push_back(call);
     }
     std::size_t seen = 0;
@@ -151,30 +265,33 @@ TEST(WebCallJsonEngine, ThreeCallsQueuedInOneFrameGoOutInOrderOnePerFrame) {
     EXPECT_EQ(order, (std::vector<std::string>{"A/First", "B/Second", "C/Third"}));
     ASSERT_EQ(finishedAt.size(), 3u);
     for (int i = 1; i < 3; ++i) {
-        EXPECT_GT(sentAt[i], finishedAt[i - 1]) << "call " << i << " started before the previous one finished";
+        EXPECT_GT(sentAt[i], finishedAt[i - 1])
+            << "call " << i << " started before the previous one finished";
         EXPECT_GT(sentAt[i], sentAt[i - 1]);
     }
 }
 
 TEST(WebCallJsonEngine, NetworkErrorRequeuesBehindWaitingCallsThenFailsWithCode4) {
     Rig rig;
-    rig.http->Enqueue(NetworkDown());               // A, first attempt
-    rig.http->EnqueueReply(R"({"result":1})");      // B
-    rig.http->Enqueue(NetworkDown());               // A, second
-    rig.http->Enqueue(NetworkDown());               // A, third
+    rig.http->Enqueue(NetworkDown());           // A, first attempt
+    rig.http->EnqueueReply(R"({"result":1})");  // B
+    rig.http->Enqueue(NetworkDown());           // A, second
+    rig.http->Enqueue(NetworkDown());           // A, third
     std::vector<std::string> log;
     auto a = rig.Echo();
     a->set_command("A");
     auto b = rig.Echo();
     b->set_command("B");
-    a->Call([&](CallBase&) { log.push_back("A ok"); }, [&](CallBase& c) { log.push_back("A fail " + std::to_string(c.errorCode)); });
+    a->Call([&](CallBase&) { log.push_back("A ok"); },
+            [&](CallBase& c) { log.push_back("A fail " + std::to_string(c.errorCode)); });
     b->Call([&](CallBase&) { log.push_back("B ok"); }, [&](CallBase&) { log.push_back("B fail"); });
     rig.Frame(30);
     ASSERT_EQ(rig.http->Sent().size(), 4u);
     std::vector<std::string> urls;
     for (const auto& r : rig.http->Sent()) urls.push_back(r.url.substr(r.url.rfind('/') + 1));
     EXPECT_EQ(urls, (std::vector<std::string>{"A", "B", "A", "A"}));
-    EXPECT_EQ(Form(rig.http->Sent()[0], "data"), Form(rig.http->Sent()[3], "data"));  // same parameters each time
+    EXPECT_EQ(Form(rig.http->Sent()[0], "data"),
+              Form(rig.http->Sent()[3], "data"));  // same parameters each time
     EXPECT_EQ(log, (std::vector<std::string>{"B ok", "A fail 4"}));
     EXPECT_EQ(a->leftTries(), 0);
 }
@@ -195,7 +312,9 @@ TEST(WebCallJsonEngine, PostsSignedFormWithEnvelopeAfterOwnParameters) {
     EXPECT_EQ(request.form[0].first, "data");
     EXPECT_EQ(request.form[1].first, "data2");
     const std::string data = request.form[0].second;
-    EXPECT_EQ(data, R"({"own":"x","flag":true,"version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(
+        data,
+        R"({"own":"x","flag":true,"version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
     EXPECT_EQ(request.form[1].second, "sig(" + data + ")");
 }
 
@@ -206,9 +325,12 @@ TEST(WebCallJsonEngine, RouteLosesOneLeadingSlashAndLogLineCollapsesDoubles) {
         const char* logged;
     };
     const Case cases[] = {
-        {"/User/DroneKill", "http://game.test/index.php/User/DroneKill", "http://game.test/index.php/User/DroneKill"},
-        {"User/DroneKill", "http://game.test/index.php/User/DroneKill", "http://game.test/index.php/User/DroneKill"},
-        {"//Spin//Launch", "http://game.test/index.php//Spin//Launch", "http://game.test/index.php/Spin/Launch"},
+        {"/User/DroneKill", "http://game.test/index.php/User/DroneKill",
+         "http://game.test/index.php/User/DroneKill"},
+        {"User/DroneKill", "http://game.test/index.php/User/DroneKill",
+         "http://game.test/index.php/User/DroneKill"},
+        {"//Spin//Launch", "http://game.test/index.php//Spin//Launch",
+         "http://game.test/index.php/Spin/Launch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
@@ -249,15 +371,18 @@ TEST(WebCallJsonEngine, StopDropsQueuedAndInFlightCallsAndAcceptsNewOnes) {
     inFlight->set_command("Slow");
     auto queued = rig.Echo();
     queued->set_command("Queued");
-    inFlight->Call([&](CallBase&) { callbacks.push_back("inFlight ok"); }, [&](CallBase&) { callbacks.push_back("inFlight fail"); });
-    queued->Call([&](CallBase&) { callbacks.push_back("queued ok"); }, [&](CallBase&) { callbacks.push_back("queued fail"); });
+    inFlight->Call([&](CallBase&) { callbacks.push_back("inFlight ok"); },
+                   [&](CallBase&) { callbacks.push_back("inFlight fail"); });
+    queued->Call([&](CallBase&) { callbacks.push_back("queued ok"); },
+                 [&](CallBase&) { callbacks.push_back("queued fail"); });
     rig.Frame(3);  // the first is on the wire, unanswered
     ASSERT_EQ(rig.http->Sent().size(), 1u);
     ASSERT_EQ(rig.http->PendingCount(), 1u);
 
     rig.callEngine->Stop();
     EXPECT_EQ(rig.http->PendingCount(), 0u);  // the request was cancelled
-    rig.http->SetResponder([](const platform::HttpRequest&) { return std::optional<HttpResponse>(Reply(R"({"result":1})")); });
+    rig.http->SetResponder(
+        [](const platform::HttpRequest&) { return std::optional<HttpResponse>(Reply(R"({"result":1})")); });
     auto after = rig.Echo();
     after->set_command("After");
     after->Call([&](CallBase&) { callbacks.push_back("after ok"); }, nullptr);
@@ -275,7 +400,8 @@ TEST(WebCallJsonEngine, SigningFailureFailsThatCallAndTheLoopGoesOn) {
         rig.signer->throws = throws;
         std::vector<std::string> callbacks;
         auto first = rig.Echo();
-        first->Call([&](CallBase&) { callbacks.push_back("first ok"); }, [&](CallBase&) { callbacks.push_back("first fail"); });
+        first->Call([&](CallBase&) { callbacks.push_back("first ok"); },
+                    [&](CallBase&) { callbacks.push_back("first fail"); });
         rig.Frame(3);
         EXPECT_EQ(callbacks, (std::vector<std::string>{"first fail"}));
         EXPECT_TRUE(rig.http->Sent().empty());  // never sent unsigned
@@ -314,7 +440,8 @@ TEST(WebCallJsonEngine, NowPriorityCallRunsBesideAnUnansweredQueuedCall) {
 
 TEST(WebCallJsonEngine, CallMadeInsideACallbackGoesOutAfterTheCurrentOne) {
     Rig rig;
-    rig.http->SetResponder([](const platform::HttpRequest&) { return std::optional<HttpResponse>(Reply(R"({"result":1})")); });
+    rig.http->SetResponder(
+        [](const platform::HttpRequest&) { return std::optional<HttpResponse>(Reply(R"({"result":1})")); });
     auto first = rig.Echo();
     first->set_command("First");
     std::shared_ptr<CallEcho> second;
@@ -390,7 +517,8 @@ TEST(WebCallJsonEngineLoopback, PostsFormFieldsAndSignatureToARealServer) {
 
     EXPECT_EQ(gotPath, "/index.php/User/Login");
     EXPECT_EQ(gotContentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(gotData, R"({"name":"a b&c=d","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
+    EXPECT_EQ(gotData,
+              R"({"name":"a b&c=d","version":1.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":-3})");
     data::server::CallSecuritySigner md5;
     EXPECT_EQ(gotData2, md5.Md5(gotData + key));
     EXPECT_EQ(gotData2.size(), 32u);
@@ -399,8 +527,8 @@ TEST(WebCallJsonEngineLoopback, PostsFormFieldsAndSignatureToARealServer) {
 TEST(WebCallJsonEngine, StopFromInsideACallbackEndsThatCallAndTheEngineCarriesOn) {
     Rig rig;
     rig.http->SetResponder([](const platform::HttpRequest& r) {
-        return std::optional<HttpResponse>(Reply(r.url.ends_with("/Restart") ? R"({"result":2,"errorCode":13})"
-                                                                              : R"({"result":1})"));
+        return std::optional<HttpResponse>(
+            Reply(r.url.ends_with("/Restart") ? R"({"result":2,"errorCode":13})" : R"({"result":1})"));
     });
     std::vector<std::string> callbacks;
     auto first = rig.Echo();

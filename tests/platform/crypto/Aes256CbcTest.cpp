@@ -1,9 +1,8 @@
-#include "platform/crypto/Aes256Cbc.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/HexBytes.h"
 

@@ -1,6 +1,6 @@
-#include "platform/crypto/Digest.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/crypto/Digest.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/crypto/Pbkdf2.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/crypto/Digest.h"
+#include "platform/crypto/Pbkdf2.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/crypto/Rijndael.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/HexBytes.h"
+#include "platform/crypto/Rijndael.h"
 #include "platform/values/Random.h"
 
 namespace platform {
@@ -29,8 +28,9 @@ Bytes RandomBytes(Random& random, std::size_t count) {
 // (two-dimensional state, brute-force field inverse, bitwise affine map, the shift table by block width).
 // It shares no code with the one under test, so agreement on the larger blocks means something.
 class ReferenceRijndael {
-public:
-    ReferenceRijndael(const Bytes& key, int blockBytes) : nb_(blockBytes / 4), nk_(static_cast<int>(key.size()) / 4) {
+  public:
+    ReferenceRijndael(const Bytes& key, int blockBytes)
+        : nb_(blockBytes / 4), nk_(static_cast<int>(key.size()) / 4) {
         for (int a = 0; a < 256; ++a) sbox_[a] = Substitute(static_cast<std::uint8_t>(a));
         for (int a = 0; a < 256; ++a) invSbox_[sbox_[a]] = static_cast<std::uint8_t>(a);
         nr_ = (nb_ > nk_ ? nb_ : nk_) + 6;
@@ -67,7 +67,7 @@ public:
         return Store(s);
     }
 
-private:
+  private:
     using State = std::vector<std::vector<std::uint8_t>>;  // [row][column]
 
     static std::uint8_t GMul(std::uint8_t a, std::uint8_t b) {
@@ -233,7 +233,8 @@ TEST(RijndaelTest, ThirtyTwoByteBlockKnownAnswer) {
     // Rijndael implementation; pins the value against changes to both implementations at once.
     const Bytes key = Sequence(32), block = Sequence(32);
     const Bytes expected = ReferenceRijndael(key, 32).Encrypt(block);
-    EXPECT_EQ(Digest::ToLowerHex(expected), "623d2bd4ca3796dc3d02ecf2f37fb637fd3da58509cebb67ab9265b04db51e7d");
+    EXPECT_EQ(Digest::ToLowerHex(expected),
+              "623d2bd4ca3796dc3d02ecf2f37fb637fd3da58509cebb67ab9265b04db51e7d");
     EXPECT_EQ(EncryptBlock(Rijndael::Create(key, 32).value(), block), expected);
 }
 

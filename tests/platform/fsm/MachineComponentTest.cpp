@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/scenes/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace platform::fsm {
 namespace {
@@ -21,8 +21,8 @@ struct MachineComponentTest : ::testing::Test, FsmFixture {
     Engine engine;
 
     std::shared_ptr<MachineComponent> Place(bool manual) {
-        auto component =
-            engine.world().CreateGameObject("Person")->AddComponent<MachineComponent>(library, Define(kTwoStates));
+        auto component = engine.world().CreateGameObject("Person")->AddComponent<MachineComponent>(
+            library, Define(kTwoStates));
         component->SetManualUpdate(manual);
         return component.Get();
     }
@@ -82,8 +82,8 @@ TEST_F(MachineComponentTest, SceneFilesNameTheMachineByFileOrInlineAndCopiesRunT
     EXPECT_EQ(two->ActiveStateName(), "B");
 
     LogCapture log;
-    const auto broken =
-        SceneLoader::BuildDetached(engine.scenes().componentRegistry(), SceneLoader::Json::parse(R"({"name": "Broken", "components": [
+    const auto broken = SceneLoader::BuildDetached(
+        engine.scenes().componentRegistry(), SceneLoader::Json::parse(R"({"name": "Broken", "components": [
         {"type": "MachineComponent", "fields": {"machine": {"states": [{"name": "A", "actions": [{"type": "Fly"}]}]}}}]})"));
     EXPECT_EQ(broken->GetComponent<MachineComponent>()->GetMachine(), nullptr);
     EXPECT_TRUE(

@@ -1,16 +1,15 @@
-#include "platform/http/CurlHttpClient.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "platform/http/CurlHttpClient.h"
 
 using namespace platform;
 
@@ -18,7 +17,7 @@ namespace {
 
 // Accepts one connection on 127.0.0.1, records the raw request and answers with a canned response.
 class OneShotServer {
-public:
+  public:
     explicit OneShotServer(std::string response) : response_(std::move(response)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -38,11 +37,13 @@ public:
         ::close(fd_);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     // Only read after the client's callback ran: the answer is written after the request is stored.
     const std::string& RawRequest() const { return request_; }
 
-private:
+  private:
     void Serve() {
         const int client = ::accept(fd_, nullptr, nullptr);
         if (client < 0) return;
@@ -96,7 +97,8 @@ int UnusedLoopbackPort() {
 }  // namespace
 
 TEST(CurlHttpClient, PostsEncodedFormAndDeliversErrorStatusAsAReply) {
-    OneShotServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\n{\"a\":\"b\"}");
+    OneShotServer server(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\n{\"a\":\"b\"}");
     CurlHttpClient http;
     std::optional<HttpResponse> result;
     bool calledOutsidePoll = false;

@@ -1,9 +1,9 @@
-#include "platform/http/FakeHttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/http/FakeHttpClient.h"
 
 using namespace platform;
 
@@ -30,7 +30,9 @@ TEST(FakeHttpClient, AnswersPendingRequestsInOrderOnlyInsidePoll) {
 
 TEST(FakeHttpClient, RequestMadeInsideACallbackWaitsForTheNextPoll) {
     FakeHttpClient http;
-    http.SetResponder([](const HttpRequest& r) { return std::optional<HttpResponse>(HttpResponse{false, 200, r.url, ""}); });
+    http.SetResponder([](const HttpRequest& r) {
+        return std::optional<HttpResponse>(HttpResponse{false, 200, r.url, ""});
+    });
     std::vector<std::string> got;
     http.Get("first", [&](const HttpResponse& r) {
         got.push_back(r.body);

@@ -1,6 +1,6 @@
-#include "platform/http/FormEncoding.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/http/FormEncoding.h"
 
 using namespace platform;
 

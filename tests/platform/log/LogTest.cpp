@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/log/Log.h"
 #include "platform/log/LogCapture.h"
 #include "platform/log/TextForm.h"
-
-#include <gtest/gtest.h>
 
 using namespace platform;
 

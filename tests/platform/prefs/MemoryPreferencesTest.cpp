@@ -1,5 +1,4 @@
 #include "platform/prefs/MemoryPreferences.h"
-
 #include "platform/prefs/PreferencesContract.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 template <typename Store>
 class PreferencesContract : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { prefs = store.Make(); }
     Store store;
     std::unique_ptr<platform::IPreferences> prefs;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/app/Application.h"
-#include "salon/game/GameComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameComponents.h"
 
 namespace salon::game {
 

@@ -25,7 +25,8 @@ namespace {
 
 struct ControllerRig : notificationstest::NotificationsRig {
     platform::Ref<platform::GameObject> object = rig.engine.world().CreateGameObject("PushMessaging");
-    std::shared_ptr<PushMessagingController> controller = object->AddComponent<PushMessagingController>().Get();
+    std::shared_ptr<PushMessagingController> controller =
+        object->AddComponent<PushMessagingController>().Get();
 
     ControllerRig() { scene.Inject(controller); }
 
@@ -208,7 +209,8 @@ TEST(TaskInitializePushMessaging, CompletesWhenTheSdkIsReadyAndAlsoWhenItIsUnava
         SCOPED_TRACE(platform::outside::ToString(status));
         ControllerRig r;
         r.scene.Bind<PushMessagingController>().FromInstance(r.controller);
-        auto task = r.rig.engine.world().CreateGameObject("Task")
+        auto task = r.rig.engine.world()
+                        .CreateGameObject("Task")
                         ->AddComponent<services::notifications::TaskInitializePushMessaging>();
         r.scene.Inject(task);
         task->DoStart();

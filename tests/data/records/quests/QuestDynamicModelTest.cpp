@@ -15,7 +15,8 @@ namespace {
 // Keeps the ids of the quest-completed events published on it.
 class RecordingBus : public core::messaging::IMessageBus {
   public:
-    core::messaging::Subscription SubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {
+    core::messaging::Subscription SubscribeHandler(std::type_index,
+                                                   const core::messaging::ErasedHandler&) override {
         return {};
     }
     void UnSubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {}
