@@ -51,7 +51,7 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
     auto library = std::make_shared<platform::fsm::MachineLibrary>();
     platform::fsm::actions::RegisterStockActions(library->Actions());
     const auto definition = library->Read(nlohmann::ordered_json::parse(RingMachine()), "bench");
-    std::vector<std::shared_ptr<core::fsm::Fsm>> machines;
+    std::vector<platform::Ref<core::fsm::Fsm>> machines;
     for (int i = 0; i < kMachines; ++i) {
         auto object = engine.world().CreateGameObject(Numbered("Person", i));
         object->AddComponent<platform::fsm::MachineComponent>(library, definition);
