@@ -9,6 +9,7 @@
 #include "data/ServerLayerRig.h"
 #include "data/records/quests/StatisticsDynamicModel.h"
 #include "platform/outside/RecordingAttributionSdk.h"
+#include "services/analytics/AttributionAnalyticsProvider.h"
 #include "services/analytics/AttributionResolveInstaller.h"
 #include "services/analytics/AttributionResolveSystem.h"
 #include "services/analytics/TaskAttributionResolve.h"
@@ -49,15 +50,15 @@ struct AttributionResolveRig {
 
     int Sent() const { return static_cast<int>(server.SentTo(kRoute).size()); }
 
-    // Engine seconds (whole, one frame each) at which each request went out, counted from the first.
+    // Engine time (whole seconds, one frame each) at which each request went out. The attempt made outside
+    // a frame (at 0 s) is queued and leaves in the call engine's next send pass, at 2 s.
     std::vector<int> SendTimes(int seconds) {
         std::vector<int> times;
         int seen = 0;
         for (int s = 0; s < seconds; ++s) {
             server.engine.Step(1.0f);
-            for (; seen < Sent(); ++seen) times.push_back(s);
+            for (; seen < Sent(); ++seen) times.push_back(static_cast<int>(server.engine.clock().time()));
         }
-        for (int& t : times) t -= times.front();
         return times;
     }
 };
@@ -67,8 +68,8 @@ TEST(AttributionResolveSystem, SpendsTheBudgetInThirtySecondSteps) {
         std::int64_t budget;
         std::vector<int> times;
     };
-    for (const Case& c : {Case{300, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270}}, Case{45, {0, 30}},
-                          Case{30, {0}}, Case{0, {}}, Case{-30, {}}}) {
+    for (const Case& c : {Case{300, {2, 30, 60, 90, 120, 150, 180, 210, 240, 270}}, Case{45, {2, 30}},
+                          Case{30, {2}}, Case{0, {}}, Case{-30, {}}}) {
         SCOPED_TRACE(c.budget);
         AttributionResolveRig rig(c.budget);
         rig.system->Initialize();
