@@ -5,9 +5,12 @@
 #include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
+#include "services/analytics/AttributionResolveInstaller.h"
+#include "services/analytics/AttributionResolveSystem.h"
 #include "services/analytics/DIAnalyticsControllerInstaller.h"
 #include "services/analytics/FunnelSystemInstaller.h"
 #include "services/analytics/SettingsHack.h"
+#include "services/analytics/TaskAttributionResolve.h"
 #include "services/analytics/TaskInitializeAttribution.h"
 #include "services/analytics/TaskStartAttribution.h"
 #include "services/signin/DIAuthenticationSystemInstaller.h"
@@ -67,6 +70,15 @@ void RegisterServicesComponents(platform::ComponentRegistry& registry) {
     registry.Register<analytics::TaskInitializeAttribution>("TaskInitializeAttribution",
                                                             core::kernel::ConfigureTask);
     registry.Register<analytics::TaskStartAttribution>("TaskStartAttribution", core::kernel::ConfigureTask);
+    registry.Register<analytics::TaskAttributionResolve>("TaskAttributionResolve",
+                                                         core::kernel::ConfigureTask);
+    registry.Register<analytics::AttributionResolveSystem>("AttributionResolveSystem");
+    registry.Register<analytics::AttributionResolveInstaller>(
+        "AttributionResolveInstaller", [](analytics::AttributionResolveInstaller& installer,
+                                          const Json& fields, const platform::ReferenceResolver& resolver) {
+            installer.attributionSystem =
+                Reference<analytics::AttributionResolveSystem>(fields, "attributionSystem", resolver);
+        });
     registry.Register<signin::DIAuthenticationSystemInstaller>(
         "DIAuthenticationSystemInstaller", [](signin::DIAuthenticationSystemInstaller& installer,
                                               const Json& fields, const platform::ReferenceResolver&) {

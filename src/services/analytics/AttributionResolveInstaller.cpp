@@ -1,0 +1,17 @@
+#include "services/analytics/AttributionResolveInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace services::analytics {
+
+void AttributionResolveInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto system = attributionSystem.Get();
+    if (!system) {
+        platform::Log::Error("AttributionResolveInstaller: attributionSystem is not set");
+        return;
+    }
+    container.Bind<AttributionResolveSystem>().FromInstance(system);
+}
+
+}  // namespace services::analytics

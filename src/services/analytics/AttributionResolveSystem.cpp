@@ -1,0 +1,65 @@
+#include "services/analytics/AttributionResolveSystem.h"
+
+#include "data/account/UserModel.h"
+#include "data/calls/CallResolveAttribution.h"
+#include "data/gamedata/IGameDynamicModel.h"
+#include "data/server/CallFactory.h"
+#include "platform/di/DiContainer.h"
+#include "platform/routines/Waits.h"
+#include "services/analytics/AttributionAnalyticsProvider.h"
+
+namespace services::analytics {
+
+void AttributionResolveSystem::InjectDependencies(
+    std::shared_ptr<data::account::UserModel> userModel,
+    std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel,
+    std::shared_ptr<data::server::CallFactory> callFactory,
+    std::shared_ptr<AttributionAnalyticsProvider> attributionProvider) {
+    _userModel = std::move(userModel);
+    _gameDynamicModel = std::move(gameDynamicModel);
+    _callFactory = std::move(callFactory);
+    _attributionProvider = std::move(attributionProvider);
+}
+
+void AttributionResolveSystem::Inject(platform::DiContainer& container) {
+    InjectDependencies(container.TryResolve<data::account::UserModel>(),
+                       container.TryResolve<data::gamedata::IGameDynamicModel>(),
+                       container.TryResolve<data::server::CallFactory>(),
+                       container.TryResolve<AttributionAnalyticsProvider>());
+}
+
+void AttributionResolveSystem::Initialize() {
+    EndRoutine();
+    _routine = StartRoutine(Attribute());
+}
+
+void AttributionResolveSystem::EndRoutine() {
+    if (_routine.IsRunning()) StopRoutine(_routine);
+    _routine = {};
+}
+
+bool AttributionResolveSystem::HasCampaign() const {
+    return _userModel && _userModel->Campaign && !_userModel->Campaign->empty();
+}
+
+platform::Routine AttributionResolveSystem::Attribute() {
+    std::int64_t budget =
+        _gameDynamicModel ? _gameDynamicModel->GetVariableLong(TRY_TO_ATTRIBUTE_GAME_VARIABLE, 0) : 0;
+    const platform::WaitForSeconds wait(static_cast<double>(ROUTINE_WAIT_TIME));
+    while (budget > 0 && !HasCampaign()) {
+        const std::string id =
+            _attributionProvider ? _attributionProvider->GetAttributionId() : std::string();
+        if (!id.empty() && _callFactory) {
+            if (const auto call = _callFactory->Create<data::calls::CallResolveAttribution>()) {
+                call->SetAppsflyerId(id);
+                call->SetResolveTestAb(1);
+                call->Call(nullptr, nullptr);
+            }
+        }
+        budget -= ROUTINE_WAIT_TIME;
+        co_await wait;
+    }
+    _routine = {};
+}
+
+}  // namespace services::analytics
