@@ -5,7 +5,7 @@
 #include "core/messaging/EventRequestToken.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/LoginOkEvent.h"
-#include "platform/device/DeviceInfo.h"
+#include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -22,7 +22,7 @@ using platform::outside::PushDependencyStatus;
 void PushMessagingController::Inject(platform::DiContainer& container) {
     _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     _pushSdk = container.Resolve<IPushMessagingSdk>();
-    _deviceInfo = container.TryResolve<platform::DeviceInfo>();
+    _deviceIdentity = container.TryResolve<platform::IDeviceIdentity>();
     _tokenUploader.Inject(container);
 }
 
@@ -72,7 +72,7 @@ void PushMessagingController::OnDependenciesChecked(PushDependencyStatus status,
     _app = _pushSdk->DefaultApp();
     _pushSdk->SetAnalyticsCollectionEnabled(true);
     _pushSdk->SetUserProperty(IPushMessagingSdk::kUserPropertySignUpMethod, kSignUpMethod);
-    _pushSdk->SetUserId(_deviceInfo ? _deviceInfo->uniqueIdentifier : std::string());
+    _pushSdk->SetUserId(_deviceIdentity ? _deviceIdentity->DeviceUniqueIdentifier() : std::string());
     _pushSdk->LogEvent(IPushMessagingSdk::kEventLogin);
     if (next) next();
 }

@@ -11,7 +11,7 @@
 #include "services/notifications/PushTokenUploader.h"
 
 namespace platform {
-struct DeviceInfo;
+class IDeviceIdentity;
 }
 namespace core::messaging {
 class IMessageBusGlobalSubscriber;
@@ -53,7 +53,7 @@ class PushMessagingController : public platform::Component {
 
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
-    std::shared_ptr<const platform::DeviceInfo> _deviceInfo;
+    std::shared_ptr<const platform::IDeviceIdentity> _deviceIdentity;
     // Kept while the SDK is in use; nothing reads it.
     std::shared_ptr<const platform::outside::IPushMessagingSdk::App> _app;
     PushTokenUploader _tokenUploader;

@@ -12,7 +12,7 @@
 #include "data/account/UserModel.h"
 #include "data/server/CallTestRig.h"
 #include "data/server/CallUserUpdateToken.h"
-#include "platform/device/DeviceInfo.h"
+#include "platform/device/FixedDeviceIdentity.h"
 #include "platform/device/ManualDeviceClock.h"
 #include "platform/localization/Localization.h"
 #include "platform/outside/RecordingNotificationsPackage.h"
@@ -33,8 +33,11 @@ struct NotificationsRig {
         std::make_shared<platform::outside::RecordingNotificationsPackage>();
     std::shared_ptr<platform::outside::ScriptedPushMessagingSdk> push =
         std::make_shared<platform::outside::ScriptedPushMessagingSdk>();
-    std::shared_ptr<platform::DeviceInfo> device =
-        std::make_shared<platform::DeviceInfo>(platform::DeviceInfo{"device-7f3a"});
+    std::shared_ptr<platform::FixedDeviceIdentity> device = [] {
+        auto identity = std::make_shared<platform::FixedDeviceIdentity>();
+        identity->deviceUniqueIdentifier = "device-7f3a";
+        return identity;
+    }();
 
     NotificationsRig() {
         rig.serverSettings->set_session("S-1");
@@ -46,7 +49,7 @@ struct NotificationsRig {
         scene.Bind<platform::Localization>().FromInstance(localization);
         scene.Bind<platform::outside::INotificationsPackage>().FromInstance(package);
         scene.Bind<platform::outside::IPushMessagingSdk>().FromInstance(push);
-        scene.Bind<platform::DeviceInfo>().FromInstance(device);
+        scene.Bind<platform::IDeviceIdentity>().FromInstance(device);
         scene.Bind<data::server::CallUserUpdateToken::Factory>().AsSingle().NonLazy();
         scene.Finalize();
     }
