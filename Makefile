@@ -1,6 +1,8 @@
 # The two entry points: `make run` builds and starts the game, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Keeps the shared compiler cache from filling the disk.
+export CCACHE_MAXSIZE ?= 6G
 
 .PHONY: run test bench format format-check deps build-app build-test build-bench
 
@@ -32,7 +34,7 @@ bench: build-bench
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
 
 format:
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 format-check:
-	clang-format --dry-run -Werror $(SOURCES)
+	@clang-format --dry-run -Werror $(SOURCES) && echo "format-check: $(words $(SOURCES)) files formatted"
