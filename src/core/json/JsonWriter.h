@@ -45,13 +45,29 @@ class JsonWriter {
     const JsonContext& context_;
 };
 
+// Counts a record's members, so its object is sized once: growing the ordered object copies every
+// member written so far (its entries cannot be moved, their keys are const).
+class JsonMemberCounter {
+  public:
+    template <class M>
+    void operator()(std::string_view, const M&, MemberOption = MemberOption::None) {
+        ++count;
+    }
+    std::size_t count = 0;
+};
+
 // Writes the members of a record (not its tag) into `out`, which becomes an object.
 template <class T>
 void WriteRecordMembers(const T& record, Json& out, const JsonContext& context) {
     if (!out.is_object()) out = Json::object();
-    JsonWriter writer(out, context);
     // Describe serves reading too, so it is not const; writing only reads the members.
-    const_cast<T&>(record).Describe(writer);
+    T& members = const_cast<T&>(record);
+    JsonMemberCounter counter;
+    members.Describe(counter);
+    auto& entries = out.template get_ref<Json::object_t&>();
+    entries.reserve(entries.size() + counter.count);
+    JsonWriter writer(out, context);
+    members.Describe(writer);
 }
 
 // Writes an object reached through a reference of declared type T: with its "$type" first when its runtime
@@ -142,6 +158,9 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
         WriteRecordMembers(value, out, context);
     } else if constexpr (MapLike<T>) {
         out = Json::object();
+        // Map keys are unique, so entries are appended without the ordered object's linear key search.
+        auto& entries = out.template get_ref<Json::object_t&>();
+        entries.reserve(value.size());
         for (const auto& [key, item] : value) {
             std::string name;
             if constexpr (std::is_same_v<typename T::key_type, std::string>)
@@ -155,10 +174,11 @@ void WriteValue(const T& value, Json& out, const JsonContext& context) {
                 e.PrependPath(name);
                 throw;
             }
-            out[name] = std::move(node);
+            entries.emplace_back(std::move(name), std::move(node));
         }
     } else if constexpr (detail::IsVector<T>::value || detail::IsStdArray<T>::value) {
         out = Json::array();
+        out.template get_ref<Json::array_t&>().reserve(value.size());
         std::size_t index = 0;
         for (const auto& item : value) {
             Json node;
