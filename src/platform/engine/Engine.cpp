@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioLibrary.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Guarded.h"
@@ -31,6 +32,11 @@ Engine::~Engine() {
     scenes_->UnloadAll();
     routines_.StopAll();
     world_.ProcessDestroys();
+}
+
+audio::AudioLibrary& Engine::audio() {
+    if (!audio_) audio_ = std::make_unique<audio::AudioLibrary>(audio::AudioLibrary::Load());
+    return *audio_;
 }
 
 void Engine::Step(float deltaSeconds) { Step(deltaSeconds, deltaSeconds); }

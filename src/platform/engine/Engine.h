@@ -20,6 +20,9 @@ class SceneManager;
 namespace tween {
 class TweenManager;
 }
+namespace audio {
+class AudioLibrary;
+}
 
 // The engine stand-in: the clock and the frame. It owns the world (every live object), the scenes, the
 // routines and the application state, and runs them in a fixed order. There is no global engine: components
@@ -60,6 +63,8 @@ class Engine {
     const Screen& screen() const { return screen_; }
     // The tween library, updated in the Tweens phase with this frame's scaled and real deltas.
     tween::TweenManager& tweens() { return *tweens_; }
+    // The audio clips and mixers, read from the assets' audio manifest at the first use.
+    audio::AudioLibrary& audio();
 
     // Hooks run at a fixed point of every frame, in the order added. Returns an id for RemoveFrameHook.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -95,6 +100,7 @@ class Engine {
     ApplicationState application_{world_};
     Screen screen_;
     std::unique_ptr<tween::TweenManager> tweens_;
+    std::unique_ptr<audio::AudioLibrary> audio_;
     bool inFrame_ = false;
     int nextHookId_ = 1;
     std::vector<Hook> hooks_;

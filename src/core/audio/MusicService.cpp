@@ -1,0 +1,140 @@
+#include "core/audio/MusicService.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/values/Random.h"
+
+namespace core::audio {
+
+using platform::Log;
+using platform::audio::AudioClipPtr;
+
+MusicService::MusicService(std::shared_ptr<MusicSettings> settings_,
+                           std::shared_ptr<platform::IPreferences> preferences, platform::Random& random)
+    : settings(std::move(settings_)),
+      channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {
+    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
+    _songIndex = count > 0 ? random.Range(0, count) : 0;
+    SetVolume(SavedVolume());
+}
+
+MusicService::~MusicService() {
+    // The timer must not call back into a service that is gone.
+    if (_loopSequence) _loopSequence->Kill();
+}
+
+void MusicService::SetIsMuted(bool muted) {
+    SetSavedVolume(muted ? 0.0f : 1.0f);
+    SetVolume(muted ? 0.0f : 1.0f);
+}
+
+platform::tween::TweenManager* MusicService::Tweens() const {
+    auto* engine = settings ? settings->GetEngine() : nullptr;
+    return engine ? &engine->tweens() : nullptr;
+}
+
+int MusicService::SelectNextSongIndex() const {
+    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
+    return count > 0 ? (_songIndex + 1) % count : _songIndex + 1;
+}
+
+void MusicService::PlayNextSong() {
+    _songIndex = SelectNextSongIndex();
+    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
+    if (_songIndex >= 0 && _songIndex < count) CrossFadeToSong(settings->songs[_songIndex]);
+}
+
+void MusicService::CrossFadeToSong(const AudioClipPtr& song) { CrossFade(song, true); }
+
+void MusicService::PlayMusicOneShot(const AudioClipPtr& song) { CrossFade(song, false); }
+
+void MusicService::CrossFade(const AudioClipPtr& song, bool logged) {
+    const auto player = settings ? settings->player.Get() : nullptr;
+    auto* tweens = Tweens();
+    if (!player || !player->isPlaying() || !tweens) {
+        PlaySong(song);
+        return;
+    }
+    if (logged)
+        Log::Info("#Audio# Music is already playing. Crossfading to play " + (song ? song->name() : ""));
+    // A running cross-fade is left alone: a second one plays alongside it.
+    auto sequence = tweens->CreateSequence();
+    sequence->Append(FadeOut(1));
+    sequence->AppendCallback([weak = weak_from_this(), song] {
+        if (const auto self = weak.lock()) self->PlaySong(song);
+    });
+    sequence->Append(FadeIn(1));
+}
+
+void MusicService::PlaySong(const AudioClipPtr& song) {
+    if (!song) {
+        Log::Error("#Audio# No song to play");
+        return;
+    }
+    Log::Info("#Audio# Playing " + song->name());
+    const float length = song->length();
+    if (const auto player = settings ? settings->player.Get() : nullptr) {
+        player->clip = song;
+        player->Play();
+    } else {
+        Log::Error("#Audio# The music settings have no player; " + song->name() + " is not heard");
+    }
+    SetVolume(1);
+    ScheduleLoop(length);
+}
+
+void MusicService::ScheduleLoop(float duration) {
+    CancelLoopSchedule();
+    auto* tweens = Tweens();
+    if (!tweens) return;
+    _loopSequence = tweens->CreateSequence();
+    _loopSequence->AppendInterval(duration);
+    _loopSequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto self = weak.lock()) self->PlayNextSong();
+    });
+}
+
+void MusicService::CancelLoopSchedule() {
+    if (_loopSequence) _loopSequence->Kill();
+    _loopSequence.reset();
+}
+
+void MusicService::PauseLoopScheduling() {
+    if (_loopSequence) _loopSequence->Pause();
+}
+
+void MusicService::ResumeLoopScheduling() {
+    if (_loopSequence) _loopSequence->Play();
+}
+
+void MusicService::PauseMusic() {
+    if (const auto player = settings ? settings->player.Get() : nullptr) player->Pause();
+    PauseLoopScheduling();
+}
+
+void MusicService::ResumeMusic() {
+    if (const auto player = settings ? settings->player.Get() : nullptr) player->UnPause();
+    ResumeLoopScheduling();
+}
+
+void MusicService::StopMusic() {
+    if (const auto player = settings ? settings->player.Get() : nullptr) player->Stop();
+    CancelLoopSchedule();
+}
+
+platform::tween::TweenPtr MusicService::FadeIn(float duration) { return Fade(0, 1, duration); }
+
+platform::tween::TweenPtr MusicService::FadeOut(float duration) { return Fade(1, 0, duration); }
+
+platform::tween::TweenPtr MusicService::Fade(float from, float to, float duration) {
+    auto* tweens = Tweens();
+    if (!tweens) return nullptr;
+    return tweens->To<float>([from] { return from; },
+                             [weak = weak_from_this()](const float& value) {
+                                 if (const auto self = weak.lock()) self->SetVolume(value);
+                             },
+                             to, duration);
+}
+
+}  // namespace core::audio

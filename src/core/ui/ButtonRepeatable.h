@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ButtonBase.h"
+
+namespace core::ui {
+
+// A button that keeps clicking while held, faster and faster: the first click on the press, the second
+// `_secondClickDelay` later, then every `_startClicksDelay` shrinking linearly to `_finalClicksDelay`
+// over `_clicksForFinalDelay` clicks. Nothing clicks on release.
+class ButtonRepeatable : public platform::Cloneable<ButtonRepeatable, ButtonBase> {
+  public:
+    float _secondClickDelay = 0.5f;
+    float _startClicksDelay = 0.2f;
+    float _finalClicksDelay = 0.05f;
+    int _clicksForFinalDelay = 25;
+    // The click effect and sound come at most this often.
+    float _clickFxMinDelay = 0.07f;
+
+    int ClicksCount = 0;
+
+    float clickDelay() const { return _clickDelay; }
+    std::string TypeName() const override { return "ButtonRepeatable"; }
+
+  protected:
+    void StartClick() override;
+    void ReleaseClick() override;
+    void ShowClickAnimation() override;
+    void Update() override;
+
+  private:
+    float _clickDelay = 0.2f;
+    float _timeLastClickFx = 0;
+};
+
+}  // namespace core::ui

@@ -1,0 +1,164 @@
+#include "core/ui/ButtonToggle.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiTweens.h"
+
+namespace core::ui {
+
+using platform::tween::Ease;
+using platform::tween::SequencePtr;
+
+void ButtonToggle::RemapReferences(const platform::ObjectRemap& remap) {
+    remap.Remap(_element);
+    remap.Remap(_label);
+    remap.Remap(_icon);
+    remap.Remap(_background);
+    remap.Remap(_nameGroup);
+    remap.Remap(_audioSource);
+    remap.Remap(_toggle);
+}
+
+platform::Ref<platform::ui::Toggle> ButtonToggle::TheToggle() {
+    if (!_toggle) _toggle = GetComponent<platform::ui::Toggle>();
+    return _toggle;
+}
+
+void ButtonToggle::SubscribeToEvents() {
+    if (IsSubscribedToEvents) UnSubscribeToEvents();
+    const auto toggle = TheToggle().Get();
+    if (!toggle) {
+        platform::Log::Error("#UI# ButtonToggle on " + name() + " has no toggle");
+        return;
+    }
+    toggle->onValueChanged.AddListener(this, [self = platform::RefTo<ButtonToggle>(*this)](bool on) {
+        if (const auto button = self.Get()) button->OnValueChanged(on);
+    });
+    IsSubscribedToEvents = true;
+}
+
+void ButtonToggle::UnSubscribeToEvents() {
+    if (!IsSubscribedToEvents) return;
+    if (const auto toggle = TheToggle().Get()) toggle->onValueChanged.RemoveListener(this);
+    IsSubscribedToEvents = false;
+}
+
+void ButtonToggle::OnValueChanged(bool on) {
+    if (on)
+        OnSelected();
+    else
+        OnDeselected();
+}
+
+void ButtonToggle::Select() {
+    if (const auto toggle = TheToggle().Get()) toggle->SetIsOn(true);
+}
+
+void ButtonToggle::Deselect() {
+    if (const auto toggle = TheToggle().Get()) toggle->SetIsOn(false);
+}
+
+void ButtonToggle::Toggle() {
+    if (const auto toggle = TheToggle().Get()) toggle->SetIsOn(!toggle->isOn());
+}
+
+bool ButtonToggle::interactable() const {
+    const auto toggle = _toggle ? _toggle.Get() : GetComponent<platform::ui::Toggle>().Get();
+    return toggle && toggle->interactable;
+}
+
+void ButtonToggle::SetInteractable(bool interactable) {
+    if (const auto toggle = TheToggle().Get()) toggle->interactable = interactable;
+}
+
+bool ButtonToggle::IsSelected() const {
+    const auto toggle = _toggle ? _toggle.Get() : GetComponent<platform::ui::Toggle>().Get();
+    return toggle && toggle->isOn();
+}
+
+void ButtonToggle::OnSelected() {
+    ShowSelectedAnimation(0.2f);
+    PlaySound();
+    onSelected.Invoke(true);
+}
+
+void ButtonToggle::OnDeselected() {
+    ShowDeselectedAnimation(0.2f);
+    PlaySound();
+    onDeselected.Invoke(true);
+}
+
+void ButtonToggle::PlaySound() {
+    if (const auto source = _audioSource.Get()) source->Play();
+}
+
+SequencePtr ButtonToggle::NewSequence() const {
+    SequencePtr sequence;
+    if (auto* engine = GetEngine())
+        sequence = engine->tweens().CreateSequence();
+    else
+        sequence = std::make_shared<platform::tween::Sequence>();
+    sequence->SetId(kSequenceId);
+    return sequence;
+}
+
+SequencePtr ButtonToggle::ShowPressedAnimation(float duration) {
+    (void)duration;
+    return NewSequence();
+}
+
+SequencePtr ButtonToggle::ShowSelectedAnimation(float d) {
+    auto sequence = NewSequence();
+    auto* engine = GetEngine();
+    if (!engine) return sequence;
+    auto& tweens = engine->tweens();
+    sequence->InsertCallback(0, [background = _background, sprite = _expandedBackground] {
+        if (const auto image = background.Get()) image->sprite = sprite;
+    });
+    if (const auto element = _element.Get()) {
+        auto size = platform::ui::TweenPreferredSize(tweens, *element, _expandedSize, d);
+        size->SetEase(Ease::OutQuad);
+        sequence->Insert(0, size);
+    }
+    if (const auto background = _background.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, _expandedBackgroundColor, d));
+    if (const auto label = _label.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, _expandedLabelColor, d));
+    if (const auto icon = _icon.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, _expandedLabelColor, d));
+    if (const auto group = _nameGroup.Get())
+        sequence->Insert(0.75f * d, platform::ui::TweenAlpha(tweens, *group, 1, 0.25f * d));
+    return sequence;
+}
+
+SequencePtr ButtonToggle::ShowDeselectedAnimation(float d) {
+    auto sequence = NewSequence();
+    auto* engine = GetEngine();
+    if (!engine) return sequence;
+    auto& tweens = engine->tweens();
+    if (const auto group = _nameGroup.Get())
+        sequence->Insert(0, platform::ui::TweenAlpha(tweens, *group, 0, 0.25f * d));
+    if (const auto background = _background.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, _normalBackgroundColor, d));
+    if (const auto label = _label.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, _normalLabelColor, d));
+    if (const auto icon = _icon.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, _normalLabelColor, d));
+    if (const auto element = _element.Get()) {
+        auto size = platform::ui::TweenPreferredSize(tweens, *element, _normalSize, 0.9f * d);
+        size->SetEase(Ease::OutQuad);
+        sequence->Insert(0.1f * d, size);
+    }
+    sequence->InsertCallback(0.9f * d, [background = _background, sprite = _normalBackground] {
+        if (const auto image = background.Get()) image->sprite = sprite;
+    });
+    return sequence;
+}
+
+}  // namespace core::ui

@@ -1,0 +1,18 @@
+#include "core/ui/DIUIInstaller.h"
+
+#include "core/ui/UISystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::ui {
+
+void DIUIInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto system = uiSystem.Get();
+    if (!system) {
+        platform::Log::Error("#UI# DIUIInstaller has no UI system to bind");
+        return;
+    }
+    container.Bind<UISystem>().FromInstance(system);
+}
+
+}  // namespace core::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ButtonBase.h"
+
+namespace core::ui {
+
+// A tab: a button that selects itself when clicked (not again while selected), fading its selected
+// area in and its other area out while it widens. Its events carry the tab.
+class TabButton : public platform::Cloneable<TabButton, ButtonBase> {
+  public:
+    using Event = platform::ui::UiEvent<TabButton&>;
+
+    Event onSelected;
+    Event onDeselected;
+    platform::Ref<platform::ui::CanvasGroup> _nonSelectedArea;
+    platform::Ref<platform::ui::CanvasGroup> _selectedArea;
+    platform::Ref<platform::ui::CanvasGroup> _resizableArea;
+    float _nonSelectedWidth = 0;
+    float _selectedWidth = 0;
+    bool IsSelected = false;
+    bool IsTransitioning = false;
+
+    void Select();
+    void Deselect();
+    platform::tween::SequencePtr ShowSelected();
+    platform::tween::SequencePtr ShowDeselected();
+
+    void RemapReferences(const platform::ObjectRemap& remap) override;
+    std::string TypeName() const override { return "TabButton"; }
+
+  protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void OnClickDetected() override;
+
+  private:
+    platform::tween::SequencePtr ShowTransition(const platform::Ref<platform::ui::CanvasGroup>& fadeIn,
+                                                const platform::Ref<platform::ui::CanvasGroup>& fadeOut,
+                                                float fromWidth, float toWidth);
+
+    platform::tween::SequencePtr _sequence;
+};
+
+}  // namespace core::ui

@@ -1,0 +1,66 @@
+#include "core/ui/TabButtonsGroup.h"
+
+#include "core/ui/TabButton.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/TweenManager.h"
+
+namespace core::ui {
+
+void TabButtonsGroup::Initialize() {
+    _buttons = GetComponentsInChildren<TabButton>(true);
+    onTabSelected.RemoveAllListeners();
+    const auto self = platform::RefTo<TabButtonsGroup>(*this);
+    for (const auto& button : _buttons) {
+        const auto tab = button.Get();
+        if (!tab) continue;
+        tab->Initialize();
+        tab->onSelected.AddListener(this, [self](TabButton& selected) {
+            if (const auto group = self.Get()) group->OnTabSelected(selected);
+        });
+    }
+    Select(0);
+}
+
+void TabButtonsGroup::Dispose() {
+    for (const auto& button : _buttons) {
+        if (const auto tab = button.Get()) tab->Dispose();
+    }
+}
+
+void TabButtonsGroup::Select(int index) {
+    if (index < 0 || index >= static_cast<int>(_buttons.size())) return;
+    if (const auto tab = _buttons[index].Get()) tab->Select();
+}
+
+int TabButtonsGroup::FindIndex(const TabButton& tabButton) const {
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        if (_buttons[i].Get().get() == &tabButton) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TabButtonsGroup::OnTabSelected(TabButton& tab) {
+    auto* engine = GetEngine();
+    if (engine) {
+        auto sequence = engine->tweens().CreateSequence();
+        const platform::Ref<TabButton> selected = platform::RefTo<TabButton>(tab);
+        auto others = [buttons = _buttons, selected](auto&& action) {
+            for (const auto& button : buttons) {
+                const auto other = button.Get();
+                if (other && other != selected.Get()) action(*other);
+            }
+        };
+        sequence->AppendCallback([others] {
+            others([](TabButton& other) {
+                other.SetInteractable(false);
+                if (other.IsSelected) other.Deselect();
+            });
+        });
+        sequence->AppendInterval(kSwitchBlock);
+        sequence->AppendCallback([others] { others([](TabButton& other) { other.SetInteractable(true); }); });
+    }
+    SelectedTabButtonIndex = FindIndex(tab);
+    if (SelectedTabButtonIndex != -1) onTabSelected.Invoke(SelectedTabButtonIndex);
+}
+
+}  // namespace core::ui

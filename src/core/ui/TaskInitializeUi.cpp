@@ -1,0 +1,21 @@
+#include "core/ui/TaskInitializeUi.h"
+
+#include "core/ui/UISystem.h"
+#include "platform/log/Log.h"
+
+namespace core::ui {
+
+void TaskInitializeUi::DoStart() {
+    if (const auto system = _uiSystem.Get())
+        system->Initialize();
+    else
+        platform::Log::Error("#UI# TaskInitializeUi " + ToString() + " has no UI system to initialise");
+    Complete();
+}
+
+void TaskInitializeUi::RemapReferences(const platform::ObjectRemap& remap) {
+    Task::RemapReferences(remap);
+    remap.Remap(_uiSystem);
+}
+
+}  // namespace core::ui

@@ -1,0 +1,331 @@
+#include "core/ui/UISystem.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/ui/FilteredInputModule.h"
+#include "core/ui/InputConstants.h"
+#include "core/ui/Menu.h"
+#include "core/ui/UIConstants.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/RectTransform.h"
+
+namespace core::ui {
+
+using platform::Log;
+using platform::Ref;
+using platform::tween::SequencePtr;
+
+namespace {
+
+std::string TextOf(platform::Vector2 value) {
+    std::ostringstream text;
+    text << "(" << value.x << ", " << value.y << ")";
+    return text.str();
+}
+
+std::string TextOf(const platform::Rect& rect) {
+    std::ostringstream text;
+    text << "(x:" << rect.x << ", y:" << rect.y << ", width:" << rect.width << ", height:" << rect.height
+         << ")";
+    return text.str();
+}
+
+}  // namespace
+
+void UISystem::RemapReferences(const platform::ObjectRemap& remap) {
+    remap.Remap(_uiContainer);
+    remap.Remap(_menusContainer);
+    remap.Remap(_topBarRect);
+    remap.Remap(_mainMenu);
+}
+
+void UISystem::Inject(platform::DiContainer& container) {
+    if (const auto module = container.TryResolve<FilteredInputModule>())
+        InjectDependencies(Ref<FilteredInputModule>(module));
+}
+
+SequencePtr UISystem::NewSequence() const {
+    if (auto* engine = GetEngine()) return engine->tweens().CreateSequence();
+    Log::Error("#UI# UISystem is not in a scene; its transitions cannot play");
+    return std::make_shared<platform::tween::Sequence>();
+}
+
+bool UISystem::StackContains(const Menu& menu) const {
+    return std::any_of(_menusStack.begin(), _menusStack.end(),
+                       [&menu](const Ref<Menu>& entry) { return entry.Get().get() == &menu; });
+}
+
+void UISystem::SetFilter(bool locked) {
+    const auto module = InputModule.Get();
+    if (!module) return;
+    if (locked)
+        module->clickableObject = InputConstants::LOCK_ALL_FILTER;
+    else
+        module->clickableObject = InputConstants::NO_FILTER;
+}
+
+void UISystem::GainFocus(Menu& menu) {
+    menu.HasFocus = true;
+    menu.SubscribeToEvents();
+    menu.GainFocusInternal();
+}
+
+void UISystem::LoseFocus(Menu& menu) {
+    menu.HasFocus = false;
+    menu.UnSubscribeToEvents();
+    menu.LoseFocusInternal();
+}
+
+void UISystem::Initialize() {
+    _menusStack.clear();
+    AdjustForNotch();
+    InitializeInternal();
+    if (const auto main = _mainMenu.Get()) {
+        main->Initialize();
+        main->HideInstantly();
+    } else {
+        Log::Error("#UI# UISystem has no main menu");
+    }
+}
+
+void UISystem::Dispose() {
+    DisposeInternal();
+    _menusStack.clear();
+}
+
+SequencePtr UISystem::ShowMenu(const Ref<Menu>& menuRef) {
+    auto sequence = NewSequence();
+    const auto menu = menuRef.Get();
+    if (!menu) {
+        sequence->AppendCallback([] { Log::Error("#UI# No menu to show"); });
+        return sequence;
+    }
+    if (StackContains(*menu) || menu->IsVisible) {
+        sequence->AppendCallback(
+            [] { Log::Info("#UI# Menu is already somewhere in the menus stack. It can't be shown again."); });
+        return sequence;
+    }
+    if (menu->IsTransitioning) {
+        sequence->AppendCallback([] {
+            Log::Info(
+                "#UI# Menu is transitioning. The show commands will be ignored to not break the animations.");
+        });
+        return sequence;
+    }
+    const auto previousTop = _topMostMenu.Get();
+    const int sortOrder = previousTop ? previousTop->SortingOrder() + 1 : _menusInitialSortOrder;
+    _menusStack.push_back(menuRef);
+    _topMostMenu = menuRef;
+    Log::Info("#UI# Added menu " + menu->TextForm() + " into the menus stack.");
+    SetFilter(true);
+
+    const auto self = platform::RefTo<UISystem>(*this);
+    sequence->AppendCallback([self, menuRef, previous = Ref<Menu>(previousTop), sortOrder] {
+        const auto system = self.Get();
+        const auto shown = menuRef.Get();
+        if (!system || !shown) return;
+        if (const auto covered = previous.Get()) LoseFocus(*covered);
+        if (const auto object = shown->gameObject()) object->SetActive(true);
+        shown->ChangeSortOrder(UIConstants::UI_SORT_ORDER_LAYER, sortOrder);
+        system->OnMenuShowStarted(*shown);
+    });
+    if (auto animation = menu->Show()) sequence->Append(animation);
+    sequence->AppendCallback([self, menuRef] {
+        const auto system = self.Get();
+        const auto shown = menuRef.Get();
+        if (!system || !shown) return;
+        shown->onCloseButtonClicked.AddListener(system.get(), [self](Menu& closing) {
+            if (const auto owner = self.Get()) owner->OnMenuCloseButtonClicked(closing);
+        });
+        GainFocus(*shown);
+        system->SetFilter(false);
+        system->OnMenuShowFinished(*shown);
+    });
+    return sequence;
+}
+
+SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
+    auto sequence = NewSequence();
+    const auto menu = menuRef.Get();
+    if (!menu) {
+        sequence->AppendCallback([] { Log::Error("#UI# No menu to hide"); });
+        return sequence;
+    }
+    const bool onStack = StackContains(*menu);
+    const bool isTop = _topMostMenu.Get() == menu;
+    const std::string text = menu->TextForm();
+    if (!onStack) {
+        sequence->AppendCallback([text] {
+            Log::Error("#UI# Menu " + text + " is not on the menus stack. Ignoring the hide command.");
+        });
+        return sequence;
+    }
+    if (menu->IsTransitioning) {
+        sequence->AppendCallback([text] {
+            Log::Error("#UI# Menu " + text +
+                       " is transitioning. Ignoring hide command to avoid breaking the animations.");
+        });
+        return sequence;
+    }
+    if (!isTop) {
+        sequence->AppendCallback([text] {
+            Log::Error(
+                "#UI# Menu " + text +
+                " is not the top most menu. Ignoring hide command. You should close menus in order from top "
+                "to bottom.");
+        });
+        return sequence;
+    }
+    SetFilter(true);
+    const auto popped = _menusStack.back();
+    _menusStack.pop_back();
+    Log::Info("#UI# Removed menu " + (popped ? popped->TextForm() : text) + " from the menus stack");
+    const Ref<Menu> newTop = _menusStack.empty() ? Ref<Menu>() : _menusStack.back();
+
+    const auto self = platform::RefTo<UISystem>(*this);
+    sequence->AppendCallback([self, menuRef] {
+        const auto system = self.Get();
+        const auto hidden = menuRef.Get();
+        if (!system || !hidden) return;
+        hidden->onCloseButtonClicked.RemoveListener(system.get());
+        LoseFocus(*hidden);
+        system->OnMenuHideStarted(*hidden);
+    });
+    if (auto animation = menu->Hide()) sequence->Append(animation);
+    sequence->AppendCallback([self, menuRef] {
+        const auto system = self.Get();
+        const auto hidden = menuRef.Get();
+        if (!system || !hidden) return;
+        system->OnMenuHideFinished(*hidden);
+        if (const auto object = hidden->gameObject()) object->SetActive(false);
+        system->SetFilter(false);
+    });
+    _topMostMenu = newTop;
+    if (newTop) {
+        sequence->AppendCallback([newTop] {
+            if (const auto top = newTop.Get()) GainFocus(*top);
+        });
+    }
+    return sequence;
+}
+
+void UISystem::HideTopMostMenu() {
+    if (_topMostMenu) (void)HideMenu(_topMostMenu);
+}
+
+void UISystem::OnMenuCloseButtonClicked(Menu& menu) {
+    if (_topMostMenu.Get().get() != &menu) {
+        Log::Error("#UI# Received close button event from a menu that's not at the top. Ignoring it.");
+        return;
+    }
+    Log::Info("#UI# Received close button event from the top most menu. Hiding it.");
+    HideTopMostMenu();
+}
+
+void UISystem::ShowMainMenu(std::function<void()> onFinished) {
+    const auto main = _mainMenu.Get();
+    if (!main) {
+        Log::Error("#UI# UISystem has no main menu to show");
+        return;
+    }
+    if (main->IsVisible) {
+        if (onFinished) onFinished();
+        return;
+    }
+    main->Show()->OnComplete([menuRef = _mainMenu, onFinished = std::move(onFinished)] {
+        if (const auto shown = menuRef.Get()) GainFocus(*shown);
+        if (onFinished) onFinished();
+    });
+}
+
+void UISystem::HideMainMenu(std::function<void()> onFinished) {
+    const auto main = _mainMenu.Get();
+    if (!main) {
+        Log::Error("#UI# UISystem has no main menu to hide");
+        return;
+    }
+    LoseFocus(*main);
+    main->Hide()->OnComplete([onFinished = std::move(onFinished)] {
+        if (onFinished) onFinished();
+    });
+}
+
+void UISystem::Tick(float deltaTime) {
+    if (const auto* engine = GetEngine(); engine && engine->input().GetKeyDown(platform::KeyCode::Escape)) {
+        const auto module = InputModule.Get();
+        const bool filterAllowsBack = !module || !module->clickableObject ||
+                                      module->clickableObject->empty() ||
+                                      *module->clickableObject == InputConstants::BACK_BUTTON_NAME;
+        if (filterAllowsBack) {
+            if (const auto top = _topMostMenu.Get()) top->OnAndroidBackButtonClicked();
+        }
+    }
+    if (const auto main = _mainMenu.Get(); main && main->IsVisible) main->Tick(deltaTime);
+    if (const auto top = _topMostMenu.Get(); top && top->IsVisible) top->Tick(deltaTime);
+    TickInternal(deltaTime);
+}
+
+void UISystem::AdjustForNotch() {
+    const auto* engine = GetEngine();
+    const bool notch = engine && (IsEditorIphoneXResolution(*engine) || HasLargeSafeAreaAtTop(*engine));
+    platform::Vector2 headerOffset;
+    platform::Vector2 menusOffset;
+    float extraHeight = 0;
+    if (notch) {
+        Log::Info("#UI# Adjusting UI for notch device.");
+    } else {
+        Log::Info("#UI# Adjusting ui for non-notch device.");
+        headerOffset = {0, 80};
+        menusOffset = {0, 40};
+        extraHeight = 80;
+    }
+    Log::Info("#UI# Applying header offset " + TextOf(headerOffset));
+    if (const auto header = _topBarRect.Get()) header->anchoredPosition = headerOffset;
+    Log::Info("#UI# Applying menus offset " + TextOf(menusOffset));
+    const auto menus = _menusContainer.Get();
+    if (menus) menus->anchoredPosition = menusOffset;
+    const auto root = _uiContainer.Get();
+    if (menus && root)
+        menus->SetSizeWithCurrentAnchors(platform::ui::Axis::Vertical, extraHeight + root->size().y);
+}
+
+bool UISystem::HasNotch(const platform::Engine& engine) {
+    return IsEditorIphoneXResolution(engine) || HasLargeSafeAreaAtTop(engine);
+}
+
+bool UISystem::HasLargeSafeAreaAtTop(const platform::Engine& engine) {
+    const auto& screen = engine.screen();
+    const platform::Rect full(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
+    Log::Info("#UI# Detected full rect as " + TextOf(full) + ". Safe area is " + TextOf(screen.safeArea));
+    return static_cast<float>(screen.height) - screen.safeArea.height >
+           static_cast<float>(screen.height) * 0.05f;
+}
+
+bool UISystem::IsEditorIphoneXResolution(const platform::Engine& engine) {
+    if (!engine.application().build().isEditor) return false;
+    return IsScreenIphoneXResolution(engine);
+}
+
+bool UISystem::IsScreenIphoneXResolution(const platform::Engine& engine) {
+    const auto& screen = engine.screen();
+    if (screen.height == 0) return false;
+    // The quotient in single precision, compared in double precision.
+    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    return static_cast<double>(ratio) <= 0.4621;
+}
+
+float UISystem::CalculateSafeResolutionVerticalDelta(const platform::Engine& engine) {
+    return static_cast<float>(engine.screen().height) - engine.screen().safeArea.height;
+}
+
+float UISystem::CalculateSafeResolutionHorizontalDelta(const platform::Engine& engine) {
+    return static_cast<float>(engine.screen().width) - engine.screen().safeArea.width;
+}
+
+}  // namespace core::ui

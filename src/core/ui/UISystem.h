@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/tween/Sequence.h"
+
+namespace platform {
+class Engine;
+namespace ui {
+class RectTransform;
+}
+}  // namespace platform
+
+namespace core::ui {
+
+class FilteredInputModule;
+class Menu;
+
+// The root of a scene's interface: the main menu (under everything, never stacked), a stack of menus
+// and popups above it, and the scene's input filter, which holds every click while a menu animates.
+// The top-most menu gets the back key; the main menu and the top-most menu are ticked; each menu shown
+// draws one sort order above the one under it; the header and the menus area move for devices without
+// a notch.
+//
+// ShowMenu and HideMenu change the stack at once and return the sequence of the transition, which plays
+// whether or not the caller nests it. Refusals are delivered as callbacks of that sequence, so they log
+// when it runs. The lock is not counted: of two overlapping transitions, the first to end unlocks.
+class UISystem : public platform::Cloneable<UISystem> {
+  public:
+    int _menusInitialSortOrder = 100;
+    platform::Ref<platform::ui::RectTransform> _uiContainer;
+    platform::Ref<platform::ui::RectTransform> _menusContainer;
+    platform::Ref<platform::ui::RectTransform> _topBarRect;
+    platform::Ref<Menu> _mainMenu;
+
+    void Initialize();
+    void Dispose();
+    void Tick(float deltaTime);
+
+    platform::tween::SequencePtr ShowMenu(const platform::Ref<Menu>& menu);
+    platform::tween::SequencePtr HideMenu(const platform::Ref<Menu>& menu);
+    void HideTopMostMenu();
+    void ShowMainMenu(std::function<void()> onFinished = {});
+    void HideMainMenu(std::function<void()> onFinished = {});
+    void OnMenuCloseButtonClicked(Menu& menu);
+
+    void InjectDependencies(const platform::Ref<FilteredInputModule>& inputModule) {
+        InputModule = inputModule;
+    }
+    void Inject(platform::DiContainer& container) override;
+
+    // Device screen queries.
+    static bool HasNotch(const platform::Engine& engine);
+    static bool HasLargeSafeAreaAtTop(const platform::Engine& engine);
+    static bool IsEditorIphoneXResolution(const platform::Engine& engine);
+    static bool IsScreenIphoneXResolution(const platform::Engine& engine);
+    static bool IsIphoneXResolution(const platform::Engine& engine) {
+        return IsEditorIphoneXResolution(engine);
+    }
+    static float CalculateSafeResolutionVerticalDelta(const platform::Engine& engine);
+    static float CalculateSafeResolutionHorizontalDelta(const platform::Engine& engine);
+
+    const std::vector<platform::Ref<Menu>>& menusStack() const { return _menusStack; }
+    const platform::Ref<Menu>& topMostMenu() const { return _topMostMenu; }
+
+    void RemapReferences(const platform::ObjectRemap& remap) override;
+    std::string TypeName() const override { return "UISystem"; }
+
+    platform::Ref<FilteredInputModule> InputModule;
+
+  protected:
+    virtual void AdjustForNotch();
+    virtual void InitializeInternal() {}
+    virtual void DisposeInternal() {}
+    virtual void TickInternal(float deltaTime) { (void)deltaTime; }
+    virtual void OnMenuShowStarted(Menu& menu) { (void)menu; }
+    virtual void OnMenuShowFinished(Menu& menu) { (void)menu; }
+    virtual void OnMenuHideStarted(Menu& menu) { (void)menu; }
+    virtual void OnMenuHideFinished(Menu& menu) { (void)menu; }
+
+    // Top last pushed.
+    std::vector<platform::Ref<Menu>> _menusStack;
+    platform::Ref<Menu> _topMostMenu;
+
+  private:
+    platform::tween::SequencePtr NewSequence() const;
+    bool StackContains(const Menu& menu) const;
+    void SetFilter(bool locked);
+    static void GainFocus(Menu& menu);
+    static void LoseFocus(Menu& menu);
+};
+
+}  // namespace core::ui
