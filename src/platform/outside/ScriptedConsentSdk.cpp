@@ -15,7 +15,7 @@ void AnswerAll(std::vector<IConsentSdk::Answer>& waiting, const std::optional<Co
 }  // namespace
 
 ConsentStatus ScriptedConsentSdk::GetConsentStatus() const {
-    log.Add("getConsentStatus");
+    ++statusReads;
     return status;
 }
 

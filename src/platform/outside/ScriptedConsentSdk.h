@@ -9,8 +9,8 @@
 namespace platform::outside {
 
 // Stand-in for the consent service: answers the status it is given and records every request. An info
-// update waits until AnswerInfoUpdate (or answers at once when `updateAnswersAtOnce`); the form answers at
-// once when it is not required, else it stays shown until DismissForm.
+// update answers at once, or, with `updateAnswersAtOnce` off, waits until AnswerInfoUpdate; the form
+// answers at once when it is not required, else it stays shown until DismissForm.
 class ScriptedConsentSdk final : public IConsentSdk {
   public:
     [[nodiscard]] ConsentStatus GetConsentStatus() const override;
@@ -26,12 +26,13 @@ class ScriptedConsentSdk final : public IConsentSdk {
     [[nodiscard]] int WaitingUpdates() const { return static_cast<int>(waitingUpdates_.size()); }
 
     ConsentStatus status = ConsentStatus::Unknown;
-    bool updateAnswersAtOnce = false;
+    bool updateAnswersAtOnce = true;
     std::optional<ConsentError> updateError;
     bool formRequired = false;
     std::optional<ConsentError> formError;
-    // Status reads are recorded too, so it is mutable.
-    mutable SdkCallLog log;
+    SdkCallLog log;
+    // Status reads are counted, not logged: the analytics read it for every event.
+    mutable int statusReads = 0;
 
   private:
     std::vector<Answer> waitingUpdates_;

@@ -29,6 +29,7 @@ struct ConsentRig {
     std::shared_ptr<TaskConsentForm> task;
 
     ConsentRig() {
+        consent->updateAnswersAtOnce = false;  // the tests answer
         container.Bind<outside::IConsentSdk>().FromInstance(consent);
         container.Bind<outside::IAdsIntegrationSdk>().FromInstance(ads);
         const auto component =

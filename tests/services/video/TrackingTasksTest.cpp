@@ -49,7 +49,7 @@ TEST(TaskIDFATracking, ReadsTheConsentStatusAndCompletes) {
     const auto task = rig.NewTask<TaskIDFATracking>();
     task->TryStart();
     EXPECT_TRUE(task->IsCompleted());
-    EXPECT_EQ(rig.consent->log.Texts(), std::vector<std::string>{"getConsentStatus"});
+    EXPECT_EQ(rig.consent->statusReads, 1);
 }
 
 TEST(TaskIDFATracking, ATrackingAnswerCompletesWithOrWithoutTheMenu) {
