@@ -5,6 +5,7 @@
 #include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
+#include "services/StartupComponents.h"
 #include "services/analytics/AttributionResolveInstaller.h"
 #include "services/analytics/AttributionResolveSystem.h"
 #include "services/analytics/DIAnalyticsControllerInstaller.h"
@@ -97,6 +98,7 @@ void RegisterServicesComponents(platform::ComponentRegistry& registry) {
             menu._background = object("background");
             menu._content = object("content");
         });
+    RegisterStartupComponents(registry);
 }
 
 }  // namespace services

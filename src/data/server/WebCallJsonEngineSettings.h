@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace data::server {
@@ -10,6 +11,9 @@ struct WebCallJsonEngineSettings {
     float ReceiveDelay = 0.0f;
     bool ForceCallReply = false;
     std::string ForcedCallReplyContent = "NO_CONTENT";
+
+    // Members under the field names; bad members keep their defaults.
+    [[nodiscard]] static WebCallJsonEngineSettings FromJson(const nlohmann::ordered_json& document);
 };
 
 }  // namespace data::server

@@ -1,6 +1,7 @@
 #include "platform/outside/DIOutsideServicesInstaller.h"
 
 #include "platform/di/DiContainer.h"
+#include "platform/outside/RecordingAdsIntegrationSdk.h"
 #include "platform/outside/RecordingAttributionSdk.h"
 #include "platform/outside/RecordingMessagingAnalyticsSdk.h"
 #include "platform/outside/RecordingProductAnalyticsSdk.h"
@@ -21,6 +22,7 @@ void DIOutsideServicesInstaller::InstallBindings(DiContainer& container) {
     container.BindInterfacesAndSelfTo<ScriptedGamesServiceSdk, IGamesServiceSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<ScriptedSocialPlatformSdk, ISocialPlatformSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<ScriptedAchievementsSdk, IAchievementsSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<RecordingAdsIntegrationSdk, IAdsIntegrationSdk>().AsSingle();
 }
 
 }  // namespace platform::outside

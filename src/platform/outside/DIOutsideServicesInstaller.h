@@ -7,8 +7,9 @@
 
 namespace platform::outside {
 
-// Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements) as
-// single instances under their interfaces and their own types, so tests and tools can read what they got.
+// Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements, the
+// ad SDKs' set-up) as single instances under their interfaces and their own types, so tests and tools can
+// read what they got.
 class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>, public Installer {
   public:
     void InstallBindings(DiContainer& container) override;

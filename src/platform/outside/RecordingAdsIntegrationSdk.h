@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/outside/IAdsIntegrationSdk.h"
+#include "platform/outside/SdkCallLog.h"
+
+namespace platform::outside {
+
+// Stand-in for the ad SDKs' set-up: records every call.
+class RecordingAdsIntegrationSdk final : public IAdsIntegrationSdk {
+  public:
+    void SetRaiseAdEventsOnMainThread(bool onMainThread) override {
+        log.Add("raiseAdEventsOnMainThread", {{"enabled", onMainThread ? "true" : "false"}});
+    }
+    void InitializeMainThreadExecutor() override { log.Add("initializeMainThreadExecutor"); }
+    void ValidateIntegration() override { log.Add("validateIntegration"); }
+
+    SdkCallLog log;
+};
+
+}  // namespace platform::outside

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace services {
+
+// Registers the start-up tasks around consent, tracking, analytics and the splash family
+// (TaskConsentForm, TaskIDFATracking, TaskTrackAppLaunch, TaskInitAnalytics, TaskInitControllers,
+// TaskInitRegionChat, TaskTestAdNetworkIntegration, TaskLoadBundles), the ConsentErrorPopup and the small
+// installers DebugSettings and DICharacterServiceInstaller under their type names.
+void RegisterStartupComponents(platform::ComponentRegistry& registry);
+
+}  // namespace services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace core::analytics_events {
+class IAnalyticsProvider;
+}
+
+namespace services::analytics {
+
+// Start-up task, once per application run: initialises the analytics fan-out and completes. For as long as
+// the task's component lives, every return from a pause resumes the analytics.
+class TaskInitAnalytics : public platform::Cloneable<TaskInitAnalytics, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    void OnApplicationPause(bool paused) override;
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskInitAnalytics"; }
+
+  private:
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;
+};
+
+}  // namespace services::analytics

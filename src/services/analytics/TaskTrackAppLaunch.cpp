@@ -1,0 +1,44 @@
+#include "services/analytics/TaskTrackAppLaunch.h"
+
+#include <map>
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "data/account/UserModel.h"
+#include "data/gamedata/IGameStaticModel.h"
+#include "platform/di/DiContainer.h"
+#include "services/analytics/AttributionAnalyticsProvider.h"
+
+namespace services::analytics {
+
+void TaskTrackAppLaunch::Inject(platform::DiContainer& container) {
+    Task::Inject(container);
+    _analyticsController = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    _gameStaticModel = container.TryResolve<data::gamedata::IGameStaticModel>();
+    userModel_ = container.TryResolve<data::account::UserModel>();
+    attributionProvider_ = container.TryResolve<AttributionAnalyticsProvider>();
+}
+
+void TaskTrackAppLaunch::DoStart() {
+    if (_analyticsController && _gameStaticModel)
+        _analyticsController->SetUserId(_gameStaticModel->LocalUserId());
+    if (userModel_ && userModel_->isfirstSessionOfDay && attributionProvider_)
+        (void)attributionProvider_->SendEvent(BuildSessionEvent());
+    Complete();
+}
+
+core::analytics_events::DesignEvent TaskTrackAppLaunch::BuildSessionEvent() const {
+    std::map<std::string, std::string> amounts;
+    if (_gameStaticModel) {
+        for (const auto& id : _gameStaticModel->Resources()) {
+            int amount = 0;
+            if (userModel_) {
+                const auto held = userModel_->resources.find(id);
+                if (held != userModel_->resources.end()) amount = held->second.Value();
+            }
+            amounts[id] = std::to_string(amount);
+        }
+    }
+    return core::analytics_events::DesignEvent(kSessionEventName, std::move(amounts), std::nullopt, 0.0f);
+}
+
+}  // namespace services::analytics

@@ -1,0 +1,29 @@
+#include "services/consent/ConsentErrorPopup.h"
+
+#include "platform/objects/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace services::consent {
+
+void ConsentErrorPopup::OnEnable() {
+    if (const auto button = _closeButton.Get()) button->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ConsentErrorPopup::OnDisable() {
+    if (const auto button = _closeButton.Get()) button->onClick.RemoveListener(this);
+}
+
+void ConsentErrorPopup::OnClick() {
+    if (OnCloseButton) OnCloseButton();
+}
+
+void ConsentErrorPopup::SetActive(bool active) {
+    if (const auto object = gameObject().Get()) object->SetActive(active);
+}
+
+void ConsentErrorPopup::ShowWithMessage(const std::string& text) {
+    if (const auto label = _label.Get()) label->text = text;
+}
+
+}  // namespace services::consent

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+
+namespace platform::ui {
+class Button;
+class Text;
+}  // namespace platform::ui
+
+namespace services::consent {
+
+// A popup for a consent failure: a message and a close button. While enabled it listens to the close
+// button, whose click runs OnCloseButton when set. Nothing in the game shows it yet.
+class ConsentErrorPopup : public platform::Cloneable<ConsentErrorPopup> {
+  public:
+    platform::Ref<platform::ui::Text> _label;
+    platform::Ref<platform::ui::Button> _closeButton;
+    std::function<void()> OnCloseButton;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnClick();
+    void SetActive(bool active);
+    // Sets the message only; the popup stays as active as it was.
+    void ShowWithMessage(const std::string& text);
+
+    [[nodiscard]] std::string TypeName() const override { return "ConsentErrorPopup"; }
+};
+
+}  // namespace services::consent

@@ -1,0 +1,36 @@
+#include "services/video/TaskIDFATracking.h"
+
+#include "data/server/CallFactory.h"
+#include "platform/di/DiContainer.h"
+#include "platform/outside/IConsentSdk.h"
+#include "services/video/CallAdvertisingTrackingRequest.h"
+#include "services/video/IdfaSystem.h"
+
+namespace services::video {
+
+void TaskIDFATracking::Inject(platform::DiContainer& container) {
+    Task::Inject(container);
+    _idfaSystem = container.TryResolve<IdfaSystem>();
+    _callFactory = container.TryResolve<data::server::CallFactory>();
+    consent_ = container.TryResolve<platform::outside::IConsentSdk>();
+}
+
+void TaskIDFATracking::DoStart() {
+    if (consent_) (void)consent_->GetConsentStatus();
+    Complete();
+}
+
+void TaskIDFATracking::OnServerResponsed(const CallAdvertisingTrackingRequest& call) {
+    if (!call.isEnabled || !_idfaSystem) {
+        Complete();
+        return;
+    }
+    const auto self = platform::RefTo<TaskIDFATracking>(*this);
+    _idfaSystem->ShowMenu(call.showPrevious, [self] {
+        if (const auto task = self.Get()) task->OnEnd();
+    });
+}
+
+void TaskIDFATracking::OnEnd() { Complete(); }
+
+}  // namespace services::video

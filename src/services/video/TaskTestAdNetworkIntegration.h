@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+
+namespace platform::outside {
+class IAdsIntegrationSdk;
+}
+
+namespace services::video {
+
+// Start-up task that completes at once. PerformIntegrationTest asks the ad network's SDK to check its
+// integration; the graphs do not call it.
+class TaskTestAdNetworkIntegration
+    : public platform::Cloneable<TaskTestAdNetworkIntegration, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void PerformIntegrationTest();
+
+    [[nodiscard]] std::string TypeName() const override { return "TaskTestAdNetworkIntegration"; }
+
+  private:
+    std::shared_ptr<platform::outside::IAdsIntegrationSdk> adsSdk_;
+};
+
+}  // namespace services::video

@@ -1,0 +1,79 @@
+// The advertising start-up tasks: the tracking task's status read and its answer to the tracking request,
+// and the ad network's integration check.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
+#include "platform/outside/RecordingAdsIntegrationSdk.h"
+#include "platform/outside/ScriptedConsentSdk.h"
+#include "services/video/CallAdvertisingTrackingRequest.h"
+#include "services/video/IdfaSystem.h"
+#include "services/video/TaskIDFATracking.h"
+#include "services/video/TaskTestAdNetworkIntegration.h"
+
+namespace services::video {
+namespace {
+
+namespace outside = platform::outside;
+
+struct TrackingRig {
+    platform::Engine engine;
+    platform::DiContainer container;
+    std::shared_ptr<outside::ScriptedConsentSdk> consent = std::make_shared<outside::ScriptedConsentSdk>();
+    std::shared_ptr<outside::RecordingAdsIntegrationSdk> ads =
+        std::make_shared<outside::RecordingAdsIntegrationSdk>();
+    std::shared_ptr<IdfaSystem> idfa = std::make_shared<IdfaSystem>();
+
+    TrackingRig() {
+        container.Bind<outside::IConsentSdk>().FromInstance(consent);
+        container.Bind<outside::IAdsIntegrationSdk>().FromInstance(ads);
+        container.Bind<IdfaSystem>().FromInstance(idfa);
+    }
+
+    template <class T>
+    std::shared_ptr<T> NewTask() {
+        const auto task = engine.world().CreateGameObject(T().TypeName())->template AddComponent<T>();
+        container.Inject(task);
+        return task.Get();
+    }
+};
+
+TEST(TaskIDFATracking, ReadsTheConsentStatusAndCompletes) {
+    TrackingRig rig;
+    rig.consent->status = outside::ConsentStatus::Required;
+    const auto task = rig.NewTask<TaskIDFATracking>();
+    task->TryStart();
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_EQ(rig.consent->statusReads, 1);
+}
+
+TEST(TaskIDFATracking, ATrackingAnswerCompletesWithOrWithoutTheMenu) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        TrackingRig rig;
+        const auto task = rig.NewTask<TaskIDFATracking>();
+        CallAdvertisingTrackingRequest call;
+        call.isEnabled = enabled;
+        call.showPrevious = true;
+        task->OnServerResponsed(call);
+        EXPECT_TRUE(task->IsCompleted()) << "the menu continues at once";
+    }
+}
+
+TEST(TaskTestAdNetworkIntegration, CompletesAtOnceAndChecksOnlyWhenAsked) {
+    TrackingRig rig;
+    const auto task = rig.NewTask<TaskTestAdNetworkIntegration>();
+    task->TryStart();
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_TRUE(rig.ads->log.Calls().empty());
+    task->PerformIntegrationTest();
+    EXPECT_EQ(rig.ads->log.Texts(), std::vector<std::string>{"validateIntegration"});
+}
+
+}  // namespace
+}  // namespace services::video
