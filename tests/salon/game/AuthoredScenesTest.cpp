@@ -3,8 +3,11 @@
 // the game back to the boot scene and boot it again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "LocalGameRig.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelComponents.h"
@@ -33,22 +36,29 @@ struct NoTutorial : core::kernel::ITutorialState {
     bool IsTutorialRunning() const override { return false; }
 };
 
+// The boot scene logs in to the game's local server and saves into the rig's data folder.
 class AuthoredScenesTest : public ::testing::Test {
   protected:
     platform::LogCapture capture;
+    gametest::LocalGameRig rig;
     platform::Engine engine;
     std::shared_ptr<Kernel> kernel;
 
     void SetUp() override {
-        platform::Resources::SetRoot(SALON_ASSETS_DIR);
+        ASSERT_TRUE(rig.started);
+        engine.application().SetPersistentDataPath(rig.options.dataDir);
         core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
-        salon::game::RegisterGameComponents(engine.scenes().componentRegistry());
+        rig.connection.Registration()(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200, float delta = 1.0f / 60.0f) {
-        for (int i = 0; i < maxFrames && !done(); ++i) engine.Step(delta);
+    // The server answers in real time: each frame leaves it a millisecond.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine.Step(delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
 
