@@ -114,7 +114,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
 
     const auto boot = kernel->tasks.Get();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->tasks.size(), 6u);
+    EXPECT_EQ(boot->tasks.size(), 10u);
     RunUntil([&] { return boot->bootCompleted(); });
     EXPECT_TRUE(boot->bootCompleted());
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
@@ -132,7 +132,10 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_TRUE(gameEnter->bootCompleted());
     EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+    // A new account has no save anywhere yet.
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 2);
+    EXPECT_TRUE(capture.Contains("#Save# Local load failed. Trying to load from remote."));
+    EXPECT_TRUE(capture.Contains("Remote load failed with error NO_REMOTE_SAVE"));
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
@@ -155,8 +158,9 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
     EXPECT_TRUE(restart->isInactivityCheckDisabled());
     EXPECT_TRUE(restart->restartTasks.Get()->bootCompleted());
     EXPECT_EQ(capture.Count(platform::LogType::Error), 1) << "only the sync error line";
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 1);
-    EXPECT_TRUE(capture.ContainsSubstring("no web-call engine is bound")) << "nothing binds one yet";
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+    EXPECT_TRUE(capture.ContainsSubstring("#Save# Loaded save data from local file "))
+        << "the boot graph logs in and loads again";
 
     kernel->EnterScene(1);
     ASSERT_TRUE(RunUntil([&] { return !kernel->changingMainScene && kernel->currentScene->id == 1; }));
