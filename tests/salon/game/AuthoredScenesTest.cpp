@@ -19,14 +19,12 @@
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
-#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 
 namespace {
 

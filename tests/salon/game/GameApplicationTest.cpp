@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,11 +10,9 @@
 
 #include "LocalGameRig.h"
 #include "core/app/Application.h"
-#include "platform/assets/Resources.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 
 namespace salon::game {
 
