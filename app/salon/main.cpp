@@ -1,4 +1,5 @@
-// The game: reads the command line and runs the application until it stops.
+// The game: reads the command line, connects to its game server (a local one unless --server names
+// another) and runs the application until it stops.
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -8,7 +9,7 @@
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "platform/log/Log.h"
-#include "salon/game/GameComponents.h"
+#include "salon/game/GameServerConnection.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     platform::ConsoleLogSink console;
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    core::app::Application application(*options, salon::game::RegisterGameComponents);
+    // Declared first, so the local server outlives the game and stops after it.
+    salon::game::GameServerConnection server;
+    if (!server.Open(*options)) return 1;
+    core::app::Application application(*options, server.Registration());
     return application.Run(stopRequested);
 }

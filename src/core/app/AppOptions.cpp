@@ -17,10 +17,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 const char* Usage() {
-    return "usage: salon [--seconds N] [--data-dir DIR] [--task-logs]\n"
+    return "usage: salon [--seconds N] [--data-dir DIR] [--server URL] [--task-logs]\n"
            "  --seconds N     stop after N seconds of running\n"
            "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
            "~/.local/share/salon)\n"
+           "  --server URL    play against the game server at URL (default: start a local one)\n"
            "  --task-logs     write the task runner's log lines\n";
 }
 
@@ -49,6 +50,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             options.dataDir = args[++i];
+        } else if (arg == "--server") {
+            const std::string url = hasValue ? args[++i] : std::string();
+            const bool web = url.starts_with("http://") || url.starts_with("https://");
+            const std::size_t hostStart = url.find("//") + 2;
+            if (!web || url.size() <= hostStart || url[hostStart] == '/') {
+                error = "--server needs an http:// or https:// address, not \"" + url + "\"";
+                return std::nullopt;
+            }
+            options.server = url.ends_with('/') ? url : url + "/";
         } else if (arg == "--task-logs") {
             options.taskLogs = true;
         } else if (arg == "--help" || arg == "-h") {

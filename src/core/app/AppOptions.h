@@ -12,6 +12,9 @@ struct AppOptions {
     std::optional<double> seconds;  // --seconds N: stop after N seconds of running
     std::filesystem::path dataDir;  // --data-dir DIR: the persistent data folder
     bool taskLogs = false;          // --task-logs: turn the task runner's log lines on
+    // --server URL: the base address of a running game server (ending in "/"); none: the game starts its
+    // own local server.
+    std::optional<std::string> server;
     bool help = false;
 };
 

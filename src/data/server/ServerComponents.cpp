@@ -1,5 +1,6 @@
 #include "data/server/ServerComponents.h"
 
+#include <functional>
 #include <string>
 
 #include "core/kernel/KernelComponents.h"
@@ -10,6 +11,7 @@
 #include "data/account/UserController.h"
 #include "data/account/UserView.h"
 #include "data/server/CallGeoIp.h"
+#include "data/server/CoreServerSettings.h"
 #include "data/server/CoreServerSettingsLoader.h"
 #include "data/server/DICoreServerInstaller.h"
 #include "data/server/GenericDownloader.h"
@@ -29,6 +31,21 @@ platform::Ref<T> ResolveOne(const Json& fields, const char* key,
     const auto it = fields.find(key);
     return it == fields.end() || it->is_null() ? platform::Ref<T>()
                                                : platform::Ref<T>(resolver.Resolve<T>(*it));
+}
+
+// Runs `adjust` on each component of `typeName` after the registered configuration.
+template <class T>
+void AfterConfigure(platform::ComponentRegistry& registry, const char* typeName,
+                    std::function<void(T&)> adjust) {
+    const auto* entry = registry.Find(typeName);
+    if (!entry) return;
+    registry.Register(
+        typeName, entry->create,
+        [configure = entry->configure, adjust = std::move(adjust)](
+            platform::Component& component, const Json& fields, const platform::ReferenceResolver& resolver) {
+            if (configure) configure(component, fields, resolver);
+            if (auto* typed = dynamic_cast<T*>(&component)) adjust(*typed);
+        });
 }
 
 template <class T>
@@ -71,6 +88,19 @@ void RegisterServerComponents(platform::ComponentRegistry& registry) {
     RegisterTask<TaskStopWebCallEngine>(registry, "TaskStopWebCallEngine");
     RegisterTask<account::TaskLoginOrRegister>(registry, "TaskLoginOrRegister");
     RegisterTask<account::TaskAuthenticate>(registry, "TaskAuthenticate");
+}
+
+void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddresses& addresses) {
+    AfterConfigure<DICoreServerInstaller>(
+        registry, "DICoreServerInstaller", [addresses](DICoreServerInstaller& installer) {
+            if (!installer.settings) installer.settings = std::make_shared<CoreServerSettings>();
+            auto& settings = *installer.settings;
+            settings.serverList[settings._selectedServer] = addresses.server;
+            settings.serverList[settings._productionServer] = addresses.server;
+            settings._S3BucketURL = addresses.bucket;
+        });
+    AfterConfigure<CallGeoIp>(registry, "CallGeoIp",
+                              [addresses](CallGeoIp& geoIp) { geoIp.serviceHost = addresses.geoIp; });
 }
 
 }  // namespace data::server

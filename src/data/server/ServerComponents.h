@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/server/ServerAddresses.h"
+
 namespace platform {
 class ComponentRegistry;
 }
@@ -12,5 +14,10 @@ namespace data::server {
 // UserController ("InitialView"), UserView and DIUserControllerInstaller ("userController"); and the tasks
 // TaskStopWebCallEngine, TaskLoginOrRegister and TaskAuthenticate.
 void RegisterServerComponents(platform::ComponentRegistry& registry);
+
+// Points the registered DICoreServerInstaller and CallGeoIp at `addresses` in place of the settings assets'
+// addresses: the selected and the production server and the bucket, and the geo-IP service host. Register
+// the server components first.
+void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddresses& addresses);
 
 }  // namespace data::server

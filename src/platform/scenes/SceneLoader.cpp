@@ -438,6 +438,10 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
 
     for (const auto& root : projectRoots) survivorScene->AddRoot(root);
     for (const auto& root : sceneRoots) scene->AddRoot(root);
+    // In the world before the containers are built, so installers and injections reach the engine
+    // (GetEngine); nothing wakes before the activity refresh below.
+    for (const auto& root : projectRoots) root->Attach(world, survivorScene);
+    for (const auto& root : sceneRoots) root->Attach(world, scene);
 
     std::shared_ptr<DiContainer> application;
     if (buildProject) {
@@ -462,8 +466,6 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
         }
     }
 
-    for (const auto& root : projectRoots) root->Attach(world, survivorScene);
-    for (const auto& root : sceneRoots) root->Attach(world, scene);
     scene->loaded_ = true;
     for (const auto& root : survivors) world.DontDestroyOnLoad(*root);
     for (const auto& root : projectRoots) root->RefreshActivity();

@@ -19,6 +19,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         bool taskLogs;
         bool help;
         std::string error;  // part of the message when refused
+        std::optional<std::string> server = std::nullopt;
     };
     const std::vector<Case> cases = {
         {{}, true, std::nullopt, "", false, false, ""},
@@ -34,6 +35,25 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         {{"--data-dir"}, false, std::nullopt, "", false, false, "--data-dir needs a folder"},
         {{"--data-dir", ""}, false, std::nullopt, "", false, false, "--data-dir needs a folder"},
         {{"--fast"}, false, std::nullopt, "", false, false, "unknown option \"--fast\""},
+        {{"--server", "http://127.0.0.1:8080"},
+         true,
+         std::nullopt,
+         "",
+         false,
+         false,
+         "",
+         "http://127.0.0.1:8080/"},
+        {{"--server", "https://game.example/salon/"},
+         true,
+         std::nullopt,
+         "",
+         false,
+         false,
+         "",
+         "https://game.example/salon/"},
+        {{"--server"}, false, std::nullopt, "", false, false, "--server needs an http:// or https://"},
+        {{"--server", "127.0.0.1:8080"}, false, std::nullopt, "", false, false, "not \"127.0.0.1:8080\""},
+        {{"--server", "http://"}, false, std::nullopt, "", false, false, "not \"http://\""},
     };
     for (const auto& row : cases) {
         std::string joined;
@@ -51,6 +71,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
                   row.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(row.dataDir));
         EXPECT_EQ(options->taskLogs, row.taskLogs);
         EXPECT_EQ(options->help, row.help);
+        EXPECT_EQ(options->server, row.server);
     }
 }
 

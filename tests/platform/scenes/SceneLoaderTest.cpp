@@ -60,6 +60,8 @@ TEST_F(SceneLoaderTest, ContainerIsBuiltAndInjectsBeforeAnythingWakes) {
     EXPECT_EQ(engine.world().Find("Root")->GetComponent<Greeter>()->heard, "hello");
     EXPECT_EQ(trace, (Trace{"install:hello", "inject:Root", "inject:Keeper", "awake:Root", "awake:Keeper",
                             "initialize"}));
+    EXPECT_TRUE(engine.world().Find("Context")->GetComponent<GreetingInstaller>()->installedInTheWorld)
+        << "installers read the engine's settings while they bind";
 }
 
 TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
@@ -72,6 +74,7 @@ TEST_F(SceneLoaderTest, ProjectContextBuildsTheApplicationContainerOnce) {
     // The scene container has no greeting of its own: it resolves through the application container.
     EXPECT_EQ(engine.world().Find("BootObject")->GetComponent<Greeter>()->heard, "from the application");
     EXPECT_EQ(engine.world().Find("Application")->scene(), engine.scenes().survivorScene());
+    EXPECT_TRUE(engine.world().Find("Application")->GetComponent<GreetingInstaller>()->installedInTheWorld);
 
     engine.scenes().LoadScene("Boot");
     EXPECT_EQ(engine.scenes().applicationContainer(), application);

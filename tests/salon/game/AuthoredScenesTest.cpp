@@ -3,8 +3,11 @@
 // the game back to the boot scene and boot it again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "LocalGameRig.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelComponents.h"
@@ -16,14 +19,12 @@
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
-#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 
 namespace {
 
@@ -33,22 +34,29 @@ struct NoTutorial : core::kernel::ITutorialState {
     bool IsTutorialRunning() const override { return false; }
 };
 
+// The boot scene logs in to the game's local server and saves into the rig's data folder.
 class AuthoredScenesTest : public ::testing::Test {
   protected:
     platform::LogCapture capture;
+    gametest::LocalGameRig rig;
     platform::Engine engine;
     std::shared_ptr<Kernel> kernel;
 
     void SetUp() override {
-        platform::Resources::SetRoot(SALON_ASSETS_DIR);
+        ASSERT_TRUE(rig.started);
+        engine.application().SetPersistentDataPath(rig.options.dataDir);
         core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
-        salon::game::RegisterGameComponents(engine.scenes().componentRegistry());
+        rig.connection.Registration()(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200, float delta = 1.0f / 60.0f) {
-        for (int i = 0; i < maxFrames && !done(); ++i) engine.Step(delta);
+    // The server answers in real time: each frame leaves it a millisecond.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine.Step(delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
 
@@ -104,7 +112,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
 
     const auto boot = kernel->tasks.Get();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->tasks.size(), 6u);
+    EXPECT_EQ(boot->tasks.size(), 10u);
     RunUntil([&] { return boot->bootCompleted(); });
     EXPECT_TRUE(boot->bootCompleted());
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
@@ -122,7 +130,10 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_TRUE(gameEnter->bootCompleted());
     EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+    // A new account has no save anywhere yet.
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 2);
+    EXPECT_TRUE(capture.Contains("#Save# Local load failed. Trying to load from remote."));
+    EXPECT_TRUE(capture.Contains("Remote load failed with error NO_REMOTE_SAVE"));
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
@@ -145,8 +156,9 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
     EXPECT_TRUE(restart->isInactivityCheckDisabled());
     EXPECT_TRUE(restart->restartTasks.Get()->bootCompleted());
     EXPECT_EQ(capture.Count(platform::LogType::Error), 1) << "only the sync error line";
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 1);
-    EXPECT_TRUE(capture.ContainsSubstring("no web-call engine is bound")) << "nothing binds one yet";
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+    EXPECT_TRUE(capture.ContainsSubstring("#Save# Loaded save data from local file "))
+        << "the boot graph logs in and loads again";
 
     kernel->EnterScene(1);
     ASSERT_TRUE(RunUntil([&] { return !kernel->changingMainScene && kernel->currentScene->id == 1; }));

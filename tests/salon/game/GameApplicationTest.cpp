@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "LocalGameRig.h"
 #include "core/app/Application.h"
-#include "platform/assets/Resources.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 
 namespace salon::game {
 
@@ -20,35 +20,32 @@ using core::app::Application;
 using core::app::AppOptions;
 namespace {
 
+// The game against its local server, each test case on a data folder of its own.
 class GameApplicationTest : public ::testing::Test {
   protected:
-    GameApplicationTest() : previousRoot_(platform::Resources::Root()) {
-        platform::Resources::SetRoot(SALON_ASSETS_DIR);
-        // ctest runs test cases as parallel processes: the folder name must be unique across them.
-        folder_ = std::filesystem::temp_directory_path() / ("salon-app-" + std::to_string(::getpid()));
-        options.dataDir = folder_ / "data";
-    }
-    ~GameApplicationTest() override {
-        platform::Resources::SetRoot(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    GameApplicationTest() : options(rig.options) {}
 
-    // Frames of a 60 Hz game until the game scene is entered (or a minute of game time has passed).
+    void SetUp() override { ASSERT_TRUE(rig.started); }
+
+    Application::ComponentRegistration Components() const { return rig.connection.Registration(); }
+
+    // Frames of a 60 Hz game until the game scene is entered, at most 20 s; the local server answers in
+    // real time.
     static void RunUntilEntered(Application& application) {
-        for (int i = 0; i < 3600 && !application.gameSceneEntered(); ++i) application.Frame(1.0f / 60.0f);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!application.gameSceneEntered() && std::chrono::steady_clock::now() < deadline) {
+            application.Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     platform::LogCapture log;
+    gametest::LocalGameRig rig;
     AppOptions options;
-    std::filesystem::path folder_;
-
-  private:
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
-    Application application(options, RegisterGameComponents);
+    Application application(options, Components());
     ASSERT_TRUE(application.Boot());
     auto& scenes = application.engine().scenes();
     EXPECT_EQ(scenes.GetSceneNameByBuildIndex(0), "Boot");
@@ -71,7 +68,7 @@ TEST_F(GameApplicationTest, TaskLogsAreWrittenOnlyWhenAskedFor) {
         SCOPED_TRACE(taskLogs ? "on" : "off");
         log.Clear();
         options.taskLogs = taskLogs;
-        Application application(options, RegisterGameComponents);
+        Application application(options, Components());
         ASSERT_TRUE(application.Boot());
         RunUntilEntered(application);
         const auto& lines = log.Entries();
@@ -83,10 +80,9 @@ TEST_F(GameApplicationTest, TaskLogsAreWrittenOnlyWhenAskedFor) {
 }
 
 TEST_F(GameApplicationTest, ADataFolderThatCannotBeMadeStopsTheStartWithALine) {
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "file") << "not a folder";
-    options.dataDir = folder_ / "file" / "data";
-    Application application(options, RegisterGameComponents);
+    std::ofstream(rig.Folder() / "file") << "not a folder";
+    options.dataDir = rig.Folder() / "file" / "data";
+    Application application(options, Components());
     const std::atomic<bool> stop{false};
     EXPECT_EQ(application.Run(stop), 1);
     EXPECT_TRUE(log.ContainsSubstring("#Salon# Cannot create the data folder"));
@@ -101,7 +97,7 @@ TEST_F(GameApplicationTest, RunEndsWhenTheTimeIsUpOrAStopIsAskedAndQuits) {
     for (const auto& row : std::vector<Case>{{"no time", 0.0, false}, {"stop asked", std::nullopt, true}}) {
         SCOPED_TRACE(row.name);
         options.seconds = row.seconds;
-        Application application(options, RegisterGameComponents);
+        Application application(options, Components());
         const std::atomic<bool> stop{row.stop};
         EXPECT_EQ(application.Run(stop), 0);
         EXPECT_TRUE(application.engine().application().isQuitting());

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace data::server {
+
+// Where the client finds the game server, the static file bucket and the geo-IP service; each address ends
+// in "/".
+struct ServerAddresses {
+    std::string server;  // the base address; the entry point and ".php/" follow
+    std::string bucket;
+    std::string geoIp;  // "json.gp" follows
+};
+
+}  // namespace data::server

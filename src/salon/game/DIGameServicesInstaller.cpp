@@ -1,0 +1,32 @@
+#include "salon/game/DIGameServicesInstaller.h"
+
+#include <memory>
+
+#include "core/json/DIJsonInstaller.h"
+#include "data/account/IPlatformSignIn.h"
+#include "data/gamedata/DIGameDataInstaller.h"
+#include "framework_extras/clans/DiClanSystemInstaller.h"
+#include "platform/di/DiContainer.h"
+#include "platform/http/CurlHttpClient.h"
+#include "services/signin/IAuthenticationSystem.h"
+#include "services/signin/PlatformSignIn.h"
+
+namespace salon::game {
+
+void DIGameServicesInstaller::InstallBindings(platform::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<platform::CurlHttpClient, platform::IHttpClient>().AsSingle();
+    framework_extras::clans::DiClanSystemInstaller clans;
+    container.Install(clans);
+    core::json::DIJsonInstaller json;
+    container.Install(json);
+    container.Bind<data::account::IPlatformSignIn>()
+        .FromMethod([](platform::DiContainer& c) -> std::shared_ptr<data::account::IPlatformSignIn> {
+            return std::make_shared<services::signin::PlatformSignIn>(
+                c.TryResolve<services::signin::IAuthenticationSystem>());
+        })
+        .AsSingle();
+    data::gamedata::DIGameDataInstaller gameData;
+    container.Install(gameData);
+}
+
+}  // namespace salon::game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace salon::game {
+
+// What the server layer needs from the device and the framework, each one instance: the HTTP client (a
+// tickable, polled by the container every frame), the JSON service with the clan feature's creation
+// converter, the account layer's sign-in over the platform's authentication system, and the static and
+// dynamic game data.
+class DIGameServicesInstaller : public platform::Cloneable<DIGameServicesInstaller>,
+                                public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+    [[nodiscard]] std::string TypeName() const override { return "DIGameServicesInstaller"; }
+};
+
+}  // namespace salon::game

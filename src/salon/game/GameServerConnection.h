@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app/AppOptions.h"
+#include "core/app/Application.h"
+#include "data/server/ServerAddresses.h"
+
+namespace server {
+class LocalGameServer;
+}
+
+namespace salon::game {
+
+// The game server the game plays against: the one given with --server, or else a local game server run
+// in-process on a free loopback port, its database in the "server" folder of the persistent data folder
+// and its request log in "server.log" there. The local server stops with Close or the destructor.
+class GameServerConnection {
+  public:
+    static constexpr const char* kLocalServerFolder = "server";
+    static constexpr const char* kLocalServerLog = "server.log";
+    // The local server's settings, under the assets root.
+    static constexpr const char* kLocalServerSettings = "local_server/ServerSettings.json";
+
+    GameServerConnection();
+    ~GameServerConnection();
+    GameServerConnection(const GameServerConnection&) = delete;
+    GameServerConnection& operator=(const GameServerConnection&) = delete;
+
+    // Takes the server of `options`, or starts the local one; false, with a log line, when it cannot.
+    [[nodiscard]] bool Open(const core::app::AppOptions& options);
+    void Close();
+
+    // The server, bucket and geo-IP addresses of a game server whose base address is `url`: the bucket and
+    // the geo-IP record are served from the root of the same host.
+    [[nodiscard]] static data::server::ServerAddresses AddressesOf(const std::string& url);
+
+    [[nodiscard]] const data::server::ServerAddresses& Addresses() const { return addresses_; }
+    [[nodiscard]] bool IsLocal() const { return local_ != nullptr; }
+    // The game's scene components, pointed at Addresses().
+    [[nodiscard]] core::app::Application::ComponentRegistration Registration() const;
+
+  private:
+    bool StartLocal(const std::filesystem::path& dataDir);
+
+    std::unique_ptr<server::LocalGameServer> local_;
+    data::server::ServerAddresses addresses_;
+};
+
+}  // namespace salon::game
