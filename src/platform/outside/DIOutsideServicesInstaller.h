@@ -7,7 +7,8 @@
 
 namespace platform::outside {
 
-// Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements) as
+// Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements, store,
+// ad network) as
 // single instances under their interfaces and their own types, so tests and tools can read what they got.
 class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>, public Installer {
   public:
