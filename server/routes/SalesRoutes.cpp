@@ -27,14 +27,17 @@ struct SalePurchaseRequest {
     }
 };
 
-bool Running(const storage::SaleRow& sale, std::int64_t now) { return sale.startTime <= now && now < sale.endTime; }
+bool Running(const storage::SaleRow& sale, std::int64_t now) {
+    return sale.startTime <= now && now < sale.endTime;
+}
 
 // Every sale of the document whose window runs now is assigned to the user once; a sale the user bought
 // stays bought.
 void AssignRunningSales(RouteContext& context) {
     for (const auto& [id, sale] : context.document.Tables().sales) {
         if (!sale.in_app || context.now < sale.start_date || context.now >= sale.end_date) continue;
-        context.store.AddSale(context.userId, storage::SaleRow{id, *sale.in_app, sale.start_date, sale.end_date});
+        context.store.AddSale(context.userId,
+                              storage::SaleRow{id, *sale.in_app, sale.start_date, sale.end_date});
     }
 }
 
@@ -72,14 +75,16 @@ Reply SalesPurchase(RouteContext& context) {
         if (sale.saleId == saleId) held = std::move(sale);
     }
     // Only a running sale of this user, not bought yet, sells, and only its own product.
-    if (!held || held->purchased || !Running(*held, context.now)) return Reply::Refused(ErrorCodes::SaleNotFound);
+    if (!held || held->purchased || !Running(*held, context.now))
+        return Reply::Refused(ErrorCodes::SaleNotFound);
     if (held->inApp != productId) return Reply::Refused(ErrorCodes::BadParameters);
     std::string tid;
     if (auto refused = RedeemReceipt(context, productId, request.receipt.value_or(""), tid))
         return std::move(*refused);
     context.store.SetSalePurchased(context.userId, saleId);
     auto members = PurchaseMembers(context);
-    for (auto& [key, value] : SalesMembers(context).items()) members[key] = std::move(value);
+    auto sales = SalesMembers(context);
+    for (auto& [key, value] : sales.items()) members[key] = std::move(value);
     members["tid"] = tid;
     return Reply::Ok(std::move(members));
 }

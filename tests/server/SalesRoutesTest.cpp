@@ -19,7 +19,7 @@ ServerRig::Options WithSales() {
     Json document = Json::parse(servertest::kDocument);
     document["gameData"]["inApps"]["pack"]["sku"] = "store.pack";
     document["gameData"]["sales"] = {
-        {"spring", {{"in_app", "pack"}, {"start_date", 0}, {"end_date", 4102444800}}},
+        {"spring", {{"in_app", "pack"}, {"start_date", 0}, {"end_date", 2000000000}}},
         {"past", {{"in_app", "pack"}, {"start_date", 0}, {"end_date", 1600000000}}},
         {"future", {{"in_app", "pack"}, {"start_date", 1800000000}, {"end_date", 1900000000}}}};
     ServerRig::Options options;
@@ -76,10 +76,12 @@ TEST(SalesRoutes, RunningSalesAreAssignedAndSellTheirProductOnce) {
     EXPECT_EQ(Outcome(refreshed), "1/99");
     EXPECT_EQ(refreshed["noSales"], false);
     EXPECT_EQ(refreshed["dynamicData"]["sales"],
-              (Json{{"spring", {{"id", "spring"}, {"in_app", "pack"}, {"start_time", 0}, {"end_time", 4102444800}}}}));
+              (Json{{"spring",
+                     {{"id", "spring"}, {"in_app", "pack"}, {"start_time", 0}, {"end_time", 2000000000}}}}));
 
     const auto buy = [&](const std::string& sale, const std::string& inApp, const std::string& order) {
-        return rig.Call(account, "Sales/Purchase", {{"saleId", sale}, {"inApp", inApp}, {"receipt", Receipt(order)}});
+        return rig.Call(account, "Sales/Purchase",
+                        {{"saleId", sale}, {"inApp", inApp}, {"receipt", Receipt(order)}});
     };
     EXPECT_EQ(Outcome(buy("past", "pack", "GPA.1")), "2/1302");
     EXPECT_EQ(Outcome(buy("nope", "pack", "GPA.1")), "2/1302");

@@ -22,6 +22,7 @@
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/CallSecuritySigner.h"
 #include "data/server/CallTestRig.h"
+#include "data/server/LiveModel.h"
 #include "data/server/StringCipher.h"
 #include "framework_extras/sales/DISalesInstaller.h"
 #include "platform/http/CurlHttpClient.h"
@@ -35,8 +36,8 @@ namespace {
 
 using platform::outside::ScriptedStoreSdk;
 using platform::outside::StorePurchaseFailure;
-using services::purchases::PURCHASE_RESULT;
 using servertest::Json;
+using services::purchases::PURCHASE_RESULT;
 
 constexpr const char* kSku = "store.pack";
 
@@ -44,34 +45,45 @@ constexpr const char* kSku = "store.pack";
 std::string Document() {
     Json document = Json::parse(servertest::kDocument);
     document["gameData"]["inApps"]["pack"]["sku"] = kSku;
-    document["gameData"]["sales"] = {{"spring", {{"in_app", "pack"}, {"start_date", 0}, {"end_date", 4102444800}}}};
+    document["gameData"]["sales"] = {
+        {"spring", {{"in_app", "pack"}, {"start_date", 0}, {"end_date", 2000000000}}}};
     return document.dump();
 }
 
 struct PurchaseRig {
     explicit PurchaseRig(servertest::ServerRig& server) : server(server), call(Options(server)) {
+        // Replies read the server-side state into the one live model.
+        scene
+            .BindInterfacesAndSelfTo<data::gamedata::TemplateGameDynamicModel,
+                                     data::gamedata::IGameDynamicModel>()
+            .FromMethod(data::server::MakeLiveModel<data::gamedata::TemplateGameDynamicModel,
+                                                    data::gamedata::IGameDynamicModel>)
+            .AsSingle();
         scene.Bind<data::account::UserModel>().FromInstance(user);
-        scene.Bind<data::gamedata::IGameDynamicModel>().FromInstance(
-            std::static_pointer_cast<data::gamedata::IGameDynamicModel>(dynamicData));
         scene.Bind<data::gamedata::IGameStaticModel>().FromInstance(
             std::static_pointer_cast<data::gamedata::IGameStaticModel>(staticData));
-        scene.Bind<platform::IPreferences>().FromInstance(std::static_pointer_cast<platform::IPreferences>(preferences));
+        scene.Bind<platform::IPreferences>().FromInstance(
+            std::static_pointer_cast<platform::IPreferences>(preferences));
         scene.Bind<data::calls::CallInApp::Factory>().AsSingle().NonLazy();
         scene.Bind<data::calls::CallTestTid::Factory>().AsSingle().NonLazy();
         scene.Bind<data::calls::CallPurchaseSale::Factory>().AsSingle().NonLazy();
         scene.Bind<data::calls::CallRefreshSales::Factory>().AsSingle().NonLazy();
-        scene.Bind<services::purchases::INativeInAppSystem>().FromMethod([this](platform::DiContainer&) {
-            return std::static_pointer_cast<services::purchases::INativeInAppSystem>(nativeStore.Get());
-        });
+        scene.Bind<services::purchases::INativeInAppSystem>()
+            .FromMethod([this](platform::DiContainer&) {
+                return std::static_pointer_cast<services::purchases::INativeInAppSystem>(nativeStore.Get());
+            })
+            .AsSingle();
         framework_extras::sales::DISalesInstaller sales;
         scene.Install(sales);
         auto object = call.engine.world().CreateGameObject("Store");
         nativeStore = object->AddComponent<services::purchases::NativeInAppSystemEngine>();
         inApps = object->AddComponent<services::purchases::InAppSystem>();
         scene.Finalize();
+        dynamicData = scene.Resolve<data::gamedata::TemplateGameDynamicModel>();
 
         nativeStore->SetStore(store);
-        nativeStore->SetCollaborators(nullptr, call.analytics, std::make_shared<services::purchases::InAppSettings>());
+        nativeStore->SetCollaborators(nullptr, call.analytics,
+                                      std::make_shared<services::purchases::InAppSettings>());
         services::purchases::InAppSystem::Collaborators collaborators;
         collaborators.nativeStore = nativeStore.Get();
         collaborators.analytics = call.analytics;
@@ -79,7 +91,7 @@ struct PurchaseRig {
         inApps->SetCollaborators(collaborators);
         salesSystem = scene.Resolve<services::purchases::SalesSystem>();
 
-        store->catalogue.push_back({kSku, "Pack", "Gems and coins", "$1.99", "USD", 1.99});
+        store->catalogue.emplace_back(kSku, "Pack", "Gems and coins", "$1.99", "USD", 1.99);
         nativeStore->Initialize();
         store->AnswerInitialized();
         inApps->Initialize();
@@ -102,7 +114,8 @@ struct PurchaseRig {
         const std::string passPhrase = "Pass0phrase0For0Test";
         auto signing = std::make_shared<data::server::CoreServerSettings>();
         signing->_passPhrase = passPhrase;
-        signing->_serverHash = data::server::StringCipher::Encrypt(servertest::kSigningKey, passPhrase).value();
+        signing->_serverHash =
+            data::server::StringCipher::Encrypt(servertest::kSigningKey, passPhrase).value();
         calltest::Rig::Options options;
         options.client = std::make_shared<platform::CurlHttpClient>();
         options.signer = std::make_shared<data::server::CallSecuritySigner>(signing);
@@ -128,13 +141,16 @@ struct PurchaseRig {
         }
     }
 
-    Json Resources() { return server.Post("User/Login", Json{{"id_user", accountId}})["player"]["resources"]; }
+    Json Resources() {
+        return server.Post("User/Login", Json{{"id_user", accountId}})["player"]["resources"];
+    }
 
     std::vector<std::string> DesignNames() const {
         std::vector<std::string> names;
         for (const auto* e : call.analytics->EventsOf<core::analytics_events::DesignEvent>()) {
             std::string text = e->Name.value_or("");
-            for (const auto& category : e->Categories.value_or(std::vector<std::string>{})) text += "/" + category;
+            for (const auto& category : e->Categories.value_or(std::vector<std::string>{}))
+                text += "/" + category;
             names.push_back(text);
         }
         return names;
@@ -143,13 +159,14 @@ struct PurchaseRig {
     servertest::ServerRig& server;
     calltest::Rig call;
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
-    std::shared_ptr<data::gamedata::TemplateGameDynamicModel> dynamicData =
-        std::make_shared<data::gamedata::TemplateGameDynamicModel>();
+    std::shared_ptr<data::gamedata::TemplateGameDynamicModel> dynamicData;
     std::shared_ptr<data::gamedata::TemplateGameStaticModel> staticData =
         std::make_shared<data::gamedata::TemplateGameStaticModel>();
-    std::shared_ptr<platform::MemoryPreferences> preferences = std::make_shared<platform::MemoryPreferences>();
+    std::shared_ptr<platform::MemoryPreferences> preferences =
+        std::make_shared<platform::MemoryPreferences>();
     std::shared_ptr<ScriptedStoreSdk> store = std::make_shared<ScriptedStoreSdk>();
-    std::shared_ptr<data::gamedata::InAppStaticModel> product = std::make_shared<data::gamedata::InAppStaticModel>();
+    std::shared_ptr<data::gamedata::InAppStaticModel> product =
+        std::make_shared<data::gamedata::InAppStaticModel>();
     platform::DiContainer scene{call.container.get()};
     platform::Ref<services::purchases::NativeInAppSystemEngine> nativeStore;
     platform::Ref<services::purchases::InAppSystem> inApps;
@@ -171,12 +188,14 @@ TEST(StorePurchaseRoundTrip, TheStoreDeliversTheServerCreditsOnceAndAnalyticsRec
     rig.store->outcomes.push_back({ScriptedStoreSdk::Outcome::Kind::Deliver, {}, receipt});
 
     std::vector<int> results;
-    rig.inApps->Purchase(rig.product, "Shop", [&](data::calls::CallInApp& call) { results.push_back(call.result); });
+    rig.inApps->Purchase(rig.product, "Shop",
+                         [&](data::calls::CallInApp& call) { results.push_back(call.result); });
     ASSERT_TRUE(rig.Until([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<int>{1});
     EXPECT_EQ(rig.inApps->LastPurchaseResult(), PURCHASE_RESULT::SUCCESS);
     EXPECT_EQ(rig.user->resources.at("gems").Value(), 150) << "the reply fills the live account record";
-    ASSERT_TRUE(rig.Until([&] { return !rig.call.analytics->EventsOf<core::analytics_events::BusinessEvent>().empty(); }));
+    ASSERT_TRUE(rig.Until(
+        [&] { return !rig.call.analytics->EventsOf<core::analytics_events::BusinessEvent>().empty(); }));
     EXPECT_EQ(rig.DesignNames(),
               (std::vector<std::string>{"store.pack/InApps/Client/Start", "store.pack/InApps/Client/Try",
                                         "store.pack/InApps/Client/Success", "pack/InApps/Server/Started",
@@ -203,7 +222,8 @@ TEST(StorePurchaseRoundTrip, ACancelledPurchaseNeverReachesTheServerAndChangesNo
     ASSERT_TRUE(server.Started()) << server.Server().Error();
     PurchaseRig rig(server);
     const std::string before = server.Stored();
-    rig.store->outcomes.push_back({ScriptedStoreSdk::Outcome::Kind::Fail, StorePurchaseFailure::UserCancelled, {}});
+    rig.store->outcomes.push_back(
+        {ScriptedStoreSdk::Outcome::Kind::Fail, StorePurchaseFailure::UserCancelled, {}});
 
     std::vector<PURCHASE_RESULT> results;
     rig.inApps->Purchase(rig.product, "Shop", [&](PURCHASE_RESULT r) { results.push_back(r); });
@@ -220,16 +240,20 @@ TEST(StorePurchaseRoundTrip, ASaleIsAssignedBoughtOnceAndThenNoLongerOffered) {
     ASSERT_TRUE(server.Started()) << server.Server().Error();
     PurchaseRig rig(server);
     int refreshed = 0;
-    rig.salesSystem->Refresh([&] { ++refreshed; }, [] {});
+    rig.salesSystem->Refresh([&] { ++refreshed; }, [&] { refreshed = -1; });
     ASSERT_TRUE(rig.Until([&] { return refreshed == 1; }));
-    EXPECT_EQ(rig.preferences->GetString("CURRENT_SALE"), "spring");
-    ASSERT_NE(rig.scene.Resolve<data::gamedata::IWarehouse<data::records::sales::ISale>>()->Find(std::string("spring")),
+    EXPECT_EQ(rig.preferences->GetString("CURRENT_SALE", ""), "spring");
+    ASSERT_NE(rig.scene.Resolve<data::gamedata::IWarehouse<data::records::sales::ISale>>()->Find(
+                  std::string("spring")),
               nullptr);
 
     std::vector<std::string> outcomes;
     rig.store->outcomes.push_back({});
     rig.salesSystem->Purchase(
-        "spring", [&](data::calls::CallPurchaseSale& call) { outcomes.push_back(call.noSales ? "bought, none left" : "bought"); },
+        "spring",
+        [&](data::calls::CallPurchaseSale& call) {
+            outcomes.push_back(call.noSales ? "bought, none left" : "bought");
+        },
         [&] { outcomes.push_back("failed"); });
     ASSERT_TRUE(rig.Until([&] { return !outcomes.empty(); }));
     EXPECT_EQ(outcomes[0], "bought, none left");

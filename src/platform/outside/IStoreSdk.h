@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::outside {
@@ -57,6 +58,16 @@ struct StoreProduct {
     // The store's unified receipt: {"Store":..., "TransactionID":..., "Payload":"<purchase data JSON>"}.
     std::optional<std::string> receipt;
     StoreSubscriptionInfo subscriptionInfo;
+
+    StoreProduct() = default;
+    StoreProduct(std::string newId, std::string newTitle, std::string newDescription,
+                 std::string newPriceText, std::string newIsoCurrencyCode, double newLocalizedPrice)
+        : id(std::move(newId)),
+          title(std::move(newTitle)),
+          description(std::move(newDescription)),
+          priceText(std::move(newPriceText)),
+          isoCurrencyCode(std::move(newIsoCurrencyCode)),
+          localizedPrice(newLocalizedPrice) {}
 
     // "<id> (<title>)": the product's text form in log lines and error reports.
     [[nodiscard]] std::string ToString() const { return id + " (" + title + ")"; }

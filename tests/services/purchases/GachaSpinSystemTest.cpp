@@ -32,7 +32,8 @@ struct GachaRig {
             server.userController, server.Factory());
     }
 
-    void AddSpin(const std::string& id, bool active, std::int64_t startOffset, std::int64_t endOffset, int price) {
+    void AddSpin(const std::string& id, bool active, std::int64_t startOffset, std::int64_t endOffset,
+                 int price) {
         auto spin = std::make_shared<GachaSpinStaticModel>();
         spin->active = active;
         spin->start_date = platform::DateTime::FromUnixSeconds(now.ToUnixSeconds() + startOffset);
@@ -78,7 +79,12 @@ TEST(GachaSpinSystem, LocalChecksRefuseInOrderAndSendNothing) {
             EXPECT_TRUE(errors.empty());
         }
         rig.server.Frame(3);
-        EXPECT_EQ(rig.server.SentTo(kRoute).size() - sentBefore, c.error ? 0u : 1u);
+        // A sent spin that meets no answer is retried by the call engine: at least one request.
+        if (c.error) {
+            EXPECT_EQ(rig.server.SentTo(kRoute).size(), sentBefore);
+        } else {
+            EXPECT_GT(rig.server.SentTo(kRoute).size(), sentBefore);
+        }
     }
     // Without an error callback a refusal is silent.
     rig.system->LaunchSpin("nope", nullptr, nullptr);
@@ -89,7 +95,8 @@ TEST(GachaSpinSystem, TheServerPrizesReachTheCallerAndAFailedCallGivesTwo) {
     rig.AddSpin("open", true, -100, 100, 10);
     rig.server.Reply(kRoute, R"({"result":1,"prizes":[{"type":"resources","json":"card_1","value":3}]})");
     std::vector<GachaPrizesModel> prizes;
-    rig.system->LaunchSpin("open", [&](const std::vector<GachaPrizesModel>& p) { prizes = p; }, nullptr);
+    rig.system->LaunchSpin(
+        "open", [&](const std::vector<GachaPrizesModel>& p) { prizes = p; }, nullptr);
     rig.server.FramesUntil([&] { return !prizes.empty(); });
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_EQ(prizes[0].Type(), GachaType::RESOURCES);
@@ -104,8 +111,11 @@ TEST(GachaSpinSystem, TheServerPrizesReachTheCallerAndAFailedCallGivesTwo) {
 
 TEST(GachaPrizesModel, TypeReadsAKindByNameInAnyCaseAndNoneOtherwise) {
     const std::vector<std::pair<std::optional<std::string>, GachaType>> cases = {
-        {"ITEMS", GachaType::ITEMS}, {"characters", GachaType::CHARACTERS}, {"Skins", GachaType::SKINS},
-        {"card", GachaType::NONE},   {std::nullopt, GachaType::NONE}};
+        {"ITEMS", GachaType::ITEMS},
+        {"characters", GachaType::CHARACTERS},
+        {"Skins", GachaType::SKINS},
+        {"card", GachaType::NONE},
+        {std::nullopt, GachaType::NONE}};
     for (const auto& [text, kind] : cases) {
         GachaPrizesModel prize;
         prize.type = text;

@@ -22,8 +22,8 @@ using Outcome = ScriptedStoreSdk::Outcome;
 struct StoreRig {
     explicit StoreRig(int maxTries = 1) {
         settings->maxPurchaseTries = maxTries;
-        store->catalogue.push_back({"gems", "Gems", "A pouch", "1,99 €", "EUR", 1.99});
-        store->catalogue.push_back({"yen", "Yen", "", "JPY 1200", "JPY", 1200.0});
+        store->catalogue.emplace_back("gems", "Gems", "A pouch", "1,99 €", "EUR", 1.99);
+        store->catalogue.emplace_back("yen", "Yen", "", "JPY 1200", "JPY", 1200.0);
         native = engine.world().CreateGameObject("Store")->AddComponent<NativeInAppSystemEngine>();
         native->SetStore(store);
         native->SetCollaborators(nullptr, analytics, settings);
@@ -61,9 +61,16 @@ TEST(NativeInAppSystem, FailedAttemptsAreRetriedUpToTheLimitAndCancelsAreNot) {
     const Outcome fail{Outcome::Kind::Fail, StorePurchaseFailure::Unknown, {}};
     const Outcome cancel{Outcome::Kind::Fail, StorePurchaseFailure::UserCancelled, {}};
     const std::vector<Case> cases = {
-        {"always failing", 1, {fail, fail, fail}, {"Start", "Try:1", "Try:2", "Failed"}, PURCHASE_RESULT::ERROR},
+        {"always failing",
+         1,
+         {fail, fail, fail},
+         {"Start", "Try:1", "Try:2", "Failed"},
+         PURCHASE_RESULT::ERROR},
         {"no retries", 0, {fail, fail}, {"Start", "Try:1", "Failed"}, PURCHASE_RESULT::ERROR},
-        {"failed then delivered", 1, {fail, Outcome{}}, {"Start", "Try:1", "Try:2", "Success"},
+        {"failed then delivered",
+         1,
+         {fail, Outcome{}},
+         {"Start", "Try:1", "Try:2", "Success"},
          PURCHASE_RESULT::SUCCESS},
         {"cancelled", 3, {cancel, fail}, {"Start", "Try:1", "Canceled"}, PURCHASE_RESULT::CANCEL},
     };
@@ -89,7 +96,8 @@ TEST(NativeInAppSystem, APurchaseWaitsForTheStoreFrameByFrameAndASecondOneIsDrop
     rig.store->Deliver("gems", ScriptedStoreSdk::MakeReceipt("GPA.1", "gems", ""));
     rig.engine.Step(1.0f / 60.0f);
     EXPECT_EQ(results, std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::SUCCESS});
-    EXPECT_EQ(rig.native->receipt(), R"({"orderId":"GPA.1","productId":"gems","purchaseToken":"token-GPA.1"})");
+    EXPECT_EQ(rig.native->receipt(),
+              R"({"orderId":"GPA.1","productId":"gems","purchaseToken":"token-GPA.1"})");
     EXPECT_EQ(rig.native->signature(), "") << "a payload without a signature";
     EXPECT_TRUE(rig.native->HasPurchased("gems"));
     EXPECT_FALSE(rig.native->HasPurchased("yen"));
@@ -102,8 +110,8 @@ TEST(NativeInAppSystem, ReceiptsWithoutAPayloadFailAndUnknownProductsFailAtOnce)
     rig.native->Purchase("gems", [&](PURCHASE_RESULT r) { results.push_back(r); });
     rig.native->Purchase("nope", [&](PURCHASE_RESULT r) { results.push_back(r); });
     EXPECT_EQ(results, (std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::ERROR, PURCHASE_RESULT::ERROR}));
-    EXPECT_EQ(rig.store->log.Texts(),
-              (std::vector<std::string>{"Initialize", "InitiatePurchase product=gems", "ConfirmPendingPurchase product=gems"}));
+    EXPECT_EQ(rig.store->log.Texts(), (std::vector<std::string>{"Initialize", "InitiatePurchase product=gems",
+                                                                "ConfirmPendingPurchase product=gems"}));
 }
 
 TEST(NativeInAppSystem, ProductsKeepTheirFirstEntryAndJapanesePricesAreWrittenInYen) {

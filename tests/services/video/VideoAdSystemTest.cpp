@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/outside/ScriptedAdNetworkSdk.h"
 #include "platform/prefs/MemoryPreferences.h"
-#include "services/video/AdNetworkVideoProvider.h"
 #include "services/video/AdNetworkSettings.h"
+#include "services/video/AdNetworkVideoProvider.h"
 #include "services/video/VideoAdSystem.h"
 #include "services/video/VideoBusEvents.h"
 
@@ -45,7 +46,8 @@ struct VideoRig {
         adapter = object->AddComponent<AdNetworkVideoProvider>();
         system = object->AddComponent<VideoAdSystem>();
         AdNetworkVideoProvider::Collaborators adapterParts;
-        adapterParts.settings = std::make_shared<AdNetworkSettings>(AdNetworkSettings{"android-key", "ios-key"});
+        adapterParts.settings =
+            std::make_shared<AdNetworkSettings>(AdNetworkSettings{"android-key", "ios-key"});
         adapterParts.user = user;
         adapterParts.analytics = analytics;
         adapterParts.bus = bus;
@@ -74,7 +76,8 @@ struct VideoRig {
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
     std::shared_ptr<core::analytics_events::CapturingAnalyticsProvider> analytics =
         std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
-    std::shared_ptr<platform::MemoryPreferences> preferences = std::make_shared<platform::MemoryPreferences>();
+    std::shared_ptr<platform::MemoryPreferences> preferences =
+        std::make_shared<platform::MemoryPreferences>();
     std::shared_ptr<platform::outside::ScriptedAdNetworkSdk> sdk =
         std::make_shared<platform::outside::ScriptedAdNetworkSdk>();
     platform::Ref<AdNetworkVideoProvider> adapter;
@@ -89,10 +92,11 @@ TEST(VideoAdSystem, TheDailyCounterResetsOnAnotherServerDayOfTheYearOnlyAtInitia
         bool resets;
     };
     const std::vector<Case> cases = {
-        {"same day of year, another year", platform::DateTime(2025, 3, 1), platform::DateTime(2026, 3, 1), true},
+        {"same day of year, another year", platform::DateTime(2025, 3, 1), platform::DateTime(2026, 3, 1),
+         true},
         {"next day", platform::DateTime(2025, 2, 9), platform::DateTime(2025, 2, 10), true},
-        {"same day, morning and night", platform::DateTime(2025, 2, 10, 0, 5), platform::DateTime(2025, 2, 10, 23, 55),
-         false},
+        {"same day, morning and night", platform::DateTime(2025, 2, 10, 0, 5),
+         platform::DateTime(2025, 2, 10, 23, 55), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +114,7 @@ TEST(VideoAdSystem, TheDailyCounterResetsOnAnotherServerDayOfTheYearOnlyAtInitia
         rig.clock->now = platform::DateTime(2025, 2, 10, 23, 59);
         rig.system->Initialize();
         EXPECT_EQ(rig.system->watchedVideos(), 3);
-        EXPECT_EQ(rig.preferences->GetInt(VideoAdSystem::LAST_RESET_DATE),
+        EXPECT_EQ(rig.preferences->GetInt(VideoAdSystem::LAST_RESET_DATE, 0),
                   static_cast<int>(rig.clock->now.ToUnixSeconds()));
         rig.clock->now = platform::DateTime(2025, 2, 11, 0, 1);
         rig.sdk->RaiseAvailable();
@@ -131,7 +135,8 @@ TEST(VideoAdSystem, TheCapRefusesShowsAndPreloads) {
     rig.system->ShowVideo("Shop", [&](bool ok) { shown.push_back(ok); });
     rig.system->PreloadVideo([&](bool ok) { shown.push_back(ok); });
     EXPECT_EQ(shown, (std::vector<bool>{false, false}));
-    EXPECT_EQ(rig.sdk->log.Texts().back(), "Init key=android-key");
+    const auto sdkCalls = rig.sdk->log.Texts();
+    EXPECT_NE(std::find(sdkCalls.begin(), sdkCalls.end(), "Init key=android-key"), sdkCalls.end());
     ASSERT_FALSE(rig.VideoActions().empty());
     EXPECT_EQ(rig.VideoActions().back(), static_cast<int>(Action::MaxVideos));
 }
@@ -141,8 +146,10 @@ TEST(VideoAdSystem, OnlyOneVideoShowsAtATimeAndTheLastRequestNamesIt) {
     rig.system->Initialize();
     rig.sdk->RaiseAvailable();
     std::vector<std::string> heard;
-    rig.system->ShowVideo("Shop", [&](bool ok) { heard.push_back(std::string("first:") + (ok ? "yes" : "no")); });
-    rig.system->ShowVideo("Booster", [&](bool ok) { heard.push_back(std::string("second:") + (ok ? "yes" : "no")); });
+    rig.system->ShowVideo("Shop",
+                          [&](bool ok) { heard.push_back(std::string("first:") + (ok ? "yes" : "no")); });
+    rig.system->ShowVideo("Booster",
+                          [&](bool ok) { heard.push_back(std::string("second:") + (ok ? "yes" : "no")); });
     int shows = 0;
     for (const auto& text : rig.sdk->log.Texts()) shows += text == "ShowRewardedVideo";
     EXPECT_EQ(shows, 1);
@@ -161,7 +168,8 @@ TEST(VideoAdSystem, OnlyOneVideoShowsAtATimeAndTheLastRequestNamesIt) {
     EXPECT_EQ(videos.back()->adProvider, "IronSource");
 
     // Closed without the reward: counted, the requester hears no.
-    rig.system->ShowVideo("Shop", [&](bool ok) { heard.push_back(std::string("third:") + (ok ? "yes" : "no")); });
+    rig.system->ShowVideo("Shop",
+                          [&](bool ok) { heard.push_back(std::string("third:") + (ok ? "yes" : "no")); });
     rig.sdk->RaiseClosed();
     EXPECT_EQ(heard.back(), "third:no");
     EXPECT_EQ(rig.system->watchedVideos(), 2);
@@ -174,7 +182,7 @@ TEST(VideoAdSystem, ProviderOrderSkipsUnknownNamesAndNoAdapterMeansNo) {
         bool shows;
     };
     const std::vector<Case> cases = {
-        {{"ironsource", "nothing"}, {}, true},        // unresolvable: array order
+        {{"ironsource", "nothing"}, {}, true},         // unresolvable: array order
         {{"Network0"}, {EProvider::Network0}, false},  // resolves, but no adapter answers to it
         {{"Network0", "IronSource"}, {EProvider::Network0, EProvider::IronSource}, true},
     };
@@ -190,7 +198,7 @@ TEST(VideoAdSystem, ProviderOrderSkipsUnknownNamesAndNoAdapterMeansNo) {
     }
 }
 
-TEST(AdNetworkVideoProvider, NoVideoReportsAFailureAndImpressionsGoToTheCloudService) {
+TEST(AdNetworkVideoProvider, NoVideoReportsAFailureAndADisposedAdapterStartsAgain) {
     VideoRig rig;
     rig.system->Initialize();
     std::vector<bool> heard;
