@@ -30,8 +30,8 @@ std::string ReceiptTransactionId(const std::string& receipt) {
     return "sha256:" + platform::Digest::ToLowerHex(platform::Digest::Sha256(platform::AsBytes(receipt)));
 }
 
-std::optional<Reply> RedeemReceipt(RouteContext& context, const std::string& productId, const std::string& receipt,
-                                   std::string& tid) {
+std::optional<Reply> RedeemReceipt(RouteContext& context, const std::string& productId,
+                                   const std::string& receipt, std::string& tid) {
     const auto& products = context.document.Tables().inApps;
     const auto it = products.find(productId);
     if (it == products.end()) return Reply::Refused(ErrorCodes::InAppNotFound);
@@ -40,7 +40,8 @@ std::optional<Reply> RedeemReceipt(RouteContext& context, const std::string& pro
     // when it names one, and not have been redeemed before.
     if (receipt.empty()) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
     const auto named = TextMember(core::json::Json::parse(receipt, nullptr, false), "productId");
-    if (named && product.sku && *named != *product.sku) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
+    if (named && product.sku && *named != *product.sku)
+        return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
     tid = ReceiptTransactionId(receipt);
     if (context.store.HasTransaction(tid)) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
     Grant(context, product.resource1, product.amount1);

@@ -17,7 +17,8 @@ namespace server::routes {
 // stores the transaction. Refuses an unknown product (InAppNotFound), an empty receipt, a receipt for
 // another product and a transaction already redeemed by anyone (InAppInvalidReceipt). On success `tid`
 // holds the transaction id and the reply is none.
-[[nodiscard]] std::optional<protocol::Reply> RedeemReceipt(RouteContext& context, const std::string& productId,
+[[nodiscard]] std::optional<protocol::Reply> RedeemReceipt(RouteContext& context,
+                                                           const std::string& productId,
                                                            const std::string& receipt, std::string& tid);
 
 // Player, server-side state and prizes: the members every purchase reply carries. This server rolls no

@@ -85,7 +85,8 @@ void Grant(RouteContext& context, const std::optional<std::string>& resource, in
 Reply BuyInApp(RouteContext& context) {
     const auto request = context.Read<InAppRequest>();
     std::string tid;
-    if (auto refused = RedeemReceipt(context, Required(request.inApp, "inApp"), request.receipt.value_or(""), tid))
+    if (auto refused =
+            RedeemReceipt(context, Required(request.inApp, "inApp"), request.receipt.value_or(""), tid))
         return std::move(*refused);
     auto members = PurchaseMembers(context);
     members["tid"] = tid;

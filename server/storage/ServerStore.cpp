@@ -119,7 +119,8 @@ ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(fol
         "INSERT INTO sales (user_id, sale_id, in_app, start_time, end_time) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (user_id, sale_id) DO NOTHING");
     sales_ = db_.Prepare(
-        "SELECT sale_id, in_app, start_time, end_time, purchased FROM sales WHERE user_id = ?1 ORDER BY rowid");
+        "SELECT sale_id, in_app, start_time, end_time, purchased FROM sales WHERE user_id = ?1 ORDER BY "
+        "rowid");
     setSalePurchased_ = db_.Prepare("UPDATE sales SET purchased = 1 WHERE user_id = ?1 AND sale_id = ?2");
     hasClaim_ =
         db_.Prepare("SELECT 1 FROM quest_claims WHERE user_id = ?1 AND quest_group = ?2 AND quest_id = ?3");

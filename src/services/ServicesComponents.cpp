@@ -2,8 +2,8 @@
 
 #include "core/kernel/KernelComponents.h"
 #include "core/kernel/SettingsAsset.h"
-#include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/log/Log.h"
+#include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
 #include "services/analytics/AttributionResolveInstaller.h"
@@ -14,12 +14,12 @@
 #include "services/analytics/TaskAttributionResolve.h"
 #include "services/analytics/TaskInitializeAttribution.h"
 #include "services/analytics/TaskStartAttribution.h"
-#include "services/signin/DIAuthenticationSystemInstaller.h"
 #include "services/purchases/DIGachaInstaller.h"
 #include "services/purchases/DIInAppInstaller.h"
 #include "services/purchases/InAppSystem.h"
 #include "services/purchases/NativeInAppSystemEngine.h"
 #include "services/purchases/TaskInitNativeInApps.h"
+#include "services/signin/DIAuthenticationSystemInstaller.h"
 #include "services/video/AdNetworkVideoProvider.h"
 #include "services/video/DIVideoAdInstaller.h"
 #include "services/video/IdfaConfirmationMenu.h"
@@ -69,7 +69,8 @@ void RegisterPurchaseComponents(platform::ComponentRegistry& registry) {
             const auto it = fields.find("productCatalogue");
             if (it == fields.end() || it->is_null()) return;
             if (!it->is_array()) {
-                platform::Log::Error("#Scene# NativeInAppSystemEngine: \"productCatalogue\" is not a list of texts");
+                platform::Log::Error(
+                    "#Scene# NativeInAppSystemEngine: \"productCatalogue\" is not a list of texts");
                 return;
             }
             for (const auto& id : *it) {
@@ -81,7 +82,8 @@ void RegisterPurchaseComponents(platform::ComponentRegistry& registry) {
         [](DIInAppInstaller& installer, const Json& fields, const platform::ReferenceResolver& resolver) {
             installer.settings = Settings<InAppSettings>(fields, "settings", "DIInAppInstaller");
             installer.inAppSystem = Reference<InAppSystem>(fields, "inAppSystem", resolver);
-            installer.engineInAppSystem = Reference<NativeInAppSystemEngine>(fields, "engineInAppSystem", resolver);
+            installer.engineInAppSystem =
+                Reference<NativeInAppSystemEngine>(fields, "engineInAppSystem", resolver);
         });
     registry.Register<TaskInitNativeInApps>("TaskInitNativeInApps", core::kernel::ConfigureTask);
     registry.Register<DIGachaInstaller>("DIGachaInstaller");
@@ -90,17 +92,17 @@ void RegisterPurchaseComponents(platform::ComponentRegistry& registry) {
 void RegisterVideoComponents(platform::ComponentRegistry& registry) {
     using namespace services::video;
     registry.Register<AdNetworkVideoProvider>("AdNetworkVideoProvider");
-    registry.Register<VideoAdSystem>(
-        "VideoAdSystem", [](VideoAdSystem& system, const Json& fields, const platform::ReferenceResolver& resolver) {
-            const auto it = fields.find("adProviders");
-            if (it == fields.end() || it->is_null()) return;
-            if (!it->is_array()) {
-                platform::Log::Error("#Scene# VideoAdSystem: \"adProviders\" is not an array of references");
-                return;
-            }
-            // An unresolved entry stays as an empty slot, which the system skips.
-            for (const auto& entry : *it) system.adProviders.push_back(resolver.Resolve<VideoAdProvider>(entry));
-        });
+    registry.Register<VideoAdSystem>("VideoAdSystem", [](VideoAdSystem& system, const Json& fields,
+                                                         const platform::ReferenceResolver& resolver) {
+        const auto it = fields.find("adProviders");
+        if (it == fields.end() || it->is_null()) return;
+        if (!it->is_array()) {
+            platform::Log::Error("#Scene# VideoAdSystem: \"adProviders\" is not an array of references");
+            return;
+        }
+        // An unresolved entry stays as an empty slot, which the system skips.
+        for (const auto& entry : *it) system.adProviders.push_back(resolver.Resolve<VideoAdProvider>(entry));
+    });
     registry.Register<DIVideoAdInstaller>(
         "DIVideoAdInstaller",
         [](DIVideoAdInstaller& installer, const Json& fields, const platform::ReferenceResolver& resolver) {

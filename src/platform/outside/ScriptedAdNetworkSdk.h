@@ -18,13 +18,17 @@ class ScriptedAdNetworkSdk final : public IAdNetworkSdk {
     void SetUserId(const std::string& userId) override { log.Add("SetUserId", {{"id", userId}}); }
     [[nodiscard]] bool IsRewardedVideoAvailable() const override { return videoAvailable; }
     void ShowRewardedVideo() override { log.Add("ShowRewardedVideo"); }
-    void SetClientSideCallbacks(bool enabled) override { log.Add("SetClientSideCallbacks", {{"on", Flag(enabled)}}); }
+    void SetClientSideCallbacks(bool enabled) override {
+        log.Add("SetClientSideCallbacks", {{"on", Flag(enabled)}});
+    }
     void ShouldTrackNetworkState(bool enabled) override {
         log.Add("ShouldTrackNetworkState", {{"on", Flag(enabled)}});
     }
     void SetAdaptersDebug(bool enabled) override { log.Add("SetAdaptersDebug", {{"on", Flag(enabled)}}); }
     void ValidateIntegration() override { log.Add("ValidateIntegration"); }
-    void OnApplicationPause(bool paused) override { log.Add("OnApplicationPause", {{"paused", Flag(paused)}}); }
+    void OnApplicationPause(bool paused) override {
+        log.Add("OnApplicationPause", {{"paused", Flag(paused)}});
+    }
 
     // --- script ---
     bool videoAvailable = false;

@@ -7,23 +7,34 @@ namespace platform::outside {
 
 const char* ToString(StoreInitFailure reason) {
     switch (reason) {
-        case StoreInitFailure::PurchasingUnavailable: return "PurchasingUnavailable";
-        case StoreInitFailure::NoProductsAvailable: return "NoProductsAvailable";
-        case StoreInitFailure::AppNotKnown: return "AppNotKnown";
+        case StoreInitFailure::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case StoreInitFailure::NoProductsAvailable:
+            return "NoProductsAvailable";
+        case StoreInitFailure::AppNotKnown:
+            return "AppNotKnown";
     }
     return "Unknown";
 }
 
 const char* ToString(StorePurchaseFailure reason) {
     switch (reason) {
-        case StorePurchaseFailure::PurchasingUnavailable: return "PurchasingUnavailable";
-        case StorePurchaseFailure::ExistingPurchasePending: return "ExistingPurchasePending";
-        case StorePurchaseFailure::ProductUnavailable: return "ProductUnavailable";
-        case StorePurchaseFailure::SignatureInvalid: return "SignatureInvalid";
-        case StorePurchaseFailure::UserCancelled: return "UserCancelled";
-        case StorePurchaseFailure::PaymentDeclined: return "PaymentDeclined";
-        case StorePurchaseFailure::DuplicateTransaction: return "DuplicateTransaction";
-        case StorePurchaseFailure::Unknown: return "Unknown";
+        case StorePurchaseFailure::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case StorePurchaseFailure::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case StorePurchaseFailure::ProductUnavailable:
+            return "ProductUnavailable";
+        case StorePurchaseFailure::SignatureInvalid:
+            return "SignatureInvalid";
+        case StorePurchaseFailure::UserCancelled:
+            return "UserCancelled";
+        case StorePurchaseFailure::PaymentDeclined:
+            return "PaymentDeclined";
+        case StorePurchaseFailure::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case StorePurchaseFailure::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -73,7 +84,8 @@ void ScriptedStoreSdk::InitiatePurchase(const std::string& productId) {
         Fail(productId, outcome.reason);
         return;
     }
-    if (outcome.receipt.empty()) outcome.receipt = MakeReceipt("GPA." + std::to_string(nextOrder++), productId);
+    if (outcome.receipt.empty())
+        outcome.receipt = MakeReceipt("GPA." + std::to_string(nextOrder++), productId);
     Deliver(productId, outcome.receipt);
 }
 
@@ -93,8 +105,10 @@ void ScriptedStoreSdk::Deliver(const std::string& productId, const std::string& 
 void ScriptedStoreSdk::Fail(const std::string& productId, StorePurchaseFailure reason) {
     std::erase(pending_, productId);
     StoreProduct failed;
-    if (const StoreProduct* product = Find(productId)) failed = *product;
-    else failed.id = productId;
+    if (const StoreProduct* product = Find(productId))
+        failed = *product;
+    else
+        failed.id = productId;
     if (callbacks_.purchaseFailed) callbacks_.purchaseFailed(failed, reason);
 }
 

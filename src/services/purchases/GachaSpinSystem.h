@@ -27,7 +27,8 @@ namespace services::purchases {
 // from the server ("/Spin/Launch"), which also takes the price. Keeps nothing between calls.
 class GachaSpinSystem {
   public:
-    using OnSpinSuccess = std::function<void(const std::vector<data::records::gacha::GachaPrizesModel>& prizes)>;
+    using OnSpinSuccess =
+        std::function<void(const std::vector<data::records::gacha::GachaPrizesModel>& prizes)>;
     using OnSpinError = std::function<void(int errorCode)>;
 
     GachaSpinSystem() = default;
@@ -39,7 +40,8 @@ class GachaSpinSystem {
     void Inject(platform::DiContainer& container);
 
     // A local refusal calls onError at once (703, 705, 706 or 704) and sends nothing; a failed call gives 2.
-    void LaunchSpin(const std::string& spinId, OnSpinSuccess spinSuccessCallback, OnSpinError spinErrorCallback);
+    void LaunchSpin(const std::string& spinId, OnSpinSuccess spinSuccessCallback,
+                    OnSpinError spinErrorCallback);
 
   private:
     std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;

@@ -14,8 +14,8 @@ class IInGameSystem {
     virtual ~IInGameSystem() = default;
     [[nodiscard]] virtual std::shared_ptr<data::gamedata::InGameStaticModel> InGame() const = 0;
     [[nodiscard]] virtual PURCHASE_RESULT LastPurchaseResult() const = 0;
-    virtual void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
-                          OnPurchase purchaseFinishedAction) = 0;
+    virtual void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame,
+                          const std::string& context, OnPurchase purchaseFinishedAction) = 0;
 };
 
 }  // namespace services::purchases

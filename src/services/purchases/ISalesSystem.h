@@ -14,7 +14,8 @@ namespace services::purchases {
 class ISalesSystem {
   public:
     virtual ~ISalesSystem() = default;
-    virtual void Purchase(const std::string& id, std::function<void(data::calls::CallPurchaseSale&)> onSuccess,
+    virtual void Purchase(const std::string& id,
+                          std::function<void(data::calls::CallPurchaseSale&)> onSuccess,
                           std::function<void()> onFailure) = 0;
     virtual void Refresh(std::function<void()> onSuccess, std::function<void()> onFailure) = 0;
     virtual void RefreshWarehouses() = 0;

@@ -52,16 +52,16 @@ std::string InAppSystem::PriceValueText(float value, const platform::Localizatio
     return text;
 }
 
-void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
-                           OnPurchase purchaseFinishedAction) {
+void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp,
+                           const std::string& context, OnPurchase purchaseFinishedAction) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseFinished_ = std::move(purchaseFinishedAction);
     purchaseEnds_ = nullptr;
     Start(std::move(inApp), context);
 }
 
-void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
-                           OnPurchaseEnds onPurchaseEnds) {
+void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp,
+                           const std::string& context, OnPurchaseEnds onPurchaseEnds) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseEnds_ = std::move(onPurchaseEnds);
     purchaseFinished_ = nullptr;
@@ -113,8 +113,8 @@ void InAppSystem::StoreFinished(PURCHASE_RESULT result) {
     if (purchaseEnds_) {
         const auto call = CreateCall();
         call->result = result == PURCHASE_RESULT::PURCHASING_UNAVAILABLE ? -2
-                       : result == PURCHASE_RESULT::CANCEL              ? -1
-                                                                        : 2;
+                       : result == PURCHASE_RESULT::CANCEL               ? -1
+                                                                         : 2;
         EndWith(*call);
         return;
     }
@@ -139,15 +139,21 @@ void InAppSystem::RedeemAtServer() {
             auto& reply = static_cast<data::calls::CallInApp&>(base);
             const bool reportAtOnce = c_.nativeStore->isTestAccount() && c_.analyticsSettings &&
                                       !c_.analyticsSettings->areTestPurchaseAnalyticsEnabled();
-            if (reportAtOnce) SendRevenue();
-            else VerifyInApp(reply.tid);
-            if (purchaseEnds_) EndWith(reply);
-            else EndWith(PURCHASE_RESULT::SUCCESS);
+            if (reportAtOnce)
+                SendRevenue();
+            else
+                VerifyInApp(reply.tid);
+            if (purchaseEnds_)
+                EndWith(reply);
+            else
+                EndWith(PURCHASE_RESULT::SUCCESS);
         },
         [this, alive = Alive()](data::server::CallBase& base) {
             if (alive.expired()) return;
-            if (purchaseEnds_) EndWith(static_cast<data::calls::CallInApp&>(base));
-            else EndWith(PURCHASE_RESULT::ERROR);
+            if (purchaseEnds_)
+                EndWith(static_cast<data::calls::CallInApp&>(base));
+            else
+                EndWith(PURCHASE_RESULT::ERROR);
         });
 }
 
@@ -168,7 +174,8 @@ void InAppSystem::EndWith(data::calls::CallInApp& call) {
 
 void InAppSystem::SendDesign(const std::string& name, std::vector<std::string> categories,
                              std::map<std::string, std::string> parameters) {
-    if (c_.analytics) c_.analytics->SendEvent(ae::DesignEvent(name, std::move(parameters), std::move(categories)));
+    if (c_.analytics)
+        c_.analytics->SendEvent(ae::DesignEvent(name, std::move(parameters), std::move(categories)));
 }
 
 void InAppSystem::VerifyInApp(const std::string& tid) {
@@ -189,14 +196,15 @@ void InAppSystem::VerifyInApp(const std::string& tid) {
             if (alive.expired()) return;
             const std::string id = inApp_ ? inApp_->id.value_or("") : std::string();
             const int code = base.errorCode;
-            const std::string name = code == static_cast<int>(EServerCheckError::NotFound)         ? "NotFound"
-                                     : code == static_cast<int>(EServerCheckError::InvalidReceipt) ? "InvalidReceipt"
-                                                                                                   : std::to_string(code);
+            const std::string name = code == static_cast<int>(EServerCheckError::NotFound) ? "NotFound"
+                                     : code == static_cast<int>(EServerCheckError::InvalidReceipt)
+                                         ? "InvalidReceipt"
+                                         : std::to_string(code);
             SendDesign(id, {"InApps", "Server", "Failed"}, {{"error:", name}});
             if (c_.analytics) {
-                c_.analytics->SendEvent(ae::ErrorEvent(name, ae::ErrorEvent::ESeverity::Info,
-                                                       "Failed to check InApp purchase of " + id +
-                                                           " with the server."));
+                c_.analytics->SendEvent(
+                    ae::ErrorEvent(name, ae::ErrorEvent::ESeverity::Info,
+                                   "Failed to check InApp purchase of " + id + " with the server."));
             }
         });
 }
@@ -207,15 +215,16 @@ void InAppSystem::SendRevenue() {
     SendDesign(id, {context_, "InApp"});
     if (!c_.analytics) return;
     const NativeInApp* product = Product();
-    c_.analytics->SendEvent(ae::BusinessEvent(
-        inApp_->code, id, product ? product->priceValue : 0.0f, product ? product->price() : std::string(),
-        product ? product->currencyCode : std::string(), context_, c_.nativeStore->receipt(),
-        c_.nativeStore->signature()));
+    c_.analytics->SendEvent(ae::BusinessEvent(inApp_->code, id, product ? product->priceValue : 0.0f,
+                                              product ? product->price() : std::string(),
+                                              product ? product->currencyCode : std::string(), context_,
+                                              c_.nativeStore->receipt(), c_.nativeStore->signature()));
     for (int i = 0; i < inApp_->GetResourcesCount(); ++i) {
         const int amount = inApp_->GetResourceAmount(i);
         const auto type = inApp_->GetResourceType(i);
         if (amount <= 0 || !type || type->empty() || *type == "-") continue;
-        c_.analytics->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Addition, context_, id, amount, type));
+        c_.analytics->SendEvent(
+            ae::ResourceEvent(ae::ResourceEvent::EType::Addition, context_, id, amount, type));
     }
 }
 

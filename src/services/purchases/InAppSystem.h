@@ -35,7 +35,9 @@ class NativeInApp;
 // Runs one purchase of real-money goods: bought in the store, redeemed at the server ("Buy/InApp"),
 // confirmed by the server once more ("Buy/Test") and reported to analytics. While a purchase is open no
 // second one starts and the inactivity restart check is off.
-class InAppSystem : public platform::Cloneable<InAppSystem>, public IInAppSystem, public platform::IInitializable {
+class InAppSystem : public platform::Cloneable<InAppSystem>,
+                    public IInAppSystem,
+                    public platform::IInitializable {
   public:
     // The server check's named error codes.
     enum class EServerCheckError : int { NotFound = 800, InvalidReceipt = 803 };

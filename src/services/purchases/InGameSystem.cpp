@@ -19,8 +19,8 @@ void InGameSystem::Inject(platform::DiContainer& container) {
     callFactory_ = container.TryResolve<data::server::CallFactory>();
 }
 
-void InGameSystem::Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
-                            OnPurchase purchaseFinishedAction) {
+void InGameSystem::Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame,
+                            const std::string& context, OnPurchase purchaseFinishedAction) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseFinished_ = std::move(purchaseFinishedAction);
     purchaseEnds_ = nullptr;
@@ -29,8 +29,8 @@ void InGameSystem::Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> i
     Send();
 }
 
-void InGameSystem::Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
-                            OnInGamePurchaseEnds onPurchaseEnds) {
+void InGameSystem::Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame,
+                            const std::string& context, OnInGamePurchaseEnds onPurchaseEnds) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseEnds_ = std::move(onPurchaseEnds);
     purchaseFinished_ = nullptr;
@@ -76,10 +76,10 @@ void InGameSystem::SendAnalytics() {
     const std::string id = inGame_->id.value_or("");
     analytics_->SendEvent(ae::DesignEvent(id, std::map<std::string, std::string>{},
                                           std::vector<std::string>{context_, "InGame"}));
-    analytics_->SendEvent(
-        ae::ResourceEvent(ae::ResourceEvent::EType::Substraction, context_, id, inGame_->amount, inGame_->resource));
-    analytics_->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Addition, context_, id, inGame_->amount_result,
-                                            inGame_->result_resource));
+    analytics_->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Substraction, context_, id,
+                                            inGame_->amount, inGame_->resource));
+    analytics_->SendEvent(ae::ResourceEvent(ae::ResourceEvent::EType::Addition, context_, id,
+                                            inGame_->amount_result, inGame_->result_resource));
 }
 
 }  // namespace services::purchases

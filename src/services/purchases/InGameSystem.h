@@ -33,7 +33,9 @@ class InGameSystem : public IInGameSystem,
     // Lets a purchase start.
     void Initialize() override { lastPurchaseResult_ = PURCHASE_RESULT::SUCCESS; }
 
-    [[nodiscard]] std::shared_ptr<data::gamedata::InGameStaticModel> InGame() const override { return inGame_; }
+    [[nodiscard]] std::shared_ptr<data::gamedata::InGameStaticModel> InGame() const override {
+        return inGame_;
+    }
     [[nodiscard]] PURCHASE_RESULT LastPurchaseResult() const override { return lastPurchaseResult_; }
     void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
                   OnPurchase purchaseFinishedAction) override;

@@ -16,9 +16,10 @@ void NativeInAppSystem::Inject(platform::DiContainer& container) {
     restartManager_ = container.TryResolve<core::kernel::RestartManager>();
 }
 
-void NativeInAppSystem::SetCollaborators(std::shared_ptr<core::kernel::RestartManager> restartManager,
-                                         std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics,
-                                         std::shared_ptr<const InAppSettings> settings) {
+void NativeInAppSystem::SetCollaborators(
+    std::shared_ptr<core::kernel::RestartManager> restartManager,
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics,
+    std::shared_ptr<const InAppSettings> settings) {
     restartManager_ = std::move(restartManager);
     analytics_ = std::move(analytics);
     settings_ = std::move(settings);

@@ -33,7 +33,9 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
                           std::shared_ptr<const InAppSettings> settings);
 
     [[nodiscard]] std::shared_ptr<const InAppSettings> settings() const override { return settings_; }
-    [[nodiscard]] const std::map<std::string, NativeInApp>& nativeInApps() const override { return nativeInApps_; }
+    [[nodiscard]] const std::map<std::string, NativeInApp>& nativeInApps() const override {
+        return nativeInApps_;
+    }
     [[nodiscard]] const std::map<std::string, std::shared_ptr<INativeSubscription>>& nativeSubcriptions()
         const override {
         return nativeSubcriptions_;
@@ -55,7 +57,8 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     // Starts the store's purchase of the product and sets lastPurchaseResult.
     virtual void DoPurchase(const std::string& productId) = 0;
 
-    void SendDesign(const std::string& name, const std::string& step, std::map<std::string, std::string> parameters);
+    void SendDesign(const std::string& name, const std::string& step,
+                    std::map<std::string, std::string> parameters);
     [[nodiscard]] const std::shared_ptr<core::analytics_events::IAnalyticsProvider>& analytics() const {
         return analytics_;
     }

@@ -48,13 +48,15 @@ void NativeInAppSystemEngine::Initialize() {
     const std::weak_ptr<platform::Component> weak = weak_from_this();
     const auto self = [weak] { return std::static_pointer_cast<NativeInAppSystemEngine>(weak.lock()); };
     platform::outside::IStoreSdk::Callbacks callbacks;
-    callbacks.initializeFailed = [self](platform::outside::StoreInitFailure reason, const std::string& message) {
+    callbacks.initializeFailed = [self](platform::outside::StoreInitFailure reason,
+                                        const std::string& message) {
         if (const auto system = self()) system->OnInitializeFailed(reason, message);
     };
     callbacks.purchaseDelivered = [self](const StoreProduct& product) {
         if (const auto system = self()) system->ProcessPurchase(product);
     };
-    callbacks.purchaseFailed = [self](const StoreProduct& product, platform::outside::StorePurchaseFailure reason) {
+    callbacks.purchaseFailed = [self](const StoreProduct& product,
+                                      platform::outside::StorePurchaseFailure reason) {
         if (const auto system = self()) system->OnPurchaseFailed(product, reason);
     };
     callbacks.initialized = [self] {
@@ -85,9 +87,10 @@ void NativeInAppSystemEngine::OnInitialized() {
 void NativeInAppSystemEngine::OnInitializeFailed(platform::outside::StoreInitFailure reason,
                                                  const std::string&) {
     if (analytics()) {
-        analytics()->SendEvent(ErrorEvent("INAPP_SYSTEM_INIT_FAILED", ErrorEvent::ESeverity::Critical,
-                                          std::string("The native store system failed to initialize.\nReason: ") +
-                                              platform::outside::ToString(reason)));
+        analytics()->SendEvent(
+            ErrorEvent("INAPP_SYSTEM_INIT_FAILED", ErrorEvent::ESeverity::Critical,
+                       std::string("The native store system failed to initialize.\nReason: ") +
+                           platform::outside::ToString(reason)));
     }
     TellSceneListener([](INativeInAppEventsListener& listener) { listener.OnNativeInAppInitializeFailed(); });
 }
@@ -102,10 +105,11 @@ void NativeInAppSystemEngine::TellSceneListener(F tell) {
         if (!object) continue;
         if (const auto listener = object->GetComponentInChildren<INativeInAppEventsListener>().Get()) {
             // Whatever the listener raises stays with it.
-            (void)platform::Guarded([] { return std::string("INativeInAppEventsListener"); }, [&] {
-                tell(*listener);
-                return true;
-            });
+            (void)platform::Guarded([] { return std::string("INativeInAppEventsListener"); },
+                                    [&] {
+                                        tell(*listener);
+                                        return true;
+                                    });
             return;
         }
     }
@@ -167,9 +171,9 @@ void NativeInAppSystemEngine::OnPurchaseFailed(const StoreProduct& product,
     }
     lastPurchaseResult_ = PURCHASE_RESULT::ERROR;
     if (analytics()) {
-        analytics()->SendEvent(ErrorEvent("Purchase failed", ErrorEvent::ESeverity::Error,
-                                          product.ToString() + " purchase failed with error " +
-                                              platform::outside::ToString(reason)));
+        analytics()->SendEvent(ErrorEvent(
+            "Purchase failed", ErrorEvent::ESeverity::Error,
+            product.ToString() + " purchase failed with error " + platform::outside::ToString(reason)));
     }
 }
 

@@ -28,7 +28,8 @@ class NativeSubscriptionEngine final : public INativeSubscription {
     [[nodiscard]] platform::DateTime GetExpireDate() const override;
 
   private:
-    [[nodiscard]] bool Fact(platform::outside::StoreFact platform::outside::StoreSubscriptionInfo::*fact) const;
+    [[nodiscard]] bool Fact(
+        platform::outside::StoreFact platform::outside::StoreSubscriptionInfo::*fact) const;
 
     std::optional<platform::outside::StoreSubscriptionInfo> info_;
 };

@@ -10,7 +10,13 @@ class CallInGame;
 namespace services::purchases {
 
 // The outcome of a purchase, shared by store purchases, in-game purchases, server sales and the shop.
-enum class PURCHASE_RESULT : int { ERROR = 0, IN_PROCESS = 1, SUCCESS = 2, CANCEL = 3, PURCHASING_UNAVAILABLE = 4 };
+enum class PURCHASE_RESULT : int {
+    ERROR = 0,
+    IN_PROCESS = 1,
+    SUCCESS = 2,
+    CANCEL = 3,
+    PURCHASING_UNAVAILABLE = 4
+};
 
 using OnPurchase = std::function<void(PURCHASE_RESULT result)>;
 // The finished server call of a store purchase, or one never sent that only carries a result code:

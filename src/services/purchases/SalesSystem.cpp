@@ -47,11 +47,16 @@ void SalesSystem::Inject(platform::DiContainer& container) {
 
 const char* SalesSystem::ToString(EError error) {
     switch (error) {
-        case EError::NONE: return "NONE";
-        case EError::INVALID_TOKEN: return "INVALID_TOKEN";
-        case EError::NATIVE_CANCELED: return "NATIVE_CANCELED";
-        case EError::NATIVE_ERROR: return "NATIVE_ERROR";
-        case EError::SERVER_ERROR: return "SERVER_ERROR";
+        case EError::NONE:
+            return "NONE";
+        case EError::INVALID_TOKEN:
+            return "INVALID_TOKEN";
+        case EError::NATIVE_CANCELED:
+            return "NATIVE_CANCELED";
+        case EError::NATIVE_ERROR:
+            return "NATIVE_ERROR";
+        case EError::SERVER_ERROR:
+            return "SERVER_ERROR";
     }
     return "NONE";
 }
@@ -129,13 +134,14 @@ void SalesSystem::Purchase(const std::string& id, OnSuccess onSuccess, OnFailure
     if (!inApp || !c_.nativeStore) return Fail(EError::NATIVE_ERROR, id, onFailure);
     if (c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(true);
     const std::weak_ptr<SalesSystem> alive = weak_from_this();
-    c_.nativeStore->Purchase(inApp->sku.value_or(""), [this, alive, id, sale, onSuccess, onFailure](
-                                                          PURCHASE_RESULT result) {
-        if (alive.expired()) return;
-        if (c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
-        if (result == PURCHASE_RESULT::SUCCESS) return RedeemAtServer(id, sale, onSuccess, onFailure);
-        Fail(result == PURCHASE_RESULT::CANCEL ? EError::NATIVE_CANCELED : EError::NATIVE_ERROR, id, onFailure);
-    });
+    c_.nativeStore->Purchase(
+        inApp->sku.value_or(""), [this, alive, id, sale, onSuccess, onFailure](PURCHASE_RESULT result) {
+            if (alive.expired()) return;
+            if (c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
+            if (result == PURCHASE_RESULT::SUCCESS) return RedeemAtServer(id, sale, onSuccess, onFailure);
+            Fail(result == PURCHASE_RESULT::CANCEL ? EError::NATIVE_CANCELED : EError::NATIVE_ERROR, id,
+                 onFailure);
+        });
 }
 
 void SalesSystem::RedeemAtServer(const std::string& saleId, std::shared_ptr<ISale> sale, OnSuccess onSuccess,
@@ -149,7 +155,8 @@ void SalesSystem::RedeemAtServer(const std::string& saleId, std::shared_ptr<ISal
     call->SetInApp(inAppId);
     call->SetReceipt(c_.nativeStore->receipt());
     call->SetIdfa(InAppSystem::GetIDFA(c_.device.get()));
-    call->SetQuantity(InAppSystem::PriceValueText(product ? product->priceValue : 0.0f, c_.localization.get()));
+    call->SetQuantity(
+        InAppSystem::PriceValueText(product ? product->priceValue : 0.0f, c_.localization.get()));
     call->SetQuantityStrign(product ? product->price() : std::string());
     call->SetCurrencyCode(product ? product->currencyCode : std::string());
     call->SetPackName(inAppId);

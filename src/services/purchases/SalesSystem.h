@@ -48,7 +48,13 @@ class SalesSystem : public ISalesSystem,
                     public platform::IInitializable,
                     public std::enable_shared_from_this<SalesSystem> {
   public:
-    enum class EError : int { NONE = 0, INVALID_TOKEN = 1, NATIVE_CANCELED = 2, NATIVE_ERROR = 3, SERVER_ERROR = 4 };
+    enum class EError : int {
+        NONE = 0,
+        INVALID_TOKEN = 1,
+        NATIVE_CANCELED = 2,
+        NATIVE_ERROR = 3,
+        SERVER_ERROR = 4
+    };
     static constexpr const char* CURRENT_SALE = "CURRENT_SALE";
 
     struct Collaborators {
@@ -92,7 +98,8 @@ class SalesSystem : public ISalesSystem,
     void RedeemAtServer(const std::string& saleId, std::shared_ptr<data::records::sales::ISale> sale,
                         OnSuccess onSuccess, OnFailure onFailure);
     void Confirm(const std::string& saleId, std::shared_ptr<data::records::sales::ISale> sale,
-                 std::shared_ptr<data::calls::CallPurchaseSale> reply, OnSuccess onSuccess, OnFailure onFailure);
+                 std::shared_ptr<data::calls::CallPurchaseSale> reply, OnSuccess onSuccess,
+                 OnFailure onFailure);
     void Fail(EError error, const std::string& saleId, const OnFailure& onFailure);
     void SendPurchaseAnalytics(const std::string& saleId, const data::records::sales::ISale& sale);
     void SendDesign(const std::string& name, std::vector<std::string> categories);

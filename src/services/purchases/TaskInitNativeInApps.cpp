@@ -20,9 +20,12 @@ void TaskInitNativeInApps::DoStart() {
     dontRunAgain = false;
     if (nativeInAppSystem) nativeInAppSystem->Initialize();
     // Each purchase system resets its state so a purchase may start.
-    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inAppSystem)) system->Initialize();
-    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(salesSystem)) system->Initialize();
-    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inGameSystem)) system->Initialize();
+    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inAppSystem))
+        system->Initialize();
+    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(salesSystem))
+        system->Initialize();
+    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inGameSystem))
+        system->Initialize();
     Complete();
 }
 

@@ -11,7 +11,9 @@ struct AdNetworkSettings {
     std::string iosGameId;
 
     // The key of the platform the game runs as: this build always runs as Android.
-    [[nodiscard]] const std::string& gameId(bool android = true) const { return android ? androidGameId : iosGameId; }
+    [[nodiscard]] const std::string& gameId(bool android = true) const {
+        return android ? androidGameId : iosGameId;
+    }
 
     [[nodiscard]] static AdNetworkSettings FromJson(const nlohmann::ordered_json& document);
 };

@@ -39,7 +39,8 @@ void AdNetworkVideoProvider::Inject(platform::DiContainer& container) {
 
 void AdNetworkVideoProvider::SendDesign(const std::string& name, std::vector<std::string> categories) {
     if (c_.analytics) {
-        c_.analytics->SendEvent(core::analytics_events::DesignEvent(name, std::nullopt, std::move(categories)));
+        c_.analytics->SendEvent(
+            core::analytics_events::DesignEvent(name, std::nullopt, std::move(categories)));
     }
 }
 

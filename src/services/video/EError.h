@@ -17,13 +17,20 @@ enum class EError : int {
 // The member's name for a known code, else the number as text.
 inline std::string ErrorName(int code) {
     switch (code) {
-        case -1: return "VideoNotLoaded";
-        case 509: return "NoAdsToShow";
-        case 510: return "ServerResponseFailed";
-        case 520: return "NoInternetConnection";
-        case 524: return "PlacementCapReached";
-        case 526: return "DailyCapReached";
-        default: return std::to_string(code);
+        case -1:
+            return "VideoNotLoaded";
+        case 509:
+            return "NoAdsToShow";
+        case 510:
+            return "ServerResponseFailed";
+        case 520:
+            return "NoInternetConnection";
+        case 524:
+            return "PlacementCapReached";
+        case 526:
+            return "DailyCapReached";
+        default:
+            return std::to_string(code);
     }
 }
 

@@ -19,15 +19,14 @@ enum class EProvider : int {
 };
 
 constexpr auto JsonEnumNames(EProvider) {
-    return std::to_array<std::pair<EProvider, std::string_view>>(
-        {{EProvider::None, "None"},
-         {EProvider::Network0, "Network0"},
-         {EProvider::Network1, "Network1"},
-         {EProvider::Network2, "Network2"},
-         {EProvider::Network3, "Network3"},
-         {EProvider::Network4, "Network4"},
-         {EProvider::IronSource, "IronSource"},
-         {EProvider::MaxServiceId, "MaxServiceId"}});
+    return std::to_array<std::pair<EProvider, std::string_view>>({{EProvider::None, "None"},
+                                                                  {EProvider::Network0, "Network0"},
+                                                                  {EProvider::Network1, "Network1"},
+                                                                  {EProvider::Network2, "Network2"},
+                                                                  {EProvider::Network3, "Network3"},
+                                                                  {EProvider::Network4, "Network4"},
+                                                                  {EProvider::IronSource, "IronSource"},
+                                                                  {EProvider::MaxServiceId, "MaxServiceId"}});
 }
 
 // The member's name.

@@ -4,8 +4,9 @@
 
 namespace services::video {
 
-void VideoAdProvider::SetCallbacks(Action onVideoReceived, Action onVideoNotReceived, FinishedAction onVideoFinished,
-                                   Action onVideoCanceled, Action onVideoPlaybackFailed, Action onOfferwallOpened,
+void VideoAdProvider::SetCallbacks(Action onVideoReceived, Action onVideoNotReceived,
+                                   FinishedAction onVideoFinished, Action onVideoCanceled,
+                                   Action onVideoPlaybackFailed, Action onOfferwallOpened,
                                    Action onOfferwallClosed) {
     OnVideoReceivedAction = std::move(onVideoReceived);
     OnVideoNotReceivedAction = std::move(onVideoNotReceived);

@@ -42,7 +42,9 @@ std::vector<std::shared_ptr<VideoAdProvider>> VideoAdSystem::Providers() const {
     return providers;
 }
 
-int VideoAdSystem::watchedVideos() const { return c_.preferences ? c_.preferences->GetInt(WATCHED_VIDEOS, 0) : 0; }
+int VideoAdSystem::watchedVideos() const {
+    return c_.preferences ? c_.preferences->GetInt(WATCHED_VIDEOS, 0) : 0;
+}
 
 void VideoAdSystem::SetWatchedVideos(int count) {
     if (c_.preferences) c_.preferences->SetInt(WATCHED_VIDEOS, count);
@@ -58,19 +60,22 @@ bool VideoAdSystem::DailyCapReached() const {
     return watchedVideos() >= (configuration ? configuration->max_daily_video_ads : 0);
 }
 
-void VideoAdSystem::SendVideoEvent(int action, std::optional<std::string> zone, std::optional<std::string> provider) {
+void VideoAdSystem::SendVideoEvent(int action, std::optional<std::string> zone,
+                                   std::optional<std::string> provider) {
     if (!c_.analytics) return;
-    c_.analytics->SendEvent(
-        core::analytics_events::VideoAdEvent(static_cast<VideoAction>(action), std::move(zone), std::move(provider)));
+    c_.analytics->SendEvent(core::analytics_events::VideoAdEvent(static_cast<VideoAction>(action),
+                                                                 std::move(zone), std::move(provider)));
 }
 
 void VideoAdSystem::Initialize() {
     // The counter is reset here only: a run that crosses midnight keeps counting against the day it began.
-    const platform::DateTime now = c_.serverTime ? c_.serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
+    const platform::DateTime now =
+        c_.serverTime ? c_.serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
     if (c_.preferences) {
         const int nowSeconds = static_cast<int>(now.ToUnixSeconds());
         if (!c_.preferences->HasKey(LAST_RESET_DATE)) c_.preferences->SetInt(LAST_RESET_DATE, nowSeconds);
-        const auto stored = platform::DateTime::FromUnixSeconds(c_.preferences->GetInt(LAST_RESET_DATE, nowSeconds));
+        const auto stored =
+            platform::DateTime::FromUnixSeconds(c_.preferences->GetInt(LAST_RESET_DATE, nowSeconds));
         if (stored.DayOfYear() != now.DayOfYear() || stored.Year() != now.Year()) {
             c_.preferences->SetInt(LAST_RESET_DATE, nowSeconds);
             SetWatchedVideos(0);
@@ -163,7 +168,8 @@ void VideoAdSystem::ShowVideo(const std::string& context, OnVideo onVideoShown) 
         return;
     }
     if (DailyCapReached()) {
-        platform::Log::Info("#Video# Canceling visualization. Max videos reached as configured in the config file.");
+        platform::Log::Info(
+            "#Video# Canceling visualization. Max videos reached as configured in the config file.");
         SendVideoEvent(static_cast<int>(VideoAction::MaxVideos), context, std::nullopt);
         if (onVideoShown) onVideoShown(false);
         return;
