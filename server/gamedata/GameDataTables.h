@@ -8,6 +8,7 @@
 #include "server/gamedata/QuestDefinition.h"
 #include "server/gamedata/QuestGroupDefinition.h"
 #include "server/gamedata/ResourceDefinition.h"
+#include "server/gamedata/SaleDefinition.h"
 #include "server/gamedata/SpinDefinition.h"
 
 namespace server::gamedata {
@@ -24,6 +25,7 @@ struct GameDataTables {
     Table<SpinDefinition> spins;
     Table<QuestGroupDefinition> questGroups;
     Table<QuestDefinition> quests;
+    Table<SaleDefinition> sales;
 
     template <class V>
     void Describe(V& v) {
@@ -33,6 +35,7 @@ struct GameDataTables {
         v("spins", spins);
         v("questGroups", questGroups);
         v("quests", quests);
+        v("sales", sales);
     }
 };
 

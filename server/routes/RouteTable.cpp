@@ -21,6 +21,8 @@ constexpr std::array kRoutes = {
     Route{"Buy/Test", true, &BuyTest},
     Route{"Buy/InGame", true, &BuyInGame},
     Route{"Spin/Launch", true, &SpinLaunch},
+    Route{"Sales/Refresh", true, &SalesRefresh},
+    Route{"Sales/Purchase", true, &SalesPurchase},
     Route{"User/UsePremium", true, &UserUsePremium},
     Route{"User/DroneKill", true, &UserDroneKill},
     Route{"User/DroneClaim", true, &UserDroneClaim},

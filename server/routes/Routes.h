@@ -29,6 +29,10 @@ protocol::Reply UserUsePremium(RouteContext& context);
 protocol::Reply UserDroneKill(RouteContext& context);
 protocol::Reply UserDroneClaim(RouteContext& context);
 
+// Server sales (SalesRoutes.cpp).
+protocol::Reply SalesRefresh(RouteContext& context);
+protocol::Reply SalesPurchase(RouteContext& context);
+
 // Quests (QuestRoutes.cpp).
 protocol::Reply QuestsClaim(RouteContext& context);
 

@@ -1,9 +1,11 @@
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "data/errors/ErrorCodes.h"
 #include "server/routes/Accounts.h"
 #include "server/routes/Routes.h"
+#include "server/routes/StorePurchase.h"
 
 namespace server::routes {
 
@@ -78,30 +80,14 @@ void Grant(RouteContext& context, const std::optional<std::string>& resource, in
     if (resource && amount > 0) AddResource(context, context.userId, *resource, amount);
 }
 
-// Player, server-side state and prizes: the members every purchase reply carries. This server rolls no
-// gacha, so the prize list is always empty.
-core::json::Json PurchaseMembers(RouteContext& context) {
-    core::json::Json members = core::json::Json::object();
-    members["player"] = PlayerJson(context, context.userId);
-    members["dynamicData"] = core::json::Json::object();
-    members["prizes"] = core::json::Json::array();
-    return members;
-}
-
 }  // namespace
 
 Reply BuyInApp(RouteContext& context) {
     const auto request = context.Read<InAppRequest>();
-    const std::string& productId = Required(request.inApp, "inApp");
-    const auto* product = Find(context.document.Tables().inApps, productId);
-    if (!product) return Reply::Refused(ErrorCodes::InAppNotFound);
-    // There is no store behind this server to verify the receipt with; an empty one is refused.
-    if (request.receipt.value_or("").empty()) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
-    Grant(context, product->resource1, product->amount1);
-    Grant(context, product->resource2, product->amount2);
-    Grant(context, product->resource3, product->amount3);
-    const std::string tid = RandomHex(16);
-    context.store.AddPurchase(tid, context.userId, productId, context.now);
+    std::string tid;
+    if (auto refused =
+            RedeemReceipt(context, Required(request.inApp, "inApp"), request.receipt.value_or(""), tid))
+        return std::move(*refused);
     auto members = PurchaseMembers(context);
     members["tid"] = tid;
     return Reply::Ok(std::move(members));

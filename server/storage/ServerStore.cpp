@@ -46,6 +46,14 @@ CREATE TABLE IF NOT EXISTS purchases (
     user_id TEXT NOT NULL REFERENCES users(id),
     product TEXT NOT NULL,
     time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sales (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    sale_id TEXT NOT NULL,
+    in_app TEXT NOT NULL,
+    start_time INTEGER NOT NULL,
+    end_time INTEGER NOT NULL,
+    purchased INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, sale_id));
 CREATE TABLE IF NOT EXISTS quest_claims (
     user_id TEXT NOT NULL REFERENCES users(id),
     quest_group TEXT NOT NULL,
@@ -106,6 +114,14 @@ ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(fol
         "excluded.extra");
     addPurchase_ = db_.Prepare("INSERT INTO purchases (tid, user_id, product, time) VALUES (?1, ?2, ?3, ?4)");
     hasPurchase_ = db_.Prepare("SELECT 1 FROM purchases WHERE user_id = ?1 AND tid = ?2");
+    hasTransaction_ = db_.Prepare("SELECT 1 FROM purchases WHERE tid = ?1");
+    addSale_ = db_.Prepare(
+        "INSERT INTO sales (user_id, sale_id, in_app, start_time, end_time) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (user_id, sale_id) DO NOTHING");
+    sales_ = db_.Prepare(
+        "SELECT sale_id, in_app, start_time, end_time, purchased FROM sales WHERE user_id = ?1 ORDER BY "
+        "rowid");
+    setSalePurchased_ = db_.Prepare("UPDATE sales SET purchased = 1 WHERE user_id = ?1 AND sale_id = ?2");
     hasClaim_ =
         db_.Prepare("SELECT 1 FROM quest_claims WHERE user_id = ?1 AND quest_group = ?2 AND quest_id = ?3");
     addClaim_ = db_.Prepare(
@@ -244,6 +260,34 @@ bool ServerStore::HasPurchase(const std::string& userId, const std::string& tid)
     const bool found = hasPurchase_.Reset().Bind(1, userId).Bind(2, tid).Step();
     hasPurchase_.Reset();
     return found;
+}
+
+bool ServerStore::HasTransaction(const std::string& tid) {
+    const bool found = hasTransaction_.Reset().Bind(1, tid).Step();
+    hasTransaction_.Reset();
+    return found;
+}
+
+void ServerStore::AddSale(const std::string& userId, const SaleRow& sale) {
+    addSale_.Reset()
+        .Bind(1, userId)
+        .Bind(2, sale.saleId)
+        .Bind(3, sale.inApp)
+        .Bind(4, sale.startTime)
+        .Bind(5, sale.endTime)
+        .Run();
+}
+
+std::vector<SaleRow> ServerStore::Sales(const std::string& userId) {
+    auto& s = sales_.Reset().Bind(1, userId);
+    std::vector<SaleRow> all;
+    while (s.Step()) all.push_back(SaleRow{s.Text(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4) != 0});
+    s.Reset();
+    return all;
+}
+
+void ServerStore::SetSalePurchased(const std::string& userId, const std::string& saleId) {
+    setSalePurchased_.Reset().Bind(1, userId).Bind(2, saleId).Run();
 }
 
 bool ServerStore::HasQuestClaim(const std::string& userId, const std::string& group,

@@ -36,6 +36,15 @@ struct SaveRow {
     std::string body;
 };
 
+// A sale the server assigned to a user.
+struct SaleRow {
+    std::string saleId;
+    std::string inApp;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    bool purchased = false;
+};
+
 // The server's SQLite storage: every query is a prepared statement with bound values. Not thread-safe:
 // the server runs one request at a time against it, inside one transaction.
 class ServerStore {
@@ -80,6 +89,14 @@ class ServerStore {
     void AddPurchase(const std::string& tid, const std::string& userId, const std::string& product,
                      std::int64_t time);
     [[nodiscard]] bool HasPurchase(const std::string& userId, const std::string& tid);
+    // Whether any user redeemed that transaction.
+    [[nodiscard]] bool HasTransaction(const std::string& tid);
+
+    // --- sales ---
+    // Assigns a sale; one the user already holds is left as it is.
+    void AddSale(const std::string& userId, const SaleRow& sale);
+    [[nodiscard]] std::vector<SaleRow> Sales(const std::string& userId);
+    void SetSalePurchased(const std::string& userId, const std::string& saleId);
     [[nodiscard]] bool HasQuestClaim(const std::string& userId, const std::string& group,
                                      const std::string& quest);
     void AddQuestClaim(const std::string& userId, const std::string& group, const std::string& quest,
@@ -93,8 +110,8 @@ class ServerStore {
     SqliteDatabase db_;
     Statement userExists_, createUser_, findUser_, setSession_, addSession_, sessionOwner_, setDataSaveTime_,
         setPendingGems_, setPushToken_, setAttribution_, resources_, resource_, setResource_, putSave_,
-        findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasClaim_,
-        addClaim_;
+        findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasTransaction_,
+        addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_;
 };
 
 }  // namespace server::storage

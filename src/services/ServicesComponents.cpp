@@ -2,6 +2,7 @@
 
 #include "core/kernel/KernelComponents.h"
 #include "core/kernel/SettingsAsset.h"
+#include "platform/log/Log.h"
 #include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
@@ -14,9 +15,20 @@
 #include "services/analytics/TaskAttributionResolve.h"
 #include "services/analytics/TaskInitializeAttribution.h"
 #include "services/analytics/TaskStartAttribution.h"
+#include "services/purchases/DIGachaInstaller.h"
+#include "services/purchases/DIInAppInstaller.h"
+#include "services/purchases/InAppSystem.h"
+#include "services/purchases/NativeInAppSystemEngine.h"
+#include "services/purchases/TaskInitNativeInApps.h"
 #include "services/signin/DIAuthenticationSystemInstaller.h"
+#include "services/video/AdNetworkVideoProvider.h"
+#include "services/video/DIVideoAdInstaller.h"
 #include "services/video/IdfaConfirmationMenu.h"
 #include "services/video/IdfaInstaller.h"
+#include "services/video/TaskInitVideoAds.h"
+#include "services/video/TaskPreloadVideoAd.h"
+#include "services/video/TaskStopVideoAds.h"
+#include "services/video/VideoAdSystem.h"
 
 namespace services {
 
@@ -47,6 +59,60 @@ void ConfigureAnalyticsInstaller(analytics::DIAnalyticsControllerInstaller& inst
         Settings<analytics::AttributionSettings>(fields, "attributionSettings", owner);
     installer.attributionCallbackObject =
         Reference<analytics::AttributionCallbackObject>(fields, "attributionCallbackObject", resolver);
+}
+
+void RegisterPurchaseComponents(platform::ComponentRegistry& registry) {
+    using namespace services::purchases;
+    registry.Register<InAppSystem>("InAppSystem");
+    registry.Register<NativeInAppSystemEngine>(
+        "NativeInAppSystemEngine",
+        [](NativeInAppSystemEngine& store, const Json& fields, const platform::ReferenceResolver&) {
+            const auto it = fields.find("productCatalogue");
+            if (it == fields.end() || it->is_null()) return;
+            if (!it->is_array()) {
+                platform::Log::Error(
+                    "#Scene# NativeInAppSystemEngine: \"productCatalogue\" is not a list of texts");
+                return;
+            }
+            for (const auto& id : *it) {
+                if (id.is_string()) store.productCatalogue.push_back(id.get<std::string>());
+            }
+        });
+    registry.Register<DIInAppInstaller>(
+        "DIInAppInstaller",
+        [](DIInAppInstaller& installer, const Json& fields, const platform::ReferenceResolver& resolver) {
+            installer.settings = Settings<InAppSettings>(fields, "settings", "DIInAppInstaller");
+            installer.inAppSystem = Reference<InAppSystem>(fields, "inAppSystem", resolver);
+            installer.engineInAppSystem =
+                Reference<NativeInAppSystemEngine>(fields, "engineInAppSystem", resolver);
+        });
+    registry.Register<TaskInitNativeInApps>("TaskInitNativeInApps", core::kernel::ConfigureTask);
+    registry.Register<DIGachaInstaller>("DIGachaInstaller");
+}
+
+void RegisterVideoComponents(platform::ComponentRegistry& registry) {
+    using namespace services::video;
+    registry.Register<AdNetworkVideoProvider>("AdNetworkVideoProvider");
+    registry.Register<VideoAdSystem>("VideoAdSystem", [](VideoAdSystem& system, const Json& fields,
+                                                         const platform::ReferenceResolver& resolver) {
+        const auto it = fields.find("adProviders");
+        if (it == fields.end() || it->is_null()) return;
+        if (!it->is_array()) {
+            platform::Log::Error("#Scene# VideoAdSystem: \"adProviders\" is not an array of references");
+            return;
+        }
+        // An unresolved entry stays as an empty slot, which the system skips.
+        for (const auto& entry : *it) system.adProviders.push_back(resolver.Resolve<VideoAdProvider>(entry));
+    });
+    registry.Register<DIVideoAdInstaller>(
+        "DIVideoAdInstaller",
+        [](DIVideoAdInstaller& installer, const Json& fields, const platform::ReferenceResolver& resolver) {
+            installer.settings = Settings<AdNetworkSettings>(fields, "settings", "DIVideoAdInstaller");
+            installer.videoAdSystem = Reference<VideoAdSystem>(fields, "videoAdSystem", resolver);
+        });
+    registry.Register<TaskInitVideoAds>("TaskInitVideoAds", core::kernel::ConfigureTask);
+    registry.Register<TaskPreloadVideoAd>("TaskPreloadVideoAd", core::kernel::ConfigureTask);
+    registry.Register<TaskStopVideoAds>("TaskStopVideoAds", core::kernel::ConfigureTask);
 }
 
 }  // namespace
@@ -86,6 +152,8 @@ void RegisterServicesComponents(platform::ComponentRegistry& registry) {
             const auto it = fields.find("forceEditorSocial");
             if (it != fields.end() && it->is_boolean()) installer.forceEditorSocial = it->get<bool>();
         });
+    RegisterPurchaseComponents(registry);
+    RegisterVideoComponents(registry);
     registry.Register<video::IdfaInstaller>("IdfaInstaller");
     registry.Register<video::IdfaConfirmationMenu>(
         "IdfaConfirmationMenu", [](video::IdfaConfirmationMenu& menu, const Json& fields,

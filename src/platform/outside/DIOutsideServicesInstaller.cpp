@@ -7,9 +7,11 @@
 #include "platform/outside/RecordingProductAnalyticsSdk.h"
 #include "platform/outside/RecordingSocialSdk.h"
 #include "platform/outside/ScriptedAchievementsSdk.h"
+#include "platform/outside/ScriptedAdNetworkSdk.h"
 #include "platform/outside/ScriptedConsentSdk.h"
 #include "platform/outside/ScriptedGamesServiceSdk.h"
 #include "platform/outside/ScriptedSocialPlatformSdk.h"
+#include "platform/outside/ScriptedStoreSdk.h"
 
 namespace platform::outside {
 
@@ -23,6 +25,8 @@ void DIOutsideServicesInstaller::InstallBindings(DiContainer& container) {
     container.BindInterfacesAndSelfTo<ScriptedSocialPlatformSdk, ISocialPlatformSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<ScriptedAchievementsSdk, IAchievementsSdk>().AsSingle();
     container.BindInterfacesAndSelfTo<RecordingAdsIntegrationSdk, IAdsIntegrationSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<ScriptedStoreSdk, IStoreSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<ScriptedAdNetworkSdk, IAdNetworkSdk>().AsSingle();
 }
 
 }  // namespace platform::outside

@@ -8,8 +8,8 @@
 namespace platform::outside {
 
 // Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements, the
-// ad SDKs' set-up) as single instances under their interfaces and their own types, so tests and tools can
-// read what they got.
+// ad SDKs' set-up, store, ad network) as single instances under their interfaces and their own types, so
+// tests and tools can read what they got.
 class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>, public Installer {
   public:
     void InstallBindings(DiContainer& container) override;

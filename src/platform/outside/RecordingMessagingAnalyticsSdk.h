@@ -14,6 +14,13 @@ class RecordingMessagingAnalyticsSdk final : public IMessagingAnalyticsSdk {
         if (failLogging) throw std::runtime_error("messaging analytics unavailable");
         log.Add("event", {{"name", name}});
     }
+    void LogEvent(const std::string& name,
+                  const std::vector<std::pair<std::string, SdkValue>>& parameters) override {
+        if (failLogging) throw std::runtime_error("messaging analytics unavailable");
+        std::vector<std::pair<std::string, std::string>> args{{"name", name}};
+        for (const auto& [key, value] : parameters) args.emplace_back(key, SdkCallLog::Typed(value));
+        log.Add("event", std::move(args));
+    }
     void SetConsent(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) override {
         const auto flag = [](bool granted) { return granted ? "granted" : "denied"; };
         log.Add("consent", {{"analyticsStorage", flag(analyticsStorage)},

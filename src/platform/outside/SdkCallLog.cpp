@@ -24,6 +24,7 @@ std::vector<std::string> SdkCallLog::Texts() const {
 std::string SdkCallLog::Typed(const SdkValue& value) {
     if (const auto* i = std::get_if<int>(&value)) return "i:" + platform::ToText(*i);
     if (const auto* f = std::get_if<float>(&value)) return "f:" + platform::ToText(*f);
+    if (const auto* d = std::get_if<double>(&value)) return "d:" + platform::ToText(*d);
     return "s:" + std::get<std::string>(value);
 }
 

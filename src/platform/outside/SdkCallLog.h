@@ -8,7 +8,7 @@
 namespace platform::outside {
 
 // A parameter value handed to an outside SDK; the type matters to the service, so it is kept.
-using SdkValue = std::variant<int, float, std::string>;
+using SdkValue = std::variant<int, float, std::string, double>;
 
 // One call an outside-service stand-in received: the operation and its arguments in call order.
 struct SdkCall {
@@ -27,7 +27,7 @@ class SdkCallLog {
     [[nodiscard]] std::vector<std::string> Texts() const;
     void Clear() { calls_.clear(); }
 
-    // "i:1", "f:1.5", "s:text": the typed form of a parameter.
+    // "i:1", "f:1.5", "s:text", "d:0.25": the typed form of a parameter.
     [[nodiscard]] static std::string Typed(const SdkValue& value);
 
   private:

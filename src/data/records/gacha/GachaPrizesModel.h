@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/StringExtensions.h"
+#include "data/records/gacha/GachaType.h"
+
 namespace data::records::gacha {
 
 // One prize of a gacha spin, as the server sends it.
@@ -24,6 +27,17 @@ class GachaPrizesModel {
           extraValue(extraValue),
           extraGems(extraGems) {}
     virtual ~GachaPrizesModel() = default;
+
+    // `type` read as a kind, whatever its letter case; NONE for a text that names no kind.
+    [[nodiscard]] GachaType Type() const {
+        return core::util::StringExtensions::ToEnum(
+            type ? std::optional<std::string_view>(*type) : std::nullopt, GachaType::NONE);
+    }
+    void SetType(GachaType kind) {
+        for (const auto& [member, name] : JsonEnumNames(kind)) {
+            if (member == kind) type = std::string(name);
+        }
+    }
 
     std::optional<std::string> type;  // the prize kind's name
     std::optional<std::string> json;  // the prize's payload

@@ -1,0 +1,28 @@
+#include "services/purchases/DIInAppInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "services/purchases/InAppSystem.h"
+#include "services/purchases/InGameSystem.h"
+#include "services/purchases/NativeInAppSystemEngine.h"
+
+namespace services::purchases {
+
+void DIInAppInstaller::InstallBindings(platform::DiContainer& container) {
+    if (const auto engine = engineInAppSystem.Get()) {
+        container.Bind<INativeInAppSystem, NativeInAppSystem>().FromInstance(
+            std::static_pointer_cast<NativeInAppSystem>(engine));
+    } else {
+        platform::Log::Error("DIInAppInstaller: engineInAppSystem is not set");
+    }
+    if (!settings) settings = std::make_shared<InAppSettings>();
+    container.Bind<InAppSettings>().FromInstance(settings);
+    if (const auto system = inAppSystem.Get()) {
+        container.Bind<IInAppSystem, platform::IInitializable, InAppSystem>().FromInstance(system);
+    } else {
+        platform::Log::Error("DIInAppInstaller: inAppSystem is not set");
+    }
+    container.BindInterfacesAndSelfTo<InGameSystem, IInGameSystem, platform::IInitializable>().AsSingle();
+}
+
+}  // namespace services::purchases

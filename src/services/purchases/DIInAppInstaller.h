@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "services/purchases/InAppSettings.h"
+
+namespace services::purchases {
+
+class InAppSystem;
+class NativeInAppSystemEngine;
+
+// Binds the purchase services, each as one instance: the scene's native store, the store settings, the
+// scene's store purchase system and a new in-game purchase system.
+class DIInAppInstaller : public platform::Cloneable<DIInAppInstaller>, public platform::Installer {
+  public:
+    std::shared_ptr<InAppSettings> settings;
+    platform::Ref<InAppSystem> inAppSystem;
+    platform::Ref<NativeInAppSystemEngine> engineInAppSystem;
+
+    void InstallBindings(platform::DiContainer& container) override;
+    [[nodiscard]] std::string TypeName() const override { return "DIInAppInstaller"; }
+};
+
+}  // namespace services::purchases

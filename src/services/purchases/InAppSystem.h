@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/di/Lifecycle.h"
+#include "platform/objects/Cloneable.h"
+#include "services/purchases/IInAppSystem.h"
+
+namespace core::analytics_events {
+class IAnalyticsProvider;
+struct AnalyticsSettings;
+}  // namespace core::analytics_events
+namespace core::kernel {
+class RestartManager;
+}
+namespace data::calls {
+class CallInApp;
+}
+namespace data::server {
+class CallFactory;
+}
+namespace platform {
+class IDeviceIdentity;
+class Localization;
+}  // namespace platform
+
+namespace services::purchases {
+
+class INativeInAppSystem;
+class NativeInApp;
+
+// Runs one purchase of real-money goods: bought in the store, redeemed at the server ("Buy/InApp"),
+// confirmed by the server once more ("Buy/Test") and reported to analytics. While a purchase is open no
+// second one starts and the inactivity restart check is off.
+class InAppSystem : public platform::Cloneable<InAppSystem>,
+                    public IInAppSystem,
+                    public platform::IInitializable {
+  public:
+    // The server check's named error codes.
+    enum class EServerCheckError : int { NotFound = 800, InvalidReceipt = 803 };
+
+    void Inject(platform::DiContainer& container) override;
+    struct Collaborators {
+        std::shared_ptr<INativeInAppSystem> nativeStore;
+        std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics;
+        std::shared_ptr<core::kernel::RestartManager> restartManager;
+        std::shared_ptr<const core::analytics_events::AnalyticsSettings> analyticsSettings;
+        std::shared_ptr<data::server::CallFactory> callFactory;
+        std::shared_ptr<const platform::IDeviceIdentity> device;
+        std::shared_ptr<const platform::Localization> localization;
+    };
+    // Collaborators given directly (tests, objects made outside a scene).
+    void SetCollaborators(Collaborators collaborators) { c_ = std::move(collaborators); }
+
+    // Lets a purchase start.
+    void Initialize() override;
+
+    [[nodiscard]] std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const override { return inApp_; }
+    [[nodiscard]] PURCHASE_RESULT LastPurchaseResult() const override { return lastPurchaseResult_; }
+    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+                  OnPurchase purchaseFinishedAction) override;
+    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+                  OnPurchaseEnds onPurchaseEnds) override;
+
+    // The advertising id for server calls; the device model when ad tracking is limited, the id is empty
+    // or the lookup fails.
+    [[nodiscard]] static std::string GetIDFA(const platform::IDeviceIdentity* device);
+    // The device's unique identifier.
+    [[nodiscard]] static std::string GetIDFV(const platform::IDeviceIdentity* device);
+    // A price value as the device's current culture writes it.
+    [[nodiscard]] static std::string PriceValueText(float value, const platform::Localization* localization);
+
+    [[nodiscard]] const std::string& context() const { return context_; }
+    [[nodiscard]] std::string TypeName() const override { return "InAppSystem"; }
+
+  private:
+    void Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context);
+    void StoreFinished(PURCHASE_RESULT result);
+    void RedeemAtServer();
+    void EndWith(PURCHASE_RESULT result);
+    void EndWith(data::calls::CallInApp& call);
+    void VerifyInApp(const std::string& tid);
+    void SendRevenue();
+    void SendDesign(const std::string& name, std::vector<std::string> categories,
+                    std::map<std::string, std::string> parameters = {});
+    [[nodiscard]] const NativeInApp* Product() const;
+    [[nodiscard]] std::shared_ptr<data::calls::CallInApp> CreateCall() const;
+
+    // Answers that arrive after this object is gone are dropped.
+    [[nodiscard]] std::weak_ptr<platform::Component> Alive() { return weak_from_this(); }
+
+    Collaborators c_;
+    PURCHASE_RESULT lastPurchaseResult_ = PURCHASE_RESULT::ERROR;
+    std::shared_ptr<data::gamedata::InAppStaticModel> inApp_;
+    std::string context_;
+    OnPurchase purchaseFinished_;
+    OnPurchaseEnds purchaseEnds_;
+};
+
+}  // namespace services::purchases

@@ -1,0 +1,123 @@
+#include "services/purchases/NativeInAppSystem.h"
+
+#include <utility>
+
+#include "core/analytics_events/DesignEvent.h"
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/kernel/RestartManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/routines/Waits.h"
+
+namespace services::purchases {
+
+void NativeInAppSystem::Inject(platform::DiContainer& container) {
+    container_ = container.handle();
+    restartManager_ = container.TryResolve<core::kernel::RestartManager>();
+}
+
+void NativeInAppSystem::SetCollaborators(
+    std::shared_ptr<core::kernel::RestartManager> restartManager,
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics,
+    std::shared_ptr<const InAppSettings> settings) {
+    restartManager_ = std::move(restartManager);
+    analytics_ = std::move(analytics);
+    settings_ = std::move(settings);
+}
+
+void NativeInAppSystem::Initialize() {
+    platform::Log::Info("#InApp# Initialize");
+    if (!tablesCreated_) {
+        tablesCreated_ = true;
+        if (const auto container = container_.Get()) {
+            if (!settings_) settings_ = container->TryResolve<InAppSettings>();
+            if (!analytics_) analytics_ = container->TryResolve<core::analytics_events::IAnalyticsProvider>();
+        }
+        nativeInApps_.clear();
+        nativeSubcriptions_.clear();
+    }
+    lastPurchaseResult_ = PURCHASE_RESULT::ERROR;
+}
+
+void NativeInAppSystem::RequestInAppsData() {
+    platform::Log::Info("#InApp# Requesting the store's products again");
+    areNativeInAppsLoaded_ = false;
+}
+
+void NativeInAppSystem::SendDesign(const std::string& name, const std::string& step,
+                                   std::map<std::string, std::string> parameters) {
+    if (!analytics_) return;
+    analytics_->SendEvent(core::analytics_events::DesignEvent(
+        name, std::move(parameters), std::vector<std::string>{"InApps", "Client", step}));
+}
+
+void NativeInAppSystem::Purchase(const std::string& sku, OnPurchase newPurchaseCallback) {
+    if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
+    SendDesign(sku, "Start", {{"sku", sku}});
+    purchaseCallback_ = std::move(newPurchaseCallback);
+    lastPurchaseSku_ = sku;
+    attempts_ = 0;
+    StartAttempt();
+}
+
+void NativeInAppSystem::Attempt() {
+    ++attempts_;
+    // The store's dialog sends the application to the background.
+    if (restartManager_) restartManager_->SetMinimizedCheckDisabled(true);
+    SendDesign(lastPurchaseSku_, "Try", {{"sku", lastPurchaseSku_}, {"tries", std::to_string(attempts_)}});
+    DoPurchase(lastPurchaseSku_);
+}
+
+void NativeInAppSystem::StartAttempt() {
+    Attempt();
+    if (waiting_.IsRunning()) StopRoutine(waiting_);
+    waiting_ = {};
+    // The routine may end within this call, and its callback may already have started the next one.
+    auto handle = StartRoutine(Waiting());
+    if (handle.IsRunning()) waiting_ = std::move(handle);
+}
+
+// A failed attempt is retried within the same routine, which is what a fresh routine started by the
+// retry would do: its first step runs at once.
+platform::Routine NativeInAppSystem::Waiting() {
+    const int maxTries = settings_ ? settings_->maxPurchaseTries : 1;
+    while (true) {
+        switch (lastPurchaseResult_) {
+            case PURCHASE_RESULT::IN_PROCESS:
+                co_await platform::NextFrame{};
+                continue;
+            case PURCHASE_RESULT::ERROR:
+                if (attempts_ > maxTries) {
+                    SendDesign(lastPurchaseSku_, "Failed", {{"sku", lastPurchaseSku_}});
+                    break;
+                }
+                Attempt();
+                continue;
+            case PURCHASE_RESULT::SUCCESS:
+                SendDesign(lastPurchaseSku_, "Success", {{"sku", lastPurchaseSku_}});
+                break;
+            case PURCHASE_RESULT::CANCEL:
+                SendDesign(lastPurchaseSku_, "Canceled", {{"sku", lastPurchaseSku_}});
+                break;
+            case PURCHASE_RESULT::PURCHASING_UNAVAILABLE:
+                break;
+        }
+        break;
+    }
+    waiting_ = {};
+    Finish();
+}
+
+platform::Routine NativeInAppSystem::EnableMinimizedCheckNextFrame() {
+    co_await platform::NextFrame{};
+    if (restartManager_) restartManager_->SetMinimizedCheckDisabled(false);
+}
+
+void NativeInAppSystem::Finish() {
+    if (restartManager_) StartRoutine(EnableMinimizedCheckNextFrame());
+    // The callback may start the next purchase at once.
+    const OnPurchase callback = purchaseCallback_;
+    if (callback) callback(lastPurchaseResult_);
+}
+
+}  // namespace services::purchases

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+#include "platform/objects/Cloneable.h"
+
+namespace services::video {
+
+class VideoAdSystem;
+
+// Disposes the rewarded-video system's providers and completes at once.
+class TaskStopVideoAds : public platform::Cloneable<TaskStopVideoAds, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    [[nodiscard]] std::string TypeName() const override { return "TaskStopVideoAds"; }
+
+    std::shared_ptr<VideoAdSystem> videoAdSystem;
+};
+
+}  // namespace services::video

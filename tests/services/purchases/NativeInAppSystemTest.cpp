@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/analytics_events/DesignEvent.h"
+#include "core/analytics_events/ErrorEvent.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/outside/ScriptedStoreSdk.h"
+#include "services/purchases/NativeInAppSystemEngine.h"
+
+namespace services::purchases {
+namespace {
+
+using platform::outside::ScriptedStoreSdk;
+using platform::outside::StorePurchaseFailure;
+using Outcome = ScriptedStoreSdk::Outcome;
+
+struct StoreRig {
+    explicit StoreRig(int maxTries = 1) {
+        settings->maxPurchaseTries = maxTries;
+        store->catalogue.emplace_back("gems", "Gems", "A pouch", "1,99 €", "EUR", 1.99);
+        store->catalogue.emplace_back("yen", "Yen", "", "JPY 1200", "JPY", 1200.0);
+        native = engine.world().CreateGameObject("Store")->AddComponent<NativeInAppSystemEngine>();
+        native->SetStore(store);
+        native->SetCollaborators(nullptr, analytics, settings);
+        native->Initialize();
+        store->AnswerInitialized();
+    }
+
+    // "<step>:<tries>" for every client design event.
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto* e : analytics->EventsOf<core::analytics_events::DesignEvent>()) {
+            std::string step = e->Categories ? e->Categories->back() : "";
+            if (e->Parameters && e->Parameters->contains("tries")) step += ":" + e->Parameters->at("tries");
+            steps.push_back(step);
+        }
+        return steps;
+    }
+
+    platform::Engine engine;
+    std::shared_ptr<InAppSettings> settings = std::make_shared<InAppSettings>();
+    std::shared_ptr<ScriptedStoreSdk> store = std::make_shared<ScriptedStoreSdk>();
+    std::shared_ptr<core::analytics_events::CapturingAnalyticsProvider> analytics =
+        std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
+    platform::Ref<NativeInAppSystemEngine> native;
+};
+
+TEST(NativeInAppSystem, FailedAttemptsAreRetriedUpToTheLimitAndCancelsAreNot) {
+    struct Case {
+        const char* name;
+        int maxTries;
+        std::vector<Outcome> outcomes;
+        std::vector<std::string> steps;
+        PURCHASE_RESULT result;
+    };
+    const Outcome fail{Outcome::Kind::Fail, StorePurchaseFailure::Unknown, {}};
+    const Outcome cancel{Outcome::Kind::Fail, StorePurchaseFailure::UserCancelled, {}};
+    const std::vector<Case> cases = {
+        {"always failing",
+         1,
+         {fail, fail, fail},
+         {"Start", "Try:1", "Try:2", "Failed"},
+         PURCHASE_RESULT::ERROR},
+        {"no retries", 0, {fail, fail}, {"Start", "Try:1", "Failed"}, PURCHASE_RESULT::ERROR},
+        {"failed then delivered",
+         1,
+         {fail, Outcome{}},
+         {"Start", "Try:1", "Try:2", "Success"},
+         PURCHASE_RESULT::SUCCESS},
+        {"cancelled", 3, {cancel, fail}, {"Start", "Try:1", "Canceled"}, PURCHASE_RESULT::CANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRig rig(c.maxTries);
+        rig.store->outcomes.assign(c.outcomes.begin(), c.outcomes.end());
+        std::vector<PURCHASE_RESULT> results;
+        rig.native->Purchase("gems", [&](PURCHASE_RESULT r) { results.push_back(r); });
+        EXPECT_EQ(rig.Steps(), c.steps);
+        EXPECT_EQ(results, std::vector<PURCHASE_RESULT>{c.result});
+    }
+}
+
+TEST(NativeInAppSystem, APurchaseWaitsForTheStoreFrameByFrameAndASecondOneIsDropped) {
+    StoreRig rig;
+    std::vector<PURCHASE_RESULT> results;
+    rig.native->Purchase("gems", [&](PURCHASE_RESULT r) { results.push_back(r); });
+    rig.native->Purchase("gems", [&](PURCHASE_RESULT) { results.push_back(PURCHASE_RESULT::ERROR); });
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(rig.native->lastPurchaseResult(), PURCHASE_RESULT::IN_PROCESS);
+    rig.store->Deliver("gems", ScriptedStoreSdk::MakeReceipt("GPA.1", "gems", ""));
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(results, std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::SUCCESS});
+    EXPECT_EQ(rig.native->receipt(),
+              R"({"orderId":"GPA.1","productId":"gems","purchaseToken":"token-GPA.1"})");
+    EXPECT_EQ(rig.native->signature(), "") << "a payload without a signature";
+    EXPECT_TRUE(rig.native->HasPurchased("gems"));
+    EXPECT_FALSE(rig.native->HasPurchased("yen"));
+}
+
+TEST(NativeInAppSystem, ReceiptsWithoutAPayloadFailAndUnknownProductsFailAtOnce) {
+    StoreRig rig(0);
+    rig.store->outcomes.push_back({Outcome::Kind::Deliver, {}, R"({"Store":"GooglePlay"})"});
+    std::vector<PURCHASE_RESULT> results;
+    rig.native->Purchase("gems", [&](PURCHASE_RESULT r) { results.push_back(r); });
+    rig.native->Purchase("nope", [&](PURCHASE_RESULT r) { results.push_back(r); });
+    EXPECT_EQ(results, (std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::ERROR, PURCHASE_RESULT::ERROR}));
+    EXPECT_EQ(rig.store->log.Texts(), (std::vector<std::string>{"Initialize", "InitiatePurchase product=gems",
+                                                                "ConfirmPendingPurchase product=gems"}));
+}
+
+TEST(NativeInAppSystem, ProductsKeepTheirFirstEntryAndJapanesePricesAreWrittenInYen) {
+    StoreRig rig;
+    ASSERT_TRUE(rig.native->areNativeInAppsLoaded());
+    EXPECT_EQ(rig.native->Find("gems")->price(), "1,99 €");
+    rig.store->catalogue[0].priceText = "2,49 €";
+    rig.native->Initialize();
+    rig.store->AnswerInitialized();
+    EXPECT_EQ(rig.native->Find("gems")->price(), "1,99 €");
+
+    NativeInApp yen = *rig.native->Find("yen");
+    yen.deviceLanguage = platform::LanguageCode::JA;
+    EXPECT_EQ(yen.price(), "\u00A51,200");
+}
+
+TEST(NativeInAppSystem, AFailedStoreStartIsACriticalErrorAndLeavesTheProductsUnloaded) {
+    platform::Engine engine;
+    auto store = std::make_shared<ScriptedStoreSdk>();
+    auto analytics = std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
+    auto native = engine.world().CreateGameObject("Store")->AddComponent<NativeInAppSystemEngine>();
+    native->SetStore(store);
+    native->SetCollaborators(nullptr, analytics, std::make_shared<InAppSettings>());
+    native->Initialize();
+    store->AnswerInitializeFailed(platform::outside::StoreInitFailure::NoProductsAvailable);
+    EXPECT_FALSE(native->areNativeInAppsLoaded());
+    const auto errors = analytics->EventsOf<core::analytics_events::ErrorEvent>();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->Name, "INAPP_SYSTEM_INIT_FAILED");
+    EXPECT_EQ(errors[0]->Severity, core::analytics_events::ErrorEvent::ESeverity::Critical);
+    EXPECT_TRUE(errors[0]->Message->ends_with("\nReason: NoProductsAvailable"));
+}
+
+}  // namespace
+}  // namespace services::purchases
