@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ServerRig.h"
+#include "SignedClientRig.h"
 #include "data/account/UserModel.h"
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"
@@ -25,6 +26,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/prefs/MemoryPreferences.h"
 
+using servertest::Pump;
 using servertest::ServerRig;
 
 namespace {
@@ -49,17 +51,6 @@ class CallRegisterProbe : public data::server::CallWithReply<CallRegisterProbe> 
     class Factory : public data::server::CallCreator<CallRegisterProbe> {};
 };
 
-// Runs frames (the HTTP client is polled each frame) until `done`, for at most ten seconds.
-template <class Frame, class Done>
-bool Pump(Frame frame, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -69,7 +60,7 @@ std::string ReadFile(const std::string& path) {
 
 // The client's call layer pointed at the rig's server, signing with the key as the client stores it.
 struct ClientRig {
-    explicit ClientRig(ServerRig& server) : call(Options(server)) {
+    explicit ClientRig(ServerRig& server) : call(servertest::SignedClientOptions(server)) {
         call.serverSettings->_S3BucketURL = server.Server().BucketUrl();
         scene.Bind<data::account::UserModel>().FromInstance(user);
         scene.Bind<CallRegisterProbe::Factory>().AsSingle().NonLazy();
@@ -78,19 +69,6 @@ struct ClientRig {
         scene.Bind<data::save::SaveRemoteServiceCore>().AsSingle();
         scene.Finalize();
         remote = scene.Resolve<data::save::SaveRemoteServiceCore>();
-    }
-
-    static calltest::Rig::Options Options(ServerRig& server) {
-        const std::string passPhrase = "Pass0phrase0For0Test";
-        auto signing = std::make_shared<data::server::CoreServerSettings>();
-        signing->_passPhrase = passPhrase;
-        signing->_serverHash =
-            data::server::StringCipher::Encrypt(servertest::kSigningKey, passPhrase).value();
-        calltest::Rig::Options options;
-        options.client = std::make_shared<platform::CurlHttpClient>();
-        options.signer = std::make_shared<data::server::CallSecuritySigner>(signing);
-        options.serverBase = server.Server().ServerBaseUrl();
-        return options;
     }
 
     template <class Done>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ServerRig.h"
+#include "SignedClientRig.h"
 #include "core/analytics_events/BusinessEvent.h"
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
@@ -51,7 +52,8 @@ std::string Document() {
 }
 
 struct PurchaseRig {
-    explicit PurchaseRig(servertest::ServerRig& server) : server(server), call(Options(server)) {
+    explicit PurchaseRig(servertest::ServerRig& server)
+        : server(server), call(servertest::SignedClientOptions(server)) {
         // Replies read the server-side state into the one live model.
         scene
             .BindInterfacesAndSelfTo<data::gamedata::TemplateGameDynamicModel,
@@ -110,28 +112,9 @@ struct PurchaseRig {
         accountId = registered["player"]["id_user"].get<std::string>();
     }
 
-    static calltest::Rig::Options Options(servertest::ServerRig& server) {
-        const std::string passPhrase = "Pass0phrase0For0Test";
-        auto signing = std::make_shared<data::server::CoreServerSettings>();
-        signing->_passPhrase = passPhrase;
-        signing->_serverHash =
-            data::server::StringCipher::Encrypt(servertest::kSigningKey, passPhrase).value();
-        calltest::Rig::Options options;
-        options.client = std::make_shared<platform::CurlHttpClient>();
-        options.signer = std::make_shared<data::server::CallSecuritySigner>(signing);
-        options.serverBase = server.Server().ServerBaseUrl();
-        return options;
-    }
-
-    // Frames until `done`, for at most ten seconds.
     template <class Done>
     bool Until(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            call.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return servertest::Pump([this] { call.Frame(); }, done);
     }
     // A few more frames, for answers that should not come.
     void Settle() {
