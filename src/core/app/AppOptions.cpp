@@ -17,11 +17,13 @@ std::filesystem::path DefaultDataDir() {
 }
 
 const char* Usage() {
-    return "usage: salon [--seconds N] [--data-dir DIR] [--task-logs]\n"
+    return "usage: salon [--seconds N] [--data-dir DIR] [--task-logs] [--no-auto-enter]\n"
            "  --seconds N     stop after N seconds of running\n"
            "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
            "~/.local/share/salon)\n"
-           "  --task-logs     write the task runner's log lines\n";
+           "  --task-logs     write the task runner's log lines\n"
+           "  --auto-enter    press the splash screen's enter button once it shows (default)\n"
+           "  --no-auto-enter wait on the splash screen\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +53,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             options.dataDir = args[++i];
         } else if (arg == "--task-logs") {
             options.taskLogs = true;
+        } else if (arg == "--auto-enter") {
+            options.autoEnter = true;
+        } else if (arg == "--no-auto-enter") {
+            options.autoEnter = false;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -12,6 +12,9 @@ struct AppOptions {
     std::optional<double> seconds;  // --seconds N: stop after N seconds of running
     std::filesystem::path dataDir;  // --data-dir DIR: the persistent data folder
     bool taskLogs = false;          // --task-logs: turn the task runner's log lines on
+    // --auto-enter / --no-auto-enter: press the splash screen's enter button once it is shown (no
+    // player sits at a headless run, so on by default).
+    bool autoEnter = true;
     bool help = false;
 };
 

@@ -8,7 +8,9 @@
 #include "core/ui/DIEventSystemInstaller.h"
 #include "core/ui/DIUIInstaller.h"
 #include "core/ui/FilteredInputModule.h"
+#include "core/ui/LoadingScreen.h"
 #include "core/ui/Menu.h"
+#include "core/ui/NewVersionPopup.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/TabButtonsGroup.h"
 #include "core/ui/TaskInitializeUi.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 
@@ -176,6 +179,17 @@ void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<TabButton>("TabButton", ConfigureTab);
     registry.Register<TabButtonsGroup>("TabButtonsGroup");
     registry.Register<ButtonToggle>("ButtonToggle", ConfigureToggle);
+    registry.Register<LoadingScreen>("LoadingScreen", [](LoadingScreen& screen, const Json& json,
+                                                         const platform::ReferenceResolver& resolver) {
+        screen._progressBar = Reference<platform::ui::Slider>(
+            platform::SceneFields(json, "LoadingScreen " + screen.name()), "_progressBar", resolver);
+    });
+    registry.Register<NewVersionPopup>("NewVersionPopup", [](NewVersionPopup& popup, const Json& json,
+                                                             const platform::ReferenceResolver& resolver) {
+        const platform::SceneFields fields(json, "NewVersionPopup " + popup.name());
+        popup._contentArea = Reference<platform::ui::CanvasGroup>(fields, "_contentArea", resolver);
+        popup._downloadButton = Reference<ButtonBase>(fields, "_downloadButton", resolver);
+    });
     audio::RegisterAudioComponents(registry);
 }
 
