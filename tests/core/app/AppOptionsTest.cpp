@@ -19,6 +19,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         bool taskLogs;
         bool help;
         std::string error;  // part of the message when refused
+        bool autoEnter = true;
     };
     const std::vector<Case> cases = {
         {{}, true, std::nullopt, "", false, false, ""},
@@ -26,6 +27,8 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         {{"--seconds", "0"}, true, 0.0, "", false, false, ""},
         {{"--data-dir", "/tmp/salon-x", "--help"}, true, std::nullopt, "/tmp/salon-x", false, true, ""},
         {{"-h"}, true, std::nullopt, "", false, true, ""},
+        {{"--no-auto-enter"}, true, std::nullopt, "", false, false, "", false},
+        {{"--no-auto-enter", "--auto-enter"}, true, std::nullopt, "", false, false, "", true},
         {{"--seconds"}, false, std::nullopt, "", false, false, "--seconds needs a number of seconds"},
         {{"--seconds", "-1"}, false, std::nullopt, "", false, false, "non-negative number, not \"-1\""},
         {{"--seconds", "1x"}, false, std::nullopt, "", false, false, "not \"1x\""},
@@ -51,6 +54,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
                   row.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(row.dataDir));
         EXPECT_EQ(options->taskLogs, row.taskLogs);
         EXPECT_EQ(options->help, row.help);
+        EXPECT_EQ(options->autoEnter, row.autoEnter);
     }
 }
 

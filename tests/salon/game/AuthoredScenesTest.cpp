@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/kernel/ITutorialState.h"
 #include "core/kernel/Kernel.h"
@@ -12,6 +15,7 @@
 #include "core/kernel/RestartManager.h"
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SceneModel.h"
+#include "core/kernel/Task.h"
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
@@ -123,6 +127,48 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
+}
+
+TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
+    ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+    kernel = engine.scenes().applicationContainer()->Resolve<Kernel>();
+    using Names = std::vector<std::string>;
+    std::map<std::string, Names> graph;
+    for (const auto& task : kernel->tasks.Get()->tasks) {
+        Names dependencies;
+        for (const auto& dependency : task->dependencies) dependencies.push_back(dependency->name());
+        graph[task->name()] = dependencies;
+    }
+    const std::map<std::string, Names> expected{
+        {"TaskPrepare", {}},
+        {"TaskInitLocale", {"TaskPrepare"}},
+        {"TaskConsentForm", {"TaskPrepare"}},
+        {"TaskIDFATracking", {"TaskConsentForm"}},
+        {"TaskInitAnalytics", {"TaskIDFATracking"}},
+        {"TaskInitializeAttribution", {"TaskInitAnalytics"}},
+        {"TaskStartAttribution", {"TaskInitializeAttribution"}},
+        {"TaskTestAdNetworkIntegration", {"TaskConsentForm"}},
+        {"TaskStartServices", {"TaskPrepare", "TaskStartAttribution"}},
+        {"TaskTrackAppLaunch", {"TaskStartServices"}},
+        {"TaskInitControllers", {"TaskTrackAppLaunch"}},
+        {"TaskInitRegionChat", {"TaskInitControllers"}},
+        {"TaskLoadBundles", {"TaskInitRegionChat"}},
+        {"TaskSplashWait", {"TaskPrepare"}},
+        {"TaskBootDone",
+         {"TaskLoadBundles", "TaskTestAdNetworkIntegration", "TaskInitLocale", "TaskSplashWait"}},
+    };
+    EXPECT_EQ(graph, expected);
+
+    // The boot scene's own graphs: the splash task on entering, the splash hidden on leaving.
+    const auto controller = kernel->currentScene->sceneController(engine);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return controller->enterTasks.Get()->bootCompleted(); }));
+    controller->exitTasks.Get()->StartTasks();
+    Names enter, exit;
+    for (const auto& task : controller->enterTasks.Get()->tasks) enter.push_back(task->name());
+    for (const auto& task : controller->exitTasks.Get()->tasks) exit.push_back(task->name());
+    EXPECT_EQ(enter, (Names{"TaskSetBootContext", "TaskRefreshSplashScreen"}));
+    EXPECT_EQ(exit, (Names{"TaskHideSplashScreen", "TaskLeaveBoot"}));
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
