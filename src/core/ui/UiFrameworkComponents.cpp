@@ -7,6 +7,7 @@
 #include "core/ui/ButtonToggle.h"
 #include "core/ui/DIEventSystemInstaller.h"
 #include "core/ui/DIUIInstaller.h"
+#include "core/ui/DefaultLoadingScreen.h"
 #include "core/ui/FilteredInputModule.h"
 #include "core/ui/LoadingScreen.h"
 #include "core/ui/Menu.h"
@@ -144,6 +145,12 @@ void ConfigureToggle(ButtonToggle& toggle, const Json& json, const platform::Ref
     toggle._audioSource = Reference<platform::audio::AudioSource>(fields, "_audioSource", resolver);
 }
 
+void ConfigureLoadingScreen(LoadingScreen& screen, const Json& json,
+                            const platform::ReferenceResolver& resolver) {
+    screen._progressBar = Reference<platform::ui::Slider>(
+        platform::SceneFields(json, screen.TypeName() + " " + screen.name()), "_progressBar", resolver);
+}
+
 }  // namespace
 
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
@@ -179,11 +186,8 @@ void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<TabButton>("TabButton", ConfigureTab);
     registry.Register<TabButtonsGroup>("TabButtonsGroup");
     registry.Register<ButtonToggle>("ButtonToggle", ConfigureToggle);
-    registry.Register<LoadingScreen>("LoadingScreen", [](LoadingScreen& screen, const Json& json,
-                                                         const platform::ReferenceResolver& resolver) {
-        screen._progressBar = Reference<platform::ui::Slider>(
-            platform::SceneFields(json, "LoadingScreen " + screen.name()), "_progressBar", resolver);
-    });
+    registry.Register<LoadingScreen>("LoadingScreen", ConfigureLoadingScreen);
+    registry.Register<DefaultLoadingScreen>("DefaultLoadingScreen", ConfigureLoadingScreen);
     registry.Register<NewVersionPopup>("NewVersionPopup", [](NewVersionPopup& popup, const Json& json,
                                                              const platform::ReferenceResolver& resolver) {
         const platform::SceneFields fields(json, "NewVersionPopup " + popup.name());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kernel/GameSettings.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelComponents.h"
@@ -19,14 +20,22 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/LoginErrorEvent.h"
 #include "core/messaging/SyncErrorEvent.h"
+#include "core/ui/ButtonBase.h"
+#include "core/ui/NewVersionPopup.h"
+#include "data/splash/LoginErrorPopup.h"
+#include "data/splash/SplashScreen.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "salon/game/GameComponents.h"
 
 namespace {
@@ -169,6 +178,37 @@ TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
     for (const auto& task : controller->exitTasks.Get()->tasks) exit.push_back(task->name());
     EXPECT_EQ(enter, (Names{"TaskSetBootContext", "TaskRefreshSplashScreen"}));
     EXPECT_EQ(exit, (Names{"TaskHideSplashScreen", "TaskLeaveBoot"}));
+}
+
+TEST_F(AuthoredScenesTest, ARefusedLoginShowsTheAuthoredPopupsOverTheSplash) {
+    ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+    kernel = engine.scenes().applicationContainer()->Resolve<Kernel>();
+    ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
+    const auto bus =
+        engine.scenes().applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    const auto errorPopup = engine.world().FindObjectOfType<data::splash::LoginErrorPopup>(true);
+    const auto versionPopup = engine.world().FindObjectOfType<core::ui::NewVersionPopup>(true);
+    ASSERT_NE(errorPopup, nullptr);
+    ASSERT_NE(versionPopup, nullptr);
+    EXPECT_FALSE(errorPopup->gameObject()->activeSelf());
+
+    bus->Notify(core::messaging::LoginErrorEvent(1, 3));
+    RunUntil([&] { return errorPopup->IsVisible; });
+    EXPECT_TRUE(errorPopup->IsVisible);
+    EXPECT_EQ(errorPopup->_errorCodeLabel->text, "Error code: 3");
+    EXPECT_FALSE(errorPopup->_errorMessageLabel->text.starts_with("UI_")) << "localised";
+    EXPECT_GT(errorPopup->SortingOrder(),
+              engine.world().FindObjectOfType<data::splash::SplashScreen>()->SortingOrder());
+
+    bus->Notify(core::messaging::LoginErrorEvent(1, 12));
+    RunUntil([&] { return versionPopup->IsVisible; });
+    ASSERT_TRUE(versionPopup->IsVisible);
+    versionPopup->_downloadButton->onClick.Invoke();
+    EXPECT_EQ(
+        engine.application().openedUrls(),
+        std::vector<std::string>{
+            engine.scenes().applicationContainer()->Resolve<core::kernel::GameSettings>()->URL_GOOGLE_PLAY});
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {
