@@ -12,6 +12,7 @@
 #include "data/gamedata/TaskLoadBundles.h"
 #include "data/server/DebugSettings.h"
 #include "data/server/WebCallJsonEngineSettings.h"
+#include "data/splash/SplashComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,7 @@ void RegisterTask(platform::ComponentRegistry& registry, const char* typeName) {
 }  // namespace
 
 void RegisterStartupComponents(platform::ComponentRegistry& registry) {
+    data::splash::RegisterSplashComponents(registry);
     RegisterTask<consent::TaskConsentForm>(registry, "TaskConsentForm");
     RegisterTask<video::TaskIDFATracking>(registry, "TaskIDFATracking");
     RegisterTask<analytics::TaskTrackAppLaunch>(registry, "TaskTrackAppLaunch");

@@ -17,12 +17,14 @@ std::filesystem::path DefaultDataDir() {
 }
 
 const char* Usage() {
-    return "usage: salon [--seconds N] [--data-dir DIR] [--server URL] [--task-logs]\n"
+    return "usage: salon [--seconds N] [--data-dir DIR] [--server URL] [--task-logs] [--no-auto-enter]\n"
            "  --seconds N     stop after N seconds of running\n"
            "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
            "~/.local/share/salon)\n"
            "  --server URL    play against the game server at URL (default: start a local one)\n"
-           "  --task-logs     write the task runner's log lines\n";
+           "  --task-logs     write the task runner's log lines\n"
+           "  --auto-enter    press the splash screen's enter button once it shows (default)\n"
+           "  --no-auto-enter wait on the splash screen\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +63,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             options.server = url.ends_with('/') ? url : url + "/";
         } else if (arg == "--task-logs") {
             options.taskLogs = true;
+        } else if (arg == "--auto-enter") {
+            options.autoEnter = true;
+        } else if (arg == "--no-auto-enter") {
+            options.autoEnter = false;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -15,6 +15,9 @@ struct AppOptions {
     // --server URL: the base address of a running game server (ending in "/"); none: the game starts its
     // own local server.
     std::optional<std::string> server;
+    // --auto-enter / --no-auto-enter: press the splash screen's enter button once it is shown (no
+    // player sits at a headless run, so on by default).
+    bool autoEnter = true;
     bool help = false;
 };
 

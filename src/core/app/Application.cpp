@@ -16,13 +16,19 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBus.h"
+#include "core/ui/ButtonBase.h"
+#include "core/ui/LoadingScreen.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 
 namespace core::app {
 
@@ -103,33 +109,58 @@ void Application::EnableTaskLogs() {
         });
 }
 
-bool Application::ReadyForGameScene() const {
-    const auto kernel = kernel_.Get();
-    if (!kernel) return false;
-    const auto boot = kernel->tasks.Get();
-    if (!boot || !boot->bootCompleted() || !kernel->currentScene || kernel->changingMainScene) return false;
-    const auto controller = kernel->currentScene->sceneController(engine_).Get();
-    const auto enter = controller ? controller->enterTasks.Get() : nullptr;
-    return !enter || enter->bootCompleted();
+platform::Ref<ui::ButtonBase> Application::OfferedEnterButton() const {
+    for (const auto& root : engine_.world().AllRootObjects()) {
+        const auto object = root.Get();
+        if (!object || !object->activeInHierarchy()) continue;
+        for (const auto& screen : object->GetComponentsInChildren<ui::LoadingScreen>(false)) {
+            if (!screen || !screen->IsVisible || screen->IsTransitioning) continue;
+            const auto button = screen->EnterButton().Get();
+            if (!button || !button->Interactable()) continue;
+            const auto owner = button->gameObject();
+            if (owner && owner->activeInHierarchy()) return platform::Ref<ui::ButtonBase>(button);
+        }
+    }
+    return {};
+}
+
+void Application::PressEnterWhenOffered() {
+    auto& input = engine_.input();
+    if (enterPressHeld_) {
+        input.ReleaseMouseButton(0);
+        enterPressHeld_ = false;
+        return;
+    }
+    if (gameRequested_) return;
+    const auto button = OfferedEnterButton().Get();
+    const auto rect = button ? button->GetComponent<platform::ui::RectTransform>() : nullptr;
+    if (!rect || !rect->IsOnCanvas()) return;
+    if (!enterPressLogged_) {
+        platform::Log::Info("#Salon# Pressing the enter button " + button->name());
+        enterPressLogged_ = true;
+    }
+    input.MoveMouse(rect->worldRect().center());
+    input.PressMouseButton(0);
+    enterPressHeld_ = true;
 }
 
 void Application::Frame(float deltaSeconds) {
+    if (options_.autoEnter) PressEnterWhenOffered();
     engine_.Step(deltaSeconds);
     const auto kernel = kernel_.Get();
-    if (!kernel) return;
-    if (!gameRequested_ && ReadyForGameScene()) {
+    if (!kernel || !kernel->currentScene) return;
+    const bool inGameScene = kernel->currentScene->id == kGameSceneId;
+    if (!gameRequested_ && inGameScene && kernel->changingMainScene) {
         gameRequested_ = true;
         platform::Log::Info("#Salon# Entering scene " + platform::ToText(kGameSceneId));
-        kernel->EnterScene(kGameSceneId);
     }
-    if (gameRequested_ && !gameEntered_ && !kernel->changingMainScene && kernel->currentScene &&
-        kernel->currentScene->id == kGameSceneId) {
-        gameEntered_ = true;
+    if (!gameEntered_ && inGameScene && !kernel->changingMainScene) {
+        gameRequested_ = gameEntered_ = true;
         platform::Log::Info("#Salon# Scene " + kernel->currentScene->sceneName + " entered");
     }
     // A restart takes the game back to the start scene, whose enter button is pressed again.
-    if (gameEntered_ && kernel->currentScene && kernel->currentScene->id != kGameSceneId) {
-        gameRequested_ = gameEntered_ = false;
+    if (gameEntered_ && !inGameScene) {
+        gameRequested_ = gameEntered_ = enterPressLogged_ = false;
         platform::Log::Info("#Salon# Back in scene " + kernel->currentScene->sceneName);
     }
 }

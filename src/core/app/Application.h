@@ -20,14 +20,20 @@ namespace core::messaging {
 class IMessageBus;
 }
 
+namespace core::ui {
+class ButtonBase;
+}
+
 namespace platform {
 class ComponentRegistry;
 }
 
 namespace core::app {
 
-// The game as `salon` runs it: boots from the boot scene, enters the game scene once the boot scene's
-// start-up is done, and runs frames. Tests and the local-server integration boot through it too.
+// The game as `salon` runs it: boots from the boot scene, whose splash screen enters the game scene,
+// and runs frames. With autoEnter it presses the splash screen's enter button through the input, as a
+// player would, each time the start scene offers it (after a restart too). Tests and the local-server
+// integration boot through it too.
 //
 // Scenes are registered in build order: the boot scene first, then every other scene file under the assets
 // root, by name. The device store is an SQLite file in the data folder.
@@ -47,8 +53,7 @@ class Application {
     // Prepares the data folder, the device store, the component types and the scenes, then loads the boot
     // scene. False, with a log line, when the game cannot start.
     [[nodiscard]] bool Boot();
-    // One frame of `deltaSeconds`; then the game's own start-up moves on: once the boot graph and the boot
-    // scene's enter tasks are done, the game scene is asked for (standing in for the splash screen's button).
+    // One frame of `deltaSeconds`, after the automatic press or release of the enter button.
     void Frame(float deltaSeconds);
     // Boots, then runs frames in real time, paced to the target frame rate, until the game quits, `stop`
     // reads true or the options' seconds have run out; then quits. The process exit code: 0, or 1 when the
@@ -64,7 +69,10 @@ class Application {
     // The kernel starts its boot graph while the boot scene loads, so the switch goes into the task settings
     // as the boot scene configures their installer.
     void EnableTaskLogs();
-    bool ReadyForGameScene() const;
+    // The enter button of a shown loading screen that offers one, ready for a press.
+    platform::Ref<ui::ButtonBase> OfferedEnterButton() const;
+    // Presses the offered button this frame and releases it the next.
+    void PressEnterWhenOffered();
 
     AppOptions options_;
     ComponentRegistration registerComponents_;
@@ -76,6 +84,8 @@ class Application {
     bool booted_ = false;
     bool gameRequested_ = false;
     bool gameEntered_ = false;
+    bool enterPressHeld_ = false;
+    bool enterPressLogged_ = false;
 };
 
 }  // namespace core::app

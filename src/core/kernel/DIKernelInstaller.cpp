@@ -5,6 +5,7 @@
 #include "core/kernel/KernelSettings.h"
 #include "core/kernel/RestartManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 
 namespace core::kernel {
@@ -32,6 +33,9 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
     }
     if (!gameSettings) gameSettings = std::make_shared<GameSettings>();
     container.Bind<GameSettings>().FromInstance(gameSettings);
+    // The interface texts; the start-up's locale task picks their language.
+    if (!container.HasBinding<platform::Localization>())
+        container.Bind<platform::Localization>().FromInstance(std::make_shared<platform::Localization>());
     InstallOptional(container, notificationApi, "notificationApi");
 }
 

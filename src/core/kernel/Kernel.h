@@ -50,6 +50,8 @@ class Kernel : public platform::Cloneable<Kernel>, public platform::IInitializab
     // Stops a change under way and enters the previous scene again.
     void RestartScene();
     void MarksLoadingScreenAsShown() { hasLoadingScreenFinishedShowing_ = true; }
+    // Whether the loading screen of the change under way has reported the end of its show.
+    [[nodiscard]] bool hasLoadingScreenFinishedShowing() const { return hasLoadingScreenFinishedShowing_; }
 
     [[nodiscard]] bool isStartupRunning() const { return startupRoutine_.IsRunning(); }
     [[nodiscard]] bool isChangeRunning() const { return changeRoutine_.IsRunning(); }

@@ -7,8 +7,11 @@
 #include "core/ui/ButtonToggle.h"
 #include "core/ui/DIEventSystemInstaller.h"
 #include "core/ui/DIUIInstaller.h"
+#include "core/ui/DefaultLoadingScreen.h"
 #include "core/ui/FilteredInputModule.h"
+#include "core/ui/LoadingScreen.h"
 #include "core/ui/Menu.h"
+#include "core/ui/NewVersionPopup.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/TabButtonsGroup.h"
 #include "core/ui/TaskInitializeUi.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 
@@ -141,6 +145,12 @@ void ConfigureToggle(ButtonToggle& toggle, const Json& json, const platform::Ref
     toggle._audioSource = Reference<platform::audio::AudioSource>(fields, "_audioSource", resolver);
 }
 
+void ConfigureLoadingScreen(LoadingScreen& screen, const Json& json,
+                            const platform::ReferenceResolver& resolver) {
+    screen._progressBar = Reference<platform::ui::Slider>(
+        platform::SceneFields(json, screen.TypeName() + " " + screen.name()), "_progressBar", resolver);
+}
+
 }  // namespace
 
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
@@ -176,6 +186,14 @@ void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<TabButton>("TabButton", ConfigureTab);
     registry.Register<TabButtonsGroup>("TabButtonsGroup");
     registry.Register<ButtonToggle>("ButtonToggle", ConfigureToggle);
+    registry.Register<LoadingScreen>("LoadingScreen", ConfigureLoadingScreen);
+    registry.Register<DefaultLoadingScreen>("DefaultLoadingScreen", ConfigureLoadingScreen);
+    registry.Register<NewVersionPopup>("NewVersionPopup", [](NewVersionPopup& popup, const Json& json,
+                                                             const platform::ReferenceResolver& resolver) {
+        const platform::SceneFields fields(json, "NewVersionPopup " + popup.name());
+        popup._contentArea = Reference<platform::ui::CanvasGroup>(fields, "_contentArea", resolver);
+        popup._downloadButton = Reference<ButtonBase>(fields, "_downloadButton", resolver);
+    });
     audio::RegisterAudioComponents(registry);
 }
 

@@ -79,4 +79,9 @@ void ApplicationState::BindInto(DiContainer& applicationContainer) {
     preferencesBound_ = true;
 }
 
+void ApplicationState::OpenURL(const std::string& url) {
+    Log::Info("#Application# Opening address " + url);
+    openedUrls_.push_back(url);
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/BuildFlags.h"
@@ -49,6 +50,11 @@ class ApplicationState {
     // Binds the store into a new application container; later replacements no longer reach it.
     void BindInto(DiContainer& applicationContainer);
 
+    // Opens an address in the device's browser or store. There is no browser here: the address is
+    // logged ("#Application# Opening address <url>") and kept, in call order.
+    void OpenURL(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
   private:
     template <typename F>
     void Notify(const char* callback, F&& notify);
@@ -63,6 +69,7 @@ class ApplicationState {
     std::vector<std::weak_ptr<IApplicationListener>> listeners_;
     std::filesystem::path persistentDataPath_;
     std::shared_ptr<IPreferences> preferences_;
+    std::vector<std::string> openedUrls_;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         bool help;
         std::string error;  // part of the message when refused
         std::optional<std::string> server = std::nullopt;
+        bool autoEnter = true;
     };
     const std::vector<Case> cases = {
         {{}, true, std::nullopt, "", false, false, ""},
@@ -27,6 +28,8 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         {{"--seconds", "0"}, true, 0.0, "", false, false, ""},
         {{"--data-dir", "/tmp/salon-x", "--help"}, true, std::nullopt, "/tmp/salon-x", false, true, ""},
         {{"-h"}, true, std::nullopt, "", false, true, ""},
+        {{"--no-auto-enter"}, true, std::nullopt, "", false, false, "", std::nullopt, false},
+        {{"--no-auto-enter", "--auto-enter"}, true, std::nullopt, "", false, false, "", std::nullopt, true},
         {{"--seconds"}, false, std::nullopt, "", false, false, "--seconds needs a number of seconds"},
         {{"--seconds", "-1"}, false, std::nullopt, "", false, false, "non-negative number, not \"-1\""},
         {{"--seconds", "1x"}, false, std::nullopt, "", false, false, "not \"1x\""},
@@ -72,6 +75,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         EXPECT_EQ(options->taskLogs, row.taskLogs);
         EXPECT_EQ(options->help, row.help);
         EXPECT_EQ(options->server, row.server);
+        EXPECT_EQ(options->autoEnter, row.autoEnter);
     }
 }
 

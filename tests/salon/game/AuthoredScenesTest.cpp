@@ -5,9 +5,13 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LocalGameRig.h"
+#include "core/kernel/GameSettings.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/kernel/Kernel.h"
 #include "core/kernel/KernelComponents.h"
@@ -15,16 +19,27 @@
 #include "core/kernel/RestartManager.h"
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SceneModel.h"
+#include "core/kernel/Task.h"
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/LoginErrorEvent.h"
 #include "core/messaging/SyncErrorEvent.h"
+#include "core/ui/ButtonBase.h"
+#include "core/ui/NewVersionPopup.h"
+#include "data/splash/LoginErrorPopup.h"
+#include "data/splash/SplashScreen.h"
+#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "salon/game/GameComponents.h"
 
 namespace {
 
@@ -112,7 +127,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
 
     const auto boot = kernel->tasks.Get();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->tasks.size(), 10u);
+    EXPECT_EQ(boot->tasks.size(), 19u);
     RunUntil([&] { return boot->bootCompleted(); });
     EXPECT_TRUE(boot->bootCompleted());
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
@@ -134,6 +149,83 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 2);
     EXPECT_TRUE(capture.Contains("#Save# Local load failed. Trying to load from remote."));
     EXPECT_TRUE(capture.Contains("Remote load failed with error NO_REMOTE_SAVE"));
+}
+
+TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
+    ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+    kernel = engine.scenes().applicationContainer()->Resolve<Kernel>();
+    using Names = std::vector<std::string>;
+    std::map<std::string, Names> graph;
+    for (const auto& task : kernel->tasks.Get()->tasks) {
+        Names dependencies;
+        for (const auto& dependency : task->dependencies) dependencies.push_back(dependency->name());
+        graph[task->name()] = dependencies;
+    }
+    const std::map<std::string, Names> expected{
+        {"TaskPrepare", {}},
+        {"TaskInitLocale", {"TaskPrepare"}},
+        {"TaskConsentForm", {"TaskPrepare"}},
+        {"TaskIDFATracking", {"TaskConsentForm"}},
+        {"TaskInitAnalytics", {"TaskIDFATracking"}},
+        {"TaskInitializeAttribution", {"TaskInitAnalytics"}},
+        {"TaskStartAttribution", {"TaskInitializeAttribution"}},
+        {"TaskTestAdNetworkIntegration", {"TaskConsentForm"}},
+        {"TaskStartServices", {"TaskPrepare", "TaskStartAttribution"}},
+        {"TaskAuthenticate", {"TaskStartServices"}},
+        {"TaskLoginOrRegister", {"TaskAuthenticate"}},
+        {"TaskLoadGame", {"TaskLoginOrRegister"}},
+        {"TaskSaveGame", {"TaskLoadGame"}},
+        {"TaskTrackAppLaunch", {"TaskSaveGame"}},
+        {"TaskInitControllers", {"TaskTrackAppLaunch"}},
+        {"TaskInitRegionChat", {"TaskInitControllers"}},
+        {"TaskLoadBundles", {"TaskInitRegionChat"}},
+        {"TaskSplashWait", {"TaskPrepare"}},
+        {"TaskBootDone",
+         {"TaskLoadBundles", "TaskTestAdNetworkIntegration", "TaskInitLocale", "TaskSplashWait"}},
+    };
+    EXPECT_EQ(graph, expected);
+
+    // The boot scene's own graphs: the splash task on entering, the splash hidden on leaving.
+    const auto controller = kernel->currentScene->sceneController(engine);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return controller->enterTasks.Get()->bootCompleted(); }));
+    controller->exitTasks.Get()->StartTasks();
+    Names enter, exit;
+    for (const auto& task : controller->enterTasks.Get()->tasks) enter.push_back(task->name());
+    for (const auto& task : controller->exitTasks.Get()->tasks) exit.push_back(task->name());
+    EXPECT_EQ(enter, (Names{"TaskSetBootContext", "TaskRefreshSplashScreen"}));
+    EXPECT_EQ(exit, (Names{"TaskHideSplashScreen", "TaskLeaveBoot"}));
+}
+
+TEST_F(AuthoredScenesTest, ARefusedLoginShowsTheAuthoredPopupsOverTheSplash) {
+    ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
+    kernel = engine.scenes().applicationContainer()->Resolve<Kernel>();
+    ASSERT_TRUE(RunUntil([&] { return BackInBootScene(); }));
+    const auto bus =
+        engine.scenes().applicationContainer()->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    const auto errorPopup = engine.world().FindObjectOfType<data::splash::LoginErrorPopup>(true);
+    const auto versionPopup = engine.world().FindObjectOfType<core::ui::NewVersionPopup>(true);
+    ASSERT_NE(errorPopup, nullptr);
+    ASSERT_NE(versionPopup, nullptr);
+    EXPECT_FALSE(errorPopup->gameObject()->activeSelf());
+
+    bus->Notify(core::messaging::LoginErrorEvent(1, 3));
+    RunUntil([&] { return errorPopup->IsVisible; });
+    EXPECT_TRUE(errorPopup->IsVisible);
+    EXPECT_EQ(errorPopup->_errorCodeLabel->text, "Error code: 3");
+    EXPECT_FALSE(errorPopup->_errorMessageLabel->text.starts_with("UI_")) << "localised";
+    EXPECT_GT(errorPopup->SortingOrder(),
+              engine.world().FindObjectOfType<data::splash::SplashScreen>()->SortingOrder());
+
+    bus->Notify(core::messaging::LoginErrorEvent(1, 12));
+    RunUntil([&] { return versionPopup->IsVisible; });
+    ASSERT_TRUE(versionPopup->IsVisible);
+    versionPopup->_downloadButton->onClick.Invoke();
+    EXPECT_EQ(
+        engine.application().openedUrls(),
+        std::vector<std::string>{
+            engine.scenes().applicationContainer()->Resolve<core::kernel::GameSettings>()->URL_GOOGLE_PLAY});
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
 }
 
 TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnteredAgain) {

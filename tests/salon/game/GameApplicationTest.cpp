@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,9 +11,19 @@
 
 #include "LocalGameRig.h"
 #include "core/app/Application.h"
+#include "core/messaging/IMessageBusGlobalSubscriber.h"
+#include "core/messaging/SyncErrorEvent.h"
+#include "platform/assets/Resources.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace salon::game {
 
@@ -57,10 +68,64 @@ TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
     RunUntilEntered(application);
     EXPECT_TRUE(application.gameSceneEntered());
     EXPECT_EQ(scenes.activeSceneName(), "Game");
+    EXPECT_TRUE(log.Contains("#Salon# Pressing the enter button EnterButton"));
+    EXPECT_TRUE(log.Contains("#UI# Entering scene 1 from the splash screen"));
+    EXPECT_TRUE(log.Contains("#UI# Element SplashScreen finished hidding.")) << "leaving the boot scene";
     EXPECT_TRUE(log.Contains("#Salon# Entering scene 1"));
     EXPECT_TRUE(log.Contains("#Salon# Scene Game entered"));
     EXPECT_TRUE(log.ContainsSubstring("#Salon# Task graph completed in "));
     EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Exception), 0);
+}
+
+TEST_F(GameApplicationTest, WithoutTheAutomaticPressTheGameWaitsOnTheSplashUntilTheButtonIsPressed) {
+    options.autoEnter = false;
+    Application application(options, Components());
+    ASSERT_TRUE(application.Boot());
+    for (int i = 0; i < 600; ++i) application.Frame(1.0f / 60.0f);
+    auto& engine = application.engine();
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Boot");
+    EXPECT_FALSE(application.gameSceneRequested());
+    const auto splash = engine.world().Find("SplashScreen");
+    ASSERT_NE(splash, nullptr);
+    const auto tip = engine.world().Find("SplashScreen/TipArea/TipLabel")->GetComponent<platform::ui::Text>();
+    EXPECT_FALSE(tip->text.empty());
+    EXPECT_FALSE(tip->text.starts_with("UI_TIP_")) << "the tip is localised: " << tip->text;
+
+    // A press anywhere but on the button does nothing; on the button it enters the game.
+    auto& input = engine.input();
+    input.MoveMouse({10, 10});
+    input.PressMouseButton(0);
+    application.Frame(1.0f / 60.0f);
+    input.ReleaseMouseButton(0);
+    application.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(application.gameSceneRequested());
+    const auto button =
+        engine.world().Find("SplashScreen/EnterButton")->GetComponent<platform::ui::RectTransform>();
+    input.MoveMouse(button->worldRect().center());
+    input.PressMouseButton(0);
+    application.Frame(1.0f / 60.0f);
+    input.ReleaseMouseButton(0);
+    RunUntilEntered(application);
+    EXPECT_TRUE(application.gameSceneEntered());
+    EXPECT_FALSE(log.ContainsSubstring("#Salon# Pressing"));
+}
+
+TEST_F(GameApplicationTest, ARestartReturnsToTheSplashWhoseButtonIsPressedAgain) {
+    Application application(options, Components());
+    ASSERT_TRUE(application.Boot());
+    RunUntilEntered(application);
+    ASSERT_TRUE(application.gameSceneEntered());
+    const auto bus = application.engine()
+                         .scenes()
+                         .applicationContainer()
+                         ->Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    bus->Notify(core::messaging::SyncErrorEvent(42));
+    for (int i = 0; i < 600 && application.gameSceneEntered(); ++i) application.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("#Salon# Back in scene Boot"));
+    RunUntilEntered(application);
+    EXPECT_TRUE(application.gameSceneEntered());
+    EXPECT_EQ(log.Count("#Salon# Pressing the enter button EnterButton"), 2);
+    EXPECT_EQ(log.Count("#Salon# Scene Game entered"), 2);
 }
 
 TEST_F(GameApplicationTest, TaskLogsAreWrittenOnlyWhenAskedFor) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/LoadingScreen.h"
+#include "platform/objects/Cloneable.h"
+
+namespace core::ui {
+
+// The framework's stock loading screen: the base behaviour under its own type name.
+class DefaultLoadingScreen : public platform::Cloneable<DefaultLoadingScreen, LoadingScreen> {
+  public:
+    std::string TypeName() const override { return "DefaultLoadingScreen"; }
+};
+
+}  // namespace core::ui

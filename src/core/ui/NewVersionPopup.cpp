@@ -1,0 +1,73 @@
+#include "core/ui/NewVersionPopup.h"
+
+#include "core/kernel/GameSettings.h"
+#include "core/ui/ButtonBase.h"
+#include "core/ui/UIAnimations.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace core::ui {
+
+void NewVersionPopup::Inject(platform::DiContainer& container) {
+    if (auto settings = container.TryResolve<kernel::GameSettings>()) _gameSettings = std::move(settings);
+}
+
+void NewVersionPopup::RemapReferences(const platform::ObjectRemap& remap) {
+    Menu::RemapReferences(remap);
+    remap.Remap(_contentArea);
+    remap.Remap(_downloadButton);
+}
+
+void NewVersionPopup::InitializeInternal() {
+    if (const auto button = _downloadButton.Get()) button->Initialize();
+}
+
+void NewVersionPopup::DisposeInternal() {
+    if (const auto button = _downloadButton.Get()) button->Dispose();
+}
+
+void NewVersionPopup::SubscribeToEventsInternal() {
+    const auto button = _downloadButton.Get();
+    if (!button) return;
+    const auto self = platform::RefTo<NewVersionPopup>(*this);
+    button->onClick.AddListener(this, [self] {
+        if (const auto popup = self.Get()) popup->OnDownloadButtonClicked();
+    });
+}
+
+void NewVersionPopup::UnSubscribeToEventsInternal() {
+    if (const auto button = _downloadButton.Get()) button->onClick.RemoveListener(this);
+}
+
+platform::tween::SequencePtr NewVersionPopup::ShowInternal() {
+    auto sequence = NewSequence();
+    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleIn(_contentArea, kBounciness, kDuration));
+    return sequence;
+}
+
+platform::tween::SequencePtr NewVersionPopup::HideInternal() {
+    auto sequence = NewSequence();
+    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleOut(_contentArea, kBounciness, kDuration));
+    return sequence;
+}
+
+void NewVersionPopup::OnDownloadButtonClicked() {
+    auto* engine = GetEngine();
+    if (!engine) {
+        platform::Log::Error("#UI# NewVersionPopup " + name() +
+                             " is not in a scene; the store page cannot open");
+        return;
+    }
+    const std::string address = _gameSettings ? _gameSettings->URL_GOOGLE_PLAY : std::string();
+    if (address.empty()) {
+        platform::Log::Error("#UI# NewVersionPopup " + name() + " has no store address to open");
+        return;
+    }
+    engine->application().OpenURL(address);
+}
+
+}  // namespace core::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/ui/Menu.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace platform::ui {
+class CanvasGroup;
+}
+
+namespace core::kernel {
+struct GameSettings;
+}
+
+namespace core::ui {
+
+class ButtonBase;
+
+// The popup that asks the player to update: its one button opens the store page and leaves the popup
+// open. It fades and bounces in and out.
+class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
+  public:
+    static constexpr float kBounciness = 1.7f;
+    static constexpr float kDuration = 0.2f;
+
+    std::shared_ptr<kernel::GameSettings> _gameSettings;
+    platform::Ref<platform::ui::CanvasGroup> _contentArea;
+    platform::Ref<ButtonBase> _downloadButton;
+
+    void OnDownloadButtonClicked();
+
+    void Inject(platform::DiContainer& container) override;
+    void RemapReferences(const platform::ObjectRemap& remap) override;
+    std::string TypeName() const override { return "NewVersionPopup"; }
+
+  protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    platform::tween::SequencePtr ShowInternal() override;
+    platform::tween::SequencePtr HideInternal() override;
+    void ShowInstantlyInternal() override {}
+    void HideInstantlyInternal() override {}
+};
+
+}  // namespace core::ui

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace data::splash {
+
+// The splash screen, the login popups and the splash tasks, by their scene type names.
+void RegisterSplashComponents(platform::ComponentRegistry& registry);
+
+}  // namespace data::splash

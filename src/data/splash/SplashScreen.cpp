@@ -1,0 +1,138 @@
+#include "data/splash/SplashScreen.h"
+
+#include "core/kernel/GameSettings.h"
+#include "core/kernel/Kernel.h"
+#include "core/kernel/KernelSettings.h"
+#include "core/kernel/SceneModel.h"
+#include "core/messaging/IMessageBus.h"
+#include "core/ui/ButtonBase.h"
+#include "core/ui/UIAnimations.h"
+#include "data/account/UserModel.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/log/TextForm.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+namespace data::splash {
+
+using core::ui::UIAnimations;
+using platform::tween::SequencePtr;
+
+void SplashScreen::Inject(platform::DiContainer& container) {
+    LoadingScreen::Inject(container);
+    if (auto user = container.TryResolve<account::UserModel>()) userModel = std::move(user);
+    if (auto bus = container.TryResolve<core::messaging::IMessageBus>()) messageBus = std::move(bus);
+    if (auto localization = container.TryResolve<platform::Localization>())
+        localization_ = std::move(localization);
+    if (auto settings = container.TryResolve<core::kernel::GameSettings>())
+        gameSettings_ = std::move(settings);
+}
+
+void SplashScreen::RemapReferences(const platform::ObjectRemap& remap) {
+    LoadingScreen::RemapReferences(remap);
+    remap.Remap(progressBarArea);
+    remap.Remap(tipArea);
+    remap.Remap(versionArea);
+    remap.Remap(downloadingText);
+    remap.Remap(versionLabel);
+    remap.Remap(userIdLabel);
+    remap.Remap(tipLabel);
+    remap.Remap(enterButton);
+}
+
+void SplashScreen::InitializeInternal() {
+    std::shared_ptr<core::kernel::KernelSettings> settings = Kernel ? Kernel->settings : nullptr;
+    _sceneModel = settings ? settings->GetSceneById(kGameSceneId) : nullptr;
+    if (!_sceneModel)
+        platform::Log::Error("#UI# SplashScreen " + name() + " finds no scene " +
+                             platform::ToText(kGameSceneId) + " in the kernel settings");
+    if (const auto label = userIdLabel.Get()) label->text = userModel ? userModel->id_user : std::string();
+    if (const auto label = versionLabel.Get())
+        label->text = gameSettings_ ? platform::ToText(gameSettings_->APP_VERSION) : std::string();
+    ChangeTipForRandomTip();
+    if (const auto button = enterButton.Get(); button && !enterListening_) {
+        button->Initialize();
+        const auto self = platform::RefTo<SplashScreen>(*this);
+        button->onClick.AddListener(this, [self] {
+            if (const auto splash = self.Get()) splash->OnEnterButtonClick();
+        });
+        enterListening_ = true;
+    }
+}
+
+void SplashScreen::OnDestroy() {
+    if (const auto button = enterButton.Get(); button && enterListening_)
+        button->onClick.RemoveListener(this);
+    enterListening_ = false;
+}
+
+void SplashScreen::ChangeTipForRandomTip() {
+    const int tip = random_.Range(1, tipsCount + 1);
+    const std::string key = kTipKeyPrefix + std::to_string(tip);
+    if (const auto label = tipLabel.Get())
+        label->text = localization_ ? localization_->Get(key, kSheet) : key;
+}
+
+SequencePtr SplashScreen::ShowInternal() {
+    auto sequence = NewSequence();
+    sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, 0));
+    sequence->Join(UIAnimations::BouncyScaleOut(tipArea, kBounciness, 0));
+    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
+    sequence->Append(UIAnimations::BouncyScaleIn(progressBarArea, kBounciness, kDuration));
+    sequence->Append(UIAnimations::BouncyScaleIn(tipArea, kBounciness, kDuration));
+    sequence->Join(UIAnimations::AppearHorizontal(versionArea, kVersionHiddenX, kVersionShownX, kDuration));
+    return sequence;
+}
+
+SequencePtr SplashScreen::HideInternal() {
+    auto sequence = NewSequence();
+    sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleOut(tipArea, kBounciness, kDuration));
+    sequence->AppendInterval(kDuration);
+    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
+    return sequence;
+}
+
+void SplashScreen::HideInstantlyInternal() {
+    UIAnimations::FadeIn(_canvasGroup, 0);
+    UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, 0);
+    UIAnimations::BouncyScaleOut(tipArea, kBounciness, 0);
+    UIAnimations::DisappearHorizontal(versionArea, kVersionShownX, kVersionHiddenX, 0);
+}
+
+float SplashScreen::DeltaTime() const {
+    const auto* engine = GetEngine();
+    return engine ? engine->clock().deltaTime() : 0.0f;
+}
+
+void SplashScreen::Update() {
+    if (_sceneModel) SetProgress(_sceneModel->loadProgress);
+    _secondsSinceLastTip += DeltaTime();
+    if (_secondsSinceLastTip >= secondsBetweenTips) {
+        _secondsSinceLastTip = 0;
+        ChangeTipAnimated();
+    }
+}
+
+void SplashScreen::ChangeTipAnimated() {
+    auto sequence = NewSequence();
+    sequence->Append(UIAnimations::BouncyScaleOut(tipArea, kBounciness, kDuration));
+    sequence->AppendCallback([self = platform::RefTo<SplashScreen>(*this)] {
+        if (const auto splash = self.Get()) splash->ChangeTipForRandomTip();
+    });
+    sequence->Append(UIAnimations::BouncyScaleIn(tipArea, kBounciness, kDuration));
+}
+
+void SplashScreen::OnEnterButtonClick() {
+    if (!Kernel) {
+        platform::Log::Error("#UI# SplashScreen " + name() + " has no kernel; the game cannot be entered");
+        return;
+    }
+    platform::Log::Info("#UI# Entering scene " + platform::ToText(kGameSceneId) + " from the splash screen");
+    Kernel->EnterScene(_sceneModel, nullptr);
+}
+
+}  // namespace data::splash

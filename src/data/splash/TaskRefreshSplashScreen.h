@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/kernel/Task.h"
+#include "core/messaging/SubscriptionSlot.h"
+#include "platform/objects/Ref.h"
+
+namespace core::kernel {
+struct GameSettings;
+}
+namespace core::messaging {
+class IMessageBusGlobalSubscriber;
+struct LoginErrorEvent;
+}  // namespace core::messaging
+namespace core::ui {
+class NewVersionPopup;
+}
+namespace data::gamedata {
+class IGameStaticModel;
+}
+
+namespace data::splash {
+
+class LoginErrorPopup;
+class SplashScreen;
+
+// Shows the splash screen and enters the game scene from it, and, for as long as the task exists, turns
+// a refused login into the update popup (the server wants a newer client) or the login-error popup.
+class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScreen, core::kernel::Task> {
+  public:
+    platform::Ref<SplashScreen> splashScreen;
+    platform::Ref<core::ui::NewVersionPopup> _newVersionPopup;
+    platform::Ref<LoginErrorPopup> _errorPopup;
+    // Whether the start presses the splash screen's enter step itself; off when a player (or the
+    // application's automatic press) uses the splash screen's enter button.
+    bool enterOnStart = true;
+
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    void OnDestroy() override;
+
+    void OnLoginError(const core::messaging::LoginErrorEvent& event);
+    virtual void ForceUpdate();
+    void ShowError(int errorCode);
+    // Opens the store page.
+    void OnForceUpdateAlertClick(const std::string& text);
+
+    void RemapReferences(const platform::ObjectRemap& remap) override;
+    [[nodiscard]] std::string TypeName() const override { return "TaskRefreshSplashScreen"; }
+
+  private:
+    std::shared_ptr<data::gamedata::IGameStaticModel> _gameData;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<core::kernel::GameSettings> _gameSettings;
+    core::messaging::SubscriptionSlot loginErrorSubscription_;
+};
+
+}  // namespace data::splash
