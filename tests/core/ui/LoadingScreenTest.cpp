@@ -6,6 +6,7 @@
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/Kernel.h"
 #include "core/ui/ButtonBase.h"
+#include "core/ui/KernelLoadingScreen.h"
 #include "core/ui/LoadingScreen.h"
 #include "core/ui/NewVersionPopup.h"
 #include "platform/engine/Engine.h"
@@ -76,6 +77,29 @@ TEST_F(LoadingScreenTest, ARefusedShowDoesNotReport) {
     Steps(1);
     EXPECT_FALSE(fresh->hasLoadingScreenFinishedShowing());
     EXPECT_TRUE(log.Contains("#UI# Element Loading is already visible. Show operation ignored."));
+}
+
+TEST_F(LoadingScreenTest, TheKernelDrivesTheScreenThroughItsViewAndADestroyedScreenIsIgnored) {
+    screen->HideInstantly();
+    KernelLoadingScreen view(screen);
+    EXPECT_FALSE(view.IsVisible());
+    view.Show();
+    Steps(1);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(kernel->hasLoadingScreenFinishedShowing());
+    view.SetProgress(0.75f);
+    EXPECT_FLOAT_EQ(screen->Progress(), 0.75f);
+    view.Hide();
+    Steps(1);
+    EXPECT_FALSE(view.IsVisible());
+
+    engine.world().Destroy(*screen->gameObject());
+    Steps(1);
+    ASSERT_FALSE(screen);
+    view.Show();
+    view.SetProgress(0.5f);
+    view.Hide();
+    EXPECT_FALSE(view.IsVisible());
 }
 
 TEST(NewVersionPopupTest, TheDownloadButtonOpensTheStorePageOnlyWhileFocusedAndThePopupStaysOpen) {
