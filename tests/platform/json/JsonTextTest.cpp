@@ -45,6 +45,37 @@ TEST(JsonTextTest, ADocumentAtTheLimitCanBeCopiedAndWritten) {
     EXPECT_EQ(JsonText::Dump(copy), text);
 }
 
+// The document reads exactly as the library's own parser reads it: member order, a repeated key keeping
+// its first place with the last value, every number kind, escapes, nesting, empty containers.
+TEST(JsonTextTest, DocumentsMatchTheLibrarysOwnReading) {
+    std::string wide = "{";
+    for (int i = 3000; i > 0; --i)
+        wide += "\"k" + std::to_string(i) + "\":{\"v\":[" + std::to_string(i) + "]},";
+    wide += "\"k5\":\"again\"}";
+    const std::string texts[] = {
+        R"({"b":1,"a":2,"c":{"z":[1,2,{"y":null}],"x":true}})",
+        R"({"a":1,"b":2,"a":3})",
+        R"([18446744073709551615,-9223372036854775808,1.5e300,-0.0,0,1e-7])",
+        R"({"s":"line\nbreak \u00e9 \ud83d\ude00 \"q\" \\"})",
+        R"([[],{},[{}],{"":{"":[]}}])",
+        R"("top")",
+        R"(42)",
+        wide,
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const auto parsed = JsonText::Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        const auto expected = JsonText::Json::parse(text);
+        EXPECT_EQ(*parsed, expected);
+        EXPECT_EQ(parsed->dump(), expected.dump()) << "same order";
+    }
+    const auto wideDocument = JsonText::Parse(wide);
+    EXPECT_EQ(wideDocument->size(), 3000u);
+    EXPECT_EQ(wideDocument->begin().key(), "k3000");
+    EXPECT_EQ((*wideDocument)["k5"], "again");
+}
+
 TEST(JsonTextTest, ParseErrorsNeverQuoteTheText) {
     for (const char* text :
          {R"({"session":"S3CR3T)", "{\"session\":\"S3CR3T\n\"}", R"({"session":S3CR3T})", ""}) {
