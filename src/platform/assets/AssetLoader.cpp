@@ -8,6 +8,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/engine/Engine.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneLoader.h"
@@ -26,11 +27,8 @@ std::string NameOf(const Json& body, std::string_view fallback) {
 std::optional<Json> ReadDocument(std::string_view path) {
     const auto text = Resources::LoadText(path);
     if (!text) return std::nullopt;
-    auto document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        Log::Warning("#Resources# " + std::string(path) + " is not valid JSON");
-        return std::nullopt;
-    }
+    auto document = JsonText::Parse(*text);
+    if (!document) Log::Warning("#Resources# " + std::string(path) + " is not valid JSON");
     return document;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace platform::audio {
@@ -35,7 +36,7 @@ AudioLibrary AudioLibrary::Load(const std::filesystem::path& folder) {
 
 AudioLibrary AudioLibrary::Parse(std::string_view manifest, std::string_view origin) {
     AudioLibrary library;
-    const Json document = Json::parse(manifest, nullptr, false);
+    const Json document = JsonText::Parse(manifest).value_or(Json());
     if (!document.is_object()) {
         Log::Error("#Audio# " + std::string(origin) + " is not a JSON object; no clips or mixers");
         return library;

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/fsm/MachineFileReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace platform::fsm {
@@ -12,11 +13,11 @@ std::shared_ptr<const MachineDefinition> MachineLibrary::Load(std::string_view p
     if (const auto it = files_.find(path); it != files_.end()) return it->second;
     std::shared_ptr<const MachineDefinition> definition;
     if (const auto text = Resources::LoadText(path)) {
-        const auto document = Json::parse(*text, nullptr, false);
-        if (document.is_discarded()) {
+        const auto document = JsonText::Parse(*text);
+        if (!document) {
             Log::Error("#Fsm# Machine file " + std::string(path) + " refused: not valid JSON");
         } else {
-            definition = Read(document, std::string(path));
+            definition = Read(*document, std::string(path));
         }
     } else {
         Log::Error("#Fsm# Machine file " + std::string(path) + " not found");
