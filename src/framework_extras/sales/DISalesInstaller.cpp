@@ -15,9 +15,8 @@ void DISalesInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container.BindFactory<data::records::sales::Sale>();
-    container
-        .BindInterfacesAndSelfTo<services::purchases::SalesSystem, services::purchases::ISalesSystem,
-                                 platform::IInitializable>()
+    // Initialised from its type: the initialisable interface is no key, other systems implement it too.
+    container.BindInterfacesAndSelfTo<services::purchases::SalesSystem, services::purchases::ISalesSystem>()
         .AsSingle();
 }
 

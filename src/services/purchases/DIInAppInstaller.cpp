@@ -8,6 +8,8 @@
 
 namespace services::purchases {
 
+// The container initialises both systems from their type; the initialisable interface is no key here, as
+// other objects of the application container implement it too.
 void DIInAppInstaller::InstallBindings(platform::DiContainer& container) {
     if (const auto engine = engineInAppSystem.Get()) {
         container.Bind<INativeInAppSystem, NativeInAppSystem>().FromInstance(
@@ -18,11 +20,11 @@ void DIInAppInstaller::InstallBindings(platform::DiContainer& container) {
     if (!settings) settings = std::make_shared<InAppSettings>();
     container.Bind<InAppSettings>().FromInstance(settings);
     if (const auto system = inAppSystem.Get()) {
-        container.Bind<IInAppSystem, platform::IInitializable, InAppSystem>().FromInstance(system);
+        container.Bind<IInAppSystem, InAppSystem>().FromInstance(system);
     } else {
         platform::Log::Error("DIInAppInstaller: inAppSystem is not set");
     }
-    container.BindInterfacesAndSelfTo<InGameSystem, IInGameSystem, platform::IInitializable>().AsSingle();
+    container.BindInterfacesAndSelfTo<InGameSystem, IInGameSystem>().AsSingle();
 }
 
 }  // namespace services::purchases

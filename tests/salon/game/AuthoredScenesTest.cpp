@@ -3,6 +3,7 @@
 // the game back to the boot scene and boot it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "core/messaging/SyncErrorEvent.h"
 #include "core/ui/ButtonBase.h"
 #include "core/ui/NewVersionPopup.h"
+#include "data/account/UserModel.h"
 #include "data/splash/LoginErrorPopup.h"
 #include "data/splash/SplashScreen.h"
 #include "platform/assets/Resources.h"
@@ -36,14 +38,28 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "platform/outside/ScriptedAdNetworkSdk.h"
+#include "platform/outside/ScriptedStoreSdk.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameComponents.h"
+#include "services/purchases/GachaSpinSystem.h"
+#include "services/purchases/IInAppSystem.h"
+#include "services/purchases/IInGameSystem.h"
+#include "services/purchases/INativeInAppSystem.h"
+#include "services/video/VideoAdSystem.h"
 
 namespace {
 
 using core::kernel::Kernel;
+
+// How many times the SDK was asked for an operation.
+int CallsOf(const platform::outside::SdkCallLog& log, const std::string& operation) {
+    int count = 0;
+    for (const auto& call : log.Calls()) count += call.operation == operation ? 1 : 0;
+    return count;
+}
 
 struct NoTutorial : core::kernel::ITutorialState {
     bool IsTutorialRunning() const override { return false; }
@@ -127,10 +143,30 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
 
     const auto boot = kernel->tasks.Get();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->tasks.size(), 19u);
+    EXPECT_EQ(boot->tasks.size(), 21u);
     RunUntil([&] { return boot->bootCompleted(); });
     EXPECT_TRUE(boot->bootCompleted());
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
+
+    // The store and the video ads are bound application-wide and started once the player is logged in.
+    EXPECT_NE(app->TryResolve<services::purchases::INativeInAppSystem>(), nullptr);
+    EXPECT_NE(app->TryResolve<services::purchases::IInAppSystem>(), nullptr);
+    EXPECT_NE(app->TryResolve<services::purchases::IInGameSystem>(), nullptr);
+    EXPECT_NE(app->TryResolve<services::purchases::GachaSpinSystem>(), nullptr);
+    EXPECT_NE(app->TryResolve<services::video::VideoAdSystem>(), nullptr);
+    EXPECT_TRUE(capture.Contains("#InApp# Initialize"));
+    const auto store = app->Resolve<platform::outside::ScriptedStoreSdk>();
+    ASSERT_FALSE(store->log.Calls().empty());
+    EXPECT_EQ(store->log.Texts().front(),
+              "Initialize product=salon.gems.small product=salon.gems.large product=salon.starter");
+    const auto ads = app->Resolve<platform::outside::ScriptedAdNetworkSdk>();
+    EXPECT_EQ(ads->HandlerCount(), 1);
+    EXPECT_EQ(CallsOf(ads->log, "Init"), 1);
+    const auto user = app->Resolve<data::account::UserModel>();
+    ASSERT_FALSE(user->id_user.empty());
+    const auto adCalls = ads->log.Texts();
+    EXPECT_NE(std::ranges::find(adCalls, "SetUserId id=" + user->id_user), adCalls.end())
+        << "the ads start after the login";
 
     const auto bootEnter = EnterTasksOfCurrentScene();
     RunUntil([&] { return bootEnter->bootCompleted(); });
@@ -175,13 +211,16 @@ TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
         {"TaskLoginOrRegister", {"TaskAuthenticate"}},
         {"TaskLoadGame", {"TaskLoginOrRegister"}},
         {"TaskSaveGame", {"TaskLoadGame"}},
+        {"TaskInitNativeInApps", {"TaskSaveGame"}},
+        {"TaskInitVideoAds", {"TaskSaveGame"}},
         {"TaskTrackAppLaunch", {"TaskSaveGame"}},
         {"TaskInitControllers", {"TaskTrackAppLaunch"}},
         {"TaskInitRegionChat", {"TaskInitControllers"}},
         {"TaskLoadBundles", {"TaskInitRegionChat"}},
         {"TaskSplashWait", {"TaskPrepare"}},
         {"TaskBootDone",
-         {"TaskLoadBundles", "TaskTestAdNetworkIntegration", "TaskInitLocale", "TaskSplashWait"}},
+         {"TaskLoadBundles", "TaskTestAdNetworkIntegration", "TaskInitLocale", "TaskSplashWait",
+          "TaskInitNativeInApps", "TaskInitVideoAds"}},
     };
     EXPECT_EQ(graph, expected);
 
@@ -251,6 +290,11 @@ TEST_F(AuthoredScenesTest, ASyncErrorRestartsIntoTheBootSceneAndTheGameCanBeEnte
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 0);
     EXPECT_TRUE(capture.ContainsSubstring("#Save# Loaded save data from local file "))
         << "the boot graph logs in and loads again";
+    // The restart stops the video ads, so the boot graph starts them afresh with one set of handlers.
+    const auto ads =
+        engine.scenes().applicationContainer()->Resolve<platform::outside::ScriptedAdNetworkSdk>();
+    EXPECT_EQ(CallsOf(ads->log, "Init"), 2);
+    EXPECT_EQ(ads->HandlerCount(), 1);
 
     kernel->EnterScene(1);
     ASSERT_TRUE(RunUntil([&] { return !kernel->changingMainScene && kernel->currentScene->id == 1; }));
