@@ -2,8 +2,8 @@
 
 namespace platform::outside {
 
-// The ad SDKs' set-up knobs the start-up tasks touch: where ad events are raised and the integration
-// self-check. The rewarded-video side of the ad network is a separate service.
+// The ads SDK's set-up knobs the consent task touches: where ad events are raised and its main-thread
+// executor. The ad network itself (rewarded video, its integration check) is IAdNetworkSdk.
 class IAdsIntegrationSdk {
   public:
     virtual ~IAdsIntegrationSdk() = default;
@@ -11,8 +11,6 @@ class IAdsIntegrationSdk {
     virtual void SetRaiseAdEventsOnMainThread(bool onMainThread) = 0;
     // Starts the executor that runs queued work on the main thread.
     virtual void InitializeMainThreadExecutor() = 0;
-    // Asks the ad network's SDK to check its own integration and log the result.
-    virtual void ValidateIntegration() = 0;
 };
 
 }  // namespace platform::outside

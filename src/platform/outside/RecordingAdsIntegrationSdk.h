@@ -5,14 +5,13 @@
 
 namespace platform::outside {
 
-// Stand-in for the ad SDKs' set-up: records every call.
+// Stand-in for the ads SDK's set-up: records every call.
 class RecordingAdsIntegrationSdk final : public IAdsIntegrationSdk {
   public:
     void SetRaiseAdEventsOnMainThread(bool onMainThread) override {
         log.Add("raiseAdEventsOnMainThread", {{"enabled", onMainThread ? "true" : "false"}});
     }
     void InitializeMainThreadExecutor() override { log.Add("initializeMainThreadExecutor"); }
-    void ValidateIntegration() override { log.Add("validateIntegration"); }
 
     SdkCallLog log;
 };

@@ -1,17 +1,17 @@
 #include "services/video/TaskTestAdNetworkIntegration.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/outside/IAdsIntegrationSdk.h"
+#include "platform/outside/IAdNetworkSdk.h"
 
 namespace services::video {
 
 void TaskTestAdNetworkIntegration::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    adsSdk_ = container.TryResolve<platform::outside::IAdsIntegrationSdk>();
+    adNetwork_ = container.TryResolve<platform::outside::IAdNetworkSdk>();
 }
 
 void TaskTestAdNetworkIntegration::PerformIntegrationTest() {
-    if (adsSdk_) adsSdk_->ValidateIntegration();
+    if (adNetwork_) adNetwork_->ValidateIntegration();
 }
 
 }  // namespace services::video

@@ -6,7 +6,7 @@
 #include "core/kernel/Task.h"
 
 namespace platform::outside {
-class IAdsIntegrationSdk;
+class IAdNetworkSdk;
 }
 
 namespace services::video {
@@ -22,7 +22,7 @@ class TaskTestAdNetworkIntegration
     [[nodiscard]] std::string TypeName() const override { return "TaskTestAdNetworkIntegration"; }
 
   private:
-    std::shared_ptr<platform::outside::IAdsIntegrationSdk> adsSdk_;
+    std::shared_ptr<platform::outside::IAdNetworkSdk> adNetwork_;
 };
 
 }  // namespace services::video

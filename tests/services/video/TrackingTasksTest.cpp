@@ -9,7 +9,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/World.h"
-#include "platform/outside/RecordingAdsIntegrationSdk.h"
+#include "platform/outside/ScriptedAdNetworkSdk.h"
 #include "platform/outside/ScriptedConsentSdk.h"
 #include "services/video/CallAdvertisingTrackingRequest.h"
 #include "services/video/IdfaSystem.h"
@@ -25,13 +25,13 @@ struct TrackingRig {
     platform::Engine engine;
     platform::DiContainer container;
     std::shared_ptr<outside::ScriptedConsentSdk> consent = std::make_shared<outside::ScriptedConsentSdk>();
-    std::shared_ptr<outside::RecordingAdsIntegrationSdk> ads =
-        std::make_shared<outside::RecordingAdsIntegrationSdk>();
+    std::shared_ptr<outside::ScriptedAdNetworkSdk> adNetwork =
+        std::make_shared<outside::ScriptedAdNetworkSdk>();
     std::shared_ptr<IdfaSystem> idfa = std::make_shared<IdfaSystem>();
 
     TrackingRig() {
         container.Bind<outside::IConsentSdk>().FromInstance(consent);
-        container.Bind<outside::IAdsIntegrationSdk>().FromInstance(ads);
+        container.Bind<outside::IAdNetworkSdk>().FromInstance(adNetwork);
         container.Bind<IdfaSystem>().FromInstance(idfa);
     }
 
@@ -70,9 +70,9 @@ TEST(TaskTestAdNetworkIntegration, CompletesAtOnceAndChecksOnlyWhenAsked) {
     const auto task = rig.NewTask<TaskTestAdNetworkIntegration>();
     task->TryStart();
     EXPECT_TRUE(task->IsCompleted());
-    EXPECT_TRUE(rig.ads->log.Calls().empty());
+    EXPECT_TRUE(rig.adNetwork->log.Calls().empty());
     task->PerformIntegrationTest();
-    EXPECT_EQ(rig.ads->log.Texts(), std::vector<std::string>{"validateIntegration"});
+    EXPECT_EQ(rig.adNetwork->log.Texts(), std::vector<std::string>{"ValidateIntegration"});
 }
 
 }  // namespace
