@@ -43,6 +43,8 @@ class SaveController : public ISaveController, public std::enable_shared_from_th
     void LoadLocal(const std::string& filePath) override;
     void LoadRemote(const std::string& dataName) override;
     void LoadS3(const std::string& dataName) override;
+    // Writes the local file only.
+    void SaveLocal(const std::string& content, const std::string& filePath);
 
     // The local file read but its text is no save record: keep it as the backup before the next save.
     void MarkLocalFileUnusable() { _setAsideBeforeSave = true; }
@@ -50,7 +52,6 @@ class SaveController : public ISaveController, public std::enable_shared_from_th
     [[nodiscard]] int LastServerSaveTime() const;
 
   private:
-    void SaveLocal(const std::string& content, const std::string& filePath);
     void SaveRemote(const std::string& content, const std::string& dataName);
     void SetLastServerSaveTime(int value);
     [[nodiscard]] std::shared_ptr<ISaveEventListener> Listener() const { return _saveEventListener.lock(); }

@@ -138,6 +138,7 @@ void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded) {
         return;
     }
     PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    _remoteSaveWithheld = false;
     Log::Info("#Save# Loaded save data from remote S3.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
 }
@@ -168,12 +169,18 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
         return;
     }
     PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    _remoteSaveWithheld = false;
     Log::Info("#Save# Loaded save data from remote server.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
 }
 
 void SaveServiceBase::OnRemoteLoadError(const std::string& error) {
     Log::Warning("Remote load failed with error " + error);
+    if (DiffToRemote() > 0) {
+        _remoteSaveWithheld = true;
+        Log::Warning(
+            "#Save# The server holds a newer save than any loaded; saves stay local until it loads.");
+    }
     Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
 }
 
@@ -201,6 +208,10 @@ void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, b
     if (text.empty()) {
         Log::Error("#Save# The save record gave no text; nothing was written.");
         Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
+        return;
+    }
+    if (_remoteSaveWithheld) {
+        controller->SaveLocal(text, _localSaveFilePath);
         return;
     }
     controller->Save(text, _localSaveFilePath, RemoteDataName(), forceRemoteSave);

@@ -29,6 +29,10 @@ struct SaveSettings;
 // Load: the local file; then, only while the account's data_save_time is newer than the record in memory,
 // the bucket copy, else the server copy. Of two records the larger timestamp wins and a tie keeps the one in
 // memory. Save: the whole record, to the local file and, at most once per interval, to the server.
+//
+// When a load ends without a record as new as the server's (its copies could not be read), the server's
+// save would be replaced by an older or fresh record: saves then stay local until a load from the server
+// succeeds.
 class SaveServiceBase : public ISaveService,
                         public ISaveEventListener,
                         public std::enable_shared_from_this<SaveServiceBase> {
@@ -69,6 +73,8 @@ class SaveServiceBase : public ISaveService,
     }
 
     [[nodiscard]] const std::string& LocalSaveFilePath() const { return _localSaveFilePath; }
+    // Whether saves stay local because the server holds a newer save than any record loaded.
+    [[nodiscard]] bool IsRemoteSaveWithheld() const { return _remoteSaveWithheld; }
 
   protected:
     [[nodiscard]] std::shared_ptr<GamePersistentModelBase> PersistentModelBase() const override {
@@ -106,6 +112,7 @@ class SaveServiceBase : public ISaveService,
     std::string _localSaveFilePath;
     std::shared_ptr<SaveController> _saveController;
     std::weak_ptr<ISaveDataEventListener> _listener;
+    bool _remoteSaveWithheld = false;
 };
 
 }  // namespace data::save

@@ -346,3 +346,60 @@ TEST(SaveService, PersistentModelIsOnlyGivenAsItsOwnType) {
     struct OtherSave : data::save::GamePersistentModelBase {};
     EXPECT_EQ(rig.service->GetPersistentModel<OtherSave>(), nullptr);
 }
+
+TEST(SaveService, WhileTheServersNewerSaveCannotBeLoadedSavesStayLocalUntilAServerLoadSucceeds) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> localFile;
+    };
+    const Row rows[] = {{"no local file", std::nullopt}, {"older local file", Record(4000, "old")}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ServiceRig rig;
+        rig.user->data_save_time = 5000;
+        rig.clock->now = 100'000;  // the remote copy is due
+        if (row.localFile)
+            WriteFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(*row.localFile));
+        platform::LogCapture log;
+        rig.service->Initialize();
+        rig.service->Load(rig.listener);
+        ASSERT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"bucket"}));
+        rig.remote->requests[0].onError("boom");
+        ASSERT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"bucket", "server"}));
+        rig.remote->requests[1].onError("boom");
+        EXPECT_TRUE(rig.service->IsRemoteSaveWithheld());
+        EXPECT_TRUE(log.Contains(
+            "#Save# The server holds a newer save than any loaded; saves stay local until it loads."));
+
+        rig.remote->requests.clear();
+        rig.service->Save(rig.listener);
+        rig.service->ForceSaveInRemote(rig.listener);
+        EXPECT_TRUE(rig.remote->requests.empty());
+        EXPECT_EQ(rig.listener->events,
+                  (std::vector<std::string>{"LoadFailed", "SaveFinished", "SaveFinished"}));
+        EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadFile(rig.LocalFile())).substr(0, 19),
+                  R"({"timestamp":100000)");
+
+        // A later load that reaches the server's copy lets the remote saves go out again.
+        rig.user->data_save_time = 150'000;
+        rig.service->Load(rig.listener);
+        ASSERT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"bucket"}));
+        rig.remote->requests[0].onLoaded(Record(150'000, "server"));
+        EXPECT_FALSE(rig.service->IsRemoteSaveWithheld());
+        rig.remote->requests.clear();
+        rig.clock->now = 200'000;
+        rig.service->Save(rig.listener);
+        EXPECT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"save"}));
+        EXPECT_EQ(rig.Model()->name, "server");
+    }
+}
+
+TEST(SaveService, AFailedLoadOfNoNewerServerSaveKeepsRemoteSaves) {
+    ServiceRig rig;
+    rig.clock->now = 100'000;
+    rig.service->Initialize();
+    rig.service->Load(rig.listener);  // new account: nothing on the server
+    rig.service->Save(rig.listener);
+    EXPECT_FALSE(rig.service->IsRemoteSaveWithheld());
+    EXPECT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"save"}));
+}
