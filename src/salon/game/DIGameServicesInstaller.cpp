@@ -6,8 +6,10 @@
 #include "data/account/IPlatformSignIn.h"
 #include "data/gamedata/DIGameDataInstaller.h"
 #include "framework_extras/clans/DiClanSystemInstaller.h"
+#include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/prefs/IPreferences.h"
 #include "services/signin/IAuthenticationSystem.h"
 #include "services/signin/PlatformSignIn.h"
 
@@ -15,6 +17,11 @@ namespace salon::game {
 
 void DIGameServicesInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<platform::CurlHttpClient, platform::IHttpClient>().AsSingle();
+    container.Bind<platform::IDeviceIdentity>()
+        .FromMethod([](platform::DiContainer& c) -> std::shared_ptr<platform::IDeviceIdentity> {
+            return std::make_shared<platform::SystemDeviceIdentity>(c.TryResolve<platform::IPreferences>());
+        })
+        .AsSingle();
     framework_extras::clans::DiClanSystemInstaller clans;
     container.Install(clans);
     core::json::DIJsonInstaller json;
