@@ -19,7 +19,7 @@ namespace {
 
 using servertest::ServerLayerRig;
 
-constexpr const char* kPackagedName = "salon-gamedata";
+constexpr const char* kPackagedName = "salon_gamedata_1";
 constexpr const char* kPackagedCrc = "37f76760570487022f3302fd4f00db42";
 
 std::string Document(const std::string& resourceId) {

@@ -1,10 +1,12 @@
-// The game-data document shipped with the application and its packaged snapshot.
+// The game-data document shipped with the application, its packaged snapshot and the copy the local game
+// server publishes.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/gamedata/StaticModelRig.h"
@@ -33,6 +35,8 @@ TEST(PackagedGameData, EveryDocumentHasItsSnapshotAndReadsWhole) {
         const auto snapshot = assets / "data_bundles" / (name + "-" + md5 + ".json");
         ASSERT_TRUE(std::filesystem::exists(snapshot)) << "run scripts/package-gamedata.sh";
         EXPECT_EQ(ReadAll(snapshot), text);
+        EXPECT_EQ(ReadAll(assets / "local_server" / "gamedata" / (name + ".json")), text)
+            << "run scripts/package-gamedata.sh";
 
         datatest::StaticModelRig<> rig;
         platform::LogCapture log;
@@ -51,6 +55,22 @@ TEST(PackagedGameData, EveryDocumentHasItsSnapshotAndReadsWhole) {
         ASSERT_NE(dash, std::string::npos) << stem;
         EXPECT_TRUE(std::filesystem::exists(assets / "gamedata" / (stem.substr(0, dash) + ".json"))) << stem;
     }
+}
+
+// The local server announces a document by the name its snapshot is packaged under, so a new install
+// needs no download.
+TEST(PackagedGameData, TheLocalServersDocumentIsAPackagedOne) {
+    const std::filesystem::path server = platform::Resources::Root() / "local_server";
+    const auto settings = nlohmann::json::parse(ReadAll(server / "ServerSettings.json"));
+    const std::string name = settings.at("gameDataBundleName");
+    const std::string published = ReadAll(server / settings.at("gameDataFile").get<std::string>());
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(ReadAll(platform::Resources::Root() / "gamedata" / (name + ".json")), published);
+
+    datatest::StaticModelRig<> rig;
+    platform::LogCapture log;
+    EXPECT_TRUE(rig.model->UseBundleInCache(rig.target, name, platform::Digest::Md5Hex(published)));
+    EXPECT_TRUE(log.Contains("Using GameData from file cache! " + name));
 }
 
 }  // namespace
