@@ -1,7 +1,8 @@
 // The real game against its local server over loopback, run after run on one data folder, as `salon`
-// plays: the registration, a login with the cached document, the save, and a save restored from the
+// plays: the registration, a login with the packaged document, the save, and a save restored from the
 // bucket copy, or from the server when the bucket has none.
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,19 +10,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "LocalGameRig.h"
 #include "core/app/Application.h"
+#include "core/json/Json.h"
+#include "data/gamedata/GameStaticModelBase.h"
 #include "data/save/GamePersistentModel.h"
 #include "data/save/ISaveService.h"
 #include "data/server/ServerComponents.h"
+#include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
+#include "salon/game/GameServerConnection.h"
+#include "server/storage/ServerStore.h"
 
 namespace salon::game {
 namespace {
@@ -57,34 +64,48 @@ class LocalServerGameTest : public ::testing::Test {
         return Play(rig.connection.Registration(), until);
     }
 
-    [[nodiscard]] std::string LocalUserId() const {
+    [[nodiscard]] std::string Preference(std::string_view key) const {
         return platform::SqlitePreferences(rig.options.dataDir /
                                            platform::SqlitePreferences::kDefaultFileName)
-            .GetString("lpid", "");
+            .GetString(key, "");
+    }
+    [[nodiscard]] std::string LocalUserId() const { return Preference("lpid"); }
+
+    // The parameters of the call to `command` as the game logged them, after the line of its address.
+    [[nodiscard]] core::json::Json ParametersSentTo(const std::string& command) const {
+        const auto& entries = log.Entries();
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+            if (entries[i].message.ends_with("/" + command))
+                return core::json::Json::parse(entries[i + 1].message, nullptr, false);
+        }
+        return core::json::Json();
     }
 
     platform::LogCapture log;
     gametest::LocalGameRig rig;
 };
 
-TEST_F(LocalServerGameTest, RegistersLogsInWithTheCachedDocumentAndRestoresTheSaveFromBucketThenServer) {
+TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresTheSaveFromBucketThenServer) {
     const std::string saveFile = rig.SaveFile().string();
 
-    // A fresh device registers, takes the document from the bucket and saves locally and remotely.
+    // A fresh device registers, reads the announced document from its packaged copy, with no download to
+    // cache, and saves locally and remotely.
     const int saved = Play([&] { return log.Contains(kRemoteSaved); });
     const std::string user = LocalUserId();
     EXPECT_GE(user.size(), 10u);
-    EXPECT_TRUE(log.Contains(std::string("New game data used and saved for next boot ups ") + kDocument));
+    EXPECT_TRUE(log.Contains(std::string("Using GameData from file cache! ") + kDocument));
+    EXPECT_FALSE(log.ContainsSubstring("New game data used"));
+    EXPECT_EQ(Preference(data::gamedata::GameStaticModelBase::kCacheContentKey), "");
     EXPECT_TRUE(log.Contains("Remote load failed with error NO_REMOTE_SAVE"));
     EXPECT_TRUE(log.Contains("#Save# Saved save data to local file " + saveFile));
     EXPECT_TRUE(log.Contains(kRemoteSaved));
     EXPECT_GT(saved, 0);
 
-    // The next start logs in as the same user, reads the cached document and the local file; the remote
+    // The next start logs in as the same user, reads the packaged document and the local file; the remote
     // copy is not due yet.
     Play();
     EXPECT_EQ(LocalUserId(), user);
-    EXPECT_TRUE(log.Contains(std::string("Using GameData from cache! ") + kDocument));
+    EXPECT_TRUE(log.Contains(std::string("Using GameData from file cache! ") + kDocument));
     EXPECT_FALSE(log.ContainsSubstring("New game data used"));
     EXPECT_TRUE(log.Contains("#Save# Loaded save data from local file " + saveFile));
     EXPECT_TRUE(log.Contains("#Save# Saved save data to local file " + saveFile));
@@ -117,6 +138,74 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithTheCachedDocumentAndRestoresTheSa
     EXPECT_TRUE(std::filesystem::exists(rig.SaveFile())) << "the restored record is saved again";
 }
 
+// The registration and the login carry the machine's identity: its name and model, the model as the
+// advertising id, and the identifier kept in the preferences.
+TEST_F(LocalServerGameTest, RegistrationAndLoginCarryTheMachinesIdentity) {
+    utsname system{};
+    ASSERT_EQ(uname(&system), 0);
+    const std::string model = std::string(system.sysname) + " " + system.machine;
+    const std::string device = std::string(system.nodename) + " " + model;
+
+    Play();
+    const auto registered = ParametersSentTo("User/Register");
+    ASSERT_TRUE(registered.is_object());
+    const std::string identifier = Preference(platform::SystemDeviceIdentity::kUniqueIdentifierKey);
+    EXPECT_EQ(identifier.size(), 32u);
+    EXPECT_EQ(registered.value("device", ""), device);
+    EXPECT_EQ(registered.value("IDFA", ""), model);
+    EXPECT_EQ(registered.value("IDFV", ""), identifier);
+    const auto account =
+        server::storage::ServerStore(rig.options.dataDir / GameServerConnection::kLocalServerFolder)
+            .FindUser(LocalUserId());
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->device, device);
+
+    Play();
+    const auto login = ParametersSentTo("User/Login");
+    ASSERT_TRUE(login.is_object());
+    EXPECT_EQ(login.value("IDFA", ""), model);
+    EXPECT_EQ(login.value("IDFV", ""), identifier);
+}
+
+// A reinstall whose server save cannot be read (no bucket copy, "Save/LoadData" refused) plays on a fresh
+// record, but its saves stay local: the server's newer save is never replaced by it.
+TEST_F(LocalServerGameTest, AServerSaveThatCannotBeLoadedIsNotReplacedByTheFreshRecord) {
+    Play([&] { return log.Contains(kRemoteSaved); });
+    const std::string user = LocalUserId();
+    const auto serverFolder = rig.options.dataDir / GameServerConnection::kLocalServerFolder;
+    const auto original = server::storage::ServerStore(serverFolder).FindSave(user, "Save");
+    ASSERT_TRUE(original.has_value());
+    const auto reinstall = [&] {
+        ASSERT_TRUE(std::filesystem::remove(rig.SaveFile()));
+        platform::SqlitePreferences(rig.options.dataDir / platform::SqlitePreferences::kDefaultFileName)
+            .SetInt("LAST_SERVER_SAVE_TIME", 0);  // the remote copy is due at once
+    };
+    reinstall();
+    server::storage::ServerStore(serverFolder).Database().Execute("DELETE FROM saves");
+
+    // Runs two more seconds after the boot's save, so that a remote save would have been answered.
+    int framesAfterSave = 0;
+    Play([&] {
+        return log.Contains("#Save# Saved save data to local file " + rig.SaveFile().string()) &&
+               ++framesAfterSave > 120;
+    });
+    EXPECT_TRUE(log.ContainsSubstring("Remote load failed with error #Save# LOAD CALL ERROR CODE: "));
+    EXPECT_TRUE(log.Contains(
+        "#Save# The server holds a newer save than any loaded; saves stay local until it loads."));
+    EXPECT_FALSE(log.ContainsSubstring("Save/SaveData"));
+    EXPECT_FALSE(log.Contains(kRemoteSaved));
+    server::storage::ServerStore store(serverFolder);
+    EXPECT_FALSE(store.FindSave(user, "Save").has_value());
+    EXPECT_EQ(store.FindUser(user)->dataSaveTime, original->dataTime);
+
+    // Once the server's copy reads again, it is restored and the remote saves go on.
+    store.PutSave(user, "Save", *original);
+    reinstall();
+    EXPECT_GE(Play([&] { return log.Contains(kRemoteSaved); }), original->dataTime);
+    EXPECT_TRUE(log.Contains("#Save# Loaded save data from remote S3."));
+    EXPECT_TRUE(log.Contains(kRemoteSaved));
+}
+
 // `salon` as it runs: a few seconds of real time against the local server, then a clean stop.
 TEST_F(LocalServerGameTest, TheGameRunsAFewSecondsAgainstItsLocalServerThenStops) {
     auto options = rig.options;
@@ -125,7 +214,7 @@ TEST_F(LocalServerGameTest, TheGameRunsAFewSecondsAgainstItsLocalServerThenStops
     const std::atomic<bool> stop{false};
     EXPECT_EQ(application.Run(stop), 0);
     EXPECT_TRUE(application.gameSceneEntered());
-    EXPECT_TRUE(log.Contains(std::string("New game data used and saved for next boot ups ") + kDocument));
+    EXPECT_TRUE(log.Contains(std::string("Using GameData from file cache! ") + kDocument));
     EXPECT_TRUE(log.Contains("#Save# Saved save data to local file " + rig.SaveFile().string()));
     EXPECT_TRUE(log.Contains(kRemoteSaved));
     EXPECT_TRUE(log.ContainsSubstring("#Salon# Stopped after "));
