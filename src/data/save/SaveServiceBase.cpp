@@ -1,5 +1,6 @@
 #include "data/save/SaveServiceBase.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -203,6 +204,9 @@ void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, b
         return;
     }
     const auto record = GenerateModel();
+    // A record kept local while the server's newer save is unreadable is stamped just below that save, so
+    // a later run still sees the server's copy as the newest and loads it instead of sending this one.
+    if (record && _remoteSaveWithheld) record->timestamp = std::max(0, GetRemoteTimeStamp() - 1);
     const std::string text = record ? SerializeModel(*record) : std::string();
     // Nothing to store must never replace the stored save or the server's copy.
     if (text.empty()) {

@@ -32,7 +32,7 @@ struct SaveSettings;
 //
 // When a load ends without a record as new as the server's (its copies could not be read), the server's
 // save would be replaced by an older or fresh record: saves then stay local until a load from the server
-// succeeds.
+// succeeds, stamped just below the server's save so that the next run loads the server's copy first.
 class SaveServiceBase : public ISaveService,
                         public ISaveEventListener,
                         public std::enable_shared_from_this<SaveServiceBase> {

@@ -377,14 +377,14 @@ TEST(SaveService, WhileTheServersNewerSaveCannotBeLoadedSavesStayLocalUntilAServ
         EXPECT_TRUE(rig.remote->requests.empty());
         EXPECT_EQ(rig.listener->events,
                   (std::vector<std::string>{"LoadFailed", "SaveFinished", "SaveFinished"}));
-        EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadFile(rig.LocalFile())).substr(0, 19),
-                  R"({"timestamp":100000)");
+        EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadFile(rig.LocalFile())).substr(0, 18),
+                  R"({"timestamp":4999,)");
 
-        // A later load that reaches the server's copy lets the remote saves go out again.
-        rig.user->data_save_time = 150'000;
+        // The next load (the next run's) still finds the server's save newer than the file written
+        // meanwhile, and once it reaches the server's copy the remote saves go out again.
         rig.service->Load(rig.listener);
         ASSERT_EQ(rig.remote->Kinds(), (std::vector<std::string>{"bucket"}));
-        rig.remote->requests[0].onLoaded(Record(150'000, "server"));
+        rig.remote->requests[0].onLoaded(Record(5000, "server"));
         EXPECT_FALSE(rig.service->IsRemoteSaveWithheld());
         rig.remote->requests.clear();
         rig.clock->now = 200'000;
