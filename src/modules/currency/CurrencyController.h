@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -49,6 +50,7 @@ class CurrencyController : public Primary::ICurrencyController {
 
     void AddAmount(double amount, const std::string& itemType, const std::string& itemId,
                    const std::string& tag = "") override {
+        if (RefusesNonFinite("AddAmount", amount)) return;
         _model.amount += amount;
         _model.accumulatedAmount += amount;
         _model.lifetimeAmount += amount;
@@ -63,6 +65,7 @@ class CurrencyController : public Primary::ICurrencyController {
     }
 
     [[nodiscard]] bool CanAffordCurrencyPrice(double amount) const override {
+        if (RefusesNonFinite("CanAffordCurrencyPrice", amount)) return false;
         return amount <= _model.amount;
     }
     [[nodiscard]] double GetAccumulatedAmount() const override { return _model.accumulatedAmount; }
@@ -80,6 +83,11 @@ class CurrencyController : public Primary::ICurrencyController {
         // A save without this currency keeps the current (new) state.
         if (!record) return;
         _model = _modelConversor->FromSaveToModel(*record);
+        // A balance that is not a number could never be afforded again; the save cannot be trusted there.
+        ZeroIfNotFinite("amount", _model.amount);
+        ZeroIfNotFinite("amountPending", _model.amountPending);
+        ZeroIfNotFinite("accumulatedAmount", _model.accumulatedAmount);
+        ZeroIfNotFinite("lifetimeAmount", _model.lifetimeAmount);
     }
 
     void ResetCurrency() override {
@@ -98,14 +106,24 @@ class CurrencyController : public Primary::ICurrencyController {
     }
 
     void SetAmount(double amount, const std::string& tag = "") override {
+        if (RefusesNonFinite("SetAmount", amount)) return;
         _model.amount = 0;
         AddAmount(amount, "SET", "SET", tag);
     }
 
-    void SetAmountPending(double amount) override { _model.amountPending = amount; }
+    void SetAmountPending(double amount) override {
+        if (RefusesNonFinite("SetAmountPending", amount)) return;
+        _model.amountPending = amount;
+    }
 
     bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
                      const std::string& tag = "") override {
+        if (RefusesNonFinite("SpendAmount", amount)) return false;
+        // A negative price would credit money through a purchase.
+        if (amount < 0) {
+            Refuse("SpendAmount", amount, "a price below 0");
+            return false;
+        }
         if (amount > _model.amount) return false;
         _model.amount -= amount;
         const auto& type = _model.currencyType;
@@ -117,6 +135,22 @@ class CurrencyController : public Primary::ICurrencyController {
     }
 
   private:
+    bool RefusesNonFinite(const char* operation, double amount) const {
+        if (std::isfinite(amount)) return false;
+        Refuse(operation, amount, "not a finite amount");
+        return true;
+    }
+    void Refuse(const char* operation, double amount, const char* reason) const {
+        platform::Log::Error("#Currency# " + _model.currencyType + ": " + operation + " refused " +
+                             std::to_string(amount) + " (" + reason + ")");
+    }
+    void ZeroIfNotFinite(const char* field, double& amount) {
+        if (std::isfinite(amount)) return;
+        platform::Log::Error("#Currency# " + _model.currencyType + ": the saved " + field + " is " +
+                             std::to_string(amount) + ", not a finite amount; loaded as 0");
+        amount = 0;
+    }
+
     void SendResourceEvent(core::analytics_events::ResourceEvent::EType operation,
                            const std::string& itemType, const std::string& itemId, double amount) {
         if (!_analyticsProvider) return;

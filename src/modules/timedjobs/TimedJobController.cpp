@@ -17,7 +17,7 @@ TimedJobController::TimedJobController(
 
 float TimedJobController::Progress() const {
     if (_model->duration <= 0) return 1.0f;
-    return std::clamp(_model->timeElapsed / _model->duration, 0.0f, 1.0f);
+    return static_cast<float>(std::clamp(_model->timeElapsed / _model->duration, 0.0, 1.0));
 }
 
 void TimedJobController::Start() {
@@ -33,7 +33,7 @@ void TimedJobController::Tick(float deltaTime) {
     if (!_isWorking || _isFinished) return;
     const float factor =
         _speedFactorService ? _speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
-    _model->timeElapsed += factor * deltaTime;
+    _model->timeElapsed += static_cast<double>(factor) * deltaTime;
     if (_model->timeElapsed >= _model->duration) {
         Finish();
         return;
@@ -58,7 +58,7 @@ void TimedJobController::ApplyEffects(float progress) {
 }
 
 TimedJobSaveModel TimedJobController::Save() const {
-    return TimedJobSaveModel{_model->duration, _model->timeElapsed, _model->speedFactor};
+    return TimedJobSaveModel{_model->duration, static_cast<float>(_model->timeElapsed), _model->speedFactor};
 }
 
 void TimedJobController::Load(const TimedJobSaveModel& saveModel) {

@@ -22,7 +22,8 @@ struct TimedJobModel {
     int id = 0;
     float duration = 0;       // seconds of work at factor 1
     TimedJobEffects effects;  // shared with whoever made them; empty when the job drives none
-    float timeElapsed = 0;
+    // Double: a float stops advancing by a frame's time once days of work are done.
+    double timeElapsed = 0;
     // Kept by save and load only: ticking asks the speed-factor service.
     float speedFactor = DEFAULT_SPEED_FACTOR;
 };

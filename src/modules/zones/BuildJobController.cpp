@@ -25,7 +25,7 @@ float BuildJobController::Duration() const {
 
 float BuildJobController::Progress() const {
     if (_model.duration <= 0) return 1.0f;
-    return std::clamp(_model.timeElapsed / _model.duration, 0.0f, 1.0f);
+    return static_cast<float>(std::clamp(_model.timeElapsed / _model.duration, 0.0, 1.0));
 }
 
 void BuildJobController::StartJob() {
@@ -37,7 +37,7 @@ void BuildJobController::StartJob() {
 
 void BuildJobController::Tick(float deltaTime) {
     if (!_isWorking) return;
-    _model.timeElapsed += SpeedFactor() * deltaTime;
+    _model.timeElapsed += static_cast<double>(SpeedFactor()) * deltaTime;
     if (_model.timeElapsed >= _model.duration) {
         FinishJob();
         return;
@@ -73,7 +73,7 @@ void BuildJobController::Load(const BuildJobSaveModel& saveModel) {
 }
 
 BuildJobSaveModel BuildJobController::Save() const {
-    return BuildJobSaveModel{_model.duration, _model.timeElapsed, _model.speedLevel};
+    return BuildJobSaveModel{_model.duration, static_cast<float>(_model.timeElapsed), _model.speedLevel};
 }
 
 int BuildJobController::ClampSpeedLevel(int speedLevel) const {

@@ -30,7 +30,7 @@ class BuildJobController {
     [[nodiscard]] float Duration() const;
     [[nodiscard]] float RemainingDuration() const { return Duration() * (1.0f - Progress()); }
     [[nodiscard]] float Progress() const;
-    [[nodiscard]] float TimeElapsed() const { return _model.timeElapsed; }
+    [[nodiscard]] double TimeElapsed() const { return _model.timeElapsed; }
 
     void StartJob();
     void Tick(float deltaTime);

@@ -10,7 +10,7 @@ struct BuildJobModel {
 
     std::vector<float> speedFactors;  // the factor of each speed level
     float duration = 0;               // seconds of work at factor 1
-    float timeElapsed = 0;            // work done, in those seconds
+    double timeElapsed = 0;           // work done, in those seconds; a float stalls on long builds
     int speedLevel = 0;
 };
 

@@ -17,15 +17,16 @@ Quaternion Normalized(Quaternion q) {
 
 }  // namespace
 
-float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
+// At t = 1 the end value itself: a + (b - a) may round off b.
+float Interpolate(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 
 int Interpolate(int a, int b, float t) {
     return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
 }
 
-Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 
-Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 
 Color Interpolate(Color a, Color b, float t) {
     return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t),

@@ -66,15 +66,18 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(TweenCallback callback) {
-    return InsertCallback(duration(), std::move(callback));
+    if (AcceptsCallback()) PlaceCallback(duration_, std::move(callback));
+    return *this;
 }
 
 Sequence& Sequence::InsertCallback(float at, TweenCallback callback) {
-    if (!AcceptsCallback()) return *this;
-    const double time = std::max(0.0f, at);
-    items_.push_back({time, nullptr, std::move(callback), false});
-    duration_ = std::max(duration_, time);
+    if (AcceptsCallback()) PlaceCallback(std::max(0.0f, at), std::move(callback));
     return *this;
+}
+
+void Sequence::PlaceCallback(double at, TweenCallback callback) {
+    items_.push_back({at, nullptr, std::move(callback), false});
+    duration_ = std::max(duration_, at);
 }
 
 void Sequence::CollectTimes(double offset, double from, double to, std::vector<double>& out) const {
@@ -111,7 +114,10 @@ void Sequence::Render(double position, bool withCallbacks) {
                 if (withCallbacks) Fire(item.callback, "Sequence callback");
                 continue;
             }
-            item.tween->GoTo(moment - item.at, withCallbacks);
+            // Past its end (placed as at + duration) a tween is shown at exactly its duration: the
+            // difference moment - at may round just below it.
+            const double length = item.tween->duration();
+            item.tween->GoTo(moment >= item.at + length ? length : moment - item.at, withCallbacks);
             if (item.tween->IsComplete() || !item.tween->IsActive()) item.done = true;
         }
         rendered_ = moment;

@@ -15,7 +15,7 @@ class Sequence final : public Tween {
   public:
     Sequence() = default;
 
-    float duration() const override { return static_cast<float>(duration_); }
+    double duration() const override { return duration_; }
 
     // At the end of the sequence.
     Sequence& Append(Tween& tween);
@@ -46,6 +46,7 @@ class Sequence final : public Tween {
     bool Accepts(const TweenPtr& tween) const;
     bool AcceptsCallback() const;
     void Place(double at, const TweenPtr& tween);
+    void PlaceCallback(double at, TweenCallback callback);
 
     void Render(double position, bool withCallbacks) override;
     void KillNested() override;

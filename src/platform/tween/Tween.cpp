@@ -169,7 +169,7 @@ void Tween::Advance(double delta) {
         Start();
         if (killed_) return;
     }
-    Step(std::min(position_ + delta, static_cast<double>(duration())), true);
+    Step(std::min(position_ + delta, duration()), true);
     if (completeRequested_ && !killed_) {
         completeRequested_ = false;
         Step(duration(), completeWithCallbacks_);
@@ -182,7 +182,7 @@ void Tween::GoTo(double position, bool withCallbacks) {
         Start();
         if (killed_) return;
     }
-    Step(std::min(position, static_cast<double>(duration())), withCallbacks);
+    Step(std::min(position, duration()), withCallbacks);
 }
 
 }  // namespace platform::tween

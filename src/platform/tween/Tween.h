@@ -30,10 +30,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    // Seconds from start to end (a sequence: up to its last element).
-    virtual float duration() const = 0;
+    // Seconds from start to end (a sequence: up to its last element). Positions and durations share
+    // one precision, so a tween played to its duration is at its end.
+    virtual double duration() const = 0;
     // Seconds played so far.
-    float elapsed() const { return static_cast<float>(position_); }
+    double elapsed() const { return position_; }
 
     bool IsActive() const { return !killed_; }
     bool IsPlaying() const { return !killed_ && playing_; }

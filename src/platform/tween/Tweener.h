@@ -8,7 +8,7 @@ namespace platform::tween {
 // A tween of one value over a fixed duration along an ease.
 class Tweener : public Tween {
   public:
-    float duration() const override { return duration_; }
+    double duration() const override { return duration_; }
 
     // `overshoot` is the back overshoot, the elastic amplitude or the flash count (see Evaluate).
     Tweener& SetEase(Ease ease, float overshoot = kDefaultOvershoot, float period = 0);
@@ -23,7 +23,7 @@ class Tweener : public Tween {
     virtual void Apply(float eased) = 0;
 
   private:
-    float duration_;
+    double duration_;
     Ease ease_;
     float overshoot_ = kDefaultOvershoot;
     float period_ = 0;

@@ -4,15 +4,22 @@
 
 #include "core/ui/ButtonBase.h"
 #include "core/ui/ButtonRepeatable.h"
+#include "core/ui/ButtonToggle.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/TabButtonsGroup.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace core::ui {
 namespace {
 
+using platform::Color;
 using platform::Ref;
 using platform::Vector2;
 
@@ -94,6 +101,180 @@ TEST_F(ButtonsTest, ZeroDotsPerInchHandsEveryDragOverAtOnce) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A plain button (no scroll view) whose background is its own image.
+struct ColoredButton {
+    explicit ColoredButton(bool changeColor, Color resting) {
+        auto canvas = scene.AddCanvas("Canvas");
+        auto object = scene.AddElement(canvas, "Button", {0, 0, 200, 200});
+        button = object->AddComponent<ButtonBase>();
+        button->_background = object->GetComponent<platform::ui::Image>();
+        button->_changeColor = changeColor;
+        button->_enabledColor = resting;
+        button->onClickReleased.AddListener(this, [this] { ++released; });
+        button->Initialize();
+        scene.Step(0.2f);  // past the fade to the resting colour
+    }
+    Color background() const { return button->_background->color; }
+    void StepFor(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.01f) scene.Step(0.01f);
+    }
+
+    platform::ui::test::UiTestScene scene;
+    Ref<ButtonBase> button;
+    int released = 0;
+};
+
+TEST(ButtonBaseTest, PressingDarkensTheBackgroundAQuarterOfTheWayToOpaqueBlack) {
+    struct Row {
+        Color resting;
+        Color pressed;
+    };
+    const Row rows[] = {
+        {{1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}},
+        {{0.4f, 0.8f, 0.2f, 0.6f}, {0.3f, 0.6f, 0.15f, 0.7f}},
+        {{0, 0, 0, 0}, {0, 0, 0, 0.25f}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.resting.r << " " << row.resting.a);
+        ColoredButton fixture(true, row.resting);
+        EXPECT_EQ(fixture.background(), row.resting);
+        fixture.scene.MouseDown({100, 100});
+        fixture.StepFor(0.3f);
+        const Color pressed = fixture.background();
+        EXPECT_NEAR(pressed.r, row.pressed.r, 1e-5);
+        EXPECT_NEAR(pressed.g, row.pressed.g, 1e-5);
+        EXPECT_NEAR(pressed.b, row.pressed.b, 1e-5);
+        EXPECT_NEAR(pressed.a, row.pressed.a, 1e-5);
+        fixture.scene.MouseUp();
+        fixture.StepFor(0.3f);
+        EXPECT_EQ(fixture.background(), row.resting);
+    }
+}
+
+TEST(ButtonBaseTest, ReleasedIsRaisedWhenTheColourIsBackOrAtOnceWithoutColour) {
+    struct Row {
+        bool changeColor;
+        int atRelease;  // raised on the release frame
+        int after0_15;  // by 0.15 s later
+        int after0_25;  // by 0.25 s later
+    };
+    const Row rows[] = {{false, 1, 1, 1}, {true, 0, 0, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.changeColor ? "changing colour" : "fixed colour");
+        ColoredButton fixture(row.changeColor, {0.5f, 0.5f, 0.5f, 1});
+        fixture.scene.MouseDown({100, 100});
+        fixture.StepFor(0.3f);
+        EXPECT_EQ(fixture.released, 0);
+        fixture.scene.MouseUp();
+        EXPECT_EQ(fixture.released, row.atRelease);
+        fixture.StepFor(0.15f);
+        EXPECT_EQ(fixture.released, row.after0_15);
+        fixture.StepFor(0.1f);
+        EXPECT_EQ(fixture.released, row.after0_25);
+        fixture.StepFor(0.5f);
+        EXPECT_EQ(fixture.released, 1);  // once per release
+    }
+}
+
+// A toggle of 100 x 40 expanding to 200 x 40, with a label, an icon and (when asked) a name group.
+struct ToggleFixture {
+    explicit ToggleFixture(bool withNameGroup) {
+        auto canvas = scene.AddCanvas("Canvas");
+        auto object = scene.AddElement(canvas, "Toggle", {0, 0, 100, 40});
+        object->AddComponent<platform::ui::Toggle>();
+        layout = object->AddComponent<platform::ui::LayoutElement>();
+        layout->SetPreferredSize({100, 40});
+        button = object->AddComponent<ButtonToggle>();
+        button->_element = layout;
+        button->_background = object->GetComponent<platform::ui::Image>();
+        button->_label =
+            scene.AddElement(object, "Label", {0, 0, 100, 40}, false)->AddComponent<platform::ui::Text>();
+        button->_icon = scene.AddElement(object, "Icon", {0, 0, 40, 40})->GetComponent<platform::ui::Image>();
+        if (withNameGroup) {
+            nameGroup = scene.AddElement(object, "Name", {0, 0, 100, 40}, false)
+                            ->AddComponent<platform::ui::CanvasGroup>();
+            nameGroup->alpha = 0;
+            button->_nameGroup = nameGroup;
+        }
+        button->_normalSize = {100, 40};
+        button->_expandedSize = {200, 40};
+        button->_normalBackground = "tab_normal";
+        button->_expandedBackground = "tab_expanded";
+        button->_normalBackgroundColor = {0.5f, 0.5f, 0.5f, 1};
+        button->_expandedBackgroundColor = {1, 0.8f, 0.2f, 1};
+        button->_normalLabelColor = {0.2f, 0.2f, 0.2f, 1};
+        button->_expandedLabelColor = {1, 1, 1, 1};
+        button->Initialize();
+        scene.Step(0);
+    }
+    void StepFor(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.01f) scene.Step(0.01f);
+    }
+
+    platform::ui::test::UiTestScene scene;
+    Ref<platform::ui::LayoutElement> layout;
+    Ref<ButtonToggle> button;
+    Ref<platform::ui::CanvasGroup> nameGroup;
+};
+
+TEST(ButtonToggleTest, SelectingExpandsAndDeselectingRestoresEveryLook) {
+    struct Look {
+        Vector2 size;
+        const char* sprite;
+        Color background;
+        Color label;
+        float nameAlpha;
+    };
+    const Look expanded{{200, 40}, "tab_expanded", {1, 0.8f, 0.2f, 1}, {1, 1, 1, 1}, 1};
+    const Look normal{{100, 40}, "tab_normal", {0.5f, 0.5f, 0.5f, 1}, {0.2f, 0.2f, 0.2f, 1}, 0};
+    struct Row {
+        bool withNameGroup;
+        float frame;  // the frame time the animations are stepped with
+    };
+    const Row rows[] = {{true, 0.01f}, {false, 0.01f}, {true, 0.1f}, {false, 0.1f}, {true, 0.5f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << (row.withNameGroup ? "name group" : "no name group") << ", frames of " << row.frame);
+        ToggleFixture fixture(row.withNameGroup);
+        int selected = 0;
+        int deselected = 0;
+        fixture.button->onSelected.AddListener(&selected, [&](bool) { ++selected; });
+        fixture.button->onDeselected.AddListener(&deselected, [&](bool) { ++deselected; });
+        auto expect = [&](const Look& look) {
+            EXPECT_EQ(fixture.layout->preferredSize(), look.size);
+            EXPECT_EQ(fixture.button->_background->sprite, look.sprite);
+            EXPECT_EQ(fixture.button->_background->color, look.background);
+            EXPECT_EQ(fixture.button->_label->color, look.label);
+            EXPECT_EQ(fixture.button->_icon->color, look.label);
+            if (fixture.nameGroup) {
+                EXPECT_EQ(fixture.nameGroup->alpha, look.nameAlpha);
+            }
+        };
+        fixture.button->Select();
+        EXPECT_TRUE(fixture.button->IsSelected());
+        for (int i = 0; i * row.frame < 0.3f; ++i) fixture.scene.Step(row.frame);
+        expect(expanded);
+        fixture.button->Deselect();
+        EXPECT_FALSE(fixture.button->IsSelected());
+        for (int i = 0; i * row.frame < 0.3f; ++i) fixture.scene.Step(row.frame);
+        expect(normal);
+        EXPECT_EQ(selected, 1);
+        EXPECT_EQ(deselected, 1);
+    }
+}
+
+TEST(ButtonToggleTest, DeselectingHoldsTheExpandedSpriteUntilNineTenthsOfTheWay) {
+    ToggleFixture fixture(true);
+    fixture.button->Select();
+    fixture.StepFor(0.3f);
+    fixture.button->Deselect();
+    fixture.StepFor(0.15f);
+    EXPECT_EQ(fixture.button->_background->sprite, "tab_expanded");
+    EXPECT_GT(fixture.layout->preferredWidth, 100);
+    fixture.StepFor(0.06f);
+    EXPECT_EQ(fixture.button->_background->sprite, "tab_normal");
+}
+
 TEST(ButtonRepeatableTest, HoldingClicksFasterAndFaster) {
     platform::ui::test::UiTestScene scene;
     auto canvas = scene.AddCanvas("Canvas");
@@ -160,6 +341,35 @@ TEST(TabButtonsGroupTest, SelectingATabDeselectsTheOthersAndBlocksThemBriefly) {
     scene.Step(0.3f);
     EXPECT_EQ(selected(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(reported, (std::vector<int>{2, 1}));
+}
+
+// Whatever the player taps, exactly one tab stays selected; tapping the selected one keeps it on.
+TEST(TabButtonsGroupTest, TheGroupKeepsExactlyOneTabOn) {
+    platform::ui::test::UiTestScene scene;
+    auto canvas = scene.AddCanvas("Canvas");
+    auto tabs = scene.AddElement(canvas, "Tabs", {0, 0, 900, 200}, false);
+    auto group = tabs->AddComponent<TabButtonsGroup>();
+    std::vector<Ref<TabButton>> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(scene.AddElement(tabs, "Tab" + std::to_string(i), {i * 300.0f, 0, 300, 200})
+                              ->AddComponent<TabButton>());
+    group->Initialize();
+    scene.Step(0.3f);
+    struct Tap {
+        int tab;
+        int selectedAfter;
+    };
+    const Tap taps[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {2, 2}, {0, 0}, {0, 0}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(::testing::Message() << "tap on " << tap.tab);
+        scene.Click({tap.tab * 300.0f + 150, 100});
+        scene.Step(0.3f);
+        int on = 0;
+        for (const auto& tab : buttons) on += tab->IsSelected ? 1 : 0;
+        EXPECT_EQ(on, 1);
+        EXPECT_TRUE(buttons[static_cast<std::size_t>(tap.selectedAfter)]->IsSelected);
+        EXPECT_EQ(group->SelectedTabButtonIndex, tap.selectedAfter);
+    }
 }
 
 }  // namespace

@@ -221,6 +221,33 @@ TEST_F(UIAnimationsTest, NestedInACallersSequenceTheyPlayInIt) {
     EXPECT_FALSE(object->activeSelf());
 }
 
+// Chained durations whose float sum rounds down must still reach the end callbacks of the last one.
+TEST_F(UIAnimationsTest, ChainedInACallersSequenceTheLastOneStillEnds) {
+    struct Row {
+        const char* name;
+        std::function<platform::tween::SequencePtr()> first;
+        float secondDuration;
+    };
+    const Row rows[] = {
+        {"FadeIn 0.3", [&] { return UIAnimations::FadeIn(group, 0.3f); }, 0.2f},
+        {"FadeIn 0.1", [&] { return UIAnimations::FadeIn(group, 0.1f); }, 0.4f},
+        {"BouncyScaleOut 0.3", [&] { return UIAnimations::BouncyScaleOut(group, 1.7f, 0.3f); }, 0.2f},
+        {"BouncyScaleOut 0.25", [&] { return UIAnimations::BouncyScaleOut(group, 1.7f, 0.25f); }, 0.2f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        object->SetActive(true);
+        group->alpha = 1;
+        auto outer = engine.tweens().CreateSequence();
+        outer->Append(row.first());
+        outer->Append(UIAnimations::FadeOut(group, row.secondDuration));
+        for (int i = 0; i < 8; ++i) engine.Step(0.1f);
+        EXPECT_FALSE(outer->IsActive());
+        EXPECT_EQ(group->alpha, 0);
+        EXPECT_FALSE(object->activeSelf());
+    }
+}
+
 TEST_F(UIAnimationsTest, WithoutAnElementTheSequenceIsEmptyAndTheErrorLogged) {
     platform::LogCapture log;
     auto none = UIAnimations::FadeIn(nullptr, 0.2f);

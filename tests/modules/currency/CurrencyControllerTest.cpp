@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "modules/currency/CurrencyStatistic.h"
 #include "modules/currency/ResourceAmount.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "platform/log/LogCapture.h"
 
 namespace modules::currency {
 namespace {
@@ -121,6 +123,78 @@ TEST(CurrencyControllerTest, SetAmountCountsAsAnAdditionAndResetKeepsTheLifetime
     EXPECT_EQ(money->GetAccumulatedAmount(), 0);
     EXPECT_EQ(money->GetLifeTimeAmount(), 110);
     EXPECT_TRUE(rig.listener->heard.empty());
+}
+
+TEST(CurrencyControllerTest, NonFiniteAmountsAndNegativePricesAreRefusedWithALine) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* operation;
+        double amount;
+        std::function<void(Money&, double)> apply;
+    };
+    const Row rows[] = {
+        {"AddAmount", kNaN, [](Money& m, double a) { m.AddAmount(a, "x", "y"); }},
+        {"AddAmount", kInf, [](Money& m, double a) { m.AddAmount(a, "x", "y"); }},
+        {"AddAmount", -kInf, [](Money& m, double a) { m.AddAmount(a, "x", "y"); }},
+        {"SpendAmount", kNaN, [](Money& m, double a) { EXPECT_FALSE(m.SpendAmount(a, "x", "y")); }},
+        {"SpendAmount", kInf, [](Money& m, double a) { EXPECT_FALSE(m.SpendAmount(a, "x", "y")); }},
+        {"SpendAmount", -kInf, [](Money& m, double a) { EXPECT_FALSE(m.SpendAmount(a, "x", "y")); }},
+        {"SpendAmount", -50, [](Money& m, double a) { EXPECT_FALSE(m.SpendAmount(a, "x", "y")); }},
+        {"SetAmount", kNaN, [](Money& m, double a) { m.SetAmount(a); }},
+        {"SetAmount", -kInf, [](Money& m, double a) { m.SetAmount(a); }},
+        {"SetAmountPending", kNaN, [](Money& m, double a) { m.SetAmountPending(a); }},
+        {"SetAmountPending", kInf, [](Money& m, double a) { m.SetAmountPending(a); }},
+        {"CanAffordCurrencyPrice", kNaN,
+         [](Money& m, double a) { EXPECT_FALSE(m.CanAffordCurrencyPrice(a)); }},
+        {"CanAffordCurrencyPrice", -kInf,
+         [](Money& m, double a) { EXPECT_FALSE(m.CanAffordCurrencyPrice(a)); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.operation << " " << row.amount);
+        Rig rig;
+        auto money = rig.Make("Money");
+        money->AddAmount(100, "x", "y");
+        money->SetAmountPending(5);
+        rig.listener->heard.clear();
+        rig.analytics->Clear();
+        platform::LogCapture log;
+        row.apply(*money, row.amount);
+        EXPECT_TRUE(log.ContainsSubstring(std::string("#Currency# Money: ") + row.operation + " refused"));
+        EXPECT_EQ(money->GetAmount(), 100);
+        EXPECT_EQ(money->GetAmountPending(), 5);
+        EXPECT_EQ(money->GetAccumulatedAmount(), 100);
+        EXPECT_EQ(money->GetLifeTimeAmount(), 100);
+        EXPECT_TRUE(rig.listener->heard.empty());
+        EXPECT_TRUE(rig.analytics->events.empty());
+        EXPECT_EQ(rig.statistics->GetDouble("CURRENT_MONEY"), 100);
+        // Still affordable and spendable: the balance was not spoiled.
+        EXPECT_TRUE(money->SpendAmount(100, "x", "y"));
+    }
+    Rig rig;
+    auto money = rig.Make("Money");
+    EXPECT_TRUE(money->SpendAmount(0, "x", "y"));  // a free item
+}
+
+TEST(CurrencyControllerTest, NonFiniteAmountsReadFromASaveLoadAsZeroWithALine) {
+    Rig rig;
+    rig.persistence->text = R"({"currencyType":"Money","amount":"NaN","amountPending":"Infinity",)"
+                            R"("accumulatedAmount":"-Infinity","lifetimeAmount":12.5})";
+    auto money = rig.Make("Money");
+    platform::LogCapture log;
+    money->Load();
+    EXPECT_EQ(money->GetAmount(), 0);
+    EXPECT_EQ(money->GetAmountPending(), 0);
+    EXPECT_EQ(money->GetAccumulatedAmount(), 0);
+    EXPECT_EQ(money->GetLifeTimeAmount(), 12.5);
+    for (const char* field : {"amount", "amountPending", "accumulatedAmount"})
+        EXPECT_TRUE(log.ContainsSubstring(std::string("#Currency# Money: the saved ") + field)) << field;
+    EXPECT_FALSE(log.ContainsSubstring("the saved lifetimeAmount"));
+    money->AddAmount(10, "x", "y");
+    EXPECT_TRUE(money->CanAffordCurrencyPrice(10));
+    money->Save();
+    EXPECT_EQ(rig.persistence->text, R"({"currencyType":"Money","amount":10.0,"amountPending":0.0,)"
+                                     R"("accumulatedAmount":10.0,"lifetimeAmount":22.5})");
 }
 
 TEST(CurrencyControllerTest, StatisticNamesUpperCaseTheCurrencyType) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -221,6 +222,35 @@ TEST(TimedJobControllerTest, SaveAndLoadRoundTripThroughJson) {
     rig.Ticks(2, 1.0f);
     EXPECT_EQ(rig.system.Find(3), complete);
     EXPECT_FLOAT_EQ(complete->Model().timeElapsed, 10.0f);
+}
+
+// Long jobs (days of work) keep advancing at real time whatever the frame rate.
+TEST(TimedJobsSystemTest, LongJobsAdvanceAtRealTimeToTheirEnd) {
+    struct Row {
+        float duration;
+        float savedElapsed;  // ten seconds before the end
+        float frame;
+    };
+    const Row rows[] = {
+        {700000, 699990, 1.0f / 60},
+        {140000, 139990, 1.0f / 144},
+        {140000, 139990, 1.0f / 60},
+        {20000, 19990, 1.0f / 30},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.duration << " s at " << 1 / row.frame << " frames a second");
+        Rig rig;
+        const auto job = rig.system.Create(row.duration, {}, rig.listener);
+        job->Load(TimedJobSaveModel{row.duration, row.savedElapsed, 1});
+        const int expected = static_cast<int>(std::ceil(10 / row.frame));
+        int ticks = 0;
+        while (!job->IsFinished() && ticks < 2 * expected) {
+            rig.system.Tick(row.frame);
+            ++ticks;
+        }
+        EXPECT_TRUE(job->IsFinished());
+        EXPECT_NEAR(ticks, expected, 1);
+    }
 }
 
 }  // namespace

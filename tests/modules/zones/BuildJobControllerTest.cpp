@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,42 @@ TEST(BuildJobControllerTest, LoadResumesWithTimeLeftAndReportsACompleteRecordAsF
     complete.Load(BuildJobSaveModel{10, 10, 0});
     EXPECT_EQ(other->heard, (Lines{"finished"}));
     EXPECT_FALSE(complete.IsWorking());
+}
+
+// Long builds keep advancing at real time whatever the frame rate; the save keeps its float form.
+TEST(BuildJobControllerTest, LongBuildsAdvanceAtRealTimeToTheirEnd) {
+    struct Row {
+        float duration;
+        float savedElapsed;  // ten seconds of work before the end
+        float factor;
+        float frame;
+    };
+    const Row rows[] = {
+        {700000, 699990, 1, 1.0f / 60},
+        {140000, 139990, 1, 1.0f / 144},
+        {140000, 139990, 1, 1.0f / 60},
+        {700000, 699990, 2, 1.0f / 60},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.duration << " s at factor " << row.factor << ", "
+                                          << 1 / row.frame << " frames a second");
+        auto listener = std::make_shared<RecordingListener>();
+        BuildJobController job({row.factor}, row.duration, listener);
+        job.Load(BuildJobSaveModel{row.duration, row.savedElapsed, 0});
+        const int expected = static_cast<int>(std::ceil(10 / row.factor / row.frame));
+        int ticks = 0;
+        while (job.IsWorking() && ticks < 2 * expected) {
+            if (ticks == expected / 2) {
+                const BuildJobSaveModel saved = job.Save();
+                EXPECT_NEAR(saved.timeElapsed, row.savedElapsed + 5, 0.1);
+            }
+            job.Tick(row.frame);
+            ++ticks;
+        }
+        EXPECT_FALSE(job.IsWorking());
+        EXPECT_EQ(listener->heard.back(), "finished");
+        EXPECT_NEAR(ticks, expected, 1);
+    }
 }
 
 }  // namespace

@@ -109,6 +109,54 @@ TEST_F(TweenTest, SequenceRunsElementsAndCallbacksInTimeOrder) {
     EXPECT_FLOAT_EQ(other, 2);
 }
 
+// Element ends are placed by summing float durations and offsets whose sum may round down as a float;
+// the sequence must still bring every element to its own end.
+TEST_F(TweenTest, SequencesEndEveryElementExactlyAtTheirEnd) {
+    struct Row {
+        float firstDuration;
+        float at;  // where the second tween goes; below 0: appended
+        float secondDuration;
+        bool wrapped;  // each tween in a sequence of its own, as the interface animations build them
+    };
+    const Row rows[] = {
+        {0.3f, -1, 0.2f, false},    {0.1f, -1, 0.4f, false},     {0.25f, -1, 0.2f, false},
+        {0.3f, -1, 0.2f, true},     {0.2f, 0.02f, 0.18f, false}, {0.2f, 0.15f, 0.05f, false},
+        {0.2f, 0.02f, 0.18f, true}, {0.5f, 0.1f, 0.4f, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.firstDuration << " then " << row.secondDuration << " at "
+                                          << row.at << (row.wrapped ? " wrapped" : ""));
+        Engine local;
+        float first = 0;
+        float second = 0;
+        Trace ends;
+        auto& tweens = local.tweens();
+        auto a =
+            tweens.To<float>([&] { return first; }, [&](const float& v) { first = v; }, 1, row.firstDuration);
+        auto b = tweens.To<float>([&] { return second; }, [&](const float& v) { second = v; }, 10,
+                                  row.secondDuration);
+        b->OnComplete([&] { ends.push_back("second"); });
+        auto place = [&](const TweenPtr& tween) -> TweenPtr {
+            if (!row.wrapped) return tween;
+            auto own = tweens.CreateSequence();
+            own->Append(tween);
+            return own;
+        };
+        auto seq = tweens.CreateSequence();
+        seq->Append(place(a));
+        if (row.at < 0)
+            seq->Append(place(b));
+        else
+            seq->Insert(row.at, place(b));
+        seq->OnComplete([&] { ends.push_back("sequence"); });
+        for (int i = 0; i < 10; ++i) local.Step(0.1f);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 10);
+        EXPECT_EQ(ends, (Trace{"second", "sequence"}));
+        EXPECT_FALSE(seq->IsActive());
+    }
+}
+
 TEST_F(TweenTest, SequenceStartsEachTweenFromItsValueWhenReached) {
     auto seq = engine.tweens().CreateSequence();
     seq->Append(FloatTween(10, 0.2f)->SetEase(Ease::Linear));
