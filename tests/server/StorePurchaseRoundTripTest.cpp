@@ -90,6 +90,7 @@ struct PurchaseRig {
         collaborators.nativeStore = nativeStore.Get();
         collaborators.analytics = call.analytics;
         collaborators.callFactory = call.factory;
+        collaborators.staticData = staticData;
         inApps->SetCollaborators(collaborators);
         salesSystem = scene.Resolve<services::purchases::SalesSystem>();
 
@@ -197,6 +198,37 @@ TEST(StorePurchaseRoundTrip, TheStoreDeliversTheServerCreditsOnceAndAnalyticsRec
     ASSERT_TRUE(rig.Until([&] { return results.size() == 2; }));
     EXPECT_EQ(results[1], 2 * 1000 + 803);
     EXPECT_EQ(rig.inApps->LastPurchaseResult(), PURCHASE_RESULT::ERROR);
+    EXPECT_EQ(rig.Resources(), (Json{{"coins", 15}, {"gems", 150}}));
+}
+
+TEST(StorePurchaseRoundTrip, ADeliveryNoPurchaseWaitedForIsRedeemedAtTheNextStoreStartThenConfirmed) {
+    servertest::ServerRig server(RigOptions());
+    ASSERT_TRUE(server.Started()) << server.Server().Error();
+    PurchaseRig rig(server);
+    const std::string receipt = ScriptedStoreSdk::MakeReceipt("GPA.9", kSku);
+    // Paid for in an earlier run, never confirmed: the store hands it out again once started.
+    const auto restartStore = [&] {
+        auto store = std::make_shared<ScriptedStoreSdk>();
+        store->catalogue = rig.store->catalogue;
+        store->unconfirmed[kSku] = receipt;
+        rig.nativeStore->SetStore(store);
+        rig.nativeStore->Initialize();
+        rig.inApps->Initialize();
+        store->AnswerInitialized();
+        return store;
+    };
+
+    const auto store = restartStore();
+    EXPECT_EQ(store->unconfirmed.size(), 1u) << "not confirmed before the server has credited it";
+    EXPECT_EQ(rig.nativeStore->lastPurchaseResult(), PURCHASE_RESULT::ERROR) << "no purchase was made";
+    ASSERT_TRUE(rig.Until([&] { return store->unconfirmed.empty(); }));
+    EXPECT_EQ(rig.user->resources.at("gems").Value(), 150) << "the reply fills the live account record";
+    EXPECT_TRUE(rig.nativeStore->unclaimedDeliveries().empty());
+
+    // The store replays the same receipt: the server refuses it as redeemed, and it is confirmed for good.
+    const auto replayed = restartStore();
+    ASSERT_TRUE(rig.Until([&] { return replayed->unconfirmed.empty(); }));
+    EXPECT_EQ(replayed->log.Texts().back(), "ConfirmPendingPurchase product=store.pack");
     EXPECT_EQ(rig.Resources(), (Json{{"coins", 15}, {"gems", 150}}));
 }
 

@@ -68,6 +68,14 @@ StoreProduct* ScriptedStoreSdk::Find(const std::string& id) {
 void ScriptedStoreSdk::AnswerInitialized() {
     initialized_ = true;
     if (callbacks_.initialized) callbacks_.initialized();
+    const auto waiting = unconfirmed;
+    for (const auto& [productId, receipt] : waiting) {
+        StoreProduct* product = Find(productId);
+        if (!product) continue;
+        product->receipt = receipt;
+        const StoreProduct copy = *product;
+        if (callbacks_.purchaseDelivered) callbacks_.purchaseDelivered(copy);
+    }
 }
 
 void ScriptedStoreSdk::AnswerInitializeFailed(StoreInitFailure reason) {
@@ -91,6 +99,7 @@ void ScriptedStoreSdk::InitiatePurchase(const std::string& productId) {
 
 void ScriptedStoreSdk::ConfirmPendingPurchase(const std::string& productId) {
     log.Add("ConfirmPendingPurchase", {{"product", productId}});
+    unconfirmed.erase(productId);
 }
 
 void ScriptedStoreSdk::Deliver(const std::string& productId, const std::string& receipt) {
@@ -98,6 +107,7 @@ void ScriptedStoreSdk::Deliver(const std::string& productId, const std::string& 
     StoreProduct* product = Find(productId);
     if (!product) return;
     product->receipt = receipt;
+    unconfirmed[productId] = receipt;
     const StoreProduct copy = *product;
     if (callbacks_.purchaseDelivered) callbacks_.purchaseDelivered(copy);
 }

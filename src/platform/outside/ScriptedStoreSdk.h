@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace platform::outside {
 
 // A stand-in store driven by the test. Initialisation waits until answered; each purchase takes the next
-// scripted outcome, or waits for Deliver / Fail when none is scripted. Every call is recorded.
+// scripted outcome, or waits for Deliver / Fail when none is scripted. Every call is recorded. Like a real
+// store, it hands every delivered purchase not yet confirmed out again once it has initialised.
 class ScriptedStoreSdk final : public IStoreSdk {
   public:
     struct Outcome {
@@ -33,7 +35,10 @@ class ScriptedStoreSdk final : public IStoreSdk {
     std::vector<StoreProduct> catalogue;
     std::deque<Outcome> outcomes;
     SdkCallLog log;
+    // Delivered purchases not yet confirmed, product id -> receipt; copy it into a fresh store to restart.
+    std::map<std::string, std::string> unconfirmed;
 
+    // Initialised, then each unconfirmed purchase delivered again.
     void AnswerInitialized();
     void AnswerInitializeFailed(StoreInitFailure reason);
     // Delivers the waiting purchase of productId (or any product, pending or not) with that receipt.

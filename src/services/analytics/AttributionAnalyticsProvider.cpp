@@ -39,10 +39,14 @@ AttributionAnalyticsProvider::AttributionAnalyticsProvider(
     : sdk_(std::move(sdk)),
       attributionSettings_(std::move(attributionSettings)),
       callbackObject_(std::move(callbackObject)),
-      analyticsSettings_(std::move(analyticsSettings)) {}
+      analyticsSettings_(std::move(analyticsSettings)) {
+    if (!sdk_)
+        platform::Log::Warning(
+            "#Analytics# AttributionAnalyticsProvider has no outside SDK bound; it stays disabled");
+}
 
 void AttributionAnalyticsProvider::Initialize() {
-    if (initialized_) return;
+    if (initialized_ || !sdk_) return;
     platform::Log::Info("#Attribution# Setting up the attribution service");
     const AttributionSettings none;
     const auto& settings = attributionSettings_ ? *attributionSettings_ : none;
@@ -53,24 +57,26 @@ void AttributionAnalyticsProvider::Initialize() {
 }
 
 void AttributionAnalyticsProvider::SetUserId(const std::string& userId) {
+    if (!sdk_) return;
     platform::Log::Info("#Attribution# Customer user id: " + userId);
     sdk_->SetCustomerUserId(userId);
 }
 
 void AttributionAnalyticsProvider::SetCurrencyCode(const std::string& currencyCode) {
+    if (!sdk_) return;
     platform::Log::Info("#Attribution# Currency code: " + currencyCode);
     sdk_->SetCurrencyCode(currencyCode);
 }
 
 void AttributionAnalyticsProvider::StartAnalytics() {
-    if (started_) return;
+    if (started_ || !sdk_) return;
     platform::Log::Info("#Attribution# Starting the attribution service");
     sdk_->StartSdk();
     started_ = true;
 }
 
 bool AttributionAnalyticsProvider::SendEvent(const ae::IEvent& event) {
-    if (analyticsSettings_ && !analyticsSettings_->areAnalyticsEnabled()) return true;
+    if (!sdk_ || (analyticsSettings_ && !analyticsSettings_->areAnalyticsEnabled())) return true;
     if (const auto* business = dynamic_cast<const ae::BusinessEvent*>(&event)) {
         sdk_->SendEvent("af_purchase",
                         {{"af_content_type", business->ItemType.value_or("")},

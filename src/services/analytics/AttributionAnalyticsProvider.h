@@ -31,7 +31,10 @@ class AttributionAnalyticsProvider final : public core::analytics_events::IAnaly
 
     // Starts the service once.
     void StartAnalytics();
-    [[nodiscard]] std::string GetAttributionId() const { return sdk_->GetAttributionId(); }
+    // Empty without an attribution service.
+    [[nodiscard]] std::string GetAttributionId() const {
+        return sdk_ ? sdk_->GetAttributionId() : std::string();
+    }
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
     [[nodiscard]] bool IsStarted() const { return started_; }
 

@@ -14,10 +14,15 @@ using Action = ae::VideoAdEvent::VIDEO_AD_EVENT_ACTION;
 
 CloudAnalyticsProvider::CloudAnalyticsProvider(std::shared_ptr<platform::outside::IMessagingAnalyticsSdk> sdk,
                                                std::shared_ptr<const platform::outside::IConsentSdk> consent)
-    : sdk_(std::move(sdk)), consent_(std::move(consent)) {}
+    : sdk_(std::move(sdk)), consent_(std::move(consent)) {
+    if (!sdk_)
+        platform::Log::Warning(
+            "#Analytics# CloudAnalyticsProvider has no outside SDK bound; it stays disabled");
+}
 
 void CloudAnalyticsProvider::Initialize() {
     initialized_ = true;
+    if (!sdk_) return;
     const bool granted =
         consent_ && consent_->GetConsentStatus() == platform::outside::ConsentStatus::Obtained;
     sdk_->SetConsent(granted, granted, granted, granted);
@@ -39,6 +44,7 @@ std::optional<std::string> CloudAnalyticsProvider::EventName(const ae::IEvent& e
 }
 
 bool CloudAnalyticsProvider::SendEvent(const ae::IEvent& event) {
+    if (!sdk_) return true;
     if (!initialized_) return false;
     const auto name = EventName(event);
     return name ? LogEvent(*name) : true;

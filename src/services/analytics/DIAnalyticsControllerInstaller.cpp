@@ -30,22 +30,23 @@ std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAna
 }
 
 void DIAnalyticsControllerInstaller::InstallBindings(platform::DiContainer& container) {
+    // A scene without the outside services gets providers that say so once and stay disabled.
     const auto settings = ChooseAnalyticsSettings();
     container.Bind<MetricsAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            return std::make_shared<MetricsAnalyticsProvider>(c.Resolve<outside::IProductAnalyticsSdk>(),
+            return std::make_shared<MetricsAnalyticsProvider>(c.TryResolve<outside::IProductAnalyticsSdk>(),
                                                               settings);
         })
         .AsSingle();
     container.Bind<SocialAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            return std::make_shared<SocialAnalyticsProvider>(c.Resolve<outside::ISocialSdk>(), settings);
+            return std::make_shared<SocialAnalyticsProvider>(c.TryResolve<outside::ISocialSdk>(), settings);
         })
         .AsSingle();
     container.Bind<AttributionAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
             auto provider = std::make_shared<AttributionAnalyticsProvider>(
-                c.Resolve<outside::IAttributionSdk>(), c.Resolve<AttributionSettings>(),
+                c.TryResolve<outside::IAttributionSdk>(), c.Resolve<AttributionSettings>(),
                 c.TryResolve<AttributionCallbackObject>(), settings);
             if (const auto localization = c.TryResolve<platform::Localization>()) {
                 provider->SetCurrentCulture(localization->CurrentCulture());
@@ -60,7 +61,7 @@ void DIAnalyticsControllerInstaller::InstallBindings(platform::DiContainer& cont
     }
     container.Bind<CloudAnalyticsProvider>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<CloudAnalyticsProvider>(c.Resolve<outside::IMessagingAnalyticsSdk>(),
+            return std::make_shared<CloudAnalyticsProvider>(c.TryResolve<outside::IMessagingAnalyticsSdk>(),
                                                             c.TryResolve<outside::IConsentSdk>());
         })
         .AsSingle();

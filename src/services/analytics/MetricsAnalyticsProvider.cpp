@@ -1,6 +1,5 @@
 #include "services/analytics/MetricsAnalyticsProvider.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "core/analytics_events/BusinessEvent.h"
@@ -11,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "services/analytics/AnalyticsTexts.h"
 #include "services/analytics/ErrorMessageCut.h"
+#include "services/analytics/PriceMinorUnits.h"
 #include "services/analytics/VideoAdEventNames.h"
 
 namespace services::analytics {
@@ -68,9 +68,14 @@ ErrorSeverity SeverityOf(ae::ErrorEvent::ESeverity severity) {
 MetricsAnalyticsProvider::MetricsAnalyticsProvider(
     std::shared_ptr<platform::outside::IProductAnalyticsSdk> sdk,
     std::shared_ptr<const ae::AnalyticsSettings> settings)
-    : sdk_(std::move(sdk)), settings_(std::move(settings)) {}
+    : sdk_(std::move(sdk)), settings_(std::move(settings)) {
+    if (!sdk_)
+        platform::Log::Warning(
+            "#Analytics# MetricsAnalyticsProvider has no outside SDK bound; it stays disabled");
+}
 
 void MetricsAnalyticsProvider::Initialize() {
+    if (!sdk_) return;
     sdk_->Initialize();
     for (auto& currency : sdk_->ResourceCurrencies()) {
         if (HasLetter(currency)) continue;
@@ -83,14 +88,14 @@ void MetricsAnalyticsProvider::Initialize() {
 }
 
 bool MetricsAnalyticsProvider::SendEvent(const ae::IEvent& event) {
-    if (settings_ && !settings_->areAnalyticsEnabled()) return true;
+    if (!sdk_ || (settings_ && !settings_->areAnalyticsEnabled())) return true;
     if (const auto* design = dynamic_cast<const ae::DesignEvent*>(&event)) {
         sdk_->AddDesignEvent(DesignName(*design), design->Value);
     } else if (const auto* business = dynamic_cast<const ae::BusinessEvent*>(&event)) {
-        sdk_->AddBusinessEvent(
-            business->Currency.value_or(""), static_cast<int>(std::floor(business->Price * 100.0)),
-            business->ItemType.value_or(""), CleanItemId(business->ItemId), business->Screen.value_or(""),
-            business->Receipt.value_or(""), business->Signature.value_or(""));
+        sdk_->AddBusinessEvent(business->Currency.value_or(""), PriceMinorUnits(business->Price),
+                               business->ItemType.value_or(""), CleanItemId(business->ItemId),
+                               business->Screen.value_or(""), business->Receipt.value_or(""),
+                               business->Signature.value_or(""));
     } else if (const auto* resource = dynamic_cast<const ae::ResourceEvent*>(&event)) {
         sdk_->AddResourceEvent(FlowOf(resource->OperationType),
                                LettersOnly(resource->ResourceType.value_or("")),

@@ -9,6 +9,7 @@
 #include "core/analytics_events/RateEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
 #include "core/analytics_events/TutorialCompletionEvent.h"
+#include "platform/log/Log.h"
 
 namespace services::analytics {
 
@@ -17,9 +18,14 @@ using Parameters = std::map<std::string, platform::outside::SdkValue>;
 
 SocialAnalyticsProvider::SocialAnalyticsProvider(std::shared_ptr<platform::outside::ISocialSdk> sdk,
                                                  std::shared_ptr<const ae::AnalyticsSettings> settings)
-    : sdk_(std::move(sdk)), settings_(std::move(settings)) {}
+    : sdk_(std::move(sdk)), settings_(std::move(settings)) {
+    if (!sdk_)
+        platform::Log::Warning(
+            "#Analytics# SocialAnalyticsProvider has no outside SDK bound; it stays disabled");
+}
 
 void SocialAnalyticsProvider::Initialize() {
+    if (!sdk_) return;
     if (sdk_->IsInitialized()) {
         sdk_->ActivateApp();
         return;
@@ -31,11 +37,11 @@ void SocialAnalyticsProvider::Initialize() {
 }
 
 void SocialAnalyticsProvider::Resume() {
-    if (sdk_->IsInitialized()) sdk_->ActivateApp();
+    if (sdk_ && sdk_->IsInitialized()) sdk_->ActivateApp();
 }
 
 bool SocialAnalyticsProvider::SendEvent(const ae::IEvent& event) {
-    if (settings_ && !settings_->areAnalyticsEnabled()) return true;
+    if (!sdk_ || (settings_ && !settings_->areAnalyticsEnabled())) return true;
     if (const auto* business = dynamic_cast<const ae::BusinessEvent*>(&event)) {
         const auto currency = business->Currency.value_or("");
         sdk_->LogPurchase(business->Price, currency,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,15 @@
 #include "services/purchases/PURCHASE_RESULT.h"
 
 namespace services::purchases {
+
+// A purchase the store delivered while no purchase was waiting for it (one left pending from an earlier
+// run, or delivered late). The store keeps it pending until it is confirmed.
+struct UnclaimedDelivery {
+    std::string sku;
+    std::string receipt;    // the purchase data, as sent to the server
+    std::string signature;  // may be empty
+};
+using OnUnclaimedDelivery = std::function<void(const UnclaimedDelivery& delivery)>;
 
 // The platform's store as the purchase flows see it: products by sku, one store purchase at a time, and
 // the receipt of the last one.
@@ -36,6 +46,10 @@ class INativeInAppSystem {
     // Buys one product; dropped without a callback while a purchase is in process.
     virtual void Purchase(const std::string& sku, OnPurchase newPurchaseCallback) = 0;
     [[nodiscard]] virtual bool HasPurchased(const std::string& sku) = 0;
+    // Who redeems unclaimed deliveries: handed every one known at once and each later one as it arrives.
+    virtual void SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler) = 0;
+    // Tells the store an unclaimed delivery has been handled; it is not handed out again.
+    virtual void ConfirmDelivery(const std::string& sku) = 0;
 
     // The product of that sku; none when the store did not list it.
     [[nodiscard]] const NativeInApp* Find(const std::string& sku) const {

@@ -13,10 +13,12 @@
 #include "data/account/AdvertisingIds.h"
 #include "data/calls/CallInApp.h"
 #include "data/calls/CallTestTid.h"
+#include "data/gamedata/IGameStaticModel.h"
 #include "data/server/CallFactory.h"
 #include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 #include "services/purchases/INativeInAppSystem.h"
 
@@ -32,9 +34,16 @@ void InAppSystem::Inject(platform::DiContainer& container) {
     c_.callFactory = container.TryResolve<data::server::CallFactory>();
     c_.device = container.TryResolve<platform::IDeviceIdentity>();
     c_.localization = container.TryResolve<platform::Localization>();
+    c_.staticData = container.TryResolve<data::gamedata::IGameStaticModel>();
 }
 
-void InAppSystem::Initialize() { lastPurchaseResult_ = PURCHASE_RESULT::SUCCESS; }
+void InAppSystem::Initialize() {
+    lastPurchaseResult_ = PURCHASE_RESULT::SUCCESS;
+    if (!c_.nativeStore) return;
+    c_.nativeStore->SetUnclaimedDeliveryHandler([this, alive = Alive()](const UnclaimedDelivery& delivery) {
+        if (!alive.expired()) RedeemUnclaimed(delivery);
+    });
+}
 
 std::string InAppSystem::GetIDFA(const platform::IDeviceIdentity* device) {
     return data::account::AdvertisingIds::GetIDFA(device);
@@ -87,9 +96,9 @@ void InAppSystem::Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp,
         if (purchaseEnds_) {
             const auto call = CreateCall();
             call->result = 2;
-            EndWith(*call);
+            EndWith(*call, false);
         } else {
-            EndWith(PURCHASE_RESULT::ERROR);
+            EndWith(PURCHASE_RESULT::ERROR, false);
         }
         return;
     }
@@ -121,18 +130,24 @@ void InAppSystem::StoreFinished(PURCHASE_RESULT result) {
     EndWith(c_.nativeStore ? c_.nativeStore->lastPurchaseResult() : result);
 }
 
+void InAppSystem::FillRedeemCall(data::calls::CallInApp& call, const std::string& inAppId,
+                                 const std::string& sku, const std::string& receipt,
+                                 const std::string& signature) const {
+    const NativeInApp* product = c_.nativeStore ? c_.nativeStore->Find(sku) : nullptr;
+    call.SetInApp(inAppId);
+    call.SetReceipt(receipt);
+    call.SetIdfa(GetIDFA(c_.device.get()));
+    call.SetQuantity(PriceValueText(product ? product->priceValue : 0.0f, c_.localization.get()));
+    call.SetQuantityStrign(product ? product->price() : std::string());
+    call.SetCurrencyCode(product ? product->currencyCode : std::string());
+    call.SetPackName(inAppId);
+    if (!signature.empty()) call.SetKey(signature);
+}
+
 void InAppSystem::RedeemAtServer() {
     const auto call = CreateCall();
-    const NativeInApp* product = Product();
-    const std::string id = inApp_->id.value_or("");
-    call->SetInApp(id);
-    call->SetReceipt(c_.nativeStore->receipt());
-    call->SetIdfa(GetIDFA(c_.device.get()));
-    call->SetQuantity(PriceValueText(product ? product->priceValue : 0.0f, c_.localization.get()));
-    call->SetQuantityStrign(product ? product->price() : std::string());
-    call->SetCurrencyCode(product ? product->currencyCode : std::string());
-    call->SetPackName(id);
-    if (!c_.nativeStore->signature().empty()) call->SetKey(c_.nativeStore->signature());
+    FillRedeemCall(*call, inApp_->id.value_or(""), inApp_->sku.value_or(""), c_.nativeStore->receipt(),
+                   c_.nativeStore->signature());
     call->Call(
         [this, alive = Alive()](data::server::CallBase& base) {
             if (alive.expired()) return;
@@ -157,14 +172,56 @@ void InAppSystem::RedeemAtServer() {
         });
 }
 
-void InAppSystem::EndWith(PURCHASE_RESULT result) {
-    if (c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
+void InAppSystem::RedeemUnclaimed(const UnclaimedDelivery& delivery) {
+    std::shared_ptr<data::gamedata::InAppStaticModel> inApp;
+    if (c_.staticData) {
+        for (const auto& id : c_.staticData->InApps()) {
+            const auto candidate = c_.staticData->GetInApp(id);
+            if (candidate && candidate->sku == delivery.sku) {
+                inApp = candidate;
+                break;
+            }
+        }
+    }
+    if (!inApp || !c_.callFactory) {
+        platform::Log::Warning("#InApp# No in-app definition to redeem the store delivery of " +
+                               delivery.sku + " with; it stays pending");
+        return;
+    }
+    const std::string id = inApp->id.value_or("");
+    platform::Log::Info("#InApp# Redeeming the pending store delivery of " + delivery.sku + " as " + id);
+    const auto call = CreateCall();
+    FillRedeemCall(*call, id, delivery.sku, delivery.receipt, delivery.signature);
+    const std::string sku = delivery.sku;
+    call->Call(
+        [this, alive = Alive(), sku](data::server::CallBase&) {
+            if (alive.expired()) return;
+            platform::Log::Info("#InApp# The pending store delivery of " + sku + " was credited");
+            c_.nativeStore->ConfirmDelivery(sku);
+        },
+        [this, alive = Alive(), sku](data::server::CallBase& base) {
+            if (alive.expired()) return;
+            // Already redeemed (a receipt the store replays): nothing to credit, the store may forget it.
+            if (base.errorCode == static_cast<int>(EServerCheckError::InvalidReceipt)) {
+                platform::Log::Info("#InApp# The pending store delivery of " + sku +
+                                    " was redeemed before; confirmed without credit");
+                c_.nativeStore->ConfirmDelivery(sku);
+                return;
+            }
+            platform::Log::Warning("#InApp# The pending store delivery of " + sku +
+                                   " could not be redeemed (error " + std::to_string(base.errorCode) +
+                                   "); it stays pending");
+        });
+}
+
+void InAppSystem::EndWith(PURCHASE_RESULT result, bool opened) {
+    if (opened && c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
     lastPurchaseResult_ = result;
     if (const OnPurchase callback = purchaseFinished_) callback(result);
 }
 
-void InAppSystem::EndWith(data::calls::CallInApp& call) {
-    if (c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
+void InAppSystem::EndWith(data::calls::CallInApp& call, bool opened) {
+    if (opened && c_.restartManager) c_.restartManager->SetInactivityCheckDisabled(false);
     lastPurchaseResult_ = call.result == 1    ? PURCHASE_RESULT::SUCCESS
                           : call.result == -1 ? PURCHASE_RESULT::CANCEL
                           : call.result == -2 ? PURCHASE_RESULT::PURCHASING_UNAVAILABLE

@@ -19,6 +19,9 @@ class RestartManager;
 namespace data::calls {
 class CallInApp;
 }
+namespace data::gamedata {
+class IGameStaticModel;
+}
 namespace data::server {
 class CallFactory;
 }
@@ -31,6 +34,7 @@ namespace services::purchases {
 
 class INativeInAppSystem;
 class NativeInApp;
+struct UnclaimedDelivery;
 
 // Runs one purchase of real-money goods: bought in the store, redeemed at the server ("Buy/InApp"),
 // confirmed by the server once more ("Buy/Test") and reported to analytics. While a purchase is open no
@@ -51,11 +55,14 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<const platform::IDeviceIdentity> device;
         std::shared_ptr<const platform::Localization> localization;
+        // Finds the definition of a store delivery no purchase was waiting for.
+        std::shared_ptr<data::gamedata::IGameStaticModel> staticData;
     };
     // Collaborators given directly (tests, objects made outside a scene).
     void SetCollaborators(Collaborators collaborators) { c_ = std::move(collaborators); }
 
-    // Lets a purchase start.
+    // Lets a purchase start, and takes over the store deliveries no purchase was waiting for: each is
+    // redeemed at the server and confirmed to the store once credited (or refused as already redeemed).
     void Initialize() override;
 
     [[nodiscard]] std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const override { return inApp_; }
@@ -80,8 +87,12 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
     void Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context);
     void StoreFinished(PURCHASE_RESULT result);
     void RedeemAtServer();
-    void EndWith(PURCHASE_RESULT result);
-    void EndWith(data::calls::CallInApp& call);
+    void RedeemUnclaimed(const UnclaimedDelivery& delivery);
+    void FillRedeemCall(data::calls::CallInApp& call, const std::string& inAppId, const std::string& sku,
+                        const std::string& receipt, const std::string& signature) const;
+    // A purchase that never opened the store leaves the inactivity check as it found it.
+    void EndWith(PURCHASE_RESULT result, bool opened = true);
+    void EndWith(data::calls::CallInApp& call, bool opened = true);
     void VerifyInApp(const std::string& tid);
     void SendRevenue();
     void SendDesign(const std::string& name, std::vector<std::string> categories,

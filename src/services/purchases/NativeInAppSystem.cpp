@@ -1,5 +1,6 @@
 #include "services/purchases/NativeInAppSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/analytics_events/DesignEvent.h"
@@ -108,9 +109,38 @@ platform::Routine NativeInAppSystem::Waiting() {
     Finish();
 }
 
+void NativeInAppSystem::AddUnclaimedDelivery(UnclaimedDelivery delivery) {
+    // A store hands a pending purchase out again at each start; a known one is not redeemed twice.
+    const auto known = std::find_if(unclaimed_.begin(), unclaimed_.end(), [&](const UnclaimedDelivery& d) {
+        return d.sku == delivery.sku && d.receipt == delivery.receipt;
+    });
+    if (known != unclaimed_.end()) return;
+    platform::Log::Info("#InApp# The store delivered " + delivery.sku +
+                        " with no purchase waiting; it stays pending until redeemed");
+    unclaimed_.push_back(delivery);
+    if (const OnUnclaimedDelivery handler = unclaimedHandler_) handler(delivery);
+}
+
+void NativeInAppSystem::SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler) {
+    unclaimedHandler_ = std::move(handler);
+    if (!unclaimedHandler_) return;
+    // The handler may confirm within the call.
+    const std::vector<UnclaimedDelivery> known = unclaimed_;
+    const OnUnclaimedDelivery current = unclaimedHandler_;
+    for (const auto& delivery : known) current(delivery);
+}
+
+void NativeInAppSystem::ConfirmDelivery(const std::string& sku) {
+    std::erase_if(unclaimed_, [&](const UnclaimedDelivery& d) { return d.sku == sku; });
+    ConfirmToStore(sku);
+}
+
 platform::Routine NativeInAppSystem::EnableMinimizedCheckNextFrame() {
     co_await platform::NextFrame{};
-    if (restartManager_) restartManager_->SetMinimizedCheckDisabled(false);
+    // A purchase started meanwhile (from the callback, say) has the store's dialog open: it keeps the
+    // check off and switches it on again when it ends.
+    if (restartManager_ && lastPurchaseResult_ != PURCHASE_RESULT::IN_PROCESS)
+        restartManager_->SetMinimizedCheckDisabled(false);
 }
 
 void NativeInAppSystem::Finish() {

@@ -50,12 +50,25 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     void Initialize() override;
     void RequestInAppsData() override;
     void Purchase(const std::string& sku, OnPurchase newPurchaseCallback) override;
+    void SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler) override;
+    void ConfirmDelivery(const std::string& sku) override;
+
+    [[nodiscard]] const std::vector<UnclaimedDelivery>& unclaimedDeliveries() const { return unclaimed_; }
 
     [[nodiscard]] int attempts() const { return attempts_; }
 
   protected:
     // Starts the store's purchase of the product and sets lastPurchaseResult.
     virtual void DoPurchase(const std::string& productId) = 0;
+    // Tells the store a delivered purchase has been handled.
+    virtual void ConfirmToStore(const std::string& productId) = 0;
+
+    // Whether the current purchase is waiting for the store's answer on that product.
+    [[nodiscard]] bool IsWaitingFor(const std::string& sku) const {
+        return lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS && lastPurchaseSku_ == sku;
+    }
+    // Keeps a delivery no purchase waited for, unconfirmed, and hands it to the handler.
+    void AddUnclaimedDelivery(UnclaimedDelivery delivery);
 
     void SendDesign(const std::string& name, const std::string& step,
                     std::map<std::string, std::string> parameters);
@@ -88,6 +101,8 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     std::string lastPurchaseSku_;
     platform::RoutineHandle waiting_;
     OnPurchase purchaseCallback_;
+    std::vector<UnclaimedDelivery> unclaimed_;
+    OnUnclaimedDelivery unclaimedHandler_;
 };
 
 }  // namespace services::purchases

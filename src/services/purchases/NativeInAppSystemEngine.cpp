@@ -138,10 +138,30 @@ void NativeInAppSystemEngine::DoPurchase(const std::string& productId) {
     lastPurchaseResult_ = PURCHASE_RESULT::ERROR;
 }
 
+void NativeInAppSystemEngine::ConfirmToStore(const std::string& productId) {
+    if (store_) store_->ConfirmPendingPurchase(productId);
+}
+
 void NativeInAppSystemEngine::ProcessPurchase(const StoreProduct& product) {
-    receipt_ = product.receipt.value_or("");
-    const auto unified = nlohmann::json::parse(receipt_, nullptr, false);
+    const std::string unifiedText = product.receipt.value_or("");
+    const auto unified = nlohmann::json::parse(unifiedText, nullptr, false);
     const auto payloadText = TextMember(unified, "Payload");
+    // A payload that is not an object of its own is sent whole, without a signature.
+    const auto payload = payloadText ? nlohmann::json::parse(*payloadText, nullptr, false) : nlohmann::json();
+    if (!IsWaitingFor(product.id)) {
+        // Paid for but not yet credited: it stays unconfirmed until the server has redeemed it, and the
+        // state of a purchase under way is left alone.
+        if (product.subscription) UpdateSubscription(product);
+        if (!payloadText) {
+            platform::Log::Error("#InApp# The pending delivery of " + product.id +
+                                 " has no \"Payload\"; it stays with the store");
+            return;
+        }
+        AddUnclaimedDelivery({product.id, TextMember(payload, "json").value_or(*payloadText),
+                              TextMember(payload, "signature").value_or("")});
+        return;
+    }
+    receipt_ = unifiedText;
     if (!payloadText) {
         platform::Log::Error("#InApp# The receipt of " + product.id + " has no \"Payload\"");
         platform::Log::Info("#InApp# Receipt: " + receipt_);
@@ -149,8 +169,6 @@ void NativeInAppSystemEngine::ProcessPurchase(const StoreProduct& product) {
         if (store_) store_->ConfirmPendingPurchase(product.id);
         return;
     }
-    // A payload that is not an object of its own is sent whole, without a signature.
-    const auto payload = nlohmann::json::parse(*payloadText, nullptr, false);
     receipt_ = TextMember(payload, "json").value_or(*payloadText);
     signature_ = TextMember(payload, "signature").value_or("");
     if (product.subscription) UpdateSubscription(product);

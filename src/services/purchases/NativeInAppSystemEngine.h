@@ -41,6 +41,7 @@ class NativeInAppSystemEngine : public platform::Cloneable<NativeInAppSystemEngi
 
   protected:
     void DoPurchase(const std::string& productId) override;
+    void ConfirmToStore(const std::string& productId) override;
     void OnDestroy() override;
 
   private:

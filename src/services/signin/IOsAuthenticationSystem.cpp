@@ -16,10 +16,10 @@ void IOsAuthenticationSystem::Authenticate(OnSucceed onSucceed, OnError onError)
     sdk_->Authenticate([self](bool success, const std::string& message) {
         const auto live = self.lock();
         if (!live) return;
+        // A failure leaves the preference as it was; a success stores it before anyone hears of it.
+        if (success) live->report_.SetHasBeenAuthenticated(true);
         live->report_.SendResult(success);
         if (success) {
-            // A failure leaves the preference as it was.
-            live->report_.SetHasBeenAuthenticated(true);
             if (live->onAuthenticationSucceed_) live->onAuthenticationSucceed_(live->GetUserId());
         } else if (live->onAuthenticationError_) {
             live->onAuthenticationError_(message);

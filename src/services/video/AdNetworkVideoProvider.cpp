@@ -141,7 +141,10 @@ void AdNetworkVideoProvider::OnRewarded() {
 }
 
 void AdNetworkVideoProvider::OnClosed() {
-    if (c_.bus) c_.bus->Notify(ClosedVideo(kVideoType));
+    if (c_.bus) {
+        c_.bus->Notify(EndedVideo{});
+        c_.bus->Notify(ClosedVideo(kVideoType));
+    }
     SendDesign("Closed", kCategories);
     if (OnVideoFinishedAction) OnVideoFinishedAction(std::string(ToName(AdProvider())), isVideoRewarded_);
 }

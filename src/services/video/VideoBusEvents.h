@@ -20,8 +20,9 @@ struct ClosedVideo : core::messaging::IMessageBusEvent {
 
 struct RewardedVideo : core::messaging::IMessageBusEvent {};
 struct FailedVideo : core::messaging::IMessageBusEvent {};
-// Declared for listeners; nothing raises them.
-struct OpenedVideo : core::messaging::IMessageBusEvent {};
+// Raised when the video closes, just before ClosedVideo.
 struct EndedVideo : core::messaging::IMessageBusEvent {};
+// Declared for listeners; nothing raises it.
+struct OpenedVideo : core::messaging::IMessageBusEvent {};
 
 }  // namespace services::video

@@ -117,6 +117,62 @@ TEST(MetricsAnalyticsProvider, ErrorMessagesAreCutPastTheLimit) {
     }
 }
 
+TEST(MetricsAnalyticsProvider, ErrorMessagesAreCutByCharactersAtACharacterBoundary) {
+    const std::string euro = "\u20AC";  // three bytes
+    const auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string sent;
+    };
+    const std::vector<Case> cases = {
+        {"8192 three-byte characters stay whole", repeat(euro, 8192), repeat(euro, 8192)},
+        {"8193 characters keep 8191", repeat(euro, 8193), repeat(euro, 8191)},
+        {"the last kept character is not split", std::string(8190, 'x') + euro + euro + "y",
+         std::string(8190, 'x') + euro},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalyticsRig rig;
+        rig.controller->SendEvent(ae::ErrorEvent("E", ae::ErrorEvent::ESeverity::Error, c.message));
+        EXPECT_EQ(rig.productSdk->log.Calls().at(0).args.at(1).second, c.sent);
+    }
+}
+
+TEST(MetricsAnalyticsProvider, BusinessAmountsAreTheWholeCentsOfThePrice) {
+    struct Case {
+        float price;
+        int amount;
+    };
+    for (const Case c : std::vector<Case>{{0.99f, 99},
+                                          {1.99f, 199},
+                                          {4.99f, 499},
+                                          {9.99f, 999},
+                                          {19.99f, 1999},
+                                          {49.99f, 4999},
+                                          {99.99f, 9999},
+                                          {0.29f, 29},
+                                          {4.999f, 499},
+                                          {1200.0f, 120000},
+                                          {0.0f, 0}}) {
+        SCOPED_TRACE(c.price);
+        AnalyticsRig rig;
+        rig.metrics->SendEvent(Purchase(c.price));
+        EXPECT_EQ(rig.productSdk->log.Calls().at(0).args.at(1).second, std::to_string(c.amount));
+    }
+    int wrong = 0;
+    for (int cents = 1; cents <= 9999; ++cents) {
+        AnalyticsRig rig;
+        rig.metrics->SendEvent(Purchase(static_cast<float>(cents) / 100.0f));
+        wrong += rig.productSdk->log.Calls().at(0).args.at(1).second != std::to_string(cents);
+    }
+    EXPECT_EQ(wrong, 0) << "prices from 0.01 to 99.99";
+}
+
 TEST(MetricsAnalyticsProvider, InitializeReplacesCurrencyNamesWithoutLetters) {
     AnalyticsRig rig;
     rig.productSdk->currencies = {"123", "gems_1", "money"};

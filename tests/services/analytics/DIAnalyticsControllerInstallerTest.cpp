@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/analytics_events/BusinessEvent.h"
+#include "core/analytics_events/DesignEvent.h"
+#include "core/analytics_events/ErrorEvent.h"
+#include "core/analytics_events/RateEvent.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/outside/DIOutsideServicesInstaller.h"
 #include "platform/outside/RecordingAttributionSdk.h"
@@ -25,7 +31,7 @@ struct InstalledAnalytics {
     std::shared_ptr<DIAnalyticsControllerInstaller> installer;
     std::shared_ptr<ae::AnalyticsSettings> own = std::make_shared<ae::AnalyticsSettings>();
 
-    explicit InstalledAnalytics(bool editor, bool withHack) {
+    explicit InstalledAnalytics(bool editor, bool withHack, bool withOutside = true) {
         engine.application().build().isEditor = editor;
         installer = engine.world()
                         .CreateGameObject("Analytics")
@@ -42,7 +48,7 @@ struct InstalledAnalytics {
             hack->analyticsSettings->analyticsInDevelopmentEnabled = true;
         }
         platform::outside::DIOutsideServicesInstaller outside;
-        container.Install(outside);
+        if (withOutside) container.Install(outside);
         container.Install(*installer);
         container.Finalize();
     }
@@ -74,6 +80,46 @@ TEST(DIAnalyticsControllerInstaller, ASceneSettingsHackOverridesTheAssetOnlyOuts
         EXPECT_EQ(editorWithoutHack.container.Resolve<ae::AnalyticsSettings>(), editorWithoutHack.own);
         EXPECT_FALSE(editorWithoutHack.container.Resolve<ae::AnalyticsSettings>()->areAnalyticsEnabled());
     }
+}
+
+TEST(DIAnalyticsControllerInstaller, ProvidersWithoutTheirOutsideServiceSayItOnceAndStayDisabled) {
+    platform::LogCapture log;
+    InstalledAnalytics rig(false, false, /*withOutside=*/false);
+    using Resolve = std::function<std::shared_ptr<ae::IAnalyticsProvider>(platform::DiContainer&)>;
+    struct Case {
+        const char* name;
+        Resolve resolve;
+    };
+    const std::vector<Case> cases = {
+        {"MetricsAnalyticsProvider", [](auto& c) { return c.template Resolve<MetricsAnalyticsProvider>(); }},
+        {"SocialAnalyticsProvider", [](auto& c) { return c.template Resolve<SocialAnalyticsProvider>(); }},
+        {"AttributionAnalyticsProvider",
+         [](auto& c) { return c.template Resolve<AttributionAnalyticsProvider>(); }},
+        {"CloudAnalyticsProvider", [](auto& c) { return c.template Resolve<CloudAnalyticsProvider>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const auto provider = c.resolve(rig.container);
+        ASSERT_NE(provider, nullptr);
+        provider->Initialize();
+        provider->SetUserId("user-1");
+        provider->SetCurrencyCode("EUR");
+        provider->Resume();
+        EXPECT_TRUE(
+            provider->SendEvent(ae::BusinessEvent("pack", "gems", 1.5f, "1.50", "EUR", "shop", "r", "s")));
+        EXPECT_TRUE(provider->SendEvent(ae::DesignEvent("Opened")));
+        EXPECT_TRUE(provider->SendEvent(ae::ErrorEvent("E", ae::ErrorEvent::ESeverity::Error, "boom")));
+        EXPECT_TRUE(provider->SendEvent(ae::RateEvent(5.0f, 4.0f)));
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{std::string("#Analytics# ") + c.name +
+                                                           " has no outside SDK bound; it stays disabled"});
+    }
+    const auto attribution = rig.container.Resolve<AttributionAnalyticsProvider>();
+    attribution->StartAnalytics();
+    EXPECT_EQ(attribution->GetAttributionId(), "");
+    const auto sink = rig.container.Resolve<ae::IAnalyticsProvider>();
+    sink->Initialize();
+    EXPECT_TRUE(sink->SendEvent(ae::BusinessEvent("pack", "gems", 1.5f, "1.50", "EUR", "shop", "r", "s")));
 }
 
 TEST(AttributionTasks, SetUpOnceThenStartThroughTheController) {

@@ -8,6 +8,7 @@
 #include "core/analytics_events/CheckoutInitiatedEvent.h"
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
+#include "core/kernel/RestartManager.h"
 #include "data/ServerLayerRig.h"
 #include "data/calls/CallInApp.h"
 #include "data/calls/CallTestTid.h"
@@ -22,7 +23,7 @@ using platform::outside::ScriptedStoreSdk;
 
 // The purchase system over the scripted store; the server answers from a script.
 struct InAppRig {
-    InAppRig()
+    explicit InAppRig(std::shared_ptr<core::kernel::RestartManager> restartManager = nullptr)
         : server(servertest::ServerLayerRig::Options{.bind = [](platform::DiContainer& c) {
               c.Bind<data::calls::CallInApp::Factory>().AsSingle().NonLazy();
               c.Bind<data::calls::CallTestTid::Factory>().AsSingle().NonLazy();
@@ -38,6 +39,7 @@ struct InAppRig {
         parts.nativeStore = native.Get();
         parts.analytics = server.analytics;
         parts.callFactory = server.Factory();
+        parts.restartManager = std::move(restartManager);
         system->SetCollaborators(parts);
         native->Initialize();
         system->Initialize();
@@ -80,6 +82,29 @@ TEST(InAppSystem, WithoutStoreProductsThePurchaseEndsAtOnceWithAnError) {
     rig.system->Purchase(rig.product, "Shop", [&](PURCHASE_RESULT r) { finished.push_back(r); });
     EXPECT_EQ(finished, std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::ERROR});
     EXPECT_TRUE(rig.server.analytics->EventsOf<core::analytics_events::CheckoutInitiatedEvent>().empty());
+}
+
+TEST(InAppSystem, OnlyAPurchaseThatOpenedTheStoreSwitchesTheInactivityCheckBackOn) {
+    platform::Engine owner;
+    const auto restart =
+        owner.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>().Get();
+    InAppRig rig(restart);
+    // Off for a reason of its own (a restart under way): a purchase refused without products keeps it so.
+    restart->SetInactivityCheckDisabled(true);
+    std::vector<PURCHASE_RESULT> finished;
+    rig.system->Purchase(rig.product, "Shop", [&](PURCHASE_RESULT r) { finished.push_back(r); });
+    EXPECT_EQ(finished, std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::ERROR});
+    EXPECT_TRUE(restart->isInactivityCheckDisabled());
+
+    restart->SetInactivityCheckDisabled(false);
+    rig.store->AnswerInitialized();
+    rig.store->outcomes.push_back(
+        {ScriptedStoreSdk::Outcome::Kind::Fail, platform::outside::StorePurchaseFailure::UserCancelled, {}});
+    rig.system->Purchase(rig.product, "Shop", [&](PURCHASE_RESULT r) {
+        finished.push_back(r);
+        EXPECT_FALSE(restart->isInactivityCheckDisabled()) << "on again before the caller hears";
+    });
+    EXPECT_EQ(finished.back(), PURCHASE_RESULT::CANCEL);
 }
 
 TEST(InAppSystem, ASecondTapIsIgnoredAndTheRequestCarriesTheStoreProduct) {

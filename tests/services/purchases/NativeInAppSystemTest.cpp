@@ -7,6 +7,7 @@
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/outside/ScriptedStoreSdk.h"
@@ -101,6 +102,64 @@ TEST(NativeInAppSystem, APurchaseWaitsForTheStoreFrameByFrameAndASecondOneIsDrop
     EXPECT_EQ(rig.native->signature(), "") << "a payload without a signature";
     EXPECT_TRUE(rig.native->HasPurchased("gems"));
     EXPECT_FALSE(rig.native->HasPurchased("yen"));
+}
+
+TEST(NativeInAppSystem, ADeliveryNoPurchaseWaitsForStaysPendingAndLeavesTheCurrentPurchaseAlone) {
+    StoreRig rig;
+    std::vector<PURCHASE_RESULT> results;
+    rig.native->Purchase("gems", [&](PURCHASE_RESULT r) { results.push_back(r); });
+    std::vector<std::string> handed;
+    rig.native->SetUnclaimedDeliveryHandler(
+        [&](const UnclaimedDelivery& d) { handed.push_back(d.sku + " " + d.receipt + " " + d.signature); });
+
+    rig.store->Deliver("yen", ScriptedStoreSdk::MakeReceipt("GPA.5", "yen"));
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(results.empty()) << "the purchase of gems still waits";
+    EXPECT_EQ(rig.native->lastPurchaseResult(), PURCHASE_RESULT::IN_PROCESS);
+    EXPECT_EQ(rig.native->receipt(), "");
+    const std::string data = R"({"orderId":"GPA.5","productId":"yen","purchaseToken":"token-GPA.5"})";
+    EXPECT_EQ(handed, std::vector<std::string>{"yen " + data + " sig"});
+    EXPECT_EQ(rig.store->unconfirmed.count("yen"), 1u);
+
+    // Handed out again to a new handler and on the store's next start, but listed once.
+    rig.native->SetUnclaimedDeliveryHandler(
+        [&](const UnclaimedDelivery& d) { handed.push_back(d.sku + " again"); });
+    rig.native->Initialize();
+    rig.store->AnswerInitialized();
+    EXPECT_EQ(handed.back(), "yen again");
+    EXPECT_EQ(rig.native->unclaimedDeliveries().size(), 1u);
+
+    rig.native->ConfirmDelivery("yen");
+    EXPECT_TRUE(rig.native->unclaimedDeliveries().empty());
+    EXPECT_TRUE(rig.store->unconfirmed.count("yen") == 0);
+}
+
+TEST(NativeInAppSystem, TheMinimiseCheckComesBackAFrameAfterTheLastOpenPurchaseEnds) {
+    StoreRig rig;
+    const auto restart =
+        rig.engine.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>().Get();
+    rig.native->SetCollaborators(restart, rig.analytics, rig.settings);
+    std::vector<PURCHASE_RESULT> results;
+    rig.native->Purchase("gems", [&](PURCHASE_RESULT r) {
+        results.push_back(r);
+        // The caller hears at once and buys the next product straight away.
+        if (results.size() == 1)
+            rig.native->Purchase("yen", [&](PURCHASE_RESULT next) { results.push_back(next); });
+    });
+    EXPECT_TRUE(restart->isMinimizedCheckDisabled());
+    rig.store->Deliver("gems", ScriptedStoreSdk::MakeReceipt("GPA.1", "gems"));
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(results, std::vector<PURCHASE_RESULT>{PURCHASE_RESULT::SUCCESS});
+    rig.engine.Step(1.0f / 60.0f);
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(restart->isMinimizedCheckDisabled()) << "the store's dialog for yen is still open";
+
+    rig.store->Deliver("yen", ScriptedStoreSdk::MakeReceipt("GPA.2", "yen"));
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_TRUE(restart->isMinimizedCheckDisabled()) << "still off in the frame the purchase ends";
+    rig.engine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(restart->isMinimizedCheckDisabled());
 }
 
 TEST(NativeInAppSystem, ReceiptsWithoutAPayloadFailAndUnknownProductsFailAtOnce) {

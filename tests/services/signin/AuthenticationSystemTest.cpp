@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "core/analytics_events/DesignEvent.h"
 #include "platform/outside/ScriptedGamesServiceSdk.h"
@@ -91,6 +94,57 @@ TEST(IOsAuthenticationSystem, AFailureReportsThePlatformMessageAndKeepsThePrefer
     EXPECT_EQ(rig.outcome.error, "The user canceled the sign-in.");
     EXPECT_THAT(rig.Results(), ::testing::ElementsAre("Fail"));
     EXPECT_EQ(rig.Preference(), 1);
+}
+
+// Notes, at each analytics event, the preference as it stands then.
+class PreferenceWatchingAnalytics final : public ae::CapturingAnalyticsProvider {
+  public:
+    explicit PreferenceWatchingAnalytics(std::shared_ptr<platform::MemoryPreferences> preferences)
+        : preferences_(std::move(preferences)) {}
+    bool SendEvent(const ae::IEvent& event) override {
+        seen.push_back(preferences_->GetInt("HasBeenAuthenticated", -1));
+        return CapturingAnalyticsProvider::SendEvent(event);
+    }
+    std::vector<int> seen;
+
+  private:
+    std::shared_ptr<platform::MemoryPreferences> preferences_;
+};
+
+TEST(AuthenticationSystems, ASuccessStoresThePreferenceThenReportsThenCallsBack) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IAuthenticationSystem>(SignInRig&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"Android",
+         [](SignInRig& rig) {
+             return std::make_shared<AndroidAuthenticationSystem>(
+                 std::make_shared<platform::outside::ScriptedGamesServiceSdk>(), rig.analytics,
+                 rig.preferences);
+         }},
+        {"iOS",
+         [](SignInRig& rig) {
+             return std::make_shared<IOsAuthenticationSystem>(
+                 std::make_shared<platform::outside::ScriptedSocialPlatformSdk>(), rig.analytics,
+                 rig.preferences);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SignInRig rig;
+        const auto watching = std::make_shared<PreferenceWatchingAnalytics>(rig.preferences);
+        rig.analytics = watching;
+        const auto system = c.make(rig);
+        std::vector<std::string> order;
+        system->Authenticate(
+            [&](const std::optional<std::string>&) {
+                order.push_back("callback after " + std::to_string(watching->events.size()) + " event");
+            },
+            [&](const std::string&) { order.push_back("error"); });
+        EXPECT_EQ(watching->seen, std::vector<int>{1}) << "the preference is stored before the report";
+        EXPECT_EQ(order, std::vector<std::string>{"callback after 1 event"});
+    }
 }
 
 TEST(EditorAuthenticationSystem, SucceedsOnlyWhenForced) {

@@ -198,6 +198,28 @@ TEST(VideoAdSystem, ProviderOrderSkipsUnknownNamesAndNoAdapterMeansNo) {
     }
 }
 
+TEST(AdNetworkVideoProvider, AWatchedVideoRaisesStartRewardEndAndCloseOnTheBus) {
+    VideoRig rig;
+    std::vector<std::string> heard;
+    std::vector<core::messaging::Subscription> subscriptions;
+    subscriptions.push_back(rig.bus->Subscribe<StartedVideo>(core::messaging::MessageHandler<StartedVideo>(
+        [&](const StartedVideo& e) { heard.push_back("Started " + e.type); })));
+    subscriptions.push_back(rig.bus->Subscribe<RewardedVideo>(core::messaging::MessageHandler<RewardedVideo>(
+        [&](const RewardedVideo&) { heard.push_back("Rewarded"); })));
+    subscriptions.push_back(rig.bus->Subscribe<EndedVideo>(
+        core::messaging::MessageHandler<EndedVideo>([&](const EndedVideo&) { heard.push_back("Ended"); })));
+    subscriptions.push_back(rig.bus->Subscribe<ClosedVideo>(core::messaging::MessageHandler<ClosedVideo>(
+        [&](const ClosedVideo& e) { heard.push_back("Closed " + e.type); })));
+    rig.system->Initialize();
+    rig.sdk->RaiseAvailable();
+    rig.system->ShowVideo("Shop", [](bool) {});
+    rig.sdk->RaiseOpened();
+    rig.sdk->RaiseRewarded();
+    rig.sdk->RaiseClosed();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Started Rewarded Video", "Rewarded", "Ended",
+                                               "Closed Rewarded Video"}));
+}
+
 TEST(AdNetworkVideoProvider, NoVideoReportsAFailureAndADisposedAdapterStartsAgain) {
     VideoRig rig;
     rig.system->Initialize();
