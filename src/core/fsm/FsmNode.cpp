@@ -47,10 +47,17 @@ std::shared_ptr<MachineComponent> FsmNode::MachineComponentOrReport() const {
 
 FsmNode* FsmNode::FirstEnabledChild() const {
     for (const auto& link : childLinks_) {
-        FsmNode* node = link.Get();
-        if (node && node->IsEnabled()) return node;
+        const MachineComponent* machine = link.machine.Get();
+        if (!machine || !machine->enabled()) continue;
+        if (FsmNode* node = link.node.Get()) return node;
     }
     return nullptr;
+}
+
+FsmNode::ChildLink FsmNode::LinkTo(const std::shared_ptr<FsmNode>& child) {
+    if (!child) return {};
+    return {TreeLink<MachineComponent>(child->GetComponent<MachineComponent>().Get()),
+            TreeLink<FsmNode>(child)};
 }
 
 void FsmNode::FindReferences() {
@@ -59,7 +66,7 @@ void FsmNode::FindReferences() {
     machineLink_ = TreeLink<MachineComponent>(_fsm.Get());
     _children = CollectChildren();
     childLinks_.clear();
-    for (const auto& child : _children) childLinks_.emplace_back(child.Get());
+    for (const auto& child : _children) childLinks_.push_back(LinkTo(child.Get()));
     const auto object = gameObject();
     const auto parentObject = object ? object->parent() : nullptr;
     if (parentObject) _parent = FindParent(*parentObject);
@@ -67,7 +74,7 @@ void FsmNode::FindReferences() {
 
 void FsmNode::AppendChild(const std::shared_ptr<FsmNode>& child) {
     _children.emplace_back(child);
-    childLinks_.emplace_back(child);
+    childLinks_.push_back(LinkTo(child));
 }
 
 bool FsmNode::HasChild(const platform::Ref<FsmNode>& node) const {
@@ -150,7 +157,7 @@ void FsmNode::Enable() {
 void FsmNode::Disable() {
     // By index: a child's exit hooks may enter a sub-machine, which appends to the list.
     for (std::size_t i = 0; i < childLinks_.size(); ++i) {
-        FsmNode* node = childLinks_[i].Get();
+        FsmNode* node = childLinks_[i].node.Get();
         if (node && node->IsEnabled()) node->Disable();
     }
     if (const auto component = _fsm.Get()) component->SetEnabled(false);

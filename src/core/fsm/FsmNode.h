@@ -137,9 +137,17 @@ class FsmNode : public platform::Component, public IFsm {
     // The runtime component, logging once when the object carries none.
     std::shared_ptr<platform::fsm::MachineComponent> MachineComponentOrReport() const;
 
+    // A child as the per-frame walk sees it: its runtime component is read first, so a disabled child costs
+    // one look at that component alone.
+    struct ChildLink {
+        TreeLink<platform::fsm::MachineComponent> machine;
+        TreeLink<FsmNode> node;
+    };
+    [[nodiscard]] static ChildLink LinkTo(const std::shared_ptr<FsmNode>& child);
+
     // The same references as _fsm and _children, for the per-frame walk.
     TreeLink<platform::fsm::MachineComponent> machineLink_;
-    std::vector<TreeLink<FsmNode>> childLinks_;
+    std::vector<ChildLink> childLinks_;
     mutable bool reportedNoMachine_ = false;
 };
 
