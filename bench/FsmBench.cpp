@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/fsm/AsyncLoadedFsm.h"
 #include "core/fsm/Fsm.h"
+#include "core/fsm/SubFSMLoader.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
+#include "platform/objects/GameObject.h"
 
 namespace {
 
@@ -69,5 +73,48 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMachines);
 }
 BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
+
+// 500 people as the game builds them: a root wrapper with nine sub-machine wrappers below it, one of them
+// running (the first or the last of the list, by the argument) while the root and the other eight are
+// frozen or stopped. Each tree is ticked once per frame.
+void BM_TickFiveHundredPeopleWithSubMachines(benchmark::State& state) {
+    constexpr int kSubMachines = 9;
+    const int running = static_cast<int>(state.range(0));
+    platform::Engine engine;
+    auto library = std::make_shared<platform::fsm::MachineLibrary>();
+    platform::fsm::actions::RegisterStockActions(library->Actions());
+    const auto definition = library->Read(
+        nlohmann::ordered_json::parse(
+            R"({"states": [{"name": "Run", "actions": [{"type": "Wait", "params": {"time": 1000}}]}]})"),
+        "bench");
+    platform::DiContainer container;
+    core::fsm::SubFSMLoader::BindFactory(container);
+    container.Finalize();
+    const auto addWrapper = [&](const std::string& name, const platform::Ref<platform::GameObject>& parent) {
+        auto object = engine.world().CreateGameObject(name, parent);
+        object->AddComponent<platform::fsm::MachineComponent>(library, definition);
+        auto fsm = object->AddComponent<core::fsm::AsyncLoadedFsm>().Get();
+        fsm->prefix = "Sub";
+        container.Inject(std::static_pointer_cast<platform::Component>(fsm));
+        return fsm;
+    };
+    std::vector<platform::Ref<core::fsm::AsyncLoadedFsm>> people;
+    for (int i = 0; i < kMachines; ++i) {
+        const auto root = addWrapper(Numbered("Person", i), {});
+        for (int s = 0; s < kSubMachines; ++s) addWrapper(Numbered("Sub", s), root->gameObject());
+        root->Initialize();
+        root->Enable();
+        root->Children()[static_cast<std::size_t>(running)].Get()->Enable();
+        people.emplace_back(root);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(kFrame);
+        state.ResumeTiming();
+        for (const auto& person : people) person->Tick(kFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * kMachines);
+}
+BENCHMARK(BM_TickFiveHundredPeopleWithSubMachines)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

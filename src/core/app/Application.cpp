@@ -20,6 +20,7 @@
 #include "core/ui/LoadingScreen.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
+#include "platform/fsm/MachineLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
@@ -35,6 +36,7 @@ namespace core::app {
 Application::Application(AppOptions options, ComponentRegistration registerComponents)
     : options_(std::move(options)),
       registerComponents_(std::move(registerComponents)),
+      machines_(std::make_shared<platform::fsm::MachineLibrary>()),
       onLoadingEnd_([](const kernel::LoadingEndEvent& e) {
           platform::Log::Info("#Salon# Task graph completed in " + platform::ToText(e.delta) + " s (scene " +
                               e.scene + ")");
@@ -58,8 +60,14 @@ bool Application::Boot() {
     // Before the boot scene: the application container binds the store when it is built.
     application.SetPreferences(std::make_shared<platform::SqlitePreferences>(
         options_.dataDir / platform::SqlitePreferences::kDefaultFileName));
-    kernel::RegisterKernelComponents(engine_.scenes().componentRegistry());
-    if (registerComponents_) registerComponents_(engine_.scenes().componentRegistry());
+    auto& scenes = engine_.scenes();
+    scenes.SetApplicationContainerSetup(
+        [engineSetup = scenes.applicationContainerSetup(), machines = machines_](platform::DiContainer& c) {
+            if (engineSetup) engineSetup(c);
+            c.Bind<platform::fsm::MachineLibrary>().FromInstance(machines);
+        });
+    kernel::RegisterKernelComponents(scenes.componentRegistry());
+    if (registerComponents_) registerComponents_(scenes.componentRegistry(), machines_);
     RegisterScenes();
     if (options_.taskLogs) EnableTaskLogs();
 

@@ -26,7 +26,10 @@ class ButtonBase;
 
 namespace platform {
 class ComponentRegistry;
+namespace fsm {
+class MachineLibrary;
 }
+}  // namespace platform
 
 namespace core::app {
 
@@ -42,8 +45,10 @@ class Application {
     static constexpr const char* kBootScene = "Boot";
     static constexpr int kGameSceneId = 1;
 
-    // Registers the scene component types of the layers above the kernel, whose scenes the game loads.
-    using ComponentRegistration = std::function<void(platform::ComponentRegistry&)>;
+    // Registers the scene component types of the layers above the kernel, whose scenes the game loads, and
+    // the action classes their state machines name into the application's machine library.
+    using ComponentRegistration = std::function<void(platform::ComponentRegistry&,
+                                                     const std::shared_ptr<platform::fsm::MachineLibrary>&)>;
 
     explicit Application(AppOptions options, ComponentRegistration registerComponents = {});
     ~Application();
@@ -61,6 +66,9 @@ class Application {
     int Run(const std::atomic<bool>& stop);
 
     platform::Engine& engine() { return engine_; }
+    // The state machines of every scene: their action classes, globals and files read. Bound in the
+    // application container.
+    const std::shared_ptr<platform::fsm::MachineLibrary>& machines() const { return machines_; }
     bool gameSceneRequested() const { return gameRequested_; }
     bool gameSceneEntered() const { return gameEntered_; }
 
@@ -77,6 +85,7 @@ class Application {
     AppOptions options_;
     ComponentRegistration registerComponents_;
     platform::Engine engine_;
+    std::shared_ptr<platform::fsm::MachineLibrary> machines_;
     platform::Ref<kernel::Kernel> kernel_;
     std::shared_ptr<messaging::IMessageBus> bus_;
     messaging::MessageHandler<kernel::LoadingEndEvent> onLoadingEnd_;

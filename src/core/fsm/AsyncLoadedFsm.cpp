@@ -16,7 +16,9 @@ void AsyncLoadedFsm::Inject(platform::DiContainer& container) {
     loaderFactory = container.TryResolve<SubFSMLoader::Factory>();
 }
 
-void AsyncLoadedFsm::Initialize() {
+void AsyncLoadedFsm::Initialize() { InitializeTree(); }
+
+void AsyncLoadedFsm::SetUp() {
     FindReferences();
     if (loaderFactory) {
         _fsmLoader =
@@ -27,18 +29,29 @@ void AsyncLoadedFsm::Initialize() {
         _fsmLoader.reset();
     }
     SetUpMachine();
-    for (const auto& child : _children) {
-        if (const auto node = child.Get()) node->Initialize();
-    }
-    Disable();
-    InitializeInternal();
 }
 
 void AsyncLoadedFsm::SetReferences(const std::shared_ptr<IFsmController>& controller) {
     controller_ = controller;
 }
 
+bool AsyncLoadedFsm::WouldNestItself(const std::string& path) const {
+    for (const IFsm* node = this; node; node = node->Parent()) {
+        const auto* wrapper = dynamic_cast<const AsyncLoadedFsm*>(node);
+        if (wrapper && wrapper->blueprintPath_ == path) return true;
+    }
+    return false;
+}
+
 void AsyncLoadedFsm::EnableSubFsm(const std::string& name) {
+    // A machine that enters its own template (or that of a machine above it) would nest a new copy on
+    // every entry, without end.
+    if (_fsmLoader && WouldNestItself(_fsmLoader->GenerateFullBlueprintPath(name))) {
+        platform::Log::Error("#Fsm# " + Name() + " cannot enter sub-machine " + name + ": it runs from " +
+                             _fsmLoader->GenerateFullBlueprintPath(name) +
+                             " itself, and would nest inside its own copy");
+        return;
+    }
     const auto sub = _fsmLoader ? _fsmLoader->Load(name).Get() : nullptr;
     if (!sub) {
         platform::Log::Error("#Fsm# " + Name() + " cannot enter sub-machine " + name +
@@ -48,7 +61,7 @@ void AsyncLoadedFsm::EnableSubFsm(const std::string& name) {
     const platform::Ref<FsmNode> entry = std::static_pointer_cast<FsmNode>(sub);
     bool listed = false;
     for (const auto& child : _children) listed = listed || child == entry;
-    if (!listed) _children.push_back(entry);
+    if (!listed) AppendChild(sub);
     sub->SetReferences(Controller());
     if (const auto object = sub->gameObject()) object->SetActive(true);
     sub->Enable();

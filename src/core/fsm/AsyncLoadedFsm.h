@@ -29,22 +29,31 @@ class AsyncLoadedFsm : public platform::Cloneable<AsyncLoadedFsm, FsmNode> {
     void SetReferences(const std::shared_ptr<IFsmController>& controller) override;
     // Enters the named sub-machine: loads it (once), adds it to the children, hands it this machine's
     // controller, activates its object and enables it. This machine stays enabled, frozen by the tick rule.
-    // When the sub-machine cannot be loaded: an error line, and nothing changes.
+    // When the sub-machine cannot be loaded, or when its template is the one this machine or a machine
+    // above it was loaded from (it would nest a copy of itself on every entry): an error line, and nothing
+    // changes.
     void EnableSubFsm(const std::string& name);
 
     void Inject(platform::DiContainer& container) override;
 
     [[nodiscard]] std::shared_ptr<IFsmController> Controller() const { return controller_.lock(); }
     [[nodiscard]] const std::shared_ptr<SubFSMLoader>& Loader() const { return _fsmLoader; }
+    // The template path this sub-machine was loaded from; empty for one placed in the scene.
+    [[nodiscard]] const std::string& BlueprintPath() const { return blueprintPath_; }
+    void SetBlueprintPath(std::string path) { blueprintPath_ = std::move(path); }
 
     [[nodiscard]] std::string TypeName() const override { return "AsyncLoadedFsm"; }
 
   protected:
+    void SetUp() override;
     [[nodiscard]] std::vector<platform::Ref<FsmNode>> CollectChildren() const override;
     [[nodiscard]] platform::Ref<FsmNode> FindParent(const platform::GameObject& from) const override;
 
   private:
+    [[nodiscard]] bool WouldNestItself(const std::string& path) const;
+
     std::shared_ptr<SubFSMLoader> _fsmLoader;
+    std::string blueprintPath_;
     std::weak_ptr<IFsmController> controller_;
 };
 

@@ -5,14 +5,11 @@
 
 namespace core::fsm {
 
-void Fsm::Initialize() {
+void Fsm::Initialize() { InitializeTree(); }
+
+void Fsm::SetUp() {
     if (!_fsm.Get()) FindReferences();
     SetUpMachine();
-    for (const auto& child : _children) {
-        if (const auto node = child.Get()) node->Initialize();
-    }
-    Disable();
-    InitializeInternal();
 }
 
 std::vector<platform::Ref<FsmNode>> Fsm::CollectChildren() const {

@@ -20,6 +20,7 @@ class Fsm : public platform::Cloneable<Fsm, FsmNode> {
     [[nodiscard]] std::string TypeName() const override { return "Fsm"; }
 
   protected:
+    void SetUp() override;
     [[nodiscard]] std::vector<platform::Ref<FsmNode>> CollectChildren() const override;
     [[nodiscard]] platform::Ref<FsmNode> FindParent(const platform::GameObject& from) const override;
 };

@@ -18,14 +18,14 @@ FsmNode::FsmNode(const FsmNode& other)
 std::string FsmNode::Name() const { return name(); }
 
 std::string FsmNode::FsmEnabled() const {
-    const auto child = FirstEnabledChild();
+    const FsmNode* child = FirstEnabledChild();
     return child ? child->Name() : "Main";
 }
 
 IFsm* FsmNode::Parent() const { return _parent.Get().get(); }
 
 bool FsmNode::IsEnabled() const {
-    const auto component = _fsm.Get();
+    const MachineComponent* component = machineLink_.Get();
     return component && component->enabled();
 }
 
@@ -45,23 +45,70 @@ std::shared_ptr<MachineComponent> FsmNode::MachineComponentOrReport() const {
     return component;
 }
 
-std::shared_ptr<FsmNode> FsmNode::FirstEnabledChild() const {
-    for (const auto& child : _children) {
-        auto node = child.Get();
-        if (node && node->IsEnabled()) return node;
+FsmNode* FsmNode::FirstEnabledChild() const {
+    for (const auto& link : childLinks_) {
+        const MachineComponent* machine = link.machine.Get();
+        if (!machine || !machine->enabled()) continue;
+        if (FsmNode* node = link.node.Get()) return node;
     }
     return nullptr;
+}
+
+FsmNode::ChildLink FsmNode::LinkTo(const std::shared_ptr<FsmNode>& child) {
+    if (!child) return {};
+    return {TreeLink<MachineComponent>(child->GetComponent<MachineComponent>().Get()),
+            TreeLink<FsmNode>(child)};
 }
 
 void FsmNode::FindReferences() {
     const platform::Ref<MachineComponent> own = GetComponent<MachineComponent>();
     _fsm = own;
+    machineLink_ = TreeLink<MachineComponent>(_fsm.Get());
     _children = CollectChildren();
+    childLinks_.clear();
+    for (const auto& child : _children) childLinks_.push_back(LinkTo(child.Get()));
     const auto object = gameObject();
     const auto parentObject = object ? object->parent() : nullptr;
     if (parentObject) _parent = FindParent(*parentObject);
+}
+
+void FsmNode::AppendChild(const std::shared_ptr<FsmNode>& child) {
+    _children.emplace_back(child);
+    childLinks_.push_back(LinkTo(child));
+}
+
+bool FsmNode::HasChild(const platform::Ref<FsmNode>& node) const {
     for (const auto& child : _children) {
-        if (const auto node = child.Get()) node->FindReferences();
+        if (child == node) return true;
+    }
+    return false;
+}
+
+void FsmNode::InitializeTree() {
+    SetUp();
+    InitializeDescendants();
+    Disable();
+    InitializeInternal();
+}
+
+void FsmNode::InitializeDescendants() {
+    for (const auto& child : _children) {
+        if (const auto node = child.Get()) {
+            node->SetUp();
+            node->Disable();
+            node->InitializeInternal();
+        }
+    }
+    // A direct child is one that no other child holds below it.
+    for (const auto& child : _children) {
+        const auto node = child.Get();
+        if (!node) continue;
+        bool nested = false;
+        for (const auto& other : _children) {
+            const auto holder = other.Get();
+            nested = nested || (holder && holder != node && holder->HasChild(child));
+        }
+        if (!nested) node->InitializeDescendants();
     }
 }
 
@@ -86,18 +133,20 @@ void FsmNode::Dispose() {
 }
 
 void FsmNode::Tick(float) {
+    // Nothing runs game code until the step, so plain pointers hold for the walk.
     const FsmNode* current = this;
-    std::shared_ptr<FsmNode> held;  // keeps the wrapper looked at alive
     while (true) {
-        const auto component = current->_fsm.Get();
+        MachineComponent* component = current->machineLink_.Get();
         if (!component || !component->enabled() || !component->GetMachine()) return;
-        auto next = current->FirstEnabledChild();
+        const FsmNode* next = current->FirstEnabledChild();
         if (!next) {
-            component->Step();
+            // The step runs actions, which may destroy the machine's object: the component stays alive
+            // until the step returns.
+            const auto held = current->_fsm.Get();
+            if (held) held->Step();
             return;
         }
-        held = std::move(next);
-        current = held.get();
+        current = next;
     }
 }
 
@@ -106,8 +155,9 @@ void FsmNode::Enable() {
 }
 
 void FsmNode::Disable() {
-    for (const auto& child : _children) {
-        const auto node = child.Get();
+    // By index: a child's exit hooks may enter a sub-machine, which appends to the list.
+    for (std::size_t i = 0; i < childLinks_.size(); ++i) {
+        FsmNode* node = childLinks_[i].node.Get();
         if (node && node->IsEnabled()) node->Disable();
     }
     if (const auto component = _fsm.Get()) component->SetEnabled(false);
@@ -115,11 +165,7 @@ void FsmNode::Disable() {
 
 void FsmNode::SendEvent(std::string_view eventName) {
     const FsmNode* current = this;
-    std::shared_ptr<FsmNode> held;
-    while (auto next = current->FirstEnabledChild()) {
-        held = std::move(next);
-        current = held.get();
-    }
+    while (const FsmNode* next = current->FirstEnabledChild()) current = next;
     if (const auto component = current->MachineComponentOrReport()) component->SendEvent(eventName);
 }
 

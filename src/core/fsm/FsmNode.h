@@ -21,6 +21,26 @@ class MachineComponent;
 
 namespace core::fsm {
 
+// A wrapper or runtime component that the tree keeps between calls. Tick and SendEvent look at every child
+// of every level they pass on each frame, so the check must not take a reference: the weak half only tells
+// whether the target still lives (a load, no count change), and the plain pointer is used only then. Main
+// thread only, like the scene objects themselves.
+template <class T>
+class TreeLink {
+  public:
+    TreeLink() = default;
+    explicit TreeLink(const std::shared_ptr<T>& target) : life_(target), target_(target.get()) {}
+
+    // The target while it lives and is not destroyed; valid for the duration of the call.
+    [[nodiscard]] T* Get() const {
+        return target_ && !life_.expired() && !target_->IsDestroyed() ? target_ : nullptr;
+    }
+
+  private:
+    std::weak_ptr<T> life_;
+    T* target_ = nullptr;
+};
+
 // What the two wrappers (Fsm, AsyncLoadedFsm) share: a component next to one runtime machine component,
 // with the wrappers below it as children and the nearest one above it as parent.
 //
@@ -32,6 +52,9 @@ namespace core::fsm {
 // - The scalar setters and getters log "Fsm <object> has no variable named <name>" for a missing variable;
 //   getters then answer 0, false or "". SetVector3, SetQuaternion and SetSceneObject ignore a missing one.
 // - A wrapper whose object carries no runtime machine logs that once and otherwise does nothing.
+// - Initialize sets every wrapper of the tree up once for each wrapper above it: each level sets up all of
+//   its descendants, then hands over to its direct children (never to every descendant, which would set a
+//   wrapper deep in the tree up once per path to it).
 class FsmNode : public platform::Component, public IFsm {
   public:
     bool isManualUpdate = true;
@@ -76,12 +99,19 @@ class FsmNode : public platform::Component, public IFsm {
     virtual void InitializeInternal() {}
     virtual void DisposeInternal() {}
 
-    // Finds the runtime component, the children and the parent, then does the same on every child.
+    // Finds this wrapper's runtime component, children and parent.
     void FindReferences();
+    // Adds a child found after set-up (a sub-machine entered later), at the end.
+    void AppendChild(const std::shared_ptr<FsmNode>& child);
     // Copies the update mode into the runtime machine and has the container inject every action.
     void SetUpMachine();
-    // The first child whose runtime component is enabled.
-    [[nodiscard]] std::shared_ptr<FsmNode> FirstEnabledChild() const;
+    // The whole Initialize of a tree from this wrapper: SetUp here, every descendant set up, disabled and
+    // told InitializeInternal, then this one disabled and told.
+    void InitializeTree();
+    // This wrapper's own set-up step of Initialize (its references, its machine).
+    virtual void SetUp() = 0;
+    // The first child whose runtime component is enabled; valid for the duration of the call.
+    [[nodiscard]] FsmNode* FirstEnabledChild() const;
 
     // The wrappers of this node's own kind: every one below the object (inactive included, itself
     // excluded), and the nearest active one from `from` upward.
@@ -94,6 +124,10 @@ class FsmNode : public platform::Component, public IFsm {
     platform::Ref<FsmNode> _parent;
 
   private:
+    // Each descendant once, then the same from each direct child downward.
+    void InitializeDescendants();
+    [[nodiscard]] bool HasChild(const platform::Ref<FsmNode>& node) const;
+
     template <class T>
     std::shared_ptr<platform::fsm::Variable<T>> FindVariable(std::string_view name) const;
     template <class T>
@@ -103,6 +137,17 @@ class FsmNode : public platform::Component, public IFsm {
     // The runtime component, logging once when the object carries none.
     std::shared_ptr<platform::fsm::MachineComponent> MachineComponentOrReport() const;
 
+    // A child as the per-frame walk sees it: its runtime component is read first, so a disabled child costs
+    // one look at that component alone.
+    struct ChildLink {
+        TreeLink<platform::fsm::MachineComponent> machine;
+        TreeLink<FsmNode> node;
+    };
+    [[nodiscard]] static ChildLink LinkTo(const std::shared_ptr<FsmNode>& child);
+
+    // The same references as _fsm and _children, for the per-frame walk.
+    TreeLink<platform::fsm::MachineComponent> machineLink_;
+    std::vector<ChildLink> childLinks_;
     mutable bool reportedNoMachine_ = false;
 };
 

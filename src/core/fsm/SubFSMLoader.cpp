@@ -85,6 +85,7 @@ platform::Ref<AsyncLoadedFsm> SubFSMLoader::Place(const std::string& name, const
         SceneObjectUtils::Destroy(instance);
         return {};
     }
+    fsm->SetBlueprintPath(path);
     fsm->Initialize();
     instancesInScene_.insert_or_assign(name, found);
     return found;

@@ -1,11 +1,21 @@
 #include "platform/fsm/ConstantReader.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace platform::fsm::detail {
 namespace {
+
+// A JSON number that a float holds: past the float range it would read as infinity.
+bool ReadFloat(const Json& json, float& out) {
+    if (!json.is_number()) return false;
+    const auto value = json.get<double>();
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(value);
+    return true;
+}
 
 // N floats from [a, b, ...] or {"x": a, ...}.
 template <std::size_t N>
@@ -14,14 +24,12 @@ bool ReadFloats(const Json& json, const std::array<const char*, N>& keys, std::a
     if (json.is_array()) {
         if (json.size() != N) return false;
         for (std::size_t i = 0; i < N; ++i) {
-            if (!json[i].is_number()) return false;
-            values[i] = json[i].template get<float>();
+            if (!ReadFloat(json[i], values[i])) return false;
         }
     } else if (json.is_object()) {
         for (std::size_t i = 0; i < N; ++i) {
             const auto it = json.find(keys[i]);
-            if (it == json.end() || !it->is_number()) return false;
-            values[i] = it->template get<float>();
+            if (it == json.end() || !ReadFloat(*it, values[i])) return false;
         }
     } else {
         return false;
@@ -46,11 +54,7 @@ bool ReadConstant(const Json& json, int& out) {
     return true;
 }
 
-bool ReadConstant(const Json& json, float& out) {
-    if (!json.is_number()) return false;
-    out = json.get<float>();
-    return true;
-}
+bool ReadConstant(const Json& json, float& out) { return ReadFloat(json, out); }
 
 bool ReadConstant(const Json& json, bool& out) {
     if (!json.is_boolean()) return false;
@@ -97,7 +101,7 @@ const char* ExpectedForm<int>() {
 }
 template <>
 const char* ExpectedForm<float>() {
-    return "a number";
+    return "a number within the float range";
 }
 template <>
 const char* ExpectedForm<bool>() {

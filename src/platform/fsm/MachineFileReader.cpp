@@ -1,8 +1,11 @@
 #include "platform/fsm/MachineFileReader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/fsm/ActionRegistry.h"
@@ -24,6 +27,16 @@ struct Refusal {
 const Json* Member(const Json& object, const char* key) {
     const auto it = object.find(key);
     return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+// Refuses a member of `object` that is not one of `known`: a misspelt key would otherwise be skipped and
+// leave the machine half-read.
+void OnlyKnownMembers(const Json& object, std::initializer_list<std::string_view> known,
+                      const std::string& where) {
+    for (const auto& member : object.items()) {
+        if (std::find(known.begin(), known.end(), member.key()) == known.end())
+            Refuse(where + ": unknown member \"" + member.key() + "\"");
+    }
 }
 
 std::string TextMember(const Json& object, const char* key, const std::string& where) {
@@ -79,6 +92,7 @@ std::vector<Declaration> ReadDeclarations(const Json& document, const char* key)
     for (const auto& entry : *list) {
         if (!entry.is_object()) Refuse(std::string("an entry of \"") + key + "\" is not an object");
         const auto name = TextMember(entry, "name", std::string("an entry of \"") + key + "\"");
+        OnlyKnownMembers(entry, {"name", "type", "value"}, "variable '" + name + "'");
         const auto typeText = TextMember(entry, "type", "variable '" + name + "'");
         const auto kind = ParseVariableKind(typeText);
         if (!kind) Refuse("variable '" + name + "' has unknown type '" + typeText + "'");
@@ -113,6 +127,7 @@ MachineDefinition::ActionEntry ReadAction(const Json& entry, const std::string& 
                                           const Variables& globals) {
     if (!entry.is_object()) Refuse(where + " is not an object");
     const auto type = TextMember(entry, "type", where);
+    OnlyKnownMembers(entry, {"type", "params"}, where + " (" + type + ")");
     auto probe = actions.Make(type);
     if (!probe) Refuse("unknown action class '" + type + "' (" + where + ")");
     const Json* params = Member(entry, "params");
@@ -120,7 +135,14 @@ MachineDefinition::ActionEntry ReadAction(const Json& entry, const std::string& 
     auto stored = std::make_shared<const Json>(params ? *params : Json::object());
     // Binding a throwaway instance checks every parameter against the action's own declaration.
     ParamBinder binder(*stored, locals, globals);
-    probe->Describe(binder);
+    try {
+        probe->Describe(binder);
+    } catch (const std::exception& error) {
+        Refuse(where + " (" + type +
+               "): the action class failed while declaring its parameters: " + error.what());
+    } catch (...) {
+        Refuse(where + " (" + type + "): the action class failed while declaring its parameters");
+    }
     binder.CheckUnused();
     if (!binder.Ok()) Refuse(where + " (" + type + "): " + binder.Error());
     return {type, std::move(stored)};
@@ -129,6 +151,8 @@ MachineDefinition::ActionEntry ReadAction(const Json& entry, const std::string& 
 std::shared_ptr<MachineDefinition> ReadDocument(const Json& document, const std::string& source,
                                                 const ActionRegistry& actions, Variables& globals) {
     if (!document.is_object()) Refuse("the document is not an object");
+    OnlyKnownMembers(document, {"name", "startState", "variables", "globals", "globalTransitions", "states"},
+                     "the document");
     auto definition = std::make_shared<MachineDefinition>();
     definition->source = source;
     if (const Json* name = Member(document, "name"); name && name->is_string()) {
@@ -164,6 +188,7 @@ std::shared_ptr<MachineDefinition> ReadDocument(const Json& document, const std:
     for (const auto& state : *states) {
         if (!state.is_object()) Refuse("a state is not an object");
         auto name = TextMember(state, "name", "a state");
+        OnlyKnownMembers(state, {"name", "actions", "transitions"}, "state '" + name + "'");
         for (const auto& known : names) {
             if (known == name) Refuse("state '" + name + "' is declared twice");
         }
@@ -212,8 +237,10 @@ std::shared_ptr<const MachineDefinition> MachineFileReader::Read(const Json& doc
         return ReadDocument(document, source, actions, globals);
     } catch (const Refusal& refusal) {
         error = refusal.what;
+    } catch (const std::exception& failure) {
+        error = std::string("the read failed: ") + failure.what();
     } catch (...) {
-        error = "an action class failed while declaring its parameters";
+        error = "the read failed";
     }
     return nullptr;
 }

@@ -13,9 +13,11 @@ std::shared_ptr<const MachineDefinition> MachineLibrary::Load(std::string_view p
     if (const auto it = files_.find(path); it != files_.end()) return it->second;
     std::shared_ptr<const MachineDefinition> definition;
     if (const auto text = Resources::LoadText(path)) {
-        const auto document = JsonText::Parse(*text);
+        std::string reason;
+        const auto document = JsonText::Parse(*text, &reason);
         if (!document) {
-            Log::Error("#Fsm# Machine file " + std::string(path) + " refused: not valid JSON");
+            Log::Error("#Fsm# Machine file " + std::string(path) + " refused: not valid JSON (" + reason +
+                       ")");
         } else {
             definition = Read(*document, std::string(path));
         }

@@ -7,11 +7,18 @@ namespace platform::fsm {
 ParamBinder::ParamBinder(const Json& params, const Variables& locals, const Variables& globals)
     : params_(params), locals_(locals), globals_(globals) {}
 
-const ParamBinder::Json* ParamBinder::Take(std::string_view key) {
-    used_.emplace(key);
-    if (!params_.is_object()) return nullptr;
-    const auto it = params_.find(key);
-    if (it == params_.end() || it->is_null()) return nullptr;
+const ParamBinder::Json* ParamBinder::Take(ParamKey key) {
+    used_.emplace(key.name);
+    const auto it = params_.is_object() ? params_.find(key.name) : params_.end();
+    if (it == params_.end() || it->is_null()) {
+        if (missing_.empty() && key.use == ParamKey::Use::Output) {
+            missing_ =
+                "output parameter '" + std::string(key.name) + "' is missing: it needs a variable reference";
+        } else if (missing_.empty() && key.use == ParamKey::Use::Required) {
+            missing_ = "required parameter '" + std::string(key.name) + "' is missing";
+        }
+        return nullptr;
+    }
     return &*it;
 }
 
@@ -40,39 +47,46 @@ bool ParamBinder::BindReference(std::string_view key, const Json& json, std::sha
 }
 
 template <class T>
-void ParamBinder::Bind(std::string_view key, Param<T>& param) {
+void ParamBinder::Bind(ParamKey key, Param<T>& param) {
     const Json* json = Take(key);
     if (!json) return;
     std::shared_ptr<Variable<T>> variable;
-    if (BindReference<T>(key, *json, variable)) {
+    if (BindReference<T>(key.name, *json, variable)) {
         if (variable) param.BindVariable(std::move(variable));
+        return;
+    }
+    if (key.use == ParamKey::Use::Output) {
+        // A constant would take the action's writes into its own copy, where nothing reads them.
+        Fail("output parameter '" + std::string(key.name) +
+             "' needs a variable reference ({\"var\": name} or " + "{\"global\": name}), not " +
+             json->dump());
         return;
     }
     T value{};
     if (!detail::ReadConstant(*json, value)) {
-        Fail("parameter '" + std::string(key) + "' expects " + detail::ExpectedForm<T>() +
+        Fail("parameter '" + std::string(key.name) + "' expects " + detail::ExpectedForm<T>() +
              " or a variable reference");
         return;
     }
     param.BindConstant(std::move(value));
 }
 
-void ParamBinder::operator()(std::string_view key, EventParam& param) {
+void ParamBinder::operator()(ParamKey key, EventParam& param) {
     const Json* json = Take(key);
     if (!json) return;
     std::shared_ptr<Variable<std::string>> variable;
-    if (BindReference<std::string>(key, *json, variable)) {
+    if (BindReference<std::string>(key.name, *json, variable)) {
         if (variable) param.BindVariable(std::move(variable));
         return;
     }
     if (!json->is_string()) {
-        Fail("parameter '" + std::string(key) + "' expects an event name or a text variable reference");
+        Fail("parameter '" + std::string(key.name) + "' expects an event name or a text variable reference");
         return;
     }
     param.BindName(json->get<std::string>());
 }
 
-void ParamBinder::operator()(std::string_view key, std::vector<std::string>& texts) {
+void ParamBinder::operator()(ParamKey key, std::vector<std::string>& texts) {
     const Json* json = Take(key);
     if (!json) return;
     std::vector<std::string> read;
@@ -89,10 +103,10 @@ void ParamBinder::operator()(std::string_view key, std::vector<std::string>& tex
             return;
         }
     }
-    Fail("parameter '" + std::string(key) + "' expects a list of texts");
+    Fail("parameter '" + std::string(key.name) + "' expects a list of texts");
 }
 
-void ParamBinder::Enum(std::string_view key, const std::vector<std::string_view>& names, std::size_t& index) {
+void ParamBinder::Enum(ParamKey key, const std::vector<std::string_view>& names, std::size_t& index) {
     const Json* json = Take(key);
     if (!json) return;
     if (json->is_string()) {
@@ -103,10 +117,10 @@ void ParamBinder::Enum(std::string_view key, const std::vector<std::string_view>
                 return;
             }
         }
-        Fail("parameter '" + std::string(key) + "': '" + text + "' is not one of its names");
+        Fail("parameter '" + std::string(key.name) + "': '" + text + "' is not one of its names");
         return;
     }
-    Fail("parameter '" + std::string(key) + "' expects a name");
+    Fail("parameter '" + std::string(key.name) + "' expects a name");
 }
 
 void ParamBinder::CheckUnused() {

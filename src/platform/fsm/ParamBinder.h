@@ -13,38 +13,41 @@ namespace platform::fsm {
 
 // Fills an action's parameters from its "params" object of a machine file. Each parameter is a constant, a
 // reference {"var": name} to a machine variable or {"global": name} to a global variable of the parameter's
-// kind, or null (unset). Event parameters take an event name or a reference to a text variable. The first
-// problem (a wrong form, an unknown variable, a parameter the action does not declare) is kept as Error().
+// kind, or null (unset). Event parameters take an event name or a reference to a text variable. A required
+// parameter must be given; an output parameter must be a variable reference (the action writes through it).
+// The first problem (a wrong form, an unknown variable, a missing required or output parameter, a constant
+// for an output, a parameter the action does not declare) is kept as Error().
 class ParamBinder final : public ParamVisitor {
   public:
     using Json = nlohmann::ordered_json;
 
     ParamBinder(const Json& params, const Variables& locals, const Variables& globals);
 
-    void operator()(std::string_view key, IntParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, FloatParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, BoolParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, StringParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, Vector2Param& param) override { Bind(key, param); }
-    void operator()(std::string_view key, Vector3Param& param) override { Bind(key, param); }
-    void operator()(std::string_view key, QuaternionParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, GameObjectParam& param) override { Bind(key, param); }
-    void operator()(std::string_view key, EventParam& param) override;
-    void operator()(std::string_view key, std::vector<std::string>& texts) override;
+    void operator()(ParamKey key, IntParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, FloatParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, BoolParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, StringParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, Vector2Param& param) override { Bind(key, param); }
+    void operator()(ParamKey key, Vector3Param& param) override { Bind(key, param); }
+    void operator()(ParamKey key, QuaternionParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, GameObjectParam& param) override { Bind(key, param); }
+    void operator()(ParamKey key, EventParam& param) override;
+    void operator()(ParamKey key, std::vector<std::string>& texts) override;
 
     // Call after Describe: records a member of "params" that no parameter took.
     void CheckUnused();
-    [[nodiscard]] bool Ok() const { return error_.empty(); }
-    [[nodiscard]] const std::string& Error() const { return error_; }
+    [[nodiscard]] bool Ok() const { return error_.empty() && missing_.empty(); }
+    // A missing parameter is told only when nothing else is wrong: a misspelt key explains it better.
+    [[nodiscard]] const std::string& Error() const { return error_.empty() ? missing_ : error_; }
 
   protected:
-    void Enum(std::string_view key, const std::vector<std::string_view>& names, std::size_t& index) override;
+    void Enum(ParamKey key, const std::vector<std::string_view>& names, std::size_t& index) override;
 
   private:
     template <class T>
-    void Bind(std::string_view key, Param<T>& param);
-    // The authored value of `key`, or null when absent; marks it used.
-    const Json* Take(std::string_view key);
+    void Bind(ParamKey key, Param<T>& param);
+    // The authored value of `key`, or null when absent (refused when the key is required); marks it used.
+    const Json* Take(ParamKey key);
     // A {"var": name} / {"global": name} reference; false when `json` is not one.
     template <class T>
     bool BindReference(std::string_view key, const Json& json, std::shared_ptr<Variable<T>>& out);
@@ -55,6 +58,7 @@ class ParamBinder final : public ParamVisitor {
     const Variables& globals_;
     std::set<std::string, std::less<>> used_;
     std::string error_;
+    std::string missing_;
 };
 
 }  // namespace platform::fsm

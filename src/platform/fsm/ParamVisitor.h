@@ -10,6 +10,21 @@
 
 namespace platform::fsm {
 
+// The name of a parameter and how a machine file must give it: optional (absent reads the type's default),
+// required (present), or output (present, and a variable reference: the action writes through it).
+struct ParamKey {
+    enum class Use { Optional, Required, Output };
+
+    constexpr ParamKey(const char* name_) : name(name_) {}
+    constexpr ParamKey(std::string_view name_, Use use_ = Use::Optional) : name(name_), use(use_) {}
+
+    std::string_view name;
+    Use use = Use::Optional;
+};
+
+constexpr ParamKey Required(std::string_view name) { return {name, ParamKey::Use::Required}; }
+constexpr ParamKey Output(std::string_view name) { return {name, ParamKey::Use::Output}; }
+
 // How an action declares its parameters: one Describe that names each, which serves loading, checking and
 // binding alike.
 //
@@ -18,7 +33,7 @@ namespace platform::fsm {
 //       BoolParam realTime;
 //       EventParam finishEvent;
 //       void Describe(ParamVisitor& v) override {
-//           v("time", time);
+//           v(Required("time"), time);
 //           v("realTime", realTime);
 //           v("finishEvent", finishEvent);
 //       }
@@ -32,21 +47,21 @@ class ParamVisitor {
   public:
     virtual ~ParamVisitor() = default;
 
-    virtual void operator()(std::string_view key, IntParam& param) = 0;
-    virtual void operator()(std::string_view key, FloatParam& param) = 0;
-    virtual void operator()(std::string_view key, BoolParam& param) = 0;
-    virtual void operator()(std::string_view key, StringParam& param) = 0;
-    virtual void operator()(std::string_view key, Vector2Param& param) = 0;
-    virtual void operator()(std::string_view key, Vector3Param& param) = 0;
-    virtual void operator()(std::string_view key, QuaternionParam& param) = 0;
-    virtual void operator()(std::string_view key, GameObjectParam& param) = 0;
-    virtual void operator()(std::string_view key, EventParam& param) = 0;
+    virtual void operator()(ParamKey key, IntParam& param) = 0;
+    virtual void operator()(ParamKey key, FloatParam& param) = 0;
+    virtual void operator()(ParamKey key, BoolParam& param) = 0;
+    virtual void operator()(ParamKey key, StringParam& param) = 0;
+    virtual void operator()(ParamKey key, Vector2Param& param) = 0;
+    virtual void operator()(ParamKey key, Vector3Param& param) = 0;
+    virtual void operator()(ParamKey key, QuaternionParam& param) = 0;
+    virtual void operator()(ParamKey key, GameObjectParam& param) = 0;
+    virtual void operator()(ParamKey key, EventParam& param) = 0;
     // A list of texts (constants).
-    virtual void operator()(std::string_view key, std::vector<std::string>& texts) = 0;
+    virtual void operator()(ParamKey key, std::vector<std::string>& texts) = 0;
 
     template <class E>
     requires std::is_enum_v<E>
-    void operator()(std::string_view key, E& value) {
+    void operator()(ParamKey key, E& value) {
         const auto table = JsonEnumNames(E{});
         std::vector<std::string_view> names;
         std::size_t index = 0;
@@ -60,8 +75,7 @@ class ParamVisitor {
 
   protected:
     // `index` holds the current value's position in `names`; a reader replaces it.
-    virtual void Enum(std::string_view key, const std::vector<std::string_view>& names,
-                      std::size_t& index) = 0;
+    virtual void Enum(ParamKey key, const std::vector<std::string_view>& names, std::size_t& index) = 0;
 };
 
 }  // namespace platform::fsm

@@ -80,6 +80,7 @@ class SceneManager {
     }
     // Runs on a new application container before its installers (the engine binds the device store here).
     void SetApplicationContainerSetup(std::function<void(DiContainer&)> setup) { setup_ = std::move(setup); }
+    const std::function<void(DiContainer&)>& applicationContainerSetup() const { return setup_; }
 
     // --- memory housekeeping (nothing to free here; counted so callers can be checked) ---
     void ReleaseUnusedAssets() { ++releaseUnusedAssetsCount_; }

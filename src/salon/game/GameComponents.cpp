@@ -1,12 +1,16 @@
 #include "salon/game/GameComponents.h"
 
 #include "core/assets/AssetComponents.h"
+#include "core/fsm/FsmWrapperComponents.h"
 #include "core/kernel/KernelComponents.h"
 #include "core/kernel/SettingsAsset.h"
 #include "core/ui/UiFrameworkComponents.h"
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
 #include "data/server/ServerComponents.h"
+#include "platform/fsm/FsmComponents.h"
+#include "platform/fsm/MachineLibrary.h"
+#include "platform/fsm/actions/StockActions.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "salon/game/DIGameServicesInstaller.h"
@@ -43,7 +47,8 @@ void RegisterSaveComponents(platform::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterGameComponents(platform::ComponentRegistry& registry) {
+void RegisterGameComponents(platform::ComponentRegistry& registry,
+                            const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
     data::server::RegisterServerComponents(registry);
     services::RegisterServicesComponents(registry);
     core::assets::RegisterAssetComponents(registry);
@@ -51,6 +56,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     core::ui::RegisterUiFrameworkComponents(registry);
     registry.Register<DIGameServicesInstaller>("DIGameServicesInstaller");
     RegisterSaveComponents(registry);
+    platform::fsm::actions::RegisterStockActions(machines->Actions());
+    platform::fsm::RegisterFsmComponents(registry, machines);
+    core::fsm::RegisterFsmWrapperComponents(registry);
 }
 
 }  // namespace salon::game

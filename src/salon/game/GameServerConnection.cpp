@@ -78,8 +78,9 @@ data::server::ServerAddresses GameServerConnection::AddressesOf(const std::strin
 }
 
 core::app::Application::ComponentRegistration GameServerConnection::Registration() const {
-    return [addresses = addresses_](platform::ComponentRegistry& registry) {
-        RegisterGameComponents(registry);
+    return [addresses = addresses_](platform::ComponentRegistry& registry,
+                                    const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
+        RegisterGameComponents(registry, machines);
         data::server::UseServerAddresses(registry, addresses);
     };
 }

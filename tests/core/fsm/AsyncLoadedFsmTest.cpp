@@ -31,6 +31,17 @@ class LeaveToParent : public platform::fsm::Action {
     }
 };
 
+// Enters the sub-machine named `name` from the wrapper of its own machine.
+class EnterSub : public platform::fsm::Action {
+  public:
+    platform::fsm::StringParam name;
+    void Describe(platform::fsm::ParamVisitor& v) override { v(platform::fsm::Required("name"), name); }
+    void OnEnter() override {
+        Owner().Get()->GetComponent<AsyncLoadedFsm>()->EnableSubFsm(name.Value());
+        Finish();
+    }
+};
+
 struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
     kernel::testing::SceneFixture files;
     platform::DiContainer container;
@@ -48,6 +59,7 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
         person->prefix = "Sub";
         container.Inject(std::static_pointer_cast<platform::Component>(person));
         library->Actions().Register<LeaveToParent>("LeaveToParent");
+        library->Actions().Register<EnterSub>("EnterSub");
     }
 
     void WriteSub(const std::string& name) {
@@ -128,6 +140,29 @@ TEST_F(AsyncLoadedFsmTest, SubMachineThatLeavesFromItsOwnActionHandsControlBack)
     EXPECT_FALSE(Sub("Exit")->GetMachine()->IsRunning());
     EXPECT_EQ(person->FsmEnabled(), "Main");
     EXPECT_EQ(trace, (Trace{"enter:Person", "enter:leaving", "exit:Person", "exit:leaving"}));
+}
+
+TEST_F(AsyncLoadedFsmTest, SubMachineThatEntersItselfIsRefusedInsteadOfNestingACopyPerFrame) {
+    files.Write("people/fsm/SubLoop.json", Json::parse(R"({"name": "SubLoop", "components": [
+        {"type": "MachineComponent", "fields": {"machine": {"states": [{"name": "Again", "actions": [
+            {"type": "EnterSub", "params": {"name": "Loop"}}]}]}}},
+        {"type": "AsyncLoadedFsm", "fields": {"folderPath": "people/fsm", "prefix": "Sub"}}]})"));
+    Start();
+    LogCapture log;
+    person->EnableSubFsm("Loop");
+    for (int frame = 0; frame < 4; ++frame) {
+        person->Tick(0.0f);
+        engine.Step(0.0f);
+    }
+    const auto loop = Sub("Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->BlueprintPath(), "people/fsm/SubLoop");
+    EXPECT_EQ(loop->gameObject()->childCount(), 0u);
+    EXPECT_TRUE(loop->Children().empty());
+    EXPECT_EQ(
+        log.Count("#Fsm# SubLoop cannot enter sub-machine Loop: it runs from people/fsm/SubLoop itself, "
+                  "and would nest inside its own copy"),
+        1);
 }
 
 TEST_F(AsyncLoadedFsmTest, MissingTemplateIsReportedOnEveryAttemptAndChangesNothing) {

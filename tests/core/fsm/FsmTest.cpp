@@ -148,6 +148,29 @@ TEST_F(FsmTest, ContainerInjectsEveryActionAtEachInitialize) {
     EXPECT_EQ(injections, 10);
 }
 
+TEST_F(FsmTest, InitializeSetsADeepWrapperUpOnceForEachWrapperAboveIt) {
+    platform::DiContainer container;
+    std::vector<std::shared_ptr<Fsm>> chain{Add<Fsm>("Level0")};
+    for (int depth = 1; depth < 16; ++depth)
+        chain.push_back(Add<Fsm>("Level" + std::to_string(depth), chain.back()->gameObject()));
+    for (const auto& node : chain) container.Inject(std::static_pointer_cast<platform::Component>(node));
+    chain.front()->Initialize();
+    EXPECT_EQ(injections, 1 + 15 * 16 / 2);  // the wrapper at depth d is set up d times, the root once
+    for (const auto& node : chain) EXPECT_FALSE(node->IsEnabled()) << node->Name();
+}
+
+TEST_F(FsmTest, DestroyedChildDropsOutOfTicksAndEvents) {
+    root->Enable();
+    a->Enable();
+    engine.world().Destroy(*a->gameObject().Get());
+    engine.Step(0.0f);
+    root->Tick(0.0f);
+    root->SendEvent("GO");
+    EXPECT_EQ(root->FsmEnabled(), "Main");
+    EXPECT_EQ(trace, (Trace{"enter:Root", "exit:Root"}));
+    EXPECT_EQ(root->GetMachine()->ActiveStateName(), "Moved");
+}
+
 TEST_F(FsmTest, WrapperWithoutARuntimeMachineLogsOnceAndDoesNothing) {
     LogCapture log;
     auto bare = Add<Fsm>("Bare", nullptr, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/assets/Resources.h"
 #include "platform/fsm/FsmTestSupport.h"
@@ -12,7 +13,15 @@ namespace {
 
 using namespace testing;
 
-struct MachineLibraryTest : ::testing::Test, FsmFixture {};
+// Its declaration of parameters throws.
+class BadDeclaration : public Action {
+  public:
+    void Describe(ParamVisitor&) override { throw std::runtime_error("no table"); }
+};
+
+struct MachineLibraryTest : ::testing::Test, FsmFixture {
+    MachineLibraryTest() { library->Actions().Register<BadDeclaration>("BadDeclaration"); }
+};
 
 struct RefusalCase {
     const char* what;
@@ -47,7 +56,7 @@ TEST_F(MachineLibraryTest, MalformedMachineIsRefusedWholeWithOneLineNamingTheIte
          R"({"states": [{"name": "A", "actions": [{"type": "Wait", "params": {"time": "soon"}}]}]})",
          "parameter 'time' expects a number"},
         {"unknown enumeration name",
-         R"({"states": [{"name": "A", "actions": [{"type": "Log", "params": {"level": "Loud"}}]}]})",
+         R"({"states": [{"name": "A", "actions": [{"type": "Log", "params": {"text": "x", "level": "Loud"}}]}]})",
          "'Loud' is not one of its names"},
         {"state declared twice", R"({"states": [{"name": "A"}, {"name": "A"}]})",
          "state 'A' is declared twice"},
@@ -58,6 +67,38 @@ TEST_F(MachineLibraryTest, MalformedMachineIsRefusedWholeWithOneLineNamingTheIte
         {"bad initial value",
          R"({"variables": [{"name": "V", "type": "int", "value": 1.5}], "states": [{"name": "A"}]})",
          "variable 'V' (int) has a value that is not an integer"},
+        {"misspelt document member", R"({"startstate": "A", "states": [{"name": "A"}]})",
+         "the document: unknown member \"startstate\""},
+        {"misspelt global transitions", R"({"globalTransition": {"X": "A"}, "states": [{"name": "A"}]})",
+         "the document: unknown member \"globalTransition\""},
+        {"misspelt state member", R"({"states": [{"name": "A", "transition": {"GO": "A"}}]})",
+         "state 'A': unknown member \"transition\""},
+        {"misspelt actions", R"({"states": [{"name": "A", "action": [{"type": "Wait"}]}]})",
+         "state 'A': unknown member \"action\""},
+        {"misspelt action member",
+         R"({"states": [{"name": "A", "actions": [{"type": "Wait", "param": {"time": 1}}]}]})",
+         "state 'A', action 1 (Wait): unknown member \"param\""},
+        {"misspelt variable member",
+         R"({"variables": [{"name": "V", "type": "int", "vaule": 3}], "states": [{"name": "A"}]})",
+         "variable 'V': unknown member \"vaule\""},
+        {"output given as a constant", R"({"variables": [{"name": "Label", "type": "string"}],
+             "states": [{"name": "A", "actions": [{"type": "SetStringValue", "params": {"variable": "Label", "value": "x"}}]}]})",
+         "state 'A', action 1 (SetStringValue): output parameter 'variable' needs a variable reference"},
+        {"output missing",
+         R"({"states": [{"name": "A", "actions": [{"type": "SetIntValue", "params": {"value": 3}}]}]})",
+         "output parameter 'variable' is missing"},
+        {"required parameter missing", R"({"states": [{"name": "A", "actions": [{"type": "Wait"}]}]})",
+         "state 'A', action 1 (Wait): required parameter 'time' is missing"},
+        {"float constant past the float range",
+         R"({"states": [{"name": "A", "actions": [{"type": "Wait", "params": {"time": 1e39}}]}]})",
+         "parameter 'time' expects a number within the float range"},
+        {"float initial value past the float range",
+         R"({"variables": [{"name": "V", "type": "vector2", "value": [0, -1e39]}], "states": [{"name": "A"}]})",
+         "variable 'V' (vector2) has a value that is not [x, y]"},
+        {"action class that throws while declaring its parameters",
+         R"({"states": [{"name": "Idle"}, {"name": "B", "actions": [{"type": "Wait", "params": {"time": 1}}, {"type": "BadDeclaration"}]}]})",
+         "state 'B', action 2 (BadDeclaration): the action class failed while declaring its parameters: "
+         "no table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,9 +149,15 @@ TEST_F(MachineLibraryTest, FilesAreReadOnceAndAFaultyFileIsReportedOnce) {
     EXPECT_EQ(library->Load("fsm/NotJson"), nullptr);
     EXPECT_EQ(library->Load("fsm/NotJson"), nullptr);
     EXPECT_EQ(library->Load("fsm/Missing"), nullptr);
-    EXPECT_EQ(log.Messages(),
-              (std::vector<std::string>{"#Fsm# Machine file fsm/NotJson refused: not valid JSON",
-                                        "#Fsm# Machine file fsm/Missing not found"}));
+    EXPECT_EQ(library->Load("fsm/TooDeep"), nullptr);
+    const auto lines = log.Messages();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("#Fsm# Machine file fsm/NotJson refused: not valid JSON (", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "#Fsm# Machine file fsm/Missing not found");
+    EXPECT_EQ(
+        lines[2],
+        "#Fsm# Machine file fsm/TooDeep refused: not valid JSON (The document is nested deeper than 256 "
+        "levels.)");
     Resources::SetRoot(previous);
 }
 

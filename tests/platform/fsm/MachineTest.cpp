@@ -178,7 +178,8 @@ TEST_F(MachineTest, EventsFromCallbacksTransitionAtOnceAndOutliveTheMachineSafel
 
 TEST_F(MachineTest, IntrospectionListsStatesAndActionsInOrder) {
     auto machine = Make(
-        R"({"states": [{"name": "First", "actions": [{"type": "Wait"}, {"type": "Log"}]}, {"name": "Second"}]})");
+        R"({"states": [{"name": "First", "actions": [{"type": "Wait", "params": {"time": 1}},
+            {"type": "Log", "params": {"text": "first"}}]}, {"name": "Second"}]})");
     ASSERT_EQ(machine->States().size(), 2u);
     EXPECT_EQ(machine->States()[1]->Name(), "Second");
     const auto& actions = machine->States()[0]->Actions();

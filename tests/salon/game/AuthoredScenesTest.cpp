@@ -34,6 +34,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/fsm/MachineLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
@@ -71,13 +72,15 @@ class AuthoredScenesTest : public ::testing::Test {
     platform::LogCapture capture;
     gametest::LocalGameRig rig;
     platform::Engine engine;
+    std::shared_ptr<platform::fsm::MachineLibrary> machines =
+        std::make_shared<platform::fsm::MachineLibrary>();
     std::shared_ptr<Kernel> kernel;
 
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         engine.application().SetPersistentDataPath(rig.options.dataDir);
         core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
-        rig.connection.Registration()(engine.scenes().componentRegistry());
+        rig.connection.Registration()(engine.scenes().componentRegistry(), machines);
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
     }

@@ -16,6 +16,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/fsm/Machine.h"
+#include "platform/fsm/MachineComponent.h"
+#include "platform/fsm/MachineLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
@@ -75,6 +78,19 @@ TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
     EXPECT_TRUE(log.Contains("#Salon# Scene Game entered"));
     EXPECT_TRUE(log.ContainsSubstring("#Salon# Task graph completed in "));
     EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Exception), 0);
+
+    // The game scene's authored machine runs from the application's machine library.
+    const auto& container = scenes.applicationContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->TryResolve<platform::fsm::MachineLibrary>(), application.machines());
+    application.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("#Fsm# The salon sign is lit"));
+    const auto sign = application.engine().world().Find("SalonSign");
+    ASSERT_NE(sign, nullptr);
+    const auto machine = sign->GetComponent<platform::fsm::MachineComponent>();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(machine->GetMachine(), nullptr);
+    EXPECT_EQ(machine->GetMachine()->ActiveStateName(), "On");
 }
 
 TEST_F(GameApplicationTest, WithoutTheAutomaticPressTheGameWaitsOnTheSplashUntilTheButtonIsPressed) {

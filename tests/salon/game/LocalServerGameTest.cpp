@@ -126,10 +126,12 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
     ASSERT_TRUE(std::filesystem::remove(rig.SaveFile()));
     auto addresses = rig.connection.Addresses();
     addresses.bucket = addresses.server + "no-bucket/";
-    const Application::ComponentRegistration noBucket = [addresses](platform::ComponentRegistry& registry) {
-        RegisterGameComponents(registry);
-        data::server::UseServerAddresses(registry, addresses);
-    };
+    const Application::ComponentRegistration noBucket =
+        [addresses](platform::ComponentRegistry& registry,
+                    const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
+            RegisterGameComponents(registry, machines);
+            data::server::UseServerAddresses(registry, addresses);
+        };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);
     EXPECT_TRUE(log.Contains(newer + "Loading S3 save."));
     EXPECT_FALSE(log.Contains("#Save# Loaded save data from remote S3."));

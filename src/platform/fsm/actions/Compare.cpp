@@ -11,8 +11,8 @@ void Compare::OnEnter() {
 }
 
 void IntCompare::Describe(ParamVisitor& v) {
-    v("integer1", integer1);
-    v("integer2", integer2);
+    v(Required("integer1"), integer1);
+    v(Required("integer2"), integer2);
     v("equal", equal);
     v("lessThan", lessThan);
     v("greaterThan", greaterThan);
@@ -26,8 +26,8 @@ void IntCompare::Evaluate() {
 }
 
 void FloatCompare::Describe(ParamVisitor& v) {
-    v("float1", float1);
-    v("float2", float2);
+    v(Required("float1"), float1);
+    v(Required("float2"), float2);
     v("tolerance", tolerance);
     v("equal", equal);
     v("lessThan", lessThan);
@@ -45,7 +45,7 @@ void FloatCompare::Evaluate() {
 }
 
 void BoolTest::Describe(ParamVisitor& v) {
-    v("boolVariable", boolVariable);
+    v(Required("boolVariable"), boolVariable);
     v("isTrue", isTrue);
     v("isFalse", isFalse);
     v("everyFrame", everyFrame);
@@ -54,8 +54,8 @@ void BoolTest::Describe(ParamVisitor& v) {
 void BoolTest::Evaluate() { Send(boolVariable.Value() ? isTrue : isFalse); }
 
 void StringCompare::Describe(ParamVisitor& v) {
-    v("stringVariable", stringVariable);
-    v("compareTo", compareTo);
+    v(Required("stringVariable"), stringVariable);
+    v(Required("compareTo"), compareTo);
     v("equalEvent", equalEvent);
     v("notEqualEvent", notEqualEvent);
     v("everyFrame", everyFrame);

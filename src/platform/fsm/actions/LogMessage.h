@@ -24,7 +24,7 @@ class LogMessage : public Action {
     LogLevel level = LogLevel::Info;
 
     void Describe(ParamVisitor& v) override {
-        v("text", text);
+        v(Required("text"), text);
         v("level", level);
     }
     void OnEnter() override;

@@ -13,7 +13,7 @@ class SendEventAction : public Action {
     BoolParam nextFrame;
 
     void Describe(ParamVisitor& v) override {
-        v("sendEvent", sendEvent);
+        v(Required("sendEvent"), sendEvent);
         v("nextFrame", nextFrame);
     }
     void OnEnter() override;

@@ -15,8 +15,8 @@ class SetValue : public Action {
     BoolParam everyFrame;
 
     void Describe(ParamVisitor& v) override {
-        v("variable", variable);
-        v("value", value);
+        v(Output("variable"), variable);
+        v(Required("value"), value);
         v("everyFrame", everyFrame);
     }
     void OnEnter() override {

@@ -14,7 +14,7 @@ class Wait : public Action {
     EventParam finishEvent;
 
     void Describe(ParamVisitor& v) override {
-        v("time", time);
+        v(Required("time"), time);
         v("realTime", realTime);
         v("finishEvent", finishEvent);
     }
