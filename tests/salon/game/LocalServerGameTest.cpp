@@ -81,6 +81,18 @@ class LocalServerGameTest : public ::testing::Test {
         return core::json::Json();
     }
 
+    // The server's save is newer than the fresh record by its own stamp, whichever second the boot's save
+    // took it at.
+    [[nodiscard]] bool LoggedNewerRemote(const std::string& next) const {
+        for (const auto& entry : log.Entries()) {
+            const std::string& line = entry.message;
+            if (line.starts_with("#Save# Remote save is newer than local save model by ") &&
+                line.ends_with(" seconds. " + next))
+                return true;
+        }
+        return false;
+    }
+
     platform::LogCapture log;
     gametest::LocalGameRig rig;
 };
@@ -113,11 +125,9 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
 
     // Without the local file the record comes back from the bucket copy.
     ASSERT_TRUE(std::filesystem::remove(rig.SaveFile()));
-    const std::string newer =
-        "#Save# Remote save is newer than local save model by " + std::to_string(saved) + " seconds. ";
     EXPECT_GE(Play(), saved);
     EXPECT_TRUE(log.Contains("#Save# Local load failed. Trying to load from remote."));
-    EXPECT_TRUE(log.Contains(newer + "Loading S3 save."));
+    EXPECT_TRUE(LoggedNewerRemote("Loading S3 save."));
     EXPECT_TRUE(log.Contains("#Save# Loaded save data from remote S3."));
     EXPECT_FALSE(log.ContainsSubstring("from remote server"));
     EXPECT_EQ(LocalUserId(), user);
@@ -133,9 +143,9 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
             data::server::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);
-    EXPECT_TRUE(log.Contains(newer + "Loading S3 save."));
+    EXPECT_TRUE(LoggedNewerRemote("Loading S3 save."));
     EXPECT_FALSE(log.Contains("#Save# Loaded save data from remote S3."));
-    EXPECT_TRUE(log.Contains(newer + "Loading remote save."));
+    EXPECT_TRUE(LoggedNewerRemote("Loading remote save."));
     EXPECT_TRUE(log.Contains("#Save# Loaded save data from remote server."));
     EXPECT_TRUE(std::filesystem::exists(rig.SaveFile())) << "the restored record is saved again";
 }
