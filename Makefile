@@ -4,7 +4,7 @@ ARGS ?=
 # Keeps the shared compiler cache from filling the disk.
 export CCACHE_MAXSIZE ?= 6G
 
-.PHONY: run test bench format format-check deps build-app build-test build-bench
+.PHONY: run test server-check bench format format-check deps build-app build-test build-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -22,6 +22,13 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The server tests once more without sanitizers: the system HTTP library is not instrumented, so a unit
+# built with other definitions than its own shows the memory it corrupts only here.
+server-check: deps
+	cmake -S . -B build/server-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_TESTS=ON
+	cmake --build build/server-check -j $(JOBS) --target server_tests
+	cd build/server-check && ctest --output-on-failure -j $(JOBS) -L '^server_tests$$'
 
 build-bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=ON

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config ccache libgtest-dev libgmock-dev
-  nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format)
+  nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

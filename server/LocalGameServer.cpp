@@ -6,6 +6,8 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "data/errors/ErrorCodes.h"
@@ -22,6 +24,7 @@ using data::errors::ErrorCodes;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json";
+constexpr const char* kForm = "application/x-www-form-urlencoded";
 constexpr int kListenBacklog = 128;
 
 std::int64_t SystemSeconds() {
@@ -54,6 +57,34 @@ httplib::Server::HandlerResponse CheckBodySize(const httplib::Request& req, http
         return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
+}
+
+// The call's fields, from the form in the body alone. The library's own form parsing would add the URL
+// query's fields and refuse every form over its fixed 8 KiB, far below the server's body limit, which the
+// pre-routing check has already enforced. None when the body cannot be read whole.
+std::optional<httplib::Params> BodyFormFields(const httplib::Request& req,
+                                              const httplib::ContentReader& reader) {
+    httplib::Params fields;
+    if (req.is_multipart_form_data()) {
+        // Not a form the client sends: read past it, so the connection stays usable, and give no fields.
+        const auto skip = [](const auto&...) { return true; };
+        if (!reader(skip, skip)) return std::nullopt;
+        return fields;
+    }
+    std::string body;
+    const bool read = reader([&body](const char* data, std::size_t length) {
+        body.append(data, length);
+        return true;
+    });
+    if (!read) return std::nullopt;
+    if (req.get_header_value("Content-Type").rfind(kForm, 0) == 0)
+        httplib::detail::parse_query_text(body, fields);
+    return fields;
+}
+
+std::string FieldValue(const httplib::Params& fields, const std::string& name) {
+    const auto it = fields.find(name);
+    return it == fields.end() ? std::string() : it->second;
 }
 
 }  // namespace
@@ -144,9 +175,15 @@ void LocalGameServer::Route() {
     RequestProcessor* processor = processor_.get();
     // The entry point is letters, digits and '_' only, so it can stand in the pattern as it is.
     const std::string post = R"((?:/[A-Za-z0-9_-]+)?/)" + settings.entryPoint + R"(\.php/(.+))";
-    http_->Post(post, [processor](const httplib::Request& req, httplib::Response& res) {
+    http_->Post(post, [processor](const httplib::Request& req, httplib::Response& res,
+                                  const httplib::ContentReader& reader) {
+        const auto fields = BodyFormFields(req, reader);
+        if (!fields) {
+            Refuse(res, 400);
+            return;
+        }
         res.set_content(
-            processor->Post(req.matches[1].str(), req.get_param_value("data"), req.get_param_value("data2")),
+            processor->Post(req.matches[1].str(), FieldValue(*fields, "data"), FieldValue(*fields, "data2")),
             kJson);
     });
     http_->Get(std::string(BucketRoot) + "(.+)",

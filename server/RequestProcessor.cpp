@@ -5,6 +5,7 @@
 
 #include "data/errors/ErrorCodes.h"
 #include "platform/crypto/Digest.h"
+#include "platform/json/JsonText.h"
 #include "server/protocol/SaveCopyAddress.h"
 #include "server/routes/Accounts.h"
 #include "server/routes/RouteContext.h"
@@ -52,8 +53,9 @@ std::string RequestProcessor::Post(std::string_view route, std::string_view data
 
 Reply RequestProcessor::Process(std::string_view route, std::string_view data, std::string_view data2) {
     if (!SignatureMatches(data, data2)) return Reply::Fatal(ErrorCodes::BadSign);
-    const auto parameters = core::json::Json::parse(data, nullptr, false);
-    if (!parameters.is_object()) return Reply::Fatal(ErrorCodes::BadParameters);
+    const auto parsed = platform::JsonText::Parse(data);
+    if (!parsed || !parsed->is_object()) return Reply::Fatal(ErrorCodes::BadParameters);
+    const core::json::Json& parameters = *parsed;
     const routes::Route* found = routes::FindRoute(route);
     if (!found) return Reply::Fatal(ErrorCodes::NotImplemented);
 

@@ -2,6 +2,7 @@
 
 #include "data/errors/ErrorCodes.h"
 #include "platform/crypto/Digest.h"
+#include "platform/json/JsonText.h"
 #include "server/routes/Accounts.h"
 
 namespace server::routes {
@@ -11,10 +12,12 @@ namespace {
 using data::errors::ErrorCodes;
 using protocol::Reply;
 
-std::optional<std::string> TextMember(const core::json::Json& object, const char* key) {
-    if (!object.is_object()) return std::nullopt;
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
+// A text member of the receipt's document; none when the receipt is not one (opaque store text).
+std::optional<std::string> ReceiptMember(const std::string& receipt, const char* key) {
+    const auto document = platform::JsonText::Parse(receipt);
+    if (!document || !document->is_object()) return std::nullopt;
+    const auto it = document->find(key);
+    if (it == document->end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
     return it->get<std::string>();
 }
 
@@ -25,8 +28,7 @@ void Grant(RouteContext& context, const std::optional<std::string>& resource, in
 }  // namespace
 
 std::string ReceiptTransactionId(const std::string& receipt) {
-    const auto data = core::json::Json::parse(receipt, nullptr, false);
-    if (const auto order = TextMember(data, "orderId")) return *order;
+    if (const auto order = ReceiptMember(receipt, "orderId")) return *order;
     return "sha256:" + platform::Digest::ToLowerHex(platform::Digest::Sha256(platform::AsBytes(receipt)));
 }
 
@@ -39,7 +41,7 @@ std::optional<Reply> RedeemReceipt(RouteContext& context, const std::string& pro
     // There is no store behind this server to verify the receipt with: it must be there, name this product
     // when it names one, and not have been redeemed before.
     if (receipt.empty()) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
-    const auto named = TextMember(core::json::Json::parse(receipt, nullptr, false), "productId");
+    const auto named = ReceiptMember(receipt, "productId");
     if (named && product.sku && *named != *product.sku)
         return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
     tid = ReceiptTransactionId(receipt);

@@ -129,6 +129,37 @@ TEST(ClientRoundTrip, SignedRegistrationThenSaveReadsBackFromTheServerAndTheBuck
     EXPECT_EQ(login["player"]["data_save_time"], 1'700'000'000);
 }
 
+// A salon's save runs to hundreds of kilobytes: it must pass anywhere below the server's body limit.
+TEST(ClientRoundTrip, ASaveOfSeveralHundredKilobytesIsStoredAndReadBackWhole) {
+    ServerRig::Options options;
+    options.maxBodyBytes = 4 * 1024 * 1024;
+    ServerRig server(options);
+    ASSERT_TRUE(server.Started()) << server.Server().Error();
+    ClientRig client(server);
+    const auto account = server.Register();
+    client.user->id_user = account.id;
+    client.call.serverSettings->set_session(account.session);
+
+    std::string blob;
+    for (int i = 0; blob.size() < 300'000; ++i)
+        blob += std::to_string(i * 7919 % 100'003) + (i % 9 ? "," : " & ");
+    const std::string save = R"({"timestamp":1700000000,"blob":")" + blob + R"("})";
+
+    std::vector<std::string> outcomes;
+    const auto loaded = [&](const std::string& text) { outcomes.push_back("loaded:" + text); };
+    const auto failed = [&](const std::string& text) { outcomes.push_back("error:" + text); };
+    client.remote->Save(
+        "Save", save, [&] { outcomes.push_back("saved"); }, failed);
+    ASSERT_TRUE(client.Until([&] { return outcomes.size() == 1; }));
+    EXPECT_EQ(outcomes[0], "saved");
+
+    client.remote->LoadServerCall("Save", loaded, failed);
+    client.remote->LoadWebRequest("Save", loaded, failed);
+    ASSERT_TRUE(client.Until([&] { return outcomes.size() == 3; }));
+    EXPECT_TRUE(outcomes[1] == "loaded:" + save) << outcomes[1].substr(0, 200);
+    EXPECT_TRUE(outcomes[2] == "loaded:" + save) << outcomes[2].substr(0, 200);
+}
+
 TEST(ClientRoundTrip, DownloaderFetchesTheAnnouncedDocumentAndGeoIpReadsTheFixedRecord) {
     ServerRig server;
     ASSERT_TRUE(server.Started()) << server.Server().Error();

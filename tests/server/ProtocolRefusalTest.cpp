@@ -134,6 +134,33 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
                              nullptr, false));
          },
          "0/11"},
+        {"fields in the URL query and an empty body",
+         [&] {
+             const std::string query = "?data=" + httplib::detail::encode_query_param(save({}).dump()) +
+                                       "&data2=" + sign(save({}), "rig-signing-key");
+             httplib::Client client("127.0.0.1", rig.Server().Port());
+             const auto result = client.Post(("/index.php/Save/SaveData" + query).c_str(), "",
+                                             "application/x-www-form-urlencoded");
+             return result ? Outcome(Json::parse(result->body, nullptr, false)) : "no answer";
+         },
+         "0/10"},
+        {"fields in a multipart form",
+         [&] {
+             const httplib::MultipartFormDataItems items = {
+                 {"data", save({}).dump(), "", ""}, {"data2", sign(save({}), "rig-signing-key"), "", ""}};
+             httplib::Client client("127.0.0.1", rig.Server().Port());
+             const auto result = client.Post("/index.php/Save/SaveData", items);
+             return result ? Outcome(Json::parse(result->body, nullptr, false)) : "no answer";
+         },
+         "0/10"},
+        {"data nested too deeply",
+         [&] {
+             const std::string data = save({}).dump();
+             const std::string deep = data.substr(0, data.size() - 1) + R"(,"deep":)" +
+                                      std::string(1000, '[') + std::string(1000, ']') + "}";
+             return Outcome(rig.PostRaw("Save/SaveData", deep, servertest::Sign(deep)));
+         },
+         "0/11"},
         {"data not a JSON object",
          [&] { return Outcome(rig.PostRaw("Save/SaveData", "[1]", servertest::Sign("[1]"))); }, "0/11"},
         {"data not JSON",

@@ -40,6 +40,31 @@ TEST(StoreRoutes, StorePurchaseGrantsTheProductAndItsTransactionVerifiesForItsBu
     EXPECT_EQ(Resources(rig, buyer), (Json{{"coins", 15}, {"gems", 150}}));
 }
 
+// A receipt's order id is its transaction id; a receipt that cannot be read as a document, such as one
+// nested too deeply, is kept as opaque text and named by its digest.
+TEST(StoreRoutes, ReceiptsAreNamedByTheirOrderIdOrElseByTheirDigest) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto buyer = rig.Register();
+    const std::string nested = std::string(1000, '[') + std::string(1000, ']');
+    struct Row {
+        const char* name;
+        std::string receipt;
+        std::string tidPrefix;
+    };
+    const std::vector<Row> rows = {
+        {"order id", R"({"orderId":"order-1","payload":[1]})", "order-1"},
+        {"plain text", "receipt-text", "sha256:"},
+        {"nested too deeply", R"({"orderId":"order-2","payload":)" + nested + "}", "sha256:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Json bought = rig.Call(buyer, "Buy/InApp", {{"inApp", "pack"}, {"receipt", row.receipt}});
+        EXPECT_EQ(Outcome(bought), "1/99");
+        EXPECT_EQ(bought.value("tid", "").substr(0, row.tidPrefix.size()), row.tidPrefix);
+    }
+}
+
 TEST(StoreRoutes, PaidRoutesTakeThePriceOnlyWhenThePlayerCanPay) {
     struct Row {
         const char* name;
