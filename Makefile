@@ -4,7 +4,7 @@ ARGS ?=
 # Keeps the shared compiler cache from filling the disk.
 export CCACHE_MAXSIZE ?= 6G
 
-.PHONY: run test bench format format-check deps build-app build-test build-bench
+.PHONY: run test bench format format-check deps build-app build-test build-bench test-server-tsan
 
 deps:
 	bash scripts/install-deps.sh
@@ -22,6 +22,13 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The local server answers on request threads that reach the shared log: its tests run under
+# ThreadSanitizer, which fails on the first race.
+test-server-tsan: deps
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE_THREAD=ON -DSALON_TESTS=ON
+	cmake --build build/tsan -j $(JOBS) --target server_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build/tsan/tests/server_tests
 
 build-bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=ON
