@@ -4,7 +4,7 @@ ARGS ?=
 # Keeps the shared compiler cache from filling the disk.
 export CCACHE_MAXSIZE ?= 6G
 
-.PHONY: run test bench format format-check deps build-app build-test build-bench test-server-tsan
+.PHONY: run test bench format format-check deps build-app build-test build-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,6 +25,7 @@ test: build-test
 
 # The local server answers on request threads that reach the shared log: its tests run under
 # ThreadSanitizer, which fails on the first race.
+.PHONY: test-server-tsan
 test-server-tsan: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE_THREAD=ON -DSALON_TESTS=ON
 	cmake --build build/tsan -j $(JOBS) --target server_tests
