@@ -30,6 +30,14 @@ server-check: deps
 	cmake --build build/server-check -j $(JOBS) --target server_tests
 	cd build/server-check && ctest --output-on-failure -j $(JOBS) -L '^server_tests$$'
 
+# The local server answers on request threads that reach the shared log: its tests run under
+# ThreadSanitizer, which fails on the first race.
+.PHONY: test-server-tsan
+test-server-tsan: deps
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE_THREAD=ON -DSALON_TESTS=ON
+	cmake --build build/tsan -j $(JOBS) --target server_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build/tsan/tests/server_tests
+
 build-bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=ON
 	cmake --build build/bench -j $(JOBS)

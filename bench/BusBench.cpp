@@ -14,8 +14,8 @@ namespace {
 using core::messaging::MessageBus;
 using core::messaging::MessageBusController;
 using core::messaging::MessageHandler;
-using core::messaging::Subscription;
 using core::messaging::SyncErrorEvent;
+using platform::Subscription;
 
 // Baseline: the same handlers as plain std::function calls in a vector.
 void BM_PlainFunctionLoop(benchmark::State& state) {

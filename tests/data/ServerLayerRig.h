@@ -131,7 +131,7 @@ struct ServerLayerRig {
     // An address without an answer meets a network error.
     std::map<std::string, std::deque<platform::HttpResponse>> answers;
     std::vector<std::string> busEvents;
-    std::vector<core::messaging::Subscription>
+    std::vector<platform::Subscription>
         subscriptions;  // the tests' own listeners  // "LoginOk", "LoginError:<result>:<code>"
 
     ServerLayerRig() : ServerLayerRig(Options{}) {}

@@ -8,9 +8,9 @@
 #include "core/app/AppOptions.h"
 #include "core/kernel/LoadingEndEvent.h"
 #include "core/messaging/MessageHandler.h"
-#include "core/messaging/Subscription.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::kernel {
 class Kernel;
@@ -89,7 +89,7 @@ class Application {
     platform::Ref<kernel::Kernel> kernel_;
     std::shared_ptr<messaging::IMessageBus> bus_;
     messaging::MessageHandler<kernel::LoadingEndEvent> onLoadingEnd_;
-    messaging::Subscription loadingEndSubscription_;
+    platform::Subscription loadingEndSubscription_;
     bool booted_ = false;
     bool gameRequested_ = false;
     bool gameEntered_ = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/assets/AssetProvider.h"
-#include "core/messaging/Subscription.h"
+#include "platform/subscription/Subscription.h"
 
 namespace platform {
 class AssetBundle;
@@ -67,7 +67,7 @@ class FromBundleProvider : public AssetProvider {
     void OnExitScene(const messaging::ExitSceneEvent& event);
 
     std::shared_ptr<messaging::IMessageBus> bus_;
-    messaging::Subscription exitSceneSubscription_;
+    platform::Subscription exitSceneSubscription_;
     std::shared_ptr<IBundleCatalog> gameModel_;
     std::shared_ptr<platform::IPreferences> preferences_;
     std::shared_ptr<platform::IAssetBundleLoader> loader_;

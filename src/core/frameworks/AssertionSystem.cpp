@@ -37,7 +37,7 @@ AssertionSystem::AssertionSystem(std::shared_ptr<const AssertionSystemSettings> 
 AssertionSystem::~AssertionSystem() { Dispose(); }
 
 void AssertionSystem::Initialize() {
-    if (!isDevelopmentBuild_ || logSubscription_ != 0) return;
+    if (!isDevelopmentBuild_ || logSubscription_.IsActive()) return;
     logSubscription_ = platform::Log::Subscribe([](platform::LogType type, const std::string& message) {
         if (type != platform::LogType::Exception) return;
         // The exception text is prepared for an on-screen report this build never shows.
@@ -46,11 +46,7 @@ void AssertionSystem::Initialize() {
     });
 }
 
-void AssertionSystem::Dispose() {
-    if (logSubscription_ == 0) return;
-    platform::Log::Unsubscribe(logSubscription_);
-    logSubscription_ = 0;
-}
+void AssertionSystem::Dispose() { logSubscription_.Unsubscribe(); }
 
 bool AssertionSystem::Approximately(float expected, float received) {
     const float tolerance = std::max(1e-6f * std::max(std::fabs(expected), std::fabs(received)),

@@ -7,6 +7,7 @@
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/frameworks/AssertionSystemSettings.h"
 #include "core/frameworks/IAssertionSystem.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::frameworks {
 
@@ -59,7 +60,7 @@ class AssertionSystem : public IAssertionSystem {
     std::shared_ptr<const AssertionSystemSettings> _settings;
     std::shared_ptr<analytics_events::IAnalyticsProvider> _analyticsProvider;
     bool isDevelopmentBuild_;
-    int logSubscription_ = 0;
+    platform::Subscription logSubscription_;
 };
 
 }  // namespace core::frameworks

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/values/DateTime.h"
 
 namespace core::collections {
@@ -77,7 +77,7 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     [[nodiscard]] float GameTimeNow() const;
 
     std::shared_ptr<messaging::IMessageBusGlobalSubscriber> _messageBus;
-    messaging::SubscriptionSlot syncErrorSubscription_;
+    platform::SubscriptionSlot syncErrorSubscription_;
     std::shared_ptr<const KernelSettings> _kernelSettings;
     std::shared_ptr<const collections::ITimeProvider> _serverTime;
     std::shared_ptr<const ITutorialState> _user;

@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace core::kernel {
@@ -21,13 +22,10 @@ void TaskInitLocale::Inject(platform::DiContainer& container) {
 
 void TaskInitLocale::DoStart() {
     dontRunAgain = true;
-    try {
-        SwitchLanguage();
-    } catch (const std::exception& error) {
-        platform::Log::Error(std::string("Local localization loading exception: ") + error.what());
-    } catch (...) {
-        platform::Log::Error("Local localization loading exception: unknown error");
-    }
+    platform::GuardedOr([this] { SwitchLanguage(); },
+                        [](const std::string& message) {
+                            platform::Log::Error("Local localization loading exception: " + message);
+                        });
     Complete();
 }
 

@@ -6,8 +6,8 @@
 
 #include "core/messaging/IMessageBusEvent.h"
 #include "core/messaging/MessageHandler.h"
-#include "core/messaging/Subscription.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::messaging {
 
@@ -21,15 +21,15 @@ namespace core::messaging {
 class IMessageBus : public platform::IDisposable {
   public:
     template <class T>
-    requires std::derived_from<T, IMessageBusEvent> Subscription
-    Subscribe(const MessageHandler<T>& handlerToAdd) {
+    requires std::derived_from<T, IMessageBusEvent> platform::Subscription Subscribe(
+        const MessageHandler<T>& handlerToAdd) {
         return SubscribeHandler(typeid(T), handlerToAdd.Erased());
     }
 
     // Shorthand for Subscribe<T>(MessageHandler<T>(object, method)).
     template <class T, class Object, class E>
-    requires std::derived_from<T, E> Subscription Subscribe(Object* object,
-                                                            void (Object::*method)(const E&)) {
+    requires std::derived_from<T, E> platform::Subscription Subscribe(Object* object,
+                                                                      void (Object::*method)(const E&)) {
         return Subscribe<T>(MessageHandler<T>(object, method));
     }
 
@@ -53,7 +53,7 @@ class IMessageBus : public platform::IDisposable {
 
     // The type-erased operations behind the templates above; implementations and decorators override these.
     // An invalid handler is not subscribed and answers an empty subscription.
-    virtual Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) = 0;
+    virtual platform::Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) = 0;
     virtual void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) = 0;
     virtual void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) = 0;
 };

@@ -14,14 +14,14 @@ namespace core::messaging {
 class IMessageBusGlobalSubscriber : public IMessageBus {
   public:
     template <class T>
-    requires std::derived_from<T, IMessageBusEvent> Subscription
-    SubscribeToGlobalBus(const MessageHandler<T>& handlerToAdd) {
+    requires std::derived_from<T, IMessageBusEvent> platform::Subscription SubscribeToGlobalBus(
+        const MessageHandler<T>& handlerToAdd) {
         return SubscribeGlobalHandler(typeid(T), handlerToAdd.Erased());
     }
 
     template <class T, class Object, class E>
-    requires std::derived_from<T, E> Subscription SubscribeToGlobalBus(Object* object,
-                                                                       void (Object::*method)(const E&)) {
+    requires std::derived_from<T, E> platform::Subscription SubscribeToGlobalBus(
+        Object* object, void (Object::*method)(const E&)) {
         return SubscribeToGlobalBus<T>(MessageHandler<T>(object, method));
     }
 
@@ -37,7 +37,8 @@ class IMessageBusGlobalSubscriber : public IMessageBus {
         UnSubscribeFromGlobalBus<T>(MessageHandler<T>(object, method));
     }
 
-    virtual Subscription SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) = 0;
+    virtual platform::Subscription SubscribeGlobalHandler(std::type_index type,
+                                                          const ErasedHandler& handler) = 0;
     virtual void UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) = 0;
 };
 

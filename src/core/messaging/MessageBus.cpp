@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
+
+#include "platform/log/Guarded.h"
+#include "platform/log/TypeName.h"
 
 namespace core::messaging {
 
-class MessageBus::Table final : public Subscription::Source {
+class MessageBus::Table final : public platform::Subscription::Source {
   public:
     struct Entry {
         std::uint64_t id;
@@ -31,10 +35,16 @@ class MessageBus::Table final : public Subscription::Source {
         });
     }
 
-    void Cancel(std::type_index type, std::uint64_t id) override {
-        Remove(type, [id](const List& list) {
+    // Ids are unique across types, so the first slot holding the id is the one.
+    void Cancel(std::uint64_t id) override {
+        const auto holdsId = [id](const List& list) {
             return std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
-        });
+        };
+        for (const Slot& slot : slots_) {
+            if (holdsId(*slot.list) == slot.list->end()) continue;
+            Remove(slot.type, holdsId);
+            break;
+        }
         if (deliveries_ > 0) endedDuringDelivery_.push_back(id);
     }
 
@@ -111,9 +121,9 @@ MessageBus::MessageBus() : table_(std::make_shared<Table>()) {}
 
 MessageBus::~MessageBus() = default;
 
-Subscription MessageBus::SubscribeHandler(std::type_index type, const ErasedHandler& handler) {
+platform::Subscription MessageBus::SubscribeHandler(std::type_index type, const ErasedHandler& handler) {
     if (!handler.IsValid()) return {};
-    return Subscription(table_, type, table_->Add(type, handler));
+    return platform::Subscription(table_, table_->Add(type, handler));
 }
 
 void MessageBus::UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) {
@@ -131,13 +141,11 @@ void MessageBus::NotifyHandlers(std::type_index type, const IMessageBusEvent& da
     } delivery(*table_);
     for (const auto& entry : *snapshot) {
         if (table_->EndedDuringDelivery(entry.id)) continue;
-        bool keep = false;
-        try {
-            keep = entry.handler.Invoke(data);
-        } catch (...) {
-            // A failing handler is dropped without a word; the others still hear the event.
-        }
-        if (!keep) table_->RemoveLastEqual(type, entry.handler);
+        // A failing handler is logged and dropped; the others still hear the event.
+        const auto kept =
+            platform::Guarded([&type] { return std::string("Bus handler of ") + platform::TypeName(type); },
+                              [&] { return entry.handler.Invoke(data); });
+        if (!kept.value_or(false)) table_->RemoveLastEqual(type, entry.handler);
     }
 }
 

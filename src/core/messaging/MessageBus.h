@@ -25,7 +25,7 @@ class MessageBus : public IMessageBus {
     MessageBus(const MessageBus&) = delete;
     MessageBus& operator=(const MessageBus&) = delete;
 
-    Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
+    platform::Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) override;
 

@@ -9,8 +9,9 @@ namespace core::messaging {
 MessageBusController::MessageBusController(std::shared_ptr<IMessageBus> localBus)
     : globalBus_(std::make_shared<MessageBus>()), localBus_(std::move(localBus)) {}
 
-Subscription MessageBusController::SubscribeHandler(std::type_index type, const ErasedHandler& handler) {
-    return localBus_ ? localBus_->SubscribeHandler(type, handler) : Subscription();
+platform::Subscription MessageBusController::SubscribeHandler(std::type_index type,
+                                                              const ErasedHandler& handler) {
+    return localBus_ ? localBus_->SubscribeHandler(type, handler) : platform::Subscription();
 }
 
 void MessageBusController::UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) {
@@ -25,9 +26,9 @@ void MessageBusController::NotifyHandlers(std::type_index type, const IMessageBu
     if (local) local->NotifyHandlers(type, data);
 }
 
-Subscription MessageBusController::SubscribeGlobalHandler(std::type_index type,
-                                                          const ErasedHandler& handler) {
-    return globalBus_ ? globalBus_->SubscribeHandler(type, handler) : Subscription();
+platform::Subscription MessageBusController::SubscribeGlobalHandler(std::type_index type,
+                                                                    const ErasedHandler& handler) {
+    return globalBus_ ? globalBus_->SubscribeHandler(type, handler) : platform::Subscription();
 }
 
 void MessageBusController::UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) {

@@ -12,12 +12,13 @@ class MessageBusController : public IMessageBusGlobalSubscriber {
   public:
     explicit MessageBusController(std::shared_ptr<IMessageBus> localBus);
 
-    Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
+    platform::Subscription SubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     void UnSubscribeHandler(std::type_index type, const ErasedHandler& handler) override;
     // Global handlers run to the end before local ones; a failure among them never stops local delivery.
     void NotifyHandlers(std::type_index type, const IMessageBusEvent& data) override;
 
-    Subscription SubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) override;
+    platform::Subscription SubscribeGlobalHandler(std::type_index type,
+                                                  const ErasedHandler& handler) override;
     void UnSubscribeGlobalHandler(std::type_index type, const ErasedHandler& handler) override;
 
     void ClearLocalBus();

@@ -8,10 +8,10 @@
 namespace core::util {
 
 MainThreadQueue::MainThreadQueue(platform::Engine& engine)
-    : hook_(engine, platform::FramePhase::Input, [this] { Drain(); }) {}
+    : hook_(engine.AddFrameHook(platform::FramePhase::Input, [this] { Drain(); })) {}
 
 MainThreadQueue::~MainThreadQueue() {
-    hook_.Remove();
+    hook_.Unsubscribe();
     {
         const std::lock_guard lock(mutex_);
         closing_ = true;

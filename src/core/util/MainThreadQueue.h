@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/FrameHook.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 class Engine;
@@ -47,7 +47,7 @@ class MainThreadQueue {
     std::vector<std::function<void()>> posted_;
     bool closing_ = false;
     std::vector<Worker> workers_;  // main thread only
-    platform::FrameHook hook_;
+    platform::Subscription hook_;
 };
 
 }  // namespace core::util

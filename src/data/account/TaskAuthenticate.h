@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/kernel/Task.h"
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/routines/Routine.h"
+#include "platform/subscription/SubscriptionSlot.h"
 
 namespace platform {
 class IPreferences;
@@ -53,7 +53,7 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<server::CoreServerSettings> serverSettings;
     std::shared_ptr<platform::IPreferences> _preferences;
-    core::messaging::SubscriptionSlot loginOkSubscription_;  // the link step, until the first login
+    platform::SubscriptionSlot loginOkSubscription_;  // the link step, until the first login
     bool _timeout = false;
 };
 

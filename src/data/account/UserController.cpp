@@ -59,32 +59,38 @@ int UserController::SpendResource(const std::string& resourceName, int amount) {
     return resource->Value();
 }
 
-UserController::Subscription UserController::SubscribeElo(ValueSubscription::Callback callback) {
+UserController::ValueSubscription UserController::SubscribeValue(platform::IntReactiveProperty& property,
+                                                                 ValueCallback callback) {
+    if (callback) callback(property.Value());
+    auto subscription = std::make_shared<platform::Subscription>(
+        property.Subscribe([callback = std::move(callback)](const int& value) {
+            if (callback) callback(value);
+        }));
+    localSubscriptions.push_back(subscription);
+    return subscription;
+}
+
+UserController::ValueSubscription UserController::SubscribeElo(ValueCallback callback) {
     const auto model = Model();
     if (!model) return nullptr;
-    auto subscription = std::make_shared<ValueSubscription>(model, model->elo, std::move(callback));
-    localSubscriptions.push_back(subscription);
-    return subscription;
+    return SubscribeValue(model->elo, std::move(callback));
 }
 
-UserController::Subscription UserController::SubscribeLocal(const std::string& resourceName,
-                                                            ValueSubscription::Callback callback) {
-    const auto model = Model();
-    auto* resource = Resource(model, resourceName);
+UserController::ValueSubscription UserController::SubscribeLocal(const std::string& resourceName,
+                                                                 ValueCallback callback) {
+    auto* resource = Resource(Model(), resourceName);
     if (!resource) return nullptr;
-    auto subscription = std::make_shared<ValueSubscription>(model, *resource, std::move(callback));
-    localSubscriptions.push_back(subscription);
-    return subscription;
+    return SubscribeValue(*resource, std::move(callback));
 }
 
-void UserController::UnSubscribeLocal(const Subscription& subscription) {
+void UserController::UnSubscribeLocal(const ValueSubscription& subscription) {
     if (!subscription) return;
     std::erase(localSubscriptions, subscription);
-    subscription->Dispose();
+    subscription->Unsubscribe();
 }
 
 void UserController::UnSubscribeLocalAll() {
-    for (const auto& subscription : localSubscriptions) subscription->Dispose();
+    for (const auto& subscription : localSubscriptions) subscription->Unsubscribe();
     localSubscriptions.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,9 +11,9 @@
 #include "data/account/SocialNetworkData.h"
 #include "data/account/UserModel.h"
 #include "data/account/UserView.h"
-#include "data/account/ValueSubscription.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::messaging {
 class IMessageBusGlobalSubscriber;
@@ -32,7 +33,9 @@ class IPremiumPriceSource;
 class UserController
     : public platform::Cloneable<UserController, core::mvc::ComponentController<UserModel, UserView>> {
   public:
-    using Subscription = std::shared_ptr<ValueSubscription>;
+    // Shared, so that the controller can end every subscription it handed out.
+    using ValueSubscription = std::shared_ptr<platform::Subscription>;
+    using ValueCallback = std::function<void(int)>;
 
     static constexpr const char* kMainPlayerPrefix = "MAIN_PLAYER-";
 
@@ -50,10 +53,10 @@ class UserController
     int SpendResource(const std::string& resourceName, int amount);
 
     // Both deliver the current value at once, then every change, and keep the subscription.
-    Subscription SubscribeElo(ValueSubscription::Callback callback);
+    ValueSubscription SubscribeElo(ValueCallback callback);
     // None for a resource the record does not hold.
-    Subscription SubscribeLocal(const std::string& resourceName, ValueSubscription::Callback callback);
-    void UnSubscribeLocal(const Subscription& subscription);
+    ValueSubscription SubscribeLocal(const std::string& resourceName, ValueCallback callback);
+    void UnSubscribeLocal(const ValueSubscription& subscription);
     void UnSubscribeLocalAll();
 
     // Buys `amount` of `resourceName` with `premiumResource` when the record holds more of it than the cost:
@@ -76,6 +79,7 @@ class UserController
     [[nodiscard]] std::string TypeName() const override { return "UserController"; }
 
   private:
+    ValueSubscription SubscribeValue(platform::IntReactiveProperty& property, ValueCallback callback);
     [[nodiscard]] std::shared_ptr<UserModel> Model() const;
     [[nodiscard]] platform::IntReactiveProperty* Resource(const std::shared_ptr<UserModel>& model,
                                                           const std::string& resourceName) const;
@@ -85,7 +89,7 @@ class UserController
     std::shared_ptr<const IPremiumPriceSource> _buildingSystem;
     std::shared_ptr<server::CallFactory> _callFactory;
     std::shared_ptr<const ICharacterLevelSource> _characterWarehouse;
-    std::vector<Subscription> localSubscriptions;
+    std::vector<ValueSubscription> localSubscriptions;
 };
 
 }  // namespace data::account

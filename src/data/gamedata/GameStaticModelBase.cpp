@@ -30,7 +30,6 @@ class JsonFailureReason {
               reason_ =
                   failed == std::string::npos ? message.substr(prefix.size()) : message.substr(failed + 9);
           })) {}
-    ~JsonFailureReason() { platform::Log::Unsubscribe(subscription_); }
     JsonFailureReason(const JsonFailureReason&) = delete;
     JsonFailureReason& operator=(const JsonFailureReason&) = delete;
 
@@ -38,7 +37,7 @@ class JsonFailureReason {
 
   private:
     std::optional<std::string> reason_;
-    int subscription_;
+    platform::Subscription subscription_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/save/ISaveRemoteService.h"
 #include "data/save/ISaveTimeReader.h"
 #include "data/save/LocalSaveFile.h"
+#include "platform/log/Guarded.h"
 #include "platform/prefs/IPreferences.h"
 
 namespace data::save {
@@ -22,14 +23,9 @@ constexpr const char* kNoRemote = "#Save# The save has no remote transport.";
 // Runs `body`; the message of whatever it throws, or none.
 template <class Body>
 std::optional<std::string> ErrorOf(Body&& body) {
-    try {
-        body();
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        return std::string(e.what());
-    } catch (...) {
-        return std::string("unknown error");
-    }
+    std::optional<std::string> error;
+    platform::GuardedOr(body, [&error](const std::string& message) { error = message; });
+    return error;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/save/SaveEncoderSettings.h"
 #include "data/save/SaveSettings.h"
 #include "platform/di/DiContainer.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace data::save {
@@ -32,13 +33,11 @@ template <class Call>
 void SaveServiceBase::Report(const char* what, Call&& call) {
     const auto listener = _listener.lock();
     if (!listener) return;
-    try {
-        call(*listener);
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("#Save# The save listener's ") + what + " failed: " + e.what());
-    } catch (...) {
-        Log::Exception(std::string("#Save# The save listener's ") + what + " failed");
-    }
+    platform::GuardedOr(
+        [&] { call(*listener); },
+        [what](const std::string& message) {
+            Log::Exception(std::string("#Save# The save listener's ") + what + " failed: " + message);
+        });
 }
 
 void SaveServiceBase::Initialize() {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/messaging/Subscription.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::analytics_events {
 class IAnalyticsProvider;
@@ -61,7 +61,7 @@ class WebCallJsonEngineEventsHandler : public platform::IInitializable, public p
     std::shared_ptr<const core::json::IJsonSystem> _json;
     std::shared_ptr<core::frameworks::IAssertionSystem> _assertionSystem;
     // Declared last: they end before the members their handlers use.
-    std::vector<core::messaging::Subscription> subscriptions_;
+    std::vector<platform::Subscription> subscriptions_;
 };
 
 }  // namespace data::server

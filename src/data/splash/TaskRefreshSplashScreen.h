@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/kernel/Task.h"
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 
 namespace core::kernel {
 struct GameSettings;
@@ -54,7 +54,7 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     std::shared_ptr<data::gamedata::IGameStaticModel> _gameData;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<core::kernel::GameSettings> _gameSettings;
-    core::messaging::SubscriptionSlot loginErrorSubscription_;
+    platform::SubscriptionSlot loginErrorSubscription_;
 };
 
 }  // namespace data::splash

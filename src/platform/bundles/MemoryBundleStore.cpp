@@ -8,7 +8,7 @@
 namespace platform::bundles {
 
 MemoryBundleStore::MemoryBundleStore(Engine& engine)
-    : hook_(engine, FramePhase::Input, [this] { Advance(); }) {}
+    : hook_(engine.AddFrameHook(FramePhase::Input, [this] { Advance(); })) {}
 
 void MemoryBundleStore::Add(std::string url, std::function<std::shared_ptr<AssetBundle>()> make, int frames,
                             std::uint32_t crc) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/bundles/IBundleStore.h"
-#include "platform/engine/FrameHook.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 class Engine;
@@ -58,7 +58,7 @@ class MemoryBundleStore : public IBundleStore {
     std::vector<Running> running_;
     std::vector<AssetBundleAddress> requests_;
     bool cacheReady_ = true;
-    FrameHook hook_;
+    Subscription hook_;
 };
 
 }  // namespace platform::bundles

@@ -10,6 +10,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/objects/World.h"
 #include "platform/routines/RoutineScheduler.h"
+#include "platform/subscription/Subscription.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -66,9 +67,8 @@ class Engine {
     // The audio clips and mixers, read from the assets' audio manifest at the first use.
     audio::AudioLibrary& audio();
 
-    // Hooks run at a fixed point of every frame, in the order added. Returns an id for RemoveFrameHook.
-    int AddFrameHook(FramePhase phase, std::function<void()> hook);
-    void RemoveFrameHook(int id);
+    // Hooks run at a fixed point of every frame, in the order added, until their subscription ends.
+    Subscription AddFrameHook(FramePhase phase, std::function<void()> hook);
 
     // Container tickables: ticked after the component updates, in registration order; expired ones drop out.
     void AddTickable(std::weak_ptr<ITickable> tickable) { tickables_.Add(std::move(tickable)); }
@@ -83,11 +83,7 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
 
   private:
-    struct Hook {
-        int id;
-        FramePhase phase;
-        std::function<void()> run;
-    };
+    class HookTable;
 
     void RunHooks(FramePhase phase);
 
@@ -102,8 +98,9 @@ class Engine {
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<audio::AudioLibrary> audio_;
     bool inFrame_ = false;
-    int nextHookId_ = 1;
-    std::vector<Hook> hooks_;
+    std::shared_ptr<HookTable> hooks_;
+    Subscription inputLatch_;
+    Subscription tweenUpdate_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/fsm/Action.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/ParamBinder.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 
@@ -290,16 +291,12 @@ void Machine::Halt() {
 
 void Machine::CallHook(Action& action, void (Action::*hook)(), const char* hookName) {
     ++hookDepth_;
-    try {
-        (action.*hook)();
-    } catch (const std::exception& error) {
-        Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " + hookName +
-                       ": " + error.what());
-        action.finished_ = true;
-    } catch (...) {
-        Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " + hookName);
-        action.finished_ = true;
-    }
+    GuardedOr([&] { (action.*hook)(); },
+              [&](const std::string& message) {
+                  Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " +
+                                 hookName + ": " + message);
+                  action.finished_ = true;
+              });
     --hookDepth_;
 }
 

@@ -20,6 +20,17 @@ std::string DescribeCurrentException() {
     }
 }
 
+std::string CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        return type ? TypeName(*type) : std::string("an unknown exception");
+    }
+}
+
 std::string DescribeException(const std::exception_ptr& error) {
     if (!error) return "no exception";
     try {

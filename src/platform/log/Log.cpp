@@ -1,6 +1,11 @@
 #include "platform/log/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -8,14 +13,27 @@ namespace platform {
 namespace {
 
 struct Subscriber {
-    int id;
+    std::uint64_t id;
     Log::Handler handler;
 };
 
-struct LogState {
-    bool enabled = true;
-    int nextId = 1;
+// One lock over the sinks and their delivery: a line reaches every sink before the next line starts, and
+// ending a subscription waits for a delivery under way on another thread. It is recursive because a sink
+// may log, subscribe or unsubscribe on the delivering thread.
+struct Sinks final : Subscription::Source {
+    std::recursive_mutex lock;
+    std::uint64_t lastId = 0;
     std::vector<Subscriber> subscribers;
+
+    void Cancel(std::uint64_t id) override {
+        const std::lock_guard guard(lock);
+        std::erase_if(subscribers, [id](const Subscriber& s) { return s.id == id; });
+    }
+};
+
+struct LogState {
+    std::atomic<bool> enabled = true;
+    std::shared_ptr<Sinks> sinks = std::make_shared<Sinks>();
 };
 
 LogState& State() {
@@ -34,24 +52,22 @@ void Log::Write(LogType type, std::string_view message) {
     auto& state = State();
     if (!state.enabled) return;
     const std::string text(message);
+    Sinks& sinks = *state.sinks;
+    const std::lock_guard guard(sinks.lock);
     // Snapshot: a handler may subscribe or unsubscribe while we deliver.
-    const auto subscribers = state.subscribers;
+    const auto subscribers = sinks.subscribers;
     for (const auto& s : subscribers) s.handler(type, text);
 }
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 
-int Log::Subscribe(Handler handler) {
-    auto& state = State();
-    const int id = state.nextId++;
-    state.subscribers.push_back({id, std::move(handler)});
-    return id;
-}
-
-void Log::Unsubscribe(int id) {
-    auto& subs = State().subscribers;
-    std::erase_if(subs, [id](const Subscriber& s) { return s.id == id; });
+Subscription Log::Subscribe(Handler handler) {
+    const auto& sinks = State().sinks;
+    const std::lock_guard guard(sinks->lock);
+    const std::uint64_t id = ++sinks->lastId;
+    sinks->subscribers.push_back({id, std::move(handler)});
+    return Subscription(sinks, id);
 }
 
 const char* ToString(LogType type) {
@@ -76,7 +92,5 @@ ConsoleLogSink::ConsoleLogSink()
               std::cerr << '[' << ToString(type) << "] " << message << '\n' << std::flush;
           }
       })) {}
-
-ConsoleLogSink::~ConsoleLogSink() { Log::Unsubscribe(subscription_); }
 
 }  // namespace platform

@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/subscription/Subscription.h"
+
 namespace platform {
 
 enum class LogType { Info, Warning, Error, Exception };
 
-// The engine log: every framework line goes here. Sinks subscribe to "message logged".
+// The engine log: every framework line goes here. Sinks subscribe to "message logged". Any thread may
+// write: lines reach the sinks one at a time, and a sink whose subscription has ended is not called again.
 class Log {
   public:
     using Handler = std::function<void(LogType, const std::string&)>;
@@ -23,9 +26,8 @@ class Log {
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
-    // Returns a subscription id for Unsubscribe. Handlers run in subscription order.
-    static int Subscribe(Handler handler);
-    static void Unsubscribe(int id);
+    // Handlers run in subscription order until the subscription ends.
+    static Subscription Subscribe(Handler handler);
 };
 
 const char* ToString(LogType type);
@@ -34,12 +36,9 @@ const char* ToString(LogType type);
 class ConsoleLogSink {
   public:
     ConsoleLogSink();
-    ~ConsoleLogSink();
-    ConsoleLogSink(const ConsoleLogSink&) = delete;
-    ConsoleLogSink& operator=(const ConsoleLogSink&) = delete;
 
   private:
-    int subscription_;
+    Subscription subscription_;
 };
 
 }  // namespace platform

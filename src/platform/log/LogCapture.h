@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace platform {
 
-// Records every log line while alive; tests read it.
+// Records every log line while alive; tests read it. Lines may arrive from any thread; every reading
+// works on a copy taken under the capture's lock.
 class LogCapture {
   public:
     struct Entry {
@@ -17,21 +19,21 @@ class LogCapture {
     };
 
     LogCapture();
-    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Entry>& Entries() const { return entries_; }
+    std::vector<Entry> Entries() const;
     std::vector<std::string> Messages() const;
     bool Contains(std::string_view message) const;            // exact line
     bool ContainsSubstring(std::string_view fragment) const;  // any line holding it
     int Count(std::string_view message) const;
     int Count(LogType type) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
   private:
+    mutable std::mutex lock_;
     std::vector<Entry> entries_;
-    int subscription_;
+    Subscription subscription_;  // last: ends before the entries go
 };
 
 }  // namespace platform

@@ -71,7 +71,7 @@ bool CanTouch(const Collider& a, const Collider& b) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), hook_(engine, FramePhase::Physics, [this] { OnPhysicsPhase(); }) {}
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Physics, [this] { OnPhysicsPhase(); })) {}
 
 void PhysicsWorld::OnPhysicsPhase() {
     if (fixedDeltaTime <= 0) return;

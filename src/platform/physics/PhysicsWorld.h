@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/camera/Ray.h"
-#include "platform/engine/FrameHook.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/Ref.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/LayerNames.h"
@@ -74,7 +74,7 @@ class PhysicsWorld {
     LayerNames layers_;
     double pending_ = 0;
     std::vector<Contact> contacts_;
-    FrameHook hook_;
+    Subscription hook_;
 };
 
 }  // namespace platform::physics

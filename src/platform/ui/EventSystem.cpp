@@ -68,16 +68,15 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::OnEnable() {
     Engine* engine = GetEngine();
-    if (!engine || hookId_ != 0) return;
+    if (!engine || frameHook_.IsActive()) return;
     const auto self = RefTo<EventSystem>(*this);
-    hookId_ = engine->AddFrameHook(FramePhase::UiEvents, [self] {
+    frameHook_ = engine->AddFrameHook(FramePhase::UiEvents, [self] {
         if (const auto system = self.Get()) system->Tick();
     });
 }
 
 void EventSystem::OnDisable() {
-    if (Engine* engine = GetEngine(); engine && hookId_ != 0) engine->RemoveFrameHook(hookId_);
-    hookId_ = 0;
+    frameHook_.Unsubscribe();
     if (const auto module = currentModule_.Get()) module->DeactivateModule();
     currentModule_.Reset();
 }

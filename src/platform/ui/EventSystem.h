@@ -6,6 +6,7 @@
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RaycastResult.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ class EventSystem : public Cloneable<EventSystem> {
     Ref<GameObject> selected_;
     Ref<BaseInputModule> currentModule_;
     bool selecting_ = false;
-    int hookId_ = 0;
+    SubscriptionSlot frameHook_;
     // During a Tick the raycasters are gathered once for every pointer of the frame.
     std::vector<Ref<GraphicRaycaster>> frameRaycasters_;
     bool inTick_ = false;

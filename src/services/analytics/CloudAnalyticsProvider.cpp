@@ -3,6 +3,7 @@
 #include "core/analytics_events/BusinessEvent.h"
 #include "core/analytics_events/TutorialCompletionEvent.h"
 #include "core/analytics_events/VideoAdEvent.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "services/analytics/AnalyticsTexts.h"
 #include "services/analytics/VideoAdEventNames.h"
@@ -51,15 +52,11 @@ bool CloudAnalyticsProvider::SendEvent(const ae::IEvent& event) {
 }
 
 bool CloudAnalyticsProvider::LogEvent(const std::string& name) {
-    try {
-        sdk_->LogEvent(name);
-        return true;
-    } catch (const std::exception& e) {
-        platform::Log::Error("#Analytics# Messaging analytics failed to log \"" + name + "\": " + e.what());
-    } catch (...) {
-        platform::Log::Error("#Analytics# Messaging analytics failed to log \"" + name + "\"");
-    }
-    return false;
+    return platform::GuardedOr([&] { sdk_->LogEvent(name); },
+                               [&name](const std::string& message) {
+                                   platform::Log::Error("#Analytics# Messaging analytics failed to log \"" +
+                                                        name + "\": " + message);
+                               });
 }
 
 }  // namespace services::analytics

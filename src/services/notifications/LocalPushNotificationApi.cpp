@@ -15,6 +15,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/outside/INotificationsPackage.h"
 #include "platform/outside/IPushMessagingSdk.h"
@@ -147,7 +148,7 @@ void LocalPushNotificationApi::OnDestroy() {
     if (_manager) _manager->Destroy();
     _manager.reset();
     _analytics.reset();
-    _pushHook.Unhook();
+    _pushHook.Unsubscribe();
     _pushInitialized = false;
     UnsubscribeFromBus();
 }
@@ -224,16 +225,12 @@ void LocalPushNotificationApi::CollectGenerated(std::vector<LocalNotification>& 
     for (const auto& entry : notificacionGenerators) {
         const auto generator = entry.Get();
         if (!generator) continue;
-        std::vector<PendingNotification> pending;
-        try {
-            pending = generator->GenerateNotifications();
-        } catch (const std::exception& error) {
-            // One faulty generator must not cost the player every other notification.
-            platform::Log::Exception(std::string(kLogTag) + "Generator " + generator->name() +
-                                     " failed: " + error.what());
-            continue;
-        }
-        for (const auto& item : pending) {
+        // One faulty generator must not cost the player every other notification.
+        const auto pending = platform::Guarded(
+            [&generator] { return std::string(kLogTag) + "Generator " + generator->name(); },
+            [&generator] { return generator->GenerateNotifications(); });
+        if (!pending) continue;
+        for (const auto& item : *pending) {
             LocalNotification notification;
             notification.title = item.title;
             notification.subtitle = item.subTitle;
@@ -278,10 +275,11 @@ void LocalPushNotificationApi::UnsubscribeFromBus() {
 
 void LocalPushNotificationApi::InitializePushManager(const core::messaging::IMessageBusEvent&) {
     if (_pushInitialized) return;
-    _pushInitialized = _pushHook.Hook(
+    _pushHook = HookPushHandlers(
         _pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging could not be hooked: ");
+    _pushInitialized = _pushHook.IsActive();
 }
 
 void LocalPushNotificationApi::OnTokenReceived(const std::string& token) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 #include "platform/outside/LocalNotification.h"
 #include "platform/outside/NotificationChannel.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "services/notifications/LocalPushNotificationAnalytics.h"
 #include "services/notifications/PlayNotification.h"
 #include "services/notifications/PushHandlerHook.h"
@@ -116,7 +116,7 @@ class LocalPushNotificationApi : public platform::Component, public platform::In
     std::unique_ptr<LocalPushNotificationAnalytics> _analytics;
     std::vector<platform::Ref<LocalPushNotificationGenerator>> notificacionGenerators;
     PushTokenUploader _tokenUploader;
-    PushHandlerHook _pushHook;
+    platform::Subscription _pushHook;
 
     std::shared_ptr<const data::account::UserModel> _userModel;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
@@ -126,8 +126,8 @@ class LocalPushNotificationApi : public platform::Component, public platform::In
     std::shared_ptr<const platform::Localization> _localization;
     std::shared_ptr<const platform::IDeviceClock> _deviceClock;
     bool _subscribed = false;
-    core::messaging::SubscriptionSlot _loginOkSubscription;
-    core::messaging::SubscriptionSlot _requestTokenSubscription;
+    platform::SubscriptionSlot _loginOkSubscription;
+    platform::SubscriptionSlot _requestTokenSubscription;
 };
 
 }  // namespace services::notifications

@@ -78,12 +78,13 @@ void PushMessagingController::OnDependenciesChecked(PushDependencyStatus status,
 }
 
 void PushMessagingController::InitializePushManager(const core::messaging::IMessageBusEvent&) {
-    if (_pushHook.IsHooked()) return;
-    const bool hooked = _pushHook.Hook(
+    if (_pushHook.IsActive()) return;
+    _pushHook = HookPushHandlers(
         _pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging initialization failed: ");
-    if (hooked) platform::Log::Info(std::string(kLogTag) + "Push messaging initialization complete.");
+    if (_pushHook.IsActive())
+        platform::Log::Info(std::string(kLogTag) + "Push messaging initialization complete.");
 }
 
 void PushMessagingController::OnTokenReceived(const std::string& token) {
@@ -95,7 +96,7 @@ void PushMessagingController::OnMessageReceived(const platform::outside::PushMes
 }
 
 void PushMessagingController::OnDestroy() {
-    _pushHook.Unhook();
+    _pushHook.Unsubscribe();
     // The bus holds this component by address; a clean-up task that never ran must not leave it there.
     Dispose();
 }

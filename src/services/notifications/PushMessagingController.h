@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Component.h"
 #include "platform/outside/IPushMessagingSdk.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "services/notifications/PushHandlerHook.h"
 #include "services/notifications/PushTokenUploader.h"
 
@@ -38,7 +38,7 @@ class PushMessagingController : public platform::Component {
     void Dispose();
 
     void InitializePushManager(const core::messaging::IMessageBusEvent& event);
-    [[nodiscard]] bool initialized() const { return _pushHook.IsHooked(); }
+    [[nodiscard]] bool initialized() const { return _pushHook.IsActive(); }
 
     [[nodiscard]] std::string TypeName() const override { return "PushMessagingController"; }
 
@@ -57,10 +57,10 @@ class PushMessagingController : public platform::Component {
     // Kept while the SDK is in use; nothing reads it.
     std::shared_ptr<const platform::outside::IPushMessagingSdk::App> _app;
     PushTokenUploader _tokenUploader;
-    PushHandlerHook _pushHook;
+    platform::Subscription _pushHook;
     bool _subscribed = false;
-    core::messaging::SubscriptionSlot _loginOkSubscription;
-    core::messaging::SubscriptionSlot _requestTokenSubscription;
+    platform::SubscriptionSlot _loginOkSubscription;
+    platform::SubscriptionSlot _requestTokenSubscription;
 };
 
 }  // namespace services::notifications

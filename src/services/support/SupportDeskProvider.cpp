@@ -31,7 +31,7 @@ SupportDeskProvider::SupportDeskProvider(std::shared_ptr<const data::account::Us
         });
     }
     ConfigureUser();
-    _pushHook.Hook(
+    _pushHook = notifications::HookPushHandlers(
         pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging could not be hooked: ");

@@ -58,7 +58,7 @@ class SupportDeskProvider : public IHelpProviderService {
     SupportDeskSettings _settings;
     std::optional<platform::outside::SupportDeskUser> _user;
     // Last member: its handlers point at this provider, so they go first.
-    notifications::PushHandlerHook _pushHook;
+    platform::Subscription _pushHook;
 };
 
 }  // namespace services::support

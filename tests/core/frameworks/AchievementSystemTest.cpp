@@ -35,11 +35,11 @@ struct AchievementSystemTest : ::testing::Test {
     std::shared_ptr<platform::outside::ScriptedAchievementsSdk> platform =
         std::make_shared<platform::outside::ScriptedAchievementsSdk>();
     std::vector<std::string> events;
-    messaging::Subscription unlocked = bus->Subscribe<AchievementUnlockedEvent>(
+    platform::Subscription unlocked = bus->Subscribe<AchievementUnlockedEvent>(
         messaging::MessageHandler<AchievementUnlockedEvent>([this](const AchievementUnlockedEvent& e) {
             events.push_back("unlocked " + e.Id + " " + e.NativeId);
         }));
-    messaging::Subscription progressed = bus->Subscribe<AchievementProgressUpdatedEvent>(
+    platform::Subscription progressed = bus->Subscribe<AchievementProgressUpdatedEvent>(
         messaging::MessageHandler<AchievementProgressUpdatedEvent>(
             [this](const AchievementProgressUpdatedEvent& e) {
                 events.push_back("progress " + e.Id + " " + e.NativeId + " " +

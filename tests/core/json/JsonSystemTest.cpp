@@ -244,8 +244,8 @@ TEST_F(JsonSystemTest, PopulatingSetsTheSameObservableAndNotifiesOnlyChanges) {
     p.resources["GOLD"] = 7;
     std::vector<int> heard;
     std::vector<int> gems;
-    const int eloSub = p.elo.Subscribe([&](const int& v) { heard.push_back(v); });
-    const int gemsSub = p.resources["GEMS"].Subscribe([&](const int& v) { gems.push_back(v); });
+    auto eloSub = p.elo.Subscribe([&](const int& v) { heard.push_back(v); });
+    auto gemsSub = p.resources["GEMS"].Subscribe([&](const int& v) { gems.push_back(v); });
 
     ASSERT_TRUE(json.PopulateObject(R"({"elo":5,"resources":{"GEMS":5}})", p));
     ASSERT_TRUE(json.PopulateObject(R"({"elo":5,"resources":{"GEMS":5}})", p));
@@ -254,8 +254,8 @@ TEST_F(JsonSystemTest, PopulatingSetsTheSameObservableAndNotifiesOnlyChanges) {
     EXPECT_EQ(gems, std::vector<int>{5});
     EXPECT_EQ(p.resources["GOLD"].Value(), 7);
     EXPECT_EQ(p.elo.SubscriberCount(), 1u);
-    p.elo.Unsubscribe(eloSub);
-    p.resources["GEMS"].Unsubscribe(gemsSub);
+    eloSub.Unsubscribe();
+    gemsSub.Unsubscribe();
 
     EXPECT_FALSE(json.PopulateObject(R"({"elo":null})", p));
     ASSERT_TRUE(json.PopulateObject(R"({"title":null})", p));

@@ -23,8 +23,8 @@ class TaskManagerTest : public ::testing::Test, protected TaskRig {
         [this](const LoadingStartEvent& e) { starts.push_back(e); }};
     messaging::MessageHandler<LoadingEndEvent> onEnd{[this](const LoadingEndEvent& e) { ends.push_back(e); }};
 
-    messaging::Subscription startSubscription;
-    messaging::Subscription endSubscription;
+    platform::Subscription startSubscription;
+    platform::Subscription endSubscription;
 
     void SetUp() override {
         startSubscription = bus->Subscribe<LoadingStartEvent>(onStart);

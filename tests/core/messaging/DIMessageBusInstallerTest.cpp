@@ -11,6 +11,8 @@
 namespace core::messaging {
 namespace {
 
+using platform::Subscription;
+
 TEST(DIMessageBusInstallerTest, SceneContainersReachTheApplicationBuses) {
     platform::DiContainer app;
     DIMessageBusInstaller installer;

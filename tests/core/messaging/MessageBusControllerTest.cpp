@@ -13,6 +13,8 @@
 namespace core::messaging {
 namespace {
 
+using platform::Subscription;
+
 class MessageBusControllerTest : public ::testing::Test {
   protected:
     std::shared_ptr<MessageBus> local = std::make_shared<MessageBus>();

@@ -9,9 +9,12 @@
 #include "core/messaging/IMessageBusEvent.h"
 #include "core/messaging/MessageBus.h"
 #include "core/messaging/MessageHandler.h"
+#include "platform/log/LogCapture.h"
 
 namespace core::messaging {
 namespace {
+
+using platform::Subscription;
 
 struct BaseEvent : IMessageBusEvent {
     int value = 0;
@@ -56,13 +59,17 @@ TEST_F(MessageBusTest, DeliversInSubscriptionOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:1"}));
 }
 
-TEST_F(MessageBusTest, ThrowingHandlerIsDroppedAndDeliveryGoesOn) {
+TEST_F(MessageBusTest, ThrowingHandlerIsLoggedAndDroppedAndDeliveryGoesOn) {
     a.fail = true;
     Keep(bus.Subscribe<BaseEvent>(&a, &Listener::OnBase));
     Keep(bus.Subscribe<BaseEvent>(&b, &Listener::OnBase));
+    platform::LogCapture log;
     Publish(1);
     Publish(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"A:1", "B:1", "B:2"}));
+    ASSERT_EQ(log.Count(platform::LogType::Exception), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Bus handler of "));
+    EXPECT_TRUE(log.ContainsSubstring("BaseEvent threw std::runtime_error: handler failure"));
 }
 
 TEST_F(MessageBusTest, HandlerSubscribedTwiceThatFailsTwiceIsRemovedTwice) {

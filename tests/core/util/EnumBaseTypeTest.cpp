@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/util/EnumBaseType.h"
@@ -94,7 +95,7 @@ TEST(EnumBaseTypeTest, UnknownNameLogsAndGivesTheDefaultMember) {
     EXPECT_EQ(EnumBaseType::Parse<StatType>(" mana "), &StatType::NONE());
     EXPECT_EQ(EnumBaseType::PeekNextId(), before + 1);  // the throw-away "new" member took a number
     ASSERT_EQ(log.Count(platform::LogType::Error), 1);
-    const auto& line = log.Entries().front().message;
+    const std::string line = log.Entries().front().message;
     EXPECT_EQ(line.rfind("mana is not defined for type core::util::", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with("StatType")) << line;
 }

@@ -31,9 +31,9 @@ class UserModelTest : public ::testing::Test {
 TEST_F(UserModelTest, ResourcesMergeInPlaceWithOneNotificationPerChangedId) {
     user.SetResources({{"GEMS", 2}, {"GOLD", 7}});
     std::vector<int> gems, gold;
-    const int gemsSubscription =
-        user.resources.at("GEMS").Subscribe([&](const int& v) { gems.push_back(v); });
-    (void)user.resources.at("GOLD").Subscribe([&](const int& v) { gold.push_back(v); });
+    auto gemsSubscription = user.resources.at("GEMS").Subscribe([&](const int& v) { gems.push_back(v); });
+    const auto goldSubscription =
+        user.resources.at("GOLD").Subscribe([&](const int& v) { gold.push_back(v); });
 
     ASSERT_TRUE(json.PopulateObject(R"({"player_ignored":1,"resources":{"GEMS":5,"WOOD":1}})", user));
     EXPECT_EQ(user.resources.at("GEMS").Value(), 5);
@@ -43,7 +43,7 @@ TEST_F(UserModelTest, ResourcesMergeInPlaceWithOneNotificationPerChangedId) {
     EXPECT_TRUE(gold.empty());
     // The observable is the same object, not a replacement.
     EXPECT_EQ(user.resources.at("GEMS").SubscriberCount(), 1u);
-    user.resources.at("GEMS").Unsubscribe(gemsSubscription);
+    gemsSubscription.Unsubscribe();
 
     // The setter follows the same rule.
     user.SetResources({{"GOLD", 7}, {"IRON", 3}});
@@ -55,9 +55,9 @@ TEST_F(UserModelTest, PopulateKeepsObservablesAndAbsentMembers) {
     user.funnel = 4;
     user.elo.SetValue(2);
     std::vector<int> elo;
-    (void)user.elo.Subscribe([&](const int& v) { elo.push_back(v); });
+    const auto eloSubscription = user.elo.Subscribe([&](const int& v) { elo.push_back(v); });
     std::vector<std::string> nicks;
-    (void)user.nick.Subscribe([&](const std::string& v) { nicks.push_back(v); });
+    const auto nickSubscription = user.nick.Subscribe([&](const std::string& v) { nicks.push_back(v); });
 
     ASSERT_TRUE(json.PopulateObject(
         R"({"id_user":"u-9","elo":5,"nick":"Ana","data_save_time":1700000000,"isTutorialRunning":true,)"

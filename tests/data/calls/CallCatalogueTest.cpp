@@ -429,7 +429,7 @@ TEST_F(CallReplies, ReplyFillsTheLiveModelsInPlace) {
     user->resources["GEMS"] = 2;
     user->resources["GOLD"] = 7;
     int gemChanges = 0;
-    (void)user->resources["GEMS"].Subscribe([&](const int&) { ++gemChanges; });
+    const auto gemsSubscription = user->resources["GEMS"].Subscribe([&](const int&) { ++gemChanges; });
     rig.StaticData()->spins.Set("s0", std::make_shared<records::templates::GachaSpinStaticModel>());
 
     const auto call = rig.Factory()->Create<CallSpinLaunch>();

@@ -57,9 +57,10 @@ TEST_F(GameDynamicModelTest, RepliesMergeMostTablesAndReplaceSalesInboxAndFriend
     const auto s1 = model->GetSale("s1");
     const auto inbox = model->GetInbox();
     std::vector<int> xp;
-    (void)mainCharacter->xp.Subscribe([&](const int& value) { xp.push_back(value); });
+    const auto xpSubscription = mainCharacter->xp.Subscribe([&](const int& value) { xp.push_back(value); });
     std::vector<bool> completed;
-    (void)q2->is_completed.Subscribe([&](const bool& value) { completed.push_back(value); });
+    const auto completedSubscription =
+        q2->is_completed.Subscribe([&](const bool& value) { completed.push_back(value); });
 
     ASSERT_TRUE(Receive(R"({
         "characters": {"MAIN_PLAYER": {"xp": 25}},

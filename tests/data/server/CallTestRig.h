@@ -96,7 +96,7 @@ struct Rig {
     std::shared_ptr<core::json::JsonSystem> json = std::make_shared<core::json::JsonSystem>(nullptr);
     platform::Ref<data::server::WebCallJsonEngine> callEngine;
     std::shared_ptr<data::server::CallFactory> factory;
-    std::vector<core::messaging::Subscription> subscriptions;
+    std::vector<platform::Subscription> subscriptions;
     std::vector<std::string>
         events;  // "Started", "Success", "ServerError:<code>", "ClientError", "Proxy:<code>"
 

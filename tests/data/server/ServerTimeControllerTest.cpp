@@ -61,7 +61,7 @@ class ServerTimeControllerTest : public ::testing::Test {
     int frame = 0;
     std::vector<Raised> events;
     ServerTimeController controller{bus, clock, [this] { return frameDelta; }};
-    core::messaging::Subscription subscription;
+    platform::Subscription subscription;
 };
 
 TEST_F(ServerTimeControllerTest, BeforeAnyReferenceTheDeviceTimeIsReported) {

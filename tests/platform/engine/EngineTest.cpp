@@ -71,8 +71,8 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
     auto b = AddRecorder(engine.world().CreateGameObject("B"), "b");
     auto tickable = std::make_shared<TraceTickable>(trace, "container");
     engine.AddTickable(tickable);
-    engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("input"); });
-    engine.AddFrameHook(FramePhase::Tweens, [&] { trace.push_back("tweens"); });
+    const auto inputHook = engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("input"); });
+    const auto tweensHook = engine.AddFrameHook(FramePhase::Tweens, [&] { trace.push_back("tweens"); });
     a->StartRoutine([&]() -> Routine {
         co_await NextFrame{};
         trace.push_back("routine");
@@ -234,7 +234,7 @@ TEST_F(EngineTest, WhateverGameCodeThrowsIsLoggedWithItsTypeAndTheFrameGoesOn) {
         auto thrower = local.world().CreateGameObject("Bad")->AddComponent<Thrower>(row.raise);
         local.AddTickable(thrower.weak());
         local.application().AddApplicationListener(thrower.weak());
-        local.AddFrameHook(FramePhase::Input, row.raise);
+        const auto throwingHook = local.AddFrameHook(FramePhase::Input, row.raise);
         local.world().CreateGameObject("Good")->AddComponent<Recorder>(seen, "good");
 
         local.Step(0.1f);
@@ -250,6 +250,32 @@ TEST_F(EngineTest, WhateverGameCodeThrowsIsLoggedWithItsTypeAndTheFrameGoesOn) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), "good.LateUpdate"), seen.end());
         EXPECT_NE(std::find(seen.begin(), seen.end(), "good.Pause"), seen.end());
     }
+}
+
+TEST_F(EngineTest, FrameHooksRunWhileTheirSubscriptionLasts) {
+    Trace trace;
+    Subscription second;
+    Subscription first = engine.AddFrameHook(FramePhase::Input, [&] {
+        trace.push_back("first");
+        second.Unsubscribe();  // ended in the same phase: its owner may be gone, so it must not run
+    });
+    second = engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("second"); });
+    {
+        const Subscription dropped =
+            engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("dropped"); });
+    }
+    engine.Step(0.1f);
+    first.Unsubscribe();
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"first"}));
+
+    Subscription outliving;
+    {
+        Engine scoped;
+        outliving = scoped.AddFrameHook(FramePhase::Tweens, [] {});
+    }
+    EXPECT_FALSE(outliving.IsActive());
+    outliving.Unsubscribe();
 }
 
 TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {

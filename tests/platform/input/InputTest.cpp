@@ -183,7 +183,8 @@ TEST(InputTest, TheEngineLatchesBeforeHooksAndUpdates) {
     Engine engine;
     const auto reader = engine.world().CreateGameObject("Reader")->AddComponent<InputReader>();
     std::vector<bool> hookSaw;
-    engine.AddFrameHook(FramePhase::Input, [&] { hookSaw.push_back(engine.input().GetMouseButtonDown(0)); });
+    const auto hook = engine.AddFrameHook(FramePhase::Input,
+                                          [&] { hookSaw.push_back(engine.input().GetMouseButtonDown(0)); });
 
     engine.input().PressMouseButton(0);
     engine.Step(0.1f);

@@ -254,6 +254,7 @@ TEST(LocalPushNotificationApi, GeneratorsAreAskedInRegistrationOrderSkippingDest
     });
     r.AddGenerator("Broken",
                    []() -> std::vector<PendingNotification> { throw std::runtime_error("no data yet"); });
+    r.AddGenerator("Odd", []() -> std::vector<PendingNotification> { throw 7; });
     r.AddGenerator("Last", [] {
         return std::vector<PendingNotification>{At(DateTime(2024, 3, 11, 9, 0), "last", "4")};
     });
@@ -266,7 +267,8 @@ TEST(LocalPushNotificationApi, GeneratorsAreAskedInRegistrationOrderSkippingDest
     std::vector<std::string> titles;
     for (const auto& n : r.manager().pending) titles.push_back(n.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"first", "last", "first"}));
-    EXPECT_TRUE(log.Contains("#LocalPush# Generator Broken failed: no data yet"));
+    EXPECT_TRUE(log.Contains("#LocalPush# Generator Broken threw std::runtime_error: no data yet"));
+    EXPECT_TRUE(log.Contains("#LocalPush# Generator Odd threw int"));
 
     // Unsubscribing removes the first registration only.
     r.api->UnsubscribeNotificationGenerator(first);

@@ -7,6 +7,7 @@
 #include "data/gamedata/IdTable.h"
 #include "data/records/inbox/Message.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/subscription/Subscription.h"
 
 namespace data::records::inbox {
 
@@ -20,11 +21,10 @@ class InBoxModel {
     gamedata::IdTable<std::shared_ptr<Message>> messages;  // by message id
     platform::IntReactiveProperty message_count{0};
 
-    // The callback hears the current count at once and then every change. Returns the observable's
-    // subscription id (see ReactiveProperty::Unsubscribe).
-    int SubscribeToClaimed(std::function<void(int)> onClaimed) {
-        if (!onClaimed) return 0;
-        const int subscription = message_count.Subscribe([onClaimed](const int& count) { onClaimed(count); });
+    // The callback hears the current count at once and then every change, while the subscription lasts.
+    platform::Subscription SubscribeToClaimed(std::function<void(int)> onClaimed) {
+        if (!onClaimed) return {};
+        auto subscription = message_count.Subscribe([onClaimed](const int& count) { onClaimed(count); });
         onClaimed(message_count.Value());
         return subscription;
     }

@@ -9,9 +9,10 @@ namespace data::records::quests {
 
 namespace {
 
-int SubscribeWithCurrent(platform::ReactiveProperty<bool>& observable, std::function<void(bool)> callback) {
-    if (!callback) return 0;
-    const int subscription = observable.Subscribe([callback](const bool& value) { callback(value); });
+platform::Subscription SubscribeWithCurrent(platform::ReactiveProperty<bool>& observable,
+                                            std::function<void(bool)> callback) {
+    if (!callback) return {};
+    auto subscription = observable.Subscribe([callback](const bool& value) { callback(value); });
     callback(observable.Value());
     return subscription;
 }
@@ -43,11 +44,11 @@ QuestDynamicModel& QuestDynamicModel::operator=(const QuestDynamicModel& other) 
     return *this;
 }
 
-int QuestDynamicModel::SubscribeToCompletion(std::function<void(bool)> onCompletion) {
+platform::Subscription QuestDynamicModel::SubscribeToCompletion(std::function<void(bool)> onCompletion) {
     return SubscribeWithCurrent(is_completed, std::move(onCompletion));
 }
 
-int QuestDynamicModel::SubscribeToClaimed(std::function<void(bool)> onClaimed) {
+platform::Subscription QuestDynamicModel::SubscribeToClaimed(std::function<void(bool)> onClaimed) {
     return SubscribeWithCurrent(is_claimed, std::move(onClaimed));
 }
 
@@ -55,8 +56,8 @@ void QuestDynamicModel::InitSubscriptions(const std::shared_ptr<core::messaging:
     if (subscriptionsMade) return;
     subscriptionsMade = true;
     std::weak_ptr<core::messaging::IMessageBus> bus = messageBus;
-    // The handler lives in this record's own observable, so it never outlives the record.
-    (void)SubscribeToCompletion([this, bus](bool completed) {
+    // Held by the record itself, so the handler never outlives it.
+    completionPublisher_ = SubscribeToCompletion([this, bus](bool completed) {
         if (!completed) return;
         if (const auto live = bus.lock()) live->Notify(core::messaging::EventQuestCompleted(id.value_or("")));
     });

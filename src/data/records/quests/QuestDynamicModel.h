@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::messaging {
 class IMessageBus;
@@ -35,10 +36,9 @@ class QuestDynamicModel {
     platform::ReactiveProperty<bool> is_completed{false};
     platform::ReactiveProperty<bool> is_claimed{false};
 
-    // The callback hears the current value at once and then every change. Returns the observable's
-    // subscription id (see ReactiveProperty::Unsubscribe).
-    int SubscribeToCompletion(std::function<void(bool)> onCompletion);
-    int SubscribeToClaimed(std::function<void(bool)> onClaimed);
+    // The callback hears the current value at once and then every change, while the subscription lasts.
+    platform::Subscription SubscribeToCompletion(std::function<void(bool)> onCompletion);
+    platform::Subscription SubscribeToClaimed(std::function<void(bool)> onClaimed);
 
     // Once per record: from now on, whenever the completion observable holds true, publishes
     // EventQuestCompleted with the record's id on `messageBus`, so a record already complete publishes at
@@ -60,6 +60,9 @@ class QuestDynamicModel {
 
   protected:
     bool subscriptionsMade = false;
+
+  private:
+    platform::Subscription completionPublisher_;
 };
 
 }  // namespace data::records::quests

@@ -13,16 +13,15 @@ StatValueStream StatValueStream::Where(Predicate predicate) const {
     return filtered;
 }
 
-StatSubscription StatValueStream::Subscribe(Handler handler) const {
+platform::Subscription StatValueStream::Subscribe(Handler handler) const {
     const auto source = source_.lock();
     if (!source || !handler) return {};
-    const int id = source->Subscribe([filters = filters_, handler = std::move(handler)](const float& value) {
+    return source->Subscribe([filters = filters_, handler = std::move(handler)](const float& value) {
         for (const auto& filter : filters) {
             if (!filter(value)) return;
         }
         handler(value);
     });
-    return StatSubscription(source, id);
 }
 
 }  // namespace data::records::stats

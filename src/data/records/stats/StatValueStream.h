@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/records/stats/StatSubscription.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/subscription/Subscription.h"
 
 namespace data::records::stats {
 
@@ -22,7 +22,7 @@ class StatValueStream {
 
     [[nodiscard]] StatValueStream Where(Predicate predicate) const;
     // Subscribing does not replay the current value; keep the subscription to keep hearing.
-    [[nodiscard]] StatSubscription Subscribe(Handler handler) const;
+    platform::Subscription Subscribe(Handler handler) const;
 
   private:
     std::weak_ptr<platform::ReactiveProperty<float>> source_;

@@ -12,7 +12,8 @@ TEST(FriendModel, ReadsMergeFriendsAndNotifyTheCountOnlyOnAChange) {
     const auto json = datatest::MakeJsonSystem();
     FriendModel model;
     std::vector<int> counts;
-    (void)model.friendsCount.Subscribe([&](const int& count) { counts.push_back(count); });
+    const auto countSubscription =
+        model.friendsCount.Subscribe([&](const int& count) { counts.push_back(count); });
     ASSERT_TRUE(
         json->PopulateObject(R"({"friends":{"ana":{"Nick":"ana","Level":3}},"friendsCount":4})", model));
     ASSERT_TRUE(json->PopulateObject(R"({"friends":{"bo":{"Nick":"bo"}},"friendsCount":4})", model));

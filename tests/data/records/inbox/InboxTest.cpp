@@ -64,7 +64,7 @@ TEST(InBoxModel, PopulatingTheCountNotifiesClaimSubscribers) {
     const auto json = datatest::MakeJsonSystem();
     InBoxModel inbox;
     std::vector<int> counts;
-    (void)inbox.SubscribeToClaimed([&](int count) { counts.push_back(count); });
+    const auto countSubscription = inbox.SubscribeToClaimed([&](int count) { counts.push_back(count); });
     ASSERT_TRUE(json->PopulateObject(R"({"message_count":3})", inbox));
     ASSERT_TRUE(json->PopulateObject(R"({"message_count":3})", inbox));
     EXPECT_EQ(counts, (std::vector<int>{0, 3}));

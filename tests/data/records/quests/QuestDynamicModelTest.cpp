@@ -15,8 +15,7 @@ namespace {
 // Keeps the ids of the quest-completed events published on it.
 class RecordingBus : public core::messaging::IMessageBus {
   public:
-    core::messaging::Subscription SubscribeHandler(std::type_index,
-                                                   const core::messaging::ErasedHandler&) override {
+    platform::Subscription SubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {
         return {};
     }
     void UnSubscribeHandler(std::type_index, const core::messaging::ErasedHandler&) override {}
@@ -61,7 +60,7 @@ TEST_F(QuestDynamicModelTest, PopulatingTheFlagsNotifiesAndTheyRoundTrip) {
     quest.id = "q2";
     quest.InitSubscriptions(bus);
     std::vector<bool> claimed;
-    (void)quest.SubscribeToClaimed([&](bool value) { claimed.push_back(value); });
+    const auto claimedSubscription = quest.SubscribeToClaimed([&](bool value) { claimed.push_back(value); });
     EXPECT_EQ(claimed, std::vector<bool>{false});  // hears the current value at once
 
     ASSERT_TRUE(json->PopulateObject(R"({"is_completed":true,"is_claimed":true})", quest));

@@ -198,7 +198,7 @@ TEST(Stat, SubscribersHearEachChangeOfTheModifiedValueOnce) {
     stat.SetModifiedValue(500);
     EXPECT_EQ(filtered, (std::vector<float>{500}));
 
-    subscription.Dispose();
+    subscription.Unsubscribe();
     stat.SetModifiedValue(1);
     EXPECT_EQ(heard.back(), 500);
 }
@@ -222,14 +222,14 @@ TEST(Stat, OnValueDecreasedSharesOneLastValueAcrossSubscribers) {
 }
 
 TEST(Stat, SubscriptionOutlivingItsStatEndsQuietly) {
-    StatSubscription subscription;
+    platform::Subscription subscription;
     {
         Stat stat(StatType::HP(), 1);
         subscription = stat.SubscribeOnValueChange().Subscribe([](float) {});
         EXPECT_TRUE(subscription.IsActive());
     }
     EXPECT_FALSE(subscription.IsActive());
-    subscription.Dispose();
+    subscription.Unsubscribe();
 }
 
 TEST(StatLinking, RatioLinkerFeedsTheTruncatedShareOfItsSource) {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/messaging/Subscription.h"
+#include "platform/subscription/Subscription.h"
 
-namespace core::messaging {
+namespace platform {
 
 // A subscription held by a copyable object (a scene component): a copy starts without one, since the
 // copy has not subscribed yet.
@@ -22,9 +22,10 @@ class SubscriptionSlot {
     }
 
     void Unsubscribe() { subscription_.Unsubscribe(); }
+    [[nodiscard]] bool IsActive() const { return subscription_.IsActive(); }
 
   private:
     Subscription subscription_;
 };
 
-}  // namespace core::messaging
+}  // namespace platform
