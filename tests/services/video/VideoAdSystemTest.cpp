@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/outside/ScriptedAdNetworkSdk.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/subscription/Subscription.h"
 #include "services/video/AdNetworkSettings.h"
 #include "services/video/AdNetworkVideoProvider.h"
 #include "services/video/VideoAdSystem.h"
@@ -201,7 +202,7 @@ TEST(VideoAdSystem, ProviderOrderSkipsUnknownNamesAndNoAdapterMeansNo) {
 TEST(AdNetworkVideoProvider, AWatchedVideoRaisesStartRewardEndAndCloseOnTheBus) {
     VideoRig rig;
     std::vector<std::string> heard;
-    std::vector<core::messaging::Subscription> subscriptions;
+    std::vector<platform::Subscription> subscriptions;
     subscriptions.push_back(rig.bus->Subscribe<StartedVideo>(core::messaging::MessageHandler<StartedVideo>(
         [&](const StartedVideo& e) { heard.push_back("Started " + e.type); })));
     subscriptions.push_back(rig.bus->Subscribe<RewardedVideo>(core::messaging::MessageHandler<RewardedVideo>(
