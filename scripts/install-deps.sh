@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; only what is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make pkg-config ccache libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build make pkg-config ccache mold libgtest-dev libgmock-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format)
 
 missing=()
