@@ -1,8 +1,8 @@
 #include "services/notifications/PushTokenUploader.h"
 
 #include "core/kernel/GameSettings.h"
+#include "data/calls/CallUserUpdateToken.h"
 #include "data/server/CallFactory.h"
-#include "data/server/CallUserUpdateToken.h"
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -32,11 +32,11 @@ void PushTokenUploader::OnTokenReceived(const std::string& token, platform::Comp
 }
 
 platform::Routine PushTokenUploader::Upload(std::string token) {
-    auto call = _callFactory ? _callFactory->Create<data::server::CallUserUpdateToken>() : nullptr;
+    auto call = _callFactory ? _callFactory->Create<data::calls::CallUserUpdateToken>() : nullptr;
     if (!call) co_return;
     const auto language = _localization ? _localization->DeviceLanguage() : platform::SystemLanguage::English;
-    call->set_language(platform::ToString(language));
-    call->set_token(token);
+    call->SetLanguage(platform::ToString(language));
+    call->SetToken(token);
     // The callbacks hold what they write to, not this uploader, which may be gone by the reply.
     call->Call(
         [preferences = _preferences, version = _gameSettings->APP_VERSION, token](data::server::CallBase&) {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "data/account/UserModel.h"
+#include "data/calls/CallUserUpdateToken.h"
 #include "data/server/CallTestRig.h"
-#include "data/server/CallUserUpdateToken.h"
 #include "platform/device/FixedDeviceIdentity.h"
 #include "platform/device/ManualDeviceClock.h"
 #include "platform/localization/Localization.h"
@@ -50,7 +50,7 @@ struct NotificationsRig {
         scene.Bind<platform::outside::INotificationsPackage>().FromInstance(package);
         scene.Bind<platform::outside::IPushMessagingSdk>().FromInstance(push);
         scene.Bind<platform::IDeviceIdentity>().FromInstance(device);
-        scene.Bind<data::server::CallUserUpdateToken::Factory>().AsSingle().NonLazy();
+        scene.Bind<data::calls::CallUserUpdateToken::Factory>().AsSingle().NonLazy();
         scene.Finalize();
     }
 
@@ -66,7 +66,7 @@ struct NotificationsRig {
     int TokenUploads() const {
         int count = 0;
         for (const auto& request : rig.http->Sent())
-            if (request.url.ends_with(data::server::CallUserUpdateToken::kCommand)) ++count;
+            if (request.url.ends_with("/User/UpdateToken")) ++count;
         return count;
     }
 };
