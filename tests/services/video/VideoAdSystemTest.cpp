@@ -221,6 +221,19 @@ TEST(AdNetworkVideoProvider, AWatchedVideoRaisesStartRewardEndAndCloseOnTheBus) 
                                                "Closed Rewarded Video"}));
 }
 
+TEST(AdNetworkVideoProvider, AFailedShowRaisesFailedVideoOnTheBus) {
+    VideoRig rig;
+    int failures = 0;
+    const auto subscription = rig.bus->Subscribe<FailedVideo>(
+        core::messaging::MessageHandler<FailedVideo>([&](const FailedVideo&) { ++failures; }));
+    rig.system->Initialize();
+    rig.sdk->RaiseAvailable();
+    rig.system->ShowVideo("Shop", [](bool) {});
+    EXPECT_EQ(failures, 0);
+    rig.sdk->RaiseShowFailed(509);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST(AdNetworkVideoProvider, NoVideoReportsAFailureAndADisposedAdapterStartsAgain) {
     VideoRig rig;
     rig.system->Initialize();
