@@ -1,10 +1,9 @@
 #include "core/assets/BlueprintCollectionLoader.h"
 
+#include "core/assets/BlueprintLookup.h"
 #include "core/fsm/SceneObjectUtils.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/routines/Routine.h"
 
 namespace core::assets {
@@ -43,8 +42,7 @@ std::string BlueprintCollectionLoader::GenerateBlueprintName(const std::string& 
 }
 
 std::string BlueprintCollectionLoader::GenerateFullBlueprintPath(const std::string& suffix) const {
-    const bool slash = !folderPath.empty() && folderPath.back() != '/';
-    return folderPath + (slash ? "/" : "") + GenerateBlueprintName(suffix);
+    return BlueprintLookup::PathIn(folderPath, GenerateBlueprintName(suffix));
 }
 
 bool BlueprintCollectionLoader::KeepsCurrent(const std::string& suffix) {
@@ -55,14 +53,8 @@ bool BlueprintCollectionLoader::KeepsCurrent(const std::string& suffix) {
 }
 
 platform::Ref<platform::GameObject> BlueprintCollectionLoader::Show(const std::string& suffix) {
-    const auto path = GenerateFullBlueprintPath(suffix);
-    const auto container = containerInScene.Get();
-    platform::Engine* engine = container ? container->GetEngine() : nullptr;
-    const auto blueprint = engine ? platform::AssetLoader::LoadTemplate(*engine, path) : nullptr;
-    if (!blueprint) {
-        platform::Log::Error("No blueprint found at path " + path);
-        return {};
-    }
+    const auto blueprint = BlueprintLookup::Load(containerInScene, GenerateFullBlueprintPath(suffix));
+    if (!blueprint) return {};
     InstanceInScene = Instantiate(*blueprint, containerInScene, injector);
     return InstanceInScene;
 }

@@ -1,11 +1,11 @@
 #include "core/fsm/SubFSMLoader.h"
 
+#include "core/assets/BlueprintLookup.h"
 #include "core/fsm/AsyncLoadedFsm.h"
 #include "core/fsm/SceneObjectUtils.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 #include "platform/routines/Routine.h"
 
 namespace core::fsm {
@@ -49,9 +49,7 @@ SubFSMLoader::SubFSMLoader(std::string folderPath_, std::string prefix_,
 }
 
 std::string SubFSMLoader::GenerateFullBlueprintPath(const std::string& name) const {
-    // An empty folder gives no leading slash: resource paths are relative to the assets root.
-    const bool slash = !folderPath.empty() && folderPath.back() != '/';
-    return folderPath + (slash ? "/" : "") + prefix + name;
+    return assets::BlueprintLookup::PathIn(folderPath, prefix + name);
 }
 
 platform::Ref<AsyncLoadedFsm> SubFSMLoader::Load(const std::string& name) {
@@ -60,13 +58,8 @@ platform::Ref<AsyncLoadedFsm> SubFSMLoader::Load(const std::string& name) {
         instancesInScene_.erase(it);  // destroyed since: load it again
     }
     const auto path = GenerateFullBlueprintPath(name);
-    const auto container = containerInScene.Get();
-    platform::Engine* engine = container ? container->GetEngine() : nullptr;
-    const auto blueprint = engine ? platform::AssetLoader::LoadTemplate(*engine, path) : nullptr;
-    if (!blueprint) {
-        platform::Log::Error("No blueprint found at path " + path);
-        return {};
-    }
+    const auto blueprint = assets::BlueprintLookup::Load(containerInScene, path);
+    if (!blueprint) return {};
     return Place(name, path, *blueprint);
 }
 
@@ -92,9 +85,7 @@ platform::Ref<AsyncLoadedFsm> SubFSMLoader::Place(const std::string& name, const
 }
 
 bool SubFSMLoader::Exists(const std::string& name) {
-    const auto container = containerInScene.Get();
-    platform::Engine* engine = container ? container->GetEngine() : nullptr;
-    return engine && platform::AssetLoader::LoadTemplate(*engine, GenerateFullBlueprintPath(name)) != nullptr;
+    return assets::BlueprintLookup::Find(containerInScene, GenerateFullBlueprintPath(name)) != nullptr;
 }
 
 std::shared_ptr<SubFSMLoader::LoadOperation> SubFSMLoader::LoadAsync(const std::string& name) {
@@ -123,11 +114,8 @@ std::shared_ptr<SubFSMLoader::LoadOperation> SubFSMLoader::LoadAsync(const std::
                     co_return;
                 }
                 const auto path = self->GenerateFullBlueprintPath(name);
-                const auto object = self->containerInScene.Get();
-                platform::Engine* engine = object ? object->GetEngine() : nullptr;
-                const auto blueprint = engine ? platform::AssetLoader::LoadTemplate(*engine, path) : nullptr;
+                const auto blueprint = assets::BlueprintLookup::Load(self->containerInScene, path);
                 if (!blueprint) {
-                    platform::Log::Error("No blueprint found at path " + path);
                     operation->Complete({});
                     co_return;
                 }
