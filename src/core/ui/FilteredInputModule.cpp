@@ -42,15 +42,7 @@ void FilteredInputModule::Report(const std::function<void()>& callback, const ch
 
 void FilteredInputModule::PressPointer(PointerEventData& data, const platform::Ref<GameObject>& currentOverGo,
                                        bool, bool released) {
-    data.eligibleForClick = true;
-    data.delta = {};
-    data.dragging = false;
-    data.useDragThreshold = true;
-    data.pressPosition = data.position;
-    data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(currentOverGo, data);
-    if (data.pointerEnter.Get() != currentOverGo.Get()) HandlePointerExitAndEnter(data, currentOverGo);
-
+    BeginPress(data, currentOverGo);
     bool mainObject = false;
     const auto clickHandler =
         ExecuteEvents::GetEventHandler<platform::ui::IPointerClickHandler>(currentOverGo);
@@ -95,15 +87,6 @@ void FilteredInputModule::ReleasePointer(PointerEventData& data,
     } else if (data.pointerDrag && data.dragging && clickable) {
         ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &platform::ui::IDropHandler::OnDrop);
     }
-
-    data.eligibleForClick = false;
-    data.SetPointerPress(nullptr);
-    data.rawPointerPress.Reset();
-    if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::Execute(data.pointerDrag, data, &platform::ui::IEndDragHandler::OnEndDrag);
-    }
-    data.dragging = false;
-    data.pointerDrag.Reset();
     FinishRelease(data, currentOverGo, isTouch);
 }
 

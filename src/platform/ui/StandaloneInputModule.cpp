@@ -250,15 +250,7 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& button) {
 
 void StandaloneInputModule::PressPointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool,
                                          bool) {
-    data.eligibleForClick = true;
-    data.delta = {};
-    data.dragging = false;
-    data.useDragThreshold = true;
-    data.pressPosition = data.position;
-    data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(currentOverGo, data);
-    if (data.pointerEnter.Get() != currentOverGo.Get()) HandlePointerExitAndEnter(data, currentOverGo);
-
+    BeginPress(data, currentOverGo);
     auto target = ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IPointerDownHandler::OnPointerDown);
     const auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
     if (!target) target = clickHandler;
@@ -267,6 +259,17 @@ void StandaloneInputModule::PressPointer(PointerEventData& data, const Ref<GameO
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
     ExecuteEvents::Execute(data.pointerDrag, data,
                            &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void StandaloneInputModule::BeginPress(PointerEventData& data, const Ref<GameObject>& currentOverGo) {
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    DeselectIfSelectionChanged(currentOverGo, data);
+    if (data.pointerEnter.Get() != currentOverGo.Get()) HandlePointerExitAndEnter(data, currentOverGo);
 }
 
 void StandaloneInputModule::RecordPress(PointerEventData& data, const Ref<GameObject>& target,
@@ -294,6 +297,11 @@ void StandaloneInputModule::ReleasePointer(PointerEventData& data, const Ref<Gam
     } else if (data.pointerDrag && data.dragging) {
         ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IDropHandler::OnDrop);
     }
+    FinishRelease(data, currentOverGo, isTouch);
+}
+
+void StandaloneInputModule::FinishRelease(PointerEventData& data, const Ref<GameObject>& currentOverGo,
+                                          bool isTouch) {
     data.eligibleForClick = false;
     data.SetPointerPress(nullptr);
     data.rawPointerPress.Reset();
@@ -302,11 +310,6 @@ void StandaloneInputModule::ReleasePointer(PointerEventData& data, const Ref<Gam
     }
     data.dragging = false;
     data.pointerDrag.Reset();
-    FinishRelease(data, currentOverGo, isTouch);
-}
-
-void StandaloneInputModule::FinishRelease(PointerEventData& data, const Ref<GameObject>& currentOverGo,
-                                          bool isTouch) {
     if (isTouch) {
         ExecuteEvents::ExecuteHierarchy(data.pointerEnter, data, &IPointerExitHandler::OnPointerExit);
         data.pointerEnter.Reset();

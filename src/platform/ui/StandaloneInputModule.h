@@ -52,10 +52,14 @@ class StandaloneInputModule : public PointerInputModule {
                               bool released);
     virtual void ReleasePointer(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool pressed,
                                 bool isTouch);
+    // The start of every press: fresh click and drag state, deselection when pressing elsewhere, and the
+    // enter of the touched object.
+    void BeginPress(PointerEventData& data, const Ref<GameObject>& currentOverGo);
     // Click counting of a press on `target`, then the press bookkeeping (press target, raw press, time).
     void RecordPress(PointerEventData& data, const Ref<GameObject>& target,
                      const Ref<GameObject>& currentOverGo, const Ref<GameObject>& clickHandler);
-    // The exit (finger) or hover refresh (mouse) that ends a release.
+    // The end of every release: the press cleared, end-drag to a dragging target, then the exit (finger)
+    // or hover refresh (mouse).
     void FinishRelease(PointerEventData& data, const Ref<GameObject>& currentOverGo, bool isTouch);
 
     bool ProcessTouchEvents();
