@@ -3,37 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "data/account/UserModel.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallSessionAtCreation.h"
-#include "data/server/CallWithReply.h"
-#include "data/server/LiveModel.h"
+#include "data/calls/CallPlayerProfile.h"
 
 namespace data::calls {
 
-// "User/ChangeAvatar": changes the player's avatar.
-class CallChangeAvatar : public server::CallWithReply<CallChangeAvatar, server::CallSessionAtCreation> {
+// Changes the player's avatar.
+class CallChangeAvatar : public CallPlayerProfile<CallChangeAvatar, "User/ChangeAvatar"> {
   public:
-    server::LiveModel<account::UserModel> player;
-
-    void Inject(platform::DiContainer& container) {
-        server::CallSessionAtCreation::Inject(container);
-        player.Resolve(container);
-    }
-    void OnInjected() {
-        set_command("User/ChangeAvatar");
-        AddCurrentSession();
-    }
-
     void SetAvatar(std::string value) { InsertParameter("avatar", std::move(value)); }
-
-    template <class V>
-    void Describe(V& v) {
-        CallBase::Describe(v);
-        v("player", player);
-    }
-
-    class Factory : public server::CallCreator<CallChangeAvatar> {};
 };
 
 }  // namespace data::calls

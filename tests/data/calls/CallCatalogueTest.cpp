@@ -31,16 +31,13 @@
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
 #include "data/calls/CallUserUpdateToken.h"
-#include "data/calls/friends/CallAccept.h"
-#include "data/calls/friends/CallCancel.h"
+#include "data/calls/friends/CallFriends.h"
 #include "data/calls/friends/CallInvite.h"
-#include "data/calls/friends/CallRefresh.h"
-#include "data/calls/friends/CallRemove.h"
-#include "data/calls/friends/CallSendGift.h"
 #include "data/calls/templates/CallAddMessage.h"
 #include "data/calls/templates/CallBoost.h"
 #include "data/calls/templates/CallCancelLevelUp.h"
 #include "data/calls/templates/CallCharacterEvolve.h"
+#include "data/calls/templates/CallChestPrizes.h"
 #include "data/calls/templates/CallCollect.h"
 #include "data/calls/templates/CallCraftItem.h"
 #include "data/calls/templates/CallCreate.h"
@@ -48,9 +45,6 @@
 #include "data/calls/templates/CallCreateMainBuilding.h"
 #include "data/calls/templates/CallFinishLevelUp.h"
 #include "data/calls/templates/CallFinishLevelUpInstantly.h"
-#include "data/calls/templates/CallFinishOpen.h"
-#include "data/calls/templates/CallFinishOpenFree.h"
-#include "data/calls/templates/CallFinishOpenInstantly.h"
 #include "data/calls/templates/CallGetHistory.h"
 #include "data/calls/templates/CallImproveItem.h"
 #include "data/calls/templates/CallInBoxClaim.h"
@@ -59,7 +53,6 @@
 #include "data/calls/templates/CallLevelUp.h"
 #include "data/calls/templates/CallLevelUpInstantly.h"
 #include "data/calls/templates/CallMove.h"
-#include "data/calls/templates/CallOpenInstantly.h"
 #include "data/calls/templates/CallProduce.h"
 #include "data/calls/templates/CallQuestsRefresh.h"
 #include "data/calls/templates/CallRefreshRanking.h"
@@ -283,6 +276,16 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
          R"({"session":"early"})"},
         {"CallFinishOpenInstantly", Made<t::CallFinishOpenInstantly>(), "/ChestsService/FinishOpenInstantly",
          R"({"session":"early"})"},
+        {"CallFinishOpen with its chest", Made<t::CallFinishOpen>([](auto& c) {
+             c.SetTime(4);
+             c.SetId("c2");
+         }),
+         "/ChestsService/FinishOpen", R"({"session":"early","time":"4","id":"c2"})"},
+        {"CallFinishOpenFree with its chest", Made<t::CallFinishOpenFree>([](auto& c) {
+             c.SetId("c3");
+             c.SetTime(5);
+         }),
+         "/FreeChestsService/FinishOpen", R"({"session":"early","id":"c3","time":"5"})"},
         {"CallMove", Injected<t::CallMove>([](auto& c) {
              c.SetSourceInventoryId("inv1");
              c.SetTime(2);
@@ -378,19 +381,43 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
 }
 
 TEST(CallCatalogue, InsertedParametersRefuseASecondValue) {
-    ServerLayerRig rig;
+    ServerLayerRig rig(WithFeatureFactories());
     const auto call = rig.Factory()->Create<CallUserUpdateToken>();
     call->SetToken("first");
     EXPECT_THROW(call->SetToken("second"), std::logic_error);
     const auto nick = rig.Factory()->Create<CallUpdateNick>();
     nick->SetNick("a");
     EXPECT_THROW(nick->SetNick("b"), std::logic_error);
+    const auto gift = rig.Factory()->Create<f::CallSendGift>();
+    gift->SetFullNick("a");
+    EXPECT_THROW(gift->SetFullNick("b"), std::logic_error);
     // Ordinary setters replace in place.
     const auto link = rig.Factory()->Create<CallCheckLink>();
     link->SetId("a");
     link->SetId("b");
     EXPECT_EQ(link->callParameters.size(), 2u);
 }
+
+// The friends calls share their setters; each route offers only the parameters its request names.
+template <class T>
+constexpr bool kTakesNick = requires(T& c) {
+    c.SetFullNick("");
+};
+template <class T>
+constexpr bool kTakesMessageId = requires(T& c) {
+    c.SetMessageId("");
+};
+template <class T>
+constexpr bool kTakesNicks = requires(T& c) {
+    c.SetFriendsNicks({});
+};
+static_assert(kTakesNick<f::CallAccept> && kTakesMessageId<f::CallAccept> && !kTakesNicks<f::CallAccept>);
+static_assert(kTakesNick<f::CallCancel> && kTakesMessageId<f::CallCancel> && !kTakesNicks<f::CallCancel>);
+static_assert(!kTakesNick<f::CallRefresh> && !kTakesMessageId<f::CallRefresh> &&
+              !kTakesNicks<f::CallRefresh>);
+static_assert(!kTakesNick<f::CallRemove> && !kTakesMessageId<f::CallRemove> && kTakesNicks<f::CallRemove>);
+static_assert(kTakesNick<f::CallSendGift> && !kTakesMessageId<f::CallSendGift> &&
+              !kTakesNicks<f::CallSendGift>);
 
 TEST(CallCatalogue, ClassesWithoutAnInstallerBindingCannotBeCreated) {
     ServerLayerRig rig;
@@ -459,6 +486,9 @@ TEST_F(CallReplies, GachaSuccessPublishesThePrizesBeforeTheCallerHears) {
     const std::vector<std::pair<std::shared_ptr<server::CallBase>, std::string>> calls = {
         {rig.Factory()->Create<CallSpinLaunch>(), "/Spin/Launch"},
         {rig.Factory()->Create<t::CallFinishOpen>(), "/ChestsService/FinishOpen"},
+        {rig.Factory()->Create<t::CallOpenInstantly>(), "/ChestsService/OpenInstantly"},
+        {rig.Factory()->Create<t::CallFinishOpenFree>(), "/FreeChestsService/FinishOpen"},
+        {rig.Factory()->Create<t::CallFinishOpenInstantly>(), "/ChestsService/FinishOpenInstantly"},
     };
     for (const auto& [call, route] : calls) {
         order.clear();
@@ -539,12 +569,18 @@ TEST(CallCatalogue, EachClassFillsItsOwnLiveModels) {
         {"CallCharacterEvolve", Made<t::CallCharacterEvolve>(), false, true, false},
         {"CallStartOpen", Made<t::CallStartOpen>(), true, true, true},
         {"CallFinishOpen", Made<t::CallFinishOpen>(), true, true, true},
+        {"CallOpenInstantly", Made<t::CallOpenInstantly>(), true, true, true},
+        {"CallFinishOpenFree", Made<t::CallFinishOpenFree>(), true, true, true},
+        {"CallFinishOpenInstantly", Made<t::CallFinishOpenInstantly>(), true, true, true},
         {"CallMove", Injected<t::CallMove>([](auto&) {}), false, true, false},
         {"CallCraftItem", Made<t::CallCraftItem>(), true, true, false},
         {"CallImproveItem", Made<t::CallImproveItem>(), true, true, false},
         {"CallInvite", Made<f::CallInvite>(), false, false, false},
         {"CallAccept", Made<f::CallAccept>(), true, true, false},
+        {"CallCancel", Made<f::CallCancel>(), true, true, false},
+        {"Friends.CallRefresh", Made<f::CallRefresh>(), true, true, false},
         {"Friends.CallRemove", Made<f::CallRemove>(), true, true, false},
+        {"Friends.CallSendGift", Made<f::CallSendGift>(), true, true, false},
         {"CallAddMessage", Made<t::CallAddMessage>(), false, false, false},
         {"CallInBoxClaim", Made<t::CallInBoxClaim>(), true, true, false},
         {"CallQuestsRefresh", Made<t::CallQuestsRefresh>(), true, true, false},

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+namespace data::server {
+
+// A route's text as a template argument, so call classes that differ only in route share one template:
+//
+//   class CallFinishOpen : public CallChestPrizes<CallFinishOpen, "/ChestsService/FinishOpen"> {};
+template <std::size_t N>
+struct CallRoute {
+    // Implicit, so a string literal stands for the argument.
+    constexpr CallRoute(const char (&text)[N]) { std::copy_n(text, N, value); }  // NOLINT
+
+    [[nodiscard]] constexpr const char* c_str() const { return value; }
+
+    char value[N];
+};
+
+}  // namespace data::server
