@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -20,7 +21,12 @@ class PlayMusic : public platform::Cloneable<PlayMusic> {
     std::shared_ptr<IMusicService> musicService;
 
     void Inject(platform::DiContainer& container) override;
-    std::string TypeName() const override { return "PlayMusic"; }
+    static constexpr std::string_view kTypeName = "PlayMusic";
+    template <class V>
+    void Describe(V& v) {
+        v("useCustomSong", useCustomSong);
+        v("song", songName);
+    }
 
   protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,13 @@ class AsyncLoadedFsm : public platform::Cloneable<AsyncLoadedFsm, FsmNode> {
     [[nodiscard]] const std::string& BlueprintPath() const { return blueprintPath_; }
     void SetBlueprintPath(std::string path) { blueprintPath_ = std::move(path); }
 
-    [[nodiscard]] std::string TypeName() const override { return "AsyncLoadedFsm"; }
+    static constexpr std::string_view kTypeName = "AsyncLoadedFsm";
+    template <class V>
+    void Describe(V& v) {
+        FsmNode::Describe(v);
+        v("folderPath", folderPath);
+        v("prefix", prefix);
+    }
 
   protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/di/ContainerHandle.h"
@@ -18,7 +19,7 @@ class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextIns
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DIProjectContextInstaller"; }
+    static constexpr std::string_view kTypeName = "DIProjectContextInstaller";
 };
 
 }  // namespace core::kernel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/di/Installer.h"
@@ -18,7 +19,11 @@ class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DITaskManagerInstaller"; }
+    static constexpr std::string_view kTypeName = "DITaskManagerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+    }
 };
 
 }  // namespace core::kernel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,12 @@ class TaskManager : public platform::Cloneable<TaskManager>, public ITaskManager
     // Called once per run when boot completes.
     virtual void OnBootTasksCompleted();
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskManager"; }
-    void RemapReferences(const platform::ObjectRemap& remap) override;
+    static constexpr std::string_view kTypeName = "TaskManager";
+    template <class V>
+    void Describe(V& v) {
+        v("taskContainer", taskContainer);
+        v("tasks", tasks);
+    }
 
   private:
     platform::Routine CheckBootCompleted();

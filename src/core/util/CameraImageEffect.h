@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/objects/Cloneable.h"
@@ -17,7 +18,7 @@ class CameraImageEffect : public platform::Cloneable<CameraImageEffect>,
 
     void OnRenderImage(const platform::rendering::RenderTexture& source,
                        platform::rendering::RenderTexture& destination) override;
-    [[nodiscard]] std::string TypeName() const override { return "CameraImageEffect"; }
+    static constexpr std::string_view kTypeName = "CameraImageEffect";
 };
 
 }  // namespace core::util

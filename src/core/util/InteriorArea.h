@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -17,7 +18,7 @@ class InteriorArea : public platform::Cloneable<InteriorArea> {
     void OnColliderChange(platform::physics::BoxCollider& boxCollider) { boxCollider.SetTrigger(true); }
 
     void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(areaCollider); }
-    [[nodiscard]] std::string TypeName() const override { return "InteriorArea"; }
+    static constexpr std::string_view kTypeName = "InteriorArea";
 };
 
 }  // namespace core::util

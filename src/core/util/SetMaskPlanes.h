@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/objects/Cloneable.h"
@@ -26,7 +27,7 @@ class SetMaskPlanes : public platform::Cloneable<SetMaskPlanes> {
     [[nodiscard]] static platform::Vector3 CalculatePlaneNormal(platform::Vector3 planeRotation);
 
     void Inject(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "SetMaskPlanes"; }
+    static constexpr std::string_view kTypeName = "SetMaskPlanes";
 
   protected:
     void Start() override { RefreshMaterialData(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "core/kernel/Task.h"
@@ -38,7 +39,7 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskAuthenticate"; }
+    static constexpr std::string_view kTypeName = "TaskAuthenticate";
 
   private:
     void SignIn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -58,7 +59,7 @@ class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, publ
         container.Bind<CallLoadData::Factory>().AsSingle().NonLazy();
     }
 
-    [[nodiscard]] std::string TypeName() const override { return "SaveCoreInstaller"; }
+    static constexpr std::string_view kTypeName = "SaveCoreInstaller";
 };
 
 }  // namespace data::save

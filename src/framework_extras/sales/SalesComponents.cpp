@@ -6,7 +6,7 @@
 namespace framework_extras::sales {
 
 void RegisterSalesComponents(platform::ComponentRegistry& registry) {
-    registry.Register<DISalesInstaller>("DISalesInstaller");
+    registry.Register<DISalesInstaller>();
 }
 
 }  // namespace framework_extras::sales

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/objects/Cloneable.h"
@@ -25,7 +26,7 @@ class Rigidbody : public Cloneable<Rigidbody> {
     // Physics world side: puts the pending moves on the transform.
     void ApplyMoves();
 
-    [[nodiscard]] std::string TypeName() const override { return "Rigidbody"; }
+    static constexpr std::string_view kTypeName = "Rigidbody";
 
   private:
     std::optional<Vector3> pendingPosition_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/di/Installer.h"
@@ -20,7 +21,11 @@ class GameSaveInstaller : public platform::Cloneable<GameSaveInstaller>, public 
     std::shared_ptr<data::save::SaveSettings> settings;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "GameSaveInstaller"; }
+    static constexpr std::string_view kTypeName = "GameSaveInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+    }
 };
 
 }  // namespace salon::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -42,7 +43,7 @@ class AttributionResolveSystem : public platform::Cloneable<AttributionResolveSy
     void EndRoutine();
     void Dispose() { EndRoutine(); }
     [[nodiscard]] bool IsRunning() const { return _routine.IsRunning(); }
-    [[nodiscard]] std::string TypeName() const override { return "AttributionResolveSystem"; }
+    static constexpr std::string_view kTypeName = "AttributionResolveSystem";
 
   private:
     platform::Routine Attribute();

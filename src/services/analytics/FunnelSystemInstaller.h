@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "platform/di/Installer.h"
@@ -15,7 +16,11 @@ class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>,
     std::shared_ptr<FunnelSettings> _settings;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "FunnelSystemInstaller"; }
+    static constexpr std::string_view kTypeName = "FunnelSystemInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("_settings", _settings);
+    }
 };
 
 }  // namespace services::analytics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "core/analytics_events/AnalyticsSettings.h"
@@ -14,7 +15,11 @@ class SettingsHack : public platform::Cloneable<SettingsHack> {
   public:
     std::shared_ptr<core::analytics_events::AnalyticsSettings> analyticsSettings;
 
-    [[nodiscard]] std::string TypeName() const override { return "SettingsHack"; }
+    static constexpr std::string_view kTypeName = "SettingsHack";
+    template <class V>
+    void Describe(V& v) {
+        v("analyticsSettings", analyticsSettings);
+    }
 };
 
 }  // namespace services::analytics

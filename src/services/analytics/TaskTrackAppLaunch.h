@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "core/analytics_events/DesignEvent.h"
@@ -34,7 +35,7 @@ class TaskTrackAppLaunch : public platform::Cloneable<TaskTrackAppLaunch, core::
     // account holds none), value 0, no categories.
     [[nodiscard]] core::analytics_events::DesignEvent BuildSessionEvent() const;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskTrackAppLaunch"; }
+    static constexpr std::string_view kTypeName = "TaskTrackAppLaunch";
 
   private:
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;

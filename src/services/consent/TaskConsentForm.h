@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,7 @@ class TaskConsentForm : public platform::Cloneable<TaskConsentForm, core::kernel
     void DoStart() override;
     void DoStop() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskConsentForm"; }
+    static constexpr std::string_view kTypeName = "TaskConsentForm";
 
   private:
     platform::Routine RequestAtNextFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -19,7 +20,7 @@ class PushMessagingInstaller : public platform::Cloneable<PushMessagingInstaller
     void InstallBindings(platform::DiContainer& container) override;
     void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(controller); }
 
-    [[nodiscard]] std::string TypeName() const override { return "PushMessagingInstaller"; }
+    static constexpr std::string_view kTypeName = "PushMessagingInstaller";
 };
 
 }  // namespace services::notifications

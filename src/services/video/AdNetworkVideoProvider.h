@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,7 @@ class AdNetworkVideoProvider : public platform::Cloneable<AdNetworkVideoProvider
     [[nodiscard]] bool IsOfferwallAvailable() const override { return false; }
 
     [[nodiscard]] bool wasInitialized() const { return wasInitialized_; }
-    [[nodiscard]] std::string TypeName() const override { return "AdNetworkVideoProvider"; }
+    static constexpr std::string_view kTypeName = "AdNetworkVideoProvider";
 
   protected:
     void OnApplicationPause(bool paused) override;

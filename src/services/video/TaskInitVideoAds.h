@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "core/kernel/Task.h"
@@ -15,7 +16,7 @@ class TaskInitVideoAds : public platform::Cloneable<TaskInitVideoAds, core::kern
   public:
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitVideoAds"; }
+    static constexpr std::string_view kTypeName = "TaskInitVideoAds";
 
     std::shared_ptr<VideoAdSystem> videoAdSystem;
 };
