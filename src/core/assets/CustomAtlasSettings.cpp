@@ -20,9 +20,11 @@ void CustomAtlasSettings::ReadBuildAtlases(const nlohmann::ordered_json& paths) 
         return;
     }
     for (const auto& path : paths) {
-        auto atlas = path.is_string() ? platform::AssetLoader::LoadSpriteAtlas(path.get<std::string>()) : nullptr;
+        auto atlas =
+            path.is_string() ? platform::AssetLoader::LoadSpriteAtlas(path.get<std::string>()) : nullptr;
         if (!atlas) {
-            platform::Log::Error("#Scene# CustomAtlasSettings: no sprite atlas at " + path.dump() + "; skipped");
+            platform::Log::Error("#Scene# CustomAtlasSettings: no sprite atlas at " + path.dump() +
+                                 "; skipped");
             continue;
         }
         Atlases.BuildAtlases.push_back(std::move(atlas));

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
+#include "core/kernel/Kernel.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
-#include "core/kernel/Kernel.h"
-#include "core/kernel/RestartManager.h"
 
 namespace core::kernel {
 

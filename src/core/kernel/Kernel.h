@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
-#include "platform/di/Lifecycle.h"
 #include "core/kernel/TaskManager.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 

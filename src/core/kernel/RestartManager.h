@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/TaskManager.h"
+#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/TaskManager.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 
 namespace core::kernel {
-
 
 // Each scene's own task sets: what runs when the scene is entered and when it is left.
 class SceneController : public platform::Cloneable<SceneController> {

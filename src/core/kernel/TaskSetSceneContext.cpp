@@ -2,9 +2,9 @@
 
 #include "core/kernel/InjectionSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {
 

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/UiEvent.h"
-#include "platform/values/Color.h"
-#include "platform/values/Vector.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventHandlers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiEvent.h"
+#include "platform/values/Color.h"
+#include "platform/values/Vector.h"
 
 namespace core::audio {
 class ISoundService;

@@ -7,14 +7,14 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/UiEvent.h"
-#include "platform/values/Color.h"
-#include "platform/values/Vector.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiEvent.h"
+#include "platform/values/Color.h"
+#include "platform/values/Vector.h"
 
 namespace core::ui {
 

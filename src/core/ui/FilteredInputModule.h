@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"

@@ -27,10 +27,10 @@ class UISystem;
 // (Hide) transitioning -> hidden. The instant operations jump between hidden and visible.
 class Menu : public platform::Component, public platform::IDisposable {
   public:
-      template <class V>
-      void Describe(V& v) {
-          v.Internal(closeButton);
-      }
+    template <class V>
+    void Describe(V& v) {
+        v.Internal(closeButton);
+    }
     MenuEvent onShow;
     MenuEvent onHide;
     MenuEvent onCloseButtonClicked;
@@ -71,7 +71,6 @@ class Menu : public platform::Component, public platform::IDisposable {
 
     // Name and type, for log lines.
     std::string TextForm() const;
-
 
   protected:
     Menu() = default;

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <map>
-#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mvc/ComponentController.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/gamedata/GameVariableModel.h"
 #include "platform/objects/Described.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/frameworks/AssertionSystemSettings.h"
 #include "data/server/WebCallJsonEngineSettings.h"

@@ -17,9 +17,10 @@
 namespace data::server {
 
 void RegisterServerComponents(platform::ComponentRegistry& registry) {
-    registry.Register<DICoreServerInstaller>([](DICoreServerInstaller& installer, platform::SceneFieldReader&) {
-        installer.settings = CoreServerSettingsLoader::Load();
-    });
+    registry.Register<DICoreServerInstaller>(
+        [](DICoreServerInstaller& installer, platform::SceneFieldReader&) {
+            installer.settings = CoreServerSettingsLoader::Load();
+        });
     registry.Register<WebCallJsonEngine>();
     registry.Register<GenericDownloader>();
     registry.Register<CallGeoIp>();
@@ -32,14 +33,16 @@ void RegisterServerComponents(platform::ComponentRegistry& registry) {
 }
 
 void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddresses& addresses) {
-    registry.AfterConfigure<DICoreServerInstaller>("DICoreServerInstaller", [addresses](DICoreServerInstaller& installer) {
-        if (!installer.settings) installer.settings = std::make_shared<CoreServerSettings>();
-        auto& settings = *installer.settings;
-        settings.serverList[settings._selectedServer] = addresses.server;
-        settings.serverList[settings._productionServer] = addresses.server;
-        settings._S3BucketURL = addresses.bucket;
-    });
-    registry.AfterConfigure<CallGeoIp>("CallGeoIp", [addresses](CallGeoIp& geoIp) { geoIp.serviceHost = addresses.geoIp; });
+    registry.AfterConfigure<DICoreServerInstaller>(
+        "DICoreServerInstaller", [addresses](DICoreServerInstaller& installer) {
+            if (!installer.settings) installer.settings = std::make_shared<CoreServerSettings>();
+            auto& settings = *installer.settings;
+            settings.serverList[settings._selectedServer] = addresses.server;
+            settings.serverList[settings._productionServer] = addresses.server;
+            settings._S3BucketURL = addresses.bucket;
+        });
+    registry.AfterConfigure<CallGeoIp>(
+        "CallGeoIp", [addresses](CallGeoIp& geoIp) { geoIp.serviceHost = addresses.geoIp; });
 }
 
 }  // namespace data::server

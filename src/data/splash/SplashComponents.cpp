@@ -1,11 +1,11 @@
 #include "data/splash/SplashComponents.h"
 
+#include "core/ui/ButtonBase.h"
+#include "core/ui/NewVersionPopup.h"
 #include "data/splash/LoginErrorPopup.h"
 #include "data/splash/SplashScreen.h"
 #include "data/splash/TaskHideSplashScreen.h"
 #include "data/splash/TaskRefreshSplashScreen.h"
-#include "core/ui/ButtonBase.h"
-#include "core/ui/NewVersionPopup.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"

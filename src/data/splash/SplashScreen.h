@@ -1,15 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/ui/LoadingScreen.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
-#include "platform/values/Random.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/values/Random.h"
 
 namespace platform {
 class Localization;

@@ -32,6 +32,8 @@ inline constexpr bool kIsPair<std::pair<A, B>> = true;
 
 // A plain struct that lists its members with a Describe(v) of its own, read as a nested object.
 template <typename T, typename V>
-concept DescribedWith = std::is_class_v<T> && requires(T& value, V& visitor) { value.Describe(visitor); };
+concept DescribedWith = std::is_class_v<T> && requires(T& value, V& visitor) {
+    value.Describe(visitor);
+};
 
 }  // namespace platform

@@ -56,7 +56,9 @@ class ReferenceSlotVisitor {
         bool Accepts(const std::shared_ptr<Object>& target) const override {
             return std::dynamic_pointer_cast<T>(target) != nullptr;
         }
-        void Set(const std::shared_ptr<Object>& target) override { ref_ = std::dynamic_pointer_cast<T>(target); }
+        void Set(const std::shared_ptr<Object>& target) override {
+            ref_ = std::dynamic_pointer_cast<T>(target);
+        }
         std::shared_ptr<Object> Target() const override {
             const auto target = ref_.Get();
             if (!target) return nullptr;
@@ -76,7 +78,8 @@ class ReferenceSlotVisitor {
             if constexpr (std::is_default_constructible_v<typename T::value_type>) {
                 if (value.empty()) value.emplace_back();
             }
-            for (std::size_t i = 0; i < value.size(); ++i) Visit(key + "[" + std::to_string(i) + "]", value[i]);
+            for (std::size_t i = 0; i < value.size(); ++i)
+                Visit(key + "[" + std::to_string(i) + "]", value[i]);
         } else if constexpr (kIsOptional<T>) {
             if (value) Visit(key, *value);
         } else if constexpr (kIsPair<T>) {

@@ -27,7 +27,8 @@ class ComponentRegistry {
     using Configure = std::function<void(Component&, SceneFieldReader& fields)>;
     using ListReferences = std::function<void(Component&, ReferenceSlotSink& sink)>;
     // A configure function that reads the raw "fields" object itself.
-    using RawConfigure = std::function<void(Component&, const Json& fields, const ReferenceResolver& resolver)>;
+    using RawConfigure =
+        std::function<void(Component&, const Json& fields, const ReferenceResolver& resolver)>;
     template <typename T>
     using TypedConfigure = std::function<void(T&, const Json& fields, const ReferenceResolver& resolver)>;
     // Runs after the description has been read, for what the component needs from outside its fields.
@@ -64,10 +65,11 @@ class ComponentRegistry {
         Entry entry;
         entry.create = [] { return std::make_shared<T>(); };
         if (configure) {
-            entry.configure = FromRaw([configure = std::move(configure)](Component& component, const Json& fields,
-                                                                         const ReferenceResolver& resolver) {
-                if (auto* typed = dynamic_cast<T*>(&component)) configure(*typed, fields, resolver);
-            });
+            entry.configure =
+                FromRaw([configure = std::move(configure)](Component& component, const Json& fields,
+                                                           const ReferenceResolver& resolver) {
+                    if (auto* typed = dynamic_cast<T*>(&component)) configure(*typed, fields, resolver);
+                });
         }
         entry.references = ReferencesOf<T>();
         Register(std::move(typeName), std::move(entry));

@@ -95,8 +95,8 @@ class SceneFieldReader {
 
     template <typename T>
     bool ReadValue(const char* key, const Json& value, T& out) {
-        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> ||
-                      std::is_same_v<T, Vector3> || std::is_same_v<T, Color>) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+                      std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Color>) {
             if (ReadScalar(value, out)) return true;
             Wrong(key, std::string("is not ") + KindName(&out));
             return false;
@@ -167,7 +167,8 @@ class SceneFieldReader {
         for (std::size_t i = 0; i < value.size(); ++i) {
             const std::string entryKey = std::string(key) + "[" + std::to_string(i) + "]";
             T entry{};
-            // An unresolved reference stays as an empty slot, as the file has it; other bad entries are skipped.
+            // An unresolved reference stays as an empty slot, as the file has it; other bad entries are
+            // skipped.
             if (ReadValue(entryKey.c_str(), value[i], entry) || kIsRef<T>) out.push_back(std::move(entry));
         }
         return true;

@@ -142,7 +142,10 @@ class FileResolver final : public ReferenceResolver {
 class Builder {
   public:
     Builder(const ComponentRegistry& registry, std::string sceneName, std::string source)
-        : registry_(registry), sceneName_(std::move(sceneName)), source_(std::move(source)), resolver_(sceneName_) {}
+        : registry_(registry),
+          sceneName_(std::move(sceneName)),
+          source_(std::move(source)),
+          resolver_(sceneName_) {}
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -204,8 +207,8 @@ class Builder {
     void ConfigureAll() {
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
-            SceneFieldReader fields(*pending.fields, pending.component->TypeName() + " " + pending.component->name(),
-                                    resolver_);
+            SceneFieldReader fields(
+                *pending.fields, pending.component->TypeName() + " " + pending.component->name(), resolver_);
             // A field of the wrong kind is bad file data: an error line, and the rest of the file loads.
             try {
                 pending.entry->configure(*pending.component, fields);
@@ -482,8 +485,8 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
     if (own) own->Finalize();
 }
 
-std::shared_ptr<GameObject> SceneLoader::BuildDetached(const ComponentRegistry& registry, const Json& objectEntry,
-                                                       std::string_view source) {
+std::shared_ptr<GameObject> SceneLoader::BuildDetached(const ComponentRegistry& registry,
+                                                       const Json& objectEntry, std::string_view source) {
     Builder builder(registry, "template", std::string(source));
     auto root = builder.BuildDetachedRoot(objectEntry);
     builder.ConfigureAll();

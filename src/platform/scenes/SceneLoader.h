@@ -60,7 +60,8 @@ class SceneLoader {
     static void Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file);
     // Builds a detached object tree (a template for Instantiate) from one object entry of the format above.
     // The caller owns the template; `source` names its file in log lines.
-    static std::shared_ptr<GameObject> BuildDetached(const ComponentRegistry& registry, const Json& objectEntry,
+    static std::shared_ptr<GameObject> BuildDetached(const ComponentRegistry& registry,
+                                                     const Json& objectEntry,
                                                      std::string_view source = "template");
 };
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/values/Vector.h"
@@ -13,7 +13,8 @@ namespace platform::ui {
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 constexpr auto JsonEnumNames(ScaleMode) {
     return std::to_array<std::pair<ScaleMode, std::string_view>>(
-        {{ScaleMode::ConstantPixelSize, "ConstantPixelSize"}, {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}});
+        {{ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+         {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}});
 }
 
 // Decides a root canvas's scale factor: a constant, or the screen measured against a reference

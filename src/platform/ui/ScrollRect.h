@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -18,9 +18,10 @@ class RectTransform;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 constexpr auto JsonEnumNames(MovementType) {
-    return std::to_array<std::pair<MovementType, std::string_view>>({{MovementType::Unrestricted, "Unrestricted"},
-                                                                     {MovementType::Elastic, "Elastic"},
-                                                                     {MovementType::Clamped, "Clamped"}});
+    return std::to_array<std::pair<MovementType, std::string_view>>(
+        {{MovementType::Unrestricted, "Unrestricted"},
+         {MovementType::Elastic, "Elastic"},
+         {MovementType::Clamped, "Clamped"}});
 }
 
 // A scroll view: dragging (or the wheel) moves the content's anchored position inside the viewport

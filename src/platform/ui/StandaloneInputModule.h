@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Described.h"
 #include "platform/ui/PointerInputModule.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/analytics_events/AnalyticsSettings.h"
 #include "platform/objects/Cloneable.h"

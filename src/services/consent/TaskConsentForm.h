@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/outside/IConsentSdk.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Installer.h"
@@ -49,7 +49,8 @@ class LocalPushNotificationGenerator;
 // type. The component also uploads new push tokens, by the same rule as the push messaging controller.
 //
 // Placed in the boot scene; the kernel installer has it bind itself.
-class LocalPushNotificationApi : public platform::Described<LocalPushNotificationApi>, public platform::Installer {
+class LocalPushNotificationApi : public platform::Described<LocalPushNotificationApi>,
+                                 public platform::Installer {
   public:
     static constexpr const char* kSheet = "NATIVE";
     static constexpr const char* kLogTag = "#LocalPush# ";

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Described.h"
 #include "platform/outside/IPushMessagingSdk.h"

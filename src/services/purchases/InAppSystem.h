@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Lifecycle.h"

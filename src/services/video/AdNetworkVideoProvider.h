@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/outside/IAdNetworkSdk.h"

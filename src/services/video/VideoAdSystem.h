@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
