@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/kernel/TaskManager.h"
-#include "core/messaging/SubscriptionSlot.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"

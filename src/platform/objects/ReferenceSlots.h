@@ -38,6 +38,7 @@ class ReferenceSlotVisitor {
     }
     template <typename F, typename... M>
     void Custom(const char* key, F&& read, M&... members) {
+        (void)key;
         (void)read;
         (Visit(key, members), ...);
     }

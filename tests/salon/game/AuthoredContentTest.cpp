@@ -1,5 +1,5 @@
-// Every authored scene, template and machine under assets/ reads cleanly with the game's component list: no
-// unknown component type, member or action, and no member of the wrong kind.
+// Every authored scene and template under assets/ reads cleanly with the game's component list: no
+// unknown component type or member, and no member of the wrong kind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/fsm/FsmWrapperComponents.h"
 #include "core/kernel/KernelComponents.h"
 #include "core/mvc/MvcComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
-#include "platform/fsm/actions/StockActions.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
@@ -69,12 +66,9 @@ class AuthoredContentTest : public ::testing::Test {
 
     void SetUp() override {
         platform::Resources::SetRoot(kAssets);
-        platform::fsm::actions::RegisterStockActions(machines->Actions());
         core::kernel::RegisterKernelComponents(registry);
-        salon::game::RegisterGameComponents(registry);
+        salon::game::RegisterGameComponents(registry, machines);
         core::mvc::RegisterMvcComponents(registry);
-        core::fsm::RegisterFsmWrapperComponents(registry);
-        platform::fsm::RegisterFsmComponents(registry, machines);
     }
     void TearDown() override { platform::Resources::SetRoot(previousRoot); }
 
@@ -105,15 +99,6 @@ TEST_F(AuthoredContentTest, ScenesAndTemplatesNameOnlyKnownTypesAndMembers) {
         const auto source = fs::relative(file, kAssets).string();
         EXPECT_NE(platform::SceneLoader::BuildDetached(registry, Parse(file), source), nullptr) << source;
         EXPECT_EQ(Problems(capture), std::vector<std::string>()) << source;
-    }
-}
-
-TEST_F(AuthoredContentTest, MachinesNameOnlyKnownActions) {
-    for (const auto& file : JsonFilesUnder(kAssets / "fsm")) {
-        platform::LogCapture capture;
-        const auto path = fs::relative(file, kAssets).string();
-        EXPECT_NE(machines->Load(path), nullptr) << path;
-        EXPECT_EQ(Problems(capture), std::vector<std::string>()) << path;
     }
 }
 

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/fsm/FsmWrapperComponents.h"
 #include "core/kernel/KernelComponents.h"
 #include "core/mvc/MvcComponents.h"
 #include "framework_extras/sales/SalesComponents.h"
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
@@ -31,10 +29,8 @@ using platform::Object;
 
 void RegisterEverything(ComponentRegistry& registry) {
     core::kernel::RegisterKernelComponents(registry);
-    salon::game::RegisterGameComponents(registry);
+    salon::game::RegisterGameComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
     core::mvc::RegisterMvcComponents(registry);
-    core::fsm::RegisterFsmWrapperComponents(registry);
-    platform::fsm::RegisterFsmComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
     framework_extras::sales::RegisterSalesComponents(registry);
 }
 
