@@ -102,16 +102,8 @@ void Application::RegisterScenes() {
 }
 
 void Application::EnableTaskLogs() {
-    auto& registry = engine_.scenes().componentRegistry();
-    const auto* entry = registry.Find("DITaskManagerInstaller");
-    if (!entry) return;
-    auto configure = entry->configure;
-    registry.Register(
-        "DITaskManagerInstaller", entry->create,
-        [configure](platform::Component& component, const platform::ComponentRegistry::Json& fields,
-                    const platform::ReferenceResolver& resolver) {
-            if (configure) configure(component, fields, resolver);
-            auto& installer = dynamic_cast<kernel::DITaskManagerInstaller&>(component);
+    engine_.scenes().componentRegistry().AfterConfigure<kernel::DITaskManagerInstaller>(
+        "DITaskManagerInstaller", [](kernel::DITaskManagerInstaller& installer) {
             if (!installer.settings) installer.settings = std::make_shared<kernel::TaskManagerSettings>();
             installer.settings->SetEnableTaskLogs(true);
         });

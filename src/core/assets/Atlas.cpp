@@ -1,6 +1,9 @@
 #include "core/assets/Atlas.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
 
 namespace core::assets {
 
@@ -17,6 +20,24 @@ void Atlas::AddSprite(const std::string& name, std::shared_ptr<platform::Sprite>
 std::shared_ptr<platform::Sprite> Atlas::GetSprite(std::string_view name) const {
     const auto it = atlasDict.find(name);
     return it == atlasDict.end() ? nullptr : it->second;
+}
+
+void Atlas::ReadSprites(const nlohmann::ordered_json& entries) {
+    if (!entries.is_array()) {
+        platform::Log::Error("#Scene# Atlas: \"spritesData\" is not an array; ignored");
+        return;
+    }
+    for (const auto& entry : entries) {
+        const auto name = entry.is_object() ? entry.find("name") : entry.end();
+        if (name == entry.end() || !name->is_string()) {
+            platform::Log::Error("#Scene# Atlas: a sprite entry without a name; skipped");
+            continue;
+        }
+        const auto sprite = entry.find("sprite");
+        const auto spriteName = sprite != entry.end() && sprite->is_string() ? sprite->get<std::string>()
+                                                                             : name->get<std::string>();
+        spritesData.push_back({std::make_shared<platform::Sprite>(spriteName), name->get<std::string>()});
+    }
 }
 
 }  // namespace core::assets

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Installer.h"
@@ -27,7 +29,14 @@ class CustomAtlasSettings : public platform::Cloneable<CustomAtlasSettings>, pub
     Settings Atlases;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "CustomAtlasSettings"; }
+    static constexpr std::string_view kTypeName = "CustomAtlasSettings";
+    template <class V>
+    void Describe(V& v) {
+        v.Custom("BuildAtlases", [this](const auto& in) { ReadBuildAtlases(in.value()); });
+        v("BundleAtlasesNames", Atlases.BundleAtlasesNames);
+    }
+    // Paths of sprite atlas assets; one that does not load is logged and skipped.
+    void ReadBuildAtlases(const nlohmann::ordered_json& paths);
 };
 
 }  // namespace core::assets

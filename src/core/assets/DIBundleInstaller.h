@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -16,7 +17,11 @@ class DIBundleInstaller : public platform::Cloneable<DIBundleInstaller>, public 
     float downloadTimeoutSeconds = 30.0f;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIBundleInstaller"; }
+    static constexpr std::string_view kTypeName = "DIBundleInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("downloadTimeoutSeconds", downloadTimeoutSeconds);
+    }
 };
 
 }  // namespace core::assets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -19,11 +20,12 @@ class AudioInstaller : public platform::Cloneable<AudioInstaller>, public platfo
     platform::Ref<SoundSettings> soundSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override {
-        remap.Remap(musicSettings);
-        remap.Remap(soundSettings);
+    static constexpr std::string_view kTypeName = "AudioInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("musicSettings", musicSettings);
+        v("soundSettings", soundSettings);
     }
-    std::string TypeName() const override { return "AudioInstaller"; }
 };
 
 }  // namespace core::audio

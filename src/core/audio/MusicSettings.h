@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -24,8 +25,13 @@ class MusicSettings : public platform::Cloneable<MusicSettings> {
     std::string mixerName;
     std::vector<std::string> songNames;
 
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(player); }
-    std::string TypeName() const override { return "MusicSettings"; }
+    static constexpr std::string_view kTypeName = "MusicSettings";
+    template <class V>
+    void Describe(V& v) {
+        v("mixer", mixerName);
+        v("player", player);
+        v("songs", songNames);
+    }
 
   protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/objects/Cloneable.h"
@@ -20,7 +21,12 @@ class PlayMusic : public platform::Cloneable<PlayMusic> {
     std::shared_ptr<IMusicService> musicService;
 
     void Inject(platform::DiContainer& container) override;
-    std::string TypeName() const override { return "PlayMusic"; }
+    static constexpr std::string_view kTypeName = "PlayMusic";
+    template <class V>
+    void Describe(V& v) {
+        v("useCustomSong", useCustomSong);
+        v("song", songName);
+    }
 
   protected:
     void Start() override;

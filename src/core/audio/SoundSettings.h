@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -24,8 +25,13 @@ class SoundSettings : public platform::Cloneable<SoundSettings> {
     std::string mixerName;
     std::vector<std::string> clipNames;
 
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(player); }
-    std::string TypeName() const override { return "SoundSettings"; }
+    static constexpr std::string_view kTypeName = "SoundSettings";
+    template <class V>
+    void Describe(V& v) {
+        v("mixer", mixerName);
+        v("player", player);
+        v("clips", clipNames);
+    }
 
   protected:
     void Awake() override;

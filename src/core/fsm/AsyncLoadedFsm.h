@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fsm/FsmNode.h"
@@ -42,7 +43,13 @@ class AsyncLoadedFsm : public platform::Cloneable<AsyncLoadedFsm, FsmNode> {
     [[nodiscard]] const std::string& BlueprintPath() const { return blueprintPath_; }
     void SetBlueprintPath(std::string path) { blueprintPath_ = std::move(path); }
 
-    [[nodiscard]] std::string TypeName() const override { return "AsyncLoadedFsm"; }
+    static constexpr std::string_view kTypeName = "AsyncLoadedFsm";
+    template <class V>
+    void Describe(V& v) {
+        FsmNode::Describe(v);
+        v("folderPath", folderPath);
+        v("prefix", prefix);
+    }
 
   protected:
     void SetUp() override;

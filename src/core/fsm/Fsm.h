@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fsm/FsmNode.h"
@@ -17,7 +18,7 @@ class Fsm : public platform::Cloneable<Fsm, FsmNode> {
     // The plain wrapper has no use for its controller.
     void SetReferences(const std::shared_ptr<IFsmController>& controller) override { (void)controller; }
 
-    [[nodiscard]] std::string TypeName() const override { return "Fsm"; }
+    static constexpr std::string_view kTypeName = "Fsm";
 
   protected:
     void SetUp() override;

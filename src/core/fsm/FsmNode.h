@@ -57,6 +57,10 @@ class TreeLink {
 //   wrapper deep in the tree up once per path to it).
 class FsmNode : public platform::Component, public IFsm {
   public:
+    template <class V>
+    void Describe(V& v) {
+        v("isManualUpdate", isManualUpdate);
+    }
     bool isManualUpdate = true;
 
     [[nodiscard]] std::string Name() const override;

@@ -2,16 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/kernel/Kernel.h"
+#include "core/kernel/RestartManager.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 
 namespace core::kernel {
 
-class Kernel;
 class KernelSettings;
-class RestartManager;
 struct GameSettings;
 
 // The application container's kernel bindings, all from the given instances and single: the container
@@ -30,7 +31,15 @@ class DIKernelInstaller : public platform::Cloneable<DIKernelInstaller>, public 
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DIKernelInstaller"; }
+    static constexpr std::string_view kTypeName = "DIKernelInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+        v("gameSettings", gameSettings);
+        v("kernel", kernel);
+        v("restartManager", restartManager);
+        v("notificationApi", notificationApi);
+    }
 
   private:
     static void InstallOptional(platform::DiContainer& container,

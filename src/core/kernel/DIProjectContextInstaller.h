@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/ContainerHandle.h"
 #include "platform/di/Installer.h"
@@ -18,7 +19,7 @@ class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextIns
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DIProjectContextInstaller"; }
+    static constexpr std::string_view kTypeName = "DIProjectContextInstaller";
 };
 
 }  // namespace core::kernel

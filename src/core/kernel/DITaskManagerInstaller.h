@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -18,7 +19,11 @@ class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DITaskManagerInstaller"; }
+    static constexpr std::string_view kTypeName = "DITaskManagerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+    }
 };
 
 }  // namespace core::kernel

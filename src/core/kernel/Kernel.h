@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/kernel/TaskManager.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -11,7 +13,6 @@ namespace core::kernel {
 
 class ILoadingScreen;
 class KernelSettings;
-class TaskManager;
 struct SceneModel;
 
 // Starts the application and changes its main scene. Lives in the application container, on an object
@@ -56,7 +57,12 @@ class Kernel : public platform::Cloneable<Kernel>, public platform::IInitializab
     [[nodiscard]] bool isStartupRunning() const { return startupRoutine_.IsRunning(); }
     [[nodiscard]] bool isChangeRunning() const { return changeRoutine_.IsRunning(); }
 
-    [[nodiscard]] std::string TypeName() const override { return "Kernel"; }
+    static constexpr std::string_view kTypeName = "Kernel";
+    template <class V>
+    void Describe(V& v) {
+        v("tasks", tasks);
+        v("settings", settings);
+    }
 
   private:
     platform::Routine StartupRoutine();

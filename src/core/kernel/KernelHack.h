@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 
@@ -14,7 +15,11 @@ class KernelHack : public platform::Cloneable<KernelHack> {
   public:
     std::shared_ptr<KernelSettings> settings;
 
-    [[nodiscard]] std::string TypeName() const override { return "KernelHack"; }
+    static constexpr std::string_view kTypeName = "KernelHack";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+    }
 };
 
 }  // namespace core::kernel

@@ -113,9 +113,4 @@ void RestartManager::CheckMinimized(bool movingAway) {
     _lastTouchTime = GameTimeNow();
 }
 
-void RestartManager::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(restartTasks);
-    remap.Remap(inactivityTasks);
-}
-
 }  // namespace core::kernel

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/kernel/TaskManager.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -20,7 +22,6 @@ namespace core::kernel {
 
 class ITutorialState;
 class KernelSettings;
-class TaskManager;
 
 // Decides when the application starts over and when the player has been idle too long. Lives in the
 // application container on the kernel's object and owns two task graphs (scene data):
@@ -61,8 +62,12 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     [[nodiscard]] float lastTouchTime() const { return _lastTouchTime; }
     [[nodiscard]] platform::DateTime pauseTime() const { return _pauseTime; }
 
-    [[nodiscard]] std::string TypeName() const override { return "RestartManager"; }
-    void RemapReferences(const platform::ObjectRemap& remap) override;
+    static constexpr std::string_view kTypeName = "RestartManager";
+    template <class V>
+    void Describe(V& v) {
+        v("restartTasks", restartTasks);
+        v("inactivityTasks", inactivityTasks);
+    }
 
   protected:
     // The inactivity check, once per frame.

@@ -4,11 +4,6 @@
 
 namespace core::kernel {
 
-void SceneController::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(enterTasks);
-    remap.Remap(exitTasks);
-}
-
 void SceneController::StopTasks() {
     if (const auto enter = enterTasks.Get()) enter->StopTasks();
     if (const auto exit = exitTasks.Get()) exit->StopTasks();

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/kernel/TaskManager.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 
 namespace core::kernel {
-
-class TaskManager;
 
 // Each scene's own task sets: what runs when the scene is entered and when it is left.
 class SceneController : public platform::Cloneable<SceneController> {
@@ -26,8 +26,12 @@ class SceneController : public platform::Cloneable<SceneController> {
     // Stops the enter tasks, then the exit tasks.
     void StopTasks();
 
-    [[nodiscard]] std::string TypeName() const override { return "SceneController"; }
-    void RemapReferences(const platform::ObjectRemap& remap) override;
+    static constexpr std::string_view kTypeName = "SceneController";
+    template <class V>
+    void Describe(V& v) {
+        v("enterTasks", enterTasks);
+        v("exitTasks", exitTasks);
+    }
 
   private:
     static platform::Routine RunAndWait(std::weak_ptr<SceneController> self, bool enter);

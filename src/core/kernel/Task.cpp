@@ -112,10 +112,6 @@ bool Task::HasAllDependenciesCompleted(const std::vector<platform::Ref<Task>>& l
     return true;
 }
 
-void Task::RemapReferences(const platform::ObjectRemap& remap) {
-    for (auto& dependency : dependencies) remap.Remap(dependency);
-}
-
 bool Task::HasDependency(const platform::Ref<Task>& task) const {
     return std::any_of(dependencies.begin(), dependencies.end(),
                        [&](const platform::Ref<Task>& entry) { return entry == task; });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -72,9 +73,17 @@ class Task : public platform::Cloneable<Task> {
     // Marks the task done (progress 1). Dependants and the manager find out at their next poll.
     virtual void Complete();
 
-    [[nodiscard]] std::string TypeName() const override { return "Task"; }
+    static constexpr std::string_view kTypeName = "Task";
+    template <class V>
+    void Describe(V& v) {
+        v("dependencies", dependencies);
+        v("dontRunAgain", dontRunAgain);
+        v("isBoot", isBoot);
+        v("_valueMaxProgress", _valueMaxProgress);
+        v("Depth", Depth);
+        v("NodePosition", NodePosition);
+    }
     // A copied graph depends on the copies of its tasks.
-    void RemapReferences(const platform::ObjectRemap& remap) override;
 
   protected:
     [[nodiscard]] bool logsEnabled() const;

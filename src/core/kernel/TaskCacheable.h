@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -16,7 +17,12 @@ class TaskCacheable : public platform::Cloneable<TaskCacheable, Task> {
     void Complete() override;
     virtual void DoStartCache();
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskCacheable"; }
+    static constexpr std::string_view kTypeName = "TaskCacheable";
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v("alreadyCompleted", alreadyCompleted);
+    }
 };
 
 }  // namespace core::kernel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -14,7 +15,7 @@ class TaskEnableInactivityCheck : public platform::Cloneable<TaskEnableInactivit
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskEnableInactivityCheck"; }
+    static constexpr std::string_view kTypeName = "TaskEnableInactivityCheck";
 
   private:
     platform::Ref<RestartManager> _restartManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -16,7 +17,7 @@ class TaskEnterInitialScene : public platform::Cloneable<TaskEnterInitialScene, 
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskEnterInitialScene"; }
+    static constexpr std::string_view kTypeName = "TaskEnterInitialScene";
 
   private:
     platform::Routine EnterAndWait(std::shared_ptr<Kernel> kernel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -20,7 +21,13 @@ class TaskEnterScene : public platform::Cloneable<TaskEnterScene, Task> {
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskEnterScene"; }
+    static constexpr std::string_view kTypeName = "TaskEnterScene";
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v("sceneId", sceneId);
+        v("sceneName", sceneName);
+    }
 
   private:
     platform::Ref<Kernel> _kernel;

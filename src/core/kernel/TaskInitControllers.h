@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -18,7 +19,7 @@ class TaskInitControllers : public platform::Cloneable<TaskInitControllers, Task
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitControllers"; }
+    static constexpr std::string_view kTypeName = "TaskInitControllers";
 
   private:
     std::shared_ptr<mvc::PooledByTypeController> pooledController_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -21,7 +22,7 @@ class TaskInitLocale : public platform::Cloneable<TaskInitLocale, Task> {
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitLocale"; }
+    static constexpr std::string_view kTypeName = "TaskInitLocale";
 
   private:
     void SwitchLanguage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -9,7 +10,7 @@ namespace core::kernel {
 // Start-up task kept for the scenes' graphs: the region chat needs no preparation, so it completes at once.
 class TaskInitRegionChat : public platform::Cloneable<TaskInitRegionChat, Task> {
   public:
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitRegionChat"; }
+    static constexpr std::string_view kTypeName = "TaskInitRegionChat";
 };
 
 }  // namespace core::kernel

@@ -99,9 +99,4 @@ float TaskManager::GetBootProgress() const {
 
 void TaskManager::OnBootTasksCompleted() {}
 
-void TaskManager::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(taskContainer);
-    for (auto& task : tasks) remap.Remap(task);
-}
-
 }  // namespace core::kernel

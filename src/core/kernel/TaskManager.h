@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/kernel/ITaskManager.h"
@@ -50,8 +51,12 @@ class TaskManager : public platform::Cloneable<TaskManager>, public ITaskManager
     // Called once per run when boot completes.
     virtual void OnBootTasksCompleted();
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskManager"; }
-    void RemapReferences(const platform::ObjectRemap& remap) override;
+    static constexpr std::string_view kTypeName = "TaskManager";
+    template <class V>
+    void Describe(V& v) {
+        v("taskContainer", taskContainer);
+        v("tasks", tasks);
+    }
 
   private:
     platform::Routine CheckBootCompleted();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -14,7 +15,7 @@ class TaskRestart : public platform::Cloneable<TaskRestart, Task> {
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskRestart"; }
+    static constexpr std::string_view kTypeName = "TaskRestart";
 
   private:
     platform::Ref<RestartManager> _restartManager;

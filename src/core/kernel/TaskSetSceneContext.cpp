@@ -1,8 +1,10 @@
 #include "core/kernel/TaskSetSceneContext.h"
 
 #include "core/kernel/InjectionSystem.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {
 
@@ -13,6 +15,11 @@ void TaskSetSceneContext::DoStart() {
     }
     InjectionSystem::UpdateContext(scene);
     Complete();
+}
+
+void TaskSetSceneContext::UseScene(const std::string& sceneName) {
+    if (sceneName.empty()) return;
+    if (const auto* engine = GetEngine()) sceneContext = engine->scenes().GetSceneByName(sceneName);
 }
 
 }  // namespace core::kernel

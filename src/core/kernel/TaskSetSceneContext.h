@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -19,7 +20,19 @@ class TaskSetSceneContext : public platform::Cloneable<TaskSetSceneContext, Task
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskSetSceneContext"; }
+    static constexpr std::string_view kTypeName = "TaskSetSceneContext";
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v.Custom("sceneContext", [this](const auto& in) {
+            std::string sceneName;
+            in(sceneName);
+            UseScene(sceneName);
+        });
+    }
+    // The scene named `sceneName`, which must already be loaded; otherwise (or when empty) the task's own
+    // scene is used when it runs.
+    void UseScene(const std::string& sceneName);
 };
 
 }  // namespace core::kernel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -15,7 +16,7 @@ class TaskStartKernel : public platform::Cloneable<TaskStartKernel, Task> {
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskStartKernel"; }
+    static constexpr std::string_view kTypeName = "TaskStartKernel";
 
   private:
     platform::Ref<Kernel> _kernel;

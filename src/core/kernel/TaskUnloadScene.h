@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -16,7 +17,12 @@ class TaskUnloadScene : public platform::Cloneable<TaskUnloadScene, Task> {
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskUnloadScene"; }
+    static constexpr std::string_view kTypeName = "TaskUnloadScene";
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v("sceneName", sceneName);
+    }
 
   private:
     platform::Routine CleanUpMemory();

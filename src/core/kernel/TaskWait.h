@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -13,7 +14,12 @@ class TaskWait : public platform::Cloneable<TaskWait, Task> {
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskWait"; }
+    static constexpr std::string_view kTypeName = "TaskWait";
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v("secondsToWait", secondsToWait);
+    }
 
   private:
     platform::Routine WaitThenComplete();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -14,7 +15,7 @@ class DIMessageBusInstaller : public platform::Cloneable<DIMessageBusInstaller>,
   public:
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DIMessageBusInstaller"; }
+    static constexpr std::string_view kTypeName = "DIMessageBusInstaller";
 };
 
 }  // namespace core::messaging

@@ -18,6 +18,10 @@ namespace core::mvc {
 template <class T, class R>
 class ComponentController : public Controller<T, R> {
   public:
+    template <class V>
+    void Describe(V& v) {
+        v("InitialView", InitialView);
+    }
     platform::Ref<R> ViewBlueprint;  // a template in the scene or a detached one its owner keeps
     platform::Ref<platform::GameObject> ViewParent;
     platform::Ref<R> InitialView;  // a view already in the scene, optional

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/mvc/PooledByTypeController.h"
 #include "platform/di/Installer.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 
 namespace core::mvc {
 
 // Binds the scene's PooledByTypeController set on this installer.
-class DIControllerInstaller : public platform::Component, public platform::Installer {
+class DIControllerInstaller : public platform::Described<DIControllerInstaller>, public platform::Installer {
   public:
+    static constexpr std::string_view kTypeName = "DIControllerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("pooledByTypeController", pooledByTypeController);
+    }
     platform::Ref<PooledByTypeController> pooledByTypeController;
 
     void InstallBindings(platform::DiContainer& container) override;

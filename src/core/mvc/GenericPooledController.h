@@ -2,23 +2,25 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "core/mvc/IController.h"
 #include "core/mvc/IUpdatableView.h"
 #include "core/pools/ObjectPool.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 
 namespace core::mvc {
 
 // Untyped views (any IUpdatableView) from the ObjectPool on its own object. Initialises lazily on first
 // use; Dispose destroys every pooled object.
-class GenericPooledController : public platform::Component,
+class GenericPooledController : public platform::Described<GenericPooledController>,
                                 public platform::IInitializable,
                                 public platform::IDisposable,
                                 public IController {
   public:
+    static constexpr std::string_view kTypeName = "GenericPooledController";
     platform::Ref<pools::ObjectPool> Pool;
 
     void Initialize() override;

@@ -11,6 +11,12 @@ namespace core::mvc {
 struct PoolByTypeNode {
     std::string Type;
     platform::Ref<GenericPooledController> Pool;
+
+    template <class V>
+    void Describe(V& v) {
+        v("Type", Type);
+        v("Pool", Pool);
+    }
 };
 
 }  // namespace core::mvc

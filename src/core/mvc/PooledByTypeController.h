@@ -8,15 +8,20 @@
 #include "core/mvc/GenericPooledController.h"
 #include "core/mvc/PoolByTypeNode.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 
 namespace core::mvc {
 
 // Keeps one GenericPooledController per model type name.
-class PooledByTypeController : public platform::Component,
+class PooledByTypeController : public platform::Described<PooledByTypeController>,
                                public platform::IInitializable,
                                public platform::IDisposable {
   public:
+    static constexpr std::string_view kTypeName = "PooledByTypeController";
+    template <class V>
+    void Describe(V& v) {
+        v("Pools", Pools);
+    }
     std::vector<PoolByTypeNode> Pools;
 
     // Once: initialises every node's pool in order.

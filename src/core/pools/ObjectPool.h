@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/pools/PoolElement.h"
 #include "platform/di/ContainerHandle.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 #include "platform/values/Vector.h"
 
@@ -20,8 +21,21 @@ namespace core::pools {
 // `pooledParent` at `pooledPosition`; the oldest free object is reused first and the pool grows by one
 // object when none is free. Objects destroyed by someone else read as gone: scans drop their elements.
 // Initialised and disposed by the scene's container.
-class ObjectPool : public platform::Component, public platform::IInitializable, public platform::IDisposable {
+class ObjectPool : public platform::Described<ObjectPool>,
+                   public platform::IInitializable,
+                   public platform::IDisposable {
   public:
+    static constexpr std::string_view kTypeName = "ObjectPool";
+    template <class V>
+    void Describe(V& v) {
+        v("pooledPosition", pooledPosition);
+        v("initialElements", initialElements);
+        v("reparentOnFree", reparentOnFree);
+        v("pooledParent", pooledParent);
+        v("blueprint", blueprint);
+        v.Custom(
+            "pooledElements", [this](const auto& in) { ReadPooledElements(in); }, pooledElements);
+    }
     platform::Vector3 pooledPosition;
     int initialElements = 0;
     bool reparentOnFree = true;
@@ -47,6 +61,15 @@ class ObjectPool : public platform::Component, public platform::IInitializable, 
     platform::Ref<platform::GameObject> Expand();
     void Expand(int amount);
 
+    // Objects placed in the scene, parked as free elements; unresolved entries are skipped.
+    template <class Member>
+    void ReadPooledElements(const Member& in) {
+        std::vector<platform::Ref<platform::GameObject>> objects;
+        in(objects);
+        for (auto& object : objects) {
+            if (object) pooledElements.emplace_back(std::move(object), false);
+        }
+    }
     PoolElement* Find(const platform::Ref<platform::GameObject>& obj);
     PoolElement* FindFree();
 

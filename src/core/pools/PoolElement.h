@@ -19,6 +19,11 @@ class PoolElement {
 
     platform::Ref<platform::GameObject> SceneObject;
     bool IsUsed = false;
+
+    template <class V>
+    void Describe(V& v) {
+        v("SceneObject", SceneObject);
+    }
 };
 
 }  // namespace core::pools

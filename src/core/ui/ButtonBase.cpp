@@ -25,13 +25,6 @@ void ButtonBase::Inject(platform::DiContainer& container) {
     if (auto sounds = container.TryResolve<audio::ISoundService>()) soundService = std::move(sounds);
 }
 
-void ButtonBase::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(_background);
-    remap.Remap(_onClickedFx);
-    remap.Remap(ParentCanvas);
-    remap.Remap(ParentScroll);
-}
-
 platform::tween::TweenManager* ButtonBase::Tweens() const {
     auto* engine = GetEngine();
     return engine ? &engine->tweens() : nullptr;

@@ -2,21 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
-
-namespace platform::ui {
-class CanvasGroup;
-class Image;
-class ParticleEffect;
-class ScrollRect;
-}  // namespace platform::ui
 
 namespace core::audio {
 class ISoundService;
@@ -90,8 +88,22 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
     void OnEndDrag(platform::ui::PointerEventData& eventData) override;
 
     void Inject(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "ButtonBase"; }
+    static constexpr std::string_view kTypeName = "ButtonBase";
+    template <class V>
+    void Describe(V& v) {
+        v("_background", _background);
+        v("_changeSprite", _changeSprite);
+        v("_enabledSprite", _enabledSprite);
+        v("_disabledSprite", _disabledSprite);
+        v("_changeColor", _changeColor);
+        v("_enabledColor", _enabledColor);
+        v("_disabledColor", _disabledColor);
+        v("_animateOnClick", _animateOnClick);
+        v("_onClickedFx", _onClickedFx);
+        v("_useCustomSound", _useCustomSound);
+        v("_soundName", _soundName);
+        v.Internal(ParentCanvas, ParentScroll);
+    }
 
   protected:
     virtual void InitializeInternal() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ui/ButtonBase.h"
 
@@ -21,7 +22,16 @@ class ButtonRepeatable : public platform::Cloneable<ButtonRepeatable, ButtonBase
     int ClicksCount = 0;
 
     float clickDelay() const { return _clickDelay; }
-    std::string TypeName() const override { return "ButtonRepeatable"; }
+    static constexpr std::string_view kTypeName = "ButtonRepeatable";
+    template <class V>
+    void Describe(V& v) {
+        ButtonBase::Describe(v);
+        v("_secondClickDelay", _secondClickDelay);
+        v("_startClicksDelay", _startClicksDelay);
+        v("_finalClicksDelay", _finalClicksDelay);
+        v("_clicksForFinalDelay", _clicksForFinalDelay);
+        v("_clickFxMinDelay", _clickFxMinDelay);
+    }
 
   protected:
     void StartClick() override;

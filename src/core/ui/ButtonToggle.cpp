@@ -15,16 +15,6 @@ namespace core::ui {
 using platform::tween::Ease;
 using platform::tween::SequencePtr;
 
-void ButtonToggle::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(_element);
-    remap.Remap(_label);
-    remap.Remap(_icon);
-    remap.Remap(_background);
-    remap.Remap(_nameGroup);
-    remap.Remap(_audioSource);
-    remap.Remap(_toggle);
-}
-
 platform::Ref<platform::ui::Toggle> ButtonToggle::TheToggle() {
     if (!_toggle) _toggle = GetComponent<platform::ui::Toggle>();
     return _toggle;

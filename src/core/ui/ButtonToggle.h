@@ -1,22 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
-
-namespace platform::ui {
-class CanvasGroup;
-class Image;
-class LayoutElement;
-class Text;
-class Toggle;
-}  // namespace platform::ui
 
 namespace core::ui {
 
@@ -59,8 +57,25 @@ class ButtonToggle : public platform::Cloneable<ButtonToggle> {
     platform::tween::SequencePtr ShowDeselectedAnimation(float duration);
     void PlaySound();
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "ButtonToggle"; }
+    static constexpr std::string_view kTypeName = "ButtonToggle";
+    template <class V>
+    void Describe(V& v) {
+        v("_element", _element);
+        v("_label", _label);
+        v("_icon", _icon);
+        v("_background", _background);
+        v("_nameGroup", _nameGroup);
+        v("_normalSize", _normalSize);
+        v("_expandedSize", _expandedSize);
+        v("_normalBackground", _normalBackground);
+        v("_expandedBackground", _expandedBackground);
+        v("_normalBackgroundColor", _normalBackgroundColor);
+        v("_expandedBackgroundColor", _expandedBackgroundColor);
+        v("_normalLabelColor", _normalLabelColor);
+        v("_expandedLabelColor", _expandedLabelColor);
+        v("_audioSource", _audioSource);
+        v.Internal(_toggle);
+    }
 
   protected:
     virtual void OnSelected();

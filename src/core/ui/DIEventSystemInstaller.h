@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -18,9 +19,12 @@ class DIEventSystemInstaller : public platform::Cloneable<DIEventSystemInstaller
     platform::Ref<FilteredInputModule> inputModule;
 
     void InstallBindings(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(inputModule); }
 
-    std::string TypeName() const override { return "DIEventSystemInstaller"; }
+    static constexpr std::string_view kTypeName = "DIEventSystemInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("inputModule", inputModule);
+    }
 };
 
 }  // namespace core::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -16,8 +17,11 @@ class DIUIInstaller : public platform::Cloneable<DIUIInstaller>, public platform
     platform::Ref<UISystem> uiSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(uiSystem); }
-    std::string TypeName() const override { return "DIUIInstaller"; }
+    static constexpr std::string_view kTypeName = "DIUIInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("uiSystem", uiSystem);
+    }
 };
 
 }  // namespace core::ui

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -49,7 +50,13 @@ class FilteredInputModule
     void SetAllowActivationOnMobileDevice(bool allow) { forceModuleActive = allow; }
     virtual bool ForceAutoSelect() const { return false; }
 
-    std::string TypeName() const override { return "FilteredInputModule"; }
+    static constexpr std::string_view kTypeName = "FilteredInputModule";
+    template <class V>
+    void Describe(V& v) {
+        platform::ui::StandaloneInputModule::Describe(v);
+        v("clickableObject", clickableObject);
+        v("clickableWithoutCallbackObjects", clickableWithoutCallbackObjects);
+    }
 
   protected:
     void PressPointer(platform::ui::PointerEventData& data,

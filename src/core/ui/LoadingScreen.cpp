@@ -12,11 +12,6 @@ void LoadingScreen::Inject(platform::DiContainer& container) {
     if (auto kernel = container.TryResolve<kernel::Kernel>()) Kernel = std::move(kernel);
 }
 
-void LoadingScreen::RemapReferences(const platform::ObjectRemap& remap) {
-    Menu::RemapReferences(remap);
-    remap.Remap(_progressBar);
-}
-
 float LoadingScreen::Progress() const {
     const auto bar = _progressBar.Get();
     return bar ? bar->value() : 0.0f;

@@ -2,14 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui/Menu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
-
-namespace platform::ui {
-class Slider;
-}
+#include "platform/ui/Slider.h"
 
 namespace core::kernel {
 class Kernel;
@@ -36,8 +34,12 @@ class LoadingScreen : public platform::Cloneable<LoadingScreen, Menu> {
     virtual platform::Ref<ButtonBase> EnterButton() const { return {}; }
 
     void Inject(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "LoadingScreen"; }
+    static constexpr std::string_view kTypeName = "LoadingScreen";
+    template <class V>
+    void Describe(V& v) {
+        Menu::Describe(v);
+        v("_progressBar", _progressBar);
+    }
 
   protected:
     void InitializeInternal() override {}

@@ -18,8 +18,6 @@ using platform::ui::CanvasGroup;
 
 Menu::Menu(const Menu& other) : Component(other), IDisposable(other), closeButton(other.closeButton) {}
 
-void Menu::RemapReferences(const platform::ObjectRemap& remap) { remap.Remap(closeButton); }
-
 platform::Ref<Menu> Menu::Self() {
     return platform::Ref<Menu>(std::static_pointer_cast<Menu>(shared_from_this()));
 }

@@ -8,12 +8,9 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
-
-namespace platform::ui {
-class Button;
-class Canvas;
-class CanvasGroup;
-}  // namespace platform::ui
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace core::ui {
 
@@ -30,6 +27,10 @@ class UISystem;
 // (Hide) transitioning -> hidden. The instant operations jump between hidden and visible.
 class Menu : public platform::Component, public platform::IDisposable {
   public:
+    template <class V>
+    void Describe(V& v) {
+        v.Internal(closeButton);
+    }
     MenuEvent onShow;
     MenuEvent onHide;
     MenuEvent onCloseButtonClicked;
@@ -70,8 +71,6 @@ class Menu : public platform::Component, public platform::IDisposable {
 
     // Name and type, for log lines.
     std::string TextForm() const;
-
-    void RemapReferences(const platform::ObjectRemap& remap) override;
 
   protected:
     Menu() = default;

@@ -14,12 +14,6 @@ void NewVersionPopup::Inject(platform::DiContainer& container) {
     if (auto settings = container.TryResolve<kernel::GameSettings>()) _gameSettings = std::move(settings);
 }
 
-void NewVersionPopup::RemapReferences(const platform::ObjectRemap& remap) {
-    Menu::RemapReferences(remap);
-    remap.Remap(_contentArea);
-    remap.Remap(_downloadButton);
-}
-
 void NewVersionPopup::InitializeInternal() {
     if (const auto button = _downloadButton.Get()) button->Initialize();
 }

@@ -2,14 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui/Menu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
-
-namespace platform::ui {
-class CanvasGroup;
-}
+#include "platform/ui/CanvasGroup.h"
 
 namespace core::kernel {
 struct GameSettings;
@@ -33,8 +31,13 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
     void OnDownloadButtonClicked();
 
     void Inject(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "NewVersionPopup"; }
+    static constexpr std::string_view kTypeName = "NewVersionPopup";
+    template <class V>
+    void Describe(V& v) {
+        Menu::Describe(v);
+        v("_contentArea", _contentArea);
+        v("_downloadButton", _downloadButton);
+    }
 
   protected:
     void InitializeInternal() override;

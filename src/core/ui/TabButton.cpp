@@ -11,13 +11,6 @@ namespace core::ui {
 
 using platform::tween::SequencePtr;
 
-void TabButton::RemapReferences(const platform::ObjectRemap& remap) {
-    ButtonBase::RemapReferences(remap);
-    remap.Remap(_nonSelectedArea);
-    remap.Remap(_selectedArea);
-    remap.Remap(_resizableArea);
-}
-
 void TabButton::InitializeInternal() {
     onSelected.RemoveAllListeners();
     onDeselected.RemoveAllListeners();

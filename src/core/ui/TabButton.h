@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ui/ButtonBase.h"
 
@@ -27,8 +28,16 @@ class TabButton : public platform::Cloneable<TabButton, ButtonBase> {
     platform::tween::SequencePtr ShowSelected();
     platform::tween::SequencePtr ShowDeselected();
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "TabButton"; }
+    static constexpr std::string_view kTypeName = "TabButton";
+    template <class V>
+    void Describe(V& v) {
+        ButtonBase::Describe(v);
+        v("_nonSelectedArea", _nonSelectedArea);
+        v("_selectedArea", _selectedArea);
+        v("_resizableArea", _resizableArea);
+        v("_nonSelectedWidth", _nonSelectedWidth);
+        v("_selectedWidth", _selectedWidth);
+    }
 
   protected:
     void InitializeInternal() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -30,7 +31,7 @@ class TabButtonsGroup : public platform::Cloneable<TabButtonsGroup> {
     int FindIndex(const TabButton& tabButton) const;
 
     const std::vector<platform::Ref<TabButton>>& buttons() const { return _buttons; }
-    std::string TypeName() const override { return "TabButtonsGroup"; }
+    static constexpr std::string_view kTypeName = "TabButtonsGroup";
 
   private:
     void OnTabSelected(TabButton& tab);

@@ -13,9 +13,4 @@ void TaskInitializeUi::DoStart() {
     Complete();
 }
 
-void TaskInitializeUi::RemapReferences(const platform::ObjectRemap& remap) {
-    Task::RemapReferences(remap);
-    remap.Remap(_uiSystem);
-}
-
 }  // namespace core::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Ref.h"
@@ -15,8 +16,12 @@ class TaskInitializeUi : public platform::Cloneable<TaskInitializeUi, kernel::Ta
     platform::Ref<UISystem> _uiSystem;
 
     void DoStart() override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "TaskInitializeUi"; }
+    static constexpr std::string_view kTypeName = "TaskInitializeUi";
+    template <class V>
+    void Describe(V& v) {
+        kernel::Task::Describe(v);
+        v("_uiSystem", _uiSystem);
+    }
 };
 
 }  // namespace core::ui

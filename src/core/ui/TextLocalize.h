@@ -28,7 +28,12 @@ class TextLocalize : public platform::Cloneable<TextLocalize> {
         localization_ = std::move(localization);
     }
     void Inject(platform::DiContainer& container) override;
-    std::string TypeName() const override { return "TextLocalize"; }
+    static constexpr std::string_view kTypeName = "TextLocalize";
+    template <class V>
+    void Describe(V& v) {
+        v("key", key);
+        v("sheet", sheet);
+    }
 
   protected:
     void Start() override { Localize(); }

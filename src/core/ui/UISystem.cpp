@@ -38,13 +38,6 @@ std::string TextOf(const platform::Rect& rect) {
 
 }  // namespace
 
-void UISystem::RemapReferences(const platform::ObjectRemap& remap) {
-    remap.Remap(_uiContainer);
-    remap.Remap(_menusContainer);
-    remap.Remap(_topBarRect);
-    remap.Remap(_mainMenu);
-}
-
 void UISystem::Inject(platform::DiContainer& container) {
     if (const auto module = container.TryResolve<FilteredInputModule>())
         InjectDependencies(Ref<FilteredInputModule>(module));

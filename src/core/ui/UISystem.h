@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -67,8 +68,15 @@ class UISystem : public platform::Cloneable<UISystem> {
     const std::vector<platform::Ref<Menu>>& menusStack() const { return _menusStack; }
     const platform::Ref<Menu>& topMostMenu() const { return _topMostMenu; }
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "UISystem"; }
+    static constexpr std::string_view kTypeName = "UISystem";
+    template <class V>
+    void Describe(V& v) {
+        v("_menusInitialSortOrder", _menusInitialSortOrder);
+        v("_uiContainer", _uiContainer);
+        v("_menusContainer", _menusContainer);
+        v("_topBarRect", _topBarRect);
+        v("_mainMenu", _mainMenu);
+    }
 
     platform::Ref<FilteredInputModule> InputModule;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/camera/SceneCamera.h"
 #include "platform/objects/Cloneable.h"
@@ -34,11 +35,12 @@ class iPadCanvasScaler : public platform::Cloneable<iPadCanvasScaler> {
     bool IsiPadPro11() const { return IsScreen(1668, 2388); }
     bool IsiPadAir2() const { return IsScreen(1536, 2048); }
 
-    void RemapReferences(const platform::ObjectRemap& remap) override {
-        remap.Remap(canvasScaler);
-        remap.Remap(_camera);
+    static constexpr std::string_view kTypeName = "iPadCanvasScaler";
+    template <class V>
+    void Describe(V& v) {
+        v("canvasScaler", canvasScaler);
+        v("_camera", _camera);
     }
-    std::string TypeName() const override { return "iPadCanvasScaler"; }
 
   protected:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/rendering/IPostRenderEffect.h"
@@ -17,7 +18,7 @@ class CameraImageEffect : public platform::Cloneable<CameraImageEffect>,
 
     void OnRenderImage(const platform::rendering::RenderTexture& source,
                        platform::rendering::RenderTexture& destination) override;
-    [[nodiscard]] std::string TypeName() const override { return "CameraImageEffect"; }
+    static constexpr std::string_view kTypeName = "CameraImageEffect";
 };
 
 }  // namespace core::util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -16,8 +17,11 @@ class InteriorArea : public platform::Cloneable<InteriorArea> {
     // Makes the box a trigger (an authoring hook).
     void OnColliderChange(platform::physics::BoxCollider& boxCollider) { boxCollider.SetTrigger(true); }
 
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(areaCollider); }
-    [[nodiscard]] std::string TypeName() const override { return "InteriorArea"; }
+    static constexpr std::string_view kTypeName = "InteriorArea";
+    template <class V>
+    void Describe(V& v) {
+        v("areaCollider", areaCollider);
+    }
 };
 
 }  // namespace core::util

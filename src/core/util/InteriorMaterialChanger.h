@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/util/InteriorArea.h"
@@ -52,7 +53,7 @@ class InteriorMaterialChanger : public platform::Cloneable<InteriorMaterialChang
 
     [[nodiscard]] const std::vector<platform::Ref<InteriorArea>>& areasInside() const { return areasInside_; }
     [[nodiscard]] const MaterialChanger& materialChanger() const { return materialChanger_; }
-    [[nodiscard]] std::string TypeName() const override { return "InteriorMaterialChanger"; }
+    static constexpr std::string_view kTypeName = "InteriorMaterialChanger";
 
   private:
     std::vector<platform::Ref<InteriorArea>> areasInside_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -18,7 +19,7 @@ class Rotate : public platform::Cloneable<Rotate>, public platform::physics::IFi
     platform::Vector3 Axis;
 
     void FixedUpdate(float fixedDeltaTime) override;
-    [[nodiscard]] std::string TypeName() const override { return "Rotate"; }
+    static constexpr std::string_view kTypeName = "Rotate";
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -12,7 +13,7 @@ class SceneFinderModuleInstaller : public platform::Cloneable<SceneFinderModuleI
                                    public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "SceneFinderModuleInstaller"; }
+    static constexpr std::string_view kTypeName = "SceneFinderModuleInstaller";
 };
 
 }  // namespace core::util

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 
@@ -26,7 +27,7 @@ class SetDayCycleTime : public platform::Cloneable<SetDayCycleTime> {
     void OnDayProgressChanged(float progress) { SetDayCycle(progress); }
 
     void Inject(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "SetDayCycleTime"; }
+    static constexpr std::string_view kTypeName = "SetDayCycleTime";
 
   protected:
     void Update() override;

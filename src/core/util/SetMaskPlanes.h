@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/values/Vector.h"
@@ -26,7 +27,7 @@ class SetMaskPlanes : public platform::Cloneable<SetMaskPlanes> {
     [[nodiscard]] static platform::Vector3 CalculatePlaneNormal(platform::Vector3 planeRotation);
 
     void Inject(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "SetMaskPlanes"; }
+    static constexpr std::string_view kTypeName = "SetMaskPlanes";
 
   protected:
     void Start() override { RefreshMaterialData(); }

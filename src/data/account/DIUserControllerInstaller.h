@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -18,7 +19,11 @@ class DIUserControllerInstaller : public platform::Cloneable<DIUserControllerIns
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DIUserControllerInstaller"; }
+    static constexpr std::string_view kTypeName = "DIUserControllerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("userController", userController);
+    }
 };
 
 }  // namespace data::account

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/routines/Routine.h"
@@ -38,7 +39,7 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskAuthenticate"; }
+    static constexpr std::string_view kTypeName = "TaskAuthenticate";
 
   private:
     void SignIn();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -31,7 +32,7 @@ class TaskLoginOrRegister : public platform::Cloneable<TaskLoginOrRegister, core
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskLoginOrRegister"; }
+    static constexpr std::string_view kTypeName = "TaskLoginOrRegister";
 
   private:
     void AfterGeoIp();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mvc/ComponentController.h"
@@ -76,7 +77,7 @@ class UserController
     // The level of the character "MAIN_PLAYER-" + user id; -1 without it.
     [[nodiscard]] int GetUserCurrentLevel() const;
 
-    [[nodiscard]] std::string TypeName() const override { return "UserController"; }
+    static constexpr std::string_view kTypeName = "UserController";
 
   private:
     ValueSubscription SubscribeValue(platform::IntReactiveProperty& property, ValueCallback callback);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/mvc/View.h"
 #include "data/account/UserModel.h"
@@ -12,7 +13,7 @@ namespace data::account {
 // The account record's view; it holds the record and draws nothing.
 class UserView : public platform::Cloneable<UserView, core::mvc::View<UserModel>> {
   public:
-    [[nodiscard]] std::string TypeName() const override { return "UserView"; }
+    static constexpr std::string_view kTypeName = "UserView";
 
   protected:
     void Show(const std::shared_ptr<UserModel>&) override {}

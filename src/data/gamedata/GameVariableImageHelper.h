@@ -4,9 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/gamedata/GameVariableModel.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ class IPictureCodec;
 // Fetches the picture of an image game variable once and keeps a copy in the persistent data folder,
 // under the file-name part of its value; while that file exists the picture is never downloaded again.
 // The picture comes from the static content address (the bucket) + the value.
-class GameVariableImageHelper : public platform::Component {
+class GameVariableImageHelper : public platform::Described<GameVariableImageHelper> {
   public:
     void Inject(platform::DiContainer& container);
 
@@ -38,7 +39,7 @@ class GameVariableImageHelper : public platform::Component {
     [[nodiscard]] std::optional<std::filesystem::path> CachePath(
         const std::optional<std::string>& value) const;
 
-    std::string TypeName() const override { return "GameVariableImageHelper"; }
+    static constexpr std::string_view kTypeName = "GameVariableImageHelper";
 
   private:
     std::shared_ptr<data::server::CoreServerSettings> settings_;

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 class IPreferences;
@@ -13,10 +15,6 @@ namespace platform::bundles {
 class BundleDownload;
 class IBundleStore;
 }  // namespace platform::bundles
-namespace platform::ui {
-class Text;
-}
-
 namespace data::gamedata {
 
 class IGameStaticModel;
@@ -40,7 +38,13 @@ class TaskLoadBundles : public platform::Cloneable<TaskLoadBundles, core::kernel
                                      std::shared_ptr<platform::bundles::BundleDownload> request,
                                      int bundleSize);
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskLoadBundles"; }
+    static constexpr std::string_view kTypeName = "TaskLoadBundles";
+    template <class V>
+    void Describe(V& v) {
+        core::kernel::Task::Describe(v);
+        v("platform", platform);
+        v("downloadingText", downloadingText);
+    }
 
   private:
     void SetLabel(const std::string& text) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"
@@ -58,7 +59,7 @@ class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, publ
         container.Bind<CallLoadData::Factory>().AsSingle().NonLazy();
     }
 
-    [[nodiscard]] std::string TypeName() const override { return "SaveCoreInstaller"; }
+    static constexpr std::string_view kTypeName = "SaveCoreInstaller";
 };
 
 }  // namespace data::save

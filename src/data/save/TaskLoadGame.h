@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "data/save/ISaveDataEventListener.h"
@@ -25,7 +26,7 @@ class TaskLoadGame : public platform::Cloneable<TaskLoadGame, core::kernel::Task
     void OnSaveDataSaveFinished() override { Complete(); }
     void OnSaveDataSaveFailed() override { Complete(); }
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskLoadGame"; }
+    static constexpr std::string_view kTypeName = "TaskLoadGame";
 
   private:
     std::shared_ptr<ISaveService> saveService;

@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/server/ICallGeoIp.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ namespace data::server {
 // Geo-IP lookup, a component on the server object. Localize answers at once from the reply stored under
 // "geoip_data" when it reads, and refreshes that copy in the background; otherwise it waits for the live
 // lookup (a GET of serviceHost + "json.gp").
-class CallGeoIp : public platform::Component, public ICallGeoIp {
+class CallGeoIp : public platform::Described<CallGeoIp>, public ICallGeoIp {
   public:
     static constexpr const char* kPreferenceKey = "geoip_data";
 
@@ -36,7 +37,11 @@ class CallGeoIp : public platform::Component, public ICallGeoIp {
     [[nodiscard]] const GeoIpResult& geoData() const override { return geoData_; }
     void Localize(OnOk onOk, OnFail onFail) override;
 
-    std::string TypeName() const override { return "CallGeoIp"; }
+    static constexpr std::string_view kTypeName = "CallGeoIp";
+    template <class V>
+    void Describe(V& v) {
+        v("serviceHost", serviceHost);
+    }
 
   private:
     platform::Routine CheckIp(OnOk onOk, OnFail onFail);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -25,7 +26,12 @@ class DICoreServerInstaller : public platform::Cloneable<DICoreServerInstaller>,
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DICoreServerInstaller"; }
+    static constexpr std::string_view kTypeName = "DICoreServerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("GeoIpEngine", GeoIpEngine);
+        v("BindUserModel", BindUserModel);
+    }
 
   private:
     void BindCallFactories(platform::DiContainer& container);

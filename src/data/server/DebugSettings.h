@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/frameworks/AssertionSystemSettings.h"
 #include "data/server/WebCallJsonEngineSettings.h"
@@ -19,7 +20,12 @@ class DebugSettings : public platform::Cloneable<DebugSettings>, public platform
 
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DebugSettings"; }
+    static constexpr std::string_view kTypeName = "DebugSettings";
+    template <class V>
+    void Describe(V& v) {
+        v("webCallEngineSettings", webCallEngineSettings);
+        v("assertionSystemSettings", assertionSystemSettings);
+    }
 };
 
 }  // namespace data::server

@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/server/IGenericDownloader.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ class IHttpClient;
 namespace data::server {
 
 // IGenericDownloader as a component on the server object; each download is a routine on it.
-class GenericDownloader : public platform::Component, public IGenericDownloader {
+class GenericDownloader : public platform::Described<GenericDownloader>, public IGenericDownloader {
   public:
     void Inject(platform::DiContainer& container);
 
@@ -23,7 +24,7 @@ class GenericDownloader : public platform::Component, public IGenericDownloader 
     void StopEngine() override { StopAllRoutines(); }
     void DownloadText(const std::string& url, int retries, float seconds, OnOk onOk, OnFail onFail) override;
 
-    std::string TypeName() const override { return "GenericDownloader"; }
+    static constexpr std::string_view kTypeName = "GenericDownloader";
 
   private:
     platform::Routine Download(std::string url, int retries, OnOk onOk, OnFail onFail);

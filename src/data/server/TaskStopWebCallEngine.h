@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -16,7 +17,7 @@ class TaskStopWebCallEngine : public platform::Cloneable<TaskStopWebCallEngine, 
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskStopWebCallEngine"; }
+    static constexpr std::string_view kTypeName = "TaskStopWebCallEngine";
 
   private:
     std::shared_ptr<IWebCallEngine> _webEngine;

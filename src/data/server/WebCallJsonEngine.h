@@ -7,7 +7,7 @@
 #include "data/server/CallBase.h"
 #include "data/server/CallException.h"
 #include "data/server/IWebCallEngine.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
@@ -37,7 +37,7 @@ struct WebCallJsonEngineSettings;
 // signature), at most one start per frame, populates the reply into the call, runs the call's result
 // processing and announces the outcome on the bus. The HTTP client must be polled every frame (it is a
 // tickable: bind it as a single in the container).
-class WebCallJsonEngine : public platform::Component, public IWebCallEngine {
+class WebCallJsonEngine : public platform::Described<WebCallJsonEngine>, public IWebCallEngine {
   public:
     static constexpr int kAttempts = 3;
 
@@ -57,7 +57,7 @@ class WebCallJsonEngine : public platform::Component, public IWebCallEngine {
     // Server URL followed by the route without (at most) one leading "/".
     [[nodiscard]] static std::string BuildUrl(const std::string& serverUrl, std::string_view route);
 
-    std::string TypeName() const override { return "WebCallJsonEngine"; }
+    static constexpr std::string_view kTypeName = "WebCallJsonEngine";
 
   protected:
     void Start() override { InitEngine(); }

@@ -17,13 +17,6 @@ void LoginErrorPopup::Inject(platform::DiContainer& container) {
         localization_ = std::move(localization);
 }
 
-void LoginErrorPopup::RemapReferences(const platform::ObjectRemap& remap) {
-    Menu::RemapReferences(remap);
-    remap.Remap(_contentArea);
-    remap.Remap(_errorMessageLabel);
-    remap.Remap(_errorCodeLabel);
-}
-
 void LoginErrorPopup::SetData(int errorCode) {
     const char* messageKey = errorCode == errors::ErrorCodes::ProxyError ? kProxyErrorKey : kMessageKey;
     const std::string code = std::to_string(errorCode);

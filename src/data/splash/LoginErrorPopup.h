@@ -2,19 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui/Menu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 class Localization;
 }
-namespace platform::ui {
-class CanvasGroup;
-class Text;
-}  // namespace platform::ui
-
 namespace data::splash {
 
 // The popup that reports a failed login with its error code. It fades and bounces in and out; nothing
@@ -36,8 +34,14 @@ class LoginErrorPopup : public platform::Cloneable<LoginErrorPopup, core::ui::Me
     void SetData(int errorCode);
 
     void Inject(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "LoginErrorPopup"; }
+    static constexpr std::string_view kTypeName = "LoginErrorPopup";
+    template <class V>
+    void Describe(V& v) {
+        core::ui::Menu::Describe(v);
+        v("_contentArea", _contentArea);
+        v("_errorMessageLabel", _errorMessageLabel);
+        v("_errorCodeLabel", _errorCodeLabel);
+    }
 
   protected:
     void InitializeInternal() override {}

@@ -31,18 +31,6 @@ void SplashScreen::Inject(platform::DiContainer& container) {
         gameSettings_ = std::move(settings);
 }
 
-void SplashScreen::RemapReferences(const platform::ObjectRemap& remap) {
-    LoadingScreen::RemapReferences(remap);
-    remap.Remap(progressBarArea);
-    remap.Remap(tipArea);
-    remap.Remap(versionArea);
-    remap.Remap(downloadingText);
-    remap.Remap(versionLabel);
-    remap.Remap(userIdLabel);
-    remap.Remap(tipLabel);
-    remap.Remap(enterButton);
-}
-
 void SplashScreen::InitializeInternal() {
     std::shared_ptr<core::kernel::KernelSettings> settings = Kernel ? Kernel->settings : nullptr;
     _sceneModel = settings ? settings->GetSceneById(kGameSceneId) : nullptr;

@@ -2,19 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui/LoadingScreen.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/values/Random.h"
 
 namespace platform {
 class Localization;
 }
-namespace platform::ui {
-class CanvasGroup;
-class Text;
-}  // namespace platform::ui
 namespace core::kernel {
 struct GameSettings;
 struct SceneModel;
@@ -68,8 +67,21 @@ class SplashScreen : public platform::Cloneable<SplashScreen, core::ui::LoadingS
     void Inject(platform::DiContainer& container) override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "SplashScreen"; }
+    static constexpr std::string_view kTypeName = "SplashScreen";
+    template <class V>
+    void Describe(V& v) {
+        core::ui::LoadingScreen::Describe(v);
+        v("progressBarArea", progressBarArea);
+        v("tipArea", tipArea);
+        v("versionArea", versionArea);
+        v("downloadingText", downloadingText);
+        v("versionLabel", versionLabel);
+        v("userIdLabel", userIdLabel);
+        v("tipLabel", tipLabel);
+        v("enterButton", enterButton);
+        v("tipsCount", tipsCount);
+        v("secondsBetweenTips", secondsBetweenTips);
+    }
 
   protected:
     void InitializeInternal() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -14,7 +15,7 @@ class TaskHideSplashScreen : public platform::Cloneable<TaskHideSplashScreen, co
 
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskHideSplashScreen"; }
+    static constexpr std::string_view kTypeName = "TaskHideSplashScreen";
 
   private:
     platform::Routine HideThenComplete();

@@ -47,13 +47,6 @@ void TaskRefreshSplashScreen::OnDestroy() {
     Task::OnDestroy();
 }
 
-void TaskRefreshSplashScreen::RemapReferences(const platform::ObjectRemap& remap) {
-    Task::RemapReferences(remap);
-    remap.Remap(splashScreen);
-    remap.Remap(_newVersionPopup);
-    remap.Remap(_errorPopup);
-}
-
 void TaskRefreshSplashScreen::DoStart() {
     if (const auto splash = splashScreen.Get()) {
         splash->Initialize();

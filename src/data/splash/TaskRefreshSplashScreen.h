@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Ref.h"
@@ -47,8 +48,15 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     // Opens the store page.
     void OnForceUpdateAlertClick(const std::string& text);
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskRefreshSplashScreen"; }
+    static constexpr std::string_view kTypeName = "TaskRefreshSplashScreen";
+    template <class V>
+    void Describe(V& v) {
+        core::kernel::Task::Describe(v);
+        v("splashScreen", splashScreen);
+        v("_newVersionPopup", _newVersionPopup);
+        v("_errorPopup", _errorPopup);
+        v("enterOnStart", enterOnStart);
+    }
 
   private:
     std::shared_ptr<data::gamedata::IGameStaticModel> _gameData;

@@ -5,8 +5,6 @@
 
 namespace framework_extras::sales {
 
-void RegisterSalesComponents(platform::ComponentRegistry& registry) {
-    registry.Register<DISalesInstaller>("DISalesInstaller");
-}
+void RegisterSalesComponents(platform::ComponentRegistry& registry) { registry.Register<DISalesInstaller>(); }
 
 }  // namespace framework_extras::sales

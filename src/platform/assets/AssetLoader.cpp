@@ -56,10 +56,10 @@ std::shared_ptr<Object> AssetLoader::FromDocument(Engine& engine, const Json& do
     }
     if (const auto it = document.find("spriteAtlas"); it != document.end()) return ReadAtlas(*it, name);
     if (document.contains("name"))
-        return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document);
+        return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document, name);
     Json named = document;
     named["name"] = std::string(name);
-    return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), named);
+    return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), named, name);
 }
 
 std::shared_ptr<Object> AssetLoader::Load(Engine& engine, std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -60,7 +61,15 @@ class AudioSource : public Cloneable<AudioSource> {
     // One-shots started so far.
     int oneShotCount() const { return oneShotCount_; }
 
-    std::string TypeName() const override { return "AudioSource"; }
+    static constexpr std::string_view kTypeName = "AudioSource";
+    template <class V>
+    void Describe(V& v) {
+        v("clip", clipName);
+        v("volume", volume);
+        v("loop", loop);
+        v("playOnAwake", playOnAwake);
+        v("mixer", mixerName);
+    }
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/camera/Camera.h"
 #include "platform/objects/Cloneable.h"
@@ -23,7 +24,7 @@ class SceneCamera : public Cloneable<SceneCamera> {
 
     static Ref<SceneCamera> Main(const World& world);
 
-    std::string TypeName() const override { return "SceneCamera"; }
+    static constexpr std::string_view kTypeName = "SceneCamera";
 };
 
 }  // namespace platform

@@ -11,7 +11,9 @@
 
 namespace platform::fsm {
 
-// Action classes that machine files can name: class name -> factory.
+// Action classes that machine files can name: class name -> factory. An action class names itself with a
+// `static constexpr std::string_view kTypeName` and describes its parameters in Describe (ParamVisitor);
+// it registers with one line, `registry.Register<Wait>();`.
 class ActionRegistry {
   public:
     using Create = std::function<std::shared_ptr<Action>()>;
@@ -23,6 +25,10 @@ class ActionRegistry {
     void Register(std::string typeName) {
         Register(std::move(typeName), [] { return std::make_shared<T>(); });
     }
+
+    template <class T>
+    requires std::is_base_of_v<Action, T>
+    void Register() { Register<T>(std::string(T::kTypeName)); }
 
     [[nodiscard]] bool Contains(std::string_view typeName) const;
     // A new action of that class, or none for an unknown name.

@@ -41,7 +41,7 @@ class MachineComponent : public Cloneable<MachineComponent> {
     // Enables the component and starts the machine in that state at once (false without such a state).
     bool StartInState(std::string_view stateName);
 
-    [[nodiscard]] std::string TypeName() const override { return "MachineComponent"; }
+    static constexpr std::string_view kTypeName = "MachineComponent";
 
   protected:
     void OnEnable() override;

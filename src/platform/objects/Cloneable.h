@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 
 namespace platform {
 
-// Gives a component type its Clone hook from its copy constructor:
+// Gives a described component type its Clone hook from its copy constructor:
 //     class Spinner : public Cloneable<Spinner> { ... };
 //     class Special : public Cloneable<Special, Spinner> { ... };   // deriving from another component
 template <typename Derived, typename Base = Component>
-class Cloneable : public Base {
+class Cloneable : public Described<Derived, Base> {
   public:
-    using Base::Base;
+    using Described<Derived, Base>::Described;
 
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));

@@ -103,8 +103,13 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
     virtual std::shared_ptr<Component> Clone() const;
     // After a tree copy: point references into the original tree at the copy (remap.Remap(ref)).
     virtual void RemapReferences(const ObjectRemap& remap) { (void)remap; }
-    // Readable type name for log lines.
+    // Readable type name for log lines (a described type's kTypeName, see Described.h).
     virtual std::string TypeName() const;
+    // The field description walked by scene loading and cloning (see Described.h): none here.
+    template <class V>
+    void Describe(V& v) {
+        (void)v;
+    }
     // Called by the scene's container (DiContainer::Inject) before the component wakes: resolve
     // collaborators here, and keep container.handle() rather than the container itself.
     virtual void Inject(DiContainer& container) { (void)container; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -13,7 +14,7 @@ namespace platform::outside {
 class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>, public Installer {
   public:
     void InstallBindings(DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIOutsideServicesInstaller"; }
+    static constexpr std::string_view kTypeName = "DIOutsideServicesInstaller";
 };
 
 }  // namespace platform::outside

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/physics/Collider.h"
 
@@ -13,7 +14,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
     Vector3 size{1, 1, 1};
 
     [[nodiscard]] Shape worldShape() const override;
-    [[nodiscard]] std::string TypeName() const override { return "BoxCollider"; }
+    static constexpr std::string_view kTypeName = "BoxCollider";
 };
 
 }  // namespace platform::physics

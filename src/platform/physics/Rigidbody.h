@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/values/Quaternion.h"
@@ -25,7 +26,7 @@ class Rigidbody : public Cloneable<Rigidbody> {
     // Physics world side: puts the pending moves on the transform.
     void ApplyMoves();
 
-    [[nodiscard]] std::string TypeName() const override { return "Rigidbody"; }
+    static constexpr std::string_view kTypeName = "Rigidbody";
 
   private:
     std::optional<Vector3> pendingPosition_;

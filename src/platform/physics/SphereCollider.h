@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/physics/Collider.h"
 
@@ -13,7 +14,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
     float radius = 0.5f;
 
     [[nodiscard]] Shape worldShape() const override;
-    [[nodiscard]] std::string TypeName() const override { return "SphereCollider"; }
+    static constexpr std::string_view kTypeName = "SphereCollider";
 };
 
 }  // namespace platform::physics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/rendering/Renderer.h"
 
@@ -10,7 +11,7 @@ namespace platform::rendering {
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
   public:
     using Cloneable<MeshRenderer, Renderer>::Cloneable;
-    [[nodiscard]] std::string TypeName() const override { return "MeshRenderer"; }
+    static constexpr std::string_view kTypeName = "MeshRenderer";
 };
 
 }  // namespace platform::rendering

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/objects/Cloneable.h"
@@ -18,7 +19,7 @@ class Renderer : public Cloneable<Renderer> {
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial_ = std::move(material); }
 
-    [[nodiscard]] std::string TypeName() const override { return "Renderer"; }
+    static constexpr std::string_view kTypeName = "Renderer";
 
   private:
     std::shared_ptr<Material> sharedMaterial_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/rendering/Renderer.h"
 
@@ -10,7 +11,7 @@ namespace platform::rendering {
 class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
   public:
     using Cloneable<SkinnedMeshRenderer, Renderer>::Cloneable;
-    [[nodiscard]] std::string TypeName() const override { return "SkinnedMeshRenderer"; }
+    static constexpr std::string_view kTypeName = "SkinnedMeshRenderer";
 };
 
 }  // namespace platform::rendering

@@ -141,8 +141,11 @@ class FileResolver final : public ReferenceResolver {
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
   public:
-    Builder(const ComponentRegistry& registry, std::string sceneName)
-        : registry_(registry), sceneName_(std::move(sceneName)), resolver_(sceneName_) {}
+    Builder(const ComponentRegistry& registry, std::string sceneName, std::string source)
+        : registry_(registry),
+          sceneName_(std::move(sceneName)),
+          source_(std::move(source)),
+          resolver_(sceneName_) {}
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -204,12 +207,18 @@ class Builder {
     void ConfigureAll() {
         for (const auto& pending : pending_) {
             if (!pending.entry->configure) continue;
+            SceneFieldReader fields(
+                *pending.fields, pending.component->TypeName() + " " + pending.component->name(), resolver_);
             // A field of the wrong kind is bad file data: an error line, and the rest of the file loads.
             try {
-                pending.entry->configure(*pending.component, *pending.fields, resolver_);
+                pending.entry->configure(*pending.component, fields);
             } catch (...) {
                 Error(pending.where + ": fields of " + pending.type +
                       " could not be read: " + DescribeCurrentException());
+            }
+            for (const auto& member : fields.UnknownMembers()) {
+                Error(source_ + ": " + pending.where + ": " + pending.type + " has no member \"" + member +
+                      "\"; ignored");
             }
         }
         pending_.clear();
@@ -380,6 +389,7 @@ class Builder {
 
     const ComponentRegistry& registry_;
     std::string sceneName_;
+    std::string source_;  // the file, for lines that name it
     FileResolver resolver_;
     std::vector<PendingConfigure> pending_;
 };
@@ -424,7 +434,7 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
         return;
     }
     World& world = scenes.world_;
-    Builder builder(*scenes.registry_, scene->name());
+    Builder builder(*scenes.registry_, scene->name(), scene->path().empty() ? scene->name() : scene->path());
     const auto& survivorScene = world.survivorScene();
 
     // The application container comes from the first scene that lists one; later ones are ignored.
@@ -476,8 +486,8 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
 }
 
 std::shared_ptr<GameObject> SceneLoader::BuildDetached(const ComponentRegistry& registry,
-                                                       const Json& objectEntry) {
-    Builder builder(registry, "template");
+                                                       const Json& objectEntry, std::string_view source) {
+    Builder builder(registry, "template", std::string(source));
     auto root = builder.BuildDetachedRoot(objectEntry);
     builder.ConfigureAll();
     return root;

@@ -30,7 +30,8 @@ class SceneManager;
 //   }
 //
 // - "rotation" is Euler degrees [x, y, z] or a quaternion [x, y, z, w].
-// - "type" names a ComponentRegistry entry; its configure function receives "fields" (default {}).
+// - "type" names a ComponentRegistry entry; its configure function receives "fields" (default {}). A member
+//   of "fields" the component's description does not name is reported (file, object, type, member).
 // - References ({"ref": id} or {"path": "Root/Child"}, see ReferenceResolver) resolve within the file,
 //   after every object of the file has been created.
 // - "context" lists installer components (components that are also platform::Installer) of this file,
@@ -58,9 +59,10 @@ class SceneLoader {
     // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.
     static void Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file);
     // Builds a detached object tree (a template for Instantiate) from one object entry of the format above.
-    // The caller owns the template.
+    // The caller owns the template; `source` names its file in log lines.
     static std::shared_ptr<GameObject> BuildDetached(const ComponentRegistry& registry,
-                                                     const Json& objectEntry);
+                                                     const Json& objectEntry,
+                                                     std::string_view source = "template");
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/EventHandlers.h"
@@ -17,7 +18,7 @@ class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-    std::string TypeName() const override { return "Button"; }
+    static constexpr std::string_view kTypeName = "Button";
 
   private:
     void Press();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -30,7 +31,14 @@ class Canvas : public Cloneable<Canvas> {
     // The root canvas's pixels per unit on the current screen (its scaler's when it has an enabled one).
     float scaleFactorOnScreen() const;
 
-    std::string TypeName() const override { return "Canvas"; }
+    static constexpr std::string_view kTypeName = "Canvas";
+    template <class V>
+    void Describe(V& v) {
+        v("sortingOrder", sortingOrder);
+        v("overrideSorting", overrideSorting);
+        v("sortingLayerName", sortingLayerName);
+        v("scaleFactor", scaleFactor);
+    }
 
   protected:
     // A canvas needs a rectangle: one is added when the object has none.

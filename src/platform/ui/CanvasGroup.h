@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 
@@ -25,7 +26,14 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     // canvas that overrides its sorting.
     static bool AllowsRaycasts(const GameObject& object);
 
-    std::string TypeName() const override { return "CanvasGroup"; }
+    static constexpr std::string_view kTypeName = "CanvasGroup";
+    template <class V>
+    void Describe(V& v) {
+        v("alpha", alpha);
+        v("interactable", interactable);
+        v("blocksRaycasts", blocksRaycasts);
+        v("ignoreParentGroups", ignoreParentGroups);
+    }
 };
 
 }  // namespace platform::ui

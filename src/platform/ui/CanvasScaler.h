@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/values/Vector.h"
@@ -8,6 +11,11 @@
 namespace platform::ui {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+constexpr auto JsonEnumNames(ScaleMode) {
+    return std::to_array<std::pair<ScaleMode, std::string_view>>(
+        {{ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+         {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}});
+}
 
 // Decides a root canvas's scale factor: a constant, or the screen measured against a reference
 // resolution, matching its width (0), its height (1) or a blend (logarithmic in between).
@@ -20,7 +28,14 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
 
     float ScaleFactorFor(int screenWidth, int screenHeight) const;
 
-    std::string TypeName() const override { return "CanvasScaler"; }
+    static constexpr std::string_view kTypeName = "CanvasScaler";
+    template <class V>
+    void Describe(V& v) {
+        v("uiScaleMode", uiScaleMode);
+        v("scaleFactor", scaleFactor);
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+    }
 };
 
 }  // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -57,8 +58,13 @@ class EventSystem : public Cloneable<EventSystem> {
     // One frame of events; the engine calls it in the UiEvents phase.
     void Tick();
 
-    void RemapReferences(const ObjectRemap& remap) override { remap.Remap(firstSelectedGameObject); }
-    std::string TypeName() const override { return "EventSystem"; }
+    static constexpr std::string_view kTypeName = "EventSystem";
+    template <class V>
+    void Describe(V& v) {
+        v("pixelDragThreshold", pixelDragThreshold);
+        v("sendNavigationEvents", sendNavigationEvents);
+        v("firstSelectedGameObject", firstSelectedGameObject);
+    }
 
   protected:
     void OnEnable() override;

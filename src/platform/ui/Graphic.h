@@ -15,6 +15,11 @@ class RectTransform;
 // (see GraphicRaycaster). Adds a RectTransform to its object when it wakes without one.
 class Graphic : public Component {
   public:
+    template <class V>
+    void Describe(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -23,7 +24,7 @@ class GraphicRaycaster : public Cloneable<GraphicRaycaster> {
     // Appends the hits, in no particular order (the event system ranks them).
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
-    std::string TypeName() const override { return "GraphicRaycaster"; }
+    static constexpr std::string_view kTypeName = "GraphicRaycaster";
 
   private:
     struct Walk;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/Graphic.h"
@@ -13,7 +14,13 @@ class Image : public Cloneable<Image, Graphic> {
     std::string sprite;
     float fillAmount = 1;
 
-    std::string TypeName() const override { return "Image"; }
+    static constexpr std::string_view kTypeName = "Image";
+    template <class V>
+    void Describe(V& v) {
+        Graphic::Describe(v);
+        v("sprite", sprite);
+        v("fillAmount", fillAmount);
+    }
 };
 
 }  // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/values/Vector.h"
@@ -24,7 +25,17 @@ class LayoutElement : public Cloneable<LayoutElement> {
         preferredHeight = size.y;
     }
 
-    std::string TypeName() const override { return "LayoutElement"; }
+    static constexpr std::string_view kTypeName = "LayoutElement";
+    template <class V>
+    void Describe(V& v) {
+        v("ignoreLayout", ignoreLayout);
+        v("minWidth", minWidth);
+        v("minHeight", minHeight);
+        v("preferredWidth", preferredWidth);
+        v("preferredHeight", preferredHeight);
+        v("flexibleWidth", flexibleWidth);
+        v("flexibleHeight", flexibleHeight);
+    }
 };
 
 }  // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 
@@ -33,7 +34,15 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
     // Times Play started the effect.
     int playCount() const { return playCount_; }
 
-    std::string TypeName() const override { return "ParticleEffect"; }
+    static constexpr std::string_view kTypeName = "ParticleEffect";
+    template <class V>
+    void Describe(V& v) {
+        v("sortingOrder", sortingOrder);
+        v("sortingLayerName", sortingLayerName);
+        v("duration", duration);
+        v("loop", loop);
+        v("playOnAwake", playOnAwake);
+    }
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -71,7 +72,15 @@ class RectTransform : public Cloneable<RectTransform> {
     // The nearest element above this one.
     Ref<RectTransform> parentRect() const;
 
-    std::string TypeName() const override { return "RectTransform"; }
+    static constexpr std::string_view kTypeName = "RectTransform";
+    template <class V>
+    void Describe(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
+    }
 
   private:
     struct Layout {

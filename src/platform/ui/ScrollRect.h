@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -14,6 +17,12 @@ namespace platform::ui {
 class RectTransform;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
+constexpr auto JsonEnumNames(MovementType) {
+    return std::to_array<std::pair<MovementType, std::string_view>>(
+        {{MovementType::Unrestricted, "Unrestricted"},
+         {MovementType::Elastic, "Elastic"},
+         {MovementType::Clamped, "Clamped"}});
+}
 
 // A scroll view: dragging (or the wheel) moves the content's anchored position inside the viewport
 // (its own rectangle when it has none). After a drag the content glides on with inertia; an elastic
@@ -55,11 +64,19 @@ class ScrollRect : public Cloneable<ScrollRect>,
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-    void RemapReferences(const ObjectRemap& remap) override {
-        remap.Remap(content);
-        remap.Remap(viewport);
+    static constexpr std::string_view kTypeName = "ScrollRect";
+    template <class V>
+    void Describe(V& v) {
+        v("content", content);
+        v("viewport", viewport);
+        v("horizontal", horizontal);
+        v("vertical", vertical);
+        v("movementType", movementType);
+        v("elasticity", elasticity);
+        v("inertia", inertia);
+        v("decelerationRate", decelerationRate);
+        v("scrollSensitivity", scrollSensitivity);
     }
-    std::string TypeName() const override { return "ScrollRect"; }
 
   protected:
     void LateUpdate() override;

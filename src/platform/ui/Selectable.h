@@ -8,6 +8,10 @@ namespace platform::ui {
 // groups above it.
 class Selectable : public Component {
   public:
+    template <class V>
+    void Describe(V& v) {
+        v("interactable", interactable);
+    }
     bool interactable = true;
 
     bool IsInteractable() const;

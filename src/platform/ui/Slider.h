@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/Selectable.h"
@@ -24,7 +25,18 @@ class Slider : public Cloneable<Slider, Selectable> {
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
 
-    std::string TypeName() const override { return "Slider"; }
+    static constexpr std::string_view kTypeName = "Slider";
+    template <class V>
+    void Describe(V& v) {
+        Selectable::Describe(v);
+        v("minValue", minValue);
+        v("maxValue", maxValue);
+        v("wholeNumbers", wholeNumbers);
+        v.Custom("value", [this](const auto& in) {
+            float read = value();
+            if (in(read)) SetValueWithoutNotify(read);
+        });
+    }
 
   private:
     float Fit(float value) const;

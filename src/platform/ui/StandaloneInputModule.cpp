@@ -43,7 +43,7 @@ const AxisKeys* FindAxis(const std::string& name) {
 }  // namespace
 
 StandaloneInputModule::StandaloneInputModule(const StandaloneInputModule& other)
-    : PointerInputModule(other),
+    : Described(other),
       horizontalAxis(other.horizontalAxis),
       verticalAxis(other.verticalAxis),
       submitButton(other.submitButton),

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/objects/Described.h"
 #include "platform/ui/PointerInputModule.h"
 
 namespace platform::ui {
@@ -19,7 +21,7 @@ namespace platform::ui {
 // more), potential-drag to the nearest drag handler. Release: pointer-up to the press target; the click
 // when the release is over the same click handler and the pointer may still click, otherwise the drop
 // when dragging; end-drag; then exit (a finger) or hover refresh (the mouse).
-class StandaloneInputModule : public PointerInputModule {
+class StandaloneInputModule : public Described<StandaloneInputModule, PointerInputModule> {
   public:
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
@@ -39,7 +41,17 @@ class StandaloneInputModule : public PointerInputModule {
     void UpdateModule() override;
     bool IsModuleSupported() const override;
 
-    std::string TypeName() const override { return "StandaloneInputModule"; }
+    static constexpr std::string_view kTypeName = "StandaloneInputModule";
+    template <class V>
+    void Describe(V& v) {
+        v("horizontalAxis", horizontalAxis);
+        v("verticalAxis", verticalAxis);
+        v("submitButton", submitButton);
+        v("cancelButton", cancelButton);
+        v("inputActionsPerSecond", inputActionsPerSecond);
+        v("repeatDelay", repeatDelay);
+        v("forceModuleActive", forceModuleActive);
+    }
 
   protected:
     // A finger's press and release for this frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/Graphic.h"
@@ -13,7 +14,13 @@ class Text : public Cloneable<Text, Graphic> {
     std::string text;
     int fontSize = 14;
 
-    std::string TypeName() const override { return "Text"; }
+    static constexpr std::string_view kTypeName = "Text";
+    template <class V>
+    void Describe(V& v) {
+        Graphic::Describe(v);
+        v("text", text);
+        v("fontSize", fontSize);
+    }
 };
 
 }  // namespace platform::ui

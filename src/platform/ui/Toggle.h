@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/EventHandlers.h"
@@ -22,7 +23,15 @@ class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-    std::string TypeName() const override { return "Toggle"; }
+    static constexpr std::string_view kTypeName = "Toggle";
+    template <class V>
+    void Describe(V& v) {
+        Selectable::Describe(v);
+        v.Custom("isOn", [this](const auto& in) {
+            bool on = isOn();
+            if (in(on)) SetIsOnWithoutNotify(on);
+        });
+    }
 
   private:
     bool isOn_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -15,7 +16,7 @@ class DIGameServicesInstaller : public platform::Cloneable<DIGameServicesInstall
                                 public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIGameServicesInstaller"; }
+    static constexpr std::string_view kTypeName = "DIGameServicesInstaller";
 };
 
 }  // namespace salon::game

@@ -2,8 +2,6 @@
 
 #include "core/assets/AssetComponents.h"
 #include "core/fsm/FsmWrapperComponents.h"
-#include "core/kernel/KernelComponents.h"
-#include "core/kernel/SettingsAsset.h"
 #include "core/ui/UiFrameworkComponents.h"
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
@@ -20,33 +18,6 @@
 
 namespace salon::game {
 
-namespace {
-
-using Json = platform::ComponentRegistry::Json;
-
-template <class T>
-void RegisterTask(platform::ComponentRegistry& registry, const char* typeName) {
-    registry.Register<T>(typeName,
-                         [](T& task, const Json& fields, const platform::ReferenceResolver& resolver) {
-                             core::kernel::ConfigureTask(task, fields, resolver);
-                         });
-}
-
-void RegisterSaveComponents(platform::ComponentRegistry& registry) {
-    registry.Register<GameSaveInstaller>(
-        "GameSaveInstaller",
-        [](GameSaveInstaller& installer, const Json& fields, const platform::ReferenceResolver&) {
-            const auto it = fields.find("settings");
-            if (it != fields.end() && !it->is_null())
-                installer.settings =
-                    core::kernel::LoadSettingsAsset<data::save::SaveSettings>(*it, "GameSaveInstaller");
-        });
-    RegisterTask<data::save::TaskLoadGame>(registry, "TaskLoadGame");
-    RegisterTask<TaskSaveGame>(registry, "TaskSaveGame");
-}
-
-}  // namespace
-
 void RegisterGameComponents(platform::ComponentRegistry& registry,
                             const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
     data::server::RegisterServerComponents(registry);
@@ -54,8 +25,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     core::assets::RegisterAssetComponents(registry);
     platform::ui::RegisterUiComponents(registry);
     core::ui::RegisterUiFrameworkComponents(registry);
-    registry.Register<DIGameServicesInstaller>("DIGameServicesInstaller");
-    RegisterSaveComponents(registry);
+    registry.Register<DIGameServicesInstaller>();
+    registry.Register<GameSaveInstaller>();
+    registry.Register<data::save::TaskLoadGame>();
+    registry.Register<TaskSaveGame>();
     platform::fsm::actions::RegisterStockActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -20,7 +21,11 @@ class GameSaveInstaller : public platform::Cloneable<GameSaveInstaller>, public 
     std::shared_ptr<data::save::SaveSettings> settings;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "GameSaveInstaller"; }
+    static constexpr std::string_view kTypeName = "GameSaveInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+    }
 };
 
 }  // namespace salon::game

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "data/save/ISaveDataEventListener.h"
@@ -26,7 +27,7 @@ class TaskSaveGame : public platform::Cloneable<TaskSaveGame, core::kernel::Task
     void OnSaveDataSaveFinished() override { CompleteOnce(); }
     void OnSaveDataSaveFailed() override { CompleteOnce(); }
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskSaveGame"; }
+    static constexpr std::string_view kTypeName = "TaskSaveGame";
 
   private:
     void CompleteOnce() {

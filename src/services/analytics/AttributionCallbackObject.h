@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/outside/IAttributionCallbacks.h"
@@ -17,7 +18,7 @@ class AttributionCallbackObject : public platform::Cloneable<AttributionCallback
     void onAppOpenAttribution(const std::string& attributionData) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "AttributionCallbackObject"; }
+    static constexpr std::string_view kTypeName = "AttributionCallbackObject";
 };
 
 }  // namespace services::analytics

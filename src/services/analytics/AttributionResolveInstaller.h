@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -16,7 +17,11 @@ class AttributionResolveInstaller : public platform::Cloneable<AttributionResolv
     platform::Ref<AttributionResolveSystem> attributionSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "AttributionResolveInstaller"; }
+    static constexpr std::string_view kTypeName = "AttributionResolveInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("attributionSystem", attributionSystem);
+    }
 };
 
 }  // namespace services::analytics

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
@@ -42,7 +43,7 @@ class AttributionResolveSystem : public platform::Cloneable<AttributionResolveSy
     void EndRoutine();
     void Dispose() { EndRoutine(); }
     [[nodiscard]] bool IsRunning() const { return _routine.IsRunning(); }
-    [[nodiscard]] std::string TypeName() const override { return "AttributionResolveSystem"; }
+    static constexpr std::string_view kTypeName = "AttributionResolveSystem";
 
   private:
     platform::Routine Attribute();

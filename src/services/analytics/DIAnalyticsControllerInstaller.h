@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/analytics_events/AnalyticsSettings.h"
 #include "platform/di/Installer.h"
@@ -23,7 +24,13 @@ class DIAnalyticsControllerInstaller : public platform::Cloneable<DIAnalyticsCon
     platform::Ref<AttributionCallbackObject> attributionCallbackObject;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIAnalyticsControllerInstaller"; }
+    static constexpr std::string_view kTypeName = "DIAnalyticsControllerInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("analyticsSettings", analyticsSettings);
+        v("attributionSettings", attributionSettings);
+        v("attributionCallbackObject", attributionCallbackObject);
+    }
 
   private:
     // The settings asset that gates analytics: a scene's SettingsHack in editor and debug builds, else ours.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -15,7 +16,11 @@ class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>,
     std::shared_ptr<FunnelSettings> _settings;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "FunnelSystemInstaller"; }
+    static constexpr std::string_view kTypeName = "FunnelSystemInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("_settings", _settings);
+    }
 };
 
 }  // namespace services::analytics

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/analytics_events/AnalyticsSettings.h"
 #include "platform/objects/Cloneable.h"
@@ -14,7 +15,11 @@ class SettingsHack : public platform::Cloneable<SettingsHack> {
   public:
     std::shared_ptr<core::analytics_events::AnalyticsSettings> analyticsSettings;
 
-    [[nodiscard]] std::string TypeName() const override { return "SettingsHack"; }
+    static constexpr std::string_view kTypeName = "SettingsHack";
+    template <class V>
+    void Describe(V& v) {
+        v("analyticsSettings", analyticsSettings);
+    }
 };
 
 }  // namespace services::analytics

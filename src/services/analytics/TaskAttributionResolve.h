@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Cloneable.h"
@@ -22,7 +23,7 @@ class TaskAttributionResolve : public platform::Cloneable<TaskAttributionResolve
 
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskAttributionResolve"; }
+    static constexpr std::string_view kTypeName = "TaskAttributionResolve";
 
     std::shared_ptr<AttributionResolveSystem> attributionSystem;
     std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel;

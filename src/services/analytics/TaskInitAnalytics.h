@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -19,7 +20,7 @@ class TaskInitAnalytics : public platform::Cloneable<TaskInitAnalytics, core::ke
     void DoStart() override;
     void OnApplicationPause(bool paused) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitAnalytics"; }
+    static constexpr std::string_view kTypeName = "TaskInitAnalytics";
 
   private:
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;

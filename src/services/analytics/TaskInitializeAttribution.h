@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Cloneable.h"
@@ -14,7 +15,7 @@ class TaskInitializeAttribution : public platform::Cloneable<TaskInitializeAttri
   public:
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitializeAttribution"; }
+    static constexpr std::string_view kTypeName = "TaskInitializeAttribution";
 
     std::shared_ptr<AttributionAnalyticsProvider> attribution;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Cloneable.h"
@@ -15,7 +16,7 @@ class TaskStartAttribution : public platform::Cloneable<TaskStartAttribution, co
   public:
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskStartAttribution"; }
+    static constexpr std::string_view kTypeName = "TaskStartAttribution";
 
     std::shared_ptr<AnalyticsController> controller;
 };

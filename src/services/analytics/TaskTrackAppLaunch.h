@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/analytics_events/DesignEvent.h"
 #include "core/kernel/Task.h"
@@ -34,7 +35,7 @@ class TaskTrackAppLaunch : public platform::Cloneable<TaskTrackAppLaunch, core::
     // account holds none), value 0, no categories.
     [[nodiscard]] core::analytics_events::DesignEvent BuildSessionEvent() const;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskTrackAppLaunch"; }
+    static constexpr std::string_view kTypeName = "TaskTrackAppLaunch";
 
   private:
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;

@@ -2,15 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
-
-namespace platform::ui {
-class Button;
-class Text;
-}  // namespace platform::ui
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace services::consent {
 
@@ -30,7 +28,12 @@ class ConsentErrorPopup : public platform::Cloneable<ConsentErrorPopup> {
     // Sets the message only; the popup stays as active as it was.
     void ShowWithMessage(const std::string& text);
 
-    [[nodiscard]] std::string TypeName() const override { return "ConsentErrorPopup"; }
+    static constexpr std::string_view kTypeName = "ConsentErrorPopup";
+    template <class V>
+    void Describe(V& v) {
+        v("_label", _label);
+        v("_closeButton", _closeButton);
+    }
 };
 
 }  // namespace services::consent

@@ -65,7 +65,7 @@ void TaskConsentForm::RequestConsentInfoUpdate() {
 
 void TaskConsentForm::OnConsentInfoUpdated(const std::optional<outside::ConsentError>& error) {
     if (error) {
-        platform::Log::Warning("#Consent# Consent information update failed: " + Describe(*error));
+        platform::Log::Warning("#Consent# Consent information update failed: " + consent::Describe(*error));
         Complete();
         return;
     }

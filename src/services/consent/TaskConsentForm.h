@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/outside/IConsentSdk.h"
@@ -23,7 +24,7 @@ class TaskConsentForm : public platform::Cloneable<TaskConsentForm, core::kernel
     void DoStart() override;
     void DoStop() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskConsentForm"; }
+    static constexpr std::string_view kTypeName = "TaskConsentForm";
 
   private:
     platform::Routine RequestAtNextFrame();

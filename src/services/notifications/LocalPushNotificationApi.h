@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Installer.h"
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 #include "platform/outside/LocalNotification.h"
 #include "platform/outside/NotificationChannel.h"
@@ -48,7 +49,8 @@ class LocalPushNotificationGenerator;
 // type. The component also uploads new push tokens, by the same rule as the push messaging controller.
 //
 // Placed in the boot scene; the kernel installer has it bind itself.
-class LocalPushNotificationApi : public platform::Component, public platform::Installer {
+class LocalPushNotificationApi : public platform::Described<LocalPushNotificationApi>,
+                                 public platform::Installer {
   public:
     static constexpr const char* kSheet = "NATIVE";
     static constexpr const char* kLogTag = "#LocalPush# ";
@@ -86,7 +88,7 @@ class LocalPushNotificationApi : public platform::Component, public platform::In
     // Hooks the push token and message handlers once (LoginOkEvent, EventRequestToken).
     void InitializePushManager(const core::messaging::IMessageBusEvent& event);
 
-    [[nodiscard]] std::string TypeName() const override { return "LocalPushNotificationApi"; }
+    static constexpr std::string_view kTypeName = "LocalPushNotificationApi";
 
   protected:
     void Start() override;

@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "platform/objects/Component.h"
+#include "platform/objects/Described.h"
 #include "platform/outside/IPushMessagingSdk.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "services/notifications/PushHandlerHook.h"
@@ -24,7 +25,7 @@ namespace services::notifications {
 // the messaging platform's analytics (collection on, the sign-up method, the device as user id, a login
 // event); from the first LoginOkEvent or EventRequestToken on it listens for push tokens and uploads a new
 // one to the server (PushTokenUploader). A scene component that survives scene loads once initialised.
-class PushMessagingController : public platform::Component {
+class PushMessagingController : public platform::Described<PushMessagingController> {
   public:
     static constexpr const char* kLogTag = "#PushMessaging# ";
     static constexpr const char* kSignUpMethod = "Google";
@@ -40,7 +41,7 @@ class PushMessagingController : public platform::Component {
     void InitializePushManager(const core::messaging::IMessageBusEvent& event);
     [[nodiscard]] bool initialized() const { return _pushHook.IsActive(); }
 
-    [[nodiscard]] std::string TypeName() const override { return "PushMessagingController"; }
+    static constexpr std::string_view kTypeName = "PushMessagingController";
 
   protected:
     void OnDestroy() override;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "services/notifications/PushMessagingController.h"
 
 namespace services::notifications {
-
-class PushMessagingController;
 
 // Binds the scene's PushMessagingController instance as a single.
 class PushMessagingInstaller : public platform::Cloneable<PushMessagingInstaller>,
@@ -17,9 +17,12 @@ class PushMessagingInstaller : public platform::Cloneable<PushMessagingInstaller
     platform::Ref<PushMessagingController> controller;
 
     void InstallBindings(platform::DiContainer& container) override;
-    void RemapReferences(const platform::ObjectRemap& remap) override { remap.Remap(controller); }
 
-    [[nodiscard]] std::string TypeName() const override { return "PushMessagingInstaller"; }
+    static constexpr std::string_view kTypeName = "PushMessagingInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("controller", controller);
+    }
 };
 
 }  // namespace services::notifications

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Ref.h"
@@ -18,7 +19,7 @@ class TaskInitializePushMessaging
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitializePushMessaging"; }
+    static constexpr std::string_view kTypeName = "TaskInitializePushMessaging";
 
   private:
     platform::Ref<PushMessagingController> _controller;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -11,7 +12,7 @@ namespace services::purchases {
 class DIGachaInstaller : public platform::Cloneable<DIGachaInstaller>, public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIGachaInstaller"; }
+    static constexpr std::string_view kTypeName = "DIGachaInstaller";
 };
 
 }  // namespace services::purchases

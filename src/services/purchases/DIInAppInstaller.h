@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -22,7 +23,13 @@ class DIInAppInstaller : public platform::Cloneable<DIInAppInstaller>, public pl
     platform::Ref<NativeInAppSystemEngine> engineInAppSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIInAppInstaller"; }
+    static constexpr std::string_view kTypeName = "DIInAppInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+        v("inAppSystem", inAppSystem);
+        v("engineInAppSystem", engineInAppSystem);
+    }
 };
 
 }  // namespace services::purchases

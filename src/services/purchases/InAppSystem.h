@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/Lifecycle.h"
@@ -81,7 +82,7 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
     [[nodiscard]] static std::string PriceValueText(float value, const platform::Localization* localization);
 
     [[nodiscard]] const std::string& context() const { return context_; }
-    [[nodiscard]] std::string TypeName() const override { return "InAppSystem"; }
+    static constexpr std::string_view kTypeName = "InAppSystem";
 
   private:
     void Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -37,7 +38,11 @@ class NativeInAppSystemEngine : public platform::Cloneable<NativeInAppSystemEngi
                           platform::outside::StorePurchaseFailure reason);
     void OnInitialized();
 
-    [[nodiscard]] std::string TypeName() const override { return "NativeInAppSystemEngine"; }
+    static constexpr std::string_view kTypeName = "NativeInAppSystemEngine";
+    template <class V>
+    void Describe(V& v) {
+        v("productCatalogue", productCatalogue);
+    }
 
   protected:
     void DoPurchase(const std::string& productId) override;

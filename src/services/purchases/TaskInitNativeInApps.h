@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Cloneable.h"
@@ -19,7 +20,7 @@ class TaskInitNativeInApps : public platform::Cloneable<TaskInitNativeInApps, co
   public:
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskInitNativeInApps"; }
+    static constexpr std::string_view kTypeName = "TaskInitNativeInApps";
 
     std::shared_ptr<INativeInAppSystem> nativeInAppSystem;
     std::shared_ptr<IInAppSystem> inAppSystem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -13,7 +14,11 @@ class DIAuthenticationSystemInstaller : public platform::Cloneable<DIAuthenticat
                                         public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIAuthenticationSystemInstaller"; }
+    static constexpr std::string_view kTypeName = "DIAuthenticationSystemInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("forceEditorSocial", forceEditorSocial);
+    }
 
     // Editor settings of the editor implementation.
     bool forceEditorSocial = false;

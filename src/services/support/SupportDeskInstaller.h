@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -13,7 +14,7 @@ class SupportDeskInstaller : public platform::Cloneable<SupportDeskInstaller>, p
   public:
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "SupportDeskInstaller"; }
+    static constexpr std::string_view kTypeName = "SupportDeskInstaller";
 };
 
 }  // namespace services::support

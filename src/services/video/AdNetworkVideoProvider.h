@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/outside/IAdNetworkSdk.h"
@@ -59,7 +60,7 @@ class AdNetworkVideoProvider : public platform::Cloneable<AdNetworkVideoProvider
     [[nodiscard]] bool IsOfferwallAvailable() const override { return false; }
 
     [[nodiscard]] bool wasInitialized() const { return wasInitialized_; }
-    [[nodiscard]] std::string TypeName() const override { return "AdNetworkVideoProvider"; }
+    static constexpr std::string_view kTypeName = "AdNetworkVideoProvider";
 
   protected:
     void OnApplicationPause(bool paused) override;

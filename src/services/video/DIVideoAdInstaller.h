@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -19,7 +20,12 @@ class DIVideoAdInstaller : public platform::Cloneable<DIVideoAdInstaller>, publi
     platform::Ref<VideoAdSystem> videoAdSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
-    [[nodiscard]] std::string TypeName() const override { return "DIVideoAdInstaller"; }
+    static constexpr std::string_view kTypeName = "DIVideoAdInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("settings", settings);
+        v("videoAdSystem", videoAdSystem);
+    }
 };
 
 }  // namespace services::video

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -32,7 +33,12 @@ class IdfaConfirmationMenu : public platform::Cloneable<IdfaConfirmationMenu> {
     [[nodiscard]] bool IsShown() const { return shown_; }
 
     [[nodiscard]] static platform::Ref<IdfaConfirmationMenu> Instance();
-    [[nodiscard]] std::string TypeName() const override { return "IdfaConfirmationMenu"; }
+    static constexpr std::string_view kTypeName = "IdfaConfirmationMenu";
+    template <class V>
+    void Describe(V& v) {
+        v("background", _background);
+        v("content", _content);
+    }
 
   private:
     void SetPanelActive(bool active);

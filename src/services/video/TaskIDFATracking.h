@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -28,7 +29,7 @@ class TaskIDFATracking : public platform::Cloneable<TaskIDFATracking, core::kern
     // task completes when it ends.
     void OnServerResponsed(const CallAdvertisingTrackingRequest& call);
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskIDFATracking"; }
+    static constexpr std::string_view kTypeName = "TaskIDFATracking";
 
   private:
     void OnEnd();

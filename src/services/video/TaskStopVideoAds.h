@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 #include "platform/objects/Cloneable.h"
@@ -15,7 +16,7 @@ class TaskStopVideoAds : public platform::Cloneable<TaskStopVideoAds, core::kern
   public:
     void Inject(platform::DiContainer& container) override;
     void DoStart() override;
-    [[nodiscard]] std::string TypeName() const override { return "TaskStopVideoAds"; }
+    static constexpr std::string_view kTypeName = "TaskStopVideoAds";
 
     std::shared_ptr<VideoAdSystem> videoAdSystem;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -19,7 +20,7 @@ class TaskTestAdNetworkIntegration
     void Inject(platform::DiContainer& container) override;
     void PerformIntegrationTest();
 
-    [[nodiscard]] std::string TypeName() const override { return "TaskTestAdNetworkIntegration"; }
+    static constexpr std::string_view kTypeName = "TaskTestAdNetworkIntegration";
 
   private:
     std::shared_ptr<platform::outside::IAdNetworkSdk> adNetwork_;

@@ -30,10 +30,6 @@ void VideoAdSystem::Inject(platform::DiContainer& container) {
     c_.preferences = container.TryResolve<platform::IPreferences>();
 }
 
-void VideoAdSystem::RemapReferences(const platform::ObjectRemap& remap) {
-    for (auto& provider : adProviders) remap.Remap(provider);
-}
-
 std::vector<std::shared_ptr<VideoAdProvider>> VideoAdSystem::Providers() const {
     std::vector<std::shared_ptr<VideoAdProvider>> providers;
     for (const auto& ref : adProviders) {

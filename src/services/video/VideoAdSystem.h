@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -65,8 +66,11 @@ class VideoAdSystem : public platform::Cloneable<VideoAdSystem> {
     [[nodiscard]] bool showingVideo() const { return _showingVideo; }
     [[nodiscard]] const std::vector<EProvider>& adProvidersOrder() const { return _adProvidersOrder; }
 
-    [[nodiscard]] std::string TypeName() const override { return "VideoAdSystem"; }
-    void RemapReferences(const platform::ObjectRemap& remap) override;
+    static constexpr std::string_view kTypeName = "VideoAdSystem";
+    template <class V>
+    void Describe(V& v) {
+        v("adProviders", adProviders);
+    }
 
   private:
     [[nodiscard]] bool VideoAdsEnabled() const;

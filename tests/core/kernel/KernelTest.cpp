@@ -87,20 +87,16 @@ class KernelTest : public ::testing::Test {
     void SetUp() override {
         auto& registry = engine.scenes().componentRegistry();
         RegisterKernelComponents(registry);
-        registry.Register(
-            "RecordingTask",
-            [this] {
-                auto task = std::make_shared<RecordingTask>();
-                task->trace = &trace;
-                return task;
-            },
-            [](platform::Component& component, const Json& fields,
-               const platform::ReferenceResolver& resolver) {
-                auto& task = dynamic_cast<RecordingTask&>(component);
-                ConfigureTask(task, fields, resolver);
-                if (fields.contains("completeOnStart"))
-                    task.completeOnStart = fields["completeOnStart"].get<bool>();
-            });
+        platform::ComponentRegistry::Entry entry;
+        entry.create = [this] {
+            auto task = std::make_shared<RecordingTask>();
+            task->trace = &trace;
+            return task;
+        };
+        entry.configure = [](platform::Component& component, platform::SceneFieldReader& fields) {
+            dynamic_cast<RecordingTask&>(component).Describe(fields);
+        };
+        registry.Register("RecordingTask", std::move(entry));
 
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
             files.WriteScene(name, ControlledScene(name));

@@ -19,6 +19,12 @@ class RecordingTask : public platform::Cloneable<RecordingTask, Task> {
     std::vector<std::string>* trace = nullptr;
     bool completeOnStart = true;
 
+    template <class V>
+    void Describe(V& v) {
+        Task::Describe(v);
+        v("completeOnStart", completeOnStart);
+    }
+
     void DoStart() override {
         Record("start");
         if (completeOnStart) Complete();

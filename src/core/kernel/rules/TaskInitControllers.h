@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/kernel/Task.h"
 
@@ -10,7 +11,7 @@ namespace core::kernel::rules {
 // nothing and completes at once. Scene files name it "kernel.TaskInitControllers".
 class TaskInitControllers : public platform::Cloneable<TaskInitControllers, Task> {
   public:
-    [[nodiscard]] std::string TypeName() const override { return "kernel.TaskInitControllers"; }
+    static constexpr std::string_view kTypeName = "kernel.TaskInitControllers";
 };
 
 }  // namespace core::kernel::rules

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
@@ -14,7 +15,7 @@ class DICharacterServiceInstaller : public platform::Cloneable<DICharacterServic
   public:
     void InstallBindings(platform::DiContainer& container) override;
 
-    [[nodiscard]] std::string TypeName() const override { return "DICharacterServiceInstaller"; }
+    static constexpr std::string_view kTypeName = "DICharacterServiceInstaller";
 };
 
 }  // namespace data::calls::templates

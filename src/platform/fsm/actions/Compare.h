@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/fsm/Action.h"
 #include "platform/fsm/ParamVisitor.h"
@@ -27,6 +28,8 @@ class Compare : public Action {
 // "IntCompare": `integer1` against `integer2`; `equal`, `lessThan`, `greaterThan`.
 class IntCompare : public Compare {
   public:
+    static constexpr std::string_view kTypeName = "IntCompare";
+
     IntParam integer1;
     IntParam integer2;
     EventParam equal;
@@ -42,6 +45,8 @@ class IntCompare : public Compare {
 // "FloatCompare": `float1` against `float2` within `tolerance`; `equal`, `lessThan`, `greaterThan`.
 class FloatCompare : public Compare {
   public:
+    static constexpr std::string_view kTypeName = "FloatCompare";
+
     FloatParam float1;
     FloatParam float2;
     FloatParam tolerance;
@@ -58,6 +63,8 @@ class FloatCompare : public Compare {
 // "BoolTest": `boolVariable`; `isTrue`, `isFalse`.
 class BoolTest : public Compare {
   public:
+    static constexpr std::string_view kTypeName = "BoolTest";
+
     BoolParam boolVariable;
     EventParam isTrue;
     EventParam isFalse;
@@ -71,6 +78,8 @@ class BoolTest : public Compare {
 // "StringCompare": `stringVariable` against `compareTo`; `equalEvent`, `notEqualEvent`.
 class StringCompare : public Compare {
   public:
+    static constexpr std::string_view kTypeName = "StringCompare";
+
     StringParam stringVariable;
     StringParam compareTo;
     EventParam equalEvent;

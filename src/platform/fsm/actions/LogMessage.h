@@ -20,6 +20,8 @@ constexpr auto JsonEnumNames(LogLevel) {
 // finishes.
 class LogMessage : public Action {
   public:
+    static constexpr std::string_view kTypeName = "Log";
+
     StringParam text;
     LogLevel level = LogLevel::Info;
 

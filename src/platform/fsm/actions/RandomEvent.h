@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fsm/Action.h"
@@ -12,6 +13,8 @@ namespace platform::fsm::actions {
 // Random branch: sends one of `events`, each as likely, and finishes. No events: just finishes.
 class RandomEvent : public Action {
   public:
+    static constexpr std::string_view kTypeName = "RandomEvent";
+
     RandomEvent();
 
     std::vector<std::string> events;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/fsm/Action.h"
 #include "platform/fsm/ParamVisitor.h"
 
@@ -9,6 +11,8 @@ namespace platform::fsm::actions {
 // `nextFrame`; finishes at once.
 class SendEventAction : public Action {
   public:
+    static constexpr std::string_view kTypeName = "SendEvent";
+
     EventParam sendEvent;
     BoolParam nextFrame;
 

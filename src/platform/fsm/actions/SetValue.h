@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <type_traits>
+
 #include "platform/fsm/Action.h"
 #include "platform/fsm/ParamVisitor.h"
 
@@ -10,6 +13,11 @@ namespace platform::fsm::actions {
 template <class T>
 class SetValue : public Action {
   public:
+    static constexpr std::string_view kTypeName = std::is_same_v<T, int>     ? "SetIntValue"
+                                                  : std::is_same_v<T, float> ? "SetFloatValue"
+                                                  : std::is_same_v<T, bool>  ? "SetBoolValue"
+                                                                             : "SetStringValue";
+
     Param<T> variable;
     Param<T> value;
     BoolParam everyFrame;

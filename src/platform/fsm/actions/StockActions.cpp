@@ -11,18 +11,18 @@
 namespace platform::fsm::actions {
 
 void RegisterStockActions(ActionRegistry& registry) {
-    registry.Register<Wait>("Wait");
-    registry.Register<SendEventAction>("SendEvent");
-    registry.Register<SetIntValue>("SetIntValue");
-    registry.Register<SetFloatValue>("SetFloatValue");
-    registry.Register<SetBoolValue>("SetBoolValue");
-    registry.Register<SetStringValue>("SetStringValue");
-    registry.Register<IntCompare>("IntCompare");
-    registry.Register<FloatCompare>("FloatCompare");
-    registry.Register<BoolTest>("BoolTest");
-    registry.Register<StringCompare>("StringCompare");
-    registry.Register<RandomEvent>("RandomEvent");
-    registry.Register<LogMessage>("Log");
+    registry.Register<Wait>();
+    registry.Register<SendEventAction>();
+    registry.Register<SetIntValue>();
+    registry.Register<SetFloatValue>();
+    registry.Register<SetBoolValue>();
+    registry.Register<SetStringValue>();
+    registry.Register<IntCompare>();
+    registry.Register<FloatCompare>();
+    registry.Register<BoolTest>();
+    registry.Register<StringCompare>();
+    registry.Register<RandomEvent>();
+    registry.Register<LogMessage>();
 }
 
 }  // namespace platform::fsm::actions

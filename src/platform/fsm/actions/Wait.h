@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/fsm/Action.h"
 #include "platform/fsm/ParamVisitor.h"
 
@@ -9,6 +11,8 @@ namespace platform::fsm::actions {
 // Time is counted per step of the machine, from the step after the state was entered.
 class Wait : public Action {
   public:
+    static constexpr std::string_view kTypeName = "Wait";
+
     FloatParam time;
     BoolParam realTime;
     EventParam finishEvent;
