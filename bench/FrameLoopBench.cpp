@@ -1,13 +1,24 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "core/app/AppOptions.h"
+#include "core/app/Application.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/routines/Routine.h"
+#include "platform/scenes/SceneManager.h"
+#include "salon/game/GameServerConnection.h"
 
 // Baseline for the per-frame cost figures: a plain loop of std::function calls.
 static void BM_PlainFunctionLoop(benchmark::State& state) {
@@ -88,3 +99,51 @@ static void BM_FrameTimedRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameTimedRoutines)->Arg(1000)->Arg(5000);
+
+// The frame of a scene with nothing in it: the floor under every scene's frame.
+static void BM_FrameEmptyScene(benchmark::State& state) {
+    platform::Engine engine;
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+}
+BENCHMARK(BM_FrameEmptyScene)->Unit(benchmark::kMicrosecond);
+
+// The frame of the game scene with nothing to do: the real game composition booted against its local
+// server on a data folder of its own, the splash screen's enter button pressed, and the scene settled.
+static void BM_FrameIdleGameScene(benchmark::State& state) {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("salon-bench-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::remove_all(path); }
+        ~Folder() { std::filesystem::remove_all(path); }
+    } folder;
+    platform::Resources::SetRoot(SALON_ASSETS_DIR);
+    core::app::AppOptions options;
+    options.dataDir = folder.path / "data";
+    salon::game::GameServerConnection connection;
+    if (!connection.Open(options)) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    {
+        core::app::Application application(options, connection.Registration());
+        if (!application.Boot()) {
+            state.SkipWithError("the game could not boot");
+            return;
+        }
+        // The local server answers in real time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!application.gameSceneEntered() && std::chrono::steady_clock::now() < deadline) {
+            application.Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!application.gameSceneEntered()) {
+            state.SkipWithError("the game scene was not entered");
+            return;
+        }
+        for (int i = 0; i < 600; ++i) application.Frame(1.0f / 60.0f);
+        for (auto _ : state) application.Frame(1.0f / 60.0f);
+    }
+    connection.Close();
+}
+BENCHMARK(BM_FrameIdleGameScene)->Unit(benchmark::kMicrosecond);

@@ -74,6 +74,53 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
 
+// The reference: the same 500 ring machines written by hand as a switch over the state, one record each.
+void BM_TickFiveHundredSwitchLoopMachines(benchmark::State& state) {
+    struct RingRecord {
+        int state = 0;
+        float elapsed = 0;
+        bool flag = false;
+        int count = 0;
+    };
+    std::vector<RingRecord> machines(kMachines);
+    float frame = kFrame;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(frame);
+        for (auto& machine : machines) {
+            bool next = false;
+            machine.elapsed += frame;  // the wait
+            if (machine.elapsed >= 0.1f) next = true;
+            if (!next && machine.flag) next = true;  // the test
+            if (!next) {
+                switch (machine.state) {  // the store
+                    case 0:
+                        machine.count = 0;
+                        break;
+                    case 1:
+                        machine.count = 1;
+                        break;
+                    case 2:
+                        machine.count = 2;
+                        break;
+                    case 3:
+                        machine.count = 3;
+                        break;
+                    default:
+                        machine.count = 4;
+                        break;
+                }
+            }
+            if (next) {
+                machine.state = (machine.state + 1) % 5;
+                machine.elapsed = 0;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kMachines);
+}
+BENCHMARK(BM_TickFiveHundredSwitchLoopMachines)->Unit(benchmark::kMicrosecond);
+
 // 500 people as the game builds them: a root wrapper with nine sub-machine wrappers below it, one of them
 // running (the first or the last of the list, by the argument) while the root and the other eight are
 // frozen or stopped. Each tree is ticked once per frame.

@@ -14,7 +14,8 @@
 #include "modules/zones/ZonesSystem.h"
 
 // One frame of the zones and timed jobs: 200 zones with 10 slots and 2 running timed jobs each, every
-// job relayed through its zone to a creator. With building zones, every zone also runs a build job.
+// job relayed through its zone to a creator. With building zones, every zone also runs a build job. Each
+// is printed beside a plain loop over the same records.
 
 namespace {
 
@@ -120,7 +121,47 @@ void Run(benchmark::State& state, bool building) {
 void BM_TickZonesWithSlotsAndTimedJobs(benchmark::State& state) { Run(state, false); }
 void BM_TickBuildingZonesWithSlotsAndTimedJobs(benchmark::State& state) { Run(state, true); }
 
+// The reference: one plain loop over the same records. Each working job of the scene adds its time to its
+// own model and reports progress straight to its creator through a virtual call; a building zone adds
+// its build time and shows the progress on its view.
+struct PlainBuild {
+    double elapsed = 0;
+    float duration = 1e9f;
+    Secondary::IZoneView* view = nullptr;
+};
+
+void RunPlain(benchmark::State& state, bool building) {
+    Scene scene(static_cast<int>(state.range(0)), false);
+    std::vector<std::pair<modules::timedjobs::TimedJobModel*, TimedJobController*>> jobs;
+    for (const auto& job : scene.jobs->CurrentJobs()) jobs.emplace_back(&job->Model(), job.get());
+    std::vector<PlainBuild> builds;
+    if (building) {
+        for (const auto& view : scene.views) builds.push_back({0, 1e9f, view.get()});
+    }
+    modules::timedjobs::Secondary::ITimedJobEventsListener* creator = scene.creator.get();
+    const float delta = 1.0f / 60.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(creator);  // keeps the calls virtual
+        for (const auto& [model, job] : jobs) {
+            model->timeElapsed += delta;
+            if (model->timeElapsed < model->duration) creator->OnJobProgress(*job);
+        }
+        for (auto& build : builds) {
+            build.elapsed += delta;
+            if (build.elapsed < build.duration)
+                build.view->ShowBuildingProgress(static_cast<float>(build.elapsed / build.duration));
+        }
+    }
+    benchmark::DoNotOptimize(scene.creator->progress);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlainLoopZonesWithTimedJobs(benchmark::State& state) { RunPlain(state, false); }
+void BM_PlainLoopBuildingZonesWithTimedJobs(benchmark::State& state) { RunPlain(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_TickZonesWithSlotsAndTimedJobs)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoopZonesWithTimedJobs)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickBuildingZonesWithSlotsAndTimedJobs)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoopBuildingZonesWithTimedJobs)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -140,10 +140,9 @@ void FsmNode::Tick(float) {
         if (!component || !component->enabled() || !component->GetMachine()) return;
         const FsmNode* next = current->FirstEnabledChild();
         if (!next) {
-            // The step runs actions, which may destroy the machine's object: the component stays alive
-            // until the step returns.
-            const auto held = current->_fsm.Get();
-            if (held) held->Step();
+            // The step runs actions, which may destroy the machine's object; the world keeps destroyed
+            // objects alive until the end of the frame, so the component outlives the step.
+            component->Step();
             return;
         }
         current = next;

@@ -13,6 +13,7 @@ TimedJobController::TimedJobController(
     : _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
       _speedFactorService(std::move(speedFactorService)),
       _listener(std::move(listener)),
+      _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {}
 
 float TimedJobController::Progress() const {
@@ -41,7 +42,8 @@ void TimedJobController::Tick(float deltaTime) {
     const float progress = Progress();
     ApplyEffects(progress);
     if (_view) _view->ShowProgress(progress);
-    if (auto listener = Listener()) listener->OnJobProgress(*this);
+    // Every frame: a liveness check instead of a lock.
+    if (!_listener.expired()) _listenerTarget->OnJobProgress(*this);
 }
 
 void TimedJobController::Finish() {

@@ -58,6 +58,8 @@ class TimedJobController {
     std::unique_ptr<TimedJobModel> _model;
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
     std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
+    // Resolved once; valid while _listener has not expired.
+    Secondary::ITimedJobEventsListener* _listenerTarget;
     std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
     std::shared_ptr<Secondary::ITimedJobView> _view;
     bool _isWorking = false;

@@ -1,6 +1,7 @@
 #include "modules/timedjobs/TimedJobsSystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "modules/timedjobs/TimedJobControllerDefaultFactory.h"
@@ -17,29 +18,38 @@ TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactor
                                            : std::make_shared<TimedJobControllerDefaultFactory>()) {}
 
 void TimedJobsSystem::Dispose() {
+    if (_tickDepth > 0) std::ranges::move(_jobs, std::back_inserter(_removedDuringTick));
     _jobs.clear();
     _finishedThisTick.clear();
     ++_version;
 }
 
 void TimedJobsSystem::Tick(float deltaTime) {
-    // Over a copy of the registry: a listener may create or remove jobs mid-tick. Jobs made meanwhile
-    // wait for the next tick; a job removed meanwhile is not ticked again. The copy reuses one buffer; a
-    // tick inside a tick gets a fresh one.
-    std::vector<std::shared_ptr<TimedJobController>> snapshot;
-    snapshot.swap(_tickBuffer);
-    snapshot.assign(_jobs.begin(), _jobs.end());
-    const unsigned version = _version;
-    for (const auto& job : snapshot) {
-        if (_version != version && Find(job->Id()) != job) continue;
-        job->Tick(deltaTime);
-        if (job->IsFinished()) _finishedThisTick.push_back(job->Id());
+    // By index over the registry itself: a listener may create or remove jobs mid-tick. Jobs made meanwhile
+    // have ids above every job of the start and wait for the next tick; a job removed meanwhile has left
+    // the registry, so it is not ticked again. The registry is sorted by id, so after a change the walk
+    // resumes at the first id above the job just ticked and skips nobody. A job removed during a tick (even
+    // from inside its own call) stays alive until the tick ends.
+    if (_jobs.empty()) return;
+    const int lastId = _jobs.back()->Id();
+    ++_tickDepth;
+    unsigned version = _version;
+    for (std::size_t i = 0; i < _jobs.size() && _jobs[i]->Id() <= lastId;) {
+        TimedJobController& job = *_jobs[i];
+        const int id = job.Id();
+        job.Tick(deltaTime);
+        if (job.IsFinished()) _finishedThisTick.push_back(id);
+        if (_version == version) {
+            ++i;
+            continue;
+        }
+        version = _version;
+        i = static_cast<std::size_t>(std::ranges::upper_bound(_jobs, id, {}, &TimedJobController::Id) -
+                                     _jobs.begin());
     }
-    snapshot.clear();
-    _tickBuffer.swap(snapshot);
-    if (_finishedThisTick.empty()) return;
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();
+    if (--_tickDepth == 0) _removedDuringTick.clear();
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Create(
@@ -81,6 +91,7 @@ std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Pre
 void TimedJobsSystem::Remove(int id) {
     const auto found = std::ranges::lower_bound(_jobs, id, {}, &TimedJobController::Id);
     if (found == _jobs.end() || (*found)->Id() != id) return;
+    if (_tickDepth > 0) _removedDuringTick.push_back(*found);
     _jobs.erase(found);
     ++_version;
 }

@@ -41,8 +41,9 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
 
   private:
     std::vector<std::shared_ptr<TimedJobController>> _jobs;
-    std::vector<std::shared_ptr<TimedJobController>> _tickBuffer;
+    std::vector<std::shared_ptr<TimedJobController>> _removedDuringTick;
     std::vector<int> _finishedThisTick;
+    int _tickDepth = 0;
     unsigned _version = 0;  // changes whenever a job is registered or removed
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _defaultSpeedFactor;
     std::shared_ptr<Secondary::ITimedJobModelFactory> _modelFactory;

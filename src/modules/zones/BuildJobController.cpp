@@ -10,6 +10,7 @@ BuildJobController::BuildJobController(std::vector<float> speedFactors, float du
                                        std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider)
     : _model(std::move(speedFactors), duration),
       _listener(std::move(listener)),
+      _listenerTarget(_listener.lock().get()),
       _bonusprovider(std::move(bonusprovider)) {}
 
 float BuildJobController::SpeedFactor() const {
@@ -42,11 +43,14 @@ void BuildJobController::Tick(float deltaTime) {
         FinishJob();
         return;
     }
-    if (auto listener = Listener()) listener->OnBuildJobUpdated(Progress());
+    // Every frame: a liveness check instead of a lock.
+    if (!_listener.expired()) _listenerTarget->OnBuildJobUpdated(Progress());
 }
 
 void BuildJobController::FinishJob() {
     if (!_isWorking) return;
+    // The listener's finish drops its hold on the job from inside this call.
+    const auto self = weak_from_this().lock();
     if (auto listener = Listener()) listener->OnBuildJobFinished();
     _model.speedLevel = 0;
     _listener.reset();

@@ -12,7 +12,7 @@ namespace modules::zones {
 
 // The timer of one construction: work advances by the frame time times the speed factor of the current
 // speed level (times the bonus, when there is a provider). The job does not keep its listener alive.
-class BuildJobController {
+class BuildJobController : public std::enable_shared_from_this<BuildJobController> {
   public:
     BuildJobController(std::vector<float> speedFactors, float duration,
                        std::weak_ptr<Secondary::IBuildJobListener> listener,
@@ -51,6 +51,8 @@ class BuildJobController {
 
     BuildJobModel _model;
     std::weak_ptr<Secondary::IBuildJobListener> _listener;
+    // Resolved once; valid while _listener has not expired.
+    Secondary::IBuildJobListener* _listenerTarget;
     std::shared_ptr<Secondary::IBuildJobBonusProvider> _bonusprovider;
     bool _isWorking = false;
 };

@@ -21,9 +21,9 @@ bool ZoneBuildSubController::IsUnderMaxLevel() const {
 }
 
 // Every call into the job holds its own reference: the job's finish drops `_buildJob` from inside the
-// job's own call.
+// job's own call. The tick, run every frame, leaves that to the job's finish, which holds itself.
 void ZoneBuildSubController::Tick(float deltaTime) {
-    if (const auto job = _buildJob) job->Tick(deltaTime);
+    if (_buildJob) _buildJob->Tick(deltaTime);
 }
 
 void ZoneBuildSubController::Load(const std::optional<BuildJobSaveModel>& saveModel) {

@@ -1,5 +1,6 @@
 #include "modules/zones/ZoneTimedJobsSubController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "modules/zones/ZoneController.h"
@@ -50,17 +51,30 @@ timedjobs::TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() {
 }
 
 void ZoneTimedJobsSubController::RegisterJob(const timedjobs::TimedJobController& job, JobListener listener) {
-    _listenersByJob[job.Id()] = std::move(listener);
+    const int id = job.Id();
+    auto* target = listener.lock().get();
+    const auto found = std::ranges::lower_bound(_creators, id, {}, &Creator::jobId);
+    if (found != _creators.end() && found->jobId == id) {
+        *found = Creator{id, std::move(listener), target};
+    } else {
+        _creators.insert(found, Creator{id, std::move(listener), target});
+    }
 }
 
 void ZoneTimedJobsSubController::UnregisterJob(const timedjobs::TimedJobController& job) {
-    _listenersByJob.erase(job.Id());
+    const auto found = std::ranges::lower_bound(_creators, job.Id(), {}, &Creator::jobId);
+    if (found != _creators.end() && found->jobId == job.Id()) _creators.erase(found);
+}
+
+const ZoneTimedJobsSubController::Creator* ZoneTimedJobsSubController::FindCreator(int jobId) const {
+    const auto found = std::ranges::lower_bound(_creators, jobId, {}, &Creator::jobId);
+    return found != _creators.end() && found->jobId == jobId ? &*found : nullptr;
 }
 
 std::shared_ptr<timedjobs::Secondary::ITimedJobEventsListener> ZoneTimedJobsSubController::FindListener(
     int jobId) const {
-    const auto found = _listenersByJob.find(jobId);
-    return found == _listenersByJob.end() ? nullptr : found->second.lock();
+    const auto* creator = FindCreator(jobId);
+    return creator ? creator->listener.lock() : nullptr;
 }
 
 void ZoneTimedJobsSubController::OnJobStarted(timedjobs::TimedJobController& job) {
@@ -68,8 +82,11 @@ void ZoneTimedJobsSubController::OnJobStarted(timedjobs::TimedJobController& job
     if (const auto listener = FindListener(job.Id())) listener->OnJobStarted(job);
 }
 
+// Every frame: a liveness check instead of a lock. Nothing of this object is read after the relay, which
+// may end the zone.
 void ZoneTimedJobsSubController::OnJobProgress(timedjobs::TimedJobController& job) {
-    if (const auto listener = FindListener(job.Id())) listener->OnJobProgress(job);
+    const auto* creator = FindCreator(job.Id());
+    if (creator && !creator->listener.expired()) creator->target->OnJobProgress(job);
 }
 
 void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& job) {
@@ -78,6 +95,6 @@ void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& jo
     UnregisterJob(job);
 }
 
-void ZoneTimedJobsSubController::Dispose() { _listenersByJob.clear(); }
+void ZoneTimedJobsSubController::Dispose() { _creators.clear(); }
 
 }  // namespace modules::zones

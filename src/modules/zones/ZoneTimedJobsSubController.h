@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "modules/timedjobs/Primary/ITimedJobsSystem.h"
 #include "modules/timedjobs/Secondary/ITimedJobEventsListener.h"
@@ -48,7 +48,16 @@ class ZoneTimedJobsSubController : public ZoneSubController,
     virtual void Dispose();
 
   private:
-    std::map<int, JobListener> _listenersByJob;
+    // A job's creator, resolved once when the job is registered; `target` is valid while `listener` has not
+    // expired.
+    struct Creator {
+        int jobId;
+        JobListener listener;
+        timedjobs::Secondary::ITimedJobEventsListener* target;
+    };
+    [[nodiscard]] const Creator* FindCreator(int jobId) const;
+
+    std::vector<Creator> _creators;  // sorted by job id
     std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> _jobsSystem;
     std::shared_ptr<Secondary::IZoneTimedJobEffectsService> _effectsService;
     std::shared_ptr<Secondary::ITimedJobDurationProvider> _optionalJobDurationProvider;

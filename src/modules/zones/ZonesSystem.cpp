@@ -1,6 +1,7 @@
 #include "modules/zones/ZonesSystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace modules::zones {
@@ -13,22 +14,36 @@ ZonesSystem::ZonesSystem(std::shared_ptr<Secondary::IZoneModelFactory> modelFact
       _zonesInSceneService(std::move(zonesInSceneService)) {}
 
 void ZonesSystem::Dispose() {
-    const auto zones = std::move(_order);
+    auto zones = std::move(_order);
     _order.clear();
+    _sequences.clear();
     _zonesInScene.clear();
+    ++_version;
     for (const auto& zone : zones) zone->Dispose();
+    if (_tickDepth > 0) std::ranges::move(zones, std::back_inserter(_removedDuringTick));
 }
 
 void ZonesSystem::Tick(float deltaTime) {
-    // Over a copy of the registry: a zone's listeners may create or remove zones while it ticks. Zones
-    // made meanwhile wait for the next tick; removed ones are disposed, so their tick does nothing. The
-    // copy reuses one buffer; a tick inside a tick gets a fresh one.
-    std::vector<std::shared_ptr<ZoneController>> snapshot;
-    snapshot.swap(_tickBuffer);
-    snapshot.assign(_order.begin(), _order.end());
-    for (const auto& zone : snapshot) zone->Tick(deltaTime);
-    snapshot.clear();
-    _tickBuffer.swap(snapshot);
+    // By index over the registry itself: a zone's listeners may create or remove zones while it ticks.
+    // Zones made meanwhile carry higher sequence numbers than every zone of the start and wait for the next
+    // tick; removed ones have left the registry. After a change the walk resumes at the first sequence
+    // number above the zone just ticked, so none is skipped. A zone removed during a tick (even from inside
+    // its own) stays alive until the tick ends.
+    if (_order.empty()) return;
+    const auto lastSequence = _sequences.back();
+    ++_tickDepth;
+    unsigned version = _version;
+    for (std::size_t i = 0; i < _order.size() && _sequences[i] <= lastSequence;) {
+        const auto sequence = _sequences[i];
+        _order[i]->Tick(deltaTime);
+        if (_version == version) {
+            ++i;
+            continue;
+        }
+        version = _version;
+        i = static_cast<std::size_t>(std::ranges::upper_bound(_sequences, sequence) - _sequences.begin());
+    }
+    if (--_tickDepth == 0) _removedDuringTick.clear();
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const std::string& templateId) {
@@ -41,6 +56,8 @@ std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const
     zone->Initialize();
     _zonesInScene[id] = zone;
     _order.push_back(zone);
+    _sequences.push_back(++_lastSequence);
+    ++_version;
     return zone;
 }
 
@@ -49,8 +66,13 @@ void ZonesSystem::Remove(const std::string& id) {
     if (found == _zonesInScene.end()) return;
     const auto zone = found->second;
     _zonesInScene.erase(found);
-    std::erase(_order, zone);
+    if (const auto at = std::ranges::find(_order, zone); at != _order.end()) {
+        _sequences.erase(_sequences.begin() + (at - _order.begin()));
+        _order.erase(at);
+    }
+    ++_version;
     zone->Dispose();
+    if (_tickDepth > 0) _removedDuringTick.push_back(zone);
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::Find(const std::string& id) const {

@@ -39,7 +39,11 @@ class ZonesSystem : public Primary::IZonesSystem {
   private:
     std::unordered_map<std::string, std::shared_ptr<ZoneController>> _zonesInScene;
     std::vector<std::shared_ptr<ZoneController>> _order;  // registration order
-    std::vector<std::shared_ptr<ZoneController>> _tickBuffer;
+    std::vector<unsigned long> _sequences;                // of each zone in _order, rising; never reused
+    unsigned long _lastSequence = 0;
+    unsigned _version = 0;  // changes whenever a zone is registered or removed
+    int _tickDepth = 0;
+    std::vector<std::shared_ptr<ZoneController>> _removedDuringTick;
     std::shared_ptr<Secondary::IZoneModelFactory> _modelFactory;
     std::shared_ptr<Secondary::IZoneControllerFactory> _controllerFactory;
     std::shared_ptr<Secondary::IZonesInSceneService> _zonesInSceneService;

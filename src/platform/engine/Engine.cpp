@@ -19,22 +19,25 @@ class Engine::HookTable final : public Subscription::Source {
     struct Hook {
         std::uint64_t id;
         FramePhase phase;
-        std::function<void()> run;
+        // Boxed, so a hook that adds hooks keeps running while the list grows.
+        std::unique_ptr<std::function<void()>> run;
     };
 
     std::uint64_t Add(FramePhase phase, std::function<void()> run) {
-        hooks.push_back({++lastId, phase, std::move(run)});
+        hooks.push_back({++lastId, phase, std::make_unique<std::function<void()>>(std::move(run))});
         return lastId;
     }
     void Cancel(std::uint64_t id) override {
-        std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
-    }
-    [[nodiscard]] bool Holds(std::uint64_t id) const {
-        return std::any_of(hooks.begin(), hooks.end(), [id](const Hook& hook) { return hook.id == id; });
+        const auto found = std::ranges::lower_bound(hooks, id, {}, &Hook::id);
+        if (found == hooks.end() || found->id != id) return;
+        if (running > 0) ended.push_back(std::move(*found));
+        hooks.erase(found);
     }
 
-    std::vector<Hook> hooks;
+    std::vector<Hook> hooks;  // sorted by id
     std::uint64_t lastId = 0;
+    int running = 0;          // RunHooks calls under way
+    std::vector<Hook> ended;  // ended while hooks run; dropped once they are done
 };
 
 Engine::Engine()
@@ -91,12 +94,28 @@ Subscription Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) 
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // A snapshot, since hooks may add or end hooks; one ended meanwhile is skipped, as its owner may be gone.
-    const auto hooks = hooks_->hooks;
-    for (const auto& hook : hooks) {
-        if (hook.phase != phase || !hook.run || !hooks_->Holds(hook.id)) continue;
-        Guarded("Frame hook", hook.run);
+    // In place, by index over the list, which stays sorted by id: hooks may add or end hooks. Hooks added
+    // meanwhile wait for the next frame; one ended meanwhile is skipped, as its owner may be gone. After a
+    // change the walk resumes at the first id above the hook just run, so none is skipped.
+    auto& table = *hooks_;
+    if (table.hooks.empty()) return;
+    const std::uint64_t lastId = table.hooks.back().id;
+    ++table.running;
+    for (std::size_t i = 0; i < table.hooks.size() && table.hooks[i].id <= lastId;) {
+        const auto& hook = table.hooks[i];
+        const std::uint64_t id = hook.id;
+        if (hook.phase == phase && *hook.run) {
+            std::function<void()>& run = *hook.run;
+            Guarded("Frame hook", run);
+        }
+        if (i < table.hooks.size() && table.hooks[i].id == id) {
+            ++i;
+        } else {
+            i = static_cast<std::size_t>(std::ranges::upper_bound(table.hooks, id, {}, &HookTable::Hook::id) -
+                                         table.hooks.begin());
+        }
     }
+    if (--table.running == 0) table.ended.clear();
 }
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/fsm/Action.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/fsm/Machine.h"
-#include "platform/objects/GameObject.h"
 
 namespace platform::fsm {
 
@@ -12,11 +10,6 @@ void Action::SendEvent(std::string_view eventName) const {
     if (machine_) machine_->SendEvent(eventName);
 }
 
-float Action::DeltaTime(bool realTime) const {
-    const auto owner = Owner().Get();
-    const Engine* engine = owner ? owner->GetEngine() : nullptr;
-    if (!engine) return 0.0f;
-    return realTime ? engine->clock().unscaledDeltaTime() : engine->clock().deltaTime();
-}
+float Action::DeltaTime(bool realTime) const { return machine_ ? machine_->DeltaTime(realTime) : 0.0f; }
 
 }  // namespace platform::fsm

@@ -40,8 +40,8 @@ class Action : public std::enable_shared_from_this<Action> {
     virtual void Describe(ParamVisitor& visitor) { (void)visitor; }
     virtual void Inject(DiContainer& container) { (void)container; }
 
-    void Finish() { finished_ = true; }
-    [[nodiscard]] bool IsFinished() const { return finished_; }
+    void Finish() { *finished_ = true; }
+    [[nodiscard]] bool IsFinished() const { return *finished_; }
 
     // The name the action was registered and authored under.
     [[nodiscard]] const std::string& TypeName() const { return typeName_; }
@@ -62,7 +62,10 @@ class Action : public std::enable_shared_from_this<Action> {
     Machine* machine_ = nullptr;  // the machine owns the action and clears this when it goes
     const State* state_ = nullptr;
     std::string typeName_;
-    bool finished_ = false;
+    bool ownFinished_ = false;
+    // The flag beside the action in its state's list while a machine holds it, so the machine's per-step
+    // walk reads no action it does not run; the action's own flag otherwise.
+    bool* finished_ = &ownFinished_;
 };
 
 }  // namespace platform::fsm

@@ -1,9 +1,11 @@
 #include "platform/fsm/Machine.h"
 
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/fsm/Action.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/ParamBinder.h"
@@ -44,7 +46,12 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
             state->actions_.push_back(std::move(action));
         }
+        for (const auto& action : state->actions_) state->slots_.push_back({action.get(), false});
+        for (auto& slot : state->slots_) slot.action->finished_ = &slot.finished;
         states_.push_back(std::move(state));
+    }
+    if (const auto owner = owner_.Get()) {
+        if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
     }
 }
 
@@ -54,8 +61,15 @@ Machine::~Machine() {
         for (const auto& action : state->actions_) {
             action->machine_ = nullptr;
             action->state_ = nullptr;
+            action->ownFinished_ = *action->finished_;
+            action->finished_ = &action->ownFinished_;
         }
     }
+}
+
+float Machine::DeltaTime(bool realTime) const {
+    if (!clock_) return 0.0f;
+    return realTime ? clock_->unscaledDeltaTime() : clock_->deltaTime();
 }
 
 Variables& Machine::Globals() { return library_ ? library_->Globals() : noGlobals_; }
@@ -183,44 +197,62 @@ void Machine::EnterState(int index) {
     current_ = index;
     entered_ = 0;
     finishedSent_ = false;
-    const State& state = *states_[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < state.actions_.size(); ++i) {
-        Action& action = *state.actions_[i];
-        action.finished_ = false;
+    State& state = *states_[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < state.slots_.size(); ++i) {
+        State::Slot& slot = state.slots_[i];
+        slot.finished = false;
         entered_ = i + 1;
-        CallHook(action, &Action::OnEnter, "OnEnter");
+        CallHook(slot, &Action::OnEnter, "OnEnter");
         if (Interrupted()) return;
     }
 }
 
 void Machine::ExitCurrent() {
     if (current_ < 0) return;
-    const State& state = *states_[static_cast<std::size_t>(current_)];
+    State& state = *states_[static_cast<std::size_t>(current_)];
     const std::size_t count = std::exchange(entered_, 0);
     exiting_ = true;
-    for (std::size_t i = 0; i < count && i < state.actions_.size(); ++i) {
-        CallHook(*state.actions_[i], &Action::OnExit, "OnExit");
+    for (std::size_t i = 0; i < count && i < state.slots_.size(); ++i) {
+        CallHook(state.slots_[i], &Action::OnExit, "OnExit");
     }
     exiting_ = false;
 }
 
+// The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
+// and the walk goes on after it.
 void Machine::UpdateActions() {
-    const State& state = *states_[static_cast<std::size_t>(current_)];
-    for (std::size_t i = 0; i < entered_ && i < state.actions_.size(); ++i) {
-        Action& action = *state.actions_[i];
-        if (action.finished_) continue;
-        CallHook(action, &Action::OnUpdate, "OnUpdate");
-        if (Interrupted()) return;
+    State& state = *states_[static_cast<std::size_t>(current_)];
+    const std::size_t count = std::min(entered_, state.slots_.size());
+    std::size_t i = 0;
+    ++hookDepth_;
+    while (i < count) {
+        const bool returned = GuardedOr(
+            [&] {
+                for (; i < count; ++i) {
+                    State::Slot& slot = state.slots_[i];
+                    if (slot.finished) continue;
+                    slot.action->OnUpdate();
+                    if (Interrupted()) return;
+                }
+            },
+            [&](const std::string& message) {
+                LogThrown(*state.slots_[i].action, "OnUpdate", message);
+                state.slots_[i].finished = true;
+            });
+        if (returned || Interrupted()) break;
+        ++i;
     }
+    --hookDepth_;
+    if (Interrupted()) return;
     CheckFinished();
 }
 
 void Machine::CheckFinished() {
     if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
     const State& state = *states_[static_cast<std::size_t>(current_)];
-    if (entered_ < state.actions_.size()) return;
-    for (const auto& action : state.actions_) {
-        if (!action->finished_) return;
+    if (entered_ < state.slots_.size()) return;
+    for (const auto& slot : state.slots_) {
+        if (!slot.finished) return;
     }
     finishedSent_ = true;
     Request(kFinished);
@@ -289,15 +321,19 @@ void Machine::Halt() {
     nextStepEvents_.clear();
 }
 
-void Machine::CallHook(Action& action, void (Action::*hook)(), const char* hookName) {
+void Machine::CallHook(State::Slot& slot, void (Action::*hook)(), const char* hookName) {
     ++hookDepth_;
-    GuardedOr([&] { (action.*hook)(); },
+    GuardedOr([&] { (slot.action->*hook)(); },
               [&](const std::string& message) {
-                  Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " +
-                                 hookName + ": " + message);
-                  action.finished_ = true;
+                  LogThrown(*slot.action, hookName, message);
+                  slot.finished = true;
               });
     --hookDepth_;
+}
+
+void Machine::LogThrown(const Action& action, const char* hookName, const std::string& message) const {
+    Log::Exception("#Fsm# " + Describe() + ", action " + action.TypeName() + " threw in " + hookName + ": " +
+                   message);
 }
 
 }  // namespace platform::fsm

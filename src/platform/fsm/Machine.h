@@ -12,8 +12,9 @@
 #include "platform/objects/Ref.h"
 
 namespace platform {
+class Clock;
 class GameObject;
-}
+}  // namespace platform
 
 namespace platform::fsm {
 
@@ -77,6 +78,8 @@ class Machine {
     void Update();
     void SendEvent(std::string_view eventName);
     void SendEventNextStep(std::string eventName);
+    // The owner's engine frame delta, scaled or real; 0 without an owner in an engine.
+    [[nodiscard]] float DeltaTime(bool realTime) const;
 
   private:
     enum class Status { Stopped, StartPending, Running };
@@ -94,12 +97,15 @@ class Machine {
     void Halt();
     [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0 || deferred_ != Deferred::None; }
     // Runs one hook of an action; what it throws is logged and finishes the action.
-    void CallHook(Action& action, void (Action::*hook)(), const char* hookName);
+    void CallHook(State::Slot& slot, void (Action::*hook)(), const char* hookName);
+    void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
 
     std::shared_ptr<const MachineDefinition> definition_;
     std::shared_ptr<MachineLibrary> library_;
     Ref<GameObject> owner_;
+    // The owner's engine clock: the engine outlives every object of its world and what they hold.
+    const Clock* clock_ = nullptr;
     Variables variables_;
     Variables noGlobals_;  // stands in for the library's globals when the machine has no library
     std::vector<std::unique_ptr<State>> states_;

@@ -178,6 +178,39 @@ TEST(TimedJobsSystemTest, ListenersMayCreateAndRemoveJobsMidTick) {
     EXPECT_FLOAT_EQ(created->Model().timeElapsed, 0.0f);       // not ticked in the tick that made it
 }
 
+// The registry holds these jobs alone: each is removed, and so released, from inside its own tick.
+TEST(TimedJobsSystemTest, JobsRemovedFromInsideTheirOwnTickLiveUntilItEndsAndSkipNobody) {
+    Rig rig;
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) {
+        const auto job = rig.system.Create(i == 1 ? 1.0f : 5.0f, {}, rig.listener);
+        job->Start();
+        ids.push_back(job->Id());
+    }
+    rig.listener->onFinished = [&](TimedJobController& job) { rig.system.Remove(job.Id()); };
+    struct RemovesOnProgress : Secondary::ITimedJobEventsListener {
+        TimedJobsSystem& system;
+        int ticks = 0;
+        explicit RemovesOnProgress(TimedJobsSystem& s) : system(s) {}
+        void OnJobStarted(TimedJobController&) override {}
+        void OnJobProgress(TimedJobController& job) override {
+            ++ticks;
+            system.Remove(job.Id());
+        }
+        void OnJobFinished(TimedJobController&) override {}
+    };
+    const auto remover = std::make_shared<RemovesOnProgress>(rig.system);
+    rig.system.Create(5, {}, remover)->Start();
+    rig.lines.clear();
+
+    rig.system.Tick(1.0f);
+    EXPECT_EQ(remover->ticks, 1);
+    EXPECT_EQ(rig.lines, (Lines{"progress " + std::to_string(ids[0]), "finished " + std::to_string(ids[1]),
+                                "progress " + std::to_string(ids[2]), "progress " + std::to_string(ids[3])}));
+    ASSERT_EQ(rig.system.CurrentJobs().size(), 3u);
+    EXPECT_EQ(rig.system.CurrentJobs().back()->Id(), ids[3]);
+}
+
 TEST(TimedJobsSystemTest, AJobWhoseListenerIsGoneRunsSilently) {
     Rig rig;
     std::shared_ptr<TimedJobController> job;

@@ -89,6 +89,27 @@ TEST(ZonesSystemTest, TickAdvancesEveryZonesBuildAndSurvivesAListenerRemovingZon
     EXPECT_EQ(Ids(rig.zones->Zones()), (std::vector<std::string>{"b"}));
 }
 
+TEST(ZonesSystemTest, ZonesRemovedFromInsideTheirOwnTickLiveUntilItEndsAndSkipNobody) {
+    Rig rig;
+    rig.statics->Add("chair", 3, {1});
+    for (const char* id : {"a", "b", "c"}) {
+        auto [zone, view] = rig.Zone(id, "chair");
+        zone->Build()->LevelUp();
+    }
+    // The registry holds the zones alone: a and b are released by their own finish; a zone made
+    // meanwhile waits for the next tick.
+    rig.events->onBuildFinished = [&](ZoneController& zone) {
+        const std::string id = zone.model()->id;
+        if (id == "c") return;
+        rig.zones->Remove(id);
+        if (id == "a") rig.zones->Create("d", "chair")->Build()->LevelUp();
+    };
+    rig.Ticks(1, 1.0f);
+    EXPECT_EQ(Ids(rig.zones->Zones()), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(rig.zones->Find("c")->model()->level, 1);  // not skipped by the removals before it
+    EXPECT_EQ(rig.zones->Find("d")->model()->level, 0);  // not ticked in the tick that made it
+}
+
 TEST(ZonesCreationTest, OneZonePerSceneViewWithItsInitialLevelAndFailuresLogged) {
     Rig rig;
     rig.statics->Add("chair", 3);

@@ -89,6 +89,28 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
                      "tweens", "a.LateUpdate", "b.LateUpdate", "endOfFrame", "b.OnDisable", "b.OnDestroy"}));
 }
 
+TEST_F(EngineTest, AFrameHookMayEndItselfAndAddHooksWhileItRuns) {
+    Subscription self;
+    std::vector<Subscription> added;
+    const std::string label = "self";  // copied into the hook, read after it ends itself
+    self = engine.AddFrameHook(FramePhase::Input, [&, label] {
+        self.Unsubscribe();
+        // Enough hooks to move the list while this one still runs.
+        for (int i = 0; i < 16; ++i)
+            added.push_back(engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("added"); }));
+        trace.push_back(label);
+    });
+    const Subscription late = engine.AddFrameHook(FramePhase::Input, [&] { trace.push_back("late"); });
+
+    engine.Step(0.02f);
+    EXPECT_EQ(trace, (Trace{"self", "late"}));  // the hooks added wait for the next frame
+    trace.clear();
+    engine.Step(0.02f);
+    EXPECT_EQ(trace.front(), "late");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "added"), 16);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "self"), 0);
+}
+
 TEST_F(EngineTest, ComponentLifecycleFollowsActivityAndEnabledFlag) {
     auto object = engine.world().CreateGameObject("A");
     object->SetActive(false);

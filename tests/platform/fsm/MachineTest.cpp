@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/Machine.h"
 #include "platform/fsm/actions/Wait.h"
@@ -151,6 +153,26 @@ TEST_F(MachineTest, ThrowingActionIsLoggedAndCountsAsFinished) {
     }
 }
 
+TEST_F(MachineTest, AnUpdateThatThrowsFinishesItsActionAndTheStepGoesOn) {
+    struct UpdateThrower : Action {
+        void OnUpdate() override { throw std::runtime_error("broken update"); }
+    };
+    library->Actions().Register<UpdateThrower>("UpdateThrower");
+    auto machine = Make(
+        R"({"states": [{"name": "A", "actions": [{"type": "UpdateThrower"}, {"type": "Probe", "params": {"tag": "a", "updates": 2}},
+                                                               {"type": "UpdateThrower"}], "transitions": {"FINISHED": "B"}}, {"name": "B"}]})");
+    LogCapture log;
+    machine->Start();
+    trace.clear();
+    machine->Update();
+    EXPECT_EQ(trace, (Trace{"update:a"}));  // between the two throwers
+    EXPECT_EQ(log.Count(LogType::Exception), 2);
+    EXPECT_TRUE(log.ContainsSubstring("action UpdateThrower threw in OnUpdate: broken update"));
+    machine->Update();
+    EXPECT_EQ(log.Count(LogType::Exception), 2);  // finished throwers are not updated again
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+}
+
 TEST_F(MachineTest, StopFromInsideAHookTakesEffectAfterIt) {
     // The stop request comes from outside code the action calls (a wrapper disabling its own machine).
     struct Stopper : Action {
@@ -171,9 +193,12 @@ TEST_F(MachineTest, EventsFromCallbacksTransitionAtOnceAndOutliveTheMachineSafel
     const std::shared_ptr<Action> held = machine->States()[0]->Actions()[0];
     held->SendEvent("DONE");
     EXPECT_EQ(machine->ActiveStateName(), "B");
+    held->Finish();
     machine.reset();
     EXPECT_EQ(held->GetMachine(), nullptr);
-    held->SendEvent("DONE");  // nothing to reach, nothing to crash
+    EXPECT_TRUE(held->IsFinished());  // the flag the machine kept for it comes along
+    held->SendEvent("DONE");          // nothing to reach, nothing to crash
+    held->Finish();
 }
 
 TEST_F(MachineTest, IntrospectionListsStatesAndActionsInOrder) {
