@@ -55,7 +55,7 @@ void QueueController::Close() {
     for (auto it = line.rbegin(); it != line.rend(); ++it) {
         if (!Contains(*it)) continue;
         if (auto element = it->lock()) element->OnCloseQueue();
-        Remove(*it);
+        RemoveEntry(*it);
     }
 }
 
@@ -132,7 +132,7 @@ QueueController::ElementPtr QueueController::Dequeue() {
         return QueueConstants::NO_ELEMENT;
     }
     const Element front = model_.queue.front();
-    Remove(front);
+    RemoveEntry(front);
     auto element = front.lock();
     if (element) element->OnFinishQueue();
     return element;
@@ -158,10 +158,10 @@ float QueueController::GetTimeWaitingInQueue(const ElementPtr& queueElement) con
 }
 
 void QueueController::Remove(const ElementPtr& queueElement) {
-    if (queueElement) Remove(Element(queueElement));
+    if (queueElement) RemoveEntry(queueElement);
 }
 
-void QueueController::Remove(const Element& queueElement) {
+void QueueController::RemoveEntry(const Element& queueElement) {
     const auto same = [&](const Element& other) { return Same(other, queueElement); };
     const auto at = std::find_if(model_.queue.begin(), model_.queue.end(), same);
     if (at != model_.queue.end()) model_.queue.erase(at);

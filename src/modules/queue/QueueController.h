@@ -56,7 +56,7 @@ class QueueController {
   private:
     using Element = QueueModel::Element;
 
-    void Remove(const Element& queueElement);
+    void RemoveEntry(const Element& queueElement);
     [[nodiscard]] bool Contains(const Element& queueElement) const;
     void TimeOut(const ElementPtr& queueElement);
 
