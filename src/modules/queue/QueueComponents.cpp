@@ -5,9 +5,6 @@
 
 namespace modules::queue {
 
-void RegisterQueueComponents(platform::ComponentRegistry& registry) {
-    // Its places are read from the children at Initialize: no fields.
-    registry.Register<QueueView>("QueueView");
-}
+void RegisterQueueComponents(platform::ComponentRegistry& registry) { registry.Register<QueueView>(); }
 
 }  // namespace modules::queue

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "modules/queue/QueueConstants.h"
-#include "platform/objects/ObjectRemap.h"
 
 namespace modules::queue {
 
@@ -63,11 +62,6 @@ platform::Vector3 QueueView::GetEntryWorldPoint() const {
 platform::Quaternion QueueView::GetEntryWorldRotation() const {
     const auto entry = entryPoint.Get();
     return entry ? entry->transform().rotation() : QueueConstants::INVALID_QUEUE_ROTATION;
-}
-
-void QueueView::RemapReferences(const platform::ObjectRemap& remap) {
-    for (auto& point : points) remap.Remap(point);
-    remap.Remap(entryPoint);
 }
 
 }  // namespace modules::queue

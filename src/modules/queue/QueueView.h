@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "modules/queue/Secondary/IQueueView.h"
@@ -23,11 +24,15 @@ class QueueView : public platform::Cloneable<QueueView>, public Secondary::IQueu
     [[nodiscard]] platform::Quaternion GetEntryWorldRotation() const override;
     void Dispose() override {}
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
-    std::string TypeName() const override { return "QueueView"; }
-
     std::vector<platform::Ref<platform::GameObject>> points;
     platform::Ref<platform::GameObject> entryPoint;
+
+    static constexpr std::string_view kTypeName = "QueueView";
+    // The places are found among the children, never authored.
+    template <class V>
+    void Describe(V& v) {
+        v.Internal(points, entryPoint);
+    }
 
   private:
     void ScanPoints();

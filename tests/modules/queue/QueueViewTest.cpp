@@ -59,6 +59,19 @@ TEST(QueueViewTest, AViewWithoutPlacesGivesInvalidPointsAndAnAlwaysFullQueue) {
     EXPECT_TRUE(queue.IsFull());
 }
 
+TEST(QueueViewTest, ACopyOfAScannedViewUsesTheCopysPlaces) {
+    platform::Engine engine;
+    auto root = engine.world().CreateGameObject("Queue");
+    for (int i = 0; i < 3; ++i)
+        engine.world().CreateGameObject("P", root)->transform().SetLocalPosition({0, 0, float(i)});
+    root->AddComponent<QueueView>()->Initialize();
+    auto copy = engine.world().Instantiate(*root);
+    copy->transform().SetLocalPosition({5, 0, 0});
+    const auto view = copy->GetComponent<QueueView>();
+    EXPECT_EQ(view->GetQueueWorldPosition(1), (platform::Vector3{5, 0, 1}));
+    EXPECT_EQ(view->GetEntryWorldPoint(), (platform::Vector3{5, 0, 2}));
+}
+
 TEST(QueueViewTest, IsRegisteredForSceneFiles) {
     platform::ComponentRegistry registry;
     RegisterQueueComponents(registry);
