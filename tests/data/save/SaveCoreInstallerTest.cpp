@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SaveServiceRig.h"
-#include "core/util/ZipWrapper.h"
+#include "core/text/ZipWrapper.h"
 #include "data/save/SaveCoreInstaller.h"
 #include "data/server/CallTestRig.h"
 #include "platform/log/LogCapture.h"
