@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/json/JsonSystem.h"
-#include "core/util/ZipWrapper.h"
+#include "core/text/ZipWrapper.h"
 #include "data/account/UserModel.h"
 #include "data/save/AESDataEncoder.h"
 #include "data/save/GamePersistentModelBase.h"

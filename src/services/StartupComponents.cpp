@@ -1,6 +1,6 @@
 #include "services/StartupComponents.h"
 
-#include "core/frameworks/AssertionSystemSettings.h"
+#include "core/assertions/AssertionSystemSettings.h"
 #include "core/kernel/TaskInitControllers.h"
 #include "core/kernel/TaskInitRegionChat.h"
 #include "data/calls/templates/DICharacterServiceInstaller.h"

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "ServerRig.h"
+#include "platform/fixtures/TempFolder.h"
 #include "server/LocalGameServer.h"
 
 using servertest::ServerRig;
 
 TEST(LocalGameServer, StartRefusesUnusableSettingsAndDocumentsWithoutServing) {
-    servertest::TempFolder folder;
+    platform::testing::TempFolder folder{"salon-server"};
     const auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(folder.Path() / name, std::ios::binary) << text;
         return (folder.Path() / name).string();
@@ -70,7 +71,7 @@ TEST(LocalGameServer, APortInUseIsReportedAndStopIsIdempotent) {
 }
 
 TEST(ServerSettings, LoadResolvesTheDocumentBesideTheFileAndRefusesWhatCannotServe) {
-    servertest::TempFolder folder;
+    platform::testing::TempFolder folder{"salon-server"};
     const auto file = folder.Path() / "settings.json";
     std::ofstream(file) << R"({"signingKey":"k","gameDataBundleName":"doc","gameDataFile":"docs/doc.json"})";
     std::string error;

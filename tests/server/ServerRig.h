@@ -19,6 +19,7 @@
 
 #include "core/json/Json.h"
 #include "platform/crypto/Digest.h"
+#include "platform/fixtures/TempFolder.h"
 #include "server/LocalGameServer.h"
 #include "server/storage/ServerStore.h"
 #include "server/storage/SqliteDatabase.h"
@@ -44,26 +45,6 @@ inline constexpr const char* kDocument = R"({"gameData":{
   "questGroups":{"g1":{"quests":["q1","q2"]}},
   "quests":{"q1":{"reward_resource":["gems","coins"],"reward_amount":[7,3]},"q2":{},"q3":{}}
 }})";
-
-// A fresh folder per rig, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("salon-server-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 inline std::string Sign(const std::string& data, const std::string& key = kSigningKey) {
     return platform::Digest::Md5Hex(data + key);
@@ -201,7 +182,7 @@ class ServerRig {
     }
 
     Options options_;
-    TempFolder folder_;
+    platform::testing::TempFolder folder_{"salon-server"};
     std::filesystem::path documentFile_;
     std::unique_ptr<server::LocalGameServer> server_;
     bool started_ = false;

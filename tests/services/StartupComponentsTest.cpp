@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/frameworks/AssertionSystemSettings.h"
+#include "core/assertions/AssertionSystemSettings.h"
 #include "data/ServerLayerRig.h"
 #include "data/calls/templates/CallCharacterEvolve.h"
 #include "data/calls/templates/DICharacterServiceInstaller.h"

@@ -3,7 +3,7 @@
 #include "core/assets/Atlas.h"
 #include "core/assets/CustomAtlasSettings.h"
 #include "core/assets/DIBundleInstaller.h"
-#include "core/util/SceneFinderModuleInstaller.h"
+#include "core/assets/SceneFinderModuleInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 
 namespace core::assets {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/util/MicroTaskFactory.h"
+#include "core/assets/MicroTaskFactory.h"
 #include "platform/bundles/BundleDownload.h"
 #include "platform/bundles/IBundleStore.h"
 

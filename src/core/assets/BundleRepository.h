@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/Promise.h"
 #include "core/assets/RepositoryConfig.h"
-#include "core/util/Promise.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/objects/GameObject.h"
 #include "platform/routines/Routine.h"

@@ -3,7 +3,7 @@
 #include "core/assets/IBundleCatalog.h"
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/IMessageBus.h"
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/IAssetBundleLoader.h"
 #include "platform/log/Log.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/util/MicroTask.h"
+#include "core/assets/MicroTask.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 

@@ -10,7 +10,7 @@
 #include "core/kernel/TaskStartKernel.h"
 #include "core/kernel/TaskStopKernel.h"
 #include "core/kernel/TaskUnloadScene.h"
-#include "core/kernel/rules/TaskInitControllers.h"
+#include "core/kernel/rules/RulesTaskInitControllers.h"
 #include "platform/scenes/ComponentRegistry.h"
 
 namespace core::kernel {

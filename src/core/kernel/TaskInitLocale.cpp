@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/debug/Debug.h"
 #include "core/kernel/KernelSettings.h"
-#include "core/util/Debug.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/util/ZipWrapper.h"
+#include "core/text/ZipWrapper.h"
 #include "data/account/UserModel.h"
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"

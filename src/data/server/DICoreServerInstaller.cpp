@@ -1,8 +1,8 @@
 #include "data/server/DICoreServerInstaller.h"
 
 #include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/assertions/IAssertionSystem.h"
 #include "core/collections/ITimeProvider.h"
-#include "core/frameworks/IAssertionSystem.h"
 #include "core/json/IJsonSystem.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"

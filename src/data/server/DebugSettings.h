@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/frameworks/AssertionSystemSettings.h"
+#include "core/assertions/AssertionSystemSettings.h"
 #include "data/server/WebCallJsonEngineSettings.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"

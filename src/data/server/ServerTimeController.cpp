@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/util/DateTimeExtensions.h"
+#include "core/time/DateTimeExtensions.h"
 
 namespace data::server {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/analytics_events/IAnalyticsProvider.h"
-#include "core/frameworks/StackTrace.h"
+#include "core/assertions/StackTrace.h"
 #include "core/json/IJsonSystem.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/errors/ErrorCodes.h"

@@ -8,7 +8,7 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
-#include "core/frameworks/IAssertionSystem.h"
+#include "core/assertions/IAssertionSystem.h"
 #include "core/json/IJsonSystem.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/errors/ErrorCodes.h"

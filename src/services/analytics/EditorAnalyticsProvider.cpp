@@ -4,8 +4,8 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
-#include "core/util/Debug.h"
-#include "core/util/EnumerableExtensions.h"
+#include "core/debug/Debug.h"
+#include "core/text/EnumerableExtensions.h"
 #include "platform/log/TextForm.h"
 
 namespace services::analytics {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/util/NumberFormatting.h"
+#include "core/formatting/NumberFormatting.h"
 #include "platform/localization/CultureInfo.h"
 
 namespace services::purchases {

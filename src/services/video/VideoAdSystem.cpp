@@ -5,7 +5,7 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/analytics_events/VideoAdEvent.h"
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "data/account/UserModel.h"
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/server/ServerTimeController.h"

@@ -23,7 +23,7 @@
 #include "core/kernel/TaskStartKernel.h"
 #include "core/kernel/TaskStopKernel.h"
 #include "core/kernel/TaskUnloadScene.h"
-#include "core/kernel/rules/TaskInitControllers.h"
+#include "core/kernel/rules/RulesTaskInitControllers.h"
 #include "core/messaging/DIMessageBusInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"

@@ -2,7 +2,6 @@
 // document that is then cached.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "data/gamedata/StaticModelRig.h"
 #include "platform/assets/Resources.h"
 #include "platform/crypto/Digest.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 
 namespace data::gamedata {
@@ -28,21 +28,13 @@ const std::string kMd5B = platform::Digest::Md5Hex(kDocB);
 class GameDataCacheTest : public ::testing::Test {
   protected:
     GameDataCacheTest() : previousRoot_(platform::Resources::Root()) {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("salon-gamedata-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data_bundles");
-        platform::Resources::SetRoot(root_);
+        std::filesystem::create_directories(root_.Path() / "data_bundles");
+        platform::Resources::SetRoot(root_.Path());
     }
-    ~GameDataCacheTest() override {
-        platform::Resources::SetRoot(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    ~GameDataCacheTest() override { platform::Resources::SetRoot(previousRoot_); }
 
     void Package(const std::string& relativePath, const std::string& text) const {
-        std::ofstream(root_ / relativePath, std::ios::binary) << text;
+        root_.Write(relativePath, text);
     }
     static void Cache(datatest::StaticModelRig<>& into, const std::string& name, const std::string& crc,
                       const std::string& content) {
@@ -59,7 +51,7 @@ class GameDataCacheTest : public ::testing::Test {
 
   private:
     std::filesystem::path previousRoot_;
-    std::filesystem::path root_;
+    platform::testing::TempFolder root_{"salon-gamedata"};
 };
 
 TEST_F(GameDataCacheTest, UseBundleInCacheChoosesThePackagedCopyThenTheMatchingCache) {

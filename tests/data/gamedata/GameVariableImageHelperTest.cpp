@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "data/server/CoreServerSettings.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/log/LogCapture.h"
 
@@ -38,14 +38,10 @@ struct ImageRig {
     platform::DiContainer container;
     std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
     std::shared_ptr<GameVariableImageHelper> helper;
-    std::filesystem::path folder;
+    platform::testing::TempFolder temp{"salon-images"};
+    std::filesystem::path folder = temp.Path();
 
     ImageRig() {
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("salon-images-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         engine.application().SetPersistentDataPath(folder);
         auto settings = std::make_shared<data::server::CoreServerSettings>();
         settings->_S3BucketURL = "http://bucket.test/";
@@ -60,11 +56,6 @@ struct ImageRig {
         engine.AddTickable(http);
         Frame();
     }
-    ~ImageRig() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) engine.Step(1.0f / 60.0f);
     }

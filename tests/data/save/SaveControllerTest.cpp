@@ -16,6 +16,7 @@
 #include "data/save/AESDataEncoder.h"
 #include "data/save/LocalSaveFile.h"
 #include "data/save/SaveController.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 using data::save::AESDataEncoder;
@@ -50,7 +51,7 @@ void WriteFile(const std::filesystem::path& path, const platform::Bytes& bytes) 
 }
 
 struct ControllerRig {
-    TempFolder folder;
+    platform::testing::TempFolder folder{"salon-save"};
     std::string path = (folder.Path() / "Save" / "LocalSave.json").string();
     std::shared_ptr<AESDataEncoder> encoder = std::make_shared<AESDataEncoder>(kPassPhrase, kSalt);
     std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "SaveServiceRig.h"
-#include "core/util/ZipWrapper.h"
+#include "core/text/ZipWrapper.h"
 #include "data/save/SaveCoreInstaller.h"
 #include "data/server/CallTestRig.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 
 using namespace savetest;
@@ -16,7 +17,7 @@ using namespace savetest;
 TEST(SaveCoreInstaller, InstalledPipelineSavesLocallyAndRemotelyAndLoadsTheBucketCopy) {
     calltest::Rig rig;
     rig.serverSettings->_S3BucketURL = "https://bucket.test/";
-    TempFolder folder;
+    platform::testing::TempFolder folder{"salon-save"};
     auto user = std::make_shared<data::account::UserModel>();
     user->id_user = "index00042";
     auto preferences = std::make_shared<platform::MemoryPreferences>();

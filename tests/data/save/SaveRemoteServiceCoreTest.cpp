@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/ZipWrapper.h"
+#include "core/text/ZipWrapper.h"
 #include "data/account/UserModel.h"
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"

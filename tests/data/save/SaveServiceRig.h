@@ -18,6 +18,7 @@
 #include "data/save/SaveService.h"
 #include "data/save/SaveSettings.h"
 #include "platform/di/DiContainer.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace savetest {
@@ -49,7 +50,7 @@ class FakeGenerator : public data::save::IPersistentModelGeneratorService<TestSa
 };
 
 struct ServiceRig {
-    TempFolder folder;
+    platform::testing::TempFolder folder{"salon-save"};
     std::shared_ptr<core::json::JsonSystem> json = std::make_shared<core::json::JsonSystem>(nullptr);
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
     std::shared_ptr<FakeRemote> remote = std::make_shared<FakeRemote>();

@@ -1,11 +1,8 @@
 #pragma once
 
-// Shared pieces of the save tests: a record type, a scripted remote transport, a settable clock, a
-// temporary folder and the test cipher's key material.
+// Shared pieces of the save tests: a record type, a scripted remote transport, a settable clock and the
+// test cipher's key material.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,26 +43,6 @@ struct TestSave : data::save::GamePersistentModelBase {
         v("name", name);
         v("counts", counts);
     }
-};
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("salon-save-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 class FakeClock : public data::save::ISaveTimeReader {

@@ -6,7 +6,7 @@
 #include "CallTestRig.h"
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
-#include "core/frameworks/AssertionSystem.h"
+#include "core/assertions/AssertionSystem.h"
 #include "data/server/WebCallJsonEngineEventsHandler.h"
 
 using namespace calltest;

@@ -23,6 +23,7 @@
 #include "data/server/ServerComponents.h"
 #include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
@@ -246,8 +247,9 @@ TEST(GameServerConnectionTest, AGivenServerIsUsedAsItStandsAndNoLocalOneStarts) 
              {"https://game.example", "https://game.example/bucket/", "https://game.example/"},
          }) {
         SCOPED_TRACE(row.url);
+        const platform::testing::TempFolder temp("salon-game");
         core::app::AppOptions options;
-        options.dataDir = std::filesystem::temp_directory_path() / "salon-unused";
+        options.dataDir = temp.Path() / "unused";
         options.server = row.url;
         GameServerConnection connection;
         ASSERT_TRUE(connection.Open(options));

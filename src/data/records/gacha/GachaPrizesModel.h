@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "data/records/gacha/GachaType.h"
 
 namespace data::records::gacha {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/log/TypeName.h"
 

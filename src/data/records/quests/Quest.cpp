@@ -1,6 +1,6 @@
 #include "data/records/quests/Quest.h"
 
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "data/records/ListReads.h"
 
 namespace data::records::quests {

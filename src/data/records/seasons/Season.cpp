@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/util/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "data/records/ListReads.h"
 
 namespace data::records::seasons {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/util/Debug.h"
+#include "core/debug/Debug.h"
 
 namespace data::records::stats {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/util/Debug.h"
+#include "core/debug/Debug.h"
 #include "platform/log/Log.h"
 
 namespace data::records::templates {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/util/EnumBaseType.h"
+#include "core/types/EnumBaseType.h"
 
 namespace data::records::templates {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/achievements/AchievementEvent.h"
+
+namespace core::frameworks {
+
+// The platform confirmed an unlock.
+struct AchievementUnlockedEvent : AchievementEvent {
+    using AchievementEvent::AchievementEvent;
+};
+
+}  // namespace core::frameworks

@@ -1,0 +1,14 @@
+#include "core/achievements/AndroidAchievementSystem.h"
+
+#include <utility>
+
+#include "platform/outside/IAchievementsSdk.h"
+
+namespace core::frameworks {
+
+void AndroidAchievementSystem::SendProgress(const std::string& nativeId, int progressDelta,
+                                            std::function<void(bool success)> onResult) {
+    platformService().IncrementAchievement(nativeId, progressDelta, std::move(onResult));
+}
+
+}  // namespace core::frameworks

@@ -1,0 +1,19 @@
+#include "core/assets/SceneFinderService.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+
+namespace core::util {
+
+void SceneFinderService::Inject(platform::DiContainer& container) { _container = container.handle(); }
+
+platform::Ref<platform::GameObject> SceneFinderService::FindObjectWithTag(std::string_view tag) const {
+    const platform::Ref<platform::GameObject> found = engine_.world().FindWithTag(tag);
+    return found;
+}
+
+void SceneFinderService::InjectComponent(const std::shared_ptr<platform::Component>& component) {
+    if (const auto container = _container.Get(); container && component) container->Inject(component);
+}
+
+}  // namespace core::util

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/colors/ColorLibraryNode.h"
+#include "core/colors/IColorLibrary.h"
+#include "platform/values/Color.h"
+
+namespace core::util {
+
+// A settings asset of named colours.
+class ColorLibrary : public IColorLibrary {
+  public:
+    platform::Color defaultColor = platform::Color::White();
+    std::vector<ColorLibraryNode> colors;
+
+    // The colour of the first node whose key equals `key` exactly; defaultColor when none does.
+    platform::Color GetAssociatedColor(std::string_view key) const override;
+};
+
+}  // namespace core::util

@@ -1,0 +1,33 @@
+#include "core/visuals/SetDayCycleTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/rendering/ShaderGlobals.h"
+
+namespace core::util {
+
+void SetDayCycleTime::Inject(platform::DiContainer& container) {
+    shaderGlobals_ = container.TryResolve<platform::rendering::ShaderGlobals>();
+}
+
+void SetDayCycleTime::Update() {
+    if (!isAnimated) return;
+    const auto* engine = GetEngine();
+    if (engine == nullptr) return;
+    _timeElapsed += engine->clock().deltaTime();
+    // A day of no length has no progress (rather than writing NaN for the shaders).
+    const float progress =
+        secondsPerDay > 0 ? std::clamp(std::fmod(_timeElapsed, secondsPerDay) / secondsPerDay, 0.0f, 1.0f)
+                          : 0.0f;
+    dayProgress = progress;
+    SetDayCycle(progress);
+}
+
+void SetDayCycleTime::SetDayCycle(float progress) {
+    if (shaderGlobals_) shaderGlobals_->SetGlobalFloat(kCyclePosition, progress);
+}
+
+}  // namespace core::util

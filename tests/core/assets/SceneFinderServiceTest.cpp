@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/assets/SceneFinderModuleInstaller.h"
+#include "core/assets/SceneFinderService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
+
+namespace core::util {
+namespace {
+
+struct CityView : platform::Component {
+    int injected = 0;
+    void Inject(platform::DiContainer&) override { ++injected; }
+};
+struct Other : platform::Component {};
+
+struct SceneFinderServiceTest : ::testing::Test {
+    platform::Engine engine;
+    platform::DiContainer container;
+    std::shared_ptr<ISceneFinderService> finder;
+
+    SceneFinderServiceTest() {
+        const auto object = engine.world().CreateGameObject("Finder");
+        object->AddComponent<SceneFinderModuleInstaller>()->InstallBindings(container);
+        container.Finalize();
+        finder = container.Resolve<ISceneFinderService>();
+        const auto city = engine.world().CreateGameObject("City");
+        city->SetTag("City");
+        city->AddComponent<CityView>();
+    }
+};
+
+TEST_F(SceneFinderServiceTest, FindsTheComponentOnTheTaggedObjectAndInjectsOnRequest) {
+    ASSERT_NE(finder, nullptr);
+    const auto plain = finder->FindImplementationWithTag<CityView>("City").Get();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->injected, 0);
+    EXPECT_EQ(finder->FindImplementationWithTag<CityView>("City", true).Get(), plain);
+    EXPECT_EQ(plain->injected, 1);
+}
+
+TEST_F(SceneFinderServiceTest, MissingTagOrComponentIsReportedAndAnswersNone) {
+    platform::LogCapture log;
+    EXPECT_FALSE(finder->FindImplementationWithTag<CityView>("Nope"));
+    EXPECT_FALSE(finder->FindImplementationWithTag<Other>("City"));
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Messages()[0], "FATAL: Unable to find sceneobject with tag Nope");
+    EXPECT_EQ(
+        log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::util::", 0),
+        0u);
+
+    engine.world().Find("City")->SetActive(false);  // only active objects are found
+    EXPECT_FALSE(finder->FindImplementationWithTag<CityView>("City"));
+}
+
+}  // namespace
+}  // namespace core::util
