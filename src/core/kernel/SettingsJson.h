@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -24,6 +26,9 @@ void ReadSetting(const nlohmann::ordered_json& document, std::string_view asset,
         fits = member->is_number();
     } else if constexpr (std::is_same_v<T, std::string>) {
         fits = member->is_string();
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        fits = member->is_array() &&
+               std::all_of(member->begin(), member->end(), [](const auto& item) { return item.is_string(); });
     }
     if (!fits) {
         platform::Log::Error("#Settings# " + std::string(asset) + ": member \"" + key +

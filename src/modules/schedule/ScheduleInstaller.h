@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace modules::schedule {
+
+// Binds IScheduleService to ScheduleService as a single, over the bound type converter, static records
+// and (optional) listener.
+class ScheduleInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace modules::schedule

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/schedule/Primary/IScheduleService.h"
+#include "modules/schedule/Secondary/IScheduleEventsListener.h"
+#include "modules/schedule/Secondary/IScheduleStaticModelsService.h"
+#include "modules/schedule/Secondary/IScheduleTypeConverter.h"
+
+namespace modules::schedule {
+
+// Keeps a launched mark per type whose window start was reported and whose end was not yet; a day change
+// drops the marks without reporting ends.
+class ScheduleService : public Primary::IScheduleService {
+  public:
+    ScheduleService(std::shared_ptr<Secondary::IScheduleTypeConverter> typeConverter,
+                    std::shared_ptr<Secondary::IScheduleStaticModelsService> staticModelsService,
+                    std::shared_ptr<Secondary::IScheduleEventsListener> listener);
+
+    void Initialize(const std::vector<int>& scheduleTypes) override;
+    void Dispose() override;
+    void OnGameMinuteElapsed(int unifiedTime) override { Refresh(unifiedTime); }
+    void OnGameHourElapsed(int unifiedTime) override { Refresh(unifiedTime); }
+    void OnGameDayElapsed(int unifiedTime) override;
+    [[nodiscard]] bool IsScheduleEventActive(const std::string& scheduleType, int unifiedTime) const override;
+    [[nodiscard]] bool IsScheduleEventActive(const std::string& scheduleType, int unifiedTime, int preTime,
+                                             int postTime) const override;
+    [[nodiscard]] std::shared_ptr<ScheduleModel> GetScheduleModel(
+        const std::string& scheduleType) const override;
+    [[nodiscard]] const Entries& ScheduleEntries() const override { return _entries; }
+
+  private:
+    void Refresh(int unifiedTime);
+
+    Entries _entries;
+    std::vector<std::string> _entriesLaunched;
+    std::shared_ptr<Secondary::IScheduleTypeConverter> _typeConverter;
+    std::shared_ptr<Secondary::IScheduleStaticModelsService> _staticModelsService;
+    std::shared_ptr<Secondary::IScheduleEventsListener> _listener;
+};
+
+}  // namespace modules::schedule

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/kernel/SettingsAsset.h"
+#include "modules/away/AwayModuleInstaller.h"
+#include "modules/away/AwayService.h"
+#include "platform/di/DiContainer.h"
+
+namespace modules::away {
+namespace {
+
+struct ScriptedClock : Secondary::IAwayTimeService {
+    int GetCurrentTime() override {
+        asked.push_back("now");
+        return now;
+    }
+    int CalculateTimeAwayStartTime() override {
+        asked.push_back("start");
+        return start;
+    }
+    int CalculateTimeAwayLimit() override { return limit; }
+    bool HasUnlimitedTime() override { return false; }
+
+    int start = 0;
+    int now = 0;
+    int limit = 0;
+    std::vector<std::string> asked;
+};
+
+struct Result : Secondary::IAwaySimulationResult {
+    double MoneyGenerated() const override { return generated; }
+    void SetMoneyGenerated(double value) override { generated = value; }
+    double MoneySpent() const override { return 0; }
+    void SetMoneySpent(double) override {}
+    double MoneyBalance() const override { return generated; }
+    int GameTimeElapsed() const override { return 0; }
+    std::vector<std::string> DeltaKeys() const override { return {}; }
+    void AddAmountDelta(const std::string&, int) override {}
+    int GetAmountDelta(const std::string&) const override { return 0; }
+    double generated = 0;
+};
+
+struct Simulator : Secondary::IAwaySimulatorService {
+    std::shared_ptr<Secondary::IAwaySimulationResult> SimulateGame(int seconds) override {
+        simulated.push_back(seconds);
+        auto result = std::make_shared<Result>();
+        result->generated = seconds * 2.0;
+        return result;
+    }
+    std::vector<int> simulated;
+};
+
+TEST(AwayServiceTest, TimeAwayIsNowMinusTheStartHeldToTheLimit) {
+    struct Row {
+        int start, now, limit;
+        int real, limited;
+    };
+    for (const Row& row : {Row{1000, 5000, 3600, 4000, 3600}, Row{1000, 900, 3600, -100, -100},
+                           Row{1000, 2000, 3600, 1000, 1000}, Row{0, 100, 0, 100, 0}}) {
+        auto clock = std::make_shared<ScriptedClock>();
+        clock->start = row.start;
+        clock->now = row.now;
+        clock->limit = row.limit;
+        AwayService away(clock, std::make_shared<Simulator>(), nullptr);
+        EXPECT_EQ(away.CalculateRealTimeAway(), row.real) << row.start << " " << row.now;
+        EXPECT_EQ(away.CalculateLimitedTimeAway(), row.limited) << row.start << " " << row.now;
+    }
+}
+
+TEST(AwayServiceTest, EveryAnswerAsksThePortsAgain) {
+    auto clock = std::make_shared<ScriptedClock>();
+    clock->limit = 3600;
+    AwayService away(clock, nullptr, nullptr);
+    EXPECT_EQ(away.CalculateTimeAwayLimit(), 3600);
+    clock->limit = 7200;
+    EXPECT_EQ(away.CalculateTimeAwayLimit(), 7200);
+    clock->asked.clear();
+    (void)away.CalculateRealTimeAway();
+    EXPECT_EQ(clock->asked, (std::vector<std::string>{"start", "now"}));
+    EXPECT_EQ(away.SimulateGame(60), nullptr);  // no simulator bound
+}
+
+TEST(AwayServiceTest, InstallerBindsOneServiceThatSimulatesThroughThePort) {
+    platform::DiContainer container;
+    auto clock = std::make_shared<ScriptedClock>();
+    auto simulator = std::make_shared<Simulator>();
+    container.Bind<Secondary::IAwayTimeService>().FromInstance(clock);
+    container.Bind<Secondary::IAwaySimulatorService>().FromInstance(simulator);
+    AwayModuleInstaller installer;
+    installer.InstallBindings(container);
+
+    const auto away = container.Resolve<Primary::IAwayService>();
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(container.Resolve<Primary::IAwayService>(), away);
+    const auto result = away->SimulateGame(300);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->MoneyGenerated(), 600.0);
+    EXPECT_EQ(simulator->simulated, std::vector<int>{300});
+}
+
+TEST(AwayServiceTest, AuthoredSettingsAssetReads) {
+    const auto settings = core::kernel::LoadSettingsAsset<AwayService::Settings>(
+        nlohmann::ordered_json("settings/away/AwayServiceSettings"), "AwayServiceTest");
+    EXPECT_FALSE(settings->forceAwayTime);
+    EXPECT_EQ(settings->forcedTime, 60);
+    const auto inline_ = AwayService::Settings::FromJson({{"forceAwayTime", true}, {"forcedTime", "x"}});
+    EXPECT_TRUE(inline_.forceAwayTime);
+    EXPECT_EQ(inline_.forcedTime, 60);
+}
+
+}  // namespace
+}  // namespace modules::away
