@@ -119,13 +119,13 @@ struct ServerLayerRig {
     std::shared_ptr<data::server::CoreServerSettings> settings =
         std::make_shared<data::server::CoreServerSettings>();
 
-    std::shared_ptr<platform::GameObject> server;
-    std::shared_ptr<data::server::DICoreServerInstaller> installer;
-    std::shared_ptr<data::server::WebCallJsonEngine> callEngine;
-    std::shared_ptr<data::server::GenericDownloader> downloader;
-    std::shared_ptr<data::server::CallGeoIp> geoIp;
-    std::shared_ptr<data::account::UserController> userController;
-    std::shared_ptr<data::account::UserView> userView;
+    platform::Ref<platform::GameObject> server;
+    platform::Ref<data::server::DICoreServerInstaller> installer;
+    platform::Ref<data::server::WebCallJsonEngine> callEngine;
+    platform::Ref<data::server::GenericDownloader> downloader;
+    platform::Ref<data::server::CallGeoIp> geoIp;
+    platform::Ref<data::account::UserController> userController;
+    platform::Ref<data::account::UserView> userView;
 
     // Scripted answers by address: the game server's routes as "User/Login", every other address whole.
     // An address without an answer meets a network error.
@@ -143,22 +143,20 @@ struct ServerLayerRig {
         settings->_productionServer = data::server::eSelectedServer::local;
         settings->_S3BucketURL = kBucket;
 
-        server = engine.world().CreateGameObject("Server").Get();
-        callEngine = server->AddComponent<data::server::WebCallJsonEngine>().Get();
-        downloader = server->AddComponent<data::server::GenericDownloader>().Get();
-        geoIp = server->AddComponent<data::server::CallGeoIp>().Get();
+        server = engine.world().CreateGameObject("Server");
+        callEngine = server->AddComponent<data::server::WebCallJsonEngine>();
+        downloader = server->AddComponent<data::server::GenericDownloader>();
+        geoIp = server->AddComponent<data::server::CallGeoIp>();
         geoIp->serviceHost = kGeoHost;
-        installer = server->AddComponent<data::server::DICoreServerInstaller>().Get();
+        installer = server->AddComponent<data::server::DICoreServerInstaller>();
         installer->settings = settings;
         installer->GeoIpEngine = geoIp;
         installer->BindUserModel = options.bindUserModel;
 
         auto account = engine.world().CreateGameObject("Account");
-        userController = account->AddComponent<data::account::UserController>().Get();
-        userView = engine.world()
-                       .CreateGameObject("UserView", account)
-                       ->AddComponent<data::account::UserView>()
-                       .Get();
+        userController = account->AddComponent<data::account::UserController>();
+        userView =
+            engine.world().CreateGameObject("UserView", account)->AddComponent<data::account::UserView>();
         userController->InitialView = userView;
         auto userInstaller = account->AddComponent<data::account::DIUserControllerInstaller>().Get();
         userInstaller->userController = userController;

@@ -70,16 +70,13 @@ struct PurchaseRig {
         scene.Bind<data::calls::CallTestTid::Factory>().AsSingle().NonLazy();
         scene.Bind<data::calls::CallPurchaseSale::Factory>().AsSingle().NonLazy();
         scene.Bind<data::calls::CallRefreshSales::Factory>().AsSingle().NonLazy();
-        scene.Bind<services::purchases::INativeInAppSystem>()
-            .FromMethod([this](platform::DiContainer&) {
-                return std::static_pointer_cast<services::purchases::INativeInAppSystem>(nativeStore.Get());
-            })
-            .AsSingle();
-        framework_extras::sales::DISalesInstaller sales;
-        scene.Install(sales);
         auto object = call.engine.world().CreateGameObject("Store");
         nativeStore = object->AddComponent<services::purchases::NativeInAppSystemEngine>();
         inApps = object->AddComponent<services::purchases::InAppSystem>();
+        scene.Bind<services::purchases::INativeInAppSystem>().FromInstance(
+            platform::Ref<services::purchases::INativeInAppSystem>(nativeStore));
+        framework_extras::sales::DISalesInstaller sales;
+        scene.Install(sales);
         scene.Finalize();
         dynamicData = scene.Resolve<data::gamedata::TemplateGameDynamicModel>();
 
@@ -87,7 +84,7 @@ struct PurchaseRig {
         nativeStore->SetCollaborators(nullptr, call.analytics,
                                       std::make_shared<services::purchases::InAppSettings>());
         services::purchases::InAppSystem::Collaborators collaborators;
-        collaborators.nativeStore = nativeStore.Get();
+        collaborators.nativeStore = nativeStore.weak().lock();
         collaborators.analytics = call.analytics;
         collaborators.callFactory = call.factory;
         collaborators.staticData = staticData;

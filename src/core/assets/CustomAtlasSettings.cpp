@@ -10,8 +10,7 @@
 namespace core::assets {
 
 void CustomAtlasSettings::InstallBindings(platform::DiContainer& container) {
-    container.Bind<CustomAtlasSettings>().FromInstance(
-        std::static_pointer_cast<CustomAtlasSettings>(shared_from_this()));
+    container.Bind<CustomAtlasSettings>().FromInstance(platform::RefTo<CustomAtlasSettings>(*this));
 }
 
 void CustomAtlasSettings::ReadBuildAtlases(const nlohmann::ordered_json& paths) {

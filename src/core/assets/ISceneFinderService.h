@@ -34,14 +34,14 @@ class ISceneFinderService {
                                  " with type " + platform::TypeName(typeid(TYPE_TO_FIND)));
             return {};
         }
-        if (inject) InjectComponent(std::dynamic_pointer_cast<platform::Component>(component));
+        if (inject) InjectComponent(platform::Ref<platform::Component>(found));
         return found;
     }
 
   protected:
     [[nodiscard]] virtual platform::Ref<platform::GameObject> FindObjectWithTag(
         std::string_view tag) const = 0;
-    virtual void InjectComponent(const std::shared_ptr<platform::Component>& component) = 0;
+    virtual void InjectComponent(const platform::Ref<platform::Component>& component) = 0;
 };
 
 }  // namespace core::util

@@ -12,7 +12,7 @@ platform::Ref<platform::GameObject> SceneFinderService::FindObjectWithTag(std::s
     return found;
 }
 
-void SceneFinderService::InjectComponent(const std::shared_ptr<platform::Component>& component) {
+void SceneFinderService::InjectComponent(const platform::Ref<platform::Component>& component) {
     if (const auto container = _container.Get(); container && component) container->Inject(component);
 }
 

@@ -19,7 +19,7 @@ class SceneFinderService : public ISceneFinderService {
 
   protected:
     [[nodiscard]] platform::Ref<platform::GameObject> FindObjectWithTag(std::string_view tag) const override;
-    void InjectComponent(const std::shared_ptr<platform::Component>& component) override;
+    void InjectComponent(const platform::Ref<platform::Component>& component) override;
 
   private:
     platform::Engine& engine_;

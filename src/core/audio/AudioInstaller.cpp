@@ -18,8 +18,8 @@ void AudioInstaller::InstallBindings(platform::DiContainer& container) {
     const auto sound = soundSettings.Get();
     if (!music) platform::Log::Error("#Audio# AudioInstaller has no music settings");
     if (!sound) platform::Log::Error("#Audio# AudioInstaller has no sound settings");
-    if (music) container.Bind<MusicSettings>().FromInstance(music);
-    if (sound) container.Bind<SoundSettings>().FromInstance(sound);
+    if (music) container.Bind<MusicSettings>().FromInstance(musicSettings);
+    if (sound) container.Bind<SoundSettings>().FromInstance(soundSettings);
     container.Bind<ISoundService>()
         .To<SoundService>()
         .FromMethod([](platform::DiContainer& c) {

@@ -10,7 +10,7 @@ namespace core::audio {
 using platform::Log;
 using platform::audio::AudioClipPtr;
 
-MusicService::MusicService(std::shared_ptr<MusicSettings> settings_,
+MusicService::MusicService(platform::Ref<MusicSettings> settings_,
                            std::shared_ptr<platform::IPreferences> preferences, platform::Random& random)
     : settings(std::move(settings_)),
       channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {

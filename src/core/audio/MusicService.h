@@ -27,7 +27,7 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
 
     // Starts at a random index of the play list (the first song played is the one after it) and applies
     // the saved volume.
-    MusicService(std::shared_ptr<MusicSettings> settings, std::shared_ptr<platform::IPreferences> preferences,
+    MusicService(platform::Ref<MusicSettings> settings, std::shared_ptr<platform::IPreferences> preferences,
                  platform::Random& random);
     ~MusicService() override;
     MusicService(const MusicService&) = delete;
@@ -65,7 +65,7 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
     platform::tween::TweenPtr Fade(float from, float to, float duration);
     void CrossFade(const platform::audio::AudioClipPtr& song, bool logged);
 
-    std::shared_ptr<MusicSettings> settings;
+    platform::Ref<MusicSettings> settings;
     VolumeChannel channel_;
     float _volume = 0;
     int _songIndex = 0;

@@ -4,7 +4,7 @@
 
 namespace core::audio {
 
-SoundService::SoundService(std::shared_ptr<SoundSettings> settings_,
+SoundService::SoundService(platform::Ref<SoundSettings> settings_,
                            std::shared_ptr<platform::IPreferences> preferences)
     : settings(std::move(settings_)),
       channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {

@@ -19,8 +19,7 @@ class SoundService : public ISoundService {
     static constexpr const char* VOLUME_ATTRIBUTE = "EffectsVolume";
 
     // Applies the saved volume at once.
-    SoundService(std::shared_ptr<SoundSettings> settings,
-                 std::shared_ptr<platform::IPreferences> preferences);
+    SoundService(platform::Ref<SoundSettings> settings, std::shared_ptr<platform::IPreferences> preferences);
 
     bool IsMuted() const override { return SavedVolume() <= 0; }
     void SetIsMuted(bool muted) override;
@@ -40,7 +39,7 @@ class SoundService : public ISoundService {
     }
 
   private:
-    std::shared_ptr<SoundSettings> settings;
+    platform::Ref<SoundSettings> settings;
     VolumeChannel channel_;
     float _volume = 0;
 };

@@ -58,10 +58,10 @@ void AsyncLoadedFsm::EnableSubFsm(const std::string& name) {
                              (_fsmLoader ? ": it could not be loaded" : ": it has no loader"));
         return;
     }
-    const platform::Ref<FsmNode> entry = std::static_pointer_cast<FsmNode>(sub);
+    const platform::Ref<FsmNode> entry(sub);
     bool listed = false;
     for (const auto& child : _children) listed = listed || child == entry;
-    if (!listed) AppendChild(sub);
+    if (!listed) AppendChild(entry);
     sub->SetReferences(Controller());
     if (const auto object = sub->gameObject()) object->SetActive(true);
     sub->Enable();
@@ -71,7 +71,7 @@ std::vector<platform::Ref<FsmNode>> AsyncLoadedFsm::CollectChildren() const {
     std::vector<platform::Ref<FsmNode>> children;
     for (const auto& found : GetComponentsInChildren<AsyncLoadedFsm>(true)) {
         const platform::Ref<AsyncLoadedFsm> child = found;
-        if (child.Get().get() != this) children.emplace_back(child);
+        if (child.Get() != this) children.emplace_back(child);
     }
     return children;
 }

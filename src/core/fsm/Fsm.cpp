@@ -16,7 +16,7 @@ std::vector<platform::Ref<FsmNode>> Fsm::CollectChildren() const {
     std::vector<platform::Ref<FsmNode>> children;
     for (const auto& found : GetComponentsInChildren<Fsm>(true)) {
         const platform::Ref<Fsm> child = found;
-        if (child.Get().get() != this) children.emplace_back(child);
+        if (child.Get() != this) children.emplace_back(child);
     }
     return children;
 }

@@ -22,7 +22,7 @@ std::string FsmNode::FsmEnabled() const {
     return child ? child->Name() : "Main";
 }
 
-IFsm* FsmNode::Parent() const { return _parent.Get().get(); }
+IFsm* FsmNode::Parent() const { return _parent.Get(); }
 
 bool FsmNode::IsEnabled() const {
     const MachineComponent* component = machineLink_.Get();
@@ -36,8 +36,8 @@ Machine* FsmNode::GetMachine() const {
     return component ? component->GetMachine() : nullptr;
 }
 
-std::shared_ptr<MachineComponent> FsmNode::MachineComponentOrReport() const {
-    auto component = _fsm.Get();
+MachineComponent* FsmNode::MachineComponentOrReport() const {
+    auto* component = _fsm.Get();
     if (!component && !reportedNoMachine_) {
         reportedNoMachine_ = true;
         platform::Log::Error("#Fsm# Fsm " + Name() + " has no state machine on its object; it does nothing");
@@ -54,25 +54,24 @@ FsmNode* FsmNode::FirstEnabledChild() const {
     return nullptr;
 }
 
-FsmNode::ChildLink FsmNode::LinkTo(const std::shared_ptr<FsmNode>& child) {
+FsmNode::ChildLink FsmNode::LinkTo(const platform::Ref<FsmNode>& child) {
     if (!child) return {};
-    return {TreeLink<MachineComponent>(child->GetComponent<MachineComponent>().Get()),
-            TreeLink<FsmNode>(child)};
+    return {TreeLink<MachineComponent>(child->GetComponent<MachineComponent>()), TreeLink<FsmNode>(child)};
 }
 
 void FsmNode::FindReferences() {
     const platform::Ref<MachineComponent> own = GetComponent<MachineComponent>();
     _fsm = own;
-    machineLink_ = TreeLink<MachineComponent>(_fsm.Get());
+    machineLink_ = TreeLink<MachineComponent>(_fsm);
     _children = CollectChildren();
     childLinks_.clear();
-    for (const auto& child : _children) childLinks_.push_back(LinkTo(child.Get()));
+    for (const auto& child : _children) childLinks_.push_back(LinkTo(child));
     const auto object = gameObject();
     const auto parentObject = object ? object->parent() : nullptr;
     if (parentObject) _parent = FindParent(*parentObject);
 }
 
-void FsmNode::AppendChild(const std::shared_ptr<FsmNode>& child) {
+void FsmNode::AppendChild(const platform::Ref<FsmNode>& child) {
     _children.emplace_back(child);
     childLinks_.push_back(LinkTo(child));
 }

@@ -29,7 +29,7 @@ template <class T>
 class TreeLink {
   public:
     TreeLink() = default;
-    explicit TreeLink(const std::shared_ptr<T>& target) : life_(target), target_(target.get()) {}
+    explicit TreeLink(const platform::Ref<T>& target) : life_(target.weak()), target_(target.Get()) {}
 
     // The target while it lives and is not destroyed; valid for the duration of the call.
     [[nodiscard]] T* Get() const {
@@ -106,7 +106,7 @@ class FsmNode : public platform::Component, public IFsm {
     // Finds this wrapper's runtime component, children and parent.
     void FindReferences();
     // Adds a child found after set-up (a sub-machine entered later), at the end.
-    void AppendChild(const std::shared_ptr<FsmNode>& child);
+    void AppendChild(const platform::Ref<FsmNode>& child);
     // Copies the update mode into the runtime machine and has the container inject every action.
     void SetUpMachine();
     // The whole Initialize of a tree from this wrapper: SetUp here, every descendant set up, disabled and
@@ -139,7 +139,7 @@ class FsmNode : public platform::Component, public IFsm {
     template <class T>
     T GetScalar(std::string_view name) const;
     // The runtime component, logging once when the object carries none.
-    std::shared_ptr<platform::fsm::MachineComponent> MachineComponentOrReport() const;
+    platform::fsm::MachineComponent* MachineComponentOrReport() const;
 
     // A child as the per-frame walk sees it: its runtime component is read first, so a disabled child costs
     // one look at that component alone.
@@ -147,7 +147,7 @@ class FsmNode : public platform::Component, public IFsm {
         TreeLink<platform::fsm::MachineComponent> machine;
         TreeLink<FsmNode> node;
     };
-    [[nodiscard]] static ChildLink LinkTo(const std::shared_ptr<FsmNode>& child);
+    [[nodiscard]] static ChildLink LinkTo(const platform::Ref<FsmNode>& child);
 
     // The same references as _fsm and _children, for the per-frame walk.
     TreeLink<platform::fsm::MachineComponent> machineLink_;

@@ -21,13 +21,13 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<KernelSettings>().FromInstance(settings);
     // The kernel's one interface is the initialisation hook, which the container finds on the instance
     // itself; binding that interface as a key would collide with every other initialisable.
-    if (const auto k = kernel.Get()) {
-        container.Bind<Kernel>().FromInstance(k);
+    if (kernel) {
+        container.Bind<Kernel>().FromInstance(kernel);
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no Kernel to bind");
     }
-    if (const auto manager = restartManager.Get()) {
-        container.Bind<RestartManager>().FromInstance(manager);
+    if (restartManager) {
+        container.Bind<RestartManager>().FromInstance(restartManager);
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no RestartManager to bind");
     }
@@ -44,7 +44,7 @@ void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
                                         const char* fieldName) {
     const auto component = field.Get();
     if (!component) return;
-    if (auto* installer = dynamic_cast<platform::Installer*>(component.get())) {
+    if (auto* installer = dynamic_cast<platform::Installer*>(component)) {
         installer->InstallBindings(container);
     } else {
         platform::Log::Error(std::string("#Kernel# DIKernelInstaller: ") + fieldName + " (" +

@@ -14,25 +14,25 @@ void TaskEnterInitialScene::Inject(platform::DiContainer& container) {
 }
 
 void TaskEnterInitialScene::DoStart() {
-    auto kernel = _kernel.Get();
-    if (!kernel) {
+    if (!_kernel) {
         platform::Log::Error("#Tasks# " + ToString() +
                              ": no Kernel is bound; the initial scene is not entered");
         Complete();
         return;
     }
-    (void)StartRoutine(EnterAndWait(std::move(kernel)));
+    (void)StartRoutine(EnterAndWait(_kernel));
 }
 
-platform::Routine TaskEnterInitialScene::EnterAndWait(std::shared_ptr<Kernel> kernel) {
+platform::Routine TaskEnterInitialScene::EnterAndWait(platform::Ref<Kernel> kernel) {
+    // A kernel destroyed while this waits ends the wait: there is no change left to see through.
     const auto entry =
         kernel->settings ? kernel->settings->GetSceneById(kernel->settings->initialSceneId) : nullptr;
-    while (kernel->changingMainScene) co_await platform::NextFrame{};
+    while (kernel && kernel->changingMainScene) co_await platform::NextFrame{};
     // Without an entry the kernel refuses with its own error line.
-    kernel->EnterScene(entry, nullptr);
+    if (kernel) kernel->EnterScene(entry, nullptr);
     // The kernel raises the flag before its first wait, so it is already up here unless the change ended
     // in this frame or was refused.
-    while (kernel->changingMainScene) co_await platform::NextFrame{};
+    while (kernel && kernel->changingMainScene) co_await platform::NextFrame{};
     Complete();
 }
 

@@ -20,7 +20,7 @@ class TaskEnterInitialScene : public platform::Cloneable<TaskEnterInitialScene, 
     static constexpr std::string_view kTypeName = "TaskEnterInitialScene";
 
   private:
-    platform::Routine EnterAndWait(std::shared_ptr<Kernel> kernel);
+    platform::Routine EnterAndWait(platform::Ref<Kernel> kernel);
 
     platform::Ref<Kernel> _kernel;
 };

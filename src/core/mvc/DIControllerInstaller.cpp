@@ -6,12 +6,11 @@
 namespace core::mvc {
 
 void DIControllerInstaller::InstallBindings(platform::DiContainer& container) {
-    const auto controller = pooledByTypeController.Get();
-    if (!controller) {
+    if (!pooledByTypeController) {
         platform::Log::Error("DIControllerInstaller " + name() + " has no PooledByTypeController set");
         return;
     }
-    container.Bind<PooledByTypeController>().FromInstance(controller);
+    container.Bind<PooledByTypeController>().FromInstance(pooledByTypeController);
 }
 
 }  // namespace core::mvc

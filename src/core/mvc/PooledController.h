@@ -39,7 +39,7 @@ class PooledController : public Controller<T, R> {
     }
     // A view that is no R counts as nothing to free.
     bool FreeView(const platform::Ref<IUpdatableView>& view) override {
-        return FreeView(platform::Ref<R>(std::dynamic_pointer_cast<R>(view.Get())));
+        return FreeView(platform::Ref<R>(dynamic_cast<R*>(view.Get())));
     }
 
     // Frees the first pooled view (free ones included, pool order) showing this very model.

@@ -50,7 +50,7 @@ class InternalPool final : public IPool<T> {
         const auto object = entry ? ObjectOf(entry->sceneObject) : nullptr;
         if (!object) return;
         entry->isUsed = false;
-        if (const auto parent = container_.Get()) object->SetParent(parent.get(), true);
+        if (const auto parent = container_.Get()) object->SetParent(parent, true);
         object->SetActive(false);
     }
 
@@ -68,7 +68,7 @@ class InternalPool final : public IPool<T> {
     int Size() const { return static_cast<int>(pooledObjects_.size()); }
 
   private:
-    static std::shared_ptr<platform::GameObject> ObjectOf(const platform::Ref<T>& component) {
+    static platform::GameObject* ObjectOf(const platform::Ref<T>& component) {
         const auto live = component.Get();
         return live ? live->gameObject().Get() : nullptr;
     }

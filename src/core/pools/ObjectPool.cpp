@@ -112,7 +112,7 @@ void ObjectPool::Dispose() {
 }
 
 void ObjectPool::Park(platform::GameObject& object, bool reparent) {
-    if (reparent) object.SetParent(pooledParent.Get().get(), true);
+    if (reparent) object.SetParent(pooledParent.Get(), true);
     object.transform().SetPosition(pooledPosition);
 }
 

@@ -114,13 +114,13 @@ class Pool : public platform::Component {
     }
 
   private:
-    static std::shared_ptr<platform::GameObject> ObjectOf(const platform::Ref<T>& component) {
+    static platform::GameObject* ObjectOf(const platform::Ref<T>& component) {
         const auto live = component.Get();
         return live ? live->gameObject().Get() : nullptr;
     }
 
     void Park(platform::GameObject& object) {
-        object.SetParent(pooledParent.Get().get(), true);
+        object.SetParent(pooledParent.Get(), true);
         object.transform().SetPosition(pooledPosition);
     }
 

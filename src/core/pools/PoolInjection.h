@@ -13,7 +13,7 @@ inline void InjectGameObject(const platform::ContainerHandle& handle, const plat
     const auto container = handle.Get();
     if (!container) return;
     for (const auto& component : object.GetComponentsInChildren<platform::Component>(true)) {
-        container->Inject(component.Get());
+        container->Inject(component);
     }
 }
 

@@ -7,12 +7,11 @@
 namespace core::ui {
 
 void DIEventSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    const auto module = inputModule.Get();
-    if (!module) {
+    if (!inputModule) {
         platform::Log::Error("#UI# DIEventSystemInstaller has no input module to bind");
         return;
     }
-    container.Bind<FilteredInputModule>().FromInstance(module);
+    container.Bind<FilteredInputModule>().FromInstance(inputModule);
 }
 
 }  // namespace core::ui

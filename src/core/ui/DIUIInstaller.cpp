@@ -7,12 +7,11 @@
 namespace core::ui {
 
 void DIUIInstaller::InstallBindings(platform::DiContainer& container) {
-    const auto system = uiSystem.Get();
-    if (!system) {
+    if (!uiSystem) {
         platform::Log::Error("#UI# DIUIInstaller has no UI system to bind");
         return;
     }
-    container.Bind<UISystem>().FromInstance(system);
+    container.Bind<UISystem>().FromInstance(uiSystem);
 }
 
 }  // namespace core::ui

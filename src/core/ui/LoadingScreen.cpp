@@ -9,7 +9,7 @@
 namespace core::ui {
 
 void LoadingScreen::Inject(platform::DiContainer& container) {
-    if (auto kernel = container.TryResolve<kernel::Kernel>()) Kernel = std::move(kernel);
+    if (auto kernel = container.TryResolve<kernel::Kernel>()) Kernel = kernel;
 }
 
 float LoadingScreen::Progress() const {

@@ -24,7 +24,7 @@ class LoadingScreen : public platform::Cloneable<LoadingScreen, Menu> {
   public:
     // Values 0 to 1.
     platform::Ref<platform::ui::Slider> _progressBar;
-    std::shared_ptr<kernel::Kernel> Kernel;
+    platform::Ref<kernel::Kernel> Kernel;
 
     float Progress() const;
     void SetProgress(float progress);

@@ -34,7 +34,7 @@ void TabButtonsGroup::Select(int index) {
 
 int TabButtonsGroup::FindIndex(const TabButton& tabButton) const {
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        if (_buttons[i].Get().get() == &tabButton) return static_cast<int>(i);
+        if (_buttons[i].Get() == &tabButton) return static_cast<int>(i);
     }
     return -1;
 }

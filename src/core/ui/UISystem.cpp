@@ -51,7 +51,7 @@ SequencePtr UISystem::NewSequence() const {
 
 bool UISystem::StackContains(const Menu& menu) const {
     return std::any_of(_menusStack.begin(), _menusStack.end(),
-                       [&menu](const Ref<Menu>& entry) { return entry.Get().get() == &menu; });
+                       [&menu](const Ref<Menu>& entry) { return entry.Get() == &menu; });
 }
 
 void UISystem::SetFilter(bool locked) {
@@ -133,7 +133,7 @@ SequencePtr UISystem::ShowMenu(const Ref<Menu>& menuRef) {
         const auto system = self.Get();
         const auto shown = menuRef.Get();
         if (!system || !shown) return;
-        shown->onCloseButtonClicked.AddListener(system.get(), [self](Menu& closing) {
+        shown->onCloseButtonClicked.AddListener(system, [self](Menu& closing) {
             if (const auto owner = self.Get()) owner->OnMenuCloseButtonClicked(closing);
         });
         GainFocus(*shown);
@@ -186,7 +186,7 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
         const auto system = self.Get();
         const auto hidden = menuRef.Get();
         if (!system || !hidden) return;
-        hidden->onCloseButtonClicked.RemoveListener(system.get());
+        hidden->onCloseButtonClicked.RemoveListener(system);
         LoseFocus(*hidden);
         system->OnMenuHideStarted(*hidden);
     });
@@ -213,7 +213,7 @@ void UISystem::HideTopMostMenu() {
 }
 
 void UISystem::OnMenuCloseButtonClicked(Menu& menu) {
-    if (_topMostMenu.Get().get() != &menu) {
+    if (_topMostMenu.Get() != &menu) {
         Log::Error("#UI# Received close button event from a menu that's not at the top. Ignoring it.");
         return;
     }

@@ -15,9 +15,9 @@ void DIUserControllerInstaller::InstallBindings(platform::DiContainer& container
     }
     // The container initialises and disposes the instance by its lifecycle interfaces; binding those as
     // keys would collide with every other lifecycle object.
-    container.Bind<UserController>().FromInstance(controller);
-    if (const auto view = controller->InitialView.Get()) {
-        container.Bind<UserView>().FromInstance(view);
+    container.Bind<UserController>().FromInstance(userController);
+    if (controller->InitialView) {
+        container.Bind<UserView>().FromInstance(controller->InitialView);
     } else {
         platform::Log::Error("DIUserControllerInstaller: the UserController has no initial view");
     }

@@ -65,10 +65,9 @@ namespace data::server {
 namespace {
 
 template <class T>
-std::shared_ptr<T> OwnComponent(const platform::Component& installer) {
+platform::Ref<T> OwnComponent(const platform::Component& installer) {
     const auto object = installer.gameObject();
-    const platform::Ref<T> found = object ? object->GetComponent<T>() : nullptr;
-    return found.Get();
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
     // 3-4. Scheduler and the call engine on this object.
     container.Bind<IWebCallScheduler>().To<WebCallDefaultScheduler>().AsSingle();
     if (const auto callEngine = OwnComponent<WebCallJsonEngine>(*this)) {
-        container.Bind<IWebCallEngine>().FromInstance(std::static_pointer_cast<IWebCallEngine>(callEngine));
+        container.Bind<IWebCallEngine>().FromInstance(platform::Ref<IWebCallEngine>(callEngine));
     } else {
         platform::Log::Error("DICoreServerInstaller: no WebCallJsonEngine on " + name() +
                              "; calls cannot be sent");
@@ -120,8 +119,7 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
     // 6-7. Signer and the downloader on this object.
     container.Bind<ISecuritySigner>().To<CallSecuritySigner>().AsSingle();
     if (const auto downloader = OwnComponent<GenericDownloader>(*this)) {
-        container.Bind<IGenericDownloader>().FromInstance(
-            std::static_pointer_cast<IGenericDownloader>(downloader));
+        container.Bind<IGenericDownloader>().FromInstance(platform::Ref<IGenericDownloader>(downloader));
     } else {
         platform::Log::Error("DICoreServerInstaller: no GenericDownloader on " + name() +
                              "; game-data documents cannot be downloaded");
@@ -133,8 +131,8 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
     BindCallFactories(container);
 
     // 11. Geo-IP lookup.
-    if (const auto geoIp = GeoIpEngine.Get()) {
-        container.Bind<ICallGeoIp>().FromInstance(std::static_pointer_cast<ICallGeoIp>(geoIp));
+    if (GeoIpEngine) {
+        container.Bind<ICallGeoIp>().FromInstance(platform::Ref<ICallGeoIp>(GeoIpEngine));
     } else {
         platform::Log::Error("DICoreServerInstaller has no GeoIpEngine to bind");
     }

@@ -16,8 +16,9 @@ std::shared_ptr<T> AssetCast(const std::shared_ptr<Object>& asset) {
     if constexpr (std::is_base_of_v<Component, T>) {
         const auto object = std::dynamic_pointer_cast<GameObject>(asset);
         if (!object) return nullptr;
-        const Ref<T> component = object->GetComponent<T>();
-        return component.Get();
+        // Shares the asset, the template object that owns the component.
+        T* component = object->GetComponent<T>().Get();
+        return component ? std::shared_ptr<T>(asset, component) : nullptr;
     } else {
         return std::dynamic_pointer_cast<T>(asset);
     }

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/di/DiBinding.h"
+#include "platform/objects/Object.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 
@@ -29,13 +31,40 @@ class BindingOptions {
 
 namespace detail {
 
+// The component while it lives: none once it is destroyed (its memory may still be held) or freed.
+template <typename C>
+std::shared_ptr<void> LockComponent(const std::weak_ptr<void>& component) {
+    auto typed = std::static_pointer_cast<C>(component.lock());
+    const Object* object = ObjectOf(typed.get());
+    return object && !object->IsDestroyed() ? typed : nullptr;
+}
+
 template <typename C, typename... Is>
-BindingOptions BindInstance(DiContainer& container, const std::string& id, std::shared_ptr<C> instance) {
+std::shared_ptr<Binding> MakeInstanceBinding(const std::string& id, const C* target) {
     auto binding = MakeBinding<C, Is...>(id, TypeName(typeid(C)));
     binding->fromInstance = true;
-    binding->identity = Identity(instance.get());
-    binding->instance = std::move(instance);
+    binding->identity = Identity(target);
     if constexpr (HasInject<C> || HasOnInjected<C>) binding->injectInstance = &InjectInstance<C>;
+    return binding;
+}
+
+template <typename C, typename... Is>
+BindingOptions BindComponent(DiContainer& container, const std::string& id, const Ref<C>& component) {
+    const auto target = component.Lock();
+    auto binding = MakeInstanceBinding<C, Is...>(id, target.get());
+    binding->component = component.weak();
+    binding->lockComponent = &LockComponent<C>;
+    Register(container, binding);
+    return BindingOptions(binding);
+}
+
+template <typename C, typename... Is>
+BindingOptions BindInstance(DiContainer& container, const std::string& id, std::shared_ptr<C> instance) {
+    static_assert(!std::is_base_of_v<Object, C>, "scene objects and components are bound through a Ref");
+    // An interface of a component is still the object tree's: referred to, never owned.
+    if (ObjectOf(instance.get())) return BindComponent<C, Is...>(container, id, Ref<C>(instance));
+    auto binding = MakeInstanceBinding<C, Is...>(id, instance.get());
+    binding->instance = std::move(instance);
     Register(container, binding);
     return BindingOptions(binding);
 }
@@ -72,6 +101,11 @@ class [[nodiscard]] ConcreteBuilder {
     // IInitializable>().FromInstance(k).
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
         return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
+    }
+    // Refers to a scene component, which resolves (and is driven) only while it lives.
+    template <typename U>
+    requires std::is_convertible_v<U*, C*> BindingOptions FromInstance(const Ref<U>& component) {
+        return detail::BindComponent<C, Is...>(container_, id_, Ref<C>(component));
     }
 
     BindingOptions AsSingle() { return Finish(detail::Lifetime::Single); }
@@ -124,6 +158,11 @@ class [[nodiscard]] BindBuilder {
     template <typename C>
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
         return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
+    }
+    // Refers to a scene component (see ConcreteBuilder::FromInstance).
+    template <typename C>
+    BindingOptions FromInstance(const Ref<C>& component) {
+        return detail::BindComponent<C, Is...>(container_, id_, component);
     }
 
     // Bind<Foo>().AsSingle(): the one bound type is the concrete type.

@@ -49,7 +49,9 @@ using Caster = std::shared_ptr<void> (*)(const std::shared_ptr<void>&);
 
 // One binding: the keys it answers, how it creates its object and, for a single, the object itself.
 // Every key of the binding resolves to the same instance. The concrete pointer is kept type-erased
-// but alive with its real type, so the lifecycle interfaces are found on the real object.
+// but alive with its real type, so the lifecycle interfaces are found on the real object. A scene
+// component is owned by its object, so its binding only refers to it (`component`) and stands for
+// nothing once the component is destroyed.
 struct Binding {
     std::vector<BindingKey> keys;
     std::unordered_map<std::type_index, Caster> casts;
@@ -62,14 +64,28 @@ struct Binding {
     const void* identity = nullptr;  // most-derived address of a FromInstance object
 
     std::function<std::shared_ptr<void>(DiContainer&)> create;
-    void (*attachLifecycle)(Binding&) = nullptr;
+    void (*attachLifecycle)(Binding&, const std::shared_ptr<void>&) = nullptr;
     void (*injectInstance)(DiContainer&, const std::shared_ptr<void>&) = nullptr;
 
     std::shared_ptr<void> instance;
-    std::shared_ptr<IInitializable> initializable;
-    std::shared_ptr<ITickable> tickable;
-    std::shared_ptr<IDisposable> disposable;
+    // A scene component: held weakly; `lockComponent` answers null once it is destroyed or freed.
+    std::weak_ptr<void> component;
+    std::shared_ptr<void> (*lockComponent)(const std::weak_ptr<void>&) = nullptr;
+    // Hooks of the object; `instance` keeps an owned one alive, the object tree a component.
+    std::weak_ptr<IInitializable> initializable;
+    std::weak_ptr<ITickable> tickable;
+    std::weak_ptr<IDisposable> disposable;
     bool creating = false;
+
+    bool refersToComponent() const { return lockComponent != nullptr; }
+    // The object for the duration of a call: the owned instance, or the component while it lives.
+    std::shared_ptr<void> Target() const { return refersToComponent() ? lockComponent(component) : instance; }
+    // A hook of the object, none once a component is destroyed (a destroyed component is never driven).
+    template <typename H>
+    std::shared_ptr<H> Live(const std::weak_ptr<H>& hook) const {
+        if (hook.expired() || (refersToComponent() && !lockComponent(component))) return nullptr;
+        return hook.lock();
+    }
 };
 
 // The address of the whole object, equal for every base pointer to it.
@@ -102,11 +118,11 @@ constexpr bool kImplementsLifecycle = std::is_base_of_v<IInitializable, C> ||
                                       std::is_base_of_v<ITickable, C> || std::is_base_of_v<IDisposable, C>;
 
 template <typename C>
-void AttachLifecycle(Binding& binding) {
+void AttachLifecycle(Binding& binding, const std::shared_ptr<void>& object) {
     // A container bound into another (itself under an id, the parent in a scene) is never driven by it:
     // the engine ticks and disposes each container itself.
     if constexpr (std::is_polymorphic_v<C> && !std::is_base_of_v<DiContainer, C>) {
-        auto typed = std::static_pointer_cast<C>(binding.instance);
+        auto typed = std::static_pointer_cast<C>(object);
         binding.initializable = std::dynamic_pointer_cast<IInitializable>(typed);
         binding.tickable = std::dynamic_pointer_cast<ITickable>(typed);
         binding.disposable = std::dynamic_pointer_cast<IDisposable>(typed);

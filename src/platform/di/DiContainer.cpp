@@ -61,7 +61,8 @@ void DiContainer::Install(Installer& installer) {
 void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
 
 void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
-    if (binding->fromInstance && !binding->instance) {
+    const auto target = binding->Target();
+    if (binding->fromInstance && !target) {
         Log::Error("DiContainer: binding of " + binding->concreteName + " from a null instance ignored");
         return;
     }
@@ -81,7 +82,7 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     }
     if (!boundAny) return;
     bindings_.push_back(binding);
-    if (binding->instance) binding->attachLifecycle(*binding);
+    if (target) binding->attachLifecycle(*binding, target);
     tickDirty_ = true;
 
     if (finalized_ && binding->lifetime == detail::Lifetime::Single) {
@@ -105,8 +106,14 @@ std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string&
     std::shared_ptr<DiContainer> held;  // keeps each parent alive while it is searched
     for (DiContainer* container = this; container; container = held.get()) {
         auto found = container->byKey_.find(key);
-        if (found != container->byKey_.end()) return container->Produce(*found->second, type);
-        held = container->parent_.Get();
+        if (found == container->byKey_.end()) {
+            held = container->parent_.Get();
+            continue;
+        }
+        auto object = container->Produce(*found->second, type);
+        if (!object && reportMissing && found->second->refersToComponent())
+            Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": the component was destroyed");
+        return object;
     }
     if (reportMissing) Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": no binding");
     return nullptr;
@@ -123,6 +130,10 @@ std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_i
     if (binding.lifetime == detail::Lifetime::Transient) {
         const auto object = Create(binding);
         return object ? cast(object) : nullptr;
+    }
+    if (binding.refersToComponent()) {
+        const auto component = binding.Target();
+        return component ? cast(component) : nullptr;
     }
     return EnsureInstance(binding) ? cast(binding.instance) : nullptr;
 }
@@ -141,7 +152,7 @@ bool DiContainer::EnsureInstance(detail::Binding& binding) {
         return false;
     }
     binding.instance = std::move(object);
-    binding.attachLifecycle(binding);
+    binding.attachLifecycle(binding, binding.instance);
     tickDirty_ = true;
     if (finalized_) Initialize(binding);
     return true;
@@ -155,18 +166,19 @@ bool DiContainer::WasInjected(const void* object) const {
 
 void DiContainer::InjectInstance(detail::Binding& binding) {
     if (!binding.fromInstance || !binding.injectInstance || WasInjected(binding.identity)) return;
-    injected_.push_back({binding.identity, binding.instance});
+    const auto target = binding.Target();  // a destroyed component is not injected
+    if (!target) return;
+    injected_.push_back({binding.identity, target});
     Guarded([&] { return "DiContainer: injecting " + binding.concreteName; },
-            [&] { binding.injectInstance(*this, binding.instance); });
+            [&] { binding.injectInstance(*this, target); });
 }
 
 void DiContainer::Initialize(detail::Binding& binding) {
-    const IInitializable* hook = binding.initializable.get();
-    if (disposed_ || !hook || Contains(initialized_, hook)) return;
-    initialized_.push_back(hook);
-    // Keep the object alive through its hook even if the hook drops other references to it.
-    auto keep = binding.initializable;
-    Guarded([&] { return binding.concreteName + ".Initialize"; }, [&] { keep->Initialize(); });
+    // Held through the hook even if the hook drops other references to the object.
+    const auto hook = binding.Live(binding.initializable);
+    if (disposed_ || !hook || Contains(initialized_, static_cast<const IInitializable*>(hook.get()))) return;
+    initialized_.push_back(hook.get());
+    Guarded([&] { return binding.concreteName + ".Initialize"; }, [&] { hook->Initialize(); });
 }
 
 void DiContainer::Finalize() {
@@ -178,7 +190,7 @@ void DiContainer::Finalize() {
     for (std::size_t i = 0; i < bindings_.size(); ++i) InjectInstance(*bindings_[i]);
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         auto& binding = *bindings_[i];
-        if (binding.lifetime == detail::Lifetime::Single && !binding.instance &&
+        if (binding.lifetime == detail::Lifetime::Single && !binding.fromInstance && !binding.instance &&
             (binding.nonLazy || binding.hasLifecycle)) {
             EnsureInstance(binding);
         }
@@ -193,16 +205,20 @@ void DiContainer::Tick() {
         tickables_.clear();
         std::vector<const ITickable*> seen;
         for (const auto& binding : bindings_) {
-            if (binding->tickable && !Contains(seen, binding->tickable.get())) {
-                seen.push_back(binding->tickable.get());
-                tickables_.push_back(binding->tickable);
+            const auto tickable = binding->tickable.lock();
+            if (tickable && !Contains(seen, static_cast<const ITickable*>(tickable.get()))) {
+                seen.push_back(tickable.get());
+                tickables_.push_back(binding);
             }
         }
         tickDirty_ = false;
     }
     // A tick may create singles (marking the list dirty); the list itself changes only at the next Tick.
+    // A component destroyed meanwhile (its scene torn down by an earlier tick) is skipped.
     for (std::size_t i = 0; i < tickables_.size() && !disposed_; ++i) {
-        auto tickable = tickables_[i];
+        const auto binding = tickables_[i];
+        const auto tickable = binding->Live(binding->tickable);
+        if (!tickable) continue;
         Guarded([&] { return platform::TypeName(typeid(*tickable)) + ".Tick"; }, [&] { tickable->Tick(); });
     }
 }
@@ -212,7 +228,7 @@ void DiContainer::Dispose() {
     disposed_ = true;
     std::vector<const IDisposable*> done;
     for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding) {
-        auto disposable = (*binding)->disposable;
+        const auto disposable = (*binding)->Live((*binding)->disposable);
         if (!disposable || Contains(done, static_cast<const IDisposable*>(disposable.get()))) continue;
         done.push_back(disposable.get());
         Guarded([&] { return (*binding)->concreteName + ".Dispose"; }, [&] { disposable->Dispose(); });

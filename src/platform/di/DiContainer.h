@@ -18,13 +18,15 @@
 namespace platform {
 
 // Dependency-injection container: one for the application, one per scene whose lookups fall back to
-// the application's (its parent). Objects are held as std::shared_ptr; a key is a type plus an id.
+// the application's (its parent). Objects are held as std::shared_ptr, scene components (owned by their
+// objects) as a Ref; a key is a type plus an id.
 //
 //   class GameInstaller : public platform::Installer {
 //       void InstallBindings(platform::DiContainer& c) override {
 //           c.Bind<IClock>().To<Clock>().AsSingle().NonLazy();         // eager single
 //           c.BindInterfacesAndSelfTo<Bus, IBus, IInitializable>().AsSingle();
 //           c.Bind<Settings>().FromInstance(settings_);                 // shared instance
+//           c.Bind<Menu>().FromInstance(menuRef);                       // a scene component, by Ref
 //           c.Bind<IShop>().FromMethod([](platform::DiContainer& c) {   // explicit construction
 //               return std::make_shared<Shop>(c.Resolve<IBus>());
 //           }).AsSingle();
@@ -40,6 +42,8 @@ namespace platform {
 //   and then `OnInjected()` called when it declares them. FromMethod objects are built (and injected)
 //   by their method. FromInstance objects are injected at Finalize unless Inject(object) already ran.
 // - Missing key: Resolve logs an error naming the type and answers nullptr; TryResolve is silent.
+// - Scene components: a Ref binding resolves none once the component is destroyed; from then on it is
+//   never injected, initialised, ticked or disposed.
 // - Conflict: binding a key that this container already binds logs an error; the first binding wins
 //   (the later binding's other keys are still bound).
 // - Lifecycle (singles only; transients and factory products are the caller's):
@@ -123,9 +127,17 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
         detail::InjectObject(*this, *object);
     }
 
+    // A scene object or component met through a plain pointer (it stays the object tree's).
+    template <typename T>
+    requires std::is_base_of_v<Object, T>
+    void Inject(T* object) { Inject(Ref<T>(object)); }
+
     template <typename T>
     void Inject(const Ref<T>& object) {
-        Inject(object.Get());
+        const auto target = object.Lock();
+        if (!target) return;
+        injected_.push_back({detail::Identity(target.get()), object.weak()});
+        detail::InjectObject(*this, *target);
     }
 
     // --- Lifecycle --------------------------------------------------------------------------------
@@ -161,7 +173,8 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
     };
     std::vector<Injected> injected_;  // objects Inject() already handled
     std::vector<const IInitializable*> initialized_;
-    std::vector<std::shared_ptr<ITickable>> tickables_;  // rebuilt when tickDirty_
+    std::vector<std::shared_ptr<detail::Binding>>
+        tickables_;  // bindings with a tick hook; rebuilt when tickDirty_
     bool tickDirty_ = true;
     bool finalized_ = false;
     bool disposed_ = false;

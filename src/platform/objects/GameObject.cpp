@@ -88,6 +88,11 @@ bool GameObject::SetParent(const Ref<GameObject>& parent, bool worldPositionStay
 }
 
 bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    // A destroyed object has left the tree for good: a parent would count a child it no longer reaches.
+    if (IsDestroyed()) {
+        Log::Error("#Objects# Cannot move '" + name_ + "': it is destroyed");
+        return false;
+    }
     const auto self = shared_from_this();
     GameObject* const oldParent = parent_;
     if (newParent == oldParent) return true;
@@ -145,6 +150,12 @@ std::string GameObject::path() const {
 
 bool GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (!component) return false;
+    // Its components have run their teardown; a new one would never wake.
+    if (IsDestroyed()) {
+        Log::Error("#Objects# Component " + component->TypeName() + " not added to '" + name_ +
+                   "': the object is destroyed");
+        return false;
+    }
     if (component->owner_ != nullptr) {
         Log::Error("#Objects# Component " + component->TypeName() +
                    " already belongs to an object; not added to '" + name_ + "'");

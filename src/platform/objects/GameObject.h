@@ -63,7 +63,8 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
     Ref<GameObject> FindChild(std::string_view path) const;
     // Moves this object under `parent` (appended last), or to the roots of its scene (null parent).
     // worldPositionStays keeps the world position, rotation and scale. A live object cannot move
-    // under a detached or destroyed one, nor under its own descendant (logged and refused).
+    // under a detached or destroyed one, nor under its own descendant, and a destroyed object does not
+    // move at all (logged and refused).
     bool SetParent(GameObject* parent, bool worldPositionStays = true);
     bool SetParent(const Ref<GameObject>& parent, bool worldPositionStays = true);
     // Names from the root down, joined by '/'.
@@ -74,10 +75,12 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
     Engine* GetEngine() const;
     bool isLive() const { return world_ != nullptr && !IsDestroyed(); }
 
-    // Adds a new component; on a live active object it wakes (and enables) at once.
+    // Adds a new component; on a live active object it wakes (and enables) at once. None on a destroyed
+    // object, which takes no component.
     template <typename T, typename... Args>
     Ref<T> AddComponent(Args&&... args);
-    // Takes an existing component that belongs to no object yet (false when it already has one).
+    // Takes an existing component that belongs to no object yet (false when it already has one, or when
+    // this object is destroyed).
     bool AttachComponent(std::shared_ptr<Component> component);
 
     std::vector<Ref<Component>> components() const;
@@ -145,7 +148,7 @@ template <typename T, typename... Args>
 Ref<T> GameObject::AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     Ref<T> added(component);
-    AttachComponent(std::move(component));
+    if (!AttachComponent(std::move(component))) return {};
     return added;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/objects/Object.h"
 
@@ -27,11 +28,16 @@ const Object* ObjectOf(const U* target) {
 
 }  // namespace detail
 
+template <typename T>
+class RefLock;
+
 // A weak handle to a scene object or component: what every holder other than the object tree keeps. Reads as
 // null once the target has been destroyed (even while its memory is still held until the end of the frame)
-// or freed; never dangles. An interface of a component reads as null with its component. `->` and `*` reach
-// the target for the duration of the expression and throw std::logic_error when it is gone, which the guard
-// around game code logs.
+// or freed; never dangles. An interface of a component reads as null with its component. Get, `->` and `*`
+// answer plain pointers for the call at hand: ownership never leaves the tree. `->` and `*` throw
+// std::logic_error when the target is gone, which the guard around game code logs. Where a call may free the
+// target before the caller is done with it (a teardown, the owner of a detached tree letting go), Lock()
+// keeps it for a scope.
 template <typename T>
 class Ref {
   public:
@@ -41,17 +47,22 @@ class Ref {
     requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& target) : target_(target) {}
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.weak()) {}
+    // A handle to an object met through a plain pointer (e.g. one that Get answered); empty when the object
+    // is not, or no longer, owned.
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> && requires(U& object) { object.weak_from_this(); }
+    Ref(U* target) {
+        if (!target) return;
+        if (const auto owner = target->weak_from_this().lock()) target_ = std::shared_ptr<T>(owner, target);
+    }
 
     // The target for the duration of a call, or null once it is destroyed or gone.
-    std::shared_ptr<T> Get() const {
-        auto target = target_.lock();
-        const Object* object = detail::ObjectOf(target.get());
-        if (object && object->IsDestroyed()) return nullptr;
-        return target;
-    }
+    T* Get() const { return Live().get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    std::shared_ptr<T> operator->() const { return Checked(); }
+    T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
+    // Keeps the target in memory until the lock goes out of scope; reads as null like Get.
+    [[nodiscard]] RefLock<T> Lock() const { return RefLock<T>(Live()); }
 
     void Reset() { target_.reset(); }
     const std::weak_ptr<T>& weak() const { return target_; }
@@ -71,15 +82,49 @@ class Ref {
     }
     // Equal to null when it reads as null.
     bool operator==(std::nullptr_t) const { return !*this; }
+    // A plain pointer is compared with what the handle reads as.
+    template <typename U>
+    requires std::is_convertible_v<U*, const T*> || std::is_convertible_v<T*, const U*>
+    bool operator==(U* other) const {
+        if constexpr (std::is_convertible_v<U*, const T*>)
+            return Get() == static_cast<const T*>(other);
+        else
+            return static_cast<const U*>(Get()) == other;
+    }
 
   private:
-    std::shared_ptr<T> Checked() const {
-        auto target = Get();
+    std::shared_ptr<T> Live() const {
+        auto target = target_.lock();
+        const Object* object = detail::ObjectOf(target.get());
+        if (object && object->IsDestroyed()) return nullptr;
+        return target;
+    }
+    T* Checked() const {
+        T* target = Get();
         if (!target) detail::ThrowEmptyRef(typeid(T));
         return target;
     }
 
     std::weak_ptr<T> target_;
+};
+
+// Ref<T>::Lock(): holds the target for one scope. Neither copied nor moved, so it cannot be kept beyond it.
+template <typename T>
+class RefLock {
+  public:
+    RefLock(const RefLock&) = delete;
+    RefLock& operator=(const RefLock&) = delete;
+
+    T* get() const { return target_.get(); }
+    T* operator->() const { return target_.get(); }
+    T& operator*() const { return *target_; }
+    explicit operator bool() const { return target_ != nullptr; }
+
+  private:
+    friend class Ref<T>;
+    explicit RefLock(std::shared_ptr<T> target) : target_(std::move(target)) {}
+
+    std::shared_ptr<T> target_;
 };
 
 // A handle to `object`, which is owned by a std::shared_ptr (objects and components always are).

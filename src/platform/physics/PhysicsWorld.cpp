@@ -20,13 +20,13 @@ namespace {
 
 // Every component of a type on live, active objects, in scene order.
 template <class T>
-std::vector<std::shared_ptr<T>> LiveComponents(const Engine& engine) {
-    std::vector<std::shared_ptr<T>> found;
+std::vector<Ref<T>> LiveComponents(const Engine& engine) {
+    std::vector<Ref<T>> found;
     for (const Ref<GameObject>& rootRef : engine.world().AllRootObjects()) {
         const auto root = rootRef.Get();
         if (!root || !root->isLive()) continue;
         for (const Ref<T>& component : root->GetComponentsInChildren<T>()) {
-            if (auto live = component.Get()) found.push_back(std::move(live));
+            if (component) found.push_back(component);
         }
     }
     return found;
@@ -44,7 +44,7 @@ void Notify(const Collider& self, F&& call) {
     if (!owner) return;
     for (const Ref<Component>& ref : owner->GetComponents<Component>()) {
         const auto component = ref.Get();
-        auto* listener = dynamic_cast<Listener*>(component.get());
+        auto* listener = dynamic_cast<Listener*>(component);
         if (listener == nullptr || !component->isActiveAndEnabled()) continue;
         Guarded(component->TypeName() + " trigger callback", [&] { call(*listener); });
     }
@@ -90,24 +90,27 @@ void PhysicsWorld::Step() {
     UpdateContacts();
 }
 
-std::vector<std::shared_ptr<Collider>> PhysicsWorld::ActiveColliders() const {
+std::vector<Ref<Collider>> PhysicsWorld::ActiveColliders() const {
     auto colliders = LiveComponents<Collider>(engine_);
     std::erase_if(colliders,
-                  [](const std::shared_ptr<Collider>& collider) { return !collider->isActiveAndEnabled(); });
+                  [](const Ref<Collider>& collider) { return !collider || !collider->isActiveAndEnabled(); });
     return colliders;
 }
 
 void PhysicsWorld::RunFixedUpdates() {
     const float step = fixedDeltaTime;
-    for (const auto& component : LiveComponents<Component>(engine_)) {
-        auto* listener = dynamic_cast<IFixedStepListener*>(component.get());
+    for (const auto& ref : LiveComponents<Component>(engine_)) {
+        Component* component = ref.Get();  // an earlier step may have destroyed it
+        auto* listener = dynamic_cast<IFixedStepListener*>(component);
         if (listener == nullptr || !component->isActiveAndEnabled()) continue;
         Guarded(component->TypeName() + ".FixedUpdate", [&] { listener->FixedUpdate(step); });
     }
 }
 
 void PhysicsWorld::MoveBodies() {
-    for (const auto& body : LiveComponents<Rigidbody>(engine_)) body->ApplyMoves();
+    for (const auto& body : LiveComponents<Rigidbody>(engine_)) {
+        if (body) body->ApplyMoves();
+    }
 }
 
 void PhysicsWorld::UpdateContacts() {
@@ -153,15 +156,15 @@ void PhysicsWorld::UpdateContacts() {
         const auto first = contact.first.Get();
         const auto second = contact.second.Get();
         if (!first || !second) continue;
-        keptIndex.emplace(std::make_pair(first.get(), second.get()), kept.size());
-        keptIndex.emplace(std::make_pair(second.get(), first.get()), kept.size());
+        keptIndex.emplace(std::make_pair(first, second), kept.size());
+        keptIndex.emplace(std::make_pair(second, first), kept.size());
         kept.push_back({contact});
     }
 
     std::vector<Contact> current;
     std::vector<Contact> begun;
     for (const auto& [a, b] : touching) {
-        const auto it = keptIndex.find({colliders[a].get(), colliders[b].get()});
+        const auto it = keptIndex.find({colliders[a].Get(), colliders[b].Get()});
         if (it != keptIndex.end()) {
             kept[it->second].touching = true;
             current.push_back(kept[it->second].contact);

@@ -65,7 +65,7 @@ class PhysicsWorld {
     };
 
     void OnPhysicsPhase();
-    [[nodiscard]] std::vector<std::shared_ptr<Collider>> ActiveColliders() const;
+    [[nodiscard]] std::vector<Ref<Collider>> ActiveColliders() const;
     void RunFixedUpdates();
     void MoveBodies();
     void UpdateContacts();

@@ -12,16 +12,18 @@
 namespace platform::rendering {
 
 void RunPostRenderHook(const GameObject& camera, const RenderTexture& rendered, RenderTexture& output) {
-    std::vector<std::shared_ptr<Component>> effects;
+    std::vector<Ref<Component>> effects;
     for (const Ref<Component>& ref : camera.GetComponents<Component>()) {
         const auto component = ref.Get();
         if (component && component->isActiveAndEnabled() &&
-            dynamic_cast<IPostRenderEffect*>(component.get()) != nullptr) {
-            effects.push_back(component);
+            dynamic_cast<IPostRenderEffect*>(component) != nullptr) {
+            effects.push_back(ref);
         }
     }
     RenderTexture current = rendered;
-    for (const auto& component : effects) {
+    for (const auto& ref : effects) {
+        Component* component = ref.Get();  // an earlier effect may have destroyed it
+        if (!component) continue;
         RenderTexture next(output.name());
         auto& effect = dynamic_cast<IPostRenderEffect&>(*component);
         if (Guarded(component->TypeName() + ".OnRenderImage", [&] { effect.OnRenderImage(current, next); })) {

@@ -240,11 +240,10 @@ class Builder {
         for (const auto& reference : list) {
             Installer* installer = nullptr;
             if (const auto component = resolver_.ResolveComponent(reference).Get()) {
-                installer = dynamic_cast<Installer*>(component.get());
+                installer = dynamic_cast<Installer*>(component);
                 if (!installer) {
                     // An object reference: the first installer component on that object.
-                    if (const auto found = component->GetComponent<Installer>())
-                        installer = found.Get().get();
+                    if (const auto found = component->GetComponent<Installer>()) installer = found.Get();
                 }
             }
             if (installer)
@@ -394,11 +393,11 @@ class Builder {
     std::vector<PendingConfigure> pending_;
 };
 
-std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {
-    std::vector<std::shared_ptr<Component>> components;
+std::vector<Ref<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    std::vector<Ref<Component>> components;
     for (const auto& root : roots) {
         root->Walk([&components](const GameObject& object) {
-            for (const auto& component : object.components()) components.push_back(component.Get());
+            for (const auto& component : object.components()) components.push_back(component);
             return true;
         });
     }
@@ -407,7 +406,7 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const std::vector<std::shar
 
 std::shared_ptr<DiContainer> BuildContainer(TickableList& tickables, std::shared_ptr<DiContainer> container,
                                             const std::vector<Installer*>& installers,
-                                            const std::vector<std::shared_ptr<Component>>& components) {
+                                            const std::vector<Ref<Component>>& components) {
     for (auto* installer : installers) container->Install(*installer);
     for (const auto& component : components) container->Inject(component);
     tickables.Add(container);

@@ -6,8 +6,8 @@
 namespace platform::ui {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-    std::shared_ptr<GameObject> holder;
-    for (const GameObject* current = &object; current != nullptr; current = holder.get()) {
+    const GameObject* holder = nullptr;
+    for (const GameObject* current = &object; current != nullptr; current = holder) {
         for (const auto& group : current->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             if (!group->interactable) return false;
@@ -19,8 +19,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    std::shared_ptr<GameObject> holder;
-    for (const GameObject* current = &object; current != nullptr; current = holder.get()) {
+    const GameObject* holder = nullptr;
+    for (const GameObject* current = &object; current != nullptr; current = holder) {
         bool stop = false;
         for (const auto& group : current->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;

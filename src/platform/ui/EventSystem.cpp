@@ -92,17 +92,16 @@ void EventSystem::Tick() {
     } scope{*this};
     frameRaycasters_ = ActiveRaycasters();
     inTick_ = true;
-    std::vector<std::shared_ptr<BaseInputModule>> modules;
+    std::vector<BaseInputModule*> modules;
     const auto owner = gameObject().Get();
     if (!owner) return;
     for (const auto& ref : owner->GetComponents<BaseInputModule>()) {
-        if (auto module = ref.Get(); module && module->isActiveAndEnabled())
-            modules.push_back(std::move(module));
+        if (auto* module = ref.Get(); module && module->isActiveAndEnabled()) modules.push_back(module);
     }
     for (const auto& module : modules) module->UpdateModule();
 
     const auto current = currentModule_.Get();
-    std::shared_ptr<BaseInputModule> chosen;
+    BaseInputModule* chosen = nullptr;
     for (const auto& module : modules) {
         if (module->IsModuleSupported() && module->ShouldActivateModule()) {
             chosen = module;

@@ -25,14 +25,14 @@ class ExecuteEvents {
         std::vector<Ref<Component>> handlers;
         for (const auto& ref : object->components()) {
             const auto component = ref.Get();
-            if (component && dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+            if (component && dynamic_cast<H*>(component) && component->isActiveAndEnabled())
                 handlers.push_back(ref);
         }
         for (const auto& ref : handlers) {
             // A handler may switch off or destroy the ones after it.
             const auto component = ref.Get();
             if (!component || !component->isActiveAndEnabled()) continue;
-            auto* handler = dynamic_cast<H*>(component.get());
+            auto* handler = dynamic_cast<H*>(component);
             Guarded(H::kEventName, [&] { (handler->*method)(data); });
         }
         return !handlers.empty();
@@ -51,8 +51,7 @@ class ExecuteEvents {
     static bool CanHandleEvent(const GameObject& object) {
         for (const auto& ref : object.components()) {
             const auto component = ref.Get();
-            if (component && dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
-                return true;
+            if (component && dynamic_cast<H*>(component) && component->isActiveAndEnabled()) return true;
         }
         return false;
     }

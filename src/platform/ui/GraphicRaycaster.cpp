@@ -17,9 +17,9 @@ struct GraphicRaycaster::Walk {
     std::vector<RaycastResult>& results;
     int depth = 0;
 
-    void Visit(const std::shared_ptr<GameObject>& object, Ref<Canvas> canvas, bool blocks) {
+    void Visit(GameObject* object, Ref<Canvas> canvas, bool blocks) {
         if (!object->activeSelf()) return;
-        const bool own = raycaster.gameObject() == object;
+        const bool own = raycaster.gameObject().Get() == object;
         if (!own && object->GetComponent<GraphicRaycaster>()) return;
         if (const auto here = object->GetComponent<Canvas>()) {
             if (!own && !here->enabled()) return;

@@ -6,12 +6,11 @@
 namespace services::analytics {
 
 void AttributionResolveInstaller::InstallBindings(platform::DiContainer& container) {
-    const auto system = attributionSystem.Get();
-    if (!system) {
+    if (!attributionSystem) {
         platform::Log::Error("AttributionResolveInstaller: attributionSystem is not set");
         return;
     }
-    container.Bind<AttributionResolveSystem>().FromInstance(system);
+    container.Bind<AttributionResolveSystem>().FromInstance(attributionSystem);
 }
 
 }  // namespace services::analytics

@@ -56,8 +56,8 @@ void DIAnalyticsControllerInstaller::InstallBindings(platform::DiContainer& cont
         .AsSingle();
     if (!attributionSettings) attributionSettings = std::make_shared<AttributionSettings>();
     container.Bind<AttributionSettings>().FromInstance(attributionSettings);
-    if (const auto callbackObject = attributionCallbackObject.Get()) {
-        container.Bind<AttributionCallbackObject>().FromInstance(callbackObject);
+    if (attributionCallbackObject) {
+        container.Bind<AttributionCallbackObject>().FromInstance(attributionCallbackObject);
     }
     container.Bind<CloudAnalyticsProvider>()
         .FromMethod([](platform::DiContainer& c) {

@@ -25,7 +25,7 @@ class TaskAttributionResolve : public platform::Cloneable<TaskAttributionResolve
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskAttributionResolve";
 
-    std::shared_ptr<AttributionResolveSystem> attributionSystem;
+    platform::Ref<AttributionResolveSystem> attributionSystem;
     std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel;
 };
 

@@ -74,8 +74,7 @@ NotificationChannel LocalPushNotificationApi::DefaultChannel() {
 }
 
 void LocalPushNotificationApi::InstallBindings(platform::DiContainer& container) {
-    container.Bind<LocalPushNotificationApi>().FromInstance(
-        std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this()));
+    container.Bind<LocalPushNotificationApi>().FromInstance(platform::RefTo<LocalPushNotificationApi>(*this));
 }
 
 void LocalPushNotificationApi::Inject(platform::DiContainer& container) {

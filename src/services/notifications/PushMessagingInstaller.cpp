@@ -7,8 +7,8 @@
 namespace services::notifications {
 
 void PushMessagingInstaller::InstallBindings(platform::DiContainer& container) {
-    if (const auto instance = controller.Get()) {
-        container.Bind<PushMessagingController>().FromInstance(instance);
+    if (controller) {
+        container.Bind<PushMessagingController>().FromInstance(controller);
     } else {
         platform::Log::Error("#PushMessaging# PushMessagingInstaller has no PushMessagingController to bind");
     }

@@ -11,16 +11,16 @@ namespace services::purchases {
 // The container initialises both systems from their type; the initialisable interface is no key here, as
 // other objects of the application container implement it too.
 void DIInAppInstaller::InstallBindings(platform::DiContainer& container) {
-    if (const auto engine = engineInAppSystem.Get()) {
+    if (engineInAppSystem) {
         container.Bind<INativeInAppSystem, NativeInAppSystem>().FromInstance(
-            std::static_pointer_cast<NativeInAppSystem>(engine));
+            platform::Ref<NativeInAppSystem>(engineInAppSystem));
     } else {
         platform::Log::Error("DIInAppInstaller: engineInAppSystem is not set");
     }
     if (!settings) settings = std::make_shared<InAppSettings>();
     container.Bind<InAppSettings>().FromInstance(settings);
-    if (const auto system = inAppSystem.Get()) {
-        container.Bind<IInAppSystem, InAppSystem>().FromInstance(system);
+    if (inAppSystem) {
+        container.Bind<IInAppSystem, InAppSystem>().FromInstance(inAppSystem);
     } else {
         platform::Log::Error("DIInAppInstaller: inAppSystem is not set");
     }

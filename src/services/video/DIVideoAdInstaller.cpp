@@ -9,8 +9,8 @@ namespace services::video {
 void DIVideoAdInstaller::InstallBindings(platform::DiContainer& container) {
     if (!settings) settings = std::make_shared<AdNetworkSettings>();
     container.Bind<AdNetworkSettings>().FromInstance(settings);
-    if (const auto system = videoAdSystem.Get()) {
-        container.Bind<VideoAdSystem>().FromInstance(system);
+    if (videoAdSystem) {
+        container.Bind<VideoAdSystem>().FromInstance(videoAdSystem);
     } else {
         platform::Log::Error("DIVideoAdInstaller: videoAdSystem is not set");
     }

@@ -17,13 +17,13 @@ platform::Ref<IdfaConfirmationMenu>& LiveInstance() {
 platform::Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() { return LiveInstance(); }
 
 void IdfaConfirmationMenu::Awake() {
-    LiveInstance() = std::static_pointer_cast<IdfaConfirmationMenu>(shared_from_this());
+    LiveInstance() = platform::RefTo<IdfaConfirmationMenu>(*this);
     if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
     Hide();
 }
 
 void IdfaConfirmationMenu::OnDestroy() {
-    if (LiveInstance().Get().get() == this) LiveInstance() = {};
+    if (LiveInstance().Get() == this) LiveInstance() = {};
 }
 
 void IdfaConfirmationMenu::Show() {

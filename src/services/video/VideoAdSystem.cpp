@@ -30,10 +30,10 @@ void VideoAdSystem::Inject(platform::DiContainer& container) {
     c_.preferences = container.TryResolve<platform::IPreferences>();
 }
 
-std::vector<std::shared_ptr<VideoAdProvider>> VideoAdSystem::Providers() const {
-    std::vector<std::shared_ptr<VideoAdProvider>> providers;
+std::vector<VideoAdProvider*> VideoAdSystem::Providers() const {
+    std::vector<VideoAdProvider*> providers;
     for (const auto& ref : adProviders) {
-        if (auto provider = ref.Get()) providers.push_back(std::move(provider));
+        if (auto* provider = ref.Get()) providers.push_back(provider);
     }
     return providers;
 }

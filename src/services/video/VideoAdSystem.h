@@ -75,7 +75,7 @@ class VideoAdSystem : public platform::Cloneable<VideoAdSystem> {
   private:
     [[nodiscard]] bool VideoAdsEnabled() const;
     [[nodiscard]] bool DailyCapReached() const;
-    [[nodiscard]] std::vector<std::shared_ptr<VideoAdProvider>> Providers() const;
+    [[nodiscard]] std::vector<VideoAdProvider*> Providers() const;
     // The providers in the configured order, or in array order without one.
     template <class F>
     bool Walk(F ask, bool arrayOrderWithoutOrder) const;

@@ -56,12 +56,12 @@ TEST_F(BlueprintCollectionLoaderTest, NamesAndPathsJoinWithOneSeparator) {
 
 TEST_F(BlueprintCollectionLoaderTest, LoadingTheShownSuffixKeepsTheObjectAndAnotherReplacesIt) {
     auto loader = Loader();
-    const auto first = loader->Load("01").Get();
-    ASSERT_NE(first, nullptr);
+    const auto first = loader->Load("01").Lock();  // memory kept past the destroy
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->name(), "hair_01");
     EXPECT_EQ(first->parent(), view);
     EXPECT_EQ(first->transform().localPosition(), (platform::Vector3{}));
-    EXPECT_EQ(loader->Load("01").Get(), first);
+    EXPECT_EQ(loader->Load("01").Get(), first.get());
 
     const auto second = loader->Load("02").Get();
     engine.Step(0.0f);
@@ -79,7 +79,7 @@ TEST_F(BlueprintCollectionLoaderTest, ChildNamedWithThePrefixIsAdoptedAndKept) {
 
 TEST_F(BlueprintCollectionLoaderTest, MissingSuffixDestroysTheShownObjectAndAnswersNone) {
     auto loader = Loader();
-    const auto shown = loader->Load("01").Get();
+    const auto shown = loader->Load("01").Lock();  // memory kept past the destroy
     platform::LogCapture log;
     EXPECT_FALSE(loader->Load("07"));
     engine.Step(0.0f);

@@ -227,7 +227,7 @@ TEST_F(AudioTest, InstallerBindsOneInstanceOfEachService) {
     EXPECT_EQ(sounds, container.Resolve<ISoundService>());
     const auto musicService = container.Resolve<IMusicService>();
     ASSERT_NE(musicService, nullptr);
-    EXPECT_EQ(container.Resolve<MusicSettings>().get(), music.Get().get());
+    EXPECT_EQ(container.Resolve<MusicSettings>().get(), music.Get());
     sounds->PlaySound(Sounds::Build);
     EXPECT_EQ(effectsPlayer->oneShotCount(), 1);
 }

@@ -61,8 +61,8 @@ TEST(DebugTest, FormattedLinesNameTheSender) {
     const auto object = engine.world().CreateGameObject("Reception");
     const auto component = object->AddComponent<platform::Component>();
     platform::LogCapture capture;
-    Debug::InternalLogWarningFormat("{0} is full", component.Get().get());
-    Debug::InternalLogErrorFormat("{0} is closed", object.Get().get());
+    Debug::InternalLogWarningFormat("{0} is full", component.Get());
+    Debug::InternalLogErrorFormat("{0} is closed", object.Get());
     EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Reception is full", "Reception is closed"}));
 }
 

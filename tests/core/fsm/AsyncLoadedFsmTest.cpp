@@ -45,7 +45,7 @@ class EnterSub : public platform::fsm::Action {
 struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
     kernel::testing::SceneFixture files;
     platform::DiContainer container;
-    std::shared_ptr<AsyncLoadedFsm> person;
+    platform::Ref<AsyncLoadedFsm> person;
 
     AsyncLoadedFsmTest() {
         platform::fsm::RegisterFsmComponents(engine.scenes().componentRegistry(), library);
@@ -57,7 +57,7 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
         person = Add<AsyncLoadedFsm>("Person");
         person->folderPath = "people/fsm";
         person->prefix = "Sub";
-        container.Inject(std::static_pointer_cast<platform::Component>(person));
+        container.Inject(platform::Ref<platform::Component>(person));
         library->Actions().Register<LeaveToParent>("LeaveToParent");
         library->Actions().Register<EnterSub>("EnterSub");
     }
@@ -71,9 +71,9 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
               {"type": "AsyncLoadedFsm"}]})"));
     }
 
-    std::shared_ptr<AsyncLoadedFsm> Sub(const std::string& name) {
+    platform::Ref<AsyncLoadedFsm> Sub(const std::string& name) {
         const auto object = person->gameObject()->FindChild("Sub" + name);
-        return object ? object->GetComponent<AsyncLoadedFsm>().Get() : nullptr;
+        return object ? object->GetComponent<AsyncLoadedFsm>() : nullptr;
     }
 
     void Start() {
@@ -95,7 +95,7 @@ TEST_F(AsyncLoadedFsmTest, EnteringASubMachineLoadsItOnceAndHandsItTheTicksAndTh
     EXPECT_EQ(queue->gameObject()->transform().localPosition(), (platform::Vector3{}));
     EXPECT_TRUE(queue->IsEnabled());
     EXPECT_TRUE(person->IsEnabled());  // frozen, not disabled
-    EXPECT_EQ(queue->Parent(), person.get());
+    EXPECT_EQ(queue->Parent(), person.Get());
     EXPECT_EQ(queue->Controller(), controller);
     EXPECT_EQ(injections, injectedBefore + 1);  // the sub-machine's action, through the container
     EXPECT_EQ(person->FsmEnabled(), "SubQueue");

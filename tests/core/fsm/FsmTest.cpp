@@ -18,10 +18,10 @@ struct FsmTest : ::testing::Test, WrapperFixture {
     //   A         (child of Root)
     //     A1      (child of A and of Root)
     //   B         (child of Root)
-    std::shared_ptr<Fsm> root = Add<Fsm>("Root");
-    std::shared_ptr<Fsm> a = Add<Fsm>("A", root->gameObject());
-    std::shared_ptr<Fsm> a1 = Add<Fsm>("A1", a->gameObject());
-    std::shared_ptr<Fsm> b = Add<Fsm>("B", root->gameObject());
+    platform::Ref<Fsm> root = Add<Fsm>("Root");
+    platform::Ref<Fsm> a = Add<Fsm>("A", root->gameObject());
+    platform::Ref<Fsm> a1 = Add<Fsm>("A1", a->gameObject());
+    platform::Ref<Fsm> b = Add<Fsm>("B", root->gameObject());
 
     FsmTest() { root->Initialize(); }
 };
@@ -31,7 +31,7 @@ TEST_F(FsmTest, InitializeFindsTheTreeAndLeavesEveryMachineDisabled) {
     EXPECT_EQ(root->Children()[0].Get(), a);
     EXPECT_EQ(root->Children()[1].Get(), a1);
     EXPECT_EQ(a->Children().size(), 1u);
-    EXPECT_EQ(a1->Parent(), a.get());
+    EXPECT_EQ(a1->Parent(), a.Get());
     EXPECT_EQ(root->Parent(), nullptr);
     for (const auto& node : {root, a, a1, b}) {
         EXPECT_FALSE(node->IsEnabled()) << node->Name();
@@ -140,8 +140,7 @@ TEST_F(FsmTest, VectorRotationAndObjectSettersIgnoreAMissingVariableSilently) {
 
 TEST_F(FsmTest, ContainerInjectsEveryActionAtEachInitialize) {
     platform::DiContainer container;
-    for (const auto& node : {root, a, a1, b})
-        container.Inject(std::static_pointer_cast<platform::Component>(node));
+    for (const auto& node : {root, a, a1, b}) container.Inject(platform::Ref<platform::Component>(node));
     root->Initialize();
     EXPECT_EQ(injections, 5);  // A1 is set up twice: as a child of A and of Root
     root->Initialize();

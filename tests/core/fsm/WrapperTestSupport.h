@@ -45,11 +45,11 @@ struct WrapperFixture : platform::fsm::testing::FsmFixture {
 
     // An object named `name` under `parent` (a root when none) with a machine tagged by the name and a W.
     template <class W>
-    std::shared_ptr<W> Add(const std::string& name, const platform::Ref<platform::GameObject>& parent = {},
-                           bool withMachine = true) {
+    platform::Ref<W> Add(const std::string& name, const platform::Ref<platform::GameObject>& parent = {},
+                         bool withMachine = true) {
         auto object = engine.world().CreateGameObject(name, parent);
         if (withMachine) object->AddComponent<platform::fsm::MachineComponent>(library, MachineFor(name));
-        return object->AddComponent<W>().Get();
+        return object->AddComponent<W>();
     }
 };
 

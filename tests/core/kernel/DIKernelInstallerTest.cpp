@@ -15,7 +15,7 @@ namespace {
 // A component of a higher layer that binds itself when the kernel installer reaches it.
 struct SelfBinding : platform::Cloneable<SelfBinding>, platform::Installer {
     void InstallBindings(platform::DiContainer& container) override {
-        container.Bind<SelfBinding>().FromInstance(std::static_pointer_cast<SelfBinding>(shared_from_this()));
+        container.Bind<SelfBinding>().FromInstance(platform::RefTo<SelfBinding>(*this));
     }
 };
 

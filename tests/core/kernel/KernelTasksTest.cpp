@@ -48,8 +48,8 @@ class KernelTasksTest : public ::testing::Test {
     std::shared_ptr<platform::DiContainer> app = std::make_shared<platform::DiContainer>();
     platform::DiContainer services{app.get()};
     std::shared_ptr<KernelSettings> settings = std::make_shared<KernelSettings>();
-    std::shared_ptr<Kernel> kernel;
-    std::shared_ptr<TaskManager> bootTasks;
+    platform::Ref<Kernel> kernel;
+    platform::Ref<TaskManager> bootTasks;
 
     void SetUp() override {
         RegisterKernelComponents(engine.scenes().componentRegistry());
@@ -78,9 +78,8 @@ class KernelTasksTest : public ::testing::Test {
 
         const auto kernelObject = engine.world().CreateGameObject("Kernel");
         engine.world().DontDestroyOnLoad(*kernelObject);
-        kernel = kernelObject->AddComponent<Kernel>().Get();
-        bootTasks =
-            engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>().Get();
+        kernel = kernelObject->AddComponent<Kernel>();
+        bootTasks = engine.world().CreateGameObject("BootTasks", kernelObject)->AddComponent<TaskManager>();
         const auto bootTask = engine.world()
                                   .CreateGameObject("BootTask", bootTasks->gameObject())
                                   ->AddComponent<testing::RecordingTask>();
@@ -115,14 +114,14 @@ class KernelTasksTest : public ::testing::Test {
     // A task of kind T on its own object under the kernel's (it survives scene changes), injected from
     // `from`.
     template <class T>
-    std::shared_ptr<T> NewTask(platform::DiContainer& from) {
+    platform::Ref<T> NewTask(platform::DiContainer& from) {
         const auto task =
             engine.world().CreateGameObject(T().TypeName(), kernel->gameObject())->template AddComponent<T>();
         from.Inject(task);
-        return task.Get();
+        return task;
     }
     template <class T>
-    std::shared_ptr<T> NewTask() {
+    platform::Ref<T> NewTask() {
         return NewTask<T>(services);
     }
 
@@ -158,7 +157,7 @@ TEST_F(KernelTasksTest, RestartManagerTasksSwitchItAndCompleteAtOnce) {
     restarting->trace = &trace;
     restartGraph->tasks.emplace_back(restarting);
     restartManager->restartTasks = restartGraph;
-    services.Bind<RestartManager>().FromInstance(restartManager.Get());
+    services.Bind<RestartManager>().FromInstance(restartManager);
 
     Frames(10);
     const auto enable = NewTask<TaskEnableInactivityCheck>();
@@ -176,7 +175,7 @@ TEST_F(KernelTasksTest, RestartManagerTasksSwitchItAndCompleteAtOnce) {
 
 TEST_F(KernelTasksTest, TasksWithoutTheirServiceLogAnErrorAndComplete) {
     platform::DiContainer empty;
-    const std::vector<std::pair<const char*, std::function<std::shared_ptr<Task>()>>> rows = {
+    const std::vector<std::pair<const char*, std::function<platform::Ref<Task>()>>> rows = {
         {"TaskEnableInactivityCheck", [&] { return NewTask<TaskEnableInactivityCheck>(empty); }},
         {"TaskRestart", [&] { return NewTask<TaskRestart>(empty); }},
         {"TaskStartKernel", [&] { return NewTask<TaskStartKernel>(empty); }},

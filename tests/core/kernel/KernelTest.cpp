@@ -134,9 +134,9 @@ class KernelTest : public ::testing::Test {
         bootTask->trace = &trace;
         bootTask->isBoot = true;
         bootTasks->tasks.emplace_back(bootTask);
-        app->Inject(kernel.Get());
-        app->Inject(bootTasks.Get());
-        app->Inject(bootTask.Get());
+        app->Inject(kernel);
+        app->Inject(bootTasks);
+        app->Inject(bootTask);
         kernel->tasks = bootTasks;
     }
 

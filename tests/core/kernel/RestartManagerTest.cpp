@@ -38,10 +38,10 @@ struct RestartRig {
     std::shared_ptr<KernelSettings> kernelSettings = std::make_shared<KernelSettings>();
     std::shared_ptr<FakeServerClock> serverClock = std::make_shared<FakeServerClock>();
     std::shared_ptr<FakeTutorial> user = std::make_shared<FakeTutorial>();
-    std::shared_ptr<RestartManager> manager;
+    platform::Ref<RestartManager> manager;
 
     RestartRig() {
-        manager = rig.engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>().Get();
+        manager = rig.engine.world().CreateGameObject("RestartManager")->AddComponent<RestartManager>();
         const auto restartTasks = rig.NewManager("RestartTasks");
         rig.NewTask("Restarting", restartTasks);
         const auto inactivityTasks = rig.NewManager("InactivityTasks");

@@ -19,7 +19,7 @@ namespace {
 TEST(TaskInitControllers, InitialisesThePooledControllerOncePerRun) {
     platform::Engine engine;
     const auto controller =
-        engine.world().CreateGameObject("ByType")->AddComponent<mvc::PooledByTypeController>().Get();
+        engine.world().CreateGameObject("ByType")->AddComponent<mvc::PooledByTypeController>();
     const auto poolObject = engine.world().CreateGameObject("Clients");
     const auto pool = poolObject->AddComponent<pools::ObjectPool>().Get();
     const auto blueprint = platform::GameObject::CreateDetached("Client");
@@ -44,9 +44,9 @@ TEST(TaskInitControllers, InitialisesThePooledControllerOncePerRun) {
 TEST(TaskInitControllers, CompletesWithoutAController) {
     platform::Engine engine;
     platform::DiContainer container;
-    for (const auto& task : std::vector<std::shared_ptr<Task>>{
-             engine.world().CreateGameObject("Init")->AddComponent<TaskInitControllers>().Get(),
-             engine.world().CreateGameObject("Chat")->AddComponent<TaskInitRegionChat>().Get()}) {
+    for (const auto& task : std::vector<platform::Ref<Task>>{
+             engine.world().CreateGameObject("Init")->AddComponent<TaskInitControllers>(),
+             engine.world().CreateGameObject("Chat")->AddComponent<TaskInitRegionChat>()}) {
         container.Inject(task);
         task->TryStart();
         EXPECT_TRUE(task->IsCompleted()) << task->TypeName();

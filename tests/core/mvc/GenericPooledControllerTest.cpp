@@ -31,7 +31,7 @@ TEST_F(GenericPooledControllerTest, ShowUpdatesAnUntypedView) {
     const auto view = controller->Show(a);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->BaseModel(), a);
-    EXPECT_EQ(std::dynamic_pointer_cast<ClientView>(view.Get())->shows, 1);
+    EXPECT_EQ(dynamic_cast<ClientView*>(view.Get())->shows, 1);
     EXPECT_EQ(controller->Pool.Get(), pool);
 }
 

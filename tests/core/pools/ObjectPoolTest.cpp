@@ -117,8 +117,8 @@ TEST_F(ObjectPoolTest, RegisterUnregisterAndDisposeOwnTheirObjects) {
 TEST_F(ObjectPoolTest, DestroyedElementsReadAsGone) {
     pool->initialElements = 2;
     pool->Initialize();
-    const auto first = pool->pooledElements[0].SceneObject.Get();
-    const auto second = pool->pooledElements[1].SceneObject.Get();
+    const auto first = pool->pooledElements[0].SceneObject;
+    const auto second = pool->pooledElements[1].SceneObject;
     engine.world().Destroy(*first);
     engine.Step(0.016f);
     EXPECT_EQ(pool->Provide(), second);

@@ -21,7 +21,7 @@ namespace {
 class LoadingScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        kernel = engine.world().CreateGameObject("Kernel")->AddComponent<kernel::Kernel>().Get();
+        kernel = engine.world().CreateGameObject("Kernel")->AddComponent<kernel::Kernel>();
         auto object = engine.world().CreateGameObject("Loading");
         screen = object->AddComponent<LoadingScreen>();
         screen->_progressBar =
@@ -34,7 +34,7 @@ class LoadingScreenTest : public ::testing::Test {
     }
 
     platform::Engine engine;
-    std::shared_ptr<kernel::Kernel> kernel;
+    platform::Ref<kernel::Kernel> kernel;
     platform::Ref<LoadingScreen> screen;
 };
 

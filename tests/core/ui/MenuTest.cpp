@@ -194,7 +194,7 @@ TEST_F(MenuTest, BackKeyPressesTheCloseButtonWithAllItsListeners) {
     button->onClick.AddListener(&otherListener, [&] { ++otherListener; });
     int closeEvents = 0;
     menu->onCloseButtonClicked.AddListener(&closeEvents, [&](Menu& from) {
-        EXPECT_EQ(&from, menu.Get().get());
+        EXPECT_EQ(&from, menu.Get());
         ++closeEvents;
     });
     menu->OnAndroidBackButtonClicked();  // not subscribed yet: only the other listener

@@ -21,8 +21,7 @@ class TaskAuthenticateTest : public ::testing::Test {
     }
 
     void Start() {
-        task =
-            rig.engine.world().CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>().Get();
+        task = rig.engine.world().CreateGameObject("TaskAuthenticate")->AddComponent<TaskAuthenticate>();
         rig.container->Inject(task);
         task->DoStart();
     }
@@ -38,7 +37,7 @@ class TaskAuthenticateTest : public ::testing::Test {
     }
 
     ServerLayerRig rig;
-    std::shared_ptr<TaskAuthenticate> task;
+    platform::Ref<TaskAuthenticate> task;
 };
 
 TEST_F(TaskAuthenticateTest, FirstRunSignsInThenLinksOnceWhenTheServerLacksTheLink) {

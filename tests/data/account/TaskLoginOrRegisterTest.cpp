@@ -43,11 +43,9 @@ class TaskLoginOrRegisterTest : public ::testing::Test {
     }
 
     // Runs a new login task until it has raised its login event.
-    std::shared_ptr<TaskLoginOrRegister> RunTask() {
-        auto task = rig.engine.world()
-                        .CreateGameObject("TaskLoginOrRegister")
-                        ->AddComponent<TaskLoginOrRegister>()
-                        .Get();
+    platform::Ref<TaskLoginOrRegister> RunTask() {
+        auto task =
+            rig.engine.world().CreateGameObject("TaskLoginOrRegister")->AddComponent<TaskLoginOrRegister>();
         rig.container->Inject(task);
         rig.busEvents.clear();
         task->DoStart();

@@ -54,7 +54,7 @@ class UserControllerTest : public ::testing::Test {
     std::shared_ptr<Levels> levels = std::make_shared<Levels>();
     ServerLayerRig rig;
     std::shared_ptr<UserModel> user;
-    std::shared_ptr<UserController> controller;
+    platform::Ref<UserController> controller;
 };
 
 TEST_F(UserControllerTest, AmountsAreReadAndChangedOnTheShownRecordOnly) {

@@ -37,7 +37,7 @@ struct ImageRig {
     platform::Engine engine;
     platform::DiContainer container;
     std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
-    std::shared_ptr<GameVariableImageHelper> helper;
+    platform::Ref<GameVariableImageHelper> helper;
     platform::testing::TempFolder temp{"salon-images"};
     std::filesystem::path folder = temp.Path();
 
@@ -51,7 +51,7 @@ struct ImageRig {
         container.Bind<IPictureCodec>().FromInstance(
             std::static_pointer_cast<IPictureCodec>(std::make_shared<TextCodec>()));
         container.Finalize();
-        helper = engine.world().CreateGameObject("Images")->AddComponent<GameVariableImageHelper>().Get();
+        helper = engine.world().CreateGameObject("Images")->AddComponent<GameVariableImageHelper>();
         container.Inject(helper);
         engine.AddTickable(http);
         Frame();

@@ -30,14 +30,14 @@ struct BundlesRig {
         }}};
     platform::Ref<platform::ui::Text> label =
         server.engine.world().CreateGameObject("Downloading")->AddComponent<platform::ui::Text>();
-    std::shared_ptr<TaskLoadBundles> task;
+    platform::Ref<TaskLoadBundles> task;
     std::vector<std::string> labels;
 
     BundlesRig() {
         const auto component =
             server.engine.world().CreateGameObject("TaskLoadBundles")->AddComponent<TaskLoadBundles>();
         server.container->Inject(component);
-        task = component.Get();
+        task = component;
         task->downloadingText = label;
     }
 

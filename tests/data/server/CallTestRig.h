@@ -133,7 +133,7 @@ struct Rig {
                                                                  [] { return 1.0f / 60.0f; }));
         c.Bind<data::server::IWebCallScheduler>().To<data::server::WebCallDefaultScheduler>().AsSingle();
         c.Bind<data::server::IWebCallEngine>().FromInstance(
-            std::static_pointer_cast<data::server::IWebCallEngine>(callEngine.Get()));
+            platform::Ref<data::server::IWebCallEngine>(callEngine));
         c.Bind<data::server::CallFactory>().AsSingle().NonLazy();
         c.Bind<CallEcho::Factory>().AsSingle().NonLazy();
         c.Bind<CallSessionEcho::Factory>().AsSingle().NonLazy();

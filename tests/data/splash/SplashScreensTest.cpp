@@ -52,7 +52,7 @@ struct SplashRig {
         gameScene->sceneName = "Game";
         gameScene->id = 1;
         kernelSettings->scenes.push_back(gameScene);
-        kernel = engine.world().CreateGameObject("Kernel")->AddComponent<core::kernel::Kernel>().Get();
+        kernel = engine.world().CreateGameObject("Kernel")->AddComponent<core::kernel::Kernel>();
         kernel->settings = kernelSettings;
         user = std::make_shared<account::UserModel>();
         user->id_user = "user-42";
@@ -123,7 +123,7 @@ struct SplashRig {
     platform::DiContainer container;
     std::shared_ptr<platform::Localization> localization;
     std::shared_ptr<core::kernel::SceneModel> gameScene;
-    std::shared_ptr<core::kernel::Kernel> kernel;
+    platform::Ref<core::kernel::Kernel> kernel;
     std::shared_ptr<account::UserModel> user;
     std::shared_ptr<core::kernel::GameSettings> settings;
     std::shared_ptr<core::messaging::MessageBus> localBus;

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
 
 using namespace platform;
 
@@ -57,6 +60,23 @@ struct Plain : IService {
     static inline int constructed = 0;
     Plain() { ++constructed; }
     std::string Name() const override { return "plain"; }
+};
+
+// A scene component bound into a container: records its hooks in a journal that outlives it.
+class SceneService : public Cloneable<SceneService>,
+                     public IService,
+                     public IInitializable,
+                     public ITickable,
+                     public IDisposable {
+  public:
+    void Initialize() override { Write("init"); }
+    void Tick() override { Write("tick"); }
+    void Dispose() override { Write("dispose"); }
+    std::string Name() const override { return "scene"; }
+    std::shared_ptr<Journal> journal;
+
+  private:
+    void Write(const std::string& what) { journal->lines.push_back("scene:" + what); }
 };
 
 struct NeedsArgument {
@@ -459,3 +479,61 @@ TEST_F(DiContainerTest, InstallRunsInstallersInOrderAndSkipsNullOnes) {
 }
 
 }  // namespace
+
+// ---- Scene components ----------------------------------------------------------------------------
+
+TEST_F(DiContainerTest, ABoundComponentIsNeitherResolvedNorDrivenOnceDestroyed) {
+    enum class Bound { ByRef, ByInterfacePointer };
+    struct Row {
+        const char* what;
+        Bound bound;
+        bool heldPastTheFrame;  // its memory outlives the destroy; only the destroyed mark tells
+    };
+    const Row rows[] = {
+        {"freed with its object", Bound::ByRef, false},
+        {"destroyed, memory still held", Bound::ByRef, true},
+        {"bound by an interface pointer", Bound::ByInterfacePointer, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Engine engine;
+        DiContainer scene;
+        Ref<SceneService> component = engine.world().CreateGameObject("Holder")->AddComponent<SceneService>();
+        component->journal = journal;
+        if (row.bound == Bound::ByRef) {
+            scene.Bind<IService, SceneService>().FromInstance(component);
+        } else {
+            scene.Bind<IService>().FromInstance(std::shared_ptr<IService>(component.weak().lock()));
+        }
+        scene.Finalize();
+        scene.Tick();
+        ASSERT_NE(scene.Resolve<IService>(), nullptr);
+        EXPECT_EQ(scene.Resolve<IService>()->Name(), "scene");
+
+        auto destroy = [&] {
+            engine.world().Destroy(*component);
+            engine.Step(0.1f);
+        };
+        auto check = [&] {
+            log.Clear();
+            scene.Tick();
+            EXPECT_EQ(scene.TryResolve<IService>(), nullptr);
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+            EXPECT_EQ(scene.Resolve<IService>(), nullptr);
+            EXPECT_TRUE(log.ContainsSubstring("the component was destroyed"));
+            scene.Dispose();
+            EXPECT_EQ(Lines(), (std::vector<std::string>{"scene:init", "scene:tick"}));
+        };
+        if (row.heldPastTheFrame) {
+            const auto held = component.Lock();
+            destroy();
+            ASSERT_TRUE(held);
+            check();
+        } else {
+            destroy();
+            EXPECT_TRUE(component.weak().expired());
+            check();
+        }
+        journal->lines.clear();
+    }
+}

@@ -20,11 +20,11 @@ constexpr const char* kTwoStates = R"({"states": [
 struct MachineComponentTest : ::testing::Test, FsmFixture {
     Engine engine;
 
-    std::shared_ptr<MachineComponent> Place(bool manual) {
+    Ref<MachineComponent> Place(bool manual) {
         auto component = engine.world().CreateGameObject("Person")->AddComponent<MachineComponent>(
             library, Define(kTwoStates));
         component->SetManualUpdate(manual);
-        return component.Get();
+        return component;
     }
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -139,6 +142,39 @@ TEST_F(GameObjectTest, RefReadsNullForADestroyedObjectThatIsStillHeld) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+// Ownership stays with the tree: a Ref hands out plain pointers, and a lock cannot be kept past its scope.
+static_assert(std::is_same_v<decltype(std::declval<const Ref<Marker>&>().Get()), Marker*>);
+static_assert(std::is_same_v<decltype(std::declval<const Ref<Marker>&>().operator->()), Marker*>);
+static_assert(!std::is_copy_constructible_v<RefLock<Marker>> &&
+              !std::is_move_constructible_v<RefLock<Marker>>);
+
+TEST_F(GameObjectTest, ADestroyedObjectIsNotReparentedAndTakesNoComponent) {
+    const auto live = engine.world().CreateGameObject("Live");
+    const auto other = engine.world().CreateGameObject("Other");
+    const Ref<GameObject> doomed = engine.world().CreateGameObject("Doomed", other);
+    const auto held = doomed.Lock();  // memory kept past the end of the frame
+    engine.world().Destroy(*held);
+    engine.Step(0.1f);
+    ASSERT_TRUE(held->IsDestroyed());
+    EXPECT_EQ(other->childCount(), 0u);
+
+    LogCapture log;
+    EXPECT_FALSE(held->SetParent(live));
+    EXPECT_FALSE(held->SetParent(nullptr));
+    EXPECT_EQ(live->childCount(), 0u);
+    EXPECT_EQ(log.Count("#Objects# Cannot move 'Doomed': it is destroyed"), 2);
+
+    const std::size_t components = held->componentCount();
+    EXPECT_FALSE(held->AddComponent<Pointer>());
+    EXPECT_FALSE(held->AttachComponent(std::make_shared<Marker>("late")));
+    EXPECT_EQ(held->componentCount(), components);
+    EXPECT_EQ(
+        log.Count("#Objects# Component platform::(anonymous namespace)::Marker not added to 'Doomed': the "
+                  "object is destroyed"),
+        1);
+    EXPECT_EQ(log.Count(LogType::Error), 4);
+}
+
 TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBeforeAwake) {
     auto outside = engine.world().CreateGameObject("Outside");
     auto original = GameObject::CreateDetached("Template");
@@ -177,7 +213,7 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeRemapsInnerReferencesAndInjectsBe
     EXPECT_EQ(pointers[1]->target.Get(), outside);
     EXPECT_EQ(pointers[0]->awakeCount, 1);
     EXPECT_TRUE(pointers[0]->injectedBeforeAwake);
-    EXPECT_EQ(pointer->target.Get(), child);  // the template is untouched
+    EXPECT_EQ(pointer->target.Get(), child.get());  // the template is untouched
 }
 
 TEST_F(GameObjectTest, InstantiateOfAComponentAnswersItsCopyAndSkipsUncopyableOnes) {
@@ -220,11 +256,9 @@ TEST_F(GameObjectTest, SetParentRefusesCyclesAndKeepsWorldPositionWhenAsked) {
 
 TEST_F(GameObjectTest, AComponentWithoutAnOwnerAnswersNone) {
     const auto loose = std::make_shared<Marker>("loose");  // made, never attached
-    std::shared_ptr<Component> orphan;                     // kept by someone after its owner went
-    {
-        const auto owner = GameObject::CreateDetached("Owner");
-        orphan = owner->AddComponent<Marker>("orphan").Get();
-    }
+    auto owner = GameObject::CreateDetached("Owner");
+    const auto orphan = owner->AddComponent<Marker>("orphan").Lock();  // kept after its owner went
+    owner.reset();
     for (const Component* component : std::vector<const Component*>{loose.get(), orphan.get()}) {
         EXPECT_EQ(component->transform(), nullptr);
         EXPECT_FALSE(component->gameObject());

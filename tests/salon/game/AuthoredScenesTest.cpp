@@ -94,10 +94,10 @@ class AuthoredScenesTest : public ::testing::Test {
         return done();
     }
 
-    std::shared_ptr<core::kernel::TaskManager> EnterTasksOfCurrentScene() const {
+    platform::Ref<core::kernel::TaskManager> EnterTasksOfCurrentScene() const {
         const auto controller =
             kernel->currentScene ? kernel->currentScene->sceneController(engine) : nullptr;
-        return controller ? controller->enterTasks.Get() : nullptr;
+        return controller ? controller->enterTasks : nullptr;
     }
 
     // As the game's front end does: boot, wait for the boot scene's enter tasks, ask for scene 1.

@@ -27,7 +27,7 @@ struct AttributionResolveRig {
     std::shared_ptr<AttributionAnalyticsProvider> provider = std::make_shared<AttributionAnalyticsProvider>(
         sdk, std::make_shared<AttributionSettings>(), std::make_shared<AttributionCallbackObject>(),
         std::make_shared<core::analytics_events::AnalyticsSettings>());
-    std::shared_ptr<AttributionResolveSystem> system;
+    platform::Ref<AttributionResolveSystem> system;
 
     explicit AttributionResolveRig(std::optional<std::int64_t> budget,
                                    std::string reply = R"({"result":1})") {
@@ -41,10 +41,8 @@ struct AttributionResolveRig {
             EXPECT_TRUE(server.json->PopulateObject(variables, *server.DynamicData()));
         }
         for (int i = 0; i < 20; ++i) server.Reply(kRoute, reply);
-        system = server.engine.world()
-                     .CreateGameObject("Attribution")
-                     ->AddComponent<AttributionResolveSystem>()
-                     .Get();
+        system =
+            server.engine.world().CreateGameObject("Attribution")->AddComponent<AttributionResolveSystem>();
         system->InjectDependencies(server.User(), server.DynamicData(), server.Factory(), provider);
     }
 

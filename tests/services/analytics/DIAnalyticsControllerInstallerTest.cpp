@@ -28,15 +28,13 @@ namespace ae = core::analytics_events;
 struct InstalledAnalytics {
     platform::Engine engine;
     platform::DiContainer container;
-    std::shared_ptr<DIAnalyticsControllerInstaller> installer;
+    platform::Ref<DIAnalyticsControllerInstaller> installer;
     std::shared_ptr<ae::AnalyticsSettings> own = std::make_shared<ae::AnalyticsSettings>();
 
     explicit InstalledAnalytics(bool editor, bool withHack, bool withOutside = true) {
         engine.application().build().isEditor = editor;
-        installer = engine.world()
-                        .CreateGameObject("Analytics")
-                        ->AddComponent<DIAnalyticsControllerInstaller>()
-                        .Get();
+        installer =
+            engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>();
         installer->analyticsSettings = own;
         installer->attributionSettings =
             std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});

@@ -72,7 +72,7 @@ struct LaunchRig {
         servertest::ServerLayerRig::Options{.bind = [this](platform::DiContainer& c) {
             c.Bind<AttributionAnalyticsProvider>().FromInstance(attribution);
         }}};
-    std::shared_ptr<TaskTrackAppLaunch> task;
+    platform::Ref<TaskTrackAppLaunch> task;
 
     LaunchRig() {
         for (const char* id : {"coins", "gems"}) {
@@ -84,7 +84,7 @@ struct LaunchRig {
         const auto component =
             server.engine.world().CreateGameObject("TaskTrackAppLaunch")->AddComponent<TaskTrackAppLaunch>();
         server.container->Inject(component);
-        task = component.Get();
+        task = component;
     }
 };
 

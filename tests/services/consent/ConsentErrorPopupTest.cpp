@@ -17,12 +17,12 @@ struct PopupRig {
         engine.world().CreateGameObject("Close", object)->AddComponent<platform::ui::Button>();
     platform::Ref<platform::ui::Text> label =
         engine.world().CreateGameObject("Label", object)->AddComponent<platform::ui::Text>();
-    std::shared_ptr<ConsentErrorPopup> popup;
+    platform::Ref<ConsentErrorPopup> popup;
     int closes = 0;
 
     PopupRig() {
         object->SetActive(false);
-        popup = object->AddComponent<ConsentErrorPopup>().Get();
+        popup = object->AddComponent<ConsentErrorPopup>();
         popup->_closeButton = button;
         popup->_label = label;
         popup->OnCloseButton = [this] { ++closes; };

@@ -26,7 +26,7 @@ struct ConsentRig {
     std::shared_ptr<outside::RecordingAdsIntegrationSdk> ads =
         std::make_shared<outside::RecordingAdsIntegrationSdk>();
     platform::DiContainer container;
-    std::shared_ptr<TaskConsentForm> task;
+    platform::Ref<TaskConsentForm> task;
 
     ConsentRig() {
         consent->updateAnswersAtOnce = false;  // the tests answer
@@ -35,7 +35,7 @@ struct ConsentRig {
         const auto component =
             engine.world().CreateGameObject("TaskConsentForm")->AddComponent<TaskConsentForm>();
         container.Inject(component);
-        task = component.Get();
+        task = component;
     }
 
     void Frames(int count) {

@@ -60,7 +60,7 @@ PendingNotification At(DateTime local, std::string title, std::string trackingTy
 // The component on a live object, the device two hours east of UTC at 22:30 local on 10 March 2024.
 struct ApiRig : notificationstest::NotificationsRig {
     platform::Ref<platform::GameObject> object = rig.engine.world().CreateGameObject("Notifications");
-    std::shared_ptr<LocalPushNotificationApi> api = object->AddComponent<LocalPushNotificationApi>().Get();
+    platform::Ref<LocalPushNotificationApi> api = object->AddComponent<LocalPushNotificationApi>();
 
     ApiRig() {
         LocalPushNotificationApi::SetNotificationsSent(false);
@@ -73,9 +73,9 @@ struct ApiRig : notificationstest::NotificationsRig {
 
     void Start() { rig.Frame(); }
 
-    std::shared_ptr<TestGenerator> AddGenerator(const std::string& name,
-                                                std::function<std::vector<PendingNotification>()> generate) {
-        auto generator = rig.engine.world().CreateGameObject(name)->AddComponent<TestGenerator>().Get();
+    platform::Ref<TestGenerator> AddGenerator(const std::string& name,
+                                              std::function<std::vector<PendingNotification>()> generate) {
+        auto generator = rig.engine.world().CreateGameObject(name)->AddComponent<TestGenerator>();
         generator->generate = std::move(generate);
         scene.Inject(generator);  // registers itself
         return generator;
@@ -362,10 +362,11 @@ TEST(LocalPushNotificationApi, DestructionDestroysTheManagerAndLetsGoOfThePushSd
     r.Start();
     r.rig.bus->Notify(core::messaging::LoginOkEvent{});
     ASSERT_EQ(r.push->TokenHandlerCount(), 1);
+    const auto held = r.api.Lock();  // memory kept past the destroy
     r.rig.engine.world().Destroy(*r.object);
     r.rig.Frame();
     EXPECT_EQ(r.manager().destroyCount, 1);
-    EXPECT_EQ(r.api->Manager(), nullptr);
+    EXPECT_EQ(held->Manager(), nullptr);
     EXPECT_EQ(r.push->TokenHandlerCount(), 0);
     EXPECT_EQ(r.push->MessageHandlerCount(), 0);
     r.rig.bus->Notify(core::messaging::EventRequestToken{});

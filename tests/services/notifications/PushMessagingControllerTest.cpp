@@ -25,8 +25,7 @@ namespace {
 
 struct ControllerRig : notificationstest::NotificationsRig {
     platform::Ref<platform::GameObject> object = rig.engine.world().CreateGameObject("PushMessaging");
-    std::shared_ptr<PushMessagingController> controller =
-        object->AddComponent<PushMessagingController>().Get();
+    platform::Ref<PushMessagingController> controller = object->AddComponent<PushMessagingController>();
 
     ControllerRig() { scene.Inject(controller); }
 

@@ -29,7 +29,7 @@ struct GachaRig {
         now = server.container->Resolve<data::server::ServerTimeController>()->GetServerTime();
         system = std::make_shared<GachaSpinSystem>(
             server.StaticData(), server.container->Resolve<data::server::ServerTimeController>(),
-            server.userController, server.Factory());
+            server.userController.weak().lock(), server.Factory());
     }
 
     void AddSpin(const std::string& id, bool active, std::int64_t startOffset, std::int64_t endOffset,

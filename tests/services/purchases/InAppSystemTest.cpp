@@ -36,7 +36,7 @@ struct InAppRig {
         native->SetStore(store);
         native->SetCollaborators(nullptr, server.analytics, std::make_shared<InAppSettings>());
         InAppSystem::Collaborators parts;
-        parts.nativeStore = native.Get();
+        parts.nativeStore = native.weak().lock();
         parts.analytics = server.analytics;
         parts.callFactory = server.Factory();
         parts.restartManager = std::move(restartManager);
@@ -87,8 +87,8 @@ TEST(InAppSystem, WithoutStoreProductsThePurchaseEndsAtOnceWithAnError) {
 TEST(InAppSystem, OnlyAPurchaseThatOpenedTheStoreSwitchesTheInactivityCheckBackOn) {
     platform::Engine owner;
     const auto restart =
-        owner.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>().Get();
-    InAppRig rig(restart);
+        owner.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>();
+    InAppRig rig(restart.weak().lock());
     // Off for a reason of its own (a restart under way): a purchase refused without products keeps it so.
     restart->SetInactivityCheckDisabled(true);
     std::vector<PURCHASE_RESULT> finished;

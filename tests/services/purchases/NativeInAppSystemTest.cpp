@@ -137,8 +137,8 @@ TEST(NativeInAppSystem, ADeliveryNoPurchaseWaitsForStaysPendingAndLeavesTheCurre
 TEST(NativeInAppSystem, TheMinimiseCheckComesBackAFrameAfterTheLastOpenPurchaseEnds) {
     StoreRig rig;
     const auto restart =
-        rig.engine.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>().Get();
-    rig.native->SetCollaborators(restart, rig.analytics, rig.settings);
+        rig.engine.world().CreateGameObject("Restart")->AddComponent<core::kernel::RestartManager>();
+    rig.native->SetCollaborators(restart.weak().lock(), rig.analytics, rig.settings);
     std::vector<PURCHASE_RESULT> results;
     rig.native->Purchase("gems", [&](PURCHASE_RESULT r) {
         results.push_back(r);

@@ -72,7 +72,7 @@ struct SalesRig {
         parts.warehouse = std::make_shared<OneProductWarehouse>(product);
         parts.callFactory = server.Factory();
         parts.dynamicModel = server.DynamicData();
-        parts.nativeStore = native.Get();
+        parts.nativeStore = native.weak().lock();
         parts.analytics = server.analytics;
         parts.user = server.User();
         parts.funnel = std::make_shared<analytics::FunnelSystem>(

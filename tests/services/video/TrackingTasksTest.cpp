@@ -36,10 +36,10 @@ struct TrackingRig {
     }
 
     template <class T>
-    std::shared_ptr<T> NewTask() {
+    platform::Ref<T> NewTask() {
         const auto task = engine.world().CreateGameObject(T().TypeName())->template AddComponent<T>();
         container.Inject(task);
-        return task.Get();
+        return task;
     }
 };
 
