@@ -16,7 +16,8 @@ class ReferenceSlot {
     // Whether `target` fits the reference (an object, or a component of the referenced type).
     virtual bool Accepts(const std::shared_ptr<Object>& target) const = 0;
     virtual void Set(const std::shared_ptr<Object>& target) = 0;
-    virtual std::shared_ptr<Object> Target() const = 0;
+    // What the reference reads as, for the duration of a call.
+    virtual const Object* Target() const = 0;
 };
 
 // Receives the slots of a walk; `key` names the member (with the index for list entries).
@@ -60,11 +61,7 @@ class ReferenceSlotVisitor {
         void Set(const std::shared_ptr<Object>& target) override {
             ref_ = std::dynamic_pointer_cast<T>(target);
         }
-        std::shared_ptr<Object> Target() const override {
-            const auto target = ref_.Get();
-            if (!target) return nullptr;
-            return std::shared_ptr<Object>(target, const_cast<Object*>(detail::ObjectOf(target.get())));
-        }
+        const Object* Target() const override { return detail::ObjectOf(ref_.Get()); }
 
       private:
         Ref<T>& ref_;

@@ -149,10 +149,10 @@ TEST_F(FsmTest, ContainerInjectsEveryActionAtEachInitialize) {
 
 TEST_F(FsmTest, InitializeSetsADeepWrapperUpOnceForEachWrapperAboveIt) {
     platform::DiContainer container;
-    std::vector<std::shared_ptr<Fsm>> chain{Add<Fsm>("Level0")};
+    std::vector<platform::Ref<Fsm>> chain{Add<Fsm>("Level0")};
     for (int depth = 1; depth < 16; ++depth)
         chain.push_back(Add<Fsm>("Level" + std::to_string(depth), chain.back()->gameObject()));
-    for (const auto& node : chain) container.Inject(std::static_pointer_cast<platform::Component>(node));
+    for (const auto& node : chain) container.Inject(platform::Ref<platform::Component>(node));
     chain.front()->Initialize();
     EXPECT_EQ(injections, 1 + 15 * 16 / 2);  // the wrapper at depth d is set up d times, the root once
     for (const auto& node : chain) EXPECT_FALSE(node->IsEnabled()) << node->Name();

@@ -41,10 +41,10 @@ class CollectSlots final : public platform::ReferenceSlotSink {
 };
 
 // The root object a target belongs to (a component's object, or the object itself).
-std::shared_ptr<GameObject> RootOf(const std::shared_ptr<Object>& target) {
-    auto object = std::dynamic_pointer_cast<GameObject>(target);
+const GameObject* RootOf(const Object* target) {
+    const auto* object = dynamic_cast<const GameObject*>(target);
     if (!object) {
-        const auto component = std::dynamic_pointer_cast<Component>(target);
+        const auto* component = dynamic_cast<const Component*>(target);
         object = component ? component->gameObject().Get() : nullptr;
     }
     while (object && object->parent()) object = object->parent().Get();
@@ -103,24 +103,25 @@ TEST_F(ComponentDescriptionsTest, AnInstantiatedCopyPointsEveryReferenceIntoTheC
                 return;
             }
             slot.Set(target);
-            ASSERT_EQ(slot.Target(), target) << name << " \"" << key << "\"";
+            ASSERT_EQ(slot.Target(), target.get()) << name << " \"" << key << "\"";
             keys.push_back(key);
         };
         entry->references(*component, fill);
         if (keys.empty()) continue;
         const auto checked = keys.size();
 
-        const auto copy = engine.world().Instantiate(*root).Get();
+        const auto copy = engine.world().Instantiate(*root);
         ASSERT_NE(copy, nullptr) << name;
         const auto copied = copy->components().front().Get();
         CollectSlots check;
         std::size_t index = 0;
-        ASSERT_NE(copied, component) << name;
+        ASSERT_NE(copied, component.get()) << name;
         check.onSlot = [&](const std::string& key, platform::ReferenceSlot& slot) {
             if (uncopyable.count(key)) return;
             const auto target = slot.Target();
             ASSERT_NE(target, nullptr) << name << " \"" << key << "\"";
-            EXPECT_EQ(RootOf(target), copy) << name << " \"" << key << "\" still points at the template";
+            EXPECT_EQ(RootOf(target), copy.Get())
+                << name << " \"" << key << "\" still points at the template";
             ++index;
             ++checkedReferences;
         };
