@@ -38,7 +38,7 @@ void QueueView::ScanPoints() {
     }
 }
 
-std::shared_ptr<platform::GameObject> QueueView::PointAt(int slotIndex) const {
+platform::GameObject* QueueView::PointAt(int slotIndex) const {
     if (points.empty()) return nullptr;
     const int last = static_cast<int>(points.size()) - 1;
     return points[static_cast<std::size_t>(std::clamp(slotIndex, 0, last))].Get();

@@ -36,7 +36,7 @@ class QueueView : public platform::Cloneable<QueueView>, public Secondary::IQueu
 
   private:
     void ScanPoints();
-    [[nodiscard]] std::shared_ptr<platform::GameObject> PointAt(int slotIndex) const;
+    [[nodiscard]] platform::GameObject* PointAt(int slotIndex) const;
 };
 
 }  // namespace modules::queue
