@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/kernel/KernelSettings.h"
 #include "platform/log/LogCapture.h"
 

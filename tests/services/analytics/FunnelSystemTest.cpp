@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "services/analytics/FunnelSystem.h"
 
 namespace services::analytics {

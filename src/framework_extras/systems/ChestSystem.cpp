@@ -1,0 +1,214 @@
+#include "framework_extras/systems/ChestSystem.h"
+
+#include <cmath>
+#include <utility>
+
+#include "data/calls/templates/CallChestPrizes.h"
+#include "data/calls/templates/CallStartOpen.h"
+#include "data/errors/ErrorCodes.h"
+#include "data/gamedata/IGameDynamicModel.h"
+#include "data/server/CallFactory.h"
+#include "data/server/ServerTimeController.h"
+#include "framework_extras/buildings/BuildingsController.h"
+#include "platform/di/DiContainer.h"
+
+namespace framework_extras::systems {
+
+using data::errors::ErrorCodes;
+namespace calls = data::calls::templates;
+
+namespace {
+
+void Refuse(const ChestSystem::OnChestError& errorCallback, int code) {
+    if (errorCallback) errorCallback(code);
+}
+
+// A free chest leaves the free table, any other the player's chest table, under its table key; then the
+// registry forgets the chest.
+void RemoveChest(const std::shared_ptr<data::gamedata::IGameDynamicModel>& dynamicModel,
+                 const std::shared_ptr<data::gamedata::IWarehouse<ChestSystem::ChestModel>>& warehouse,
+                 const std::string& chestId, const std::string& chestInventoryIndex, bool isFreeChest) {
+    if (dynamicModel) {
+        if (isFreeChest) {
+            dynamicModel->RemoveFreeChest(chestInventoryIndex);
+        } else {
+            dynamicModel->RemovePlayerChest(chestInventoryIndex);
+        }
+    }
+    if (warehouse) warehouse->Unregister(chestId);
+}
+
+}  // namespace
+
+ChestSystem::ChestSystem(std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel,
+                         std::shared_ptr<data::server::ServerTimeController> serverTime,
+                         std::shared_ptr<buildings::BuildingsController> buildingsController,
+                         std::shared_ptr<data::server::CallFactory> callFactory,
+                         std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> chestWarehouse)
+    : _gameDynamicModel(std::move(gameDynamicModel)),
+      _serverTime(std::move(serverTime)),
+      _buildingsController(std::move(buildingsController)),
+      _callFactory(std::move(callFactory)),
+      _chestWarehouse(std::move(chestWarehouse)) {}
+
+void ChestSystem::Inject(platform::DiContainer& container) {
+    _gameDynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
+    _serverTime = container.TryResolve<data::server::ServerTimeController>();
+    _buildingsController = container.TryResolve<buildings::BuildingsController>();
+    _callFactory = container.TryResolve<data::server::CallFactory>();
+    _chestWarehouse = container.TryResolve<data::gamedata::IWarehouse<ChestModel>>();
+}
+
+ChestSystem::FoundChest ChestSystem::GetChest(const std::string& chestId) const {
+    if (_gameDynamicModel) {
+        if (auto free = _gameDynamicModel->GetFreeChest(chestId)) return {std::move(free), nullptr, true};
+    }
+    if (_chestWarehouse) {
+        if (auto model = _chestWarehouse->Find(chestId); model && model->data) {
+            auto record = model->data;
+            return {std::move(record), std::move(model), false};
+        }
+    }
+    return {};
+}
+
+int ChestSystem::ServerTimestamp() const { return _serverTime ? _serverTime->GetServerTimestamp() : 0; }
+
+platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestRecord& chest) const {
+    const platform::DateTime now =
+        _serverTime ? _serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
+    return chest.finishOpenTime - now;
+}
+
+platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestModel& chest) const {
+    if (chest.data && chest.data->isOpening) return GetOpenTimeLeft(*chest.data);
+    return platform::TimeSpan::FromSeconds(chest._template ? chest._template->time_to_open : 0);
+}
+
+int ChestSystem::PriceOf(platform::TimeSpan timeLeft) const {
+    if (!_buildingsController) return 0;
+    const auto seconds = static_cast<int32_t>(std::floor(timeLeft.TotalSeconds()));
+    return _buildingsController->resources->CalculateConversionToPremium("time", seconds);
+}
+
+int ChestSystem::GetOpenInstantlyPriceQuantity(const ChestRecord& chest, platform::TimeSpan& timeLeft) const {
+    timeLeft = GetOpenTimeLeft(chest);
+    return PriceOf(timeLeft);
+}
+
+int ChestSystem::GetOpenInstantlyPriceQuantity(const ChestModel& chest, platform::TimeSpan& timeLeft) const {
+    timeLeft = GetOpenTimeLeft(chest);
+    return PriceOf(timeLeft);
+}
+
+std::string ChestSystem::GetOpenInstantlyPriceResource() const {
+    return _buildingsController ? _buildingsController->resources->GetPremiumId() : std::string();
+}
+
+// The amount is the one the building system last copied from the account; the server takes the charge.
+bool ChestSystem::ValidateResources(platform::TimeSpan timeLeft) const {
+    const int premium = _buildingsController ? _buildingsController->resources->GetPremium() : 0;
+    return premium >= PriceOf(timeLeft);
+}
+
+bool ChestSystem::IsPending(const std::string& chestId) const { return _pending->contains(chestId); }
+
+int ChestSystem::RefusalOf(const FoundChest& chest, const std::string& chestId, bool mustBeOpening) const {
+    if (!chest.record) return ErrorCodes::ChestsInvalidInstanceId;
+    if (chest.record->isOpening != mustBeOpening || IsPending(chestId)) return ErrorCodes::ChestsInvalidState;
+    return 0;
+}
+
+template <class Call>
+void ChestSystem::SendWithPrizes(const std::string& chestId, PendingRemoval removal,
+                                 OnChestSuccess successCallback, OnChestError errorCallback) {
+    const auto call = _callFactory ? _callFactory->Create<Call>() : nullptr;
+    if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
+    call->SetId(chestId);
+    call->SetTime(ServerTimestamp());
+    _pending->insert(chestId);
+    call->Call(
+        [pending = _pending, dynamicModel = _gameDynamicModel, warehouse = _chestWarehouse,
+         removal = std::move(removal), successCallback](data::server::CallBase& base) {
+            pending->erase(removal.chestId);
+            RemoveChest(dynamicModel, warehouse, removal.chestId, removal.chestInventoryIndex,
+                        removal.isFreeChest);
+            if (successCallback) successCallback(static_cast<Call&>(base).prizes);
+        },
+        [pending = _pending, chestId, errorCallback](data::server::CallBase&) {
+            pending->erase(chestId);
+            Refuse(errorCallback, ErrorCodes::ResultCallError);
+        });
+}
+
+void ChestSystem::StartOpen(const std::string& chestId, OnChestStartOpenSuccess successCallback,
+                            OnChestError errorCallback) {
+    const auto chest = GetChest(chestId);
+    if (const int refusal = RefusalOf(chest, chestId, false)) return Refuse(errorCallback, refusal);
+    const auto call = _callFactory ? _callFactory->Create<calls::CallStartOpen>() : nullptr;
+    if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
+    call->SetId(chestId);
+    call->SetTime(ServerTimestamp());
+    _pending->insert(chestId);
+    call->Call(
+        [pending = _pending, chestId, successCallback](data::server::CallBase&) {
+            pending->erase(chestId);
+            if (successCallback) successCallback();
+        },
+        [pending = _pending, chestId, errorCallback](data::server::CallBase&) {
+            pending->erase(chestId);
+            Refuse(errorCallback, ErrorCodes::ResultCallError);
+        });
+}
+
+void ChestSystem::OpenInstantly(const std::string& chestId, const std::string& chestInventoryIndex,
+                                OnChestSuccess successCallback, OnChestError errorCallback) {
+    const auto chest = GetChest(chestId);
+    if (const int refusal = RefusalOf(chest, chestId, false)) return Refuse(errorCallback, refusal);
+    // A chest that has not started opening is priced for its whole opening time when its template is known.
+    const platform::TimeSpan timeLeft =
+        chest.model ? GetOpenTimeLeft(*chest.model) : GetOpenTimeLeft(*chest.record);
+    if (!ValidateResources(timeLeft)) return Refuse(errorCallback, ErrorCodes::ChestsNotEnoughResources);
+    SendWithPrizes<calls::CallOpenInstantly>(chestId, {chestId, chestInventoryIndex, chest.isFree},
+                                             std::move(successCallback), std::move(errorCallback));
+}
+
+void ChestSystem::FinishOpen(const std::string& chestId, const std::string& chestInventoryIndex,
+                             OnChestSuccess successCallback, OnChestError errorCallback) {
+    const auto chest = GetChest(chestId);
+    if (const int refusal = RefusalOf(chest, chestId, true)) return Refuse(errorCallback, refusal);
+    if (GetOpenTimeLeft(*chest.record) > platform::TimeSpan()) {
+        return Refuse(errorCallback, ErrorCodes::ChestsInvalidTime);
+    }
+    SendWithPrizes<calls::CallFinishOpen>(chestId, {chestId, chestInventoryIndex, chest.isFree},
+                                          std::move(successCallback), std::move(errorCallback));
+}
+
+void ChestSystem::FinishOpenFree(const std::string& chestId, OnChestSuccess successCallback,
+                                 OnChestError errorCallback) {
+    const auto chest = GetChest(chestId);
+    if (const int refusal = RefusalOf(chest, chestId, true)) return Refuse(errorCallback, refusal);
+    if (GetOpenTimeLeft(*chest.record) > platform::TimeSpan()) {
+        return Refuse(errorCallback, ErrorCodes::ChestsInvalidTime);
+    }
+    SendWithPrizes<calls::CallFinishOpenFree>(chestId, {chestId, chestId, chest.isFree},
+                                              std::move(successCallback), std::move(errorCallback));
+}
+
+void ChestSystem::FinishOpenInstantly(const std::string& chestId, const std::string& chestInventoryIndex,
+                                      OnChestSuccess successCallback, OnChestError errorCallback) {
+    const auto chest = GetChest(chestId);
+    if (const int refusal = RefusalOf(chest, chestId, true)) return Refuse(errorCallback, refusal);
+    const platform::DateTime now =
+        _serverTime ? _serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
+    if (now < chest.record->startOpenTime || !(now < chest.record->finishOpenTime)) {
+        return Refuse(errorCallback, ErrorCodes::ChestsInvalidTime);
+    }
+    if (!ValidateResources(GetOpenTimeLeft(*chest.record))) {
+        return Refuse(errorCallback, ErrorCodes::ChestsNotEnoughResources);
+    }
+    SendWithPrizes<calls::CallFinishOpenInstantly>(chestId, {chestId, chestInventoryIndex, chest.isFree},
+                                                   std::move(successCallback), std::move(errorCallback));
+}
+
+}  // namespace framework_extras::systems
