@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "data/calls/templates/InventoryCall.h"
+#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/InventoryService/Move": moves an item to a slot of another inventory. It has no factory, so the
-// call factory cannot make it.
+// "/InventoryService/Move": moves an item to a slot of another inventory.
 class CallMove : public server::CallWithReply<CallMove, InventoryCall> {
   public:
     void OnInjected() {
@@ -25,6 +25,8 @@ class CallMove : public server::CallWithReply<CallMove, InventoryCall> {
     void Describe(V& v) {
         InventoryCall::Describe(v);
     }
+
+    class Factory : public server::CallCreator<CallMove> {};
 };
 
 }  // namespace data::calls::templates

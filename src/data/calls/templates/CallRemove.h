@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "data/calls/templates/InventoryCall.h"
+#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/InventoryService/Remove": removes a quantity of an item from an inventory. It has no factory, so the
-// call factory cannot make it.
+// "/InventoryService/Remove": removes a quantity of an item from an inventory.
 class CallRemove : public server::CallWithReply<CallRemove, InventoryCall> {
   public:
     void OnInjected() {
@@ -24,6 +24,8 @@ class CallRemove : public server::CallWithReply<CallRemove, InventoryCall> {
     void Describe(V& v) {
         InventoryCall::Describe(v);
     }
+
+    class Factory : public server::CallCreator<CallRemove> {};
 };
 
 }  // namespace data::calls::templates

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "data/calls/templates/InventoryCall.h"
+#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/InventoryService/Swap": swaps two slots of an inventory. It has no factory, so the call factory cannot
-// make it.
+// "/InventoryService/Swap": swaps two slots of an inventory.
 class CallSwap : public server::CallWithReply<CallSwap, InventoryCall> {
   public:
     void OnInjected() {
@@ -24,6 +24,8 @@ class CallSwap : public server::CallWithReply<CallSwap, InventoryCall> {
     void Describe(V& v) {
         InventoryCall::Describe(v);
     }
+
+    class Factory : public server::CallCreator<CallSwap> {};
 };
 
 }  // namespace data::calls::templates
