@@ -20,7 +20,7 @@ namespace {
 using servertest::ServerLayerRig;
 
 constexpr const char* kPackagedName = "salon_gamedata_1";
-constexpr const char* kPackagedCrc = "7c94922193fbdcd1f73db40af078b29b";
+constexpr const char* kPackagedCrc = "4106ba90df8b15324e30b510399dde48";
 
 std::string Document(const std::string& resourceId) {
     return R"({"gameData":{"resources":{")" + resourceId + R"(":{"id":")" + resourceId + R"("}}}})";
