@@ -99,8 +99,8 @@ TEST_F(SalonGameDataTest, ZonesNameKnownKindsAndTheZonesTheRulesLookFor) {
         types.insert(type);
         const auto area = StringExtensions::ToEnumType<eWorkAreaType>(zone.workArea);
         EXPECT_NE(area, eWorkAreaType::None);
-        EXPECT_TRUE(zone.controllerType == "Unknown" ||
-                    StringExtensions::ToEnumType<eControllerType>(zone.controllerType) != eControllerType::Unknown);
+        EXPECT_TRUE(zone.controllerType == "Unknown" || StringExtensions::ToEnumType<eControllerType>(
+                                                            zone.controllerType) != eControllerType::Unknown);
         EXPECT_EQ(static_cast<int>(zone.styleNames.size()), zone.styles);
         EXPECT_EQ(static_cast<int>(zone.styleMoneyCost.size()), zone.styles);
         if (type == eZoneType::ReceptionArea) receptions.insert(area);
@@ -118,12 +118,14 @@ TEST_F(SalonGameDataTest, ZonesNameKnownKindsAndTheZonesTheRulesLookFor) {
     EXPECT_EQ(chairNumbers, (std::set<int>{1, 2, 3}));
     for (const auto type : {eZoneType::ShampooChair, eZoneType::QuarterArea, eZoneType::WaitingArea})
         EXPECT_TRUE(types.contains(type)) << static_cast<int>(type);
-    for (const auto id : {VeskoZoneConstants::RECEPTION_AREA_ID, VeskoZoneConstants::WAITING_AREA_ID,
-                          VeskoZoneConstants::SELLING_STAND_ID, VeskoZoneConstants::HOT_TOWEL_ID,
-                          VeskoZoneConstants::COFFEE_MACHINE_ID, VeskoZoneConstants::ADVERTISING_SIGN_ID,
-                          VeskoZoneConstants::TAVERN_AREA_TEMPLATE_ID, std::string_view("B_RECEPTION_CARPET")})
+    for (const auto id :
+         {VeskoZoneConstants::RECEPTION_AREA_ID, VeskoZoneConstants::WAITING_AREA_ID,
+          VeskoZoneConstants::SELLING_STAND_ID, VeskoZoneConstants::HOT_TOWEL_ID,
+          VeskoZoneConstants::COFFEE_MACHINE_ID, VeskoZoneConstants::ADVERTISING_SIGN_ID,
+          VeskoZoneConstants::TAVERN_AREA_TEMPLATE_ID, std::string_view("B_RECEPTION_CARPET")})
         EXPECT_TRUE(ids.contains(std::string(id))) << id;
-    for (const auto id : VeskoZoneConstants::WAITING_AREAS_IDS) EXPECT_TRUE(ids.contains(std::string(id))) << id;
+    for (const auto id : VeskoZoneConstants::WAITING_AREAS_IDS)
+        EXPECT_TRUE(ids.contains(std::string(id))) << id;
 }
 
 TEST_F(SalonGameDataTest, EveryUpgradeBelongsToOneZoneAndEndsItsThresholdsAtItsMaximum) {
@@ -154,8 +156,10 @@ TEST_F(SalonGameDataTest, EveryUpgradeBelongsToOneZoneAndEndsItsThresholdsAtItsM
             EXPECT_EQ(setup.names.size(), setup.values.size());
             for (const auto& name : setup.names) {
                 // A prerequisite is an upgrade of the same zone or a story statistic.
-                if (tables.upgrades.contains(name)) EXPECT_EQ(zoneOf[name], zoneOf[id]) << name;
-                else EXPECT_NE(name.find("_COMPLETED"), std::string::npos) << name;
+                if (tables.upgrades.contains(name))
+                    EXPECT_EQ(zoneOf[name], zoneOf[id]) << name;
+                else
+                    EXPECT_NE(name.find("_COMPLETED"), std::string::npos) << name;
             }
         }
     }
@@ -175,7 +179,8 @@ TEST_F(SalonGameDataTest, MainChaptersRiseInOrderAndEveryCharacterHasItsStory) {
         } else {
             EXPECT_FALSE(story.employee.empty());
         }
-        for (const auto& character : story.charactersUnlocked) EXPECT_TRUE(Has(tables.storyCharacters, character));
+        for (const auto& character : story.charactersUnlocked)
+            EXPECT_TRUE(Has(tables.storyCharacters, character));
     }
     std::vector<std::string> expected;
     for (int i = 1; i <= 8; ++i) expected.push_back("MAIN_CHAPTER_" + std::to_string(i));
@@ -190,7 +195,8 @@ TEST_F(SalonGameDataTest, MainChaptersRiseInOrderAndEveryCharacterHasItsStory) {
     EXPECT_EQ(candidates, 4);
     EXPECT_TRUE(Has(tables.storyCharacters, StoryCharacterStaticModel::LOVE_INTEREST_ID));
     for (const auto& [id, offer] : tables.flashOffers) {
-        EXPECT_GE(offer.unlocking_values.size(), offer.unlockingConditions ? offer.unlockingConditions->size() : 0u)
+        EXPECT_GE(offer.unlocking_values.size(),
+                  offer.unlockingConditions ? offer.unlockingConditions->size() : 0u)
             << id;
     }
 }
@@ -198,12 +204,13 @@ TEST_F(SalonGameDataTest, MainChaptersRiseInOrderAndEveryCharacterHasItsStory) {
 TEST_F(SalonGameDataTest, EveryLanguageNamesTheZonesUpgradesAndCharacters) {
     for (const char* language : {"EN", "ES", "JA"}) {
         SCOPED_TRACE(language);
-        const auto sheets =
-            nlohmann::json::parse(Text(kAssets / "localization" / (std::string(language) + ".json")))["sheets"];
+        const auto sheets = nlohmann::json::parse(
+            Text(kAssets / "localization" / (std::string(language) + ".json")))["sheets"];
         const auto& zones = sheets["ZONES"];
         const auto& characters = sheets["CHARACTERS"];
         for (const auto& [id, zone] : tables.zones) EXPECT_TRUE(zones.contains(zone.localizationKey)) << id;
-        for (const auto& [id, upgrade] : tables.upgrades) EXPECT_TRUE(zones.contains(upgrade.localizationKey)) << id;
+        for (const auto& [id, upgrade] : tables.upgrades)
+            EXPECT_TRUE(zones.contains(upgrade.localizationKey)) << id;
         for (const auto& [id, character] : tables.storyCharacters) {
             EXPECT_TRUE(characters.contains(character.NameKey())) << id;
             EXPECT_TRUE(characters.contains(character.DescKey())) << id;
@@ -224,9 +231,11 @@ TEST(SalonSettingsTest, TheZoneSettingsAssetsGiveSpeedsAndTimers) {
         EXPECT_GT(seconds, 0.0f);
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
 
-    const auto bad = VeskoZoneSettings::FromJson(nlohmann::ordered_json::parse(R"({"buildSpeedFactors":[1,"x"]})"));
+    const auto bad =
+        VeskoZoneSettings::FromJson(nlohmann::ordered_json::parse(R"({"buildSpeedFactors":[1,"x"]})"));
     EXPECT_TRUE(bad.BuildSpeedFactors().empty());
-    const auto badTimers = ZoneTimersSettings::FromJson(nlohmann::ordered_json::parse(R"({"waitBaseTime":"long"})"));
+    const auto badTimers =
+        ZoneTimersSettings::FromJson(nlohmann::ordered_json::parse(R"({"waitBaseTime":"long"})"));
     EXPECT_EQ(badTimers.waitBaseTime, 0.0f);
     EXPECT_EQ(capture.Count(platform::LogType::Error), 2);
 }

@@ -32,9 +32,11 @@ void CurrencyService::AddMoney(double amount, const std::string& itemType, eCurr
         moneyCurrencyController->AddAmount(amount, itemType, MONEY_CURRENCY, GetConceptTag(currencyConcept));
 }
 
-void CurrencyService::SpendMoney(double amount, const std::string& itemType, eCurrencyConcept currencyConcept) {
+void CurrencyService::SpendMoney(double amount, const std::string& itemType,
+                                 eCurrencyConcept currencyConcept) {
     if (moneyCurrencyController)
-        (void)moneyCurrencyController->SpendAmount(amount, itemType, MONEY_CURRENCY, GetConceptTag(currencyConcept));
+        (void)moneyCurrencyController->SpendAmount(amount, itemType, MONEY_CURRENCY,
+                                                   GetConceptTag(currencyConcept));
 }
 
 bool CurrencyService::CanAffordMoneyPrice(double price) const {
@@ -49,7 +51,8 @@ bool CurrencyService::CanAffordGemsPrice(int price) const {
     return gemsController && gemsController->CanAffordPremiumPrice(price);
 }
 
-void CurrencyService::AddReputation(int amount, const std::string& itemType, eCurrencyConcept currencyConcept) {
+void CurrencyService::AddReputation(int amount, const std::string& itemType,
+                                    eCurrencyConcept currencyConcept) {
     if (!reputationCurrencyController) return;
     const auto stories = _storySystem.lock();
     const auto capStory = stories ? stories->FindFirst([](const StoryController& story) {
@@ -66,7 +69,8 @@ void CurrencyService::AddReputation(int amount, const std::string& itemType, eCu
         _maxReputationReached = false;
     }
     if (amount >= 1)
-        reputationCurrencyController->AddAmount(amount, itemType, REPUTATION_CURRENCY, GetConceptTag(currencyConcept));
+        reputationCurrencyController->AddAmount(amount, itemType, REPUTATION_CURRENCY,
+                                                GetConceptTag(currencyConcept));
 }
 
 bool CurrencyService::CanAffordReputationPrice(int price) const {

@@ -20,7 +20,8 @@ struct CurrencyServicePorts {
     template <class SAVE>
     using Persistence = modules::currency::Secondary::ICurrencyPersistenceService<SAVE>;
     template <class SAVE>
-    using Conversor = modules::currency::Secondary::ICurrencyModelConversor<modules::currency::CurrencyModel, SAVE>;
+    using Conversor =
+        modules::currency::Secondary::ICurrencyModelConversor<modules::currency::CurrencyModel, SAVE>;
 
     std::shared_ptr<modules::currency::Secondary::ICurrencyEventListener> listener;
     std::shared_ptr<modules::currency::Secondary::ICurrencyStatistic> statistic;

@@ -18,7 +18,8 @@ class ReputationModelConversor
     : public modules::currency::Secondary::ICurrencyModelConversor<modules::currency::CurrencyModel,
                                                                    ReputationSaveModel> {
   public:
-    [[nodiscard]] modules::currency::CurrencyModel FromSaveToModel(const ReputationSaveModel& record) override {
+    [[nodiscard]] modules::currency::CurrencyModel FromSaveToModel(
+        const ReputationSaveModel& record) override {
         modules::currency::CurrencyModel model;
         model.currencyType = record.currencyType;
         model.amount = record.amount;

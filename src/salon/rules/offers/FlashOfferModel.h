@@ -11,8 +11,8 @@ struct FlashOfferModel {
         : StaticModel(std::move(staticModel)) {}
 
     std::shared_ptr<const FlashOfferStaticModel> StaticModel;  // never null
-    int LastActivationTimestamp = 0;                            // real-time seconds; 0: never activated
-    bool HasBeenOpened = false;                                 // the player has looked at it
+    int LastActivationTimestamp = 0;                           // real-time seconds; 0: never activated
+    bool HasBeenOpened = false;                                // the player has looked at it
 };
 
 }  // namespace salon::rules

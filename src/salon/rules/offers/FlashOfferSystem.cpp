@@ -79,7 +79,8 @@ std::shared_ptr<FlashOfferController> FlashOfferSystem::FindFirst(const Filter& 
 FlashOfferSystemPersistentModel FlashOfferPersistenceService::GeneratePersistentData() const {
     FlashOfferSystemPersistentModel record;
     if (!_system) return record;
-    for (const auto& [id, offer] : _system->Offers()) record.flashOffers[id] = offer->GeneratePersistentModel();
+    for (const auto& [id, offer] : _system->Offers())
+        record.flashOffers[id] = offer->GeneratePersistentModel();
     return record;
 }
 

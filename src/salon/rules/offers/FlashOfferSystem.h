@@ -23,7 +23,8 @@ class FlashOfferSystem : public IFlashOfferSystem {
     void Tick(float deltaTime) override;
     void Refresh() override;
     [[nodiscard]] std::shared_ptr<FlashOfferController> Find(const std::string& id) const override;
-    [[nodiscard]] std::vector<std::shared_ptr<FlashOfferController>> Find(const Filter& filter) const override;
+    [[nodiscard]] std::vector<std::shared_ptr<FlashOfferController>> Find(
+        const Filter& filter) const override;
     [[nodiscard]] std::shared_ptr<FlashOfferController> FindFirst(const Filter& filter) const override;
 
   private:
@@ -39,7 +40,8 @@ class FlashOfferSystem : public IFlashOfferSystem {
 
 class FlashOfferPersistenceService : public IFlashOfferPersistenceService {
   public:
-    explicit FlashOfferPersistenceService(std::shared_ptr<IFlashOfferSystem> system) : _system(std::move(system)) {}
+    explicit FlashOfferPersistenceService(std::shared_ptr<IFlashOfferSystem> system)
+        : _system(std::move(system)) {}
 
     [[nodiscard]] FlashOfferSystemPersistentModel GeneratePersistentData() const override;
     void LoadPersistentData(const FlashOfferSystemPersistentModel* record) override;

@@ -2,10 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "salon/rules/offers/FlashOfferController.h"
 
@@ -25,7 +24,8 @@ class IFlashOfferSystem {
     // Lists the active offers and activates those that can become available.
     virtual void Refresh() = 0;
     [[nodiscard]] virtual std::shared_ptr<FlashOfferController> Find(const std::string& id) const = 0;
-    [[nodiscard]] virtual std::vector<std::shared_ptr<FlashOfferController>> Find(const Filter& filter) const = 0;
+    [[nodiscard]] virtual std::vector<std::shared_ptr<FlashOfferController>> Find(
+        const Filter& filter) const = 0;
     [[nodiscard]] virtual std::shared_ptr<FlashOfferController> FindFirst(const Filter& filter) const = 0;
 };
 

@@ -23,7 +23,8 @@ std::string LoveInterestExtensions::GetLoveInterestGenderExtension(eLoveInterest
 
 eDialogCharacterType CharacterTypeExtensions::ToDialogCharacterType(eLoveInterest loveInterest) {
     const auto name = platform::NameOf(JsonEnumNames(loveInterest), loveInterest, "");
-    return platform::FromName(JsonEnumNames(eDialogCharacterType{}), name).value_or(eDialogCharacterType::NONE);
+    return platform::FromName(JsonEnumNames(eDialogCharacterType{}), name)
+        .value_or(eDialogCharacterType::NONE);
 }
 
 }  // namespace salon::rules

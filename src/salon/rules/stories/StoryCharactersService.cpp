@@ -11,13 +11,17 @@ StoryCharactersService::StoryCharactersService(
     std::shared_ptr<Secondary::IStoryCharactersStaticModelsService> staticModels,
     std::shared_ptr<Secondary::IStoryNewCharacterDiscoveredService> discovered,
     std::shared_ptr<IStorySystem> storySystem)
-    : _staticModels(std::move(staticModels)), _discovered(std::move(discovered)), _storySystem(std::move(storySystem)) {}
+    : _staticModels(std::move(staticModels)),
+      _discovered(std::move(discovered)),
+      _storySystem(std::move(storySystem)) {}
 
 eLoveInterest StoryCharactersService::ChosenLoveInterest() const {
     return LoveInterestExtensions::ToLoveInterest(_storySystem ? _storySystem->LoveInterest() : 0);
 }
 
-bool StoryCharactersService::ProtagonistHasLoveInterest() const { return ChosenLoveInterest() != eLoveInterest::NONE; }
+bool StoryCharactersService::ProtagonistHasLoveInterest() const {
+    return ChosenLoveInterest() != eLoveInterest::NONE;
+}
 
 bool StoryCharactersService::IsUnlocked(const std::string& id) const {
     const auto record = _staticModels ? _staticModels->FindStoryCharacterStaticModel(id) : nullptr;
@@ -46,9 +50,10 @@ bool StoryCharactersService::IsChosenLoveInterestCharacter(const std::string& ch
 bool StoryCharactersService::CheckCharacterVisibility(const StoryCharacterStaticModel& character) const {
     if (character.id == StoryCharacterStaticModel::LOVE_INTEREST_ID) return false;
     if (IsChosenLoveInterestCharacter(character.id)) {
-        const auto role = _staticModels ? _staticModels->FindStoryCharacterStaticModel(
-                                              StoryCharacterStaticModel::LOVE_INTEREST_ID)
-                                        : nullptr;
+        const auto role =
+            _staticModels
+                ? _staticModels->FindStoryCharacterStaticModel(StoryCharacterStaticModel::LOVE_INTEREST_ID)
+                : nullptr;
         return role && role->isVisible;
     }
     return character.isVisible;
@@ -67,7 +72,8 @@ bool StoryCharactersService::IsAnyNewStoryCharacterAvailable() const {
     return false;
 }
 
-void StoryCharactersService::SetStoryCharacterAsChecked(const StoryCharacterStaticModel& character, bool isChecked) {
+void StoryCharactersService::SetStoryCharacterAsChecked(const StoryCharacterStaticModel& character,
+                                                        bool isChecked) {
     if (_discovered) _discovered->SetStoryCharacterAsChecked(character, isChecked);
 }
 

@@ -6,7 +6,9 @@
 
 namespace salon::rules {
 
-StoryType StoryStaticModel::Type() const { return core::util::StringExtensions::ToEnum(type, StoryType::Unknown); }
+StoryType StoryStaticModel::Type() const {
+    return core::util::StringExtensions::ToEnum(type, StoryType::Unknown);
+}
 
 StorySaveModel::StorySaveModel(const StoryModel& model) : id(model.id()), played(model.played) {}
 
@@ -28,7 +30,8 @@ bool StoryController::CanBePlayed() const {
 int StoryController::GetCurrentResource() const {
     switch (StaticModel().Type()) {
         case StoryType::Side:
-            return _employeesSystem ? _employeesSystem->GetEmployeeClientsAttended(StaticModel().employee) : 0;
+            return _employeesSystem ? _employeesSystem->GetEmployeeClientsAttended(StaticModel().employee)
+                                    : 0;
         case StoryType::Main:
             return _currencyService ? _currencyService->ReputationAmount() : 0;
         case StoryType::Unknown:

@@ -24,7 +24,9 @@ void StoryModuleInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<IStoryPersistenceService>()
-        .FromMethod([](DiContainer& c) { return std::make_shared<StoryPersistenceService>(c.Resolve<IStorySystem>()); })
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<StoryPersistenceService>(c.Resolve<IStorySystem>());
+        })
         .AsSingle();
 }
 

@@ -42,7 +42,8 @@ struct StoryStaticModel {
 };
 
 struct StoryModel {
-    explicit StoryModel(std::shared_ptr<const StoryStaticModel> template_) : _template(std::move(template_)) {}
+    explicit StoryModel(std::shared_ptr<const StoryStaticModel> template_)
+        : _template(std::move(template_)) {}
 
     std::shared_ptr<const StoryStaticModel> _template;  // never null
     bool played = false;

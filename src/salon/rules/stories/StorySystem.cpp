@@ -13,7 +13,8 @@ void StorySystem::Initialize() {
     if (_staticModels && _factory) {
         for (const auto& record : _staticModels->GetStaticModels()) {
             if (!record || _stories.find(record->id) != _stories.end()) continue;
-            if (auto story = _factory->Create(std::make_shared<StoryModel>(record))) _stories[record->id] = story;
+            if (auto story = _factory->Create(std::make_shared<StoryModel>(record)))
+                _stories[record->id] = story;
         }
     }
     _loveInterest = 0;
@@ -51,7 +52,8 @@ IStorySystem::Stories StorySystem::GetStoriesForEmployee(const std::string& id) 
 StoriesSaveModel StoryPersistenceService::GeneratePersistentData() const {
     StoriesSaveModel record;
     if (!_system) return record;
-    for (const auto& story : _system->GetStories()) record.StorySaveModels.push_back(story->GeneratePersistentData());
+    for (const auto& story : _system->GetStories())
+        record.StorySaveModels.push_back(story->GeneratePersistentData());
     record.LoveInterest = _system->LoveInterest();
     return record;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/stories/Secondary/IStoryStaticModelsService.h"

@@ -10,8 +10,11 @@ namespace salon::rules {
 enum class eLoveInterest { NONE = 0, TOMAS = 1, BRUNO = 2, ELENA = 3, CLARA = 4 };
 constexpr auto JsonEnumNames(eLoveInterest) {
     using E = eLoveInterest;
-    return std::to_array<std::pair<E, std::string_view>>(
-        {{E::NONE, "NONE"}, {E::TOMAS, "TOMAS"}, {E::BRUNO, "BRUNO"}, {E::ELENA, "ELENA"}, {E::CLARA, "CLARA"}});
+    return std::to_array<std::pair<E, std::string_view>>({{E::NONE, "NONE"},
+                                                          {E::TOMAS, "TOMAS"},
+                                                          {E::BRUNO, "BRUNO"},
+                                                          {E::ELENA, "ELENA"},
+                                                          {E::CLARA, "CLARA"}});
 }
 
 // Which part of a character's name a dialog line shows.

@@ -15,13 +15,13 @@ std::shared_ptr<platform::tween::Tween> TweenMoney(platform::tween::TweenManager
                                                    double targetMoney, float duration,
                                                    std::function<void(double)> show) {
     auto fraction = std::make_shared<float>(0.0f);
-    auto tween = tweens.To<float>(
-        [fraction] { return *fraction; },
-        [fraction, initialMoney, targetMoney, show = std::move(show)](const float& value) {
-            *fraction = value;
-            show(initialMoney + (targetMoney - initialMoney) * static_cast<double>(value));
-        },
-        1.0f, duration);
+    auto tween =
+        tweens.To<float>([fraction] { return *fraction; },
+                         [fraction, initialMoney, targetMoney, show = std::move(show)](const float& value) {
+                             *fraction = value;
+                             show(initialMoney + (targetMoney - initialMoney) * static_cast<double>(value));
+                         },
+                         1.0f, duration);
     tween->SetEase(platform::tween::Ease::OutQuad);
     return tween;
 }
@@ -30,8 +30,8 @@ std::shared_ptr<platform::tween::Tween> TweenMoney(platform::tween::TweenManager
 
 std::string MoneyUtils::ToReadableMoney(const platform::Localization& localization, double money) {
     std::string unit;
-    const std::string number = core::util::ExtensionsUtil::ToShortNeverDecimalsInUnit(localization,
-                                                                                       std::fabs(money), unit);
+    const std::string number =
+        core::util::ExtensionsUtil::ToShortNeverDecimalsInUnit(localization, std::fabs(money), unit);
     return (money < 0 ? "-" : "") + number + unit;
 }
 

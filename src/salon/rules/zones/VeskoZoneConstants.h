@@ -17,7 +17,8 @@ struct VeskoZoneConstants {
     static constexpr std::string_view ADVERTISING_SIGN_ID = "B_ADVERTISING_SIGN";
     static constexpr std::string_view TAVERN_AREA_TEMPLATE_ID = "B_TAVERN_AREA";
     // The zones in which clients sit and wait.
-    static constexpr std::array<std::string_view, 2> WAITING_AREAS_IDS = {"B_WAITING_AREA", "B_TAVERN_COUNTER"};
+    static constexpr std::array<std::string_view, 2> WAITING_AREAS_IDS = {"B_WAITING_AREA",
+                                                                          "B_TAVERN_COUNTER"};
 };
 
 }  // namespace salon::rules

@@ -9,10 +9,10 @@ namespace salon::rules {
 VeskoZoneSubController::VeskoZoneSubController(VeskoZoneController& zone)
     : ZoneSubController(zone), _veskoZone(zone) {}
 
-VeskoZoneController::VeskoZoneController(std::shared_ptr<VeskoZoneModel> model,
-                                         std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,
-                                         std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
-                                         std::shared_ptr<const VeskoZoneServices> services)
+VeskoZoneController::VeskoZoneController(
+    std::shared_ptr<VeskoZoneModel> model, std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,
+    std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
+    std::shared_ptr<const VeskoZoneServices> services)
     : ZoneController(model, std::move(settings), std::move(factories)),
       _services(services ? std::move(services) : std::make_shared<const VeskoZoneServices>()),
       _veskoModel(std::move(model)) {}
@@ -36,7 +36,8 @@ void VeskoZoneController::Tick(float deltaTime) {
     if (_flashOffer) _flashOffer->Tick(deltaTime);
 }
 
-void VeskoZoneController::BindViewInternal(const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) {
+void VeskoZoneController::BindViewInternal(
+    const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) {
     _view = std::dynamic_pointer_cast<Secondary::IVeskoZoneView>(view);
     if (!_view) return;
     if (_style) {

@@ -11,17 +11,20 @@ std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::Save(Vesk
     return record;
 }
 
-void VeskoZonePersistenceService::Load(VeskoZoneController& zone, const VeskoZonePersistentModel& record) const {
+void VeskoZonePersistenceService::Load(VeskoZoneController& zone,
+                                       const VeskoZonePersistentModel& record) const {
     LoadGenericData(zone, record);
 }
 
-std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveModel(VeskoZoneController& zone) {
+std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveModel(
+    VeskoZoneController& zone) {
     std::shared_ptr<VeskoZonePersistentModel> record;
     const auto& model = *zone.veskoModel();
     if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone)) {
         auto upgradeableRecord = std::make_shared<UpgradeableZonePersistentModel>();
         if (const auto* upgrades = upgradeable->Upgrades()) {
-            for (const auto& [id, upgrade] : upgrades->Upgrades()) upgradeableRecord->upgrades.push_back(upgrade->Save());
+            for (const auto& [id, upgrade] : upgrades->Upgrades())
+                upgradeableRecord->upgrades.push_back(upgrade->Save());
         }
         upgradeableRecord->level = upgradeable->Level();
         record = std::move(upgradeableRecord);
@@ -37,12 +40,14 @@ std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveMo
     return record;
 }
 
-void VeskoZonePersistenceService::LoadGenericData(VeskoZoneController& zone, const VeskoZonePersistentModel& record) {
+void VeskoZonePersistenceService::LoadGenericData(VeskoZoneController& zone,
+                                                  const VeskoZonePersistentModel& record) {
     auto& model = *zone.veskoModel();
     model.level = record.level;
     if (zone.Build()) zone.Build()->Load(record.buildJob);
     model._isUnlocked = record.unlocked;
-    if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone); upgradeable && upgradeable->Upgrades()) {
+    if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone);
+        upgradeable && upgradeable->Upgrades()) {
         // A plain record on an upgradeable zone carries no upgrades; they stay as they are.
         if (const auto* upgradeableRecord = dynamic_cast<const UpgradeableZonePersistentModel*>(&record))
             upgradeable->Upgrades()->Load(upgradeableRecord->upgrades);

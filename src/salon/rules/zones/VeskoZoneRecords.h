@@ -29,7 +29,9 @@ struct VeskoZoneRecords {
 
 template <>
 struct core::json::JsonAdapter<salon::rules::VeskoZoneRecords> {
-    static Json Write(const salon::rules::VeskoZoneRecords& zones) { return salon::rules::VeskoZoneRecords::Write(zones); }
+    static Json Write(const salon::rules::VeskoZoneRecords& zones) {
+        return salon::rules::VeskoZoneRecords::Write(zones);
+    }
     static void Read(const Json& in, salon::rules::VeskoZoneRecords& zones) {
         salon::rules::VeskoZoneRecords::Read(in, zones);
     }

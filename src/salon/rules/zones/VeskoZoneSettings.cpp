@@ -15,7 +15,8 @@ VeskoZoneSettings VeskoZoneSettings::FromJson(const nlohmann::ordered_json& docu
     if (!member->is_array() ||
         !std::all_of(member->begin(), member->end(), [](const auto& item) { return item.is_number(); })) {
         platform::Log::Error(
-            "#Settings# VeskoZoneSettings: member \"buildSpeedFactors\" has the wrong type; keeping its default");
+            "#Settings# VeskoZoneSettings: member \"buildSpeedFactors\" has the wrong type; keeping its "
+            "default");
         return settings;
     }
     for (const auto& factor : *member) settings.buildSpeedFactors.push_back(factor.get<float>());

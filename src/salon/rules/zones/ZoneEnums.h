@@ -22,24 +22,24 @@ enum class eZoneType {
 };
 constexpr auto JsonEnumNames(eZoneType) {
     using E = eZoneType;
-    return std::to_array<std::pair<E, std::string_view>>(
-        {{E::Unknown, "Unknown"},
-         {E::ReceptionArea, "ReceptionArea"},
-         {E::ChairCut, "ChairCut"},
-         {E::ShampooChair, "ShampooChair"},
-         {E::WaitingArea, "WaitingArea"},
-         {E::SellingStand, "SellingStand"},
-         {E::QuarterArea, "QuarterArea"},
-         {E::HotTowel, "HotTowel"},
-         {E::CoffeeMachine, "CoffeeMachine"},
-         {E::AdvertisingSign, "AdvertisingSign"},
-         {E::TavernCounter, "TavernCounter"}});
+    return std::to_array<std::pair<E, std::string_view>>({{E::Unknown, "Unknown"},
+                                                          {E::ReceptionArea, "ReceptionArea"},
+                                                          {E::ChairCut, "ChairCut"},
+                                                          {E::ShampooChair, "ShampooChair"},
+                                                          {E::WaitingArea, "WaitingArea"},
+                                                          {E::SellingStand, "SellingStand"},
+                                                          {E::QuarterArea, "QuarterArea"},
+                                                          {E::HotTowel, "HotTowel"},
+                                                          {E::CoffeeMachine, "CoffeeMachine"},
+                                                          {E::AdvertisingSign, "AdvertisingSign"},
+                                                          {E::TavernCounter, "TavernCounter"}});
 }
 
 enum class eControllerType { Unknown = 0, Upgradeable = 1 };
 constexpr auto JsonEnumNames(eControllerType) {
     using E = eControllerType;
-    return std::to_array<std::pair<E, std::string_view>>({{E::Unknown, "Unknown"}, {E::Upgradeable, "Upgradeable"}});
+    return std::to_array<std::pair<E, std::string_view>>(
+        {{E::Unknown, "Unknown"}, {E::Upgradeable, "Upgradeable"}});
 }
 
 // The salon's two work areas, each with its own reception, staff and waiting zone.

@@ -12,7 +12,8 @@ namespace salon::rules {
 // The bubble over a zone that advertises its premium-style flash offer.
 class ZoneFlashOfferSubController : public VeskoZoneSubController {
   public:
-    ZoneFlashOfferSubController(VeskoZoneController& zone, std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> viewsPool);
+    ZoneFlashOfferSubController(VeskoZoneController& zone,
+                                std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> viewsPool);
 
     std::shared_ptr<FlashOfferController> FlashOffer;
     std::string InGameID;

@@ -57,7 +57,9 @@ void ZoneStyleSubController::HidePreviewStyle() {
     view->HideStylePreview();
 }
 
-bool ZoneStyleSubController::HasPremiumStyle() const { return !_veskoZone.StaticModel().premiumStyleName.empty(); }
+bool ZoneStyleSubController::HasPremiumStyle() const {
+    return !_veskoZone.StaticModel().premiumStyleName.empty();
+}
 
 bool ZoneStyleSubController::IsPremiumStyle(int styleIndex) const {
     return HasPremiumStyle() && _veskoZone.StaticModel().premiumStyleName == GetStyleName(styleIndex);
@@ -72,7 +74,8 @@ int ZoneStyleSubController::GetIndexForStyleName(const std::string& name) const 
 }
 
 bool ZoneStyleSubController::HasPurchasedPremiumStyle() const {
-    return HasPremiumStyle() && HasPurchasedStyle(GetIndexForStyleName(_veskoZone.StaticModel().premiumStyleName));
+    return HasPremiumStyle() &&
+           HasPurchasedStyle(GetIndexForStyleName(_veskoZone.StaticModel().premiumStyleName));
 }
 
 void ZoneStyleSubController::LoadPurchasedStyles(const std::vector<int>& list) {

@@ -19,7 +19,8 @@ void ZoneUpgradesSubController::Initialize() {
     _upgrades.clear();
     _cachedThresholds.clear();
     if (!_upgradesService) return;
-    const auto self = std::dynamic_pointer_cast<UpgradeableZoneController>(_upgradeableZone.shared_from_this());
+    const auto self =
+        std::dynamic_pointer_cast<UpgradeableZoneController>(_upgradeableZone.shared_from_this());
     for (const auto& id : _upgradeableZone.StaticModel().upgrades) {
         if (auto upgrade = _upgradesService->Create(id, self, this)) _upgrades[id] = std::move(upgrade);
     }

@@ -2,10 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "salon/rules/zones/VeskoZoneSubController.h"
 #include "salon/rules/zones/upgrades/Secondary/IUpgradeEventsListener.h"
@@ -20,7 +19,8 @@ class ZoneUpgradesSubController : public VeskoZoneSubController, public Secondar
   public:
     using UpgradeMap = nlohmann::ordered_map<std::string, std::shared_ptr<UpgradeController>>;
 
-    ZoneUpgradesSubController(UpgradeableZoneController& zone, std::shared_ptr<UpgradesService> upgradesService,
+    ZoneUpgradesSubController(UpgradeableZoneController& zone,
+                              std::shared_ptr<UpgradesService> upgradesService,
                               std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> listenerProxy);
 
     void Initialize();

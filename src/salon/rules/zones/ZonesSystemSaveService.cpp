@@ -4,8 +4,9 @@
 
 namespace salon::rules {
 
-ZonesSystemSaveService::ZonesSystemSaveService(std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
-                                               std::shared_ptr<VeskoZonePersistenceService> persistenceService)
+ZonesSystemSaveService::ZonesSystemSaveService(
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
+    std::shared_ptr<VeskoZonePersistenceService> persistenceService)
     : _zonesSystem(std::move(zonesSystem)), _persistenceService(std::move(persistenceService)) {}
 
 void ZonesSystemSaveService::Load(const Records& records) {

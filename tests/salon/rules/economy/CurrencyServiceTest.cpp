@@ -1,8 +1,7 @@
-#include "salon/rules/economy/CurrencyService.h"
-
 #include <gtest/gtest.h>
 
 #include "modules/currency/CurrencyModelConversor.h"
+#include "salon/rules/economy/CurrencyService.h"
 #include "salon/rules/stories/StoryFakes.h"
 
 namespace storytest {
@@ -29,8 +28,8 @@ struct Heard : modules::currency::Secondary::ICurrencyEventListener {
 
 struct Rig {
     std::shared_ptr<StoryRecords> records = std::make_shared<StoryRecords>();
-    std::shared_ptr<StorySystem> stories =
-        std::make_shared<StorySystem>(std::make_shared<StoryControllerFactory>(nullptr, nullptr, nullptr), records);
+    std::shared_ptr<StorySystem> stories = std::make_shared<StorySystem>(
+        std::make_shared<StoryControllerFactory>(nullptr, nullptr, nullptr), records);
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     std::shared_ptr<Slot<modules::currency::CurrencySaveModel>> money =
         std::make_shared<Slot<modules::currency::CurrencySaveModel>>();
@@ -100,7 +99,7 @@ TEST(CurrencyServiceTest, ChangesCarryTheConceptTagAndBalancesSurviveASave) {
     rig.service->SpendMoney(5000, "Upgrade", eCurrencyConcept::Unknown);  // refused
     rig.service->AddReputation(20, "Campaign", eCurrencyConcept::Campaign);
     EXPECT_EQ(rig.heard->lines, (std::vector<std::string>{"Money +300 = 300 [Client]", "Money -100 = 200 []",
-                                                           "Reputation +20 = 20 [Campaign]"}));
+                                                          "Reputation +20 = 20 [Campaign]"}));
     EXPECT_TRUE(rig.service->CanAffordMoneyPrice(200));
     EXPECT_FALSE(rig.service->CanAffordMoneyPrice(201));
     EXPECT_TRUE(rig.service->CanAffordReputationPrice(20));

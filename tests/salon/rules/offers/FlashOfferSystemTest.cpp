@@ -1,9 +1,8 @@
-#include "salon/rules/offers/FlashOfferSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "modules/statistics/StatisticsSystem.h"
 #include "platform/log/LogCapture.h"
+#include "salon/rules/offers/FlashOfferSystem.h"
 
 namespace salon::rules {
 namespace {
@@ -65,7 +64,8 @@ struct Rig : Secondary::IFlashOfferStaticModelsService,
         std::make_shared<modules::statistics::StatisticsSystem>();
 
     const StaticModels& flashOffers() const override { return records; }
-    std::shared_ptr<FlashOfferModel> Create(const std::shared_ptr<const FlashOfferStaticModel>& record) override {
+    std::shared_ptr<FlashOfferModel> Create(
+        const std::shared_ptr<const FlashOfferStaticModel>& record) override {
         return std::make_shared<FlashOfferModel>(record);
     }
     std::shared_ptr<FlashOfferController> Create(const std::shared_ptr<FlashOfferModel>& model) override {
@@ -120,8 +120,9 @@ TEST(FlashOfferSystemTest, AnOfferLastsItsDurationThenCoolsDownStrictly) {
     offers.rig->clock->now = start + 90001;
     offers.system->Refresh();
     EXPECT_TRUE(offer->IsActive());
-    EXPECT_EQ(offers.rig->heard->lines, (std::vector<std::string>{"available CHAIR_OFFER", "expired CHAIR_OFFER",
-                                                                   "available CHAIR_OFFER"}));
+    EXPECT_EQ(
+        offers.rig->heard->lines,
+        (std::vector<std::string>{"available CHAIR_OFFER", "expired CHAIR_OFFER", "available CHAIR_OFFER"}));
 }
 
 TEST(FlashOfferSystemTest, EveryConditionMustReachItsValue) {
@@ -168,8 +169,9 @@ TEST(FlashOfferSystemTest, AClaimSendsClaimedThenExpiredAndTheEndExpiresItAgain)
     EXPECT_TRUE(offer->IsActive()) << "the stamp stays";
     offers.rig->clock->now += 3600;
     offers.system->Tick(1);
-    EXPECT_EQ(offers.rig->heard->lines,
-              (std::vector<std::string>{"claimed CHAIR_OFFER", "expired CHAIR_OFFER", "expired CHAIR_OFFER"}));
+    EXPECT_EQ(
+        offers.rig->heard->lines,
+        (std::vector<std::string>{"claimed CHAIR_OFFER", "expired CHAIR_OFFER", "expired CHAIR_OFFER"}));
 }
 
 TEST(FlashOfferSystemTest, SavedEntriesOfUnknownOffersAreDroppedAndLoadingRefreshes) {

@@ -1,21 +1,24 @@
-#include "salon/rules/stories/StoryCharactersService.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "StoryFakes.h"
 #include "salon/rules/stories/LoveInterestExtensions.h"
+#include "salon/rules/stories/StoryCharactersService.h"
 
 namespace storytest {
 namespace {
 
-struct Characters : Secondary::IStoryCharactersStaticModelsService, Secondary::IStoryNewCharacterDiscoveredService {
+struct Characters : Secondary::IStoryCharactersStaticModelsService,
+                    Secondary::IStoryNewCharacterDiscoveredService {
     std::vector<std::shared_ptr<const StoryCharacterStaticModel>> records;
     std::set<std::string> checked;
 
-    std::vector<std::shared_ptr<const StoryCharacterStaticModel>> GetStaticModels() const override { return records; }
-    std::shared_ptr<const StoryCharacterStaticModel> FindStoryCharacterStaticModel(const std::string& id) const override {
+    std::vector<std::shared_ptr<const StoryCharacterStaticModel>> GetStaticModels() const override {
+        return records;
+    }
+    std::shared_ptr<const StoryCharacterStaticModel> FindStoryCharacterStaticModel(
+        const std::string& id) const override {
         for (const auto& record : records) {
             if (record->id == id) return record;
         }
@@ -25,8 +28,10 @@ struct Characters : Secondary::IStoryCharactersStaticModelsService, Secondary::I
         return !checked.contains(character.id);
     }
     void SetStoryCharacterAsChecked(const StoryCharacterStaticModel& character, bool isChecked) override {
-        if (isChecked) checked.insert(character.id);
-        else checked.erase(character.id);
+        if (isChecked)
+            checked.insert(character.id);
+        else
+            checked.erase(character.id);
     }
     void Add(std::string id, std::string story, bool visible) {
         auto record = std::make_shared<StoryCharacterStaticModel>();
@@ -39,8 +44,8 @@ struct Characters : Secondary::IStoryCharactersStaticModelsService, Secondary::I
 
 struct Rig {
     std::shared_ptr<StoryRecords> stories = std::make_shared<StoryRecords>();
-    std::shared_ptr<StorySystem> system =
-        std::make_shared<StorySystem>(std::make_shared<StoryControllerFactory>(nullptr, nullptr, nullptr), stories);
+    std::shared_ptr<StorySystem> system = std::make_shared<StorySystem>(
+        std::make_shared<StoryControllerFactory>(nullptr, nullptr, nullptr), stories);
     std::shared_ptr<Characters> characters = std::make_shared<Characters>();
     StoryCharactersService service{characters, characters, system};
 

@@ -22,7 +22,8 @@ struct StoryRecords : Secondary::IStoryStaticModelsService {
         }
         return nullptr;
     }
-    void Add(std::string id, std::string type, int resourceNeeded, int levelNeeded = 0, std::string employee = "") {
+    void Add(std::string id, std::string type, int resourceNeeded, int levelNeeded = 0,
+             std::string employee = "") {
         auto record = std::make_shared<StoryStaticModel>();
         record->id = std::move(id);
         record->type = std::move(type);
@@ -38,14 +39,22 @@ struct Employees : IEmployeesSystem {
     int GetEmployeeClientsAttended(const std::string& id) const override {
         return attended.contains(id) ? attended.at(id) : 0;
     }
-    int GetEmployeeLevel(const std::string& id) const override { return levels.contains(id) ? levels.at(id) : 0; }
+    int GetEmployeeLevel(const std::string& id) const override {
+        return levels.contains(id) ? levels.at(id) : 0;
+    }
 };
 
 struct StoryEvents : Secondary::IStoryEventsListener {
     std::vector<std::string> heard;
-    void OnStoryUnlocked(StoryController& story) override { heard.push_back("unlocked " + story.Model()->id()); }
-    void OnStoryStartPlay(StoryController& story) override { heard.push_back("start " + story.Model()->id()); }
-    void OnStoryFinishPlay(StoryController& story) override { heard.push_back("finish " + story.Model()->id()); }
+    void OnStoryUnlocked(StoryController& story) override {
+        heard.push_back("unlocked " + story.Model()->id());
+    }
+    void OnStoryStartPlay(StoryController& story) override {
+        heard.push_back("start " + story.Model()->id());
+    }
+    void OnStoryFinishPlay(StoryController& story) override {
+        heard.push_back("finish " + story.Model()->id());
+    }
 };
 
 }  // namespace storytest

@@ -1,9 +1,8 @@
-#include "salon/rules/stories/StorySystem.h"
-
 #include <gtest/gtest.h>
 
 #include "StoryFakes.h"
 #include "core/json/JsonSystem.h"
+#include "salon/rules/stories/StorySystem.h"
 
 namespace storytest {
 namespace {
@@ -85,7 +84,8 @@ TEST(StorySystemTest, UnlocksRepeatAtEveryRefreshUntilPlayed) {
     EXPECT_TRUE(story->IsPlayed());
     rig.stories->Find("ODD")->Finish();
     rig.stories->RefreshUnlockedStories();
-    EXPECT_EQ(rig.events->heard, (std::vector<std::string>{"start main_lower", "finish main_lower", "finish ODD"}));
+    EXPECT_EQ(rig.events->heard,
+              (std::vector<std::string>{"start main_lower", "finish main_lower", "finish ODD"}));
 }
 
 TEST(StorySystemTest, PlayedStoriesAndTheLoveInterestRoundTripThroughTheStoriesMember) {
@@ -97,9 +97,10 @@ TEST(StorySystemTest, PlayedStoriesAndTheLoveInterestRoundTripThroughTheStoriesM
     const core::json::JsonSystem json{nullptr};
     const auto text = json.SerializeObject(persistence.GeneratePersistentData());
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text,
-              R"({"StorySaveModels":[{"id":"MAIN_CHAPTER_1","played":false},{"id":"SIDE_ANA_1","played":true},)"
-              R"({"id":"ODD","played":false},{"id":"main_lower","played":false}],"LoveInterest":3})");
+    EXPECT_EQ(
+        *text,
+        R"({"StorySaveModels":[{"id":"MAIN_CHAPTER_1","played":false},{"id":"SIDE_ANA_1","played":true},)"
+        R"({"id":"ODD","played":false},{"id":"main_lower","played":false}],"LoveInterest":3})");
 
     Rig fresh;
     fresh.stories->Initialize();
@@ -113,7 +114,8 @@ TEST(StorySystemTest, PlayedStoriesAndTheLoveInterestRoundTripThroughTheStoriesM
 
     StorySystem empty(nullptr, nullptr);
     empty.Initialize();
-    StoryPersistenceService(std::shared_ptr<IStorySystem>(&empty, [](IStorySystem*) {})).LoadPersistentData(*loaded);
+    StoryPersistenceService(std::shared_ptr<IStorySystem>(&empty, [](IStorySystem*) {
+    })).LoadPersistentData(*loaded);
     EXPECT_EQ(empty.LoveInterest(), 3) << "kept even without any story";
 }
 

@@ -1,15 +1,14 @@
-#include "salon/rules/utilities/MoneyUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/localization/TestSheets.h"
 #include "platform/engine/Engine.h"
+#include "platform/localization/TestSheets.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "salon/rules/utilities/MoneyUtils.h"
 
 namespace salon::rules {
 namespace {
@@ -33,11 +32,8 @@ TEST_F(MoneyUtilsTest, TextsCarryTheSignAndTheUnit) {
         const char* delta;
     };
     const Row rows[] = {
-        {1500, "1,500", "+1,500"},
-        {-1500, "-1,500", "-1,500"},
-        {0, "0", "+0"},
-        {250'000'000, "250M", "+250M"},
-        {-1'500'000'000, "-2B", "-2B"},
+        {1500, "1,500", "+1,500"},      {-1500, "-1,500", "-1,500"},    {0, "0", "+0"},
+        {250'000'000, "250M", "+250M"}, {-1'500'000'000, "-2B", "-2B"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.money);

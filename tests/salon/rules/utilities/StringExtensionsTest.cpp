@@ -1,7 +1,6 @@
-#include "salon/rules/utilities/StringExtensions.h"
-
 #include <gtest/gtest.h>
 
+#include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/ZoneEnums.h"
 
 namespace salon::rules {
@@ -13,10 +12,8 @@ TEST(StringExtensionsTest, EnumerationsAreReadByExactNameElseValueZero) {
         eZoneType expected;
     };
     const Row rows[] = {
-        {"ChairCut", eZoneType::ChairCut},
-        {"TavernCounter", eZoneType::TavernCounter},
-        {"chaircut", eZoneType::Unknown},
-        {"ChairCut ", eZoneType::Unknown},
+        {"ChairCut", eZoneType::ChairCut}, {"TavernCounter", eZoneType::TavernCounter},
+        {"chaircut", eZoneType::Unknown},  {"ChairCut ", eZoneType::Unknown},
         {"", eZoneType::Unknown},
     };
     for (const auto& row : rows) {
@@ -31,8 +28,8 @@ TEST(StringExtensionsTest, LastWordIsReadAsAWholeNumber) {
         int expected;
     };
     const Row rows[] = {
-        {"B_CHAIR_CUT_12", 12}, {"B_CHAIR_CUT_A", -1}, {"12", 12},    {"B_CHAIR_", -1},
-        {"B_CHAIR_1x", -1},     {"B_CHAIR_-3", -3},    {"", -1},      {"B_CHAIR_99999999999", -1},
+        {"B_CHAIR_CUT_12", 12}, {"B_CHAIR_CUT_A", -1}, {"12", 12}, {"B_CHAIR_", -1},
+        {"B_CHAIR_1x", -1},     {"B_CHAIR_-3", -3},    {"", -1},   {"B_CHAIR_99999999999", -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

@@ -23,7 +23,8 @@ using Lines = std::vector<std::string>;
 
 // Shows visual level = level (no overrides) and records every draw as "<id>: <call>".
 struct FakeVeskoZoneView : Secondary::IVeskoZoneView {
-    FakeVeskoZoneView(std::string id_, std::shared_ptr<Lines> log_) : id(std::move(id_)), log(std::move(log_)) {}
+    FakeVeskoZoneView(std::string id_, std::shared_ptr<Lines> log_)
+        : id(std::move(id_)), log(std::move(log_)) {}
 
     std::string Id() const override { return id; }
     std::string TemplateId() const override { return id; }
@@ -121,14 +122,16 @@ struct SalonRig {
     SalonRig() {
         modules::zones::ZoneServices module;
         module.settings = settings;
-        module.slotControllerFactory = std::make_shared<modules::zones::SlotControllerDefaultFactory>(nullptr);
+        module.slotControllerFactory =
+            std::make_shared<modules::zones::SlotControllerDefaultFactory>(nullptr);
         module.random = std::make_shared<platform::Random>(3);
         factories = std::make_shared<const modules::zones::ZoneSubControllerFactories>(
             modules::zones::MakeDefaultSubControllerFactories(module));
         services->upgradesService = std::make_shared<UpgradesService>(upgrades, currency, nullptr);
     }
 
-    static std::shared_ptr<VeskoZoneStaticModel> Record(const std::string& id, int maxLevel = 10, int styles = 0) {
+    static std::shared_ptr<VeskoZoneStaticModel> Record(const std::string& id, int maxLevel = 10,
+                                                        int styles = 0) {
         auto record = std::make_shared<VeskoZoneStaticModel>();
         record->id = id;
         record->maxLevel = maxLevel;

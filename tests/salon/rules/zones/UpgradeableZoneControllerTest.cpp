@@ -1,9 +1,8 @@
-#include "salon/rules/zones/UpgradeableZoneController.h"
-
 #include <gtest/gtest.h>
 
 #include "SalonZoneFakes.h"
 #include "platform/log/LogCapture.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
 
 namespace salontest {
 namespace {
@@ -36,10 +35,11 @@ struct Reception {
 TEST(UpgradeableZoneControllerTest, LevelIsOnePlusTheThresholdLevelsOfItsUpgradesOnceBuilt) {
     platform::LogCapture capture;
     Reception reception;
-    EXPECT_TRUE(capture.Contains("#Upgrades# Tried to retrieve static model with id MISSING but none was found"));
+    EXPECT_TRUE(
+        capture.Contains("#Upgrades# Tried to retrieve static model with id MISSING but none was found"));
     ASSERT_EQ(reception.zone->Upgrades()->Upgrades().size(), 2u);
 
-    reception.Upgrade("SEATS").Load({"SEATS", 10});   // threshold level 1
+    reception.Upgrade("SEATS").Load({"SEATS", 10});    // threshold level 1
     reception.Upgrade("LIGHTS").Load({"LIGHTS", 10});  // threshold level 2
     EXPECT_EQ(reception.zone->Level(), 0) << "not built";
     EXPECT_EQ(reception.zone->model()->level, 0);

@@ -1,11 +1,10 @@
-#include "salon/rules/zones/VeskoZoneController.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "SalonZoneFakes.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/VeskoZoneVisualLevelOverrideService.h"
 
 namespace salontest {
@@ -157,7 +156,8 @@ TEST(VeskoZoneControllerTest, TheOfferBubbleShowsWhileTheOfferIsActiveUnopenedAn
     auto offerRecord = std::make_shared<FlashOfferStaticModel>();
     offerRecord->availabilityDuration = 60;
     auto clock = std::make_shared<Clock>();
-    auto offer = std::make_shared<PremiumOffer>(std::make_shared<FlashOfferModel>(offerRecord), clock, nullptr, nullptr);
+    auto offer = std::make_shared<PremiumOffer>(std::make_shared<FlashOfferModel>(offerRecord), clock,
+                                                nullptr, nullptr);
     offer->Activate();
     zone->FlashOffer()->SetFlashOffer(offer);
     EXPECT_EQ(zone->FlashOffer()->InGameID, "premium_chair");
@@ -190,7 +190,8 @@ TEST(VeskoZoneVisualLevelOverrideServiceTest, LevelsMapToTheVisualLevelOfTheirBa
     service.Clear();
     service.SetLevelsOverride({1, 4, 8});
     const std::pair<int, int> others[] = {{0, 0}, {1, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {9, 3}};
-    for (const auto& [level, visual] : others) EXPECT_EQ(service.FindFinalVisualLevel(level), visual) << level;
+    for (const auto& [level, visual] : others)
+        EXPECT_EQ(service.FindFinalVisualLevel(level), visual) << level;
 }
 
 }  // namespace

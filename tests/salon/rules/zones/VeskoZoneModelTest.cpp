@@ -1,7 +1,6 @@
-#include "salon/rules/zones/VeskoZoneModel.h"
-
 #include <gtest/gtest.h>
 
+#include "salon/rules/zones/VeskoZoneModel.h"
 #include "salon/rules/zones/ZonesCoreExtension.h"
 
 namespace salon::rules {

@@ -1,10 +1,9 @@
-#include "salon/rules/zones/VeskoZonePersistenceService.h"
-
 #include <gtest/gtest.h>
 
 #include "SalonZoneFakes.h"
 #include "core/json/JsonSystem.h"
 #include "salon/rules/zones/UpgradeableZonePersistentModel.h"
+#include "salon/rules/zones/VeskoZonePersistenceService.h"
 
 namespace salontest {
 namespace {

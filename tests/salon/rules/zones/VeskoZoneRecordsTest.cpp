@@ -1,10 +1,9 @@
-#include "salon/rules/zones/VeskoZoneRecords.h"
-
 #include <gtest/gtest.h>
 
 #include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/zones/UpgradeableZonePersistentModel.h"
+#include "salon/rules/zones/VeskoZoneRecords.h"
 
 namespace salon::rules {
 namespace {
@@ -46,7 +45,8 @@ TEST(VeskoZoneRecordsTest, EachRecordKeepsItsConcreteTypeThroughSaveAndLoad) {
     EXPECT_EQ(upgradeable->level, 4);
     ASSERT_EQ(upgradeable->upgrades.size(), 1u);
     EXPECT_EQ(upgradeable->upgrades[0].level, 12);
-    EXPECT_EQ(dynamic_cast<const UpgradeableZonePersistentModel*>(loaded->zones.records.at("chair_1").get()), nullptr);
+    EXPECT_EQ(dynamic_cast<const UpgradeableZonePersistentModel*>(loaded->zones.records.at("chair_1").get()),
+              nullptr);
     EXPECT_EQ(loaded->zones.records.at("chair_1")->purchasedStyles, std::vector<int>{1});
 }
 
@@ -64,8 +64,9 @@ TEST(VeskoZoneRecordsTest, ARecordOfAForeignOrBrokenTypeIsReportedAndTheOthersLo
     EXPECT_EQ(loaded->zones.records.size(), 2u);
     EXPECT_EQ(loaded->zones.records.at("chair_1")->level, 2);
     EXPECT_EQ(loaded->zones.records.at("reception")->level, 3);
-    EXPECT_TRUE(capture.Contains("#Zones# The saved zone evil names the type 'System.Diagnostics.Process, "
-                                 "System', which is no zone record; it is not loaded."));
+    EXPECT_TRUE(
+        capture.Contains("#Zones# The saved zone evil names the type 'System.Diagnostics.Process, "
+                         "System', which is no zone record; it is not loaded."));
     EXPECT_TRUE(capture.ContainsSubstring("The saved zone broken cannot be read"));
     EXPECT_TRUE(capture.ContainsSubstring("The saved zone odd is not an object"));
 }

@@ -1,9 +1,8 @@
-#include "salon/rules/zones/ZonesSystemSaveService.h"
-
 #include <gtest/gtest.h>
 
 #include "SalonZoneFakes.h"
 #include "modules/zones/ZonesSystem.h"
+#include "salon/rules/zones/ZonesSystemSaveService.h"
 
 namespace salontest {
 namespace {
@@ -11,12 +10,14 @@ namespace {
 struct SalonFactories : modules::zones::Secondary::IZoneModelFactory,
                         modules::zones::Secondary::IZoneControllerFactory {
     explicit SalonFactories(SalonRig& rig_) : rig(rig_) {}
-    std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id, const std::string& templateId) override {
+    std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
+                                                      const std::string& templateId) override {
         return std::make_shared<VeskoZoneModel>(id, SalonRig::Record(templateId, 5, 2));
     }
-    std::shared_ptr<modules::zones::ZoneController> Create(std::shared_ptr<modules::zones::ZoneModel> model) override {
-        return std::make_shared<VeskoZoneController>(std::static_pointer_cast<VeskoZoneModel>(model), rig.settings,
-                                                     rig.factories, rig.services);
+    std::shared_ptr<modules::zones::ZoneController> Create(
+        std::shared_ptr<modules::zones::ZoneModel> model) override {
+        return std::make_shared<VeskoZoneController>(std::static_pointer_cast<VeskoZoneModel>(model),
+                                                     rig.settings, rig.factories, rig.services);
     }
     SalonRig& rig;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include "salon/rules/offers/FlashOfferStaticModel.h"
 
 namespace salon::rules::Secondary {

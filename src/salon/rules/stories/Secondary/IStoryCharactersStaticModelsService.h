@@ -12,7 +12,8 @@ class IStoryCharactersStaticModelsService {
   public:
     virtual ~IStoryCharactersStaticModelsService() = default;
     // Every character record, in table order.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<const StoryCharacterStaticModel>> GetStaticModels() const = 0;
+    [[nodiscard]] virtual std::vector<std::shared_ptr<const StoryCharacterStaticModel>> GetStaticModels()
+        const = 0;
     [[nodiscard]] virtual std::shared_ptr<const StoryCharacterStaticModel> FindStoryCharacterStaticModel(
         const std::string& id) const = 0;
 };
@@ -21,7 +22,8 @@ class IStoryCharactersStaticModelsService {
 class IStoryNewCharacterDiscoveredService {
   public:
     virtual ~IStoryNewCharacterDiscoveredService() = default;
-    [[nodiscard]] virtual bool IsStoryCharacterUnchecked(const StoryCharacterStaticModel& character) const = 0;
+    [[nodiscard]] virtual bool IsStoryCharacterUnchecked(
+        const StoryCharacterStaticModel& character) const = 0;
     virtual void SetStoryCharacterAsChecked(const StoryCharacterStaticModel& character, bool isChecked) = 0;
 };
 

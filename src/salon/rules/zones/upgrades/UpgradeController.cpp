@@ -5,11 +5,10 @@
 
 namespace salon::rules {
 
-UpgradeController::UpgradeController(std::weak_ptr<UpgradeableZoneController> parentZone_,
-                                     std::shared_ptr<UpgradeModel> model_,
-                                     Secondary::IUpgradeEventsListener* eventsListener,
-                                     std::shared_ptr<ICurrencyService> currencyService,
-                                     std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
+UpgradeController::UpgradeController(
+    std::weak_ptr<UpgradeableZoneController> parentZone_, std::shared_ptr<UpgradeModel> model_,
+    Secondary::IUpgradeEventsListener* eventsListener, std::shared_ptr<ICurrencyService> currencyService,
+    std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
     : model(std::move(model_)),
       parentZone(std::move(parentZone_)),
       _eventsListener(eventsListener),

@@ -20,8 +20,8 @@ class UpgradeController {
   public:
     // The zone owns its upgrades; they refer to it weakly. The listener is the zone's upgrades
     // sub-controller, which owns this upgrade.
-    UpgradeController(std::weak_ptr<UpgradeableZoneController> parentZone, std::shared_ptr<UpgradeModel> model,
-                      Secondary::IUpgradeEventsListener* eventsListener,
+    UpgradeController(std::weak_ptr<UpgradeableZoneController> parentZone,
+                      std::shared_ptr<UpgradeModel> model, Secondary::IUpgradeEventsListener* eventsListener,
                       std::shared_ptr<ICurrencyService> currencyService,
                       std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService);
 
@@ -45,10 +45,14 @@ class UpgradeController {
     // One level up to the maximum; the listener hears it even at the maximum.
     void LevelUp();
     [[nodiscard]] float GetBonusValue() const { return model->GetTotalUpgradePercentage(model->level); }
-    [[nodiscard]] int GetThresholdLevel() const { return model->GetCurrentThresholdIndex(model->level).index; }
+    [[nodiscard]] int GetThresholdLevel() const {
+        return model->GetCurrentThresholdIndex(model->level).index;
+    }
     [[nodiscard]] int NextThresholdLevel() const;
     [[nodiscard]] float NextThresholdBonus() const;
-    [[nodiscard]] float GetThresholdExperience() const { return model->GetThresholdExperience(IsAtMaxLevel()); }
+    [[nodiscard]] float GetThresholdExperience() const {
+        return model->GetThresholdExperience(IsAtMaxLevel());
+    }
     [[nodiscard]] UpgradePersistentModel Save() const { return {ID(), Level()}; }
     // Takes the level of a record with this id (unclamped); a change is reported.
     void Load(const UpgradePersistentModel& record);

@@ -27,17 +27,16 @@ enum class eUpgradeSystemType {
 };
 constexpr auto JsonEnumNames(eUpgradeSystemType) {
     using E = eUpgradeSystemType;
-    return std::to_array<std::pair<E, std::string_view>>(
-        {{E::Global, "Global"},
-         {E::Hair, "Hair"},
-         {E::Beard, "Beard"},
-         {E::Queue, "Queue"},
-         {E::Boost, "Boost"},
-         {E::Minigame, "Minigame"},
-         {E::ClientGeneration, "ClientGeneration"},
-         {E::SellingStand, "SellingStand"},
-         {E::BarWaiting, "BarWaiting"},
-         {E::Marketing, "Marketing"}});
+    return std::to_array<std::pair<E, std::string_view>>({{E::Global, "Global"},
+                                                          {E::Hair, "Hair"},
+                                                          {E::Beard, "Beard"},
+                                                          {E::Queue, "Queue"},
+                                                          {E::Boost, "Boost"},
+                                                          {E::Minigame, "Minigame"},
+                                                          {E::ClientGeneration, "ClientGeneration"},
+                                                          {E::SellingStand, "SellingStand"},
+                                                          {E::BarWaiting, "BarWaiting"},
+                                                          {E::Marketing, "Marketing"}});
 }
 
 enum class eUpgradeSubSystemType {
@@ -58,36 +57,44 @@ enum class eUpgradeSubSystemType {
 };
 constexpr auto JsonEnumNames(eUpgradeSubSystemType) {
     using E = eUpgradeSubSystemType;
-    return std::to_array<std::pair<E, std::string_view>>(
-        {{E::Unknown, "Unknown"},
-         {E::General, "General"},
-         {E::Basic, "Basic"},
-         {E::Advanced, "Advanced"},
-         {E::Elaborated, "Elaborated"},
-         {E::Accept, "Accept"},
-         {E::Waiting, "Waiting"},
-         {E::DoubleChance, "DoubleChance"},
-         {E::TripleChance, "TripleChance"},
-         {E::ItemA, "ItemA"},
-         {E::ItemB, "ItemB"},
-         {E::TickMultiplier1, "TickMultiplier1"},
-         {E::TickMultiplier2, "TickMultiplier2"},
-         {E::TickMultiplier3, "TickMultiplier3"}});
+    return std::to_array<std::pair<E, std::string_view>>({{E::Unknown, "Unknown"},
+                                                          {E::General, "General"},
+                                                          {E::Basic, "Basic"},
+                                                          {E::Advanced, "Advanced"},
+                                                          {E::Elaborated, "Elaborated"},
+                                                          {E::Accept, "Accept"},
+                                                          {E::Waiting, "Waiting"},
+                                                          {E::DoubleChance, "DoubleChance"},
+                                                          {E::TripleChance, "TripleChance"},
+                                                          {E::ItemA, "ItemA"},
+                                                          {E::ItemB, "ItemB"},
+                                                          {E::TickMultiplier1, "TickMultiplier1"},
+                                                          {E::TickMultiplier2, "TickMultiplier2"},
+                                                          {E::TickMultiplier3, "TickMultiplier3"}});
 }
 
-enum class eUpgradeResourceType { Unknown = 0, Money, Reputation, Time, MaxGauge, Power, Fidelity, Chance, Price };
+enum class eUpgradeResourceType {
+    Unknown = 0,
+    Money,
+    Reputation,
+    Time,
+    MaxGauge,
+    Power,
+    Fidelity,
+    Chance,
+    Price
+};
 constexpr auto JsonEnumNames(eUpgradeResourceType) {
     using E = eUpgradeResourceType;
-    return std::to_array<std::pair<E, std::string_view>>(
-        {{E::Unknown, "Unknown"},
-         {E::Money, "Money"},
-         {E::Reputation, "Reputation"},
-         {E::Time, "Time"},
-         {E::MaxGauge, "MaxGauge"},
-         {E::Power, "Power"},
-         {E::Fidelity, "Fidelity"},
-         {E::Chance, "Chance"},
-         {E::Price, "Price"}});
+    return std::to_array<std::pair<E, std::string_view>>({{E::Unknown, "Unknown"},
+                                                          {E::Money, "Money"},
+                                                          {E::Reputation, "Reputation"},
+                                                          {E::Time, "Time"},
+                                                          {E::MaxGauge, "MaxGauge"},
+                                                          {E::Power, "Power"},
+                                                          {E::Fidelity, "Fidelity"},
+                                                          {E::Chance, "Chance"},
+                                                          {E::Price, "Price"}});
 }
 
 enum class eUpgradeReachType { Global = 0, WorkArea = 1 };

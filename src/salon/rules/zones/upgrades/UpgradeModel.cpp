@@ -17,7 +17,9 @@ T Clamped(const std::vector<T>& array, int index) {
 
 }  // namespace
 
-eUpgradeType UpgradeModel::Type() const { return StringExtensions::ToEnumType<eUpgradeType>(staticModel->type); }
+eUpgradeType UpgradeModel::Type() const {
+    return StringExtensions::ToEnumType<eUpgradeType>(staticModel->type);
+}
 eUpgradeSystemType UpgradeModel::UpgradeSystemType() const {
     return StringExtensions::ToEnumType<eUpgradeSystemType>(staticModel->systemType);
 }
@@ -32,7 +34,9 @@ eUpgradeReachType UpgradeModel::UpgradeReachType() const {
 }
 
 int UpgradeModel::Threshold(int index) const { return Clamped(staticModel->levelsThresholds, index); }
-float UpgradeModel::BonusPerThreshold(int index) const { return Clamped(staticModel->bonusPerThreshold, index); }
+float UpgradeModel::BonusPerThreshold(int index) const {
+    return Clamped(staticModel->bonusPerThreshold, index);
+}
 float UpgradeModel::ExtraBonusOnThreshold(int index) const {
     return Clamped(staticModel->extraBonusOnThreshold, index);
 }

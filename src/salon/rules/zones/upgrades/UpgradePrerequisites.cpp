@@ -22,7 +22,8 @@ std::vector<std::string> Split(std::string_view group) {
     while (!group.empty() && (group.back() == '[' || group.back() == ']')) group.remove_suffix(1);
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    for (std::size_t comma = group.find(','); comma != std::string_view::npos; comma = group.find(',', start)) {
+    for (std::size_t comma = group.find(','); comma != std::string_view::npos;
+         comma = group.find(',', start)) {
         pieces.emplace_back(group.substr(start, comma - start));
         start = comma + 1;
     }
@@ -42,7 +43,8 @@ std::vector<std::vector<std::string>> UpgradePrerequisites::ReadGroups(std::stri
         }
         std::size_t end = GroupEnd(text, i + 1);
         // A second "[" may open the group.
-        if (end == std::string_view::npos && i + 1 < text.size() && text[i + 1] == '[') end = GroupEnd(text, i + 2);
+        if (end == std::string_view::npos && i + 1 < text.size() && text[i + 1] == '[')
+            end = GroupEnd(text, i + 2);
         if (end == std::string_view::npos) {
             ++i;
             continue;
@@ -74,8 +76,9 @@ std::map<int, PrerequisitesSetup> UpgradePrerequisites::ByLevel(const UpgradeSta
     for (std::size_t i = 0; i < record.prerequisitesLevels.size(); ++i) {
         const int level = record.prerequisitesLevels[i];
         if (i >= names.size() || i >= values.size()) {
-            platform::Log::Error("#Upgrades# Upgrade " + record.id + " has no prerequisites group for level " +
-                                 std::to_string(level) + "; that level has none.");
+            platform::Log::Error("#Upgrades# Upgrade " + record.id +
+                                 " has no prerequisites group for level " + std::to_string(level) +
+                                 "; that level has none.");
             continue;
         }
         if (byLevel.contains(level)) {

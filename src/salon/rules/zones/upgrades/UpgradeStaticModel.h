@@ -20,7 +20,7 @@ struct UpgradeStaticModel {
     double baseCost = 0;
     double costLevelFactor = 0;
     double multiplierFactor = 0;
-    std::vector<int> levelsThresholds;  // ascending; the last one is maxLevel
+    std::vector<int> levelsThresholds;         // ascending; the last one is maxLevel
     std::vector<float> bonusPerThreshold;      // percent per level inside each band
     std::vector<float> extraBonusOnThreshold;  // percent when the band's threshold is reached
     std::string prerequisitesValuesRaw;        // same layout as prerequisitesRaw

@@ -6,16 +6,17 @@
 
 namespace salon::rules {
 
-UpgradesService::UpgradesService(std::shared_ptr<Secondary::IUpgradesStaticModelsService> staticModels,
-                                 std::shared_ptr<ICurrencyService> currencyService,
-                                 std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
+UpgradesService::UpgradesService(
+    std::shared_ptr<Secondary::IUpgradesStaticModelsService> staticModels,
+    std::shared_ptr<ICurrencyService> currencyService,
+    std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
     : _staticModels(std::move(staticModels)),
       _currencyService(std::move(currencyService)),
       _upgradeRequisitesService(std::move(upgradeRequisitesService)) {}
 
-std::shared_ptr<UpgradeController> UpgradesService::Create(const std::string& upgradeId,
-                                                           std::weak_ptr<UpgradeableZoneController> parentZone,
-                                                           Secondary::IUpgradeEventsListener* listener) {
+std::shared_ptr<UpgradeController> UpgradesService::Create(
+    const std::string& upgradeId, std::weak_ptr<UpgradeableZoneController> parentZone,
+    Secondary::IUpgradeEventsListener* listener) {
     std::shared_ptr<const UpgradeStaticModel> record;
     if (_staticModels) {
         const auto& upgrades = _staticModels->Upgrades();

@@ -17,9 +17,9 @@ class UpgradesService {
     virtual ~UpgradesService() = default;
 
     // A new upgrade at level 0; null, after an error line, for an id without a record.
-    [[nodiscard]] virtual std::shared_ptr<UpgradeController> Create(const std::string& upgradeId,
-                                                                    std::weak_ptr<UpgradeableZoneController> parentZone,
-                                                                    Secondary::IUpgradeEventsListener* listener);
+    [[nodiscard]] virtual std::shared_ptr<UpgradeController> Create(
+        const std::string& upgradeId, std::weak_ptr<UpgradeableZoneController> parentZone,
+        Secondary::IUpgradeEventsListener* listener);
 
   private:
     std::shared_ptr<Secondary::IUpgradesStaticModelsService> _staticModels;

@@ -1,9 +1,8 @@
-#include "salon/rules/zones/upgrades/UpgradeController.h"
-
 #include <gtest/gtest.h>
 
-#include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/upgrades/UpgradeController.h"
 
 namespace salontest {
 namespace {
@@ -16,7 +15,8 @@ struct Heard : Secondary::IUpgradeEventsListener {
 // Answers by the prerequisites the upgrade lists, as the game's service does for statistics it lacks.
 struct Requisites : Secondary::IUpgradeRequisitesService {
     bool met = false;
-    bool MeetRequirements(const UpgradeableZoneController*, const UpgradeController& upgrade, int level) const override {
+    bool MeetRequirements(const UpgradeableZoneController*, const UpgradeController& upgrade,
+                          int level) const override {
         return met || !upgrade.PrerequisitesByLevel().contains(level);
     }
 };
@@ -38,8 +38,8 @@ struct Rig {
         record->prerequisitesValuesRaw = "[1],[3]";
         record->prerequisitesLevels = {5, 10};
         upgrade = std::make_shared<UpgradeController>(std::weak_ptr<UpgradeableZoneController>{},
-                                                      std::make_shared<UpgradeModel>(record), &heard, currency,
-                                                      requisites);
+                                                      std::make_shared<UpgradeModel>(record), &heard,
+                                                      currency, requisites);
     }
 };
 

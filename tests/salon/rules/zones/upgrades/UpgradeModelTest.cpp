@@ -1,6 +1,6 @@
-#include "salon/rules/zones/upgrades/UpgradeModel.h"
-
 #include <gtest/gtest.h>
+
+#include "salon/rules/zones/upgrades/UpgradeModel.h"
 
 namespace salon::rules {
 namespace {
@@ -22,9 +22,9 @@ TEST(UpgradeModelTest, ThresholdIndexAndFlagPerLevel) {
         int level, index;
         bool atThreshold;
     };
-    const Row rows[] = {{0, 0, false},  {9, 0, false},  {10, 1, true}, {24, 1, false},
-                        {25, 2, true},  {49, 2, false}, {50, 2, true},
-                        {80, 2, true}};  // beyond the last threshold: read as that threshold
+    const Row rows[] = {
+        {0, 0, false},  {9, 0, false}, {10, 1, true}, {24, 1, false}, {25, 2, true},
+        {49, 2, false}, {50, 2, true}, {80, 2, true}};  // beyond the last threshold: read as that threshold
     for (const auto& row : rows) {
         SCOPED_TRACE(row.level);
         const auto result = model.GetCurrentThresholdIndex(row.level);
@@ -55,7 +55,8 @@ TEST(UpgradeModelTest, CostGrowsByTheLinearAndPowerFactors) {
 
 TEST(UpgradeModelTest, BonusEarnsEachBandPerLevelAndItsExtraAtTheThreshold) {
     UpgradeModel model(Record({10, 25}, {1, 2}, {5, 10}));
-    const std::pair<int, float> rows[] = {{0, 0.0f}, {9, 0.09f}, {10, 0.14f}, {12, 0.18f}, {25, 0.52f}, {40, 0.52f}};
+    const std::pair<int, float> rows[] = {{0, 0.0f},   {9, 0.09f},  {10, 0.14f},
+                                          {12, 0.18f}, {25, 0.52f}, {40, 0.52f}};
     for (const auto& [level, bonus] : rows) {
         model.level = level;
         EXPECT_NEAR(model.GetTotalUpgradePercentage(level), bonus, 1e-6f) << level;

@@ -1,11 +1,10 @@
-#include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/log/LogCapture.h"
+#include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
 
 namespace salon::rules {
 namespace {
