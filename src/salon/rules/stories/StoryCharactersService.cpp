@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/log/Log.h"
 #include "platform/values/EnumNames.h"
 #include "salon/rules/stories/LoveInterestExtensions.h"
 
@@ -25,8 +26,11 @@ bool StoryCharactersService::ProtagonistHasLoveInterest() const {
 
 bool StoryCharactersService::IsUnlocked(const std::string& id) const {
     const auto record = _staticModels ? _staticModels->FindStoryCharacterStaticModel(id) : nullptr;
-    // The game code's log facade writes nothing, so a missing character is simply locked.
-    if (!record || !_storySystem) return false;
+    if (!record) {
+        platform::Log::Error("Story character id = " + id + " not found. Check story characters.");
+        return false;
+    }
+    if (!_storySystem) return false;
     const auto story = _storySystem->Find(record->lockedByStory);
     return story && story->IsPlayed();
 }

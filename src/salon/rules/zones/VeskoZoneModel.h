@@ -30,7 +30,8 @@ class VeskoZoneModel : public modules::zones::ZoneModel {
     [[nodiscard]] double GetStyleMoneyCost(int style) const;
     [[nodiscard]] std::string GetStyleName(int styleIndex) const;
 
-    // The entry at the index held to the array; the default value for an empty array.
+    // The style tables' rule: the entry at the index held to the array; the default value for an empty
+    // array. Build and job durations keep the module's zone table rule (entry level - 1).
     template <class T>
     [[nodiscard]] static T GetValueFromArrayWithIndex(const std::vector<T>& array, int index) {
         if (array.empty()) return T{};

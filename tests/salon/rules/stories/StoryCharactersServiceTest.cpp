@@ -3,6 +3,7 @@
 #include <set>
 
 #include "StoryFakes.h"
+#include "platform/log/LogCapture.h"
 #include "salon/rules/stories/LoveInterestExtensions.h"
 #include "salon/rules/stories/StoryCharactersService.h"
 
@@ -65,7 +66,9 @@ TEST(StoryCharactersServiceTest, ACharacterUnlocksOnlyOnceItsStoryIsPlayed) {
     EXPECT_FALSE(rig.service.IsAnyNewStoryCharacterAvailable());
     rig.system->Find("MAIN_CHAPTER_1")->Finish();
     EXPECT_TRUE(rig.service.IsUnlocked("GRANDPA"));
+    platform::LogCapture capture;
     EXPECT_FALSE(rig.service.IsUnlocked("NOBODY"));
+    EXPECT_TRUE(capture.Contains("Story character id = NOBODY not found. Check story characters."));
     EXPECT_TRUE(rig.service.IsAnyNewStoryCharacterAvailable());
     rig.service.SetStoryCharacterAsChecked(*rig.characters->records[1], true);
     EXPECT_FALSE(rig.service.IsAnyNewStoryCharacterAvailable()) << "the LOVE_INTEREST record is never shown";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "salon/rules/zones/VeskoZoneModel.h"
 #include "salon/rules/zones/ZonesCoreExtension.h"
 
@@ -47,6 +49,21 @@ TEST(VeskoZoneModelTest, StyleTablesAndNextLevelAreHeldToTheirRange) {
     EXPECT_EQ(model.NextLevel(), 1);
     model.level = 3;
     EXPECT_EQ(model.NextLevel(), 3);
+}
+
+TEST(VeskoZoneModelTest, BuildTimesFollowTheZoneTableRuleAndStylesTheIndexRule) {
+    auto record = Record("");
+    record->buildDuration = {30, 60};
+    record->styleMoneyCost = {100, 900};
+    const VeskoZoneModel model("z", record);
+    // Zone tables: entry level - 1 held to the table, 0 for level 0; style tables: the index held to the
+    // table.
+    const std::tuple<int, float, double> rows[] = {
+        {0, 0, 100}, {1, 30, 900}, {2, 60, 900}, {5, 60, 900}, {-1, 30, 100}};
+    for (const auto& [level, build, cost] : rows) {
+        EXPECT_FLOAT_EQ(model.GetBuildDuration(level), build) << level;
+        EXPECT_DOUBLE_EQ(model.GetStyleMoneyCost(level), cost) << level;
+    }
 }
 
 TEST(ZonesCoreExtensionTest, WorkAreasCycleThroughTheTwoAreas) {
