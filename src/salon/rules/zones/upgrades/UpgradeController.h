@@ -57,6 +57,8 @@ class UpgradeController {
     // Takes the level of a record with this id (unclamped); a change is reported.
     void Load(const UpgradePersistentModel& record);
 
+    // The pattern of one prerequisites group; UpgradePrerequisites reads it in one pass, without a
+    // regular-expression engine.
     static constexpr const char* REQUISITES_REGEX = "(\\[(?:\\[??[^\\[]*?\\]))";
 
   private:
