@@ -13,11 +13,11 @@ namespace salon::rules {
 class IStorySystem {
   public:
     using Predicate = std::function<bool(const StoryController&)>;
-    using Stories = std::vector<std::shared_ptr<StoryController>>;
+    using StoryList = std::vector<std::shared_ptr<StoryController>>;
 
     virtual ~IStorySystem() = default;
     // Every story, in the game data's order.
-    [[nodiscard]] virtual Stories GetStories() const = 0;
+    [[nodiscard]] virtual StoryList Stories() const = 0;
     // An eLoveInterest value; 0 for none.
     [[nodiscard]] virtual int LoveInterest() const = 0;
     virtual void Initialize() = 0;
@@ -26,8 +26,8 @@ class IStorySystem {
     virtual void RefreshUnlockedStories() = 0;
     [[nodiscard]] virtual std::shared_ptr<StoryController> Find(const std::string& id) const = 0;
     [[nodiscard]] virtual std::shared_ptr<StoryController> FindFirst(const Predicate& predicate) const = 0;
-    [[nodiscard]] virtual Stories FindAll(const Predicate& predicate) const = 0;
-    [[nodiscard]] virtual Stories GetStoriesForEmployee(const std::string& id) const = 0;
+    [[nodiscard]] virtual StoryList FindAll(const Predicate& predicate) const = 0;
+    [[nodiscard]] virtual StoryList GetStoriesForEmployee(const std::string& id) const = 0;
     virtual void SetLoveInterest(int id) = 0;
 };
 

@@ -22,7 +22,7 @@ void StorySystem::Initialize() {
 
 void StorySystem::RefreshUnlockedStories() {
     // A listener may react to an unlock; the list is walked as it was.
-    for (const auto& story : GetStories()) story->TrySendUnlockedEnvent();
+    for (const auto& story : Stories()) story->TrySendUnlockedEnvent();
 }
 
 std::shared_ptr<StoryController> StorySystem::Find(const std::string& id) const {
@@ -37,22 +37,22 @@ std::shared_ptr<StoryController> StorySystem::FindFirst(const Predicate& predica
     return nullptr;
 }
 
-IStorySystem::Stories StorySystem::FindAll(const Predicate& predicate) const {
-    Stories found;
+IStorySystem::StoryList StorySystem::FindAll(const Predicate& predicate) const {
+    StoryList found;
     for (const auto& [id, story] : _stories) {
         if (!predicate || predicate(*story)) found.push_back(story);
     }
     return found;
 }
 
-IStorySystem::Stories StorySystem::GetStoriesForEmployee(const std::string& id) const {
+IStorySystem::StoryList StorySystem::GetStoriesForEmployee(const std::string& id) const {
     return FindAll([&id](const StoryController& story) { return story.StaticModel().employee == id; });
 }
 
 StoriesSaveModel StoryPersistenceService::GeneratePersistentData() const {
     StoriesSaveModel record;
     if (!_system) return record;
-    for (const auto& story : _system->GetStories())
+    for (const auto& story : _system->Stories())
         record.StorySaveModels.push_back(story->GeneratePersistentData());
     record.LoveInterest = _system->LoveInterest();
     return record;

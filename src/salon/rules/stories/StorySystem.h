@@ -15,15 +15,15 @@ class StorySystem : public IStorySystem {
     StorySystem(std::shared_ptr<StoryControllerFactory> factory,
                 std::shared_ptr<Secondary::IStoryStaticModelsService> staticModels);
 
-    [[nodiscard]] Stories GetStories() const override { return FindAll(nullptr); }
+    [[nodiscard]] StoryList Stories() const override { return FindAll(nullptr); }
     [[nodiscard]] int LoveInterest() const override { return _loveInterest; }
     void Initialize() override;
     void Dispose() override { _stories.clear(); }
     void RefreshUnlockedStories() override;
     [[nodiscard]] std::shared_ptr<StoryController> Find(const std::string& id) const override;
     [[nodiscard]] std::shared_ptr<StoryController> FindFirst(const Predicate& predicate) const override;
-    [[nodiscard]] Stories FindAll(const Predicate& predicate) const override;
-    [[nodiscard]] Stories GetStoriesForEmployee(const std::string& id) const override;
+    [[nodiscard]] StoryList FindAll(const Predicate& predicate) const override;
+    [[nodiscard]] StoryList GetStoriesForEmployee(const std::string& id) const override;
     void SetLoveInterest(int id) override { _loveInterest = id; }
 
   private:

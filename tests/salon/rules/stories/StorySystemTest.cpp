@@ -46,7 +46,7 @@ struct Rig {
 TEST(StorySystemTest, MainStoriesUnlockByReputationAndSideStoriesByAttendedClientsAndLevel) {
     Rig rig;
     rig.stories->Initialize();
-    ASSERT_EQ(rig.stories->GetStories().size(), 4u);
+    ASSERT_EQ(rig.stories->Stories().size(), 4u);
     auto main = rig.stories->Find("MAIN_CHAPTER_1");
     auto side = rig.stories->Find("SIDE_ANA_1");
     EXPECT_EQ(main->StaticModel().Type(), StoryType::Main);
