@@ -1,0 +1,78 @@
+#include "salon/rules/offers/FlashOfferController.h"
+
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace salon::rules {
+
+FlashOfferPersistentModel::FlashOfferPersistentModel(const FlashOfferController* controller) {
+    if (!controller) return;
+    const auto& model = *controller->Model();
+    id = model.StaticModel->id;
+    lastActivationTimestamp = model.LastActivationTimestamp;
+    hasBeenOpened = model.HasBeenOpened;
+}
+
+FlashOfferController::FlashOfferController(
+    std::shared_ptr<FlashOfferModel> model, std::shared_ptr<modules::time::Primary::ITimeService> timeService,
+    std::shared_ptr<Secondary::IFlashOfferEventsListener> eventsListener,
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statisticsSystem)
+    : _model(std::move(model)),
+      _timeService(std::move(timeService)),
+      _eventsListener(std::move(eventsListener)),
+      _statisticsSystem(std::move(statisticsSystem)) {
+    const auto& record = *_model->StaticModel;
+    const std::size_t conditions = record.unlockingConditions ? record.unlockingConditions->size() : 0;
+    if (record.unlocking_values.size() < conditions) {
+        platform::Log::Error("#FlashOffers# Offer " + record.id + " has " + std::to_string(conditions) +
+                             " unlocking conditions but " + std::to_string(record.unlocking_values.size()) +
+                             " values; the conditions without a value are never met.");
+    }
+}
+
+int FlashOfferController::Now() const { return _timeService ? _timeService->RealTime() : 0; }
+
+int FlashOfferController::EndTimestamp() const {
+    return _model->LastActivationTimestamp + _model->StaticModel->availabilityDuration;
+}
+
+int FlashOfferController::RemainingTime() const { return EndTimestamp() - Now(); }
+
+bool FlashOfferController::ConditionsMet() const {
+    const auto& record = *_model->StaticModel;
+    if (!record.unlockingConditions) return true;
+    const auto& conditions = *record.unlockingConditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        if (i >= record.unlocking_values.size()) return false;
+        const int value = _statisticsSystem ? _statisticsSystem->GetInt(conditions[i]) : 0;
+        if (value < record.unlocking_values[i]) return false;
+    }
+    return true;
+}
+
+bool FlashOfferController::CanBecomeAvailable() const {
+    if (!ConditionsMet()) return false;
+    if (EndTimestamp() + _model->StaticModel->availaibilityCooldown >= Now()) return false;
+    return CanBecomeAvailableInternal();
+}
+
+void FlashOfferController::Activate() {
+    if (RemainingTime() > 0) return;
+    _model->LastActivationTimestamp = Now();
+    ActivateInternal();
+    if (_eventsListener) _eventsListener->OnFlashOfferAvailable(*this);
+}
+
+void FlashOfferController::Deactivate() {
+    DeactivateInternal();
+    if (_eventsListener) _eventsListener->OnFlashOfferExpired(*this);
+}
+
+void FlashOfferController::Claim() {
+    ClaimInternal();
+    if (_eventsListener) _eventsListener->OnFlashOfferClaimed(*this);
+    Deactivate();
+}
+
+}  // namespace salon::rules

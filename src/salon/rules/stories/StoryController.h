@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/stories/Secondary/IStoryEventsListener.h"
+#include "salon/rules/stories/StoriesSaveModel.h"
+#include "salon/rules/stories/StoryStaticModel.h"
+
+namespace salon::rules {
+
+// One story: playable once its resource and level reach the record's needs; played for good once its
+// cut-scene has ended.
+class StoryController {
+  public:
+    StoryController(std::shared_ptr<StoryModel> model, std::shared_ptr<ICurrencyService> currencyService,
+                    std::shared_ptr<IEmployeesSystem> employeesSystem,
+                    std::shared_ptr<Secondary::IStoryEventsListener> eventsListener);
+
+    [[nodiscard]] const std::shared_ptr<StoryModel>& Model() const { return _model; }
+    [[nodiscard]] bool IsPlayed() const { return _model->played; }
+    [[nodiscard]] const StoryStaticModel& StaticModel() const { return *_model->_template; }
+
+    void Initialize() {}
+    void Dispose() {}
+    // Whether it was played does not enter.
+    [[nodiscard]] bool CanBePlayed() const;
+    // Side: the employee's attended clients; Main: the reputation; otherwise 0.
+    [[nodiscard]] int GetCurrentResource() const;
+    // Side: the employee's level; otherwise 0.
+    [[nodiscard]] int GetCurrentLevel() const;
+    // Tells the listener while the story can be played and is not.
+    void TrySendUnlockedEnvent();
+    void Play();
+    void Finish();
+    void LoadPersistentData(const StorySaveModel& record) { _model->played = record.played; }
+    [[nodiscard]] StorySaveModel GeneratePersistentData() const { return StorySaveModel(*_model); }
+
+  private:
+    std::shared_ptr<StoryModel> _model;
+    std::shared_ptr<ICurrencyService> _currencyService;
+    std::shared_ptr<IEmployeesSystem> _employeesSystem;
+    std::shared_ptr<Secondary::IStoryEventsListener> _eventsListener;
+};
+
+// Makes story controllers with their services.
+class StoryControllerFactory {
+  public:
+    StoryControllerFactory(std::shared_ptr<ICurrencyService> currencyService,
+                           std::shared_ptr<IEmployeesSystem> employeesSystem,
+                           std::shared_ptr<Secondary::IStoryEventsListener> eventsListener)
+        : _currencyService(std::move(currencyService)),
+          _employeesSystem(std::move(employeesSystem)),
+          _eventsListener(std::move(eventsListener)) {}
+    virtual ~StoryControllerFactory() = default;
+
+    [[nodiscard]] virtual std::shared_ptr<StoryController> Create(std::shared_ptr<StoryModel> model) {
+        return std::make_shared<StoryController>(std::move(model), _currencyService, _employeesSystem,
+                                                 _eventsListener);
+    }
+
+  private:
+    std::shared_ptr<ICurrencyService> _currencyService;
+    std::shared_ptr<IEmployeesSystem> _employeesSystem;
+    std::shared_ptr<Secondary::IStoryEventsListener> _eventsListener;
+};
+
+}  // namespace salon::rules

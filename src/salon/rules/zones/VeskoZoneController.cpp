@@ -1,0 +1,105 @@
+#include "salon/rules/zones/VeskoZoneController.h"
+
+#include <utility>
+
+#include "salon/rules/zones/ZonesCoreExtension.h"
+
+namespace salon::rules {
+
+VeskoZoneSubController::VeskoZoneSubController(VeskoZoneController& zone)
+    : ZoneSubController(zone), _veskoZone(zone) {}
+
+VeskoZoneController::VeskoZoneController(
+    std::shared_ptr<VeskoZoneModel> model, std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,
+    std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
+    std::shared_ptr<const VeskoZoneServices> services)
+    : ZoneController(model, std::move(settings), std::move(factories)),
+      _services(services ? std::move(services) : std::make_shared<const VeskoZoneServices>()),
+      _veskoModel(std::move(model)) {}
+
+void VeskoZoneController::Initialize() {
+    ZoneController::Initialize();
+    _assignedPeople = std::make_shared<ZoneAssignedPeopleSubController>(*this);
+    _style = std::make_shared<ZoneStyleSubController>(*this);
+    _flashOffer = std::make_shared<ZoneFlashOfferSubController>(*this, _services->flashOfferViewsPool);
+}
+
+void VeskoZoneController::Dispose() {
+    ZoneController::Dispose();
+    if (_assignedPeople) _assignedPeople->Clear();
+    if (_style) _style->Clear();
+    if (_flashOffer) _flashOffer->Dispose();
+}
+
+void VeskoZoneController::Tick(float deltaTime) {
+    ZoneController::Tick(deltaTime);
+    if (_flashOffer) _flashOffer->Tick(deltaTime);
+}
+
+void VeskoZoneController::BindViewInternal(
+    const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) {
+    _view = std::dynamic_pointer_cast<Secondary::IVeskoZoneView>(view);
+    if (!_view) return;
+    if (_style) {
+        _style->DefaultStyleName = _view->InitialStyleName();
+        _style->SetZoneStyle(_veskoModel->CurrentStyle, false);
+    }
+    if (_view->CurrentLevel() != model()->level) {
+        _view->SetCurrentLevel(model()->level);
+        _view->RefreshSlots();
+    }
+    if (Slots()) Slots()->RefreshSlots();
+}
+
+void VeskoZoneController::ShowViewCurrentLevel() {
+    if (!IsParentBuilt()) return;
+    if (!IsBuilt()) {
+        if (baseView()) baseView()->ShowLevel(0);
+        return;
+    }
+    const int visualLevelBefore = _view ? _view->VisualLevel() : 0;
+    if (baseView()) baseView()->ShowLevel(ViewLevel());
+    const bool changed = !_view || _view->VisualLevel() != visualLevelBefore || _view->ForceViewRefresh();
+    if (!changed) return;
+    if (Hierarchy()) {
+        for (const auto& child : Hierarchy()->Children()) child->ShowViewCurrentLevel();
+    }
+    RefreshZoneLogic();
+}
+
+bool VeskoZoneController::IsSelectable() const {
+    return model()->level >= StaticModel().minLevelForSelect && IsUnlocked();
+}
+
+bool VeskoZoneController::IsUnlocked() const {
+    return _veskoModel->IsUnlocked() || StaticModel().unlockedByDefault;
+}
+
+std::vector<std::shared_ptr<VeskoZoneController>> VeskoZoneController::SalonChildren() const {
+    if (!Hierarchy()) return {};
+    return Hierarchy()->FindAll<VeskoZoneController>();
+}
+
+std::shared_ptr<modules::zones::SlotController> VeskoZoneController::FindSlotInHierarchy(
+    const modules::zones::ZoneSlotsSubController::Filter& filter) const {
+    if (Slots()) {
+        if (auto slot = ZonesCoreExtension::FindSlot(Slots()->Slots(), filter)) return slot;
+    }
+    for (const auto& child : SalonChildren()) {
+        if (auto slot = child->FindSlotInHierarchy(filter)) return slot;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<modules::zones::SlotController>> VeskoZoneController::FindSlotsInHierarchy(
+    const modules::zones::ZoneSlotsSubController::Filter& filter) const {
+    std::vector<std::shared_ptr<modules::zones::SlotController>> found;
+    if (Slots()) found = Slots()->FindSlots(filter);
+    for (const auto& child : SalonChildren()) {
+        auto more = child->FindSlotsInHierarchy(filter);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+}  // namespace salon::rules

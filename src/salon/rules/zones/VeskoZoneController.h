@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "modules/zones/ZoneController.h"
+#include "salon/rules/zones/Secondary/IVeskoZoneView.h"
+#include "salon/rules/zones/Secondary/IZoneFlashOfferView.h"
+#include "salon/rules/zones/VeskoZoneModel.h"
+#include "salon/rules/zones/ZoneAssignedPeopleSubController.h"
+#include "salon/rules/zones/ZoneFlashOfferSubController.h"
+#include "salon/rules/zones/ZoneStyleSubController.h"
+#include "salon/rules/zones/upgrades/Secondary/IUpgradeEventsListener.h"
+#include "salon/rules/zones/upgrades/UpgradesService.h"
+
+namespace salon::rules {
+
+// What the salon's own sub-controllers work with; any may be missing (that step is skipped).
+struct VeskoZoneServices {
+    std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> flashOfferViewsPool;
+    std::shared_ptr<UpgradesService> upgradesService;                           // upgradeable zones
+    std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> upgradesListener;  // optional
+};
+
+// A salon zone: the module's zone with the people assigned to it, its furniture style and the bubble of
+// its premium-style flash offer. It redraws its children only when its visual level changes or a redraw
+// is forced.
+class VeskoZoneController : public modules::zones::ZoneController {
+  public:
+    VeskoZoneController(std::shared_ptr<VeskoZoneModel> model,
+                        std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,
+                        std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
+                        std::shared_ptr<const VeskoZoneServices> services);
+
+    [[nodiscard]] const std::shared_ptr<VeskoZoneModel>& veskoModel() const { return _veskoModel; }
+    [[nodiscard]] const VeskoZoneStaticModel& StaticModel() const { return *_veskoModel->zoneStaticModel; }
+    [[nodiscard]] eZoneType ZoneType() const { return _veskoModel->ZoneType(); }
+    [[nodiscard]] const std::shared_ptr<Secondary::IVeskoZoneView>& View() const { return _view; }
+
+    // Null before Initialize and after Dispose.
+    [[nodiscard]] ZoneAssignedPeopleSubController* AssignedPeople() const { return _assignedPeople.get(); }
+    [[nodiscard]] ZoneStyleSubController* Style() const { return _style.get(); }
+    [[nodiscard]] ZoneFlashOfferSubController* FlashOffer() const { return _flashOffer.get(); }
+
+    void Initialize() override;
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+    void ShowViewCurrentLevel() override;
+
+    [[nodiscard]] bool IsUsable() const { return IsBuilt(); }
+    [[nodiscard]] virtual bool IsSelectable() const;
+    [[nodiscard]] virtual bool IsUnlocked() const;
+
+    // This zone's slots first, then each salon child zone's, depth first.
+    [[nodiscard]] std::shared_ptr<modules::zones::SlotController> FindSlotInHierarchy(
+        const modules::zones::ZoneSlotsSubController::Filter& filter) const;
+    [[nodiscard]] std::vector<std::shared_ptr<modules::zones::SlotController>> FindSlotsInHierarchy(
+        const modules::zones::ZoneSlotsSubController::Filter& filter) const;
+    // The salon zones among the direct children, in child order.
+    [[nodiscard]] std::vector<std::shared_ptr<VeskoZoneController>> SalonChildren() const;
+
+  protected:
+    void BindViewInternal(const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) override;
+    void UnbindViewInternal() override { _view.reset(); }
+    // The level the view shows: the model's.
+    [[nodiscard]] virtual int ViewLevel() const { return model()->level; }
+
+    std::shared_ptr<const VeskoZoneServices> _services;
+
+  private:
+    std::shared_ptr<VeskoZoneModel> _veskoModel;
+    std::shared_ptr<Secondary::IVeskoZoneView> _view;
+    std::shared_ptr<ZoneAssignedPeopleSubController> _assignedPeople;
+    std::shared_ptr<ZoneStyleSubController> _style;
+    std::shared_ptr<ZoneFlashOfferSubController> _flashOffer;
+};
+
+}  // namespace salon::rules

@@ -1,0 +1,61 @@
+#include "salon/rules/zones/VeskoZonePersistenceService.h"
+
+#include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/UpgradeableZonePersistentModel.h"
+
+namespace salon::rules {
+
+std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::Save(VeskoZoneController& zone) const {
+    auto record = GetSaveModel(zone);
+    record->buildJob = zone.Build() ? zone.Build()->Save() : std::nullopt;
+    return record;
+}
+
+void VeskoZonePersistenceService::Load(VeskoZoneController& zone,
+                                       const VeskoZonePersistentModel& record) const {
+    LoadGenericData(zone, record);
+}
+
+std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveModel(
+    VeskoZoneController& zone) {
+    std::shared_ptr<VeskoZonePersistentModel> record;
+    const auto& model = *zone.veskoModel();
+    if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone)) {
+        auto upgradeableRecord = std::make_shared<UpgradeableZonePersistentModel>();
+        if (const auto* upgrades = upgradeable->Upgrades()) {
+            for (const auto& [id, upgrade] : upgrades->Upgrades())
+                upgradeableRecord->upgrades.push_back(upgrade->Save());
+        }
+        upgradeableRecord->level = upgradeable->Level();
+        record = std::move(upgradeableRecord);
+    } else {
+        record = std::make_shared<VeskoZonePersistentModel>();
+        record->level = model.level;
+    }
+    record->id = model.id;
+    record->templateId = model.zoneStaticModel->id;
+    record->currentStyle = model.CurrentStyle;
+    record->unlocked = model._isUnlocked;
+    if (const auto* style = zone.Style()) record->purchasedStyles = style->PurchasedStyles();
+    return record;
+}
+
+void VeskoZonePersistenceService::LoadGenericData(VeskoZoneController& zone,
+                                                  const VeskoZonePersistentModel& record) {
+    auto& model = *zone.veskoModel();
+    model.level = record.level;
+    if (zone.Build()) zone.Build()->Load(record.buildJob);
+    model._isUnlocked = record.unlocked;
+    if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone);
+        upgradeable && upgradeable->Upgrades()) {
+        // A plain record on an upgradeable zone carries no upgrades; they stay as they are.
+        if (const auto* upgradeableRecord = dynamic_cast<const UpgradeableZonePersistentModel*>(&record))
+            upgradeable->Upgrades()->Load(upgradeableRecord->upgrades);
+    }
+    if (auto* style = zone.Style()) {
+        style->LoadPurchasedStyles(record.purchasedStyles);
+        style->SetZoneStyle(record.currentStyle, true);
+    }
+}
+
+}  // namespace salon::rules

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/json/Json.h"
+#include "core/json/JsonConcepts.h"
+#include "salon/rules/zones/VeskoZonePersistentModel.h"
+
+namespace salon::rules {
+
+// The saved salon zones of a city by zone id. A record keeps its concrete type across save and load:
+// an upgradeable zone's record is written with its "$type". Reading picks the type from a closed table of
+// the two zone records, never by resolving the name; a record that names another type, or cannot be read,
+// is left out with an error line while every other record loads.
+struct VeskoZoneRecords {
+    static constexpr std::string_view kZoneRecordTag = "salon.rules.VeskoZonePersistentModel, salon_rules";
+    static constexpr std::string_view kUpgradeableZoneRecordTag =
+        "salon.rules.UpgradeableZonePersistentModel, salon_rules";
+
+    nlohmann::ordered_map<std::string, std::shared_ptr<VeskoZonePersistentModel>> records;
+
+    [[nodiscard]] static core::json::Json Write(const VeskoZoneRecords& zones);
+    static void Read(const core::json::Json& in, VeskoZoneRecords& zones);
+};
+
+}  // namespace salon::rules
+
+template <>
+struct core::json::JsonAdapter<salon::rules::VeskoZoneRecords> {
+    static Json Write(const salon::rules::VeskoZoneRecords& zones) {
+        return salon::rules::VeskoZoneRecords::Write(zones);
+    }
+    static void Read(const Json& in, salon::rules::VeskoZoneRecords& zones) {
+        salon::rules::VeskoZoneRecords::Read(in, zones);
+    }
+};

@@ -1,0 +1,85 @@
+#include "salon/rules/zones/ZoneStyleSubController.h"
+
+#include <algorithm>
+
+#include "salon/rules/zones/VeskoZoneController.h"
+
+namespace salon::rules {
+
+ZoneStyleSubController::ZoneStyleSubController(VeskoZoneController& zone) : VeskoZoneSubController(zone) {
+    zone.veskoModel()->CurrentStyle = VeskoZoneModel::NO_STYLE;
+}
+
+int ZoneStyleSubController::StyleIndex() const { return _veskoZone.veskoModel()->CurrentStyle; }
+
+bool ZoneStyleSubController::IsValidStyle(int styleIndex) const {
+    return styleIndex >= 0 && styleIndex < _veskoZone.StaticModel().styles;
+}
+
+std::string ZoneStyleSubController::GetStyleName(int index) const {
+    if (!IsValidStyle(index)) return DefaultStyleName;
+    return _veskoZone.veskoModel()->GetStyleName(index);
+}
+
+void ZoneStyleSubController::SetZoneStyle(int styleIndex, bool forceRefreshView) {
+    _veskoZone.veskoModel()->CurrentStyle = styleIndex;
+    SetZoneStyle(GetStyleName(styleIndex), forceRefreshView);
+    if (styleIndex != VeskoZoneModel::NO_STYLE) _veskoZone.veskoModel()->_isUnlocked = true;
+    SaveStyleAsPurchased(styleIndex);
+}
+
+void ZoneStyleSubController::SetZoneStyle(const std::string& styleName, bool forceRefreshView) {
+    const auto& view = _veskoZone.View();
+    if (!view) return;
+    view->SetStyleName(styleName);
+    if (!forceRefreshView) return;
+    view->SetForceViewRefresh(true);
+    _veskoZone.ShowViewCurrentLevel();
+    view->SetForceViewRefresh(false);
+}
+
+void ZoneStyleSubController::SaveStyleAsPurchased(int styleIndex) {
+    if (IsValidStyle(styleIndex) && !HasPurchasedStyle(styleIndex)) _purchasedStyles.push_back(styleIndex);
+}
+
+bool ZoneStyleSubController::HasPurchasedStyle(int styleIndex) const {
+    return std::ranges::find(_purchasedStyles, styleIndex) != _purchasedStyles.end();
+}
+
+void ZoneStyleSubController::PreviewStyle(int styleIndex) {
+    if (const auto& view = _veskoZone.View()) view->ShowStylePreview(styleIndex);
+}
+
+void ZoneStyleSubController::HidePreviewStyle() {
+    const auto& view = _veskoZone.View();
+    if (!view) return;
+    view->SetStyleName(GetStyleName(StyleIndex()));
+    view->HideStylePreview();
+}
+
+bool ZoneStyleSubController::HasPremiumStyle() const {
+    return !_veskoZone.StaticModel().premiumStyleName.empty();
+}
+
+bool ZoneStyleSubController::IsPremiumStyle(int styleIndex) const {
+    return HasPremiumStyle() && _veskoZone.StaticModel().premiumStyleName == GetStyleName(styleIndex);
+}
+
+int ZoneStyleSubController::GetIndexForStyleName(const std::string& name) const {
+    const auto& names = _veskoZone.StaticModel().styleNames;
+    for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i) {
+        if (names[static_cast<std::size_t>(i)] == name) return i;
+    }
+    return -1;
+}
+
+bool ZoneStyleSubController::HasPurchasedPremiumStyle() const {
+    return HasPremiumStyle() &&
+           HasPurchasedStyle(GetIndexForStyleName(_veskoZone.StaticModel().premiumStyleName));
+}
+
+void ZoneStyleSubController::LoadPurchasedStyles(const std::vector<int>& list) {
+    for (const int style : list) SaveStyleAsPurchased(style);
+}
+
+}  // namespace salon::rules

@@ -1,0 +1,33 @@
+#include "salon/rules/zones/ZonesSystemSaveService.h"
+
+#include <utility>
+
+namespace salon::rules {
+
+ZonesSystemSaveService::ZonesSystemSaveService(
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
+    std::shared_ptr<VeskoZonePersistenceService> persistenceService)
+    : _zonesSystem(std::move(zonesSystem)), _persistenceService(std::move(persistenceService)) {}
+
+void ZonesSystemSaveService::Load(const Records& records) {
+    _loading = true;
+    if (_zonesSystem && _persistenceService) {
+        for (const auto& zone : _zonesSystem->Find<VeskoZoneController>(nullptr)) {
+            const auto found = records.find(zone->model()->id);
+            if (found != records.end() && found->second) _persistenceService->Load(*zone, *found->second);
+        }
+    }
+    _loading = false;
+    _loaded = true;
+}
+
+ZonesSystemSaveService::Records ZonesSystemSaveService::Save() {
+    Records records;
+    if (!_zonesSystem || !_persistenceService) return records;
+    for (const auto& zone : _zonesSystem->Find<VeskoZoneController>(nullptr)) {
+        if (zone->IsBuilt()) records[zone->model()->id] = _persistenceService->Save(*zone);
+    }
+    return records;
+}
+
+}  // namespace salon::rules

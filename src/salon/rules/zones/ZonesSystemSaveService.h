@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
+#include "salon/rules/zones/VeskoZonePersistenceService.h"
+
+namespace salon::rules {
+
+// The save port of all salon zones over the zones registry, for the game to bind.
+class ZonesSystemSaveService : public Secondary::IZonesSystemSaveService {
+  public:
+    ZonesSystemSaveService(std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
+                           std::shared_ptr<VeskoZonePersistenceService> persistenceService);
+
+    [[nodiscard]] bool SaveAllowed() const override { return _loaded && !_loading; }
+    void Load(const Records& records) override;
+    [[nodiscard]] Records Save() override;
+
+  private:
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<VeskoZonePersistenceService> _persistenceService;
+    bool _loading = false;
+    bool _loaded = false;
+};
+
+}  // namespace salon::rules

@@ -1,0 +1,244 @@
+// The salon's authored tables, texts and settings read cleanly with the salon records and hold together.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "core/json/JsonSystem.h"
+#include "platform/log/LogCapture.h"
+#include "salon/rules/offers/FlashOfferStaticModel.h"
+#include "salon/rules/stories/LoveInterestExtensions.h"
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
+#include "salon/rules/stories/StoryStaticModel.h"
+#include "salon/rules/utilities/StringExtensions.h"
+#include "salon/rules/zones/VeskoZoneConstants.h"
+#include "salon/rules/zones/VeskoZoneSettings.h"
+#include "salon/rules/zones/VeskoZoneStaticModel.h"
+#include "salon/rules/zones/ZoneEnums.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
+#include "salon/rules/zones/upgrades/UpgradeEnums.h"
+#include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
+#include "salon/rules/zones/upgrades/UpgradeStaticModel.h"
+
+namespace salon::rules {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = SALON_ASSETS_DIR;
+
+template <class Map>
+bool Has(const Map& map, const std::string& key) {
+    return map.find(key) != map.end();
+}
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Tables {
+    nlohmann::ordered_map<std::string, VeskoZoneStaticModel> zones;
+    std::map<std::string, UpgradeStaticModel> upgrades;
+    nlohmann::ordered_map<std::string, StoryStaticModel> stories;
+    nlohmann::ordered_map<std::string, StoryCharacterStaticModel> storyCharacters;
+    std::map<std::string, FlashOfferStaticModel> flashOffers;
+    template <class V>
+    void Describe(V& v) {
+        v("zones", zones);
+        v("upgrades", upgrades);
+        v("stories", stories);
+        v("storyCharacters", storyCharacters);
+        v("flashOffers", flashOffers);
+    }
+};
+struct Document {
+    Tables gameData;
+    template <class V>
+    void Describe(V& v) {
+        v("gameData", gameData);
+    }
+};
+
+class SalonGameDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(document, nullptr); }
+
+    static std::shared_ptr<Document> Read(const core::json::JsonSystem& json) {
+        platform::LogCapture capture;
+        auto read = json.DeserializeObject<Document>(Text(kAssets / "gamedata" / "salon_gamedata_1.json"));
+        EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
+        return read;
+    }
+    static const Tables& None() {
+        static const Tables none;
+        return none;
+    }
+
+    const core::json::JsonSystem json{nullptr};
+    const std::shared_ptr<Document> document = Read(json);
+    const Tables& tables = document ? document->gameData : None();
+};
+
+TEST_F(SalonGameDataTest, ZonesNameKnownKindsAndTheZonesTheRulesLookFor) {
+    std::set<std::string> ids;
+    std::set<eWorkAreaType> receptions;
+    std::set<eZoneType> types;
+    std::set<int> chairNumbers;
+    for (const auto& [id, zone] : tables.zones) {
+        SCOPED_TRACE(id);
+        ids.insert(id);
+        EXPECT_EQ(zone.id, id);
+        const auto type = StringExtensions::ToEnumType<eZoneType>(zone.zoneType);
+        EXPECT_NE(type, eZoneType::Unknown);
+        types.insert(type);
+        const auto area = StringExtensions::ToEnumType<eWorkAreaType>(zone.workArea);
+        EXPECT_NE(area, eWorkAreaType::None);
+        EXPECT_TRUE(zone.controllerType == "Unknown" || StringExtensions::ToEnumType<eControllerType>(
+                                                            zone.controllerType) != eControllerType::Unknown);
+        EXPECT_EQ(static_cast<int>(zone.styleNames.size()), zone.styles);
+        EXPECT_EQ(static_cast<int>(zone.styleMoneyCost.size()), zone.styles);
+        if (type == eZoneType::ReceptionArea) receptions.insert(area);
+        if (type == eZoneType::ChairCut) {
+            EXPECT_EQ(zone.controllerType, "Upgradeable");
+            EXPECT_FALSE(zone.upgrades.empty());
+            EXPECT_EQ(id.rfind("B_CHAIR_CUT_", 0), 0u);
+            chairNumbers.insert(StringExtensions::LastWordToNumber(id, '_'));
+        }
+        if (zone.controllerType == "Upgradeable") {
+            EXPECT_GT(zone.levelingUpgradeFactor, 0);
+        }
+    }
+    EXPECT_EQ(receptions, (std::set<eWorkAreaType>{eWorkAreaType::ZezuvIder, eWorkAreaType::CoffeeShop}));
+    EXPECT_EQ(chairNumbers, (std::set<int>{1, 2, 3}));
+    for (const auto type : {eZoneType::ShampooChair, eZoneType::QuarterArea, eZoneType::WaitingArea})
+        EXPECT_TRUE(types.contains(type)) << static_cast<int>(type);
+    for (const auto id :
+         {VeskoZoneConstants::RECEPTION_AREA_ID, VeskoZoneConstants::WAITING_AREA_ID,
+          VeskoZoneConstants::SELLING_STAND_ID, VeskoZoneConstants::HOT_TOWEL_ID,
+          VeskoZoneConstants::COFFEE_MACHINE_ID, VeskoZoneConstants::ADVERTISING_SIGN_ID,
+          VeskoZoneConstants::TAVERN_AREA_TEMPLATE_ID, std::string_view("B_RECEPTION_CARPET")})
+        EXPECT_TRUE(ids.contains(std::string(id))) << id;
+    for (const auto id : VeskoZoneConstants::WAITING_AREAS_IDS)
+        EXPECT_TRUE(ids.contains(std::string(id))) << id;
+}
+
+TEST_F(SalonGameDataTest, EveryUpgradeBelongsToOneZoneAndEndsItsThresholdsAtItsMaximum) {
+    std::map<std::string, std::string> zoneOf;
+    for (const auto& [id, zone] : tables.zones) {
+        for (const auto& upgrade : zone.upgrades) {
+            EXPECT_TRUE(tables.upgrades.contains(upgrade)) << id << " lists " << upgrade;
+            EXPECT_TRUE(zoneOf.emplace(upgrade, id).second) << upgrade << " is listed twice";
+        }
+    }
+    for (const auto& [id, upgrade] : tables.upgrades) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(zoneOf.contains(id));
+        ASSERT_FALSE(upgrade.levelsThresholds.empty());
+        EXPECT_TRUE(std::is_sorted(upgrade.levelsThresholds.begin(), upgrade.levelsThresholds.end()));
+        EXPECT_EQ(upgrade.levelsThresholds.back(), upgrade.maxLevel);
+        EXPECT_EQ(upgrade.bonusPerThreshold.size(), upgrade.levelsThresholds.size());
+        EXPECT_EQ(upgrade.extraBonusOnThreshold.size(), upgrade.levelsThresholds.size());
+        for (const auto& text : {upgrade.systemType, upgrade.subsystemType, upgrade.resourceType})
+            EXPECT_FALSE(text.empty());
+        EXPECT_NE(StringExtensions::ToEnumType<eUpgradeSubSystemType>(upgrade.subsystemType),
+                  eUpgradeSubSystemType::Unknown);
+        EXPECT_NE(StringExtensions::ToEnumType<eUpgradeResourceType>(upgrade.resourceType),
+                  eUpgradeResourceType::Unknown);
+        const auto byLevel = UpgradePrerequisites::ByLevel(upgrade);
+        EXPECT_EQ(byLevel.size(), upgrade.prerequisitesLevels.size());
+        for (const auto& [level, setup] : byLevel) {
+            EXPECT_EQ(setup.names.size(), setup.values.size());
+            for (const auto& name : setup.names) {
+                // A prerequisite is an upgrade of the same zone or a story statistic.
+                if (tables.upgrades.contains(name))
+                    EXPECT_EQ(zoneOf[name], zoneOf[id]) << name;
+                else
+                    EXPECT_NE(name.find("_COMPLETED"), std::string::npos) << name;
+            }
+        }
+    }
+}
+
+TEST_F(SalonGameDataTest, MainChaptersRiseInOrderAndEveryCharacterHasItsStory) {
+    std::vector<std::string> mainIds;
+    int previous = -1;
+    for (const auto& [id, story] : tables.stories) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(story.Type(), StoryType::Unknown);
+        EXPECT_FALSE(story.cutsceneId.empty());
+        if (story.Type() == StoryType::Main) {
+            mainIds.push_back(id);
+            EXPECT_GT(story.resourceNeeded, previous);
+            previous = story.resourceNeeded;
+        } else {
+            EXPECT_FALSE(story.employee.empty());
+        }
+        for (const auto& character : story.charactersUnlocked)
+            EXPECT_TRUE(Has(tables.storyCharacters, character));
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 8; ++i) expected.push_back("MAIN_CHAPTER_" + std::to_string(i));
+    EXPECT_EQ(mainIds, expected);
+    EXPECT_GT(tables.stories.size(), mainIds.size()) << "side stories";
+
+    int candidates = 0;
+    for (const auto& [id, character] : tables.storyCharacters) {
+        EXPECT_TRUE(Has(tables.stories, character.lockedByStory)) << id;
+        if (LoveInterestExtensions::ToLoveInterest(id) != eLoveInterest::NONE) ++candidates;
+    }
+    EXPECT_EQ(candidates, 4);
+    EXPECT_TRUE(Has(tables.storyCharacters, StoryCharacterStaticModel::LOVE_INTEREST_ID));
+    for (const auto& [id, offer] : tables.flashOffers) {
+        EXPECT_GE(offer.unlocking_values.size(),
+                  offer.unlockingConditions ? offer.unlockingConditions->size() : 0u)
+            << id;
+    }
+}
+
+TEST_F(SalonGameDataTest, EveryLanguageNamesTheZonesUpgradesAndCharacters) {
+    for (const char* language : {"EN", "ES", "JA"}) {
+        SCOPED_TRACE(language);
+        const auto sheets = nlohmann::json::parse(
+            Text(kAssets / "localization" / (std::string(language) + ".json")))["sheets"];
+        const auto& zones = sheets["ZONES"];
+        const auto& characters = sheets["CHARACTERS"];
+        for (const auto& [id, zone] : tables.zones) EXPECT_TRUE(zones.contains(zone.localizationKey)) << id;
+        for (const auto& [id, upgrade] : tables.upgrades)
+            EXPECT_TRUE(zones.contains(upgrade.localizationKey)) << id;
+        for (const auto& [id, character] : tables.storyCharacters) {
+            EXPECT_TRUE(characters.contains(character.NameKey())) << id;
+            EXPECT_TRUE(characters.contains(character.DescKey())) << id;
+        }
+    }
+}
+
+TEST(SalonSettingsTest, TheZoneSettingsAssetsGiveSpeedsAndTimers) {
+    platform::LogCapture capture;
+    const auto zone = VeskoZoneSettings::FromJson(
+        nlohmann::ordered_json::parse(Text(kAssets / "settings" / "zones" / "VeskoZoneSettings.json")));
+    EXPECT_FALSE(zone.BuildSpeedFactors().empty());
+    EXPECT_EQ(zone.BuildSpeedFactors().front(), 1.0f);
+    const auto timers = ZoneTimersSettings::FromJson(
+        nlohmann::ordered_json::parse(Text(kAssets / "settings" / "zones" / "ZoneTimersSettings.json")));
+    for (const float seconds :
+         {timers.waitBaseTime, timers.acceptanceBaseTime, timers.paymentBaseTime, timers.shampooBaseTime})
+        EXPECT_GT(seconds, 0.0f);
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
+
+    const auto bad =
+        VeskoZoneSettings::FromJson(nlohmann::ordered_json::parse(R"({"buildSpeedFactors":[1,"x"]})"));
+    EXPECT_TRUE(bad.BuildSpeedFactors().empty());
+    const auto badTimers =
+        ZoneTimersSettings::FromJson(nlohmann::ordered_json::parse(R"({"waitBaseTime":"long"})"));
+    EXPECT_EQ(badTimers.waitBaseTime, 0.0f);
+    EXPECT_EQ(capture.Count(platform::LogType::Error), 2);
+}
+
+}  // namespace
+}  // namespace salon::rules
