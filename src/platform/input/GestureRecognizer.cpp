@@ -44,8 +44,7 @@ void GestureRecognizer::UpdatePinch(const Input& input) {
             second = &touch;
     }
     if (!second) {
-        if (pinching_) {
-            pinching_ = false;
+        if (std::exchange(pinching_, false) && std::exchange(pinchMoved_, false)) {
             Gesture gesture;
             gesture.touchCount = touchCount_;
             onPinchEnd.Raise(gesture);
@@ -61,6 +60,7 @@ void GestureRecognizer::UpdatePinch(const Input& input) {
     const float change = distance - pinchDistance_;
     pinchDistance_ = distance;
     if (change == 0) return;
+    pinchMoved_ = true;
     Gesture gesture;
     gesture.fingerIndex = first->fingerId;
     gesture.touchCount = touchCount_;

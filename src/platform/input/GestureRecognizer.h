@@ -15,7 +15,8 @@ class Input;
 // - it stays within the tolerance for `longTapTime` seconds with no second finger: long tap start, a long
 //   tap on every later frame, long tap end when it lifts.
 // With two fingers on the screen the first two form a pinch: every frame their distance shrinks raises
-// pinch in, every frame it grows pinch out, each followed by pinch; pinch end once fewer than two remain.
+// pinch in, every frame it grows pinch out, each followed by pinch; pinch end once fewer than two remain
+// after a pinch was reported.
 // Pinches are reported before the followed finger in the same frame. Hook a gesture by keeping the
 // subscription its Subscribe answers; handlers run guarded.
 class GestureRecognizer {
@@ -56,6 +57,7 @@ class GestureRecognizer {
     double startTime_ = 0;
     bool otherFingerSeen_ = false;
     bool pinching_ = false;
+    bool pinchMoved_ = false;  // a pinch was reported since the two fingers touched
     float pinchDistance_ = 0;
 };
 
