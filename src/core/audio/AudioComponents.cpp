@@ -4,6 +4,7 @@
 #include "core/audio/MusicSettings.h"
 #include "core/audio/PlayMusic.h"
 #include "core/audio/SoundSettings.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scenes/ComponentRegistry.h"
 
@@ -11,6 +12,7 @@ namespace core::audio {
 
 void RegisterAudioComponents(platform::ComponentRegistry& registry) {
     registry.Register<platform::audio::AudioSource>();
+    registry.Register<platform::audio::AudioListener>();
     registry.Register<MusicSettings>();
     registry.Register<SoundSettings>();
     registry.Register<PlayMusic>();

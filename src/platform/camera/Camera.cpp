@@ -61,4 +61,18 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
     return ViewportToWorldPoint(ScreenToViewport(screenPoint));
 }
 
+std::array<Plane, 4> Camera::SidePlanes() const {
+    // Each side through two of its corners at depth 1 and one at depth 2, which serves both projections.
+    const Vector3 inside = ViewportToWorldPoint({0.5f, 0.5f, 1});
+    const auto side = [&](Vector2 a, Vector2 b) {
+        const Vector3 p1 = ViewportToWorldPoint({a.x, a.y, 1});
+        const Vector3 p2 = ViewportToWorldPoint({b.x, b.y, 1});
+        const Vector3 p3 = ViewportToWorldPoint({a.x, a.y, 2});
+        Vector3 normal = Vector3::Cross(p2 - p1, p3 - p1).Normalized();
+        if (Vector3::Dot(normal, inside - p1) < 0) normal = -normal;
+        return Plane::FromNormalAndPoint(normal, p1);
+    };
+    return {side({0, 0}, {0, 1}), side({1, 0}, {1, 1}), side({0, 0}, {1, 0}), side({0, 1}, {1, 1})};
+}
+
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/camera/Plane.h"
 #include "platform/camera/Ray.h"
 #include "platform/values/Quaternion.h"
 #include "platform/values/Vector.h"
@@ -15,6 +18,7 @@ class Camera {
     Quaternion rotation;         // looks along rotation x (0, 0, 1)
     float fieldOfView = 60;      // vertical, degrees (perspective)
     float nearClipPlane = 0.3f;  // rays start on this plane
+    float farClipPlane = 1000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units (orthographic)
     int pixelWidth = 1920;
@@ -31,6 +35,14 @@ class Camera {
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+    // The pixel at the screen centre (integer halves of the size), at depth 0.
+    Vector3 ScreenCenter() const {
+        return {static_cast<float>(pixelWidth / 2), static_cast<float>(pixelHeight / 2), 0};
+    }
+
+    // The four side planes of the view volume, in the order left, right, bottom, top, with their normals
+    // pointing into the view: a point is inside the sides when every plane gives it a positive distance.
+    std::array<Plane, 4> SidePlanes() const;
 
   private:
     Vector3 ScreenToViewport(Vector3 screenPoint) const;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 
 namespace platform {
@@ -12,6 +13,19 @@ float SceneCamera::aspect() const {
         if (screen.height > 0) return static_cast<float>(screen.width) / static_cast<float>(screen.height);
     }
     return camera.aspect();
+}
+
+Camera SceneCamera::View() const {
+    Camera view = camera;
+    if (const auto* place = transform()) {
+        view.position = place->position();
+        view.rotation = place->rotation();
+    }
+    if (const auto* engine = GetEngine()) {
+        view.pixelWidth = engine->screen().width;
+        view.pixelHeight = engine->screen().height;
+    }
+    return view;
 }
 
 Ref<SceneCamera> SceneCamera::Main(const World& world) {

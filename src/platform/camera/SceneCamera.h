@@ -13,6 +13,7 @@ class World;
 
 // A camera placed in a scene. The main camera is the first enabled one on an active object tagged
 // "MainCamera". It renders to the whole screen, so its aspect is the screen's while it is live.
+// `camera` holds the projection; while the component is on an object its pose is the object's transform.
 class SceneCamera : public Cloneable<SceneCamera> {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -22,9 +23,25 @@ class SceneCamera : public Cloneable<SceneCamera> {
     // Width / height.
     float aspect() const;
 
+    // The projection placed at the object's transform and sized to the engine's screen: what every
+    // conversion between world, viewport and screen points reads.
+    Camera View() const;
+    Ray ScreenPointToRay(Vector3 screenPoint) const { return View().ScreenPointToRay(screenPoint); }
+    Ray ViewportPointToRay(Vector3 viewportPoint) const { return View().ViewportPointToRay(viewportPoint); }
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const { return View().WorldToScreenPoint(worldPoint); }
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const { return View().ScreenToWorldPoint(screenPoint); }
+
     static Ref<SceneCamera> Main(const World& world);
 
     static constexpr std::string_view kTypeName = "SceneCamera";
+    template <class V>
+    void Describe(V& v) {
+        v("orthographic", camera.orthographic);
+        v("fieldOfView", camera.fieldOfView);
+        v("orthographicSize", camera.orthographicSize);
+        v("nearClipPlane", camera.nearClipPlane);
+        v("farClipPlane", camera.farClipPlane);
+    }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioLibrary.h"
 #include "platform/di/DiContainer.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Guarded.h"
 #include "platform/scenes/SceneManager.h"
@@ -44,13 +45,18 @@ Engine::Engine()
     : input_(std::make_unique<Input>()),
       scenes_(std::make_unique<SceneManager>(world_, clock_, tickables_)),
       tweens_(std::make_unique<tween::TweenManager>()),
+      gestures_(std::make_unique<GestureRecognizer>()),
       hooks_(std::make_shared<HookTable>()) {
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
     scenes_->SetApplicationContainerSetup(
         [this](DiContainer& container) { application_.BindInto(container); });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
-    inputLatch_ = AddFrameHook(FramePhase::Input, [this] { input_->Latch(); });
+    // Gestures are recognised from the latched input at once, for the same reason.
+    inputLatch_ = AddFrameHook(FramePhase::Input, [this] {
+        input_->Latch();
+        gestures_->Update(*input_, clock_.realtimeAsDouble());
+    });
     // Likewise the first hook of the Tweens phase.
     tweenUpdate_ = AddFrameHook(FramePhase::Tweens,
                                 [this] { tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime()); });

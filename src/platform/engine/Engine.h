@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class GestureRecognizer;
 class ITickable;
 class Input;
 class SceneManager;
@@ -58,6 +59,8 @@ class Engine {
     // Keyboard, mouse and touch, latched by the first Input frame hook of every frame.
     Input& input() { return *input_; }
     const Input& input() const { return *input_; }
+    // Swipes, pinches and taps recognised from each frame's latched touches.
+    GestureRecognizer& gestures() { return *gestures_; }
 
     // The device screen: size, safe area, dpi, sorting layers. Tests and the window front end set it.
     Screen& screen() { return screen_; }
@@ -97,6 +100,7 @@ class Engine {
     Screen screen_;
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<audio::AudioLibrary> audio_;
+    std::unique_ptr<GestureRecognizer> gestures_;
     bool inFrame_ = false;
     std::shared_ptr<HookTable> hooks_;
     Subscription inputLatch_;

@@ -66,6 +66,30 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return module && module->IsPointerOverGameObject(pointerId);
 }
 
+bool EventSystem::IsPointOverGameObject(Vector2 screenPoint) const {
+    PointerEventData data;
+    data.position = screenPoint;
+    std::vector<RaycastResult> results;
+    RaycastAll(data, results);
+    return !results.empty();
+}
+
+Ref<EventSystem> EventSystem::Current(const World& world) {
+    for (const auto& rootRef : world.AllRootObjects()) {
+        const auto root = rootRef.Get();
+        if (!root) continue;
+        for (auto& system : root->GetComponentsInChildren<EventSystem>()) {
+            if (system->isActiveAndEnabled()) return system;
+        }
+    }
+    return {};
+}
+
+bool EventSystem::IsPointOverInterface(const World& world, Vector2 screenPoint) {
+    const auto system = Current(world).Get();
+    return system && system->IsPointOverGameObject(screenPoint);
+}
+
 void EventSystem::OnEnable() {
     Engine* engine = GetEngine();
     if (!engine || frameHook_.IsActive()) return;

@@ -9,10 +9,12 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RaycastResult.h"
+#include "platform/values/Vector.h"
 
 namespace platform {
 class GameObject;
-}
+class World;
+}  // namespace platform
 
 namespace platform::ui {
 
@@ -53,6 +55,13 @@ class EventSystem : public Cloneable<EventSystem> {
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     // Whether the pointer (a mouse button id, a finger id) is over an interface object now.
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // Whether any interface object is hit at a screen point (pixels from the bottom left).
+    bool IsPointOverGameObject(Vector2 screenPoint) const;
+
+    // The scene's event system: the first enabled one on an active object; none without one.
+    static Ref<EventSystem> Current(const World& world);
+    // Whether the current event system hits an interface object at the screen point; false without one.
+    static bool IsPointOverInterface(const World& world, Vector2 screenPoint);
 
     const Ref<BaseInputModule>& currentInputModule() const { return currentModule_; }
     // One frame of events; the engine calls it in the UiEvents phase.

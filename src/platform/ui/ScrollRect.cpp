@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/values/SmoothDamp.h"
 
 namespace platform::ui {
 namespace {
@@ -14,23 +15,6 @@ float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Min(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
 float Max(const Rect& r, int axis) { return axis == 0 ? r.xMax() : r.yMax(); }
 float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
-
-// Critically damped spring towards `target` (the usual game smoothing step).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
 #include "data/server/ServerComponents.h"
+#include "modules/camera/CameraComponents.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<data::save::TaskLoadGame>();
     registry.Register<TaskSaveGame>();
     platform::fsm::actions::RegisterStockActions(machines->Actions());
+    modules::camera::RegisterCameraComponents(registry, machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/SceneCamera.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/values/SmoothDamp.h"
 
 namespace platform {
 namespace {
@@ -45,6 +49,71 @@ TEST(CameraTest, ScreenEdgesMapToTheFieldOfView) {
     ExpectNear(camera.ScreenToWorldPoint({100, 100, 1}), {1, 1, 1});
     ExpectNear(camera.ScreenToWorldPoint({50, 50, 0}), {0, 0, 0});  // depth 0: the camera position
     ExpectNear(camera.WorldToViewportPoint({-2, 0, 2}), {0, 0.5f, 2});
+}
+
+TEST(CameraTest, SidePlanesFaceIntoTheViewInBothProjections) {
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        Camera camera;
+        camera.orthographic = orthographic;
+        camera.position = {2, 9, -4};
+        camera.rotation = Quaternion::Euler(50, 20, 0);
+        const auto planes = camera.SidePlanes();
+        // Just inside and just outside each edge, at a few depths: left, right, bottom, top.
+        const Vector3 inside[] = {{0.02f, 0.5f, 0}, {0.98f, 0.5f, 0}, {0.5f, 0.02f, 0}, {0.5f, 0.98f, 0}};
+        const Vector3 outside[] = {{-0.02f, 0.5f, 0}, {1.02f, 0.5f, 0}, {0.5f, -0.02f, 0}, {0.5f, 1.02f, 0}};
+        for (int side = 0; side < 4; ++side) {
+            for (const float depth : {1.0f, 10.0f, 40.0f}) {
+                Vector3 in = inside[side], out = outside[side];
+                in.z = out.z = depth;
+                EXPECT_GT(planes[side].GetDistanceToPoint(camera.ViewportToWorldPoint(in)), 0) << side;
+                EXPECT_LT(planes[side].GetDistanceToPoint(camera.ViewportToWorldPoint(out)), 0) << side;
+            }
+        }
+    }
+}
+
+TEST(CameraTest, ScreenCentreIsTheIntegerHalfOfTheSize) {
+    Camera camera;
+    camera.pixelWidth = 1081;
+    camera.pixelHeight = 1921;
+    ExpectNear(camera.ScreenCenter(), {540, 960, 0});
+}
+
+TEST(CameraTest, SceneCameraSeesFromItsTransformOverTheEngineScreen) {
+    Engine engine;
+    engine.screen().SetResolution(800, 400);
+    auto object = engine.world().CreateGameObject("Camera");
+    object->transform().SetPosition({1, 5, 2});
+    object->transform().SetRotation(Quaternion::Euler(90, 0, 0));
+    const auto camera = object->AddComponent<SceneCamera>();
+    const Ray ray = camera->ScreenPointToRay({400, 200, 0});
+    ExpectNear(ray.direction, {0, -1, 0});
+    ExpectNear(ray.origin, {1, 5 - camera->camera.nearClipPlane, 2});
+    EXPECT_EQ(camera->View().pixelWidth, 800);
+    ExpectNear(camera->WorldToScreenPoint({1, 0, 2}), {400, 200, 5});
+}
+
+TEST(CameraTest, SmoothDampSettlesOnTheTargetWithoutOvershooting) {
+    Vector3 position;
+    Vector3 velocity;
+    const Vector3 target{10, 0, -4};
+    float previous = Vector3::Distance(position, target);
+    for (int frame = 0; frame < 120; ++frame) {
+        position = SmoothDamp(position, target, velocity, 0.3f, 1.0f / 60.0f);
+        const float left = Vector3::Distance(position, target);
+        EXPECT_LE(left, previous + 1e-5f) << frame;
+        EXPECT_GE(Vector3::Dot(target - position, target), -1e-4f) << "overshot at " << frame;
+        previous = left;
+    }
+    // Two seconds is several smoothing times: there.
+    ExpectNear(position, target, 0.01f);
+    // About half way after the smoothing time, as a critically damped spring of that time is.
+    Vector3 half;
+    velocity = {};
+    for (int frame = 0; frame < 18; ++frame) half = SmoothDamp(half, target, velocity, 0.3f, 1.0f / 60.0f);
+    const float fraction = Vector3::Distance(Vector3{}, half) / Vector3::Distance(Vector3{}, target);
+    EXPECT_NEAR(fraction, 0.6f, 0.1f);
 }
 
 }  // namespace

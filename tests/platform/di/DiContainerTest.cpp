@@ -126,6 +126,20 @@ TEST_F(DiContainerTest, TransientGivesANewObjectOnEveryResolve) {
     EXPECT_EQ(Plain::constructed, 2);
 }
 
+TEST_F(DiContainerTest, TransientsUnderIdsResolveFromAChildContainer) {
+    container.Bind<IService>().WithId("LOCAL").To<Named<1>>().AsTransient();
+    container.Bind<IService>().WithId("SERVER").To<Named<2>>().AsTransient();
+    container.Bind<IService>().WithId("CHECK_STATISTIC").To<Named<3>>().AsSingle();
+    DiContainer scene(&container);
+    const auto local = scene.Resolve<IService>("LOCAL");
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->Name(), "r1");
+    EXPECT_NE(scene.Resolve<IService>("LOCAL"), local);
+    EXPECT_EQ(scene.Resolve<IService>("SERVER")->Name(), "r2");
+    EXPECT_EQ(scene.Resolve<IService>("CHECK_STATISTIC"), scene.Resolve<IService>("CHECK_STATISTIC"));
+    EXPECT_EQ(scene.TryResolve<IService>(), nullptr);
+}
+
 TEST_F(DiContainerTest, EveryKeyOfAMultiInterfaceBindingResolvesToTheSameInstance) {
     container.Bind<IService, IOther, Recorder>().To<Recorder>().AsSingle();
     container.BindInterfacesAndSelfTo<Named<1>, IService, IOther>().WithId("one").AsSingle();

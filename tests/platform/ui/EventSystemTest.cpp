@@ -69,6 +69,15 @@ TEST_F(EventSystemTest, ATapOnAChildGraphicReachesTheNearestHandlerAbove) {
     EXPECT_TRUE(scene.eventSystem->IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, ScreenPointsAreTestedAgainstTheInterfaceOfTheCurrentSystem) {
+    const auto& world = scene.engine.world();
+    EXPECT_EQ(EventSystem::Current(world).Get(), scene.eventSystem.Get());
+    EXPECT_TRUE(EventSystem::IsPointOverInterface(world, onLabel));
+    EXPECT_FALSE(EventSystem::IsPointOverInterface(world, {500, 1500}));  // above the panel
+    scene.eventSystem->SetEnabled(false);
+    EXPECT_FALSE(EventSystem::IsPointOverInterface(world, onLabel));
+}
+
 TEST_F(EventSystemTest, HoverSendsExitAndEnterUpToTheCommonParent) {
     scene.Record(panel);
     scene.MouseMove(onLabel);

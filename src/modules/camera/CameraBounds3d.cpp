@@ -1,0 +1,319 @@
+#include "modules/camera/CameraBounds3d.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/maths/MathExtra.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/camera/SceneCamera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace modules::camera {
+
+using platform::Vector2;
+using platform::Vector3;
+
+CameraBounds3d::CameraBounds3d(const CameraBounds3d& other)
+    : Cloneable(other),
+      Axis(other.Axis),
+      _remoteAudioListener(other._remoteAudioListener),
+      _checkUIItself(other._checkUIItself),
+      InertiaReductionForce(other.InertiaReductionForce),
+      Distance(other.Distance),
+      lowerBound(other.lowerBound),
+      upperBound(other.upperBound),
+      plane(other.plane),
+      horizontalAxis(other.horizontalAxis),
+      verticalAxis(other.verticalAxis),
+      _volumePlanes(other._volumePlanes) {}
+
+void CameraBounds3d::Initialize() {
+    if (isInitialized_) return;
+    isInitialized_ = true;
+    SetCurrentCamera(GetComponent<platform::SceneCamera>());
+    _targetPosition = CameraPosition();
+    RefreshCameraAxis();
+    SubscribeToEvents();
+    InitializeInternal();
+}
+
+void CameraBounds3d::Dispose() {
+    isInitialized_ = false;
+    DisposeInternal();
+    UnsubscribeToEvents();
+}
+
+void CameraBounds3d::SubscribeToEvents() {
+    if (listeningEvents_) return;
+    auto* engine = GetEngine();
+    if (!engine) return;
+    auto& gestures = engine->gestures();
+    const auto self = platform::RefTo<CameraBounds3d>(*this);
+    swipeHooks_[0] = gestures.onSwipeStart.Subscribe([self](const platform::Gesture& g) {
+        if (const auto bounds = self.Get()) bounds->OnSwipeStart(g);
+    });
+    swipeHooks_[1] = gestures.onSwipe.Subscribe([self](const platform::Gesture& g) {
+        if (const auto bounds = self.Get()) bounds->OnSwipe(g);
+    });
+    swipeHooks_[2] = gestures.onSwipeEnd.Subscribe([self](const platform::Gesture&) {
+        if (const auto bounds = self.Get()) bounds->OnSwipeEnd();
+    });
+    listeningEvents_ = true;
+}
+
+void CameraBounds3d::UnsubscribeToEvents() {
+    for (auto& hook : swipeHooks_) hook.Unsubscribe();
+    listeningEvents_ = false;
+}
+
+platform::Camera CameraBounds3d::View() const {
+    const auto camera = _currentCamera.Get();
+    return camera ? camera->View() : platform::Camera{};
+}
+
+Vector3 CameraBounds3d::CameraPosition() const {
+    const auto camera = _currentCamera.Get();
+    const auto* place = camera ? camera->transform() : nullptr;
+    return place ? place->position() : Vector3{};
+}
+
+void CameraBounds3d::PlaceCamera(Vector3 position) {
+    const auto camera = _currentCamera.Get();
+    if (auto* place = camera ? camera->transform() : nullptr) place->SetPosition(position);
+}
+
+Vector3 CameraBounds3d::GetGroundCenter() const {
+    const auto view = View();
+    return core::util::MathExtra::GetPointInPlane(view, view.ScreenCenter(), plane);
+}
+
+Vector3 CameraBounds3d::ProjectScreenPoint(Vector2 screenPoint) const {
+    return core::util::MathExtra::GetPointInPlane(View(), {screenPoint.x, screenPoint.y, 0}, plane);
+}
+
+Vector3 CameraBounds3d::GetProjectedViewportPoint(Vector2 viewportPoint) const {
+    return core::util::MathExtra::GetPointInPlane(
+        View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}), plane);
+}
+
+Vector3 CameraBounds3d::SetCameraPosition(Vector3 pos) {
+    PlaceCamera(pos);
+    const Vector3 ground = GetGroundCenter();
+    PlaceCamera(ground + (pos - ground).Normalized() * Distance);
+    return CameraPosition();
+}
+
+Vector3 CameraBounds3d::GetCorrectedCameraPosition(Vector3 posCamera) {
+    const Vector3 was = CameraPosition();
+    const Vector3 corrected = SetCameraPosition(posCamera);
+    PlaceCamera(was);
+    return corrected;
+}
+
+void CameraBounds3d::SetNewDistance(float distance) {
+    Distance = distance;
+    SetCameraPosition(CameraPosition());
+    RepositionCamera();
+}
+
+void CameraBounds3d::RefreshCameraAxis() {
+    const auto camera = _currentCamera.Get();
+    const auto* place = camera ? camera->transform() : transform();
+    if (!place) return;
+    const auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); };
+    horizontalAxis = flat(place->rotation() * Vector3::Right());
+    verticalAxis = flat(place->rotation() * Vector3::Forward());
+}
+
+bool CameraBounds3d::IsPointerOverUIObject(Vector2 position) const {
+    const auto* world = GetWorld();
+    return world && platform::ui::EventSystem::IsPointOverInterface(*world, position);
+}
+
+int CameraBounds3d::RefreshBounds() {
+    const auto lower = lowerBound.Get();
+    const auto upper = upperBound.Get();
+    if (!lower || !upper) return eSide::None;
+    const auto sides = View().SidePlanes();
+    _volumePlanes.assign(sides.begin(), sides.end());
+    const Vector3 low = lower->transform().position();
+    const Vector3 high = upper->transform().position();
+    int bits = eSide::None;
+    if (sides[0].GetDistanceToPoint(low) > 0) bits |= eSide::Left;
+    if (sides[2].GetDistanceToPoint(low) > 0) bits |= eSide::Down;
+    if (sides[1].GetDistanceToPoint(high) > 0) bits |= eSide::Right;
+    if (sides[3].GetDistanceToPoint(high) > 0) bits |= eSide::Up;
+    return bits;
+}
+
+bool CameraBounds3d::IsValidPosition(bool testX, bool testY) {
+    const int bits = RefreshBounds();
+    if (testX && (bits & (eSide::Left | eSide::Right)) != 0) return false;
+    if (testY && (bits & (eSide::Up | eSide::Down)) != 0) return false;
+    return true;
+}
+
+void CameraBounds3d::RepositionCamera() {
+    // The bits are read once, so an overshoot on both axes is corrected horizontally, then vertically.
+    const int bits = RefreshBounds();
+    if (Axis == enumAxis::BOTH || Axis == enumAxis::HORIZONTAL) {
+        if (bits & eSide::Left) IteratePosition(CameraPosition(), horizontalAxis, true, false);
+        if (bits & eSide::Right) IteratePosition(CameraPosition(), -horizontalAxis, true, false);
+    }
+    if (Axis == enumAxis::BOTH || Axis == enumAxis::VERTICAL) {
+        if (bits & eSide::Down) IteratePosition(CameraPosition(), verticalAxis, false, true);
+        if (bits & eSide::Up) IteratePosition(CameraPosition(), -verticalAxis, false, true);
+    }
+}
+
+void CameraBounds3d::IteratePosition(Vector3 start, Vector3 direction, bool testX, bool testY) {
+    Vector3 valid;
+    bool found = false;
+    for (int i = 0; i < kSearchSteps && !found; ++i) {
+        valid = SetCameraPosition(start + direction * static_cast<float>(i));
+        found = IsValidPosition(testX, testY);
+    }
+    if (!found) {
+        PlaceCamera(start);
+        return;
+    }
+    // The found position passes, so the result never falls back to the failing start.
+    Vector3 invalid = start;
+    Vector3 result = valid;
+    for (int i = 0; i < kBisections; ++i) {
+        const Vector3 middle = SetCameraPosition((valid + invalid) * 0.5f);
+        if (IsValidPosition(testX, testY)) {
+            valid = middle;
+            result = middle;
+        } else {
+            invalid = middle;
+        }
+    }
+    PlaceCamera(result);
+}
+
+void CameraBounds3d::Step(float deltaTime) {
+    const Vector3 current = CameraPosition();
+    const float t = std::clamp(deltaTime * 15.0f, 0.0f, 1.0f);
+    const Vector3 next = current + (_targetPosition - current) * t;
+    _lastMove = next - current;
+    SetCameraPosition(next);
+    RepositionCamera();
+}
+
+void CameraBounds3d::Tick(float deltaTime) {
+    switch (_status) {
+        case enumStatus::SWIPE:
+            Step(deltaTime);
+            break;
+        case enumStatus::AUTOMOVE:
+            Step(deltaTime);
+            if (Vector3::Distance(CameraPosition(), _targetPosition) < 0.1f) _status = enumStatus::INTERTIA;
+            break;
+        case enumStatus::INTERTIA:
+            SetCameraPosition(CameraPosition() + _lastMove);
+            _lastMove = _lastMove +
+                        (Vector3{} - _lastMove) * std::clamp(InertiaReductionForce * deltaTime, 0.0f, 1.0f);
+            if (_lastMove.Magnitude() < 0.001f) _status = enumStatus::NONE;
+            RepositionCamera();
+            break;
+        case enumStatus::NONE:
+            break;
+    }
+    if (const auto listener = _remoteAudioListener.Get()) {
+        if (auto* place = listener->transform()) place->SetPosition(GetProjectedViewportPoint({0.5f, 0.5f}));
+    }
+}
+
+void CameraBounds3d::OnSwipeStart(const platform::Gesture& gesture) {
+    if (!_currentCamera) return;
+    if (_checkUIItself && IsPointerOverUIObject(gesture.position)) {
+        _lastSwipeStartOk = false;
+        return;
+    }
+    _lastSwipeStartOk = true;
+    _targetPosition = CameraPosition();
+    _status = enumStatus::SWIPE;
+    _touch2D[0] = gesture.startPosition;
+    OnSwipe(gesture);
+}
+
+void CameraBounds3d::OnSwipe(const platform::Gesture& gesture) {
+    if (!_lastSwipeStartOk || !_currentCamera || gesture.touchCount > 1) return;
+    _touch2D[1] = gesture.position;
+    _touch3D[0] = ProjectScreenPoint(_touch2D[0]);
+    _touch3D[1] = ProjectScreenPoint(_touch2D[1]);
+    Vector3 delta = _touch3D[1] - _touch3D[0];
+    if (Axis == enumAxis::HORIZONTAL) delta.y = 0;
+    if (Axis == enumAxis::VERTICAL) delta.x = 0;
+    _touch2D[0] = _touch2D[1];
+    _targetPosition = _targetPosition - delta;
+}
+
+void CameraBounds3d::OnSwipeEnd() { _status = enumStatus::INTERTIA; }
+
+void CameraBounds3d::ApplyMovement(Vector2 delta) {
+    _targetPosition =
+        GetCorrectedCameraPosition(CameraPosition() - horizontalAxis * delta.x - verticalAxis * delta.y);
+    _status = enumStatus::AUTOMOVE;
+}
+
+void CameraBounds3d::MoveCamera(Vector3 target, float timeTransition,
+                                std::function<void()> onFinishMovement) {
+    _status = enumStatus::NONE;
+    const bool wasListening = listeningEvents_;
+    UnsubscribeToEvents();
+    const auto self = platform::RefTo<CameraBounds3d>(*this);
+    MoveTween(target, timeTransition, true, [self, wasListening, finish = std::move(onFinishMovement)] {
+        if (const auto bounds = self.Get(); bounds && wasListening) bounds->SubscribeToEvents();
+        if (finish) finish();
+    });
+}
+
+void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyAxisLimitation,
+                               std::function<void()> onFinishMovement) {
+    const auto aim = [this](Vector3 point) {
+        _targetPosition = GetCorrectedCameraPosition(point - GetGroundCenter() + CameraPosition());
+    };
+    aim(target);
+    if (applyAxisLimitation && Axis != enumAxis::BOTH) {
+        // Only the free axis follows the target: the other keeps the screen centre's line.
+        const auto view = View();
+        Vector3 screen = view.WorldToScreenPoint(target);
+        if (Axis == enumAxis::VERTICAL) screen.x = static_cast<float>(view.pixelWidth / 2);
+        if (Axis == enumAxis::HORIZONTAL) screen.y = static_cast<float>(view.pixelHeight / 2);
+        aim(core::util::MathExtra::GetPointInPlane(view, screen, plane));
+    }
+    auto* engine = GetEngine();
+    if (timeTransition <= 0 || !engine) {
+        SetCameraPosition(_targetPosition);
+        RepositionCamera();
+        if (onFinishMovement) onFinishMovement();
+        return;
+    }
+    const auto self = platform::RefTo<CameraBounds3d>(*this);
+    auto tween = engine->tweens().To<Vector3>([self] { return self ? self->CameraPosition() : Vector3{}; },
+                                              [self](const Vector3& position) {
+                                                  if (const auto bounds = self.Get())
+                                                      bounds->PlaceCamera(position);
+                                              },
+                                              _targetPosition, timeTransition);
+    tween->SetEase(platform::tween::Ease::OutQuad);
+    tween->SetTarget(this, weak_from_this());
+    tween->OnUpdate([self] {
+        if (const auto bounds = self.Get()) {
+            bounds->SetCameraPosition(bounds->CameraPosition());
+            bounds->RepositionCamera();
+        }
+    });
+    tween->OnComplete([finish = std::move(onFinishMovement)] {
+        if (finish) finish();
+    });
+}
+
+}  // namespace modules::camera

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+namespace fsm {
+class ActionRegistry;
+}
+}  // namespace platform
+
+namespace modules::camera {
+
+// The camera module's scene components and installers, and its five state-machine actions.
+void RegisterCameraComponents(platform::ComponentRegistry& registry, platform::fsm::ActionRegistry& actions);
+
+}  // namespace modules::camera

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace modules::select {
+
+// Binds ISelectService to SelectService as a single, over the bound listener, camera service, interface
+// input module and physics.
+class SelectModuleInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace modules::select
