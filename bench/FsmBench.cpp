@@ -140,9 +140,9 @@ void BM_TickFiveHundredPeopleWithSubMachines(benchmark::State& state) {
     const auto addWrapper = [&](const std::string& name, const platform::Ref<platform::GameObject>& parent) {
         auto object = engine.world().CreateGameObject(name, parent);
         object->AddComponent<platform::fsm::MachineComponent>(library, definition);
-        auto fsm = object->AddComponent<core::fsm::AsyncLoadedFsm>().Get();
+        auto fsm = object->AddComponent<core::fsm::AsyncLoadedFsm>();
         fsm->prefix = "Sub";
-        container.Inject(std::static_pointer_cast<platform::Component>(fsm));
+        container.Inject(fsm);
         return fsm;
     };
     std::vector<platform::Ref<core::fsm::AsyncLoadedFsm>> people;
