@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -63,6 +64,14 @@ using Task = std::shared_ptr<TaskOperation<T>>;
 inline Task<> CompletedTask() {
     auto task = std::make_shared<TaskOperation<void>>();
     task->Complete();
+    return task;
+}
+
+// A task that failed before it began (a step that cannot run at all).
+template <class T = void>
+Task<T> FailedTask(const std::string& reason) {
+    auto task = std::make_shared<TaskOperation<T>>();
+    task->FailWith(std::make_exception_ptr(std::runtime_error(reason)));
     return task;
 }
 
