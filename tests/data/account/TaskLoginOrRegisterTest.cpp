@@ -20,7 +20,7 @@ namespace {
 using servertest::ServerLayerRig;
 
 constexpr const char* kPackagedName = "salon_gamedata_1";
-constexpr const char* kPackagedCrc = "9669e4fe630d9479cfc65a79529907f7";
+constexpr const char* kPackagedCrc = "5a6897636279ba231e80c00f7527c4de";
 
 std::string Document(const std::string& resourceId) {
     return R"({"gameData":{"resources":{")" + resourceId + R"(":{"id":")" + resourceId + R"("}}}})";
