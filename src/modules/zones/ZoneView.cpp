@@ -50,6 +50,7 @@ void ZoneView::Initialize() {
                           ? platform::Ref<Secondary::IZoneView>(parent->GetComponentInParent<ZoneView>(true))
                           : platform::Ref<Secondary::IZoneView>();
     overrides_.Clear();
+    slots_.clear();
     RegisterOwnSlots();
 }
 
