@@ -27,7 +27,7 @@ class CitySystem : public Primary::ICitySystem, public std::enable_shared_from_t
 
     [[nodiscard]] std::shared_ptr<CityController> CurrentLoadedCity() const override { return _current; }
     [[nodiscard]] std::shared_ptr<CityController> CityToLoad() const override { return _cityToLoad; }
-    [[nodiscard]] const Cities& AllCities() const override { return _cities; }
+    [[nodiscard]] const CityMap& Cities() const override { return _cities; }
     void Initialize() override;
     platform::Task<> Dispose() override;
     void Tick(float deltaTime) override;
@@ -44,7 +44,7 @@ class CitySystem : public Primary::ICitySystem, public std::enable_shared_from_t
     void DisposeCities();
 
     Ports _ports;
-    Cities _cities;
+    CityMap _cities;
     std::shared_ptr<CityController> _current;
     std::shared_ptr<CityController> _cityToLoad;
 };

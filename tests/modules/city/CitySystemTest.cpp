@@ -109,7 +109,7 @@ TEST_F(CitySystemTest, InitializeMakesAControllerForEveryCityWithARecord) {
     records->byNumber.erase(2);
     records->Add(3, "Valley");
     system->Initialize();
-    ASSERT_EQ(system->AllCities().size(), 2u);
+    ASSERT_EQ(system->Cities().size(), 2u);
     EXPECT_EQ(system->FindCity(1)->Model()->staticModel->sceneName, "Harbour");
     EXPECT_EQ(system->FindCity(3)->Model()->level, 3);
     EXPECT_EQ(system->FindCity(2), nullptr);
@@ -194,7 +194,7 @@ TEST_F(CitySystemTest, DisposeUnloadsTheCurrentCityAndDropsTheControllers) {
     Await(system->Dispose());
     EXPECT_EQ(*trace, (Trace{"before unloaded C02", "zones disposed", "scene unloaded", "unloaded C02"}));
     EXPECT_EQ(system->CurrentLoadedCity(), nullptr);
-    EXPECT_TRUE(system->AllCities().empty());
+    EXPECT_TRUE(system->Cities().empty());
 }
 
 TEST(CityModelTest, CityCodeHasAtLeastTwoDigits) {

@@ -14,12 +14,12 @@ namespace modules::city::Primary {
 // The game's cities by number (from 1); exactly one city scene is loaded at a time.
 class ICitySystem {
   public:
-    using Cities = std::map<int, std::shared_ptr<CityController>>;
+    using CityMap = std::map<int, std::shared_ptr<CityController>>;
 
     virtual ~ICitySystem() = default;
     [[nodiscard]] virtual std::shared_ptr<CityController> CurrentLoadedCity() const = 0;
     [[nodiscard]] virtual std::shared_ptr<CityController> CityToLoad() const = 0;
-    [[nodiscard]] virtual const Cities& AllCities() const = 0;
+    [[nodiscard]] virtual const CityMap& Cities() const = 0;
     virtual void Initialize() = 0;
     virtual platform::Task<> Dispose() = 0;
     virtual void Tick(float deltaTime) = 0;
