@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/log/Log.h"
@@ -34,7 +35,14 @@ class ISceneFinderService {
                                  " with type " + platform::TypeName(typeid(TYPE_TO_FIND)));
             return {};
         }
-        if (inject) InjectComponent(platform::Ref<platform::Component>(found));
+        if (inject) {
+            // An interface is injected through the component that implements it.
+            if constexpr (std::is_convertible_v<TYPE_TO_FIND*, platform::Component*>)
+                InjectComponent(platform::Ref<platform::Component>(found));
+            else
+                InjectComponent(
+                    platform::Ref<platform::Component>(dynamic_cast<platform::Component*>(component)));
+        }
         return found;
     }
 

@@ -9,6 +9,12 @@ struct TimeSchedule {
 
     // Checks an authored finish time against the start.
     [[nodiscard]] bool ValidateFinishTime(int finish) const { return startTime < finish; }
+
+    template <class V>
+    void Describe(V& v) {
+        v("startTime", startTime);
+        v("finishTime", finishTime);
+    }
 };
 
 }  // namespace modules::time

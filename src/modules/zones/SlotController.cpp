@@ -24,10 +24,11 @@ bool SlotController::HasDependenciesReady() const {
     // loops, which would otherwise never end.
     const std::size_t limit = zone && zone->Slots() ? zone->Slots()->Count() : 0;
     for (std::size_t steps = 0;; ++steps) {
-        const auto dependency = current->_view ? current->_view->SlotDependency() : nullptr;
+        const auto* view = current->_view.Get();
+        const auto dependency = view ? view->SlotDependency() : platform::Ref<Secondary::ISlotView>();
         if (!dependency) return true;
         if (!zone || !zone->Slots()) return false;
-        const auto slot = zone->Slots()->FindSlot(*dependency);
+        const auto slot = zone->Slots()->FindSlot(*dependency.Get());
         if (!slot || !slot->IsPersonInSlot()) return false;
         if (steps >= limit) {
             platform::Log::Error("#Zones# Slot dependencies of zone " + zone->model()->id + " form a loop");

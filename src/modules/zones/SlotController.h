@@ -28,7 +28,10 @@ class SlotController {
     [[nodiscard]] int PersonId() const { return _model.personId; }
     [[nodiscard]] bool IsPersonInSlot() const { return _model.isPersonInSlot; }
     // The bound view's type; 0 without a view (whatever the model's type).
-    [[nodiscard]] int Type() const { return _view ? _view->Type() : 0; }
+    [[nodiscard]] int Type() const {
+        const auto* view = _view.Get();
+        return view ? view->Type() : 0;
+    }
     [[nodiscard]] std::string ZoneType() const;
     [[nodiscard]] bool CanStartUsing() const { return _model.isPersonInSlot && HasDependenciesReady(); }
     // Ready when every slot along the dependency chain has its person standing in it.
@@ -41,14 +44,14 @@ class SlotController {
     void OnPersonReachesSlot() { _model.isPersonInSlot = true; }
     void OnPersonLeavesSlot() { _model.isPersonInSlot = false; }
 
-    [[nodiscard]] const std::shared_ptr<Secondary::ISlotView>& View() const { return _view; }
-    void BindView(std::shared_ptr<Secondary::ISlotView> view) { _view = std::move(view); }
-    void UnbindView() { _view.reset(); }
+    [[nodiscard]] const platform::Ref<Secondary::ISlotView>& View() const { return _view; }
+    void BindView(platform::Ref<Secondary::ISlotView> view) { _view = std::move(view); }
+    void UnbindView() { _view.Reset(); }
 
   private:
     std::weak_ptr<ZoneController> _ownerZone;
     SlotModel _model;
-    std::shared_ptr<Secondary::ISlotView> _view;
+    platform::Ref<Secondary::ISlotView> _view;
     std::shared_ptr<Secondary::ISlotEventsListener> _listener;
 };
 

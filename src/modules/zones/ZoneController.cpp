@@ -54,31 +54,32 @@ std::shared_ptr<ZoneSaveModel> ZoneController::Save() {
     return record;
 }
 
-void ZoneController::BindView(std::shared_ptr<Secondary::IZoneView> baseView) {
+void ZoneController::BindView(platform::Ref<Secondary::IZoneView> baseView) {
     _baseView = std::move(baseView);
-    if (_baseView) _baseView->SetVisualOverrides(_model->templateModel->visualLevels);
+    if (auto* view = _baseView.Get()) view->SetVisualOverrides(_model->templateModel->visualLevels);
     if (_slots) _slots->BindView(_baseView);
     BindViewInternal(_baseView);
     if (!_model->templateModel->manualLoad) ShowViewCurrentLevel();
 }
 
 void ZoneController::UnbindView() {
-    _baseView.reset();
+    _baseView.Reset();
     if (_slots) _slots->UnbindView();
     UnbindViewInternal();
 }
 
 void ZoneController::ShowViewCurrentLevel() {
+    auto* view = _baseView.Get();
     if (!IsBuilt()) {
         if (_build && _build->IsBuilding()) {
-            if (_baseView) _baseView->ShowBuilding();
+            if (view) view->ShowBuilding();
             RefreshZoneLogic();
         } else if (IsParentBuilt()) {
-            if (_baseView) _baseView->ShowLevel(0);
+            if (view) view->ShowLevel(0);
         }
         return;
     }
-    if (_baseView) _baseView->ShowLevel(_model->level);
+    if (view) view->ShowLevel(_model->level);
     if (_hierarchy) {
         for (const auto& child : _hierarchy->Children()) child->ShowViewCurrentLevel();
     }

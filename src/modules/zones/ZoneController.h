@@ -27,7 +27,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     ZoneController& operator=(const ZoneController&) = delete;
 
     [[nodiscard]] const std::shared_ptr<ZoneModel>& model() const { return _model; }
-    [[nodiscard]] const std::shared_ptr<Secondary::IZoneView>& baseView() const { return _baseView; }
+    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& baseView() const { return _baseView; }
     [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return _settings; }
 
     // Null before Initialize and after Dispose.
@@ -45,7 +45,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     void Load(const ZoneSaveModel& saveModel);
     [[nodiscard]] std::shared_ptr<ZoneSaveModel> Save();
 
-    void BindView(std::shared_ptr<Secondary::IZoneView> baseView);
+    void BindView(platform::Ref<Secondary::IZoneView> baseView);
     void UnbindView();
 
     // Shows what the zone's state calls for: the building look, the not-built look (only under a built
@@ -69,7 +69,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     [[nodiscard]] virtual std::shared_ptr<ZoneSaveModel> SaveInternal() {
         return std::make_shared<ZoneSaveModel>();
     }
-    virtual void BindViewInternal(const std::shared_ptr<Secondary::IZoneView>&) {}
+    virtual void BindViewInternal(const platform::Ref<Secondary::IZoneView>&) {}
     virtual void UnbindViewInternal() {}
     virtual void RefreshZoneLogicInternal() {}
 
@@ -77,7 +77,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     std::shared_ptr<ZoneModel> _model;
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<const ZoneSubControllerFactories> _factories;
-    std::shared_ptr<Secondary::IZoneView> _baseView;
+    platform::Ref<Secondary::IZoneView> _baseView;
     std::shared_ptr<ZoneBuildSubController> _build;
     std::shared_ptr<ZoneHierarchySubController> _hierarchy;
     std::shared_ptr<ZoneSlotsSubController> _slots;

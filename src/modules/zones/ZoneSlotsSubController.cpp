@@ -22,19 +22,21 @@ std::vector<std::shared_ptr<SlotController>> ZoneSlotsSubController::Slots() con
     return slots;
 }
 
-void ZoneSlotsSubController::BindView(std::shared_ptr<Secondary::IZoneView> zoneView) {
+void ZoneSlotsSubController::BindView(platform::Ref<Secondary::IZoneView> zoneView) {
     _zoneView = std::move(zoneView);
     RefreshSlots();
 }
 
 void ZoneSlotsSubController::RefreshSlots() {
-    const auto* views = _zoneView ? _zoneView->Slots() : nullptr;
+    const auto* zoneView = _zoneView.Get();
+    const auto* views = zoneView ? zoneView->Slots() : nullptr;
     if (!views) return;
     const int count = static_cast<int>(views->size());
     for (int i = 0; i < count; ++i) {
         const auto& slotView = (*views)[static_cast<std::size_t>(i)];
         auto slot = FindSlot(i);
-        if (!slot) slot = Create(i, slotView ? slotView->Type() : 0);
+        const auto* live = slotView.Get();
+        if (!slot) slot = Create(i, live ? live->Type() : 0);
         if (slot) slot->BindView(slotView);
     }
     for (auto it = _slotsInScene.lower_bound(count); it != _slotsInScene.end();) {
@@ -51,7 +53,7 @@ std::shared_ptr<SlotController> ZoneSlotsSubController::FindSlot(int slotIndex) 
 
 std::shared_ptr<SlotController> ZoneSlotsSubController::FindSlot(const Secondary::ISlotView& view) const {
     for (const auto& [index, slot] : _slotsInScene) {
-        if (slot && slot->View().get() == &view) return slot;
+        if (slot && slot->View().Get() == &view) return slot;
     }
     return nullptr;
 }

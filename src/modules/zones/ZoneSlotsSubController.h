@@ -28,11 +28,11 @@ class ZoneSlotsSubController : public ZoneSubController {
     // Every slot, by index.
     [[nodiscard]] std::vector<std::shared_ptr<SlotController>> Slots() const;
     [[nodiscard]] std::size_t Count() const { return _slotsInScene.size(); }
-    [[nodiscard]] const std::shared_ptr<Secondary::IZoneView>& ZoneView() const { return _zoneView; }
+    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& ZoneView() const { return _zoneView; }
 
     // Stores the view, then refreshes.
-    void BindView(std::shared_ptr<Secondary::IZoneView> zoneView);
-    void UnbindView() { _zoneView.reset(); }
+    void BindView(platform::Ref<Secondary::IZoneView> zoneView);
+    void UnbindView() { _zoneView.Reset(); }
     // Makes or keeps a slot for each of the view's slot views, rebinds them by index and drops the slots
     // past the view's list. Nothing happens without a view or slot list.
     virtual void RefreshSlots();
@@ -52,7 +52,7 @@ class ZoneSlotsSubController : public ZoneSubController {
 
   protected:
     std::map<int, std::shared_ptr<SlotController>> _slotsInScene;
-    std::shared_ptr<Secondary::IZoneView> _zoneView;
+    platform::Ref<Secondary::IZoneView> _zoneView;
     std::shared_ptr<Secondary::ISlotControllerFactory> _slotControllerFactory;
     std::shared_ptr<platform::Random> _random;
 };

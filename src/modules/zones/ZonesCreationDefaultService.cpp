@@ -15,9 +15,10 @@ ZonesCreationDefaultService::ZonesCreationDefaultService(
 
 void ZonesCreationDefaultService::Create() {
     if (!_zonesSystem || !_zonesInSceneService) return;
-    for (const auto& view : _zonesInSceneService->FindZoneViewsInScene()) {
+    for (const auto& viewRef : _zonesInSceneService->FindZoneViewsInScene()) {
+        const auto view = viewRef.Lock();
         if (!view) continue;
-        if (_injectView) _injectView(view);
+        if (_injectView) _injectView(viewRef);
         view->Initialize();
         const auto zone = _zonesSystem->Create(view->Id(), view->TemplateId());
         if (!zone) {
@@ -26,7 +27,7 @@ void ZonesCreationDefaultService::Create() {
         }
         // Before any save is loaded: a saved level replaces it.
         if (view->InitialLevel() > 0) zone->model()->level = view->InitialLevel();
-        zone->BindView(view);
+        zone->BindView(viewRef);
     }
 }
 

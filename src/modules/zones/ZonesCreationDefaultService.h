@@ -14,7 +14,7 @@ namespace modules::zones {
 class ZonesCreationDefaultService : public Primary::IZonesCreationService {
   public:
     // Hands a view its dependencies before it is initialised (the container's injection).
-    using ViewInjector = std::function<void(const std::shared_ptr<Secondary::IZoneView>&)>;
+    using ViewInjector = std::function<void(const platform::Ref<Secondary::IZoneView>&)>;
 
     ZonesCreationDefaultService(std::shared_ptr<Primary::IZonesSystem> zonesSystem,
                                 std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService,

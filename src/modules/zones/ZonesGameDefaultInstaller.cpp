@@ -11,6 +11,7 @@
 #include "modules/zones/ZonesCreationDefaultService.h"
 #include "modules/zones/ZonesHierarchyDefaultService.h"
 #include "platform/di/DiContainer.h"
+#include "platform/objects/Component.h"
 
 namespace modules::zones {
 
@@ -23,8 +24,14 @@ void ZonesGameDefaultInstaller::InstallBindings(platform::DiContainer& container
         .AsSingle();
     container.Bind<Primary::IZonesCreationService>()
         .FromMethod([](DiContainer& c) {
+            // Scene views are injected through this container before they are initialised.
+            auto inject = [handle = c.handle()](const platform::Ref<Secondary::IZoneView>& view) {
+                const auto container = handle.Get();
+                if (auto* component = dynamic_cast<platform::Component*>(view.Get()); container && component)
+                    container->Inject(component);
+            };
             return std::make_shared<ZonesCreationDefaultService>(
-                c.Resolve<Primary::IZonesSystem>(), c.Resolve<Secondary::IZonesInSceneService>());
+                c.Resolve<Primary::IZonesSystem>(), c.Resolve<Secondary::IZonesInSceneService>(), inject);
         })
         .AsSingle();
     container.Bind<Secondary::IZoneControllerFactory>()

@@ -6,8 +6,8 @@ void ZonesHierarchyDefaultService::ResolveHierarchy() {
     if (!_zonesSystem) return;
     const auto zones = _zonesSystem->Zones();
     for (const auto& zone : zones) {
-        const auto& view = zone->baseView();
-        const auto parentView = view ? view->ParentZoneView() : nullptr;
+        const auto* view = zone->baseView().Get();
+        const auto parentView = view ? view->ParentZoneView() : platform::Ref<Secondary::IZoneView>();
         if (parentView) {
             const auto parent = _zonesSystem->FindFirst(
                 [&](const ZoneController& candidate) { return candidate.baseView() == parentView; });

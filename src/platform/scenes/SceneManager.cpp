@@ -97,6 +97,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 }
 
 void SceneManager::AdvanceLoads() {
+    AdvanceUnloads();
     // Loads that finish build their scene, whose wake-up code may start further loads: work on a copy.
     const auto pending = pending_;
     for (const auto& load : pending) {
@@ -157,6 +158,49 @@ bool SceneManager::UnloadScene(std::string_view name) {
     return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name,
+                                                               UnloadSceneOptions options) {
+    auto operation = std::make_shared<AsyncOperation>();
+    const auto scene = GetSceneByName(name);
+    const bool queued = std::any_of(pendingUnloads_.begin(), pendingUnloads_.end(),
+                                    [&](const PendingUnload& entry) { return entry.scene.lock() == scene; });
+    if (!scene || queued) {
+        Log::Warning("#Scene# Cannot unload '" + std::string(name) + "': it is not loaded");
+        operation->Fail();
+        return operation;
+    }
+    if (world_.loadedScenes().size() == 1) {
+        Log::Warning("#Scene# Cannot unload '" + std::string(name) + "': it is the only loaded scene");
+        operation->Fail();
+        return operation;
+    }
+    pendingUnloads_.push_back({scene, options, operation, 0, clock_.frameCount()});
+    return operation;
+}
+
+void SceneManager::AdvanceUnloads() {
+    // Teardown code may start or end further unloads: work on a copy.
+    const auto pending = pendingUnloads_;
+    for (const auto& unload : pending) {
+        if (clock_.frameCount() <= unload.requestFrame) continue;
+        auto it =
+            std::find_if(pendingUnloads_.begin(), pendingUnloads_.end(),
+                         [&](const PendingUnload& entry) { return entry.operation == unload.operation; });
+        if (it == pendingUnloads_.end()) continue;
+        if (++it->steps < 2) {
+            unload.operation->SetProgress(0.5f);
+            continue;
+        }
+        pendingUnloads_.erase(it);
+        // A single-mode load may have taken the scene meanwhile; then it is gone already.
+        const auto scene = unload.scene.lock();
+        const auto& loaded = world_.loadedScenes();
+        if (scene && std::find(loaded.begin(), loaded.end(), scene) != loaded.end()) Unload(scene);
+        if (unload.options == UnloadSceneOptions::UnloadAllEmbeddedSceneObjects) ReleaseUnusedAssets();
+        unload.operation->Finish();
+    }
+}
+
 void SceneManager::Unload(const std::shared_ptr<Scene>& scene) {
     world_.RemoveScene(scene);
     // The container goes first: its services let go of the scene's objects before those are torn down.
@@ -170,6 +214,7 @@ void SceneManager::Unload(const std::shared_ptr<Scene>& scene) {
 
 void SceneManager::UnloadAll() {
     pending_.clear();
+    pendingUnloads_.clear();
     const auto old = world_.loadedScenes();
     for (const auto& scene : old) Unload(scene);
     Unload(world_.survivorScene());

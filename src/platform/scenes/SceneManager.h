@@ -54,6 +54,12 @@ class SceneManager {
     // Unloads a loaded scene at once (its objects are destroyed). False when no such scene is loaded.
     // When the active scene goes, the first remaining loaded scene becomes active.
     bool UnloadScene(std::string_view name);
+    // Unloads in the background: progress 0 when asked, 0.5 in the next frame, and in the one after the
+    // scene and every object in it (those of its file and those made in it since) are destroyed and the
+    // operation is done. With UnloadAllEmbeddedSceneObjects the unused assets are released too. A scene that
+    // is not loaded, or the only loaded one, gives an operation that is done and failed at once. Never null.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name,
+                                                     UnloadSceneOptions options = UnloadSceneOptions::None);
 
     // --- queries ---
     std::shared_ptr<Scene> GetActiveScene() const;
@@ -89,7 +95,7 @@ class SceneManager {
     int collectGarbageCount() const { return collectGarbageCount_; }
 
     // --- engine side ---
-    // One step of every background load (frame step 5).
+    // One step of every background load and unload (frame step 5).
     void AdvanceLoads();
     // Tears down every scene, then disposes the application container (engine teardown).
     void UnloadAll();
@@ -103,6 +109,15 @@ class SceneManager {
         long long requestFrame = 0;  // steps start in the frame after the request
     };
 
+    struct PendingUnload {
+        std::weak_ptr<Scene> scene;
+        UnloadSceneOptions options;
+        std::shared_ptr<AsyncOperation> operation;
+        int steps = 0;
+        long long requestFrame = 0;
+    };
+
+    void AdvanceUnloads();
     std::shared_ptr<Scene> Load(const std::string& name, LoadSceneMode mode);
     void Unload(const std::shared_ptr<Scene>& scene);
     bool CanLoad(std::string_view name) const;
@@ -117,6 +132,7 @@ class SceneManager {
     std::function<void(DiContainer&)> setup_;
     std::vector<std::string> sceneNames_;
     std::vector<PendingLoad> pending_;
+    std::vector<PendingUnload> pendingUnloads_;
     int releaseUnusedAssetsCount_ = 0;
     int collectGarbageCount_ = 0;
 };

@@ -7,6 +7,9 @@
 #include "data/save/TaskLoadGame.h"
 #include "data/server/ServerComponents.h"
 #include "modules/camera/CameraComponents.h"
+#include "modules/city/CityComponents.h"
+#include "modules/time/TimeComponents.h"
+#include "modules/zones/ZoneComponents.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
@@ -30,8 +33,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();
     registry.Register<TaskSaveGame>();
+    modules::zones::RegisterZoneComponents(registry);
+    modules::city::RegisterCityComponents(registry);
+    modules::time::RegisterTimeComponents(registry);
     platform::fsm::actions::RegisterStockActions(machines->Actions());
     modules::camera::RegisterCameraComponents(registry, machines->Actions());
+    modules::zones::RegisterZoneActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
 }

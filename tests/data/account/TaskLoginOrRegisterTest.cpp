@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,11 @@ namespace {
 using servertest::ServerLayerRig;
 
 constexpr const char* kPackagedName = "salon_gamedata_1";
-constexpr const char* kPackagedCrc = "4106ba90df8b15324e30b510399dde48";
+// The packaged snapshot is named after the MD5 of the authored document.
+const std::string kPackagedCrc = [] {
+    std::ifstream file(std::string(SALON_ASSETS_DIR) + "/gamedata/salon_gamedata_1.json", std::ios::binary);
+    return platform::Digest::Md5Hex(std::string(std::istreambuf_iterator<char>(file), {}));
+}();
 
 std::string Document(const std::string& resourceId) {
     return R"({"gameData":{"resources":{")" + resourceId + R"(":{"id":")" + resourceId + R"("}}}})";

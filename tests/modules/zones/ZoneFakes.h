@@ -27,7 +27,7 @@ struct FakeSlotView : Secondary::ISlotView {
     int Type() const override { return type; }
     platform::Vector3 Position() const override { return {}; }
     platform::Quaternion Rotation() const override { return {}; }
-    std::shared_ptr<ISlotView> SlotDependency() const override { return dependency.lock(); }
+    platform::Ref<ISlotView> SlotDependency() const override { return dependency.lock(); }
     int type;
     std::weak_ptr<ISlotView> dependency;  // weak, so looping test data does not leak
 };
@@ -40,8 +40,11 @@ struct FakeZoneView : Secondary::IZoneView {
     std::string Id() const override { return id; }
     std::string TemplateId() const override { return templateId; }
     int InitialLevel() const override { return initialLevel; }
-    std::shared_ptr<IZoneView> ParentZoneView() const override { return parent; }
-    const SlotViews* Slots() const override { return hasSlotList ? &slots : nullptr; }
+    platform::Ref<IZoneView> ParentZoneView() const override { return parent; }
+    const SlotViews* Slots() const override {
+        slotRefs.assign(slots.begin(), slots.end());
+        return hasSlotList ? &slotRefs : nullptr;
+    }
     void Initialize() override { Note("Initialize"); }
     void Dispose() override { Note("Dispose"); }
     void ShowLevel(int level) override { Note("ShowLevel " + std::to_string(level)); }
@@ -69,7 +72,8 @@ struct FakeZoneView : Secondary::IZoneView {
     std::shared_ptr<Lines> log;
     int initialLevel = 0;
     std::shared_ptr<IZoneView> parent;
-    SlotViews slots;
+    std::vector<std::shared_ptr<Secondary::ISlotView>> slots;  // the fake owns its slot views
+    mutable SlotViews slotRefs;
     bool hasSlotList = true;
 };
 

@@ -17,7 +17,9 @@ namespace zonetest {
 namespace {
 
 struct SceneViews : Secondary::IZonesInSceneService {
-    std::vector<std::shared_ptr<Secondary::IZoneView>> FindZoneViewsInScene() override { return views; }
+    std::vector<platform::Ref<Secondary::IZoneView>> FindZoneViewsInScene() override {
+        return {views.begin(), views.end()};
+    }
     std::vector<std::shared_ptr<Secondary::IZoneView>> views;
 };
 
@@ -122,8 +124,7 @@ TEST(ZonesCreationTest, OneZonePerSceneViewWithItsInitialLevelAndFailuresLogged)
     scene->views = {first, broken, second};
     std::vector<std::string> injected;
     ZonesCreationDefaultService creation(
-        rig.zones, scene,
-        [&](const std::shared_ptr<Secondary::IZoneView>& v) { injected.push_back(v->Id()); });
+        rig.zones, scene, [&](const platform::Ref<Secondary::IZoneView>& v) { injected.push_back(v->Id()); });
     platform::LogCapture capture;
     creation.Create();
 

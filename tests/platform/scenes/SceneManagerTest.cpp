@@ -172,6 +172,48 @@ TEST_F(SceneManagerTest, UnloadSceneDestroysItsObjectsButNeverTheLastScene) {
     EXPECT_TRUE(scenes.IsSceneLoaded("Example"));
 }
 
+TEST_F(SceneManagerTest, AsyncUnloadDestroysTheSceneAndWhatWasMadeInItWhenDone) {
+    scenes.LoadScene("Example");
+    const auto second = scenes.LoadScene("Second", LoadSceneMode::Additive);
+    scenes.SetActiveScene(second);
+    const auto level = engine.world().Find("Level");
+    const auto madeLater = engine.world().CreateGameObject("MadeInSecond");  // a root of the active scene
+    const auto operation =
+        scenes.UnloadSceneAsync("Second", UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
+
+    std::vector<std::pair<float, bool>> seen{{operation->progress(), operation->isDone()}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(level || operation->isDone()) << "frame " << i;
+        engine.Step(0.1f);
+        seen.push_back({operation->progress(), operation->isDone()});
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{
+                        {0.0f, false}, {0.5f, false}, {1.0f, true}, {1.0f, true}}));
+    EXPECT_FALSE(operation->failed());
+    EXPECT_FALSE(scenes.IsSceneLoaded("Second"));
+    EXPECT_FALSE(level);
+    EXPECT_FALSE(madeLater);
+    EXPECT_EQ(scenes.activeSceneName(), "Example");
+    EXPECT_EQ(scenes.releaseUnusedAssetsCount(), 1);
+}
+
+TEST_F(SceneManagerTest, AsyncUnloadOfASceneNotLoadedOrOfTheLastOneFailsAtOnce) {
+    LogCapture log;
+    scenes.LoadScene("Example");
+    for (const char* name : {"Second", "Example"}) {
+        const auto operation = scenes.UnloadSceneAsync(name);
+        EXPECT_TRUE(operation->isDone() && operation->failed()) << name;
+    }
+    scenes.LoadScene("Second", LoadSceneMode::Additive);
+    const auto first = scenes.UnloadSceneAsync("Second");
+    const auto again = scenes.UnloadSceneAsync("Second");  // already on its way out
+    EXPECT_TRUE(again->failed());
+    for (int i = 0; i < 2; ++i) engine.Step(0.1f);
+    EXPECT_TRUE(first->isDone() && !first->failed());
+    EXPECT_EQ(log.Count(LogType::Warning), 3);
+    EXPECT_EQ(scenes.releaseUnusedAssetsCount(), 0);
+}
+
 TEST_F(SceneManagerTest, HousekeepingCallsAreCounted) {
     scenes.ReleaseUnusedAssets();
     scenes.CollectGarbage();

@@ -8,10 +8,10 @@
 
 namespace modules::zones::Secondary {
 
-// A zone's view in the scene.
+// A zone's view in the scene (a scene component: held through Ref, it reads as none once destroyed).
 class IZoneView {
   public:
-    using SlotViews = std::vector<std::shared_ptr<ISlotView>>;
+    using SlotViews = std::vector<platform::Ref<ISlotView>>;
 
     virtual ~IZoneView() = default;
     [[nodiscard]] virtual std::string Id() const = 0;
@@ -19,7 +19,7 @@ class IZoneView {
     // A level set in the scene; above 0 it is the level of a newly created zone.
     [[nodiscard]] virtual int InitialLevel() const = 0;
     // The view of the enclosing zone, or null.
-    [[nodiscard]] virtual std::shared_ptr<IZoneView> ParentZoneView() const = 0;
+    [[nodiscard]] virtual platform::Ref<IZoneView> ParentZoneView() const = 0;
     // The slot views, index = slot id; null while the view has no slot list.
     [[nodiscard]] virtual const SlotViews* Slots() const = 0;
     virtual void Initialize() = 0;

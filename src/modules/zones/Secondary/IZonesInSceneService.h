@@ -11,7 +11,7 @@ class IZonesInSceneService {
   public:
     virtual ~IZonesInSceneService() = default;
     // Every zone view of the loaded scene, once each.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<IZoneView>> FindZoneViewsInScene() = 0;
+    [[nodiscard]] virtual std::vector<platform::Ref<IZoneView>> FindZoneViewsInScene() = 0;
 };
 
 }  // namespace modules::zones::Secondary

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace modules::city {
+
+// The city module's scene components: the city view and the module installer.
+void RegisterCityComponents(platform::ComponentRegistry& registry);
+
+}  // namespace modules::city

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace modules::time {
+
+// The time module's scene components.
+void RegisterTimeComponents(platform::ComponentRegistry& registry);
+
+}  // namespace modules::time
