@@ -36,9 +36,9 @@ void VeskoZoneController::Tick(float deltaTime) {
     if (_flashOffer) _flashOffer->Tick(deltaTime);
 }
 
-void VeskoZoneController::BindViewInternal(
-    const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) {
-    _view = std::dynamic_pointer_cast<Secondary::IVeskoZoneView>(view);
+void VeskoZoneController::BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) {
+    _view = platform::Ref<Secondary::IVeskoZoneView>(
+        std::dynamic_pointer_cast<Secondary::IVeskoZoneView>(view.weak().lock()));
     if (!_view) return;
     if (_style) {
         _style->DefaultStyleName = _view->InitialStyleName();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modules/zones/ZoneController.h"
+#include "platform/objects/Ref.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/Secondary/IZoneFlashOfferView.h"
 #include "salon/rules/zones/VeskoZoneModel.h"
@@ -35,7 +36,7 @@ class VeskoZoneController : public modules::zones::ZoneController {
     [[nodiscard]] const std::shared_ptr<VeskoZoneModel>& veskoModel() const { return _veskoModel; }
     [[nodiscard]] const VeskoZoneStaticModel& StaticModel() const { return *_veskoModel->zoneStaticModel; }
     [[nodiscard]] eZoneType ZoneType() const { return _veskoModel->ZoneType(); }
-    [[nodiscard]] const std::shared_ptr<Secondary::IVeskoZoneView>& View() const { return _view; }
+    [[nodiscard]] const platform::Ref<Secondary::IVeskoZoneView>& View() const { return _view; }
 
     // Null before Initialize and after Dispose.
     [[nodiscard]] ZoneAssignedPeopleSubController* AssignedPeople() const { return _assignedPeople.get(); }
@@ -60,8 +61,8 @@ class VeskoZoneController : public modules::zones::ZoneController {
     [[nodiscard]] std::vector<std::shared_ptr<VeskoZoneController>> SalonChildren() const;
 
   protected:
-    void BindViewInternal(const std::shared_ptr<modules::zones::Secondary::IZoneView>& view) override;
-    void UnbindViewInternal() override { _view.reset(); }
+    void BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) override;
+    void UnbindViewInternal() override { _view.Reset(); }
     // The level the view shows: the model's.
     [[nodiscard]] virtual int ViewLevel() const { return model()->level; }
 
@@ -69,7 +70,7 @@ class VeskoZoneController : public modules::zones::ZoneController {
 
   private:
     std::shared_ptr<VeskoZoneModel> _veskoModel;
-    std::shared_ptr<Secondary::IVeskoZoneView> _view;
+    platform::Ref<Secondary::IVeskoZoneView> _view;
     std::shared_ptr<ZoneAssignedPeopleSubController> _assignedPeople;
     std::shared_ptr<ZoneStyleSubController> _style;
     std::shared_ptr<ZoneFlashOfferSubController> _flashOffer;

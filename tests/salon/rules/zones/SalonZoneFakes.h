@@ -29,7 +29,7 @@ struct FakeVeskoZoneView : Secondary::IVeskoZoneView {
     std::string Id() const override { return id; }
     std::string TemplateId() const override { return id; }
     int InitialLevel() const override { return 0; }
-    std::shared_ptr<IZoneView> ParentZoneView() const override { return nullptr; }
+    platform::Ref<IZoneView> ParentZoneView() const override { return nullptr; }
     const SlotViews* Slots() const override { return &slots; }
     void Initialize() override {}
     void Dispose() override {}
