@@ -26,7 +26,7 @@ struct SlotView : Secondary::ISlotView {
     int Type() const override { return 1; }
     platform::Vector3 Position() const override { return {}; }
     platform::Quaternion Rotation() const override { return {}; }
-    std::shared_ptr<ISlotView> SlotDependency() const override { return nullptr; }
+    platform::Ref<ISlotView> SlotDependency() const override { return nullptr; }
 };
 
 struct ZoneView : Secondary::IZoneView {
@@ -36,7 +36,7 @@ struct ZoneView : Secondary::IZoneView {
     std::string Id() const override { return id; }
     std::string TemplateId() const override { return "chair"; }
     int InitialLevel() const override { return 1; }
-    std::shared_ptr<IZoneView> ParentZoneView() const override { return nullptr; }
+    platform::Ref<IZoneView> ParentZoneView() const override { return nullptr; }
     const SlotViews* Slots() const override { return &slots; }
     void Initialize() override {}
     void Dispose() override {}
