@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/json/IJsonSystem.h"
+#include "core/json/JsonReader.h"
+#include "data/calls/templates/CallRefreshRanking.h"
+#include "data/records/ranking/IRankingData.h"
+#include "data/server/CallFactory.h"
+#include "framework_extras/ranking/IRankingController.h"
+#include "framework_extras/ranking/RankingModel.h"
+#include "framework_extras/ranking/RankingSettings.h"
+
+namespace framework_extras::ranking {
+
+// Caches the rankings that replies bring ("rankingData" of the login and of the ranking refresh) and
+// remembers when each arrived, in real seconds since start-up, so callers know when to ask again.
+// Entries are only added or replaced, never dropped.
+template <class TRanking>
+class RankingController : public IRankingController, public data::records::ranking::IRankingData {
+    static_assert(std::is_base_of_v<IRankingModel, TRanking>);
+
+  public:
+    using Rankings = std::map<std::string, std::shared_ptr<TRanking>>;
+    // Real seconds since the application started.
+    using RealTime = std::function<float()>;
+
+    RankingController() = default;
+    RankingController(std::shared_ptr<const core::json::IJsonSystem> jsonSystem,
+                      std::shared_ptr<const RankingSettings> rankingSettings,
+                      std::shared_ptr<data::server::CallFactory> callFactory, RealTime realTime)
+        : _jsonSystem(std::move(jsonSystem)),
+          _rankingSettings(std::move(rankingSettings)),
+          _callFactory(std::move(callFactory)),
+          realTime_(std::move(realTime)) {}
+
+    [[nodiscard]] const Rankings& rankings() const { return _ranking; }
+    // Each incoming ranking replaces the cached one whole and is stamped now; the others keep theirs.
+    void set_rankings(const Rankings& incoming) {
+        const float now = Now();
+        for (const auto& [id, ranking] : incoming) {
+            _ranking.erase(id);
+            _lastRankingRefresh[id] = now;
+        }
+        if (_jsonSystem) {
+            (void)_jsonSystem->PopulateDictionary(_ranking, incoming);
+        } else {
+            for (const auto& [id, ranking] : incoming) _ranking[id] = ranking;
+        }
+    }
+
+    [[nodiscard]] std::shared_ptr<IRankingModel> GetRanking(const std::string& rankingId) const override {
+        const auto it = _ranking.find(rankingId);
+        return it == _ranking.end() ? nullptr : it->second;
+    }
+
+    [[nodiscard]] bool IsRankingExpired(const std::string& rankingId) const override {
+        const auto it = _lastRankingRefresh.find(rankingId);
+        if (it == _lastRankingRefresh.end()) return true;
+        return !(Expiration() > Now() - it->second);
+    }
+
+    // The ranking id is not sent: the reply brings whichever rankings the server has.
+    void RefreshRanking(const std::string&, OnRefreshRanking successCallback,
+                        OnRefreshRanking errorCallback) override {
+        const auto call =
+            _callFactory ? _callFactory->Create<data::calls::templates::CallRefreshRanking>() : nullptr;
+        if (!call) {
+            if (errorCallback) errorCallback();
+            return;
+        }
+        call->Call(
+            [successCallback](data::server::CallBase&) {
+                if (successCallback) successCallback();
+            },
+            [errorCallback](data::server::CallBase&) {
+                if (errorCallback) errorCallback();
+            });
+    }
+
+    // A reply's "rankings" goes through set_rankings.
+    template <class V>
+    void Describe(V& v) {
+        if constexpr (std::is_same_v<V, core::json::JsonReader>) {
+            std::optional<Rankings> incoming;
+            v("rankings", incoming);
+            if (incoming) set_rankings(*incoming);
+        } else {
+            v("rankings", _ranking);
+        }
+    }
+
+  private:
+    [[nodiscard]] float Now() const { return realTime_ ? realTime_() : 0.0f; }
+    [[nodiscard]] float Expiration() const {
+        return _rankingSettings ? _rankingSettings->expirationDuration()
+                                : RankingSettings{}.expirationDuration();
+    }
+
+    Rankings _ranking;
+    std::map<std::string, float> _lastRankingRefresh;
+    std::shared_ptr<const core::json::IJsonSystem> _jsonSystem;
+    std::shared_ptr<const RankingSettings> _rankingSettings;
+    std::shared_ptr<data::server::CallFactory> _callFactory;
+    RealTime realTime_;
+};
+
+// The template game's cache over the plain ranking record.
+using TemplateRankingController = RankingController<RankingModel>;
+
+}  // namespace framework_extras::ranking

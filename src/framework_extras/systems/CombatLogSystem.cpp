@@ -1,0 +1,50 @@
+#include "framework_extras/systems/CombatLogSystem.h"
+
+#include <utility>
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace framework_extras::systems {
+
+void CombatLogSystem::Inject(platform::DiContainer& container) {
+    _combatLogEntries = container.Resolve<data::gamedata::IWarehouse<ICombatLogEntry>>();
+    _refreshCallFactory = container.Resolve<CallRefreshCombatLog::Factory>();
+}
+
+void CombatLogSystem::RefreshData(std::function<void(bool)> onServerReply) {
+    const auto call = _refreshCallFactory ? _refreshCallFactory->Create() : nullptr;
+    if (!call) {
+        platform::Log::Error("#CombatLog# The combat log refresh could not be made");
+        if (onServerReply) onServerReply(false);
+        return;
+    }
+    call->Call(
+        [onServerReply](data::server::CallBase&) {
+            if (onServerReply) onServerReply(true);
+        },
+        [onServerReply](data::server::CallBase&) {
+            if (onServerReply) onServerReply(false);
+        });
+}
+
+ICombatLogSystem::Entries CombatLogSystem::FindEntries(std::optional<std::string> contextFilter,
+                                                       EVictoryFilter victoryFilter,
+                                                       ETypeFilter typeFilter) const {
+    if (!_combatLogEntries) {
+        static const data::gamedata::IdTable<std::shared_ptr<ICombatLogEntry>> kNoEntries;
+        return Entries(kNoEntries, nullptr);
+    }
+    return _combatLogEntries->Find([context = std::move(contextFilter), victoryFilter,
+                                    typeFilter](const std::shared_ptr<ICombatLogEntry>& entry) {
+        if (!entry) return false;
+        if (context && !context->empty() && *context != entry->Context()) return false;
+        if (victoryFilter == EVictoryFilter::Victory && !entry->IsVictory()) return false;
+        if (victoryFilter == EVictoryFilter::Defeat && entry->IsVictory()) return false;
+        if (typeFilter == ETypeFilter::Attack && entry->IsDefense()) return false;
+        if (typeFilter == ETypeFilter::Defense && !entry->IsDefense()) return false;
+        return true;
+    });
+}
+
+}  // namespace framework_extras::systems
