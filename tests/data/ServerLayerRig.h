@@ -98,6 +98,10 @@ struct ServerLayerRig {
     struct Options {
         bool bindUserModel = true;
         bool developmentBuild = false;
+        // Off for a test that binds its own game data roots in `bind`.
+        bool bindGameData = true;
+        // The JSON service replies are read with; the data tests' own when none.
+        std::shared_ptr<core::json::JsonSystem> json;
         // Extra bindings made before the container is finalised.
         std::function<void(platform::DiContainer&)> bind;
     };
@@ -137,6 +141,7 @@ struct ServerLayerRig {
     ServerLayerRig() : ServerLayerRig(Options{}) {}
     explicit ServerLayerRig(Options options) {
         engine.application().build().isDevelopmentBuild = options.developmentBuild;
+        if (options.json) json = options.json;
         settings->serverList[data::server::eSelectedServer::local] = kServer;
         settings->serverList[data::server::eSelectedServer::development] = "http://dev.test/";
         settings->_selectedServer = data::server::eSelectedServer::development;
@@ -179,7 +184,7 @@ struct ServerLayerRig {
             std::static_pointer_cast<data::account::IPlatformSignIn>(signIn));
         c.Install(*installer);
         data::gamedata::DIGameDataInstaller gameData;
-        c.Install(gameData);
+        if (options.bindGameData) c.Install(gameData);
         c.Install(*userInstaller);
         if (options.bind) options.bind(c);
         // As a scene builds its container: installers, then every component's injection, then finalising.
