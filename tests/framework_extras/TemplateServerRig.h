@@ -32,12 +32,12 @@ class ClanPlayerState : public data::gamedata::TemplateGameDynamicModel,
     data::gamedata::MergeTable<std::shared_ptr<framework_extras::clans::ClanDynamicModel>> clans;
 
     void UseJsonSystem(std::shared_ptr<const core::json::IJsonSystem> json) override {
-        TemplateGameDynamicModel::UseJsonSystem(json);
+        data::gamedata::TemplateGameDynamicModel::UseJsonSystem(json);
         clans.UseJsonSystem(json);
     }
     template <class V>
     void Describe(V& v) {
-        TemplateGameDynamicModel::Describe(v);
+        data::gamedata::TemplateGameDynamicModel::Describe(v);
         v("clans", clans);
     }
 

@@ -83,9 +83,17 @@ class ClanSystemTest : public ::testing::Test {
         rig.FramesUntil(done);
     }
 
+    // The clan operations' own design events (the call engine sends its own as well).
+    [[nodiscard]] std::vector<const DesignEvent*> ClanDesignEvents() const {
+        std::vector<const DesignEvent*> found;
+        for (const auto* e : rig.analytics->EventsOf<DesignEvent>()) {
+            if (e->Categories == std::vector<std::string>{"Clan", "Operations"}) found.push_back(e);
+        }
+        return found;
+    }
     [[nodiscard]] std::vector<std::string> DesignNames() const {
         std::vector<std::string> names;
-        for (const auto* e : rig.analytics->EventsOf<DesignEvent>()) names.push_back(e->Name.value_or(""));
+        for (const auto* e : ClanDesignEvents()) names.push_back(e->Name.value_or(""));
         return names;
     }
 
@@ -378,6 +386,7 @@ TEST_F(ClanSystemTest, AClanOnlyFoundIsCachedPartialAndStillFetched) {
     got.reset();
     EXPECT_TRUE(system->GetClan("c1", [&](auto, E e) { got = e; }));
     EXPECT_FALSE(got.has_value()) << "a partial entry is not an answer";
+    rig.FramesUntil([&] { return !rig.SentTo("Clan/GetClanInfo").empty(); });
     EXPECT_EQ(rig.SentTo("Clan/GetClanInfo").size(), 1u);
 }
 
@@ -416,7 +425,7 @@ TEST_F(ClanSystemTest, CreationSendsTheClientIdAndReportsTheCost) {
     EXPECT_EQ(user->resources["GEMS"].Value(), 0) << "the server takes the cost";
     EXPECT_TRUE(system->IsLeader());
 
-    const auto design = rig.analytics->EventsOf<DesignEvent>();
+    const auto design = ClanDesignEvents();
     ASSERT_EQ(design.size(), 1u);
     EXPECT_EQ(design[0]->Name, "CLAN_CREATION");
     EXPECT_EQ(design[0]->Parameters, (std::map<std::string, std::string>{{"name", "Wolves"}}));
@@ -503,7 +512,7 @@ TEST_F(ClanSystemTest, LeaderRepliesRefreshTheCacheAndLeavingAnnouncesIt) {
     EXPECT_EQ(left, std::vector<std::string>{"c1"});
     EXPECT_FALSE(system->IsMember());
     EXPECT_EQ(DesignNames(), (std::vector<std::string>{"CLAN_KICK_PLAYER", "CLAN_LEAVE"}));
-    const auto kick = rig.analytics->EventsOf<DesignEvent>().at(0);
+    const auto kick = ClanDesignEvents().at(0);
     EXPECT_EQ(kick->Parameters, (std::map<std::string, std::string>{{"clanId", "c1"}, {"userId", "u2"}}));
 }
 
