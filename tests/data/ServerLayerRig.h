@@ -98,12 +98,12 @@ struct ServerLayerRig {
     struct Options {
         bool bindUserModel = true;
         bool developmentBuild = false;
+        // Extra bindings made before the container is finalised.
+        std::function<void(platform::DiContainer&)> bind;
         // Off for a test that binds its own game data roots in `bind`.
         bool bindGameData = true;
         // The JSON service replies are read with; the data tests' own when none.
         std::shared_ptr<core::json::JsonSystem> json;
-        // Extra bindings made before the container is finalised.
-        std::function<void(platform::DiContainer&)> bind;
     };
 
     platform::Engine engine;
