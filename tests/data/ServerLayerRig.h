@@ -103,7 +103,7 @@ struct ServerLayerRig {
         // Off for a test that binds its own game data roots in `bind`.
         bool bindGameData = true;
         // The JSON service replies are read with; the data tests' own when none.
-        std::shared_ptr<core::json::JsonSystem> json;
+        std::shared_ptr<core::json::JsonSystem> json = nullptr;
     };
 
     platform::Engine engine;
