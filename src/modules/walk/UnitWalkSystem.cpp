@@ -13,7 +13,8 @@ namespace modules::walk {
 
 namespace {
 
-constexpr std::size_t kJobBatch = 64;
+// Enough ranges per thread to even out, few enough that taking one costs little.
+constexpr std::size_t kMinimumJobBatch = 64;
 
 }  // namespace
 
@@ -111,7 +112,9 @@ void UnitWalkSystem::StartJob(float deltaTime) {
     std::copy_n(_segments.begin(), _segmentAssignedCounter, _segmentsNative.begin());
     const UnitWalkJob job{_segmentsNative.data(), _currentTime};
     const platform::jobs::TransformAccessArray& transforms = *_transforms;
-    workers_->ParallelFor(transforms.length(), kJobBatch, [&](std::size_t begin, std::size_t end) {
+    const std::size_t batch = std::max(
+        kMinimumJobBatch, transforms.length() / (4 * static_cast<std::size_t>(workers_->threadCount())));
+    workers_->ParallelFor(transforms.length(), batch, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             if (platform::Transform* transform = transforms.TransformAt(i)) job.Execute(i, *transform);
         }
