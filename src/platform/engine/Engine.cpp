@@ -86,6 +86,7 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     RunHooks(FramePhase::Physics);
     world_.RunUpdates();
     tickables_.TickAll();
+    RunHooks(FramePhase::Pathfinding);
     scenes_->AdvanceLoads();
     routines_.RunPass(RoutineScheduler::Pass::Routines);
     RunHooks(FramePhase::Tweens);

@@ -35,7 +35,7 @@ class AudioLibrary;
 //   2. Input frame hooks (input latching), then UiEvents frame hooks (event systems)
 //   3. Start of every live, enabled component not started yet; then the Physics frame hooks; then Update
 //      of every live, enabled component; both in registration order (the order components became live)
-//   4. Tick of the container tickables, in registration order
+//   4. Tick of the container tickables, in registration order; then the Pathfinding frame hooks
 //   5. background scene loads advance one step (a load that finishes builds its scene here)
 //   6. routine pass: every routine whose wait is due resumes, in start order
 //   7. Tweens frame hooks: the tween library's update first

@@ -7,7 +7,8 @@ enum class FramePhase {
     Input,     // first thing of the frame: latch the input of this frame
     UiEvents,  // after the input latch, before component updates: pointer and navigation events
     Physics,   // after the component starts, before their updates: fixed physics steps and trigger contacts
-    Tweens,    // after the routine pass, before late updates
+    Pathfinding,  // after the container tickables, before scene loads: path-finding results
+    Tweens,       // after the routine pass, before late updates
 };
 
 }  // namespace platform

@@ -41,6 +41,8 @@ class SceneManager;
 //   It is used only while the engine has no application container (the boot scene); its objects go to the
 //   survivors' scene (they outlive every scene change) and are injected by the application container.
 //   References may cross between the project objects and the scene objects of the same file.
+// - Walkable waypoint graphs are components of type "WaypointGraph"; their format is in
+//   platform/pathfinding/WaypointGraph.h.
 // - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded. Its components outlive
 //   the scene's container, so the application container injects them instead (when there is one).
 //

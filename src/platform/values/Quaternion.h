@@ -14,6 +14,14 @@ struct Quaternion {
     static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be; the
+    // identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // Degrees of the smallest turn from a to b.
+    static float Angle(const Quaternion& a, const Quaternion& b);
 
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;  // rotates v

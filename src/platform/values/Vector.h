@@ -37,6 +37,8 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    // A vector shorter than 0.00001 normalises to zero.
     Vector3 Normalized() const {
         const float m = Magnitude();
         return m > 1e-5f ? *this / m : Vector3{};
@@ -47,6 +49,8 @@ struct Vector3 {
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+    // Degrees between two directions; 0 when either is shorter than 0.00001.
+    static float Angle(Vector3 from, Vector3 to);
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
@@ -54,5 +58,13 @@ struct Vector3 {
     static constexpr Vector3 Forward() { return {0, 0, 1}; }
     static constexpr Vector3 Right() { return {1, 0, 0}; }
 };
+
+inline float Vector3::Angle(Vector3 from, Vector3 to) {
+    const Vector3 a = from.Normalized();
+    const Vector3 b = to.Normalized();
+    if (a == Zero() || b == Zero()) return 0;
+    const float cosine = std::fmax(-1.0f, std::fmin(1.0f, Dot(a, b)));
+    return std::acos(cosine) * 57.29578f;
+}
 
 }  // namespace platform

@@ -10,9 +10,11 @@
 #include "modules/city/CityComponents.h"
 #include "modules/time/TimeComponents.h"
 #include "modules/zones/ZoneComponents.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
+#include "platform/pathfinding/PathfindingComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "salon/game/DIGameServicesInstaller.h"
@@ -28,6 +30,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     services::RegisterServicesComponents(registry);
     core::assets::RegisterAssetComponents(registry);
     platform::ui::RegisterUiComponents(registry);
+    platform::pathfinding::RegisterPathfindingComponents(registry);
+    platform::animation::RegisterAnimationComponents(registry);
     core::ui::RegisterUiFrameworkComponents(registry);
     registry.Register<DIGameServicesInstaller>();
     registry.Register<GameSaveInstaller>();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace platform::pathfinding {
+
+// Registers the path-finding scene components (WaypointGraph, Seeker) under their type names.
+void RegisterPathfindingComponents(ComponentRegistry& registry);
+
+}  // namespace platform::pathfinding
