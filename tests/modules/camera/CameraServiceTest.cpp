@@ -72,7 +72,9 @@ TEST_F(CameraServiceTest, ZoomToClampsAndOvershootsWithOutBack) {
             furthest = c.expected > c.start ? std::max(furthest, now) : std::min(furthest, now);
         }
         EXPECT_NEAR(service.ZoomFactor(), c.expected, 1e-4f);
-        if (c.expected > 0 && c.expected < 1) EXPECT_GT(furthest, c.expected + 0.02f);  // overshoot
+        if (c.expected > 0 && c.expected < 1) {
+            EXPECT_GT(furthest, c.expected + 0.02f);  // overshoot
+        }
     }
     EXPECT_NEAR(scene.bounds->Distance, 10 * (0.8f + 0.5f * 0.4f), 1e-3f);
 }
