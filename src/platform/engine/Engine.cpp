@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -50,7 +51,10 @@ Engine::Engine()
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
     scenes_->SetApplicationContainerSetup(
-        [this](DiContainer& container) { application_.BindInto(container); });
+        [this](DiContainer& container) {
+            application_.BindInto(container);
+            container.Bind<Screen>().FromInstance(screen_);
+        });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     // Gestures are recognised from the latched input at once, for the same reason.
     inputLatch_ = AddFrameHook(FramePhase::Input, [this] {
@@ -78,6 +82,8 @@ audio::AudioLibrary& Engine::audio() {
 void Engine::Step(float deltaSeconds) { Step(deltaSeconds, deltaSeconds); }
 
 void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
+    using WallClock = std::chrono::steady_clock;
+    const auto started = WallClock::now();
     inFrame_ = true;
     clock_.Advance(deltaSeconds, realDeltaSeconds);
     RunHooks(FramePhase::Input);
@@ -92,7 +98,11 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     world_.RunLateUpdates();
     routines_.RunPass(RoutineScheduler::Pass::EndOfFrame);
     world_.ProcessDestroys();
+    const auto presenting = WallClock::now();
+    RunHooks(FramePhase::Present);
     inFrame_ = false;
+    lastFrameSeconds_ = std::chrono::duration<double>(presenting - started).count();
+    lastPresentSeconds_ = std::chrono::duration<double>(WallClock::now() - presenting).count();
 }
 
 Subscription Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {

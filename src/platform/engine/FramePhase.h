@@ -8,6 +8,7 @@ enum class FramePhase {
     UiEvents,  // after the input latch, before component updates: pointer and navigation events
     Physics,   // after the component starts, before their updates: fixed physics steps and trigger contacts
     Tweens,    // after the routine pass, before late updates
+    Present,   // last of the frame, after the deferred destroys: the front end draws what the frame left
 };
 
 }  // namespace platform
