@@ -1,5 +1,3 @@
-#include "platform/window/WindowFrontEnd.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/CreateFrontEnd.h"
+#include "platform/window/WindowFrontEnd.h"
 
 namespace platform::window {
 namespace {
@@ -28,6 +27,10 @@ class WindowFrontEndTest : public ::testing::Test {
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): no window test";
         }
         ASSERT_TRUE(display.started()) << "Xvfb did not start";
+        // SDL's own software renderer, also for the window's picture: the display has no GPU, and the GL
+        // driver emulating one keeps allocations to the end of the process, which the leak checker reports.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         std::string error;
         window = WindowFrontEnd::Open(error);
         ASSERT_TRUE(window) << error;
@@ -44,9 +47,10 @@ class WindowFrontEndTest : public ::testing::Test {
         SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
         SDL_Event event{};
         event.type = type;
-        const int x = static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width));
-        const int y = static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
-                                       static_cast<float>(screen.height));
+        const int x =
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width));
+        const int y = static_cast<int>((static_cast<float>(screen.height) - point.y) *
+                                       static_cast<float>(height) / static_cast<float>(screen.height));
         if (type == SDL_MOUSEMOTION) {
             event.motion = {};
             event.motion.type = type;
@@ -154,20 +158,24 @@ TEST_F(WindowFrontEndTest, TheWindowsEventsReachTheInputAndTheApplication) {
     const Input& input = engine.input();
     auto& application = engine.application();
     const std::vector<Case> cases = {
-        {"escape is the back key", key(SDL_KEYDOWN, SDLK_ESCAPE), [&] { return input.GetKeyDown(KeyCode::Escape); }},
+        {"escape is the back key", key(SDL_KEYDOWN, SDLK_ESCAPE),
+         [&] { return input.GetKeyDown(KeyCode::Escape); }},
         {"letters", key(SDL_KEYDOWN, SDLK_q), [&] { return input.GetKeyDown(KeyCode::Q); }},
         {"key up", key(SDL_KEYUP, SDLK_q), [&] { return input.GetKeyUp(KeyCode::Q); }},
         {"pointer from the top left to the bottom left",
          MouseEvent(SDL_MOUSEMOTION, {54, 900}, engine.screen()),
-         [&] { return input.mousePosition() == Vector2{54, 900}; }},
+         [&] {
+             return input.mousePosition() == Vector2{54, 900};
+         }},
         {"press", MouseEvent(SDL_MOUSEBUTTONDOWN, {54, 900}, engine.screen()),
          [&] { return input.GetMouseButtonDown(0); }},
         {"release", MouseEvent(SDL_MOUSEBUTTONUP, {54, 900}, engine.screen()),
          [&] { return input.GetMouseButtonUp(0); }},
         {"wheel", wheel, [&] { return input.mouseScrollDelta().y == 2; }},
-        {"a finger is touch 0",
-         finger,
-         [&] { return input.touchCount() == 1 && input.GetTouch(0).position == Vector2{135, 720}; }},
+        {"a finger is touch 0", finger,
+         [&] {
+             return input.touchCount() == 1 && input.GetTouch(0).position == Vector2{135, 720};
+         }},
         {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), [&] { return !application.isFocused(); }},
         {"focus back", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), [&] { return application.isFocused(); }},
         {"minimised pauses", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), [&] { return application.isPaused(); }},

@@ -67,7 +67,8 @@ void AddCameraView(const Engine& engine, const SceneCamera& sceneCamera, DrawLis
             // The sprite faces the camera: its extents run along the camera's right and up.
             const float halfW = renderer->size.x * std::abs(scale.x) * 0.5f;
             const float halfH = renderer->size.y * std::abs(scale.y) * 0.5f;
-            const Vector3 corner = camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
+            const Vector3 corner =
+                camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
             const float w = std::abs(corner.x - center.x) * 2;
             const float h = std::abs(corner.y - center.y) * 2;
             DrawItem item;
@@ -75,8 +76,8 @@ void AddCameraView(const Engine& engine, const SceneCamera& sceneCamera, DrawLis
             item.rect = Rect(center.x - w / 2, center.y - h / 2, w, h);
             item.color = renderer->color;
             item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
-            sprites.push_back({engine.screen().SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                               center.z, std::move(item)});
+            sprites.push_back({engine.screen().SortingLayerValue(renderer->sortingLayerName),
+                               renderer->sortingOrder, center.z, std::move(item)});
         }
     }
     std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
@@ -118,7 +119,8 @@ float GroupAlpha(const GameObject& object, bool& ignoresParents) {
 // What the ancestors of `object` (not itself) hand down, for a canvas drawn apart from its parents'.
 Inherited InheritedFromAbove(const GameObject& object) {
     std::vector<const GameObject*> chain;  // nearest first
-    for (auto parent = object.parent().Get(); parent; parent = parent->parent().Get()) chain.push_back(parent);
+    for (auto parent = object.parent().Get(); parent; parent = parent->parent().Get())
+        chain.push_back(parent);
     Inherited state;
     bool groupsDone = false;
     for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -130,8 +132,9 @@ Inherited InheritedFromAbove(const GameObject& object) {
         }
         // A scroll view masks what lies below its view object; that object is `above` or below it.
         if (const GameObject* view = ScrollViewOf(above)) {
-            const bool viewAbove = std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                             view) != chain.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            const bool viewAbove =
+                std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(i) + 1, view) !=
+                chain.begin() + static_cast<std::ptrdiff_t>(i) + 1;
             const auto rect = view->GetComponent<ui::RectTransform>().Get();
             if (viewAbove && rect) state.clip = Intersect(state.clip, rect->worldRect());
         }
@@ -141,7 +144,7 @@ Inherited InheritedFromAbove(const GameObject& object) {
 
 class CanvasWalk {
   public:
-    CanvasWalk(const Engine& engine, DrawList& out) : engine_(engine), out_(out) {}
+    explicit CanvasWalk(DrawList& out) : out_(out) {}
 
     void Walk(const GameObject& object, Inherited state, bool isBatchRoot) {
         if (!object.activeInHierarchy()) return;
@@ -153,10 +156,9 @@ class CanvasWalk {
         bool ignoresParents = false;
         const float own = GroupAlpha(object, ignoresParents);
         state.alpha = (ignoresParents ? 1.0f : state.alpha) * own;
-        if (state.alpha <= 0) return;  // a hidden group hides everything under it
-
+        // A hidden group draws nothing, though a group below it that ignores its parents may show again.
         const auto rect = object.GetComponent<ui::RectTransform>().Get();
-        if (rect) AddGraphics(object, *rect, state);
+        if (rect && state.alpha > 0) AddGraphics(object, *rect, state);
         std::optional<Rect> childClip = state.clip;
         const GameObject* view = ScrollViewOf(object);
         if (view == &object && rect) childClip = Intersect(childClip, rect->worldRect());
@@ -192,8 +194,9 @@ class CanvasWalk {
             item.color = text->color;
             item.color.a *= state.alpha;
             item.text = text->text;
-            item.fontPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
-                                                                        std::abs(space.scale.y) * space.pixelsPerUnit)));
+            item.fontPixels =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
+                                                         std::abs(space.scale.y) * space.pixelsPerUnit)));
             item.alignment = text->alignment;
             item.wrap = text->wrap;
             item.clip = state.clip;
@@ -201,17 +204,15 @@ class CanvasWalk {
         }
         if (const auto* effect = Enabled<ui::ParticleEffect>(object); effect && effect->isPlaying()) {
             DrawItem spark;
-            spark.rect = Rect(area.center().x - kSparkPixels / 2, area.center().y - kSparkPixels / 2, kSparkPixels,
-                              kSparkPixels);
+            spark.rect = Rect(area.center().x - kSparkPixels / 2, area.center().y - kSparkPixels / 2,
+                              kSparkPixels, kSparkPixels);
             spark.color = kSparkColor;
             spark.color.a *= state.alpha;
             spark.clip = state.clip;
             out_.push_back(std::move(spark));
         }
-        (void)engine_;
     }
 
-    const Engine& engine_;
     DrawList& out_;
     std::vector<const GameObject*> pendingViews_;
 };
@@ -242,7 +243,7 @@ void AddCanvases(const Engine& engine, DrawList& out) {
         return std::tie(a.layer, a.order, a.found) < std::tie(b.layer, b.order, b.found);
     });
     for (const auto& batch : batches) {
-        CanvasWalk walk(engine, out);
+        CanvasWalk walk(out);
         walk.Walk(*batch.object, InheritedFromAbove(*batch.object), true);
     }
 }
