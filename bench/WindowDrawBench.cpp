@@ -38,7 +38,8 @@ double EngineFrameMs(const platform::Engine& engine, F&& frame) {
     return total / kFrames * 1000;
 }
 
-void DrawLoop(benchmark::State& state, platform::window::OffscreenTarget& target, const platform::Engine& engine) {
+void DrawLoop(benchmark::State& state, platform::window::OffscreenTarget& target,
+              const platform::Engine& engine) {
     target.DrawScene(engine);  // the first drawing loads fonts and renders the text once
     for (auto _ : state) target.DrawScene(engine);
 }
@@ -93,7 +94,8 @@ static void BM_DrawSalonScene(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         auto object = engine.world().CreateGameObject(std::string(kinds[i % 5]) + "_" + std::to_string(i));
         object->transform().SetPosition({-5.4f + static_cast<float>(i % 20) * 0.57f,
-                                         -9.5f + static_cast<float>(i / 20) * 0.78f, static_cast<float>(i % 7)});
+                                         -9.5f + static_cast<float>(i / 20) * 0.78f,
+                                         static_cast<float>(i % 7)});
         object->AddComponent<platform::rendering::SpriteRenderer>()->size = {0.5f, 0.5f};
     }
     auto canvas = engine.world().CreateGameObject("Hud");
@@ -102,7 +104,8 @@ static void BM_DrawSalonScene(benchmark::State& state) {
         auto label = engine.world().CreateGameObject("Label" + std::to_string(i), canvas);
         auto rect = label->AddComponent<platform::ui::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->anchoredPosition = {60.0f + static_cast<float>(i % 8) * 130, 40.0f + static_cast<float>(i / 8) * 75};
+        rect->anchoredPosition = {60.0f + static_cast<float>(i % 8) * 130,
+                                  40.0f + static_cast<float>(i / 8) * 75};
         rect->sizeDelta = {120, 40};
         auto text = label->AddComponent<platform::ui::Text>();
         text->text = "$" + std::to_string(i * 37);

@@ -1,5 +1,3 @@
-#include "platform/window/OffscreenTarget.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
+#include "platform/window/OffscreenTarget.h"
 #include "platform/window/Placeholder.h"
 
 namespace platform::window {
@@ -25,7 +24,8 @@ class OffscreenTargetTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(target.valid()); }
 
-    Ref<GameObject> Panel(const Ref<GameObject>& parent, const std::string& name, Rect placement, Color color) {
+    Ref<GameObject> Panel(const Ref<GameObject>& parent, const std::string& name, Rect placement,
+                          Color color) {
         auto object = scene.AddElement(parent, name, placement);
         object->GetComponent<ui::Image>()->color = color;
         return object;
@@ -81,8 +81,8 @@ TEST_F(OffscreenTargetTest, AScrollViewClipsItsContentToItsViewport) {
     target.DrawScene(scene.engine);
 
     EXPECT_EQ(target.Pixel({300, 300}), (Color32{0, 0, 255, 255}));
-    for (const Vector2 outside : {Vector2{50, 300}, Vector2{300, 50}, Vector2{550, 300}, Vector2{300, 550},
-                                  Vector2{900, 900}}) {
+    for (const Vector2 outside :
+         {Vector2{50, 300}, Vector2{300, 50}, Vector2{550, 300}, Vector2{300, 550}, Vector2{900, 900}}) {
         EXPECT_EQ(target.Pixel(outside), kBackground) << outside.x << ", " << outside.y;
     }
     scroll->SetEnabled(false);

@@ -11,7 +11,8 @@ namespace platform::window {
 namespace {
 
 bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // The boot scene as the game shows it, drawn off-screen on the default 1080 x 1920 screen.
@@ -36,7 +37,8 @@ TEST(SplashDrawingTest, TheTipIsDrawnInsideItsRectangleAndAPopupCoversTheSplash)
     const Color32 ink{64, 41, 56, 255};
     int inked = 0;
     for (float y = area.yMin(); y < area.yMax(); y += 1) {
-        for (float x = area.xMin(); x < area.xMax(); x += 2) inked += Near(target.Pixel({x, y}), ink, 40) ? 1 : 0;
+        for (float x = area.xMin(); x < area.xMax(); x += 2)
+            inked += Near(target.Pixel({x, y}), ink, 40) ? 1 : 0;
     }
     EXPECT_GT(inked, 100) << "the tip \"" << tip->text << "\" is written in the label's colour";
     // Nothing of it outside: the bands around the rectangle show the background alone.

@@ -39,10 +39,12 @@ class SplashRig {
     // Whether the splash is shown with its enter button ready for a press.
     bool EnterOffered(const core::app::Application& application) const {
         const auto button = EnterButton(application);
-        return log.Contains("#UI# Element SplashScreen finished showing.") && button && button->Interactable();
+        return log.Contains("#UI# Element SplashScreen finished showing.") && button &&
+               button->Interactable();
     }
     static platform::Ref<core::ui::ButtonBase> EnterButton(const core::app::Application& application) {
-        const auto object = const_cast<core::app::Application&>(application).engine().world().Find("EnterButton");
+        const auto object =
+            const_cast<core::app::Application&>(application).engine().world().Find("EnterButton");
         return object ? object->GetComponent<core::ui::ButtonBase>() : platform::Ref<core::ui::ButtonBase>();
     }
     static platform::Rect ScreenRectOf(core::app::Application& application, const char* name) {

@@ -181,8 +181,9 @@ int Application::Run(const std::atomic<bool>& stop, platform::IFrontEnd& frontEn
     platform::FrameLoop loop(engine_, frontEnd);
     loop.Run(
         [&] {
-            return !stop && !(options_.seconds && std::chrono::duration<double>(Clock::now() - started).count() >=
-                                                      *options_.seconds);
+            return !stop &&
+                   !(options_.seconds &&
+                     std::chrono::duration<double>(Clock::now() - started).count() >= *options_.seconds);
         },
         [this](float delta) { Frame(delta); });
     application.Quit();

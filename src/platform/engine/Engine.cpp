@@ -50,11 +50,10 @@ Engine::Engine()
       hooks_(std::make_shared<HookTable>()) {
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
-    scenes_->SetApplicationContainerSetup(
-        [this](DiContainer& container) {
-            application_.BindInto(container);
-            container.Bind<Screen>().FromInstance(screen_);
-        });
+    scenes_->SetApplicationContainerSetup([this](DiContainer& container) {
+        application_.BindInto(container);
+        container.Bind<Screen>().FromInstance(screen_);
+    });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     // Gestures are recognised from the latched input at once, for the same reason.
     inputLatch_ = AddFrameHook(FramePhase::Input, [this] {

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void HeadlessFrontEnd::WaitForNextFrame(TimePoint frameStart) { SleepUntilNextFrame(frameStart, framesPerSecond_); }
+void HeadlessFrontEnd::WaitForNextFrame(TimePoint frameStart) {
+    SleepUntilNextFrame(frameStart, framesPerSecond_);
+}
 
 }  // namespace platform

@@ -20,7 +20,9 @@ std::unique_ptr<IFrontEnd> CreateFrontEnd(FrontEndMode mode, std::string& error)
         return std::make_unique<HeadlessFrontEnd>();
     }
     if (!DisplayAvailable()) {
-        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless";
+        error =
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with "
+            "--headless";
         return nullptr;
     }
     return WindowFrontEnd::Open(error);

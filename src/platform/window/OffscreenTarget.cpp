@@ -44,7 +44,8 @@ Color32 OffscreenTarget::Pixel(Vector2 screenPoint) const {
     const int y = height_ - 1 - static_cast<int>(std::floor(screenPoint.y));
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     std::uint32_t value = 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
     Color32 color;
     SDL_GetRGBA(value, surface_->format, &color.r, &color.g, &color.b, &color.a);

@@ -135,7 +135,8 @@ class Painter::Impl {
             int width = 0;
             int height = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-            const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(width) * item.fill)), height};
+            const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(width) * item.fill)),
+                                  height};
             const SDL_FRect target = ToSdl(shown);
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
@@ -148,7 +149,9 @@ class Painter::Impl {
     // A stable colour from the name, a dark outline and the name inside.
     void DrawPlaceholder(const std::string& name, const Rect& rect, Color32 tint) {
         Color32 fill = PlaceholderColor(name);
-        const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+        const auto mix = [](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(a * b / 255);
+        };
         fill = {mix(fill.r, tint.r), mix(fill.g, tint.g), mix(fill.b, tint.b), tint.a};
         FillRect(rect, fill);
         Color32 ink = PlaceholderInk(fill);
@@ -189,8 +192,8 @@ class Painter::Impl {
         if (found != fonts_.end()) return found->second.get();
         Font font(TTF_OpenFont(kFontFile, pixels));
         if (!font && !fontWarned_) {
-            Log::Warning(std::string("#Window# No font at ") + kFontFile + ": text is not drawn (" + TTF_GetError() +
-                         ")");
+            Log::Warning(std::string("#Window# No font at ") + kFontFile + ": text is not drawn (" +
+                         TTF_GetError() + ")");
             fontWarned_ = true;
         }
         return fonts_.emplace(pixels, std::move(font)).first->second.get();
@@ -212,7 +215,8 @@ class Painter::Impl {
             SDL_Surface* surface =
                 TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
             if (!surface) return;
-            TextTexture made{Texture(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w, surface->h, 0};
+            TextTexture made{Texture(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w,
+                             surface->h, 0};
             SDL_FreeSurface(surface);
             if (!made.texture) return;
             SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);

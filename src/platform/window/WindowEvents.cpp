@@ -13,17 +13,21 @@ namespace platform::window {
 namespace {
 
 KeyCode ToKeyCode(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     }
     static constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
-        {SDLK_ESCAPE, KeyCode::Escape},  {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
-        {SDLK_SPACE, KeyCode::Space},    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
-        {SDLK_DELETE, KeyCode::Delete},  {SDLK_UP, KeyCode::UpArrow},       {SDLK_DOWN, KeyCode::DownArrow},
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl},
-        {SDLK_LALT, KeyCode::LeftAlt},   {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Return},       {SDLK_SPACE, KeyCode::Space},
+        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
+        {SDLK_DELETE, KeyCode::Delete},       {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift},   {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},  {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RALT, KeyCode::RightAlt},
     };
     for (const auto& [sdl, code] : kKeys) {
         if (sdl == key) return code;
@@ -63,8 +67,10 @@ Vector2 WindowFrontEnd::ToScreen(float windowX, float windowY) const {
     int windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     const Screen& screen = engine_->screen();
-    const float scaleX = windowWidth > 0 ? static_cast<float>(screen.width) / static_cast<float>(windowWidth) : 1;
-    const float scaleY = windowHeight > 0 ? static_cast<float>(screen.height) / static_cast<float>(windowHeight) : 1;
+    const float scaleX =
+        windowWidth > 0 ? static_cast<float>(screen.width) / static_cast<float>(windowWidth) : 1;
+    const float scaleY =
+        windowHeight > 0 ? static_cast<float>(screen.height) / static_cast<float>(windowHeight) : 1;
     return {windowX * scaleX, static_cast<float>(screen.height) - windowY * scaleY};
 }
 
@@ -74,7 +80,8 @@ int WindowFrontEnd::FingerIndex(std::int64_t fingerId, bool begin) {
     if (!begin) return -1;
     // The lowest index free: the first finger down is touch 0, which also drives the primary button.
     int index = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == index; })) {
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& entry) { return entry.second == index; })) {
         ++index;
     }
     fingers_[fingerId] = index;

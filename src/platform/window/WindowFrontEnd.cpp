@@ -25,15 +25,16 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error, int wid
         error = std::string("the window system did not start: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("no window could be opened: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     bool software = false;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         Log::Warning(std::string("#Window# No accelerated renderer (") + SDL_GetError() +
                      "): drawing with the software renderer");
@@ -50,7 +51,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error, int wid
 }
 
 WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool software)
-    : window_(window), renderer_(renderer), software_(software), painter_(std::make_unique<Painter>(renderer)) {}
+    : window_(window),
+      renderer_(renderer),
+      software_(software),
+      painter_(std::make_unique<Painter>(renderer)) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     presentHook_ = {};
@@ -72,7 +76,8 @@ void WindowFrontEnd::UpdateScreen() {
     if (!engine_ || !renderer_) return;
     int pixelWidth = 0;
     int pixelHeight = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight) != 0 || pixelWidth <= 0 || pixelHeight <= 0) {
+    if (SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight) != 0 || pixelWidth <= 0 ||
+        pixelHeight <= 0) {
         return;
     }
     int windowWidth = 0;
@@ -80,7 +85,8 @@ void WindowFrontEnd::UpdateScreen() {
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) dpi = kFallbackDpi;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
+        dpi = kFallbackDpi;
     // The display's dots are window points; a high-density window has more pixels per point.
     if (windowWidth > 0) dpi *= static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
     Screen& screen = engine_->screen();
@@ -121,7 +127,8 @@ Color32 WindowFrontEnd::CapturedPixel(Vector2 screenPoint) const {
     const int x = static_cast<int>(std::floor(screenPoint.x));
     const int y = captureHeight_ - 1 - static_cast<int>(std::floor(screenPoint.y));
     if (x < 0 || y < 0 || x >= captureWidth_ || y >= captureHeight_) return {0, 0, 0, 0};
-    return capture_[static_cast<std::size_t>(y) * static_cast<std::size_t>(captureWidth_) + static_cast<std::size_t>(x)];
+    return capture_[static_cast<std::size_t>(y) * static_cast<std::size_t>(captureWidth_) +
+                    static_cast<std::size_t>(x)];
 }
 
 bool WindowFrontEnd::FallBackToSoftware(const std::string& reason) {
@@ -140,8 +147,9 @@ bool WindowFrontEnd::FallBackToSoftware(const std::string& reason) {
 
 void WindowFrontEnd::WaitForNextFrame(TimePoint frameStart) {
     SDL_DisplayMode mode{};
-    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                            : kFallbackRefreshRate;
+    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : kFallbackRefreshRate;
     // A renderer that waits for the display has already paced the frame; this only stops one that does not.
     SleepUntilNextFrame(frameStart, rate);
 }

@@ -1,5 +1,3 @@
-#include "platform/frontend/FrameLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/frontend/FrameLoop.h"
 #include "platform/frontend/HeadlessFrontEnd.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
@@ -24,7 +23,8 @@ class SlowFrontEnd final : public IFrontEnd {
         : drawTime_(drawTime), quitAtPoll_(quitAtPoll) {}
     void Attach(Engine& engine) override {
         engine_ = &engine;
-        present_ = engine.AddFrameHook(FramePhase::Present, [this] { std::this_thread::sleep_for(drawTime_); });
+        present_ =
+            engine.AddFrameHook(FramePhase::Present, [this] { std::this_thread::sleep_for(drawTime_); });
     }
     void PollEvents() override {
         if (++polls_ == quitAtPoll_) engine_->application().Quit();
@@ -45,8 +45,10 @@ TEST(FrameLoopTest, ThePresentPhaseRunsLastAfterTheFramesDestroys) {
     std::vector<std::string> trace;
     auto doomed = engine.world().CreateGameObject("Doomed");
     std::vector<Subscription> hooks;
-    for (const auto& [phase, name] : std::vector<std::pair<FramePhase, std::string>>{
-             {FramePhase::Present, "present"}, {FramePhase::Tweens, "tweens"}, {FramePhase::Input, "input"}}) {
+    for (const auto& [phase, name] :
+         std::vector<std::pair<FramePhase, std::string>>{{FramePhase::Present, "present"},
+                                                         {FramePhase::Tweens, "tweens"},
+                                                         {FramePhase::Input, "input"}}) {
         hooks.push_back(engine.AddFrameHook(phase, [&trace, &engine, &doomed, phase = phase, name = name] {
             trace.push_back(name + (doomed ? "" : " (destroyed)"));
             if (phase == FramePhase::Tweens && doomed) engine.world().Destroy(*doomed.Get());
