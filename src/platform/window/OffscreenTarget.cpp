@@ -14,7 +14,8 @@
 namespace platform::window {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format of a desktop window's surface, which SDL's software blitters are fastest on.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Log::Error(std::string("#Window# No off-screen picture could be made: ") + SDL_GetError());

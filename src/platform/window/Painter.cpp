@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -60,12 +61,12 @@ class Painter::Impl {
         textCache_.clear();
         sprites_.clear();
         renderer_ = renderer;
+        clip_.reset();
     }
 
     void Paint(const DrawList& list, int screenHeight) {
         screenHeight_ = screenHeight;
         ++frame_;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (const auto& item : list) {
             if (!Clip(item)) continue;
             switch (item.kind) {
@@ -82,6 +83,7 @@ class Painter::Impl {
             }
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
         // Text not drawn this frame is dropped, so changing labels do not pile up.
         std::erase_if(textCache_, [this](const auto& entry) { return entry.second.frame != frame_; });
     }
@@ -93,7 +95,9 @@ class Painter::Impl {
         int height = 0;
         long frame = 0;
     };
-    using TextKey = std::tuple<std::string, int, int, int>;  // text, pixels, wrap width, horizontal place
+    // Text, pixels, wrap width, horizontal place, colour (RGB): drawn in its colour, since a tinted copy
+    // takes the software renderer's slow path.
+    using TextKey = std::tuple<std::string, int, int, int, std::uint32_t>;
 
     static Color32 ToColor32(Color color) {
         return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
@@ -103,24 +107,32 @@ class Painter::Impl {
         return {rect.x, static_cast<float>(screenHeight_) - rect.y - rect.height, rect.width, rect.height};
     }
 
-    // False when the item's mask leaves nothing to draw.
+    // False when the item's mask leaves nothing to draw. The renderer's clip changes only when the mask
+    // does: each change costs the software renderer a flush.
     bool Clip(const DrawItem& item) {
-        if (!item.clip) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            return true;
+        std::optional<SDL_Rect> wanted;
+        if (item.clip) {
+            const SDL_FRect area = ToSdl(*item.clip);
+            const int x0 = static_cast<int>(std::lround(area.x));
+            const int y0 = static_cast<int>(std::lround(area.y));
+            wanted = SDL_Rect{x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
+                              static_cast<int>(std::lround(area.y + area.h)) - y0};
+            if (wanted->w <= 0 || wanted->h <= 0) return false;
         }
-        const SDL_FRect area = ToSdl(*item.clip);
-        const int x0 = static_cast<int>(std::lround(area.x));
-        const int y0 = static_cast<int>(std::lround(area.y));
-        const SDL_Rect clip{x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
-                            static_cast<int>(std::lround(area.y + area.h)) - y0};
-        if (clip.w <= 0 || clip.h <= 0) return false;
-        SDL_RenderSetClipRect(renderer_, &clip);
+        const bool same = wanted.has_value() == clip_.has_value() &&
+                          (!wanted || (wanted->x == clip_->x && wanted->y == clip_->y &&
+                                       wanted->w == clip_->w && wanted->h == clip_->h));
+        if (!same) {
+            SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
+            clip_ = wanted;
+        }
         return true;
     }
 
     void FillRect(const Rect& rect, Color32 color) {
         if (color.a == 0) return;
+        // An opaque fill replaces what is under it: the same picture without blending each pixel.
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         const SDL_FRect area = ToSdl(rect);
         SDL_RenderFillRectF(renderer_, &area);
@@ -153,9 +165,9 @@ class Painter::Impl {
             return static_cast<std::uint8_t>(a * b / 255);
         };
         fill = {mix(fill.r, tint.r), mix(fill.g, tint.g), mix(fill.b, tint.b), tint.a};
-        FillRect(rect, fill);
         Color32 ink = PlaceholderInk(fill);
         ink.a = tint.a;
+        FillRect(rect, fill);
         const float edge = std::min<float>(kOutlinePixels, std::min(rect.width, rect.height) / 2);
         FillRect(Rect(rect.x, rect.y, rect.width, edge), ink);
         FillRect(Rect(rect.x, rect.yMax() - edge, rect.width, edge), ink);
@@ -204,7 +216,8 @@ class Painter::Impl {
         if (color.a == 0 || text.empty()) return;
         const auto [across, down] = Placement(anchor);
         const int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
-        const TextKey key{text, pixels, wrapWidth, across};
+        const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+        const TextKey key{text, pixels, wrapWidth, across, rgb};
         auto found = textCache_.find(key);
         if (found == textCache_.end()) {
             TTF_Font* font = FontOf(pixels);
@@ -212,8 +225,8 @@ class Painter::Impl {
             TTF_SetFontWrappedAlign(font, across == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                           : across == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                         : TTF_WRAPPED_ALIGN_RIGHT);
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+                font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}, wrapWidth);
             if (!surface) return;
             TextTexture made{Texture(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w,
                              surface->h, 0};
@@ -228,7 +241,6 @@ class Painter::Impl {
         const float x = box.x + (box.w - static_cast<float>(drawn.width)) * static_cast<float>(across) / 2;
         const float y = box.y + (box.h - static_cast<float>(drawn.height)) * static_cast<float>(down) / 2;
         const SDL_FRect target{x, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
-        SDL_SetTextureColorMod(drawn.texture.get(), color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn.texture.get(), color.a);
         SDL_RenderCopyF(renderer_, drawn.texture.get(), nullptr, &target);
     }
@@ -236,6 +248,7 @@ class Painter::Impl {
     SDL_Renderer* renderer_;
     int screenHeight_ = 0;
     long frame_ = 0;
+    std::optional<SDL_Rect> clip_;  // as set on the renderer
     bool fontWarned_ = false;
     std::unordered_map<std::string, Texture> sprites_;
     std::map<int, Font> fonts_;
