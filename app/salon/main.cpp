@@ -9,6 +9,7 @@
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "platform/log/Log.h"
+#include "platform/window/CreateFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
 
 namespace {
@@ -31,11 +32,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::ConsoleLogSink console;
+    auto frontEnd = platform::window::CreateFrontEnd(options->frontEnd, error);
+    if (!frontEnd) {
+        std::cerr << "salon: " << error << "\n";
+        return 2;
+    }
+    // A player sits at a window and presses the enter button; headless runs press it themselves.
+    auto gameOptions = *options;
+    if (!gameOptions.autoEnterGiven) gameOptions.autoEnter = frontEnd->name() != "window";
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
     salon::game::GameServerConnection server;
-    if (!server.Open(*options)) return 1;
-    core::app::Application application(*options, server.Registration());
-    return application.Run(stopRequested);
+    if (!server.Open(gameOptions)) return 1;
+    core::app::Application application(gameOptions, server.Registration());
+    return application.Run(stopRequested, *frontEnd);
 }

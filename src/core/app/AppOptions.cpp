@@ -18,13 +18,16 @@ std::filesystem::path DefaultDataDir() {
 
 const char* Usage() {
     return "usage: salon [--seconds N] [--data-dir DIR] [--server URL] [--task-logs] [--no-auto-enter]\n"
+           "             [--headless | --window]\n"
            "  --seconds N     stop after N seconds of running\n"
            "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
            "~/.local/share/salon)\n"
            "  --server URL    play against the game server at URL (default: start a local one)\n"
            "  --task-logs     write the task runner's log lines\n"
            "  --auto-enter    press the splash screen's enter button once it shows (default)\n"
-           "  --no-auto-enter wait on the splash screen\n";
+           "  --no-auto-enter wait on the splash screen\n"
+           "  --headless      run without a window (the default when there is no display)\n"
+           "  --window        play in a window (an error when there is no display)\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -65,8 +68,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             options.taskLogs = true;
         } else if (arg == "--auto-enter") {
             options.autoEnter = true;
+            options.autoEnterGiven = true;
         } else if (arg == "--no-auto-enter") {
             options.autoEnter = false;
+            options.autoEnterGiven = true;
+        } else if (arg == "--headless") {
+            options.frontEnd = platform::FrontEndMode::Headless;
+        } else if (arg == "--window") {
+            options.frontEnd = platform::FrontEndMode::Window;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/frontend/FrontEndMode.h"
+
 namespace core::app {
 
 // The command line of `salon`.
@@ -18,6 +20,9 @@ struct AppOptions {
     // --auto-enter / --no-auto-enter: press the splash screen's enter button once it is shown (no
     // player sits at a headless run, so on by default).
     bool autoEnter = true;
+    bool autoEnterGiven = false;  // either was on the command line
+    // --headless / --window: draw nothing, or insist on a window; neither: a window when a display is there.
+    platform::FrontEndMode frontEnd = platform::FrontEndMode::Auto;
     bool help = false;
 };
 

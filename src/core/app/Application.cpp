@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "core/ui/LoadingScreen.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
+#include "platform/frontend/FrameLoop.h"
+#include "platform/frontend/HeadlessFrontEnd.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -166,26 +167,25 @@ void Application::Frame(float deltaSeconds) {
 }
 
 int Application::Run(const std::atomic<bool>& stop) {
+    platform::HeadlessFrontEnd headless;
+    return Run(stop, headless);
+}
+
+int Application::Run(const std::atomic<bool>& stop, platform::IFrontEnd& frontEnd) {
+    // Attached before the boot scene loads, so its canvases read the front end's screen from the start.
+    frontEnd.Attach(engine_);
     if (!Boot()) return 1;
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    auto last = started;
     auto& application = engine_.application();
-    while (!stop && !application.isQuitting()) {
-        const auto now = Clock::now();
-        if (options_.seconds && std::chrono::duration<double>(now - started).count() >= *options_.seconds)
-            break;
-        const float delta = std::chrono::duration<float>(now - last).count();
-        last = now;
-        Frame(delta);
-
-        const int fps = application.targetFrameRate();
-        if (fps > 0) {
-            const auto next =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(next);
-        }
-    }
+    platform::FrameLoop loop(engine_, frontEnd);
+    loop.Run(
+        [&] {
+            return !stop &&
+                   !(options_.seconds &&
+                     std::chrono::duration<double>(Clock::now() - started).count() >= *options_.seconds);
+        },
+        [this](float delta) { Frame(delta); });
     application.Quit();
     platform::Log::Info("#Salon# Stopped after " + platform::ToText(engine_.clock().realtimeSinceStartup()) +
                         " s");

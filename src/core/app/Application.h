@@ -26,6 +26,7 @@ class ButtonBase;
 
 namespace platform {
 class ComponentRegistry;
+class IFrontEnd;
 namespace fsm {
 class MachineLibrary;
 }
@@ -60,10 +61,11 @@ class Application {
     [[nodiscard]] bool Boot();
     // One frame of `deltaSeconds`, after the automatic press or release of the enter button.
     void Frame(float deltaSeconds);
-    // Boots, then runs frames in real time, paced to the target frame rate, until the game quits, `stop`
-    // reads true or the options' seconds have run out; then quits. The process exit code: 0, or 1 when the
-    // game could not start.
+    // Shows the game through `frontEnd` (headless when none is given), boots, then runs frames in real time,
+    // paced by the front end, until the game quits, `stop` reads true or the options' seconds have run out;
+    // then quits. The process exit code: 0, or 1 when the game could not start.
     int Run(const std::atomic<bool>& stop);
+    int Run(const std::atomic<bool>& stop, platform::IFrontEnd& frontEnd);
 
     platform::Engine& engine() { return engine_; }
     // The state machines of every scene: their action classes, globals and files read. Bound in the

@@ -19,6 +19,8 @@ class SceneCamera : public Cloneable<SceneCamera> {
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     Camera camera;
+    // Cameras draw in rising depth: a later one draws over an earlier one.
+    float depth = 0;
 
     // Width / height.
     float aspect() const;

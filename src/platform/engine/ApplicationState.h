@@ -24,7 +24,8 @@ class ApplicationState {
 
     BuildFlags& build() { return build_; }
     const BuildFlags& build() const { return build_; }
-    // The rate the application paces its frames to (-1: as fast as it can). Tests ignore it.
+    // The frame rate the game asks for (-1: none). The front end paces the frames: headless at a fixed rate,
+    // a window to its display.
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 

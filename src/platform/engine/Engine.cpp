@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -49,8 +50,10 @@ Engine::Engine()
       hooks_(std::make_shared<HookTable>()) {
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
-    scenes_->SetApplicationContainerSetup(
-        [this](DiContainer& container) { application_.BindInto(container); });
+    scenes_->SetApplicationContainerSetup([this](DiContainer& container) {
+        application_.BindInto(container);
+        container.Bind<Screen>().FromInstance(screen_);
+    });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     // Gestures are recognised from the latched input at once, for the same reason.
     inputLatch_ = AddFrameHook(FramePhase::Input, [this] {
@@ -78,6 +81,8 @@ audio::AudioLibrary& Engine::audio() {
 void Engine::Step(float deltaSeconds) { Step(deltaSeconds, deltaSeconds); }
 
 void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
+    using WallClock = std::chrono::steady_clock;
+    const auto started = WallClock::now();
     inFrame_ = true;
     clock_.Advance(deltaSeconds, realDeltaSeconds);
     RunHooks(FramePhase::Input);
@@ -93,7 +98,11 @@ void Engine::Step(float deltaSeconds, float realDeltaSeconds) {
     world_.RunLateUpdates();
     routines_.RunPass(RoutineScheduler::Pass::EndOfFrame);
     world_.ProcessDestroys();
+    const auto presenting = WallClock::now();
+    RunHooks(FramePhase::Present);
     inFrame_ = false;
+    lastFrameSeconds_ = std::chrono::duration<double>(presenting - started).count();
+    lastPresentSeconds_ = std::chrono::duration<double>(WallClock::now() - presenting).count();
 }
 
 Subscription Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {

@@ -43,6 +43,7 @@ class AudioLibrary;
 //   9. end-of-frame pass: routines waiting for the end of the frame resume
 //  10. deferred destroys (Destroy calls of this frame, and of the destroys they cause); objects torn down
 //      earlier in the frame (scene unloads) are released here as well
+//  11. Present frame hooks: the front end draws the frame; its time is measured apart from the frame's
 class Engine {
   public:
     Engine();
@@ -62,9 +63,13 @@ class Engine {
     // Swipes, pinches and taps recognised from each frame's latched touches.
     GestureRecognizer& gestures() { return *gestures_; }
 
-    // The device screen: size, safe area, dpi, sorting layers. Tests and the window front end set it.
-    Screen& screen() { return screen_; }
-    const Screen& screen() const { return screen_; }
+    // The device screen: size, safe area, dpi, orientation, sorting layers. The front end (or a test) sets
+    // it; bound as Screen into the application container.
+    Screen& screen() { return *screen_; }
+    const Screen& screen() const { return *screen_; }
+    // Wall-clock seconds the last Step spent in its phases before the present phase, and in that phase.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
     // The tween library, updated in the Tweens phase with this frame's scaled and real deltas.
     tween::TweenManager& tweens() { return *tweens_; }
     // The audio clips and mixers, read from the assets' audio manifest at the first use.
@@ -97,11 +102,13 @@ class Engine {
     TickableList tickables_;
     std::unique_ptr<SceneManager> scenes_;
     ApplicationState application_{world_};
-    Screen screen_;
+    std::shared_ptr<Screen> screen_ = std::make_shared<Screen>();
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<audio::AudioLibrary> audio_;
     std::unique_ptr<GestureRecognizer> gestures_;
     bool inFrame_ = false;
+    double lastFrameSeconds_ = 0;
+    double lastPresentSeconds_ = 0;
     std::shared_ptr<HookTable> hooks_;
     Subscription inputLatch_;
     Subscription tweenUpdate_;

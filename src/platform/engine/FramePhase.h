@@ -9,6 +9,7 @@ enum class FramePhase {
     Physics,   // after the component starts, before their updates: fixed physics steps and trigger contacts
     Pathfinding,  // after the container tickables, before scene loads: path-finding results
     Tweens,       // after the routine pass, before late updates
+    Present,      // last of the frame, after the deferred destroys: the front end draws what the frame left
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         std::string error;  // part of the message when refused
         std::optional<std::string> server = std::nullopt;
         bool autoEnter = true;
+        platform::FrontEndMode frontEnd = platform::FrontEndMode::Auto;
     };
     const std::vector<Case> cases = {
         {{}, true, std::nullopt, "", false, false, ""},
@@ -54,6 +55,26 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
          false,
          "",
          "https://game.example/salon/"},
+        {{"--headless"},
+         true,
+         std::nullopt,
+         "",
+         false,
+         false,
+         "",
+         std::nullopt,
+         true,
+         platform::FrontEndMode::Headless},
+        {{"--headless", "--window"},
+         true,
+         std::nullopt,
+         "",
+         false,
+         false,
+         "",
+         std::nullopt,
+         true,
+         platform::FrontEndMode::Window},
         {{"--server"}, false, std::nullopt, "", false, false, "--server needs an http:// or https://"},
         {{"--server", "127.0.0.1:8080"}, false, std::nullopt, "", false, false, "not \"127.0.0.1:8080\""},
         {{"--server", "http://"}, false, std::nullopt, "", false, false, "not \"http://\""},
@@ -76,6 +97,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadCommandLines) {
         EXPECT_EQ(options->help, row.help);
         EXPECT_EQ(options->server, row.server);
         EXPECT_EQ(options->autoEnter, row.autoEnter);
+        EXPECT_EQ(options->frontEnd, row.frontEnd);
     }
 }
 

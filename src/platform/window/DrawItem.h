@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Text.h"
+#include "platform/values/Color.h"
+#include "platform/values/Rect.h"
+
+namespace platform::window {
+
+enum class DrawKind {
+    Fill,    // a plain rectangle of the colour
+    Sprite,  // the sprite's picture tinted by the colour; its placeholder when it has no image file
+    Text,
+};
+
+// One thing to draw, in screen pixels from the lower-left corner, in the order drawn.
+struct DrawItem {
+    DrawKind kind = DrawKind::Fill;
+    Rect rect;
+    // Tint and opacity, canvas groups included.
+    Color color = Color::White();
+    // Sprite: the sprite's name (also the placeholder's label).
+    std::string sprite;
+    // Sprite: the part shown from the left (an image's fill amount).
+    float fill = 1;
+    // Text: the text, its height in pixels, where its lines sit and whether it wraps at the width.
+    std::string text;
+    int fontPixels = 14;
+    ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
+    bool wrap = true;
+    // Nothing outside it is drawn (a scroll view's mask).
+    std::optional<Rect> clip;
+};
+
+using DrawList = std::vector<DrawItem>;
+
+}  // namespace platform::window

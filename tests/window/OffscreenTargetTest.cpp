@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/camera/SceneCamera.h"
+#include "platform/rendering/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
+#include "platform/window/OffscreenTarget.h"
+#include "platform/window/Placeholder.h"
+
+namespace platform::window {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+// The fixture's interface scene (a 1000 x 2000 screen) drawn into a picture of the same size.
+class OffscreenTargetTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(target.valid()); }
+
+    Ref<GameObject> Panel(const Ref<GameObject>& parent, const std::string& name, Rect placement,
+                          Color color) {
+        auto object = scene.AddElement(parent, name, placement);
+        object->GetComponent<ui::Image>()->color = color;
+        return object;
+    }
+    Color32 DrawnAt(Vector2 point) {
+        target.DrawScene(scene.engine);
+        return target.Pixel(point);
+    }
+
+    ui::test::UiTestScene scene;
+    OffscreenTarget target{1000, 2000};
+};
+
+TEST_F(OffscreenTargetTest, CanvasGroupsFadeAndAHiddenGroupDrawsNothing) {
+    auto canvas = scene.AddCanvas("Canvas");
+    auto group = scene.AddElement(canvas, "Group", {0, 0, 1000, 1000}, false);
+    auto fade = group->AddComponent<ui::CanvasGroup>();
+    Panel(group, "Panel", {100, 100, 400, 400}, kRed);
+    auto label = scene.AddElement(group, "Label", {100, 600, 400, 100}, false)->AddComponent<ui::Text>();
+    label->text = "Hello";
+    label->fontSize = 60;
+
+    EXPECT_EQ(DrawnAt({300, 300}), (Color32{255, 0, 0, 255}));
+    fade->alpha = 0.5f;
+    const Color32 half = DrawnAt({300, 300});
+    EXPECT_NEAR(half.r, (255 + kBackground.r) / 2, 2);
+    EXPECT_NEAR(half.g, kBackground.g / 2, 2);
+
+    fade->alpha = 0;
+    target.DrawScene(scene.engine);
+    for (float y = 100; y < 700; y += 7) {
+        for (float x = 100; x < 500; x += 7) {
+            ASSERT_EQ(target.Pixel({x, y}), kBackground) << x << ", " << y;
+        }
+    }
+    // A group that ignores its parents shows again under a hidden one.
+    auto inner = Panel(group, "Inner", {600, 100, 200, 200}, kGreen);
+    inner->AddComponent<ui::CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_EQ(DrawnAt({700, 200}), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(OffscreenTargetTest, AScrollViewClipsItsContentToItsViewport) {
+    auto canvas = scene.AddCanvas("Canvas");
+    auto view = scene.AddElement(canvas, "View", {100, 100, 400, 400}, false);
+    auto viewport = scene.AddElement(view, "Viewport", {0, 0, 400, 400}, false);
+    auto content = Panel(viewport, "Content", {-200, -200, 1200, 1200}, kGreen);
+    auto scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
+    scroll->content = content->GetComponent<ui::RectTransform>();
+    // A nested canvas with its own sorting inside the content is masked as well.
+    auto nested = Panel(content, "Nested", {0, 0, 1200, 1200}, kBlue);
+    nested->AddComponent<ui::Canvas>()->overrideSorting = true;
+    target.DrawScene(scene.engine);
+
+    EXPECT_EQ(target.Pixel({300, 300}), (Color32{0, 0, 255, 255}));
+    for (const Vector2 outside :
+         {Vector2{50, 300}, Vector2{300, 50}, Vector2{550, 300}, Vector2{300, 550}, Vector2{900, 900}}) {
+        EXPECT_EQ(target.Pixel(outside), kBackground) << outside.x << ", " << outside.y;
+    }
+    scroll->SetEnabled(false);
+    EXPECT_EQ(DrawnAt({550, 300}), (Color32{0, 0, 255, 255})) << "no mask without an enabled scroll view";
+}
+
+TEST_F(OffscreenTargetTest, LayersThenSortOrdersThenHierarchyDecideWhatIsOnTop) {
+    struct Case {
+        std::string lowLayer, highLayer;
+        int lowOrder, highOrder;
+        bool highCreatedFirst;
+    };
+    const std::vector<Case> cases = {
+        {"Default", "Default", 0, 20, false},
+        {"Default", "Default", 0, 20, true},
+        {"Default", "UI", 50, 0, false},
+        {"Default", "Default", 5, 5, false},  // a tie: the later canvas draws on top
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.highLayer + " " + std::to_string(row.highOrder));
+        ui::test::UiTestScene fresh;
+        auto make = [&](const std::string& name, const std::string& layer, int order, Color color) {
+            auto canvas = fresh.AddCanvas(name, order);
+            canvas->GetComponent<ui::Canvas>()->sortingLayerName = layer;
+            auto panel = fresh.AddElement(canvas, name + "Panel", {0, 0, 500, 500});
+            panel->GetComponent<ui::Image>()->color = color;
+        };
+        if (row.highCreatedFirst) make("High", row.highLayer, row.highOrder, kRed);
+        make("Low", row.lowLayer, row.lowOrder, kGreen);
+        if (!row.highCreatedFirst) make("High", row.highLayer, row.highOrder, kRed);
+        target.DrawScene(fresh.engine);
+        EXPECT_EQ(target.Pixel({250, 250}), (Color32{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(OffscreenTargetTest, ASpriteWithoutAnImageDrawsItsPlaceholder) {
+    auto canvas = scene.AddCanvas("Canvas");
+    auto chair = scene.AddElement(canvas, "Chair", {100, 100, 300, 200});
+    chair->GetComponent<ui::Image>()->sprite = "salon_chair";
+    target.DrawScene(scene.engine);
+
+    const Color32 fill = PlaceholderColor("salon_chair");
+    EXPECT_EQ(PlaceholderColor("salon_chair"), fill) << "stable";
+    EXPECT_NE(PlaceholderColor("salon_mirror"), fill);
+    EXPECT_EQ(target.Pixel({110, 200}), fill);
+    EXPECT_EQ(target.Pixel({100.5f, 200}), PlaceholderInk(fill)) << "the outline";
+    EXPECT_EQ(target.Pixel({399.5f, 200}), PlaceholderInk(fill));
+    // The name is written in the middle in the outline's ink.
+    int inked = 0;
+    for (float x = 120; x < 380; x += 1) inked += target.Pixel({x, 200}) == PlaceholderInk(fill) ? 1 : 0;
+    EXPECT_GT(inked, 5);
+}
+
+TEST_F(OffscreenTargetTest, TheWorldIsDrawnThroughTheCamerasNearestSpriteOnTopAndTheInterfaceOverIt) {
+    auto cameraObject = scene.engine.world().CreateGameObject("Main Camera");
+    auto camera = cameraObject->AddComponent<SceneCamera>();
+    camera->camera.orthographic = true;
+    camera->camera.orthographicSize = 5;  // 10 world units over 2000 pixels
+    camera->camera.position = {0, 0, -10};
+    auto place = [&](const std::string& name, Vector3 position) {
+        auto object = scene.engine.world().CreateGameObject(name);
+        object->transform().SetPosition(position);
+        return object->AddComponent<rendering::SpriteRenderer>();
+    };
+    place("Far", {0, 0, 3});
+    place("Near", {0.5f, 0, 1});
+    target.DrawScene(scene.engine);
+
+    // One world unit is 200 pixels; the screen's centre is the camera's axis.
+    EXPECT_EQ(target.Pixel({450, 1000}), PlaceholderColor("Far"));
+    EXPECT_EQ(target.Pixel({560, 1000}), PlaceholderColor("Near")) << "nearer the camera: on top";
+    EXPECT_EQ(target.Pixel({690, 1000}), PlaceholderColor("Near"));
+    EXPECT_EQ(target.Pixel({300, 1000}), kBackground);
+
+    auto canvas = scene.AddCanvas("Overlay");
+    Panel(canvas, "Panel", {0, 900, 1000, 200}, kBlue);
+    EXPECT_EQ(DrawnAt({560, 1000}), (Color32{0, 0, 255, 255})) << "canvases draw over the world";
+}
+
+}  // namespace
+}  // namespace platform::window

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "SplashRig.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/window/OffscreenTarget.h"
+
+namespace platform::window {
+namespace {
+
+bool Near(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The boot scene as the game shows it, drawn off-screen on the default 1080 x 1920 screen.
+TEST(SplashDrawingTest, TheTipIsDrawnInsideItsRectangleAndAPopupCoversTheSplash) {
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    auto application = splash.MakeApplication();
+    ASSERT_TRUE(application.Boot());
+    const auto tip = application.engine().world().Find("TipLabel")->GetComponent<ui::Text>();
+    ASSERT_TRUE(windowtest::SplashRig::RunUntil(
+        [&] { return splash.EnterOffered(application) && !tip->text.empty(); },
+        [&] { application.Frame(1.0f / 60.0f); }));
+
+    OffscreenTarget target(1080, 1920);
+    ASSERT_TRUE(target.valid());
+    target.DrawScene(application.engine());
+    const Color32 background = target.Pixel({20, 1900});
+    EXPECT_TRUE(Near(background, {245, 227, 219, 255}, 2)) << "the splash's background";
+
+    const Rect area = windowtest::SplashRig::ScreenRectOf(application, "TipLabel");
+    ASSERT_GT(area.width, 0);
+    const Color32 ink{64, 41, 56, 255};
+    int inked = 0;
+    for (float y = area.yMin(); y < area.yMax(); y += 1) {
+        for (float x = area.xMin(); x < area.xMax(); x += 2)
+            inked += Near(target.Pixel({x, y}), ink, 40) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 100) << "the tip \"" << tip->text << "\" is written in the label's colour";
+    // Nothing of it outside: the bands around the rectangle show the background alone.
+    for (float x = area.xMin() - 30; x < area.xMax() + 30; x += 3) {
+        for (const float y : {area.yMin() - 20, area.yMin() - 3, area.yMax() + 2, area.yMax() + 20}) {
+            ASSERT_EQ(target.Pixel({x, y}), background) << x << ", " << y;
+        }
+    }
+
+    // The login error popup sorts above the splash: its panel covers the enter button.
+    const Rect button = windowtest::SplashRig::ScreenRectOf(application, "EnterButton");
+    const Vector2 overlap{button.center().x, button.yMax() - 10};
+    EXPECT_TRUE(Near(target.Pixel(overlap), {204, 84, 115, 255}, 2)) << "the enter button";
+    for (const auto& root : application.engine().world().AllRootObjects()) {
+        if (root->name() == "LoginErrorPopup") root->SetActive(true);
+    }
+    target.DrawScene(application.engine());
+    EXPECT_EQ(target.Pixel(overlap), (Color32{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace platform::window
