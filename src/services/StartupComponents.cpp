@@ -3,6 +3,7 @@
 #include "core/assertions/AssertionSystemSettings.h"
 #include "core/kernel/TaskInitControllers.h"
 #include "core/kernel/TaskInitRegionChat.h"
+#include "data/calls/templates/DIBuildingServiceInstaller.h"
 #include "data/calls/templates/DICharacterServiceInstaller.h"
 #include "data/gamedata/TaskLoadBundles.h"
 #include "data/server/DebugSettings.h"
@@ -33,6 +34,7 @@ void RegisterStartupComponents(platform::ComponentRegistry& registry) {
     registry.Register<consent::ConsentErrorPopup>();
     registry.Register<data::server::DebugSettings>();
     registry.Register<data::calls::templates::DICharacterServiceInstaller>();
+    registry.Register<data::calls::templates::DIBuildingServiceInstaller>();
 }
 
 }  // namespace services

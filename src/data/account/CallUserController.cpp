@@ -106,11 +106,11 @@ void CallUserController::TrackRegister(const calls::CallUserRegister& call) cons
     if (!analyticsProvider) return;
     if (_gameData && call.player) {
         for (const auto& resource : _gameData->GetResourcesArray()) {
-            if (!resource || !resource->id) continue;
-            const auto owned = call.player->resources.find(*resource->id);
+            if (!resource || resource->id.empty()) continue;
+            const auto owned = call.player->resources.find(resource->id);
             if (owned == call.player->resources.end() || owned->second.Value() <= 0) continue;
             analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "START", "START",
-                                                       owned->second.Value(), *resource->id));
+                                                       owned->second.Value(), resource->id));
         }
     }
     analyticsProvider->SendEvent(core::analytics_events::CompleteRegistrationEvent());

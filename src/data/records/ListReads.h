@@ -11,6 +11,11 @@ namespace data::records {
 // empty list.
 
 template <class T>
+[[nodiscard]] int CountOf(const std::vector<T>& list) {
+    return static_cast<int>(list.size());
+}
+
+template <class T>
 [[nodiscard]] int CountOf(const std::optional<std::vector<T>>& list) {
     return list ? static_cast<int>(list->size()) : 0;
 }
@@ -30,11 +35,16 @@ template <class T>
 // The entry at `index` clamped into the list: below 0 reads the first, beyond the end the last. An empty
 // list gives `fallback`.
 template <class T>
+[[nodiscard]] T ClampedItemOr(const std::vector<T>& list, int index, T fallback) {
+    if (list.empty()) return fallback;
+    if (index < 0) return list.front();
+    if (static_cast<std::size_t>(index) >= list.size()) return list.back();
+    return list[static_cast<std::size_t>(index)];
+}
+
+template <class T>
 [[nodiscard]] T ClampedItemOr(const std::optional<std::vector<T>>& list, int index, T fallback) {
-    if (!list || list->empty()) return fallback;
-    if (index < 0) return list->front();
-    if (static_cast<std::size_t>(index) >= list->size()) return list->back();
-    return (*list)[static_cast<std::size_t>(index)];
+    return list ? ClampedItemOr(*list, index, std::move(fallback)) : fallback;
 }
 
 }  // namespace data::records

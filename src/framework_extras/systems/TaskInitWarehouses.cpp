@@ -52,7 +52,7 @@ void TaskInitWarehouses::InitBuildings() {
     if (!buildingWarehouse || !buildingFactory) return;
     for (const auto& id : dynamicModel->Buildings()) {
         const auto record = dynamicModel->GetBuilding(id);
-        const auto definition = record ? staticModel->GetBuilding(record->templateId.value_or("")) : nullptr;
+        const auto definition = record ? staticModel->GetBuilding(record->templateId) : nullptr;
         auto building = buildingFactory->Create(definition, record);
         if (!building) continue;
         building->Init(definition, record);

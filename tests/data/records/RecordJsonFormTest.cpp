@@ -113,7 +113,7 @@ TEST_F(RecordJsonFormTest, TemplateBuildingChestBundleAndPlayerRecords) {
                                                           R"({"id":"mill","name":"Mill",
             "width":2,"height":3,"category":"production","worker_required":"none","build_resource_1":["wood","wood"],
             "build_cost_1":[10,20],"build_resource_2":["none","stone"],"build_cost_2":[0,5],"build_duration":[0,60],
-            "experience_reward":[1,2],"main_building_requeriment":null,"max_per_main_building_level":[1,2],
+            "experience_reward":[1,2],"main_building_requeriment":[],"max_per_main_building_level":[1,2],
             "resource_produced":["flour","flour"],"resource_production":[5,10],"resource_storage":[50,100],
             "boost_cost":[3,6],"boost_duration":600,"boost_factor":1.5,"produce_when_full":true})"),
             Form<records::templates::BuildingDynamicModel>("BuildingDynamicModel",

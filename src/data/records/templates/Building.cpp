@@ -24,7 +24,7 @@ void Building::Init(std::shared_ptr<BuildingStaticModel> templateModel,
     Data = std::move(data);
 }
 
-std::optional<std::string> Building::Id() const { return Data ? Data->id : std::nullopt; }
+std::string Building::Id() const { return Data ? Data->id : std::string(); }
 int Building::Level() const { return Data ? Data->level : 0; }
 int Building::StoredResources() const { return Data ? Data->storedResources : 0; }
 int Building::LastProductionTime() const { return Data ? Data->lastProductionTime : 0; }
@@ -33,14 +33,12 @@ bool Building::IsBuilding() const { return Data && Data->bIsBuilding != 0; }
 bool Building::IsBoosted() const { return Data && Data->bIsBoosted != 0; }
 int Building::BoostStartTime() const { return Data ? Data->boostStartTime : 0; }
 
-std::optional<std::string> Building::TemplateId() const { return Template ? Template->id : std::nullopt; }
-std::optional<std::string> Building::Name() const { return Template ? Template->name : std::nullopt; }
+std::string Building::TemplateId() const { return Template ? Template->id : std::string(); }
+std::string Building::Name() const { return Template ? Template->name : std::string(); }
 int Building::Width() const { return Template ? Template->width : 0; }
 int Building::Height() const { return Template ? Template->height : 0; }
-std::optional<std::string> Building::Category() const { return Template ? Template->category : std::nullopt; }
-std::optional<std::string> Building::WorkerRequired() const {
-    return Template ? Template->worker_required : std::nullopt;
-}
+std::string Building::Category() const { return Template ? Template->category : std::string(); }
+std::string Building::WorkerRequired() const { return Template ? Template->worker_required : std::string(); }
 int Building::BoostDuration() const { return Template ? Template->boost_duration : 0; }
 double Building::BoostFactor() const { return Template ? Template->boost_factor : 0.0; }
 int Building::MaxLevel() const { return Template ? CountOf(Template->build_duration) - 1 : -1; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "data/records/templates/BuildingDynamicModel.h"
@@ -12,6 +11,7 @@ namespace data::records::templates {
 
 // A template building at run time: its definition with its state. Per-level lookups clamp the level into
 // the list (below 0 reads entry 0, beyond the last entry the last); an empty list reads as 0 or "none".
+// Without a definition or a state the texts read as empty.
 class Building {
   public:
     using Factory = platform::Factory<Building(std::shared_ptr<BuildingStaticModel>,
@@ -28,7 +28,7 @@ class Building {
     std::shared_ptr<BuildingDynamicModel> Data;
 
     // From the state.
-    [[nodiscard]] std::optional<std::string> Id() const;
+    [[nodiscard]] std::string Id() const;
     [[nodiscard]] int Level() const;
     [[nodiscard]] int StoredResources() const;
     [[nodiscard]] int LastProductionTime() const;
@@ -38,12 +38,12 @@ class Building {
     [[nodiscard]] int BoostStartTime() const;
 
     // From the definition.
-    [[nodiscard]] std::optional<std::string> TemplateId() const;
-    [[nodiscard]] std::optional<std::string> Name() const;
+    [[nodiscard]] std::string TemplateId() const;
+    [[nodiscard]] std::string Name() const;
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;
-    [[nodiscard]] std::optional<std::string> Category() const;
-    [[nodiscard]] std::optional<std::string> WorkerRequired() const;
+    [[nodiscard]] std::string Category() const;
+    [[nodiscard]] std::string WorkerRequired() const;
     [[nodiscard]] int BoostDuration() const;
     [[nodiscard]] double BoostFactor() const;
     // Entry 0 of "build_duration" is the creation, so the last level is its length - 1.

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace data::records::templates {
 
-// One building instance of the building rules (table "buildings" of the player's server-side state).
-// Times are whole Unix seconds; the two flags are integers, non-zero meaning set.
+// One building instance of the building rules (table "buildings" of the player's server-side state); the
+// building engine works on these very records. `level` is -1 while the creation runs. Times are whole Unix
+// seconds; the two flags are integers, non-zero meaning set.
 class BuildingDynamicModel {
   public:
     virtual ~BuildingDynamicModel() = default;
 
-    std::optional<std::string> id;
-    std::optional<std::string> templateId;
+    std::string id;
+    std::string templateId;
     int level = 0;
     int storedResources = 0;
     int lastProductionTime = 0;

@@ -1,35 +1,36 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace data::records::templates {
 
-// One building template of the building rules (table "buildings" of the static game data). Lists marked
-// per level are indexed by level, entry 0 being the creation.
+// One building template of the building rules (table "buildings" of the static game data), read as it is
+// by the building engine. Lists marked per level are indexed by level, entry 0 being the creation;
+// `build_cost_1` fixes the number of levels. A list the document lacks (or holds as null) is empty, and an
+// empty `main_building_requeriment` counts as no requirement.
 class BuildingStaticModel {
   public:
     virtual ~BuildingStaticModel() = default;
 
-    std::optional<std::string> id;
-    std::optional<std::string> name;
+    std::string id;
+    std::string name;
     int width = 0;
     int height = 0;
-    std::optional<std::string> category;
-    std::optional<std::string> worker_required;
-    std::optional<std::vector<std::string>> build_resource_1;     // per level
-    std::optional<std::vector<int>> build_cost_1;                 // per level
-    std::optional<std::vector<std::string>> build_resource_2;     // per level
-    std::optional<std::vector<int>> build_cost_2;                 // per level
-    std::optional<std::vector<int>> build_duration;               // per level, seconds
-    std::optional<std::vector<int>> experience_reward;            // per level
-    std::optional<std::vector<int>> main_building_requeriment;    // per level
-    std::optional<std::vector<int>> max_per_main_building_level;  // by the main building's level
-    std::optional<std::vector<std::string>> resource_produced;    // per level
-    std::optional<std::vector<int>> resource_production;          // per level, units per hour
-    std::optional<std::vector<int>> resource_storage;             // per level
-    std::optional<std::vector<int>> boost_cost;                   // per level
+    std::string category;
+    std::string worker_required;                   // a worker resource id, or "none"
+    std::vector<std::string> build_resource_1;     // per level
+    std::vector<int> build_cost_1;                 // per level
+    std::vector<std::string> build_resource_2;     // per level
+    std::vector<int> build_cost_2;                 // per level
+    std::vector<int> build_duration;               // per level, seconds; negative: cannot be built
+    std::vector<int> experience_reward;            // per level
+    std::vector<int> main_building_requeriment;    // per level
+    std::vector<int> max_per_main_building_level;  // by the main building's level
+    std::vector<std::string> resource_produced;    // per level
+    std::vector<int> resource_production;          // per level, units per hour
+    std::vector<int> resource_storage;             // per level
+    std::vector<int> boost_cost;                   // per level
     int boost_duration = 0;
     double boost_factor = 0.0;
     bool produce_when_full = false;

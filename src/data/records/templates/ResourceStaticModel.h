@@ -1,27 +1,26 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace data::records::templates {
 
-// One resource definition (table "resources" of the static game data); `premium` marks the premium
-// currency.
+// One resource definition (table "resources" of the static game data), read as it is by the building
+// engine's warehouse; `premium` marks the premium currency. An empty conversion list counts as absent.
 class ResourceStaticModel {
   public:
     virtual ~ResourceStaticModel() = default;
 
-    std::optional<std::string> id;
-    std::optional<std::string> resource;
+    std::string id;
+    std::string resource;
     bool is_worker = false;
     int initial = 0;
     bool premium = false;
     bool is_primary = false;
     bool interpolate_conversion = false;
-    std::optional<std::vector<int>> premium_conversion_range;
-    std::optional<std::vector<int>> premium_conversion_value;
-    std::optional<std::string> icon;
+    std::vector<int> premium_conversion_range;  // amount thresholds, ascending
+    std::vector<int> premium_conversion_value;  // premium price at each threshold
+    std::string icon;
     int min_warehouse_capacity = 0;
 
     template <class V>
