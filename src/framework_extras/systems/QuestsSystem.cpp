@@ -162,7 +162,7 @@ std::optional<int> QuestsSystem::CurrentValue(const std::string& checkType,
         int best = 0;
         if (services_.buildings) {
             for (const auto& building : *services_.buildings) {
-                if (building && building->TemplateId().value_or("") == parameter) {
+                if (building && building->TemplateId() == parameter) {
                     best = std::max(best, building->Level() + 1);
                 }
             }
