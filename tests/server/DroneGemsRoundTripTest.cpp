@@ -76,7 +76,9 @@ TEST(DroneGemsRoundTrip, TheAnnouncedPrizeIsCreditedOnceAndAClaimWithoutOneCredi
     const auto again = client.Claim();
     EXPECT_FALSE(client.Send(again)) << "the prize is credited once";
     EXPECT_EQ(client.Gems(), 55);
-    EXPECT_EQ(server.Post("User/Login", Json{{"id_user", client.user->id_user}})["player"]["resources"]["gems"], 55);
+    EXPECT_EQ(
+        server.Post("User/Login", Json{{"id_user", client.user->id_user}})["player"]["resources"]["gems"],
+        55);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace data::calls {
 
 // "/User/DroneKill": the server draws the hard-currency booster's gems and holds them for the claim.
-class CallCalculateVipGems : public server::CallWithReply<CallCalculateVipGems, server::CallSessionAtCreation> {
+class CallCalculateVipGems
+    : public server::CallWithReply<CallCalculateVipGems, server::CallSessionAtCreation> {
   public:
     int prizeGems = 0;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
-#include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCalculateVipGems.h"
+#include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCheckLink.h"
 #include "data/calls/CallEcho.h"
 #include "data/calls/CallGameDataRefresh.h"

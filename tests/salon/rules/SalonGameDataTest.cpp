@@ -225,7 +225,8 @@ TEST_F(SalonGameDataTest, TheEconomyTablesHoldTheRecordsTheRulesReadAndOneEntryP
     EXPECT_EQ(campaign.totalMoney.size(), campaign.adittionalClients.size());
     // One step per unlocked style: the zones' styles bound how many there can be.
     std::size_t styles = 0;
-    for (const auto& [id, zone] : tables.zones) styles = std::max(styles, static_cast<std::size_t>(zone.styles));
+    for (const auto& [id, zone] : tables.zones)
+        styles = std::max(styles, static_cast<std::size_t>(zone.styles));
     EXPECT_GE(campaign.totalMoney.size(), styles + 1);
     EXPECT_TRUE(std::is_sorted(campaign.totalMoney.begin(), campaign.totalMoney.end()));
     EXPECT_GT(campaign.baseDuration, 0);
@@ -237,7 +238,8 @@ TEST_F(SalonGameDataTest, TheEconomyTablesHoldTheRecordsTheRulesReadAndOneEntryP
         types.insert(booster.type);
         const auto tiers = booster.probabilities.size();
         EXPECT_GT(tiers, 0u);
-        for (const auto* values : {&booster.minAmount, &booster.maxAmount, &booster.minWaitTime, &booster.maxWaitTime})
+        for (const auto* values :
+             {&booster.minAmount, &booster.maxAmount, &booster.minWaitTime, &booster.maxWaitTime})
             EXPECT_EQ(values->size(), tiers);
         float sum = 0;
         for (float chance : booster.probabilities) sum += chance;

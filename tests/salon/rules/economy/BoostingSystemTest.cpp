@@ -33,7 +33,9 @@ struct Game : Secondary::IBoostingActivationService, Secondary::IBoostingBonusSe
         calls.push_back("deactivate");
     }
     float GetBoostingBonus(eUpgradeResourceType resource) const override {
-        return resource == eUpgradeResourceType::Power ? power : resource == eUpgradeResourceType::Time ? recovery : 0;
+        return resource == eUpgradeResourceType::Power  ? power
+               : resource == eUpgradeResourceType::Time ? recovery
+                                                        : 0;
     }
 };
 
@@ -109,7 +111,8 @@ TEST(BoostingSystem, TheStaminaBonusMakesTapsFreeAndIsSavedOnServerTime) {
     EXPECT_FLOAT_EQ(rig.system->CurrentEnergy(), 30) << "a tap during the bonus costs nothing";
     rig.clock->now += 100;
     rig.system->ActivateBonus(300, 0);
-    EXPECT_EQ(rig.system->BonusActivationTimestamp(), rig.clock->now - 100) << "a running bonus keeps its start";
+    EXPECT_EQ(rig.system->BonusActivationTimestamp(), rig.clock->now - 100)
+        << "a running bonus keeps its start";
     EXPECT_EQ(rig.system->BonusRemainingTime(), 200) << "the duration is replaced, not added";
 
     BoostingPersistanceDataService persistence(rig.system);
@@ -137,7 +140,8 @@ TEST(BoostingSettings, TheAuthoredAssetReadsAndBadMembersKeepTheirDefaults) {
     EXPECT_GE(settings.baseEnergy, settings.energyPerTap);
     EXPECT_GT(settings.boostDurationPerTap, 0);
     EXPECT_GT(settings.energyRecoveryPerSecond, 0);
-    EXPECT_FLOAT_EQ(BoostingSettings::FromJson(nlohmann::ordered_json::parse(R"({"energyPerTap":"x"})")).energyPerTap, 0);
+    EXPECT_FLOAT_EQ(
+        BoostingSettings::FromJson(nlohmann::ordered_json::parse(R"({"energyPerTap":"x"})")).energyPerTap, 0);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ TEST(DailySummary, MergeMaxKeepsTheBestOfEachFigureAndPassesLoneSummariesThrough
 TEST(FinancialSummaryService, ADayRollsOverIntoYesterdayAndTheRecord) {
     FinancialSummaryService service;
     service.Initialize();
-    service.Load({.lastDaySummary = Day(0, 0), .currentDaySummary = Day(12, 300), .maxRecordDaySummary = Day(10, 500)});
+    service.Load({.lastDaySummary = Day(0, 0),
+                  .currentDaySummary = Day(12, 300),
+                  .maxRecordDaySummary = Day(10, 500)});
 
     service.OnNewDayStarted();
     EXPECT_EQ(service.LastDay()->visitsReceived, 12);

@@ -137,7 +137,8 @@ TEST(MarketingPersistanceDataService, ARunningCampaignGoesOnAfterLoadAndAnEndedO
     rig.service.AddInvestment();
     rig.service.LaunchCampaign();
     rig.service.AddAdViewed();
-    MarketingPersistanceDataService persistence(std::shared_ptr<IMarketingService>(&rig.service, [](auto*) {}));
+    MarketingPersistanceDataService persistence(
+        std::shared_ptr<IMarketingService>(&rig.service, [](auto*) {}));
     const auto saved = persistence.Save();
     EXPECT_EQ(saved.investmentAmount, 1);
     EXPECT_EQ(saved.adsViewed, 1);
@@ -145,13 +146,15 @@ TEST(MarketingPersistanceDataService, ARunningCampaignGoesOnAfterLoadAndAnEndedO
 
     Rig running;
     running.clock->now = rig.clock->now + 4000;
-    MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&running.service, [](auto*) {})).Load(saved);
+    MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&running.service, [](auto*) {
+    })).Load(saved);
     EXPECT_TRUE(running.service.IsActive());
     EXPECT_EQ(running.game->heard, std::vector<std::string>{"launched"});
 
     Rig closed;
     closed.clock->now = rig.clock->now + 4201;
-    MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&closed.service, [](auto*) {})).Load(saved);
+    MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&closed.service, [](auto*) {
+    })).Load(saved);
     EXPECT_FALSE(closed.service.IsActive());
     EXPECT_TRUE(closed.game->heard.empty());
     EXPECT_EQ(closed.service.AdsViewed(), 0);

@@ -23,7 +23,8 @@ struct Heard : Secondary::IProfitsMultiplierEventsListener {
 struct Records : Secondary::IProfitsMultiplierStaticModelsService {
     StaticModels table;
     const StaticModels& ProfitsMultipliers() const override { return table; }
-    void Add(const std::string& id, const std::string& resource, float multiplier, int step = 600, int cap = 1800) {
+    void Add(const std::string& id, const std::string& resource, float multiplier, int step = 600,
+             int cap = 1800) {
         table[id] = std::make_shared<ProfitsMultiplierStaticModel>(
             ProfitsMultiplierStaticModel{id, resource, multiplier, cap, step});
     }
@@ -41,7 +42,8 @@ struct Rig {
     std::shared_ptr<salontest::ServerClock> clock = std::make_shared<salontest::ServerClock>();
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     std::shared_ptr<Records> records = std::make_shared<Records>();
-    ProfitsMultiplierSystem system{records, std::make_shared<ProfitsMultiplierController::Factory>(clock, heard)};
+    ProfitsMultiplierSystem system{records,
+                                   std::make_shared<ProfitsMultiplierController::Factory>(clock, heard)};
 };
 
 TEST(ProfitsMultiplierController, StepsLengthenARunUpToTheCapCountedFromActivation) {
@@ -49,7 +51,8 @@ TEST(ProfitsMultiplierController, StepsLengthenARunUpToTheCapCountedFromActivati
     auto& multiplier = rig.Get("MONEY_X3");
     const int start = rig.clock->now;
     for (int i = 0; i < 4; ++i) multiplier.AddStepDuration();
-    EXPECT_EQ(multiplier.Model()->EndMultiplierTimestamp(), start + 1800) << "four steps of 600 capped at 1800";
+    EXPECT_EQ(multiplier.Model()->EndMultiplierTimestamp(), start + 1800)
+        << "four steps of 600 capped at 1800";
     EXPECT_EQ(rig.heard->lines, std::vector<std::string>{"on MONEY_X3"}) << "only the first step activates";
 
     Rig second;
@@ -89,7 +92,8 @@ TEST(ProfitsMultiplierSystem, TotalsCountRunningMultipliersFromTheTickThatNotice
 
 TEST(ProfitsMultiplierPersistenceService, SavesRunningMultipliersAndLoadsOnlyKnownOnes) {
     Rig rig;
-    ProfitsMultiplierPersistenceService persistence(std::shared_ptr<IProfitsMultiplierSystem>(&rig.system, [](auto*) {}));
+    ProfitsMultiplierPersistenceService persistence(
+        std::shared_ptr<IProfitsMultiplierSystem>(&rig.system, [](auto*) {}));
     rig.Get("MONEY_X3").AddStepDuration();
     rig.Get("MONEY_X3").AddStepDuration();
     const auto saved = persistence.GeneratePersistentData();
@@ -99,7 +103,8 @@ TEST(ProfitsMultiplierPersistenceService, SavesRunningMultipliersAndLoadsOnlyKno
 
     Rig later;
     later.clock->now = rig.clock->now + 1000;
-    ProfitsMultiplierPersistenceService loading(std::shared_ptr<IProfitsMultiplierSystem>(&later.system, [](auto*) {}));
+    ProfitsMultiplierPersistenceService loading(
+        std::shared_ptr<IProfitsMultiplierSystem>(&later.system, [](auto*) {}));
     auto data = saved;
     data.profitsMultipliers.push_back({});
     data.profitsMultipliers.back().id = "GONE";

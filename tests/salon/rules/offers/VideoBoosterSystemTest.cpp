@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/calls/CallCalculateVipGems.h"
+#include "data/calls/CallVipGemsClaim.h"
+#include "data/server/CallFactory.h"
+#include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/offers/boosters/VeskoVideoBoosterModel.h"
+#include "salon/rules/offers/boosters/VideoBoosterModuleInstaller.h"
 #include "salon/rules/offers/boosters/VideoBoosterSystem.h"
 
 namespace salon::rules {
@@ -31,7 +36,9 @@ struct GemsBooster : VideoBoosterController {
     float paid = 0;
     bool CanBecomeAvailableInternal() const override { return ready; }
     void ClaimInternal() override { paid += GetRewardAmount(); }
-    float GetRewardAmount() const override { return static_cast<const VeskoVideoBoosterModel&>(*_model).GetAmount(); }
+    float GetRewardAmount() const override {
+        return static_cast<const VeskoVideoBoosterModel&>(*_model).GetAmount();
+    }
 };
 
 // The game's ports; draws come from a script, in order (percent, then the point in the tier).
@@ -46,7 +53,8 @@ struct Game : Secondary::IVideoBoosterControllerFactory,
     std::shared_ptr<VideoBoosterController> Create(std::shared_ptr<VideoBoosterModel> model) override {
         return std::make_shared<GemsBooster>(std::move(model), heard);
     }
-    std::shared_ptr<VideoBoosterModel> Create(std::shared_ptr<const VideoBoosterStaticModel> record) override {
+    std::shared_ptr<VideoBoosterModel> Create(
+        std::shared_ptr<const VideoBoosterStaticModel> record) override {
         return std::make_shared<VeskoVideoBoosterModel>(
             std::dynamic_pointer_cast<const VeskoVideoBoosterStaticModel>(record), [this](float, float) {
                 const float next = draws.empty() ? 0.0f : draws.front();
@@ -99,8 +107,9 @@ TEST(VeskoVideoBoosterModel, TheDrawPicksTheFirstTierWhoseRunningSumReachesIt) {
         int tier;
     };
     const std::vector<Case> cases = {
-        {{50, 30, 20}, 0, 0},  {{50, 30, 20}, 50, 0}, {{50, 30, 20}, 50.5f, 1}, {{50, 30, 20}, 80, 1},
-        {{50, 30, 20}, 81, 2}, {{10, 10}, 70, 1},     {{}, 10, -1},
+        {{50, 30, 20}, 0, 0},  {{50, 30, 20}, 50, 0}, {{50, 30, 20}, 50.5f, 1},
+        {{50, 30, 20}, 80, 1}, {{50, 30, 20}, 81, 2}, {{10, 10}, 70, 1},
+        {{}, 10, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.draw);
@@ -155,6 +164,45 @@ TEST(VideoBoosterSystem, RecordsWithoutTiersOrUnknownIdsMakeNoBooster) {
     EXPECT_EQ(rig.system.CreateVideoBooster("NONE"), nullptr);
     EXPECT_TRUE(rig.system.VideoBoosterControllers().empty());
     EXPECT_EQ(log.Count("#VideoBoosters# Booster EMPTY has no probabilities; it is skipped."), 1);
+}
+
+TEST(VideoBoosterModuleInstaller, BindsTheSystemAndTheGemCallsInEveryContainerThatLacksThem) {
+    using data::calls::CallCalculateVipGems;
+    using data::calls::CallVipGemsClaim;
+    const auto game = std::make_shared<Game>();
+    const auto bindPorts = [&](platform::DiContainer& c) {
+        c.Bind<data::server::CallFactory>().AsSingle();
+        c.Bind<Secondary::IVideoBoosterControllerFactory>().FromInstance(
+            std::static_pointer_cast<Secondary::IVideoBoosterControllerFactory>(game));
+        c.Bind<Secondary::IVideoBoosterModelFactory>().FromInstance(
+            std::static_pointer_cast<Secondary::IVideoBoosterModelFactory>(game));
+        c.Bind<Secondary::IVideoBoosterStaticModelsService>().FromInstance(
+            std::static_pointer_cast<Secondary::IVideoBoosterStaticModelsService>(game));
+    };
+    platform::LogCapture log;
+    VideoBoosterModuleInstaller installer;
+    platform::DiContainer parent;
+    bindPorts(parent);
+    parent.Install(installer);
+    parent.Finalize();
+    game->Add("GEMS", {100});
+    ASSERT_NE(parent.Resolve<IVideoBoosterSystem>(), nullptr);
+    EXPECT_NE(parent.Resolve<IVideoBoosterSystem>()->CreateVideoBooster("GEMS"), nullptr);
+    ASSERT_NE(parent.TryResolve<CallCalculateVipGems::Factory>(), nullptr);
+
+    // A scene below it reuses the parent's factories; a container built afresh, as after a restart, gets
+    // its own.
+    platform::DiContainer scene(&parent);
+    scene.Install(installer);
+    scene.Finalize();
+    EXPECT_EQ(scene.TryResolve<CallCalculateVipGems::Factory>(),
+              parent.TryResolve<CallCalculateVipGems::Factory>());
+    platform::DiContainer restarted;
+    bindPorts(restarted);
+    restarted.Install(installer);
+    restarted.Finalize();
+    EXPECT_NE(restarted.TryResolve<CallVipGemsClaim::Factory>(), nullptr);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 }  // namespace

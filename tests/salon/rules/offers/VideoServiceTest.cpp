@@ -51,8 +51,8 @@ struct Rig {
         auto adapter = object->AddComponent<services::video::AdNetworkVideoProvider>();
         system = object->AddComponent<VideoAdSystem>();
         services::video::AdNetworkVideoProvider::Collaborators adapterParts;
-        adapterParts.settings =
-            std::make_shared<services::video::AdNetworkSettings>(services::video::AdNetworkSettings{"a", "i"});
+        adapterParts.settings = std::make_shared<services::video::AdNetworkSettings>(
+            services::video::AdNetworkSettings{"a", "i"});
         adapterParts.user = user;
         adapterParts.analytics = analytics;
         adapterParts.bus = bus;
@@ -83,7 +83,8 @@ struct Rig {
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
     std::shared_ptr<core::analytics_events::CapturingAnalyticsProvider> analytics =
         std::make_shared<core::analytics_events::CapturingAnalyticsProvider>();
-    std::shared_ptr<platform::MemoryPreferences> preferences = std::make_shared<platform::MemoryPreferences>();
+    std::shared_ptr<platform::MemoryPreferences> preferences =
+        std::make_shared<platform::MemoryPreferences>();
     std::shared_ptr<platform::outside::ScriptedAdNetworkSdk> sdk =
         std::make_shared<platform::outside::ScriptedAdNetworkSdk>();
     std::shared_ptr<salontest::ServerClock> clock = std::make_shared<salontest::ServerClock>();
@@ -99,7 +100,8 @@ TEST(VideoService, AVideoCountsWhenRewardedOrWatchedForFifteenSeconds) {
         const char* outcome;
         int total;
     };
-    for (const auto& c : {Case{14, false, "canceled", 0}, Case{15, false, "finished", 1}, Case{1, true, "finished", 1}}) {
+    for (const auto& c :
+         {Case{14, false, "canceled", 0}, Case{15, false, "finished", 1}, Case{1, true, "finished", 1}}) {
         SCOPED_TRACE(c.seconds);
         Rig rig;
         EXPECT_TRUE(rig.service->HasVideo());
@@ -122,7 +124,8 @@ TEST(VideoService, NoAdsOwnersSkipTheVideoAndTheCapAnswersAtOnce) {
     capped.Watch(20, true);
     capped.heard->lines.clear();
     capped.service->WatchVideo("Booster", capped.heard);
-    EXPECT_EQ(capped.heard->lines, (std::vector<std::string>{"canceled", "today 2"})) << "refused by the daily cap";
+    EXPECT_EQ(capped.heard->lines, (std::vector<std::string>{"canceled", "today 2"}))
+        << "refused by the daily cap";
     EXPECT_EQ(capped.service->TotalVideosWatched(), 2);
 }
 

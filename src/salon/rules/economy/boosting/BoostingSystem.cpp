@@ -17,12 +17,15 @@ float BoostingSystem::Bonus(eUpgradeResourceType resource) const {
 }
 
 bool BoostingSystem::CanBeActivated() const {
-    return _ports.activation && _ports.activation->WillAffectSomething() && _currentEnergy >= _settings.energyPerTap;
+    return _ports.activation && _ports.activation->WillAffectSomething() &&
+           _currentEnergy >= _settings.energyPerTap;
 }
 
 bool BoostingSystem::IsActive() const { return _ports.activation && _ports.activation->IsActivated(); }
 
-int BoostingSystem::BonusRemainingTime() const { return _bonusTotalDuration + _bonusActivationTimestamp - Now(); }
+int BoostingSystem::BonusRemainingTime() const {
+    return _bonusTotalDuration + _bonusActivationTimestamp - Now();
+}
 
 void BoostingSystem::Initialize() {
     _accumulatedDuration = 0;
@@ -44,7 +47,8 @@ void BoostingSystem::Activate() {
     const float power = 1.0f + Bonus(eUpgradeResourceType::Power);
     _movementSpeedBoost = power * _settings.movementSpeedBonus;
     const float jobBoost = power * _settings.jobSpeedBonus;
-    _deltaJobBoostPerTick = _settings.boostDurationPerTap > 0 ? jobBoost / _settings.boostDurationPerTap : 0.0f;
+    _deltaJobBoostPerTick =
+        _settings.boostDurationPerTap > 0 ? jobBoost / _settings.boostDurationPerTap : 0.0f;
     _ports.activation->Activate(_movementSpeedBoost);
     if (_ports.gameplayEvents) _ports.gameplayEvents->OnStaminaActivated();
 }
@@ -58,7 +62,8 @@ void BoostingSystem::Tick(float delta) {
         }
     }
     if (_currentEnergy < _settings.baseEnergy) {
-        const float recovery = (1.0f + Bonus(eUpgradeResourceType::Time)) * _settings.energyRecoveryPerSecond * delta;
+        const float recovery =
+            (1.0f + Bonus(eUpgradeResourceType::Time)) * _settings.energyRecoveryPerSecond * delta;
         _currentEnergy = std::clamp(_currentEnergy + recovery, 0.0f, _settings.baseEnergy);
     }
 }

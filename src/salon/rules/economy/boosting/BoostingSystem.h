@@ -63,7 +63,8 @@ class BoostingSystem : public IBoostingSystem {
 // Carries the stamina bonus into and out of the save document.
 class BoostingPersistanceDataService {
   public:
-    explicit BoostingPersistanceDataService(std::shared_ptr<IBoostingSystem> system) : _system(std::move(system)) {}
+    explicit BoostingPersistanceDataService(std::shared_ptr<IBoostingSystem> system)
+        : _system(std::move(system)) {}
 
     [[nodiscard]] BoostingPersistanceModel Save() const;
     void Load(const BoostingPersistanceModel& record);

@@ -24,7 +24,9 @@ std::shared_ptr<const MarketingStaticModel> MarketingService::Model() const {
     return found == table.end() ? nullptr : found->second;
 }
 
-int MarketingService::RemainingTime() const { return lastactivationTimestamp + GetCampaignDuration() - Now(); }
+int MarketingService::RemainingTime() const {
+    return lastactivationTimestamp + GetCampaignDuration() - Now();
+}
 
 void MarketingService::Initialize() {
     adsViewed = 0;
@@ -48,7 +50,9 @@ void MarketingService::ResetValues() {
     lastactivationTimestamp = 0;
 }
 
-float MarketingService::PriceBonus() const { return _ports.bonusProvider ? _ports.bonusProvider->GetPriceBonus() : 0; }
+float MarketingService::PriceBonus() const {
+    return _ports.bonusProvider ? _ports.bonusProvider->GetPriceBonus() : 0;
+}
 
 bool MarketingService::HasStep(int steps) const {
     const auto model = Model();
@@ -88,7 +92,8 @@ void MarketingService::AddAdViewed() {
 }
 
 void MarketingService::LaunchCampaign() {
-    if (_ports.currency) _ports.currency->SpendMoney(GetCampaignCost(), "Campaign", eCurrencyConcept::Campaign);
+    if (_ports.currency)
+        _ports.currency->SpendMoney(GetCampaignCost(), "Campaign", eCurrencyConcept::Campaign);
     lastactivationTimestamp = Now();
     if (_ports.eventsListener) _ports.eventsListener->OnCampaignLaunched();
 }
@@ -116,8 +121,9 @@ int MarketingService::GetClientsPerDay() const {
         static_cast<std::size_t>(investmentsAmount) >= model->adittionalClients.size())
         return 0;
     const float power = _ports.bonusProvider ? _ports.bonusProvider->GetPowerBonus() : 0;
-    return static_cast<int>((1.0f + power) *
-                            static_cast<float>(model->adittionalClients[static_cast<std::size_t>(investmentsAmount)]));
+    return static_cast<int>(
+        (1.0f + power) *
+        static_cast<float>(model->adittionalClients[static_cast<std::size_t>(investmentsAmount)]));
 }
 
 void MarketingPersistanceDataService::Load(const MarketingPersistanceModel& model) {

@@ -28,7 +28,9 @@ class MarketingService : public IMarketingService {
     [[nodiscard]] std::shared_ptr<const MarketingStaticModel> Model() const override;
     [[nodiscard]] int AdsViewed() const override { return adsViewed; }
     [[nodiscard]] int LastactivationTimestamp() const override { return lastactivationTimestamp; }
-    [[nodiscard]] int EndTimestamp() const override { return lastactivationTimestamp + GetCampaignDuration(); }
+    [[nodiscard]] int EndTimestamp() const override {
+        return lastactivationTimestamp + GetCampaignDuration();
+    }
     [[nodiscard]] int RemainingTime() const override;
     void Initialize() override;
     // A campaign still running goes on (launched notice); one that ended meanwhile is cleared silently.
@@ -45,7 +47,9 @@ class MarketingService : public IMarketingService {
     [[nodiscard]] double GetCampaignCost() const override;
     [[nodiscard]] int GetCampaignDuration() const override;
     [[nodiscard]] int GetClientsPerDay() const override;
-    [[nodiscard]] float GetClientsPerHour() const override { return static_cast<float>(GetClientsPerDay()) / 24.0f; }
+    [[nodiscard]] float GetClientsPerHour() const override {
+        return static_cast<float>(GetClientsPerDay()) / 24.0f;
+    }
     [[nodiscard]] float GetRemainingTime() const override { return static_cast<float>(RemainingTime()); }
 
   private:

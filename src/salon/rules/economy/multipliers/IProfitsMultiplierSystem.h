@@ -21,7 +21,8 @@ class IProfitsMultiplierSystem {
     virtual void Tick(float deltaTime) = 0;
     virtual void Dispose() = 0;
     [[nodiscard]] virtual Controllers Find(const Filter& filter) const = 0;
-    [[nodiscard]] virtual std::shared_ptr<ProfitsMultiplierController> FindFirst(const Filter& filter) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfitsMultiplierController> FindFirst(
+        const Filter& filter) const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfitsMultiplierController> Find(const std::string& id) const = 0;
     // The running multipliers of the resource summed; never below 1.
     [[nodiscard]] virtual float GetTotalMultiplierForResource(const std::string& resource) const = 0;

@@ -4,15 +4,19 @@
 
 namespace salon::rules {
 
-ProfitsMultiplierPersistentModel::ProfitsMultiplierPersistentModel(const ProfitsMultiplierController& controller)
+ProfitsMultiplierPersistentModel::ProfitsMultiplierPersistentModel(
+    const ProfitsMultiplierController& controller)
     : id(controller.Model()->StaticModel->id),
       activationTimeStamp(controller.Model()->ActivationTimestamp),
       totalSteps(controller.Model()->TotalActivatedSteps) {}
 
 ProfitsMultiplierController::ProfitsMultiplierController(
-    std::shared_ptr<ProfitsMultiplierModel> model, std::shared_ptr<modules::time::Primary::ITimeService> timeService,
+    std::shared_ptr<ProfitsMultiplierModel> model,
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService,
     std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener)
-    : _model(std::move(model)), _timeService(std::move(timeService)), _eventsListener(std::move(eventsListener)) {}
+    : _model(std::move(model)),
+      _timeService(std::move(timeService)),
+      _eventsListener(std::move(eventsListener)) {}
 
 long long ProfitsMultiplierController::Now() const { return _timeService ? _timeService->RealTime() : 0; }
 

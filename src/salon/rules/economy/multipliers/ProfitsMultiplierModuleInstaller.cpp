@@ -25,7 +25,8 @@ void ProfitsMultiplierModuleInstaller::InstallBindings(platform::DiContainer& co
         .AsSingle();
     container.Bind<IProfitsMultiplierPersistenceService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ProfitsMultiplierPersistenceService>(c.Resolve<IProfitsMultiplierSystem>());
+            return std::make_shared<ProfitsMultiplierPersistenceService>(
+                c.Resolve<IProfitsMultiplierSystem>());
         })
         .AsSingle();
 }

@@ -33,7 +33,8 @@ void ProfitsMultiplierSystem::Tick(float) {
         multiplier->Deactivate();
     }
     for (const auto& multiplier : _multipliers) {
-        if (multiplier->IsActive() && std::ranges::find(_activeMultipliers, multiplier) == _activeMultipliers.end())
+        if (multiplier->IsActive() &&
+            std::ranges::find(_activeMultipliers, multiplier) == _activeMultipliers.end())
             _activeMultipliers.push_back(multiplier);
     }
 }
@@ -54,13 +55,15 @@ std::shared_ptr<ProfitsMultiplierController> ProfitsMultiplierSystem::FindFirst(
 }
 
 std::shared_ptr<ProfitsMultiplierController> ProfitsMultiplierSystem::Find(const std::string& id) const {
-    return FindFirst([&id](const ProfitsMultiplierController& c) { return c.Model()->StaticModel->id == id; });
+    return FindFirst(
+        [&id](const ProfitsMultiplierController& c) { return c.Model()->StaticModel->id == id; });
 }
 
 float ProfitsMultiplierSystem::GetTotalMultiplierForResource(const std::string& resource) const {
     float total = 0;
     for (const auto& multiplier : _activeMultipliers) {
-        if (multiplier->Model()->StaticModel->resource == resource) total += multiplier->Model()->StaticModel->multiplier;
+        if (multiplier->Model()->StaticModel->resource == resource)
+            total += multiplier->Model()->StaticModel->multiplier;
     }
     return total < 1.0f ? 1.0f : total;
 }
@@ -74,7 +77,8 @@ ProfitsMultiplierSystemPersistentModel ProfitsMultiplierPersistenceService::Gene
     return data;
 }
 
-void ProfitsMultiplierPersistenceService::LoadPersistentData(const ProfitsMultiplierSystemPersistentModel& data) {
+void ProfitsMultiplierPersistenceService::LoadPersistentData(
+    const ProfitsMultiplierSystemPersistentModel& data) {
     if (!_system) return;
     for (const auto& record : data.profitsMultipliers) {
         if (auto multiplier = _system->Find(record.id)) multiplier->Load(record);

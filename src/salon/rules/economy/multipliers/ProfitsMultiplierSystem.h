@@ -12,8 +12,9 @@ namespace salon::rules {
 // that notices it running until the tick that notices its end.
 class ProfitsMultiplierSystem : public IProfitsMultiplierSystem {
   public:
-    ProfitsMultiplierSystem(std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> staticModels,
-                            std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> controllerFactory);
+    ProfitsMultiplierSystem(
+        std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> staticModels,
+        std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> controllerFactory);
 
     [[nodiscard]] const Controllers& Multipliers() const override { return _multipliers; }
     void Initialize() override;

@@ -38,7 +38,8 @@ std::shared_ptr<DailySummary> DailySummary::MergeMax(const std::shared_ptr<Daily
     return std::make_shared<DailySummary>();
 }
 
-std::shared_ptr<DailySummary> DailySummary::MergeMax(const std::vector<std::shared_ptr<DailySummary>>& summaries) {
+std::shared_ptr<DailySummary> DailySummary::MergeMax(
+    const std::vector<std::shared_ptr<DailySummary>>& summaries) {
     if (summaries.empty()) return std::make_shared<DailySummary>();
     if (summaries.size() == 1) return summaries.front();
     auto best = std::make_shared<DailySummary>();

@@ -11,14 +11,17 @@ namespace {
 
 // Entry `tier` of a per-tier array; 0 when the array is short.
 float At(const std::vector<float>& values, int tier) {
-    return tier >= 0 && static_cast<std::size_t>(tier) < values.size() ? values[static_cast<std::size_t>(tier)] : 0.0f;
+    return tier >= 0 && static_cast<std::size_t>(tier) < values.size()
+               ? values[static_cast<std::size_t>(tier)]
+               : 0.0f;
 }
 
 float Lerp(float from, float to, float t) { return from + t * (to - from); }
 
 }  // namespace
 
-VeskoVideoBoosterModel::VeskoVideoBoosterModel(std::shared_ptr<const VeskoVideoBoosterStaticModel> record, Draw draw)
+VeskoVideoBoosterModel::VeskoVideoBoosterModel(std::shared_ptr<const VeskoVideoBoosterStaticModel> record,
+                                               Draw draw)
     : VideoBoosterModel(record), StaticModel(std::move(record)), _draw(std::move(draw)) {
     if (!_draw) {
         auto random = std::make_shared<platform::Random>(std::random_device{}());

@@ -6,8 +6,9 @@ namespace salon::rules {
 
 using eStatus = VideoBoosterModel::eStatus;
 
-VideoBoosterController::VideoBoosterController(std::shared_ptr<VideoBoosterModel> model,
-                                               std::shared_ptr<Secondary::IVideoBoosterEventsListener> eventsListener)
+VideoBoosterController::VideoBoosterController(
+    std::shared_ptr<VideoBoosterModel> model,
+    std::shared_ptr<Secondary::IVideoBoosterEventsListener> eventsListener)
     : _model(std::move(model)), _eventsListener(std::move(eventsListener)) {}
 
 void VideoBoosterController::Initialize() {

@@ -19,7 +19,9 @@ class VideoBoosterController {
 
     [[nodiscard]] const std::shared_ptr<VideoBoosterModel>& Model() const { return _model; }
     [[nodiscard]] const std::shared_ptr<Secondary::IVideoBoosterView>& View() const { return _view; }
-    [[nodiscard]] std::shared_ptr<const VideoBoosterStaticModel> StaticModel() const { return _model->Template; }
+    [[nodiscard]] std::shared_ptr<const VideoBoosterStaticModel> StaticModel() const {
+        return _model->Template;
+    }
 
     void Initialize();
     void Restart();

@@ -9,7 +9,8 @@ namespace salon::rules {
 struct VideoBoosterModel {
     enum class eStatus { NONE = 0, AVAILABLE = 1, CLAIMED = 2, DISMISSED = 3 };
 
-    explicit VideoBoosterModel(std::shared_ptr<const VideoBoosterStaticModel> record) : Template(std::move(record)) {}
+    explicit VideoBoosterModel(std::shared_ptr<const VideoBoosterStaticModel> record)
+        : Template(std::move(record)) {}
     virtual ~VideoBoosterModel() = default;
 
     // A new wait before the next offer; the elapsed time is the caller's to reset.

@@ -32,11 +32,13 @@ void VideoBoosterSystem::Tick(float deltaTime) {
     for (const auto& booster : dismissed) booster->Dismiss();
 }
 
-std::shared_ptr<VideoBoosterController> VideoBoosterSystem::CreateVideoBooster(const std::string& staticModelId) {
+std::shared_ptr<VideoBoosterController> VideoBoosterSystem::CreateVideoBooster(
+    const std::string& staticModelId) {
     if (!_ports.staticModels || !_ports.modelFactory || !_ports.controllerFactory) return nullptr;
     const auto record = _ports.staticModels->Find(staticModelId);
     if (!record) {
-        platform::Log::Error("#VideoBoosters# No booster record " + staticModelId + "; no booster is created.");
+        platform::Log::Error("#VideoBoosters# No booster record " + staticModelId +
+                             "; no booster is created.");
         return nullptr;
     }
     // Without tiers no delay or reward can be drawn.

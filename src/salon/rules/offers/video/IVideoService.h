@@ -18,7 +18,8 @@ class IVideoService {
     [[nodiscard]] virtual bool HasNoAdsVisible() const = 0;
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
-    virtual void WatchVideo(const std::string& context, std::shared_ptr<Secondary::IVideoEventsListener> listener) = 0;
+    virtual void WatchVideo(const std::string& context,
+                            std::shared_ptr<Secondary::IVideoEventsListener> listener) = 0;
 };
 
 }  // namespace salon::rules

@@ -17,7 +17,8 @@ bool VideoService::HasNoAds() const { return _ports.noAds && _ports.noAds->HasUn
 
 bool VideoService::HasNoAdsVisible() const { return TotalVideosWatched() > 9 && !HasNoAds(); }
 
-void VideoService::WatchVideo(const std::string& context, std::shared_ptr<Secondary::IVideoEventsListener> caller) {
+void VideoService::WatchVideo(const std::string& context,
+                              std::shared_ptr<Secondary::IVideoEventsListener> caller) {
     if (HasNoAds()) {
         if (caller) caller->OnVideoFinished();
         return;

@@ -14,8 +14,8 @@ namespace salon::rules {
 struct VideoServicePorts {
     platform::Ref<services::video::VideoAdSystem> videoAdSystem;
     std::shared_ptr<modules::time::Primary::ITimeService> timeService;
-    std::shared_ptr<Secondary::IVideoNoAdsService> noAds;        // missing: no-ads not owned
-    std::shared_ptr<Secondary::IVideoEventsProxy> eventsProxy;   // may be missing
+    std::shared_ptr<Secondary::IVideoNoAdsService> noAds;       // missing: no-ads not owned
+    std::shared_ptr<Secondary::IVideoEventsProxy> eventsProxy;  // may be missing
     std::shared_ptr<platform::IPreferences> preferences;
 };
 
@@ -34,7 +34,8 @@ class VideoService : public IVideoService, public std::enable_shared_from_this<V
     void Initialize() override {}
     void Dispose() override { listener.reset(); }
     // No-ads owners hear finished at once; otherwise the listener replaces any earlier one.
-    void WatchVideo(const std::string& context, std::shared_ptr<Secondary::IVideoEventsListener> listener) override;
+    void WatchVideo(const std::string& context,
+                    std::shared_ptr<Secondary::IVideoEventsListener> listener) override;
 
   private:
     [[nodiscard]] int Now() const;

@@ -32,7 +32,8 @@ class IVideoBoosterControllerFactory {
   public:
     virtual ~IVideoBoosterControllerFactory() = default;
     // Chosen by the record's type; none for a type the game does not handle.
-    [[nodiscard]] virtual std::shared_ptr<VideoBoosterController> Create(std::shared_ptr<VideoBoosterModel> model) = 0;
+    [[nodiscard]] virtual std::shared_ptr<VideoBoosterController> Create(
+        std::shared_ptr<VideoBoosterModel> model) = 0;
 };
 
 class IVideoBoosterModelFactory {
@@ -47,7 +48,8 @@ class IVideoBoosterStaticModelsService {
     virtual ~IVideoBoosterStaticModelsService() = default;
     [[nodiscard]] virtual std::vector<std::string> BoosterIds() const = 0;
     // None for an unknown id.
-    [[nodiscard]] virtual std::shared_ptr<const VideoBoosterStaticModel> Find(const std::string& id) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const VideoBoosterStaticModel> Find(
+        const std::string& id) const = 0;
 };
 
 class IVideoBoosterViewProvider {
