@@ -132,7 +132,7 @@ TEST(BoostingSystem, TheStaminaBonusMakesTapsFreeAndIsSavedOnServerTime) {
 }
 
 TEST(BoostingSettings, TheAuthoredAssetReadsAndBadMembersKeepTheirDefaults) {
-    std::ifstream file(std::string(SALON_TESTS_DIR) + "/../assets/settings/economy/BoostingSettings.json");
+    std::ifstream file(SALON_ASSETS_DIR "/settings/economy/BoostingSettings.json");
     std::stringstream text;
     text << file.rdbuf();
     const auto settings = BoostingSettings::FromJson(nlohmann::ordered_json::parse(text.str()));

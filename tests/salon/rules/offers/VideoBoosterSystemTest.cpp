@@ -151,9 +151,11 @@ TEST(VideoBoosterSystem, ABoosterThatCanNeverShowIsDismissedOnceAfterItsInactive
     rig.system.Tick(1);
     EXPECT_EQ(rig.game->heard->lines.size(), 2u) << "dismissed once";
 
+    const auto model = booster.Model();
     rig.system.RemoveVideoBooster(rig.system.VideoBoosterControllers().front());
     EXPECT_TRUE(rig.system.VideoBoosterControllers().empty());
-    EXPECT_EQ(booster.Model()->status, eStatus::NONE);
+    EXPECT_EQ(model->status, eStatus::NONE);
+    EXPECT_FLOAT_EQ(model->timeElapsed, 0);
 }
 
 TEST(VideoBoosterSystem, RecordsWithoutTiersOrUnknownIdsMakeNoBooster) {
