@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
+#include "data/calls/CallCalculateVipGems.h"
 #include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCheckLink.h"
 #include "data/calls/CallEcho.h"
@@ -31,6 +32,7 @@
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
 #include "data/calls/CallUserUpdateToken.h"
+#include "data/calls/CallVipGemsClaim.h"
 #include "data/calls/friends/CallFriends.h"
 #include "data/calls/friends/CallInvite.h"
 #include "data/calls/templates/CallAddMessage.h"
@@ -92,6 +94,8 @@ void BindFeatureFactories(platform::DiContainer& c) {
     c.Bind<f::CallRefresh::Factory>().AsSingle().NonLazy();
     c.Bind<f::CallRemove::Factory>().AsSingle().NonLazy();
     c.Bind<f::CallSendGift::Factory>().AsSingle().NonLazy();
+    c.Bind<CallCalculateVipGems::Factory>().AsSingle().NonLazy();
+    c.Bind<CallVipGemsClaim::Factory>().AsSingle().NonLazy();
 }
 
 ServerLayerRig::Options WithFeatureFactories() {
@@ -160,6 +164,8 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
              c.SetResolveTestAb(1);
          }),
          "User/ResolveAttribution", R"({"session":"early","appsflyer_id":"af","resolve_test_ab":1})"},
+        {"CallCalculateVipGems", Made<CallCalculateVipGems>(), "/User/DroneKill", R"({"session":"early"})"},
+        {"CallVipGemsClaim", Made<CallVipGemsClaim>(), "/User/DroneClaim", R"({"session":"early"})"},
         {"CallUpdateNick", Made<CallUpdateNick>([](auto& c) { c.SetNick("Neo"); }), "User/UpdateNick",
          R"({"session":"early","nick":"Neo"})"},
         {"CallChangeAvatar", Made<CallChangeAvatar>([](auto& c) { c.SetAvatar("a3"); }), "User/ChangeAvatar",

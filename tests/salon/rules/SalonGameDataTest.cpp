@@ -1,6 +1,7 @@
 // The salon's authored tables, texts and settings read cleanly with the salon records and hold together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +11,10 @@
 
 #include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
+#include "salon/rules/economy/marketing/MarketingStaticModel.h"
+#include "salon/rules/economy/multipliers/ProfitsMultiplierStaticModel.h"
 #include "salon/rules/offers/FlashOfferStaticModel.h"
+#include "salon/rules/offers/boosters/VideoBoosterStaticModel.h"
 #include "salon/rules/stories/LoveInterestExtensions.h"
 #include "salon/rules/stories/StoryCharacterStaticModel.h"
 #include "salon/rules/stories/StoryStaticModel.h"
@@ -48,6 +52,9 @@ struct Tables {
     nlohmann::ordered_map<std::string, StoryStaticModel> stories;
     nlohmann::ordered_map<std::string, StoryCharacterStaticModel> storyCharacters;
     std::map<std::string, FlashOfferStaticModel> flashOffers;
+    std::map<std::string, ProfitsMultiplierStaticModel> profitsMultipliers;
+    std::map<std::string, MarketingStaticModel> marketing;
+    std::map<std::string, VeskoVideoBoosterStaticModel> boosters;
     template <class V>
     void Describe(V& v) {
         v("zones", zones);
@@ -55,6 +62,9 @@ struct Tables {
         v("stories", stories);
         v("storyCharacters", storyCharacters);
         v("flashOffers", flashOffers);
+        v("profitsMultipliers", profitsMultipliers);
+        v("marketing", marketing);
+        v("boosters", boosters);
     }
 };
 struct Document {
@@ -199,6 +209,44 @@ TEST_F(SalonGameDataTest, MainChaptersRiseInOrderAndEveryCharacterHasItsStory) {
                   offer.unlockingConditions ? offer.unlockingConditions->size() : 0u)
             << id;
     }
+}
+
+TEST_F(SalonGameDataTest, TheEconomyTablesHoldTheRecordsTheRulesReadAndOneEntryPerStepOrTier) {
+    ASSERT_TRUE(Has(tables.profitsMultipliers, ProfitsMultiplierStaticModel::REPUTATION_MULTIPLIER));
+    for (const auto& [id, multiplier] : tables.profitsMultipliers) {
+        EXPECT_EQ(multiplier.id, id);
+        EXPECT_TRUE(multiplier.resource == "Money" || multiplier.resource == "Reputation") << id;
+        EXPECT_GT(multiplier.stepDuration, 0) << id;
+        EXPECT_GE(multiplier.maxDuration, multiplier.stepDuration) << id;
+    }
+
+    ASSERT_TRUE(Has(tables.marketing, MarketingStaticModel::MODEL_ID));
+    const auto& campaign = tables.marketing.at(MarketingStaticModel::MODEL_ID);
+    EXPECT_EQ(campaign.totalMoney.size(), campaign.adittionalClients.size());
+    // One step per unlocked style: the zones' styles bound how many there can be.
+    std::size_t styles = 0;
+    for (const auto& [id, zone] : tables.zones)
+        styles = std::max(styles, static_cast<std::size_t>(zone.styles));
+    EXPECT_GE(campaign.totalMoney.size(), styles + 1);
+    EXPECT_TRUE(std::is_sorted(campaign.totalMoney.begin(), campaign.totalMoney.end()));
+    EXPECT_GT(campaign.baseDuration, 0);
+
+    std::set<std::string> types;
+    for (const auto& [id, booster] : tables.boosters) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(booster.id, id);
+        types.insert(booster.type);
+        const auto tiers = booster.probabilities.size();
+        EXPECT_GT(tiers, 0u);
+        for (const auto* values :
+             {&booster.minAmount, &booster.maxAmount, &booster.minWaitTime, &booster.maxWaitTime})
+            EXPECT_EQ(values->size(), tiers);
+        float sum = 0;
+        for (float chance : booster.probabilities) sum += chance;
+        EXPECT_FLOAT_EQ(sum, 100);
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"SOFT_CURRENCY", "HARD_CURRENCY", "MORE_CLIENTS", "HAPPY_CLIENTS",
+                                            "REPUTATION_CURRENCY", "STAMINA_BONUS"}));
 }
 
 TEST_F(SalonGameDataTest, EveryLanguageNamesTheZonesUpgradesAndCharacters) {
