@@ -32,7 +32,8 @@ struct FakeView : Secondary::ITutorialView {
 };
 
 struct Setting : Secondary::ITutorialSetting {
-    Setting(std::string i, int s, std::shared_ptr<FakeView> v) : id(std::move(i)), steps(s), view(std::move(v)) {}
+    Setting(std::string i, int s, std::shared_ptr<FakeView> v)
+        : id(std::move(i)), steps(s), view(std::move(v)) {}
     std::string Id() const override { return id; }
     int Steps() const override { return steps; }
     void SetSteps(int s) override { steps = s; }
@@ -86,16 +87,23 @@ class GameTutorial : public TutorialController {
 
 struct TutorialsRig {
     explicit TutorialsRig(std::vector<std::string> ids) {
-        for (const auto& id : ids) settings->list.push_back(std::make_shared<Setting>(id, 5, std::make_shared<FakeView>(id, journal)));
+        for (const auto& id : ids)
+            settings->list.push_back(
+                std::make_shared<Setting>(id, 5, std::make_shared<FakeView>(id, journal)));
         container->Bind<Secondary::ITutorialSettingsProvider>().FromInstance(
             std::static_pointer_cast<Secondary::ITutorialSettingsProvider>(settings));
         container->Bind<Secondary::ITutorialEventsListener>().FromInstance(
-            std::static_pointer_cast<Secondary::ITutorialEventsListener>(std::make_shared<Listener>(journal)));
-        container->Bind<Secondary::ITutorialProgressService>().FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<DefaultTutorialProgressService>(c.Resolve<Secondary::ITutorialSettingsProvider>());
-        }).AsSingle();
+            std::static_pointer_cast<Secondary::ITutorialEventsListener>(
+                std::make_shared<Listener>(journal)));
+        container->Bind<Secondary::ITutorialProgressService>()
+            .FromMethod([](platform::DiContainer& c) {
+                return std::make_shared<DefaultTutorialProgressService>(
+                    c.Resolve<Secondary::ITutorialSettingsProvider>());
+            })
+            .AsSingle();
         container->BindFactory<TutorialController, std::string, std::shared_ptr<Secondary::ITutorialView>>()
-            .FromMethod([this](platform::DiContainer& c, std::string, std::shared_ptr<Secondary::ITutorialView> view) {
+            .FromMethod([this](platform::DiContainer& c, std::string,
+                               std::shared_ptr<Secondary::ITutorialView> view) {
                 auto controller = std::make_shared<GameTutorial>(view, conditions, journal);
                 c.Inject(std::static_pointer_cast<TutorialController>(controller));
                 return controller;
@@ -120,7 +128,8 @@ TEST(TutorialsService, StartsTheFirstReadyTutorialAndFinishesItIntoTheProgress) 
     TutorialsRig rig({"intro", "shop"});
     rig.settings->list.push_back(std::make_shared<Setting>("viewless", 1, nullptr));
     rig.service->Initialize();
-    EXPECT_EQ(*rig.journal, (Journal{"intro init", "shop init"})) << "a setting without a view gets no controller";
+    EXPECT_EQ(*rig.journal, (Journal{"intro init", "shop init"}))
+        << "a setting without a view gets no controller";
 
     EXPECT_EQ(rig.service->FindTutorialToStart(), "Unknown");
     rig.conditions->start["shop"] = true;
@@ -198,7 +207,8 @@ TEST(DefaultTutorialProgressService, ProgressRoundTripsAndMirrorsIntoTheSettings
     EXPECT_EQ(again.tutorialsSteps, (std::map<std::string, int>{{"gone", 1}, {"shop", 3}}));
 
     loaded.Complete("shop");
-    EXPECT_FALSE(loaded.GeneratePersistentData().tutorialsSteps.contains("shop")) << "completing drops the step";
+    EXPECT_FALSE(loaded.GeneratePersistentData().tutorialsSteps.contains("shop"))
+        << "completing drops the step";
 }
 
 TEST(DefaultTutorialGameInstaller, BindsTheDefaultsAndTheService) {
