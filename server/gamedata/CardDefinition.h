@@ -19,7 +19,8 @@ struct CardDefinition {
         if (prices) {
             table.clear();
             if (!prices->empty()) {
-                for (const double price : prices->front()) table.push_back(static_cast<int>(std::nearbyint(price)));
+                for (const double price : prices->front())
+                    table.push_back(static_cast<int>(std::nearbyint(price)));
             }
         }
         if (table.empty()) return 0;

@@ -10,7 +10,8 @@ void GrantCardFragments(RouteContext& context, const std::string& userId, const 
     const auto definition = cards.find(cardId);
     if (definition == cards.end() || fragments <= 0) return;
     auto card = context.store.FindCard(userId, cardId).value_or(storage::CardRow{cardId, 0, 0});
-    card.tokens = std::min(card.tokens + fragments, static_cast<std::int64_t>(std::numeric_limits<int>::max()));
+    card.tokens =
+        std::min(card.tokens + fragments, static_cast<std::int64_t>(std::numeric_limits<int>::max()));
     while (card.level < definition->second.max_level) {
         const int cost = definition->second.FragmentsForLevel(static_cast<int>(card.level));
         // A level that costs nothing would level forever: it is not given for free.

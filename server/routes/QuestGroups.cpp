@@ -21,7 +21,8 @@ void SeedQuestGroups(RouteContext& context, const std::string& userId) {
         if (!definition.active_on_register || !definition.quests) continue;
         const std::size_t count = OfferedAtOnce(definition);
         storage::QuestGroupRow group{groupId, {}, static_cast<std::int64_t>(count)};
-        group.quests.assign(definition.quests->begin(), definition.quests->begin() + static_cast<long>(count));
+        group.quests.assign(definition.quests->begin(),
+                            definition.quests->begin() + static_cast<long>(count));
         context.store.PutQuestGroup(userId, group);
     }
 }
@@ -50,7 +51,8 @@ void WriteQuestGroups(RouteContext& context, const std::string& userId, core::js
     core::json::Json groups = core::json::Json::object();
     core::json::Json quests = core::json::Json::object();
     for (const auto& group : context.store.QuestGroups(userId)) {
-        groups[group.groupId] = {{"id", group.groupId}, {"template_id", group.groupId}, {"quests", group.quests}};
+        groups[group.groupId] = {
+            {"id", group.groupId}, {"template_id", group.groupId}, {"quests", group.quests}};
         for (const auto& questId : group.quests) {
             quests[questId] = {{"id", questId}, {"template_id", questId}};
         }

@@ -93,7 +93,9 @@ std::vector<std::string> QuestList(const std::string& text) {
     return quests;
 }
 
-QuestGroupRow ReadQuestGroup(const Statement& s) { return QuestGroupRow{s.Text(0), QuestList(s.Text(1)), s.Int(2)}; }
+QuestGroupRow ReadQuestGroup(const Statement& s) {
+    return QuestGroupRow{s.Text(0), QuestList(s.Text(1)), s.Int(2)};
+}
 
 LinkRow ReadLink(const Statement& s) {
     return LinkRow{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5)};
@@ -155,13 +157,14 @@ ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(fol
         db_.Prepare("SELECT 1 FROM quest_claims WHERE user_id = ?1 AND quest_group = ?2 AND quest_id = ?3");
     addClaim_ = db_.Prepare(
         "INSERT INTO quest_claims (user_id, quest_group, quest_id, time) VALUES (?1, ?2, ?3, ?4)");
-    questGroups_ =
-        db_.Prepare("SELECT group_id, quests, next_index FROM quest_groups WHERE user_id = ?1 ORDER BY rowid");
+    questGroups_ = db_.Prepare(
+        "SELECT group_id, quests, next_index FROM quest_groups WHERE user_id = ?1 ORDER BY rowid");
     findQuestGroup_ = db_.Prepare(
         "SELECT group_id, quests, next_index FROM quest_groups WHERE user_id = ?1 AND group_id = ?2");
     putQuestGroup_ = db_.Prepare(
         "INSERT INTO quest_groups (user_id, group_id, quests, next_index) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT (user_id, group_id) DO UPDATE SET quests = excluded.quests, next_index = excluded.next_index");
+        "ON CONFLICT (user_id, group_id) DO UPDATE SET quests = excluded.quests, next_index = "
+        "excluded.next_index");
     cards_ = db_.Prepare("SELECT card_id, level, tokens FROM cards WHERE user_id = ?1 ORDER BY rowid");
     findCard_ = db_.Prepare("SELECT card_id, level, tokens FROM cards WHERE user_id = ?1 AND card_id = ?2");
     putCard_ = db_.Prepare(
@@ -351,7 +354,8 @@ std::vector<QuestGroupRow> ServerStore::QuestGroups(const std::string& userId) {
     return all;
 }
 
-std::optional<QuestGroupRow> ServerStore::FindQuestGroup(const std::string& userId, const std::string& groupId) {
+std::optional<QuestGroupRow> ServerStore::FindQuestGroup(const std::string& userId,
+                                                         const std::string& groupId) {
     std::optional<QuestGroupRow> group;
     auto& s = findQuestGroup_.Reset().Bind(1, userId).Bind(2, groupId);
     if (s.Step()) group = ReadQuestGroup(s);

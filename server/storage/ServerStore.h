@@ -119,7 +119,8 @@ class ServerStore {
 
     // --- quest groups, in the order they were first stored ---
     [[nodiscard]] std::vector<QuestGroupRow> QuestGroups(const std::string& userId);
-    [[nodiscard]] std::optional<QuestGroupRow> FindQuestGroup(const std::string& userId, const std::string& groupId);
+    [[nodiscard]] std::optional<QuestGroupRow> FindQuestGroup(const std::string& userId,
+                                                              const std::string& groupId);
     void PutQuestGroup(const std::string& userId, const QuestGroupRow& group);
 
     // --- cards, in the order they were first given ---
@@ -136,8 +137,8 @@ class ServerStore {
     Statement userExists_, createUser_, findUser_, setSession_, addSession_, sessionOwner_, setDataSaveTime_,
         setPendingGems_, setPushToken_, setAttribution_, resources_, resource_, setResource_, putSave_,
         findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasTransaction_,
-        addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_, questGroups_, findQuestGroup_, putQuestGroup_,
-        cards_, findCard_, putCard_;
+        addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_, questGroups_, findQuestGroup_,
+        putQuestGroup_, cards_, findCard_, putCard_;
 };
 
 }  // namespace server::storage

@@ -134,14 +134,17 @@ TEST(StoreRoutes, AClaimCreditsItsRewardOnceAndTheGroupOffersItsNextQuest) {
     ServerRig rig;
     ASSERT_TRUE(rig.Started()) << rig.Server().Error();
     auto account = rig.Register();
-    const auto offered = [&](const Json& reply) { return reply["dynamicData"]["questGroups"]["g1"]["quests"]; };
+    const auto offered = [&](const Json& reply) {
+        return reply["dynamicData"]["questGroups"]["g1"]["quests"];
+    };
 
     const Json login = LoginAgain(rig, account);
     EXPECT_EQ(offered(login), (Json{"q1", "q2"})) << "a new user starts with the group's first quests";
     EXPECT_EQ(login["dynamicData"]["questGroups"].size(), 1u) << "only the group marked for new users";
     EXPECT_EQ(login["dynamicData"]["quests"]["q2"], (Json{{"id", "q2"}, {"template_id", "q2"}}));
 
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}})), "2/1100")
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}})),
+              "2/1100")
         << "not offered yet";
     const Json claimed =
         rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}, {"variant", ""}});
@@ -151,12 +154,16 @@ TEST(StoreRoutes, AClaimCreditsItsRewardOnceAndTheGroupOffersItsNextQuest) {
     EXPECT_EQ(offered(claimed), (Json{"q2", "q3"}));
     EXPECT_EQ(claimed["dynamicData"]["quests"].size(), 2u);
 
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}})), "2/1103")
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}})),
+              "2/1103")
         << "a replayed claim";
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g2"}, {"quest_id", "q1"}})), "2/1100")
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g2"}, {"quest_id", "q1"}})),
+              "2/1100")
         << "a group the user does not hold";
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g9"}, {"quest_id", "q1"}})), "2/1100");
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q2"}})), "1/99");
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g9"}, {"quest_id", "q1"}})),
+              "2/1100");
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q2"}})),
+              "1/99");
     const Json last = rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}});
     EXPECT_EQ(Outcome(last), "1/99");
     EXPECT_EQ(offered(last), Json::array());
