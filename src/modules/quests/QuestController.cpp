@@ -48,6 +48,7 @@ int QuestController::GoalCount() const {
 bool QuestController::RefreshProgress(int goalIndex) {
     if (!_model || !_definiton) return false;
     if (_definiton->resolved_at_server) return IsCompleted();
+    if (goalIndex < 0 || goalIndex >= GoalCount()) return false;
     const auto index = static_cast<std::size_t>(goalIndex);
     const int target = (*_definiton->goal_value)[index];
     EnsureSize(_model->goal_start_amount, index + 1);
