@@ -212,7 +212,7 @@ TEST(QuestsRoundTrip, ALocalQuestCompletesFromAStatisticAndItsClaimReReadsTheGro
 
     client.statistics->SetInt("served_q1", 3);
     quests->RefreshAllGroups();
-    ASSERT_TRUE(group->GetQuests().at("q1")->IsCompleted());
+    ASSERT_TRUE(group->Quests().at("q1")->IsCompleted());
 
     std::optional<std::shared_ptr<modules::quests::QuestController>> claimed;
     group->Claim("q1", [&](std::shared_ptr<modules::quests::QuestController> quest) { claimed = quest; });
@@ -221,7 +221,7 @@ TEST(QuestsRoundTrip, ALocalQuestCompletesFromAStatisticAndItsClaimReReadsTheGro
     EXPECT_EQ((*claimed)->Id(), "q1");
     EXPECT_EQ(group->QuestsOrder(), (std::vector<std::string>{"q2", "q3"})) << "the server's next quest";
     EXPECT_EQ(group->TotalQuests(), 2);
-    EXPECT_FALSE(group->GetQuests().at("q3")->IsCompleted());
+    EXPECT_FALSE(group->Quests().at("q3")->IsCompleted());
     EXPECT_EQ(client.user->resources.at("gems").Value(), 57);
 
     // The group no longer offers it; sent anyway, the server refuses the replay.

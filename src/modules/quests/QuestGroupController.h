@@ -25,7 +25,7 @@ namespace modules::quests {
 // One quest group of the player's server-side state and a controller per quest it offers.
 class QuestGroupController : public std::enable_shared_from_this<QuestGroupController> {
   public:
-    using Quests = nlohmann::ordered_map<std::string, std::shared_ptr<QuestController>>;
+    using QuestMap = nlohmann::ordered_map<std::string, std::shared_ptr<QuestController>>;
     using OnClaimedWithRewards = std::function<void(
         std::shared_ptr<QuestController> quest, std::optional<data::records::quests::QuestClaimCallData>)>;
     using OnClaimed = std::function<void(std::shared_ptr<QuestController> quest)>;
@@ -44,7 +44,7 @@ class QuestGroupController : public std::enable_shared_from_this<QuestGroupContr
 
     [[nodiscard]] std::string Id() const { return _id; }
     [[nodiscard]] int TotalQuests() const { return static_cast<int>(_quests.size()); }
-    [[nodiscard]] const Quests& GetQuests() const { return _quests; }
+    [[nodiscard]] const QuestMap& Quests() const { return _quests; }
     [[nodiscard]] std::vector<std::string> QuestsOrder() const;
 
   private:
@@ -53,7 +53,7 @@ class QuestGroupController : public std::enable_shared_from_this<QuestGroupContr
 
     std::string _id;
     std::shared_ptr<data::records::quests::QuestGroupDynamicModel> _model;
-    Quests _quests;
+    QuestMap _quests;
     std::shared_ptr<Secondary::IQuestDataService> _questDataService;
     platform::ContainerHandle _container;
     std::shared_ptr<data::server::CallFactory> _callFactory;

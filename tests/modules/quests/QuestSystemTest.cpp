@@ -103,8 +103,8 @@ struct QuestsRig {
     std::shared_ptr<QuestController> Quest(const std::string& group, const std::string& id) {
         const auto controller = system->GetQuestGroup(group);
         if (!controller) return nullptr;
-        const auto found = controller->GetQuests().find(id);
-        return found == controller->GetQuests().end() ? nullptr : found->second;
+        const auto found = controller->Quests().find(id);
+        return found == controller->Quests().end() ? nullptr : found->second;
     }
 
     servertest::ServerLayerRig server;
