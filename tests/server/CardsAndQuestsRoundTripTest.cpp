@@ -76,8 +76,6 @@ struct CardsData : modules::cards::Secondary::ICardsDataService {
     std::map<std::string, std::shared_ptr<const modules::cards::CardStaticModel>> definitions;
 };
 
-struct RoutineHost : platform::Component {};
-
 // A registered account of the rig's server and the client's modules playing it.
 struct ModulesClient {
     explicit ModulesClient(ServerRig& rig) : server(rig), call(servertest::SignedClientOptions(rig)) {
@@ -99,6 +97,7 @@ struct ModulesClient {
         c.Bind<data::calls::CallSpinLaunch::Factory>().AsSingle().NonLazy();
         c.Bind<data::calls::CallQuestsClaim::Factory>().AsSingle().NonLazy();
         c.Bind<services::purchases::GachaSpinSystem>().AsSingle();
+        c.Bind<platform::TaskRunner>().FromInstance(tasks);
         c.Bind<modules::statistics::Primary::IStatisticsSystem>().FromInstance(
             std::static_pointer_cast<modules::statistics::Primary::IStatisticsSystem>(statistics));
         c.Bind<modules::cards::Secondary::ICardsDataService>()
@@ -122,7 +121,6 @@ struct ModulesClient {
         spin->start_date = platform::DateTime::FromUnixSeconds(0);
         spin->end_date = platform::DateTime::FromUnixSeconds(4102444800);
         staticData->SetGachaSpin("open", spin);
-        host = call.engine.world().CreateGameObject("Host")->AddComponent<RoutineHost>();
     }
     ~ModulesClient() { scene->Dispose(); }
 
@@ -131,19 +129,17 @@ struct ModulesClient {
         return servertest::Pump([this] { call.Frame(); }, done);
     }
 
-    // Starts opening the spin "open" as a card pack; the result lands in `results` in order of arrival.
+    // Starts opening the spin "open" as a card pack.
     void Open() {
-        host->StartRoutine([this]() -> platform::Routine {
-            auto opening =
-                scene->Resolve<modules::cards::Primary::ICardsService>()->OpenCardsPackAsync("open");
-            co_await std::move(opening.routine);
-            results.push_back(opening.result->value());
-        });
+        openings.push_back(
+            scene->Resolve<modules::cards::Primary::ICardsService>()->OpenCardsPackAsync("open"));
     }
 
     ServerRig& server;
     ServerRig::Account account;
     calltest::Rig call;
+    std::shared_ptr<platform::TaskRunner> tasks =
+        std::make_shared<platform::TaskRunner>(call.engine.routines(), "Cards");
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
     std::shared_ptr<platform::DiContainer> scene =
         std::make_shared<platform::DiContainer>(call.container.get());
@@ -151,8 +147,7 @@ struct ModulesClient {
         std::make_shared<modules::statistics::StatisticsSystem>();
     std::shared_ptr<CardsDynamicModel> dynamicData;
     std::shared_ptr<data::gamedata::TemplateGameStaticModel> staticData;
-    platform::Ref<RoutineHost> host;
-    std::vector<modules::cards::CardPackOpeningResult> results;
+    std::vector<platform::Task<modules::cards::CardPackOpeningResult>> openings;
 };
 
 }  // namespace
@@ -174,17 +169,17 @@ TEST(CardsRoundTrip, APackOpenedAgainstTheServerFillsTheResultAndLevelsTheCard) 
     client.Open();
     client.Open();
     EXPECT_EQ(launches.size(), 1u) << "one spin at a time";
-    ASSERT_TRUE(client.Until([&] { return client.results.size() == 2; }));
+    ASSERT_TRUE(client.Until([&] { return client.openings[1]->isDone(); }));
     EXPECT_EQ(launches.size(), 2u);
 
-    const auto& first = client.results[0];
+    const auto& first = client.openings[0]->Get();
     EXPECT_TRUE(first.success) << first.errorCode;
     ASSERT_EQ(first.cards.size(), 3u) << "one slot per prize";
     EXPECT_EQ(first.cards[0], cards->Find("c1")->Model);
     EXPECT_EQ(first.cards[2], nullptr) << "the resource prize names no card";
     EXPECT_EQ(first.cardFragments, (std::map<std::string, int>{{"c1", 4}}));
     EXPECT_EQ(first.extraGems, (std::map<std::string, int>{{"c1", 0}}));
-    EXPECT_TRUE(client.results[1].success);
+    EXPECT_TRUE(client.openings[1]->Get().success);
 
     cards->RefreshCards();
     EXPECT_EQ(cards->Find("c1")->Model->level, 2) << "8 fragments: 2 for level 1, 3 for level 2";

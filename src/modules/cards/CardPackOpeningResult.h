@@ -14,6 +14,8 @@ namespace modules::cards {
 // unknown card) and, per prized card, its fragments and extras.
 class CardPackOpeningResult {
   public:
+    // Nothing opened yet (what an opening's task holds until it ends).
+    CardPackOpeningResult() = default;
     CardPackOpeningResult(std::string packId, std::vector<std::shared_ptr<CardModel>> prizedCards)
         : cardPackId(std::move(packId)), success(true), cards(std::move(prizedCards)) {}
     CardPackOpeningResult(std::string packId, int error)

@@ -22,28 +22,27 @@ struct WaitingRelease {
 
 CardPacksOpenerService::CardPacksOpenerService(
     std::shared_ptr<services::purchases::GachaSpinSystem> gachaSpinSystem,
-    platform::ContainerHandle container, std::shared_ptr<Secondary::ICardsEventsListener> listener)
+    platform::ContainerHandle container, std::shared_ptr<Secondary::ICardsEventsListener> listener,
+    std::shared_ptr<platform::TaskRunner> tasks)
     : _gachaSpinSystem(std::move(gachaSpinSystem)),
       _container(std::move(container)),
-      _listener(std::move(listener)) {}
+      _listener(std::move(listener)),
+      _tasks(std::move(tasks)) {}
 
-CardPacksOpenerService::CardPacksOpenerService(
-    std::shared_ptr<services::purchases::GachaSpinSystem> gachaSpinSystem,
-    std::weak_ptr<Primary::ICardsService> cardsService,
-    std::shared_ptr<Secondary::ICardsEventsListener> listener)
-    : _gachaSpinSystem(std::move(gachaSpinSystem)),
-      _cardsService(std::move(cardsService)),
-      _listener(std::move(listener)) {}
-
-CardPackOpening CardPacksOpenerService::OpenCardPack(const std::string& packId) {
-    auto result = std::make_shared<std::optional<CardPackOpeningResult>>();
-    return {Open(packId, result), result};
+platform::Task<CardPackOpeningResult> CardPacksOpenerService::OpenCardPack(const std::string& packId) {
+    if (!_tasks) {
+        Log::Error("#Cards# No task runner; " + packId + " is not opened.");
+        return platform::FailedTask<CardPackOpeningResult>("no task runner for card packs");
+    }
+    // The body keeps the service alive while the opening runs.
+    return _tasks->Run<CardPackOpeningResult>(
+        [self = shared_from_this(), packId](platform::TaskOperation<CardPackOpeningResult>& task) {
+            return self->Open(packId, task);
+        });
 }
 
 platform::Routine CardPacksOpenerService::Open(std::string packId,
-                                               std::shared_ptr<std::optional<CardPackOpeningResult>> out) {
-    // Keeps the service alive while the routine runs.
-    const auto self = shared_from_this();
+                                               platform::TaskOperation<CardPackOpeningResult>& task) {
     while (_waitingResponse) co_await _wait;
 
     _waitingResponse = true;
@@ -56,12 +55,14 @@ platform::Routine CardPacksOpenerService::Open(std::string packId,
     while (!_responseReceived) co_await _wait;
 
     if (_errorCode != 0) {
-        out->emplace(packId, _errorCode);
+        CardPackOpeningResult result(packId, _errorCode);
         Log::Error("Cards pack opening failed with error " + std::to_string(_errorCode));
-        if (_listener) _listener->OnCardPackOpeningPreparationFailed(**out);
+        if (_listener) _listener->OnCardPackOpeningPreparationFailed(result);
+        task.Complete(std::move(result));
     } else {
-        out->emplace(SuccessResult(packId));
-        if (_listener) _listener->OnCardPackOpeningPreparationFinished(**out);
+        CardPackOpeningResult result = SuccessResult(packId);
+        if (_listener) _listener->OnCardPackOpeningPreparationFinished(result);
+        task.Complete(std::move(result));
     }
 }
 
@@ -114,7 +115,6 @@ CardPackOpeningResult CardPacksOpenerService::SuccessResult(const std::string& p
 }
 
 std::shared_ptr<Primary::ICardsService> CardPacksOpenerService::Cards() const {
-    if (auto cards = _cardsService.lock()) return cards;
     const auto container = _container.Get();
     return container ? container->TryResolve<Primary::ICardsService>() : nullptr;
 }

@@ -20,9 +20,9 @@ void CardsModuleInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<Secondary::ICardPacksOpenerService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<CardPacksOpenerService>(c.Resolve<services::purchases::GachaSpinSystem>(),
-                                                            c.handle(),
-                                                            c.TryResolve<Secondary::ICardsEventsListener>());
+            return std::make_shared<CardPacksOpenerService>(
+                c.Resolve<services::purchases::GachaSpinSystem>(), c.handle(),
+                c.TryResolve<Secondary::ICardsEventsListener>(), c.TryResolve<platform::TaskRunner>());
         })
         .AsSingle();
 }

@@ -48,11 +48,10 @@ std::vector<std::shared_ptr<CardController>> CardsService::Find(const Filter& fi
     return found;
 }
 
-CardPackOpening CardsService::OpenCardsPackAsync(const std::string& cardPackId) {
+platform::Task<CardPackOpeningResult> CardsService::OpenCardsPackAsync(const std::string& cardPackId) {
     if (_openerService) return _openerService->OpenCardPack(cardPackId);
     Log::Error("#Cards# No card-pack opener; " + cardPackId + " is not opened.");
-    return {{},
-            std::make_shared<std::optional<CardPackOpeningResult>>(CardPackOpeningResult(cardPackId, -1))};
+    return platform::FailedTask<CardPackOpeningResult>("no card-pack opener");
 }
 
 std::shared_ptr<CardController> CardsService::CreateCard(const std::string& id) {

@@ -28,7 +28,8 @@ class CardsService : public Primary::ICardsService {
     [[nodiscard]] std::shared_ptr<CardController> Find(const std::string& id) const override;
     [[nodiscard]] std::vector<std::shared_ptr<CardController>> Find(const Filter& filter) const override;
     using Primary::ICardsService::Find;
-    [[nodiscard]] CardPackOpening OpenCardsPackAsync(const std::string& cardPackId) override;
+    [[nodiscard]] platform::Task<CardPackOpeningResult> OpenCardsPackAsync(
+        const std::string& cardPackId) override;
 
   private:
     // Null (with a log line) when the card has no definition or the factory makes no model.

@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kRoute = "/Spin/Launch";
 
-struct RoutineHost : platform::Component {};
-
 struct CardData : Secondary::ICardsDataService {
     std::vector<std::string> CardIds() const override { return ids; }
     std::shared_ptr<const CardDynamicModel> FindCardDynamicModel(const std::string& id) const override {
@@ -109,6 +107,7 @@ struct CardsRig {
         bonusSystem = std::make_shared<bonus::BonusSystem>(bonuses, bonuses, nullptr);
         auto& c = *container;
         c.Bind<services::purchases::GachaSpinSystem>().FromInstance(gacha);
+        c.Bind<platform::TaskRunner>().FromInstance(tasks);
         c.Bind<bonus::Primary::IBonusSystem>().FromInstance(
             std::static_pointer_cast<bonus::Primary::IBonusSystem>(bonusSystem));
         c.Bind<Secondary::ICardsDataService>().FromInstance(
@@ -121,21 +120,21 @@ struct CardsRig {
         cards = c.Resolve<Primary::ICardsService>();
         opener = std::dynamic_pointer_cast<CardPacksOpenerService>(
             c.Resolve<Secondary::ICardPacksOpenerService>());
-        host = server.engine.world().CreateGameObject("Host")->AddComponent<RoutineHost>();
     }
 
-    // Starts an opening in a routine; the result lands in `results` under the pack's number.
+    // Starts an opening that awaits its task; the result lands in `results` under the pack's number.
     void Open(int number) {
-        host->StartRoutine([this, number]() -> platform::Routine {
-            auto opening = opener->OpenCardPack("pack");
-            co_await std::move(opening.routine);
-            results.emplace(number, opening.result->value());
-            finishedAt[number] = server.engine.clock().time();
+        tasks->Run([this, number](platform::TaskOperation<void>&) -> platform::Routine {
+            const auto opening = opener->OpenCardPack("pack");
+            co_await opening;
+            results.emplace(number, opening->Get());
         });
     }
 
     servertest::ServerLayerRig server;
     std::shared_ptr<services::purchases::GachaSpinSystem> gacha;
+    std::shared_ptr<platform::TaskRunner> tasks =
+        std::make_shared<platform::TaskRunner>(server.engine.routines(), "Cards");
     std::shared_ptr<CardData> data = std::make_shared<CardData>();
     std::shared_ptr<Bonuses> bonuses = std::make_shared<Bonuses>();
     std::shared_ptr<bonus::BonusSystem> bonusSystem;
@@ -144,9 +143,7 @@ struct CardsRig {
         std::make_shared<platform::DiContainer>(server.container.get());
     std::shared_ptr<Primary::ICardsService> cards;
     std::shared_ptr<CardPacksOpenerService> opener;
-    platform::Ref<RoutineHost> host;
     std::map<int, CardPackOpeningResult> results;
-    std::map<int, double> finishedAt;
 };
 
 TEST(CardModel, FragmentsTableIsReadByLevelAndHeldToItsEnds) {
@@ -259,14 +256,11 @@ TEST(CardPacksOpener, EveryOutcomeReleasesTheOpener) {
         CardsRig rig;
         rig.cards->Initialize();
         if (c.reply) rig.server.Reply(kRoute, *c.reply);
-        std::optional<CardPackOpeningResult> result;
-        rig.host->StartRoutine([&]() -> platform::Routine {
-            auto opening = rig.opener->OpenCardPack(c.pack);
-            co_await std::move(opening.routine);
-            result = opening.result->value();
-        });
-        rig.server.FramesUntil([&] { return result.has_value(); }, 5000);
-        ASSERT_TRUE(result);
+        const auto opening = rig.opener->OpenCardPack(c.pack);
+        rig.server.FramesUntil([&] { return opening->isDone(); }, 5000);
+        ASSERT_TRUE(opening->isDone());
+        ASSERT_FALSE(opening->failed());
+        const auto result = &opening->value();
         EXPECT_EQ(result->success, c.success);
         EXPECT_EQ(result->errorCode, c.errorCode);
         EXPECT_TRUE(result->cards.empty());
@@ -280,12 +274,10 @@ TEST(CardPacksOpener, EveryOutcomeReleasesTheOpener) {
 TEST(CardPacksOpener, AStoppedOpeningReleasesTheOpenerAndItsLateAnswerIsIgnored) {
     CardsRig rig;
     rig.cards->Initialize();
-    const auto first = rig.host->StartRoutine([&]() -> platform::Routine {
-        auto opening = rig.opener->OpenCardPack("pack");
-        co_await std::move(opening.routine);
-    });
+    const auto first = rig.opener->OpenCardPack("pack");
     ASSERT_TRUE(rig.opener->IsWaitingResponse());
-    first.Stop();
+    rig.tasks->StopAll();
+    EXPECT_TRUE(first->failed());
     EXPECT_FALSE(rig.opener->IsWaitingResponse());
     rig.server.Reply(kRoute, R"({"result":1,"prizes":[{"json":"cut","value":1}]})");
     rig.server.Reply(kRoute, R"({"result":1,"prizes":[{"json":"wash","value":9}]})");
@@ -300,26 +292,27 @@ TEST(CardPacksOpener, TwoPacksBackToBackRunOneSpinAtATime) {
     rig.cards->Initialize();
     rig.server.Reply(kRoute, R"({"result":1,"prizes":[{"json":"cut","value":1}]})");
     rig.server.Reply(kRoute, R"({"result":1,"prizes":[{"json":"wash","value":2}]})");
-    std::vector<std::string> launches;
+    std::vector<double> launchedAt;
     const auto sink = platform::Log::Subscribe([&](platform::LogType, const std::string& line) {
-        if (line.starts_with("#Cards# Launching spin")) launches.emplace_back(line);
+        if (line.starts_with("#Cards# Launching spin"))
+            launchedAt.push_back(rig.server.engine.clock().time());
     });
-    rig.Open(1);
-    rig.Open(2);
-    EXPECT_EQ(launches.size(), 1u) << "the second opening waits";
+    const auto first = rig.opener->OpenCardPack("pack");
+    const auto second = rig.opener->OpenCardPack("pack");
+    EXPECT_EQ(launchedAt.size(), 1u) << "the second opening waits";
     rig.server.Frame();
     EXPECT_EQ(rig.server.SentTo(kRoute).size(), 1u);
-    double secondLaunchedAt = -1;
+    double firstDoneAt = -1;
     rig.server.FramesUntil([&] {
-        if (secondLaunchedAt < 0 && launches.size() == 2) secondLaunchedAt = rig.server.engine.clock().time();
-        return rig.results.size() == 2;
+        if (firstDoneAt < 0 && first->isDone()) firstDoneAt = rig.server.engine.clock().time();
+        return second->isDone();
     });
-    ASSERT_EQ(rig.results.size(), 2u);
-    EXPECT_EQ(rig.results.at(1).cardFragments.count("cut"), 1u);
-    EXPECT_EQ(rig.results.at(2).cardFragments.count("wash"), 1u);
-    ASSERT_GE(secondLaunchedAt, 0);
-    EXPECT_GE(secondLaunchedAt, rig.finishedAt.at(1));
-    EXPECT_LE(secondLaunchedAt - rig.finishedAt.at(1), 0.5 + 1.0 / 30);
+    ASSERT_TRUE(second->isDone());
+    EXPECT_EQ(first->Get().cardFragments.count("cut"), 1u);
+    EXPECT_EQ(second->Get().cardFragments.count("wash"), 1u);
+    ASSERT_EQ(launchedAt.size(), 2u);
+    EXPECT_GE(launchedAt[1], firstDoneAt) << "launched only once the first result came back";
+    EXPECT_LE(launchedAt[1] - firstDoneAt, 0.5 + 1.0 / 60);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "modules/cards/CardController.h"
-#include "modules/cards/CardPackOpening.h"
+#include "modules/cards/CardPackOpeningResult.h"
+#include "platform/routines/Task.h"
 
 namespace modules::cards::Primary {
 
@@ -32,7 +33,8 @@ class ICardsService {
         }
         return found;
     }
-    [[nodiscard]] virtual CardPackOpening OpenCardsPackAsync(const std::string& cardPackId) = 0;
+    [[nodiscard]] virtual platform::Task<CardPackOpeningResult> OpenCardsPackAsync(
+        const std::string& cardPackId) = 0;
 };
 
 }  // namespace modules::cards::Primary
