@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/json/Json.h"
+#include "server/gamedata/CardDefinition.h"
 #include "server/gamedata/InAppDefinition.h"
 #include "server/gamedata/InGameDefinition.h"
 #include "server/gamedata/QuestDefinition.h"
@@ -26,6 +27,7 @@ struct GameDataTables {
     Table<QuestGroupDefinition> questGroups;
     Table<QuestDefinition> quests;
     Table<SaleDefinition> sales;
+    Table<CardDefinition> cards;
 
     template <class V>
     void Describe(V& v) {
@@ -36,6 +38,7 @@ struct GameDataTables {
         v("questGroups", questGroups);
         v("quests", quests);
         v("sales", sales);
+        v("premiumResearches", cards);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "server/protocol/LoginReplyRecord.h"
 #include "server/protocol/RecordJson.h"
 #include "server/routes/Accounts.h"
+#include "server/routes/Cards.h"
+#include "server/routes/QuestGroups.h"
 #include "server/routes/Routes.h"
 
 namespace server::routes {
@@ -99,6 +101,8 @@ Reply LoginReply(RouteContext& context, const std::string& userId, std::optional
     reply.player = BuildPlayer(context, userId);
     reply.gameDataBundle = {context.document.BundleName(), context.document.Md5()};
     reply.first_session_of_day = firstSessionOfDay;
+    WriteQuestGroups(context, userId, reply.dynamicData);
+    WriteCards(context, userId, reply.dynamicData);
     return Reply::Ok(protocol::ToJson(reply));
 }
 
@@ -114,6 +118,7 @@ Reply UserRegister(RouteContext& context) {
     for (const auto& [resource, definition] : context.document.Tables().resources) {
         context.store.SetResource(user.id, resource, std::max(definition.initial, 0));
     }
+    SeedQuestGroups(context, user.id);
     // A platform account already linked to someone else stays theirs.
     const std::string network = request.socialNetwork.value_or("");
     const std::string platformId = request.socialNetworkId.value_or("");

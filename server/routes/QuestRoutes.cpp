@@ -4,6 +4,7 @@
 
 #include "data/errors/ErrorCodes.h"
 #include "server/routes/Accounts.h"
+#include "server/routes/QuestGroups.h"
 #include "server/routes/Routes.h"
 
 namespace server::routes {
@@ -30,15 +31,15 @@ Reply QuestsClaim(RouteContext& context) {
     const auto request = context.Read<QuestClaimRequest>();
     const std::string& groupId = Required(request.quest_group, "quest_group");
     const std::string& questId = Required(request.quest_id, "quest_id");
-    const auto& tables = context.document.Tables();
-    const auto group = tables.questGroups.find(groupId);
-    const auto quest = tables.quests.find(questId);
-    const bool inGroup = group != tables.questGroups.end() && group->second.quests &&
-                         std::ranges::find(*group->second.quests, questId) != group->second.quests->end();
-    if (!inGroup || quest == tables.quests.end()) return Reply::Refused(ErrorCodes::QuestsNotFound);
     if (context.store.HasQuestClaim(context.userId, groupId, questId)) {
         return Reply::Refused(ErrorCodes::QuestsAlreadyClaimed);
     }
+    // Only a quest the user's group offers now can be claimed.
+    const auto group = context.store.FindQuestGroup(context.userId, groupId);
+    const auto& quests = context.document.Tables().quests;
+    const auto quest = quests.find(questId);
+    const bool offered = group && std::ranges::find(group->quests, questId) != group->quests.end();
+    if (!offered || quest == quests.end()) return Reply::Refused(ErrorCodes::QuestsNotFound);
     const auto& resources = quest->second.reward_resource;
     const auto& amounts = quest->second.reward_amount;
     if (resources && amounts) {
@@ -49,9 +50,11 @@ Reply QuestsClaim(RouteContext& context) {
         }
     }
     context.store.AddQuestClaim(context.userId, groupId, questId, context.now);
+    AdvanceQuestGroup(context, context.userId, *group, questId);
     core::json::Json members = core::json::Json::object();
     members["player"] = PlayerJson(context, context.userId);
     members["dynamicData"] = core::json::Json::object();
+    WriteQuestGroups(context, context.userId, members["dynamicData"]);
     members["questGachaReward"] = core::json::Json{{"gacha", core::json::Json::array()}};
     return Reply::Ok(std::move(members));
 }

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "data/errors/ErrorCodes.h"
+#include "server/protocol/RecordJson.h"
 #include "server/routes/Accounts.h"
+#include "server/routes/Cards.h"
 #include "server/routes/Routes.h"
 #include "server/routes/StorePurchase.h"
 
@@ -120,7 +122,14 @@ Reply SpinLaunch(RouteContext& context) {
     }
     if (!Pay(context, spin->resource, spin->amount))
         return Reply::Refused(ErrorCodes::SpinNotEnoughResources);
-    return Reply::Ok(PurchaseMembers(context));
+    auto members = PurchaseMembers(context);
+    // Every prize of the spin is given; a prize naming a card adds that card's fragments.
+    for (const auto& prize : spin->prizes.value_or(std::vector<gamedata::SpinPrizeDefinition>())) {
+        if (prize.json) GrantCardFragments(context, context.userId, *prize.json, prize.value);
+        members["prizes"].push_back(protocol::ToJson(prize));
+    }
+    WriteCards(context, context.userId, members["dynamicData"]);
+    return Reply::Ok(std::move(members));
 }
 
 Reply UserUsePremium(RouteContext& context) {

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/json/Json.h"
+
 namespace server::storage {
 
 namespace {
@@ -60,11 +62,40 @@ CREATE TABLE IF NOT EXISTS quest_claims (
     quest_id TEXT NOT NULL,
     time INTEGER NOT NULL,
     PRIMARY KEY (user_id, quest_group, quest_id));
+CREATE TABLE IF NOT EXISTS quest_groups (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    group_id TEXT NOT NULL,
+    quests TEXT NOT NULL,
+    next_index INTEGER NOT NULL,
+    PRIMARY KEY (user_id, group_id));
+CREATE TABLE IF NOT EXISTS cards (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    card_id TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    tokens INTEGER NOT NULL,
+    PRIMARY KEY (user_id, card_id));
 )sql";
 
 constexpr const char* kUserColumns =
     "id, device, created, last_login, session_hash, data_save_time, pending_gems, attribution_id";
 constexpr const char* kLinkColumns = "social_network, platform_id, user_id, real_name, email, extra";
+
+// A quest list is stored as its JSON text; a text that does not read as a list of ids gives no quests.
+std::string QuestListText(const std::vector<std::string>& quests) { return core::json::Json(quests).dump(); }
+
+std::vector<std::string> QuestList(const std::string& text) {
+    const auto json = core::json::Json::parse(text, nullptr, false);
+    std::vector<std::string> quests;
+    if (!json.is_array()) return quests;
+    for (const auto& id : json) {
+        if (id.is_string()) quests.push_back(id.get<std::string>());
+    }
+    return quests;
+}
+
+QuestGroupRow ReadQuestGroup(const Statement& s) {
+    return QuestGroupRow{s.Text(0), QuestList(s.Text(1)), s.Int(2)};
+}
 
 LinkRow ReadLink(const Statement& s) {
     return LinkRow{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5)};
@@ -126,6 +157,19 @@ ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(fol
         db_.Prepare("SELECT 1 FROM quest_claims WHERE user_id = ?1 AND quest_group = ?2 AND quest_id = ?3");
     addClaim_ = db_.Prepare(
         "INSERT INTO quest_claims (user_id, quest_group, quest_id, time) VALUES (?1, ?2, ?3, ?4)");
+    questGroups_ = db_.Prepare(
+        "SELECT group_id, quests, next_index FROM quest_groups WHERE user_id = ?1 ORDER BY rowid");
+    findQuestGroup_ = db_.Prepare(
+        "SELECT group_id, quests, next_index FROM quest_groups WHERE user_id = ?1 AND group_id = ?2");
+    putQuestGroup_ = db_.Prepare(
+        "INSERT INTO quest_groups (user_id, group_id, quests, next_index) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (user_id, group_id) DO UPDATE SET quests = excluded.quests, next_index = "
+        "excluded.next_index");
+    cards_ = db_.Prepare("SELECT card_id, level, tokens FROM cards WHERE user_id = ?1 ORDER BY rowid");
+    findCard_ = db_.Prepare("SELECT card_id, level, tokens FROM cards WHERE user_id = ?1 AND card_id = ?2");
+    putCard_ = db_.Prepare(
+        "INSERT INTO cards (user_id, card_id, level, tokens) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (user_id, card_id) DO UPDATE SET level = excluded.level, tokens = excluded.tokens");
 }
 
 void ServerStore::CreateSchema() {
@@ -300,6 +344,52 @@ bool ServerStore::HasQuestClaim(const std::string& userId, const std::string& gr
 void ServerStore::AddQuestClaim(const std::string& userId, const std::string& group, const std::string& quest,
                                 std::int64_t time) {
     addClaim_.Reset().Bind(1, userId).Bind(2, group).Bind(3, quest).Bind(4, time).Run();
+}
+
+std::vector<QuestGroupRow> ServerStore::QuestGroups(const std::string& userId) {
+    std::vector<QuestGroupRow> all;
+    auto& s = questGroups_.Reset().Bind(1, userId);
+    while (s.Step()) all.push_back(ReadQuestGroup(s));
+    s.Reset();
+    return all;
+}
+
+std::optional<QuestGroupRow> ServerStore::FindQuestGroup(const std::string& userId,
+                                                         const std::string& groupId) {
+    std::optional<QuestGroupRow> group;
+    auto& s = findQuestGroup_.Reset().Bind(1, userId).Bind(2, groupId);
+    if (s.Step()) group = ReadQuestGroup(s);
+    s.Reset();
+    return group;
+}
+
+void ServerStore::PutQuestGroup(const std::string& userId, const QuestGroupRow& group) {
+    putQuestGroup_.Reset()
+        .Bind(1, userId)
+        .Bind(2, group.groupId)
+        .Bind(3, QuestListText(group.quests))
+        .Bind(4, group.nextIndex)
+        .Run();
+}
+
+std::vector<CardRow> ServerStore::Cards(const std::string& userId) {
+    std::vector<CardRow> all;
+    auto& s = cards_.Reset().Bind(1, userId);
+    while (s.Step()) all.push_back(CardRow{s.Text(0), s.Int(1), s.Int(2)});
+    s.Reset();
+    return all;
+}
+
+std::optional<CardRow> ServerStore::FindCard(const std::string& userId, const std::string& cardId) {
+    std::optional<CardRow> card;
+    auto& s = findCard_.Reset().Bind(1, userId).Bind(2, cardId);
+    if (s.Step()) card = CardRow{s.Text(0), s.Int(1), s.Int(2)};
+    s.Reset();
+    return card;
+}
+
+void ServerStore::PutCard(const std::string& userId, const CardRow& card) {
+    putCard_.Reset().Bind(1, userId).Bind(2, card.cardId).Bind(3, card.level).Bind(4, card.tokens).Run();
 }
 
 }  // namespace server::storage

@@ -45,6 +45,21 @@ struct SaleRow {
     bool purchased = false;
 };
 
+// A quest group as a user holds it: the quests it offers now, and where in the group's definition the
+// next quest to offer stands.
+struct QuestGroupRow {
+    std::string groupId;
+    std::vector<std::string> quests;
+    std::int64_t nextIndex = 0;
+};
+
+// A user's card.
+struct CardRow {
+    std::string cardId;
+    std::int64_t level = 0;
+    std::int64_t tokens = 0;  // fragments owned
+};
+
 // The server's SQLite storage: every query is a prepared statement with bound values. Not thread-safe:
 // the server runs one request at a time against it, inside one transaction.
 class ServerStore {
@@ -102,6 +117,17 @@ class ServerStore {
     void AddQuestClaim(const std::string& userId, const std::string& group, const std::string& quest,
                        std::int64_t time);
 
+    // --- quest groups, in the order they were first stored ---
+    [[nodiscard]] std::vector<QuestGroupRow> QuestGroups(const std::string& userId);
+    [[nodiscard]] std::optional<QuestGroupRow> FindQuestGroup(const std::string& userId,
+                                                              const std::string& groupId);
+    void PutQuestGroup(const std::string& userId, const QuestGroupRow& group);
+
+    // --- cards, in the order they were first given ---
+    [[nodiscard]] std::vector<CardRow> Cards(const std::string& userId);
+    [[nodiscard]] std::optional<CardRow> FindCard(const std::string& userId, const std::string& cardId);
+    void PutCard(const std::string& userId, const CardRow& card);
+
   private:
     static std::filesystem::path Prepared(const std::filesystem::path& folder);
     void CreateSchema();
@@ -111,7 +137,8 @@ class ServerStore {
     Statement userExists_, createUser_, findUser_, setSession_, addSession_, sessionOwner_, setDataSaveTime_,
         setPendingGems_, setPushToken_, setAttribution_, resources_, resource_, setResource_, putSave_,
         findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasTransaction_,
-        addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_;
+        addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_, questGroups_, findQuestGroup_,
+        putQuestGroup_, cards_, findCard_, putCard_;
 };
 
 }  // namespace server::storage

@@ -31,18 +31,23 @@ using core::json::Json;
 inline constexpr const char* kSigningKey = "rig-signing-key";
 inline constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
 
-// Two resources (one premium), a product, an offer, spins in every state, and one quest group.
+// Two resources (one premium), a product, an offer, spins in every state (the open one prizes a card
+// twice and a resource), two cards, a quest group a new user starts with and one it does not.
 inline constexpr const char* kDocument = R"({"gameData":{
   "resources":{"coins":{"id":"coins","initial":10},"gems":{"id":"gems","initial":50,"premium":true}},
   "inApps":{"pack":{"resource1":"gems","amount1":100,"resource2":"coins","amount2":5,"resource3":"-"}},
   "inGames":{"coins_for_gems":{"resource":"gems","amount":20,"result_resource":"coins","amount_result":300}},
   "spins":{
-    "open":{"active":true,"start_date":0,"end_date":4102444800,"resource":"gems","amount":30},
+    "open":{"active":true,"start_date":0,"end_date":4102444800,"resource":"gems","amount":30,
+      "prizes":[{"type":"CARD","json":"c1","value":3},{"type":"CARD","json":"c1","value":1},
+                {"type":"RESOURCES","json":"gems","value":2}]},
     "off":{"active":false,"start_date":0,"end_date":4102444800},
     "later":{"active":true,"start_date":1800000000,"end_date":1900000000},
     "ended":{"active":true,"start_date":0,"end_date":1700000000},
     "pricey":{"active":true,"start_date":0,"end_date":4102444800,"resource":"gems","amount":51}},
-  "questGroups":{"g1":{"quests":["q1","q2"]}},
+  "premiumResearches":{"c1":{"max_level":2,"fragmentsToLevelUp":[2,3]},"c2":{"max_level":1,"prices":[[0.5]]}},
+  "questGroups":{"g1":{"quests":["q1","q2","q3"],"active_on_register":true,"active_quests":2},
+                 "g2":{"quests":["q1"]}},
   "quests":{"q1":{"reward_resource":["gems","coins"],"reward_amount":[7,3]},"q2":{},"q3":{}}
 }})";
 

@@ -18,6 +18,13 @@ Json Resources(ServerRig& rig, const ServerRig::Account& account) {
     return rig.Post("User/Login", {{"id_user", account.id}})["player"]["resources"];
 }
 
+// Logs in again (the login supersedes the account's session) and gives the reply.
+Json LoginAgain(ServerRig& rig, ServerRig::Account& account) {
+    const Json reply = rig.Post("User/Login", {{"id_user", account.id}});
+    account.session = reply.value("session", "");
+    return reply;
+}
+
 }  // namespace
 
 TEST(StoreRoutes, StorePurchaseGrantsTheProductAndItsTransactionVerifiesForItsBuyerOnly) {
@@ -123,23 +130,65 @@ TEST(StoreRoutes, VideoBoosterGemsAreGrantedOncePerKill) {
     EXPECT_EQ(Outcome(rig.Call(account, "User/DroneClaim")), "2/11");
 }
 
-TEST(StoreRoutes, QuestRewardsAreClaimedOnceForAQuestOfTheGroup) {
+TEST(StoreRoutes, AClaimCreditsItsRewardOnceAndTheGroupOffersItsNextQuest) {
     ServerRig rig;
     ASSERT_TRUE(rig.Started()) << rig.Server().Error();
-    const auto account = rig.Register();
+    auto account = rig.Register();
+    const auto offered = [&](const Json& reply) {
+        return reply["dynamicData"]["questGroups"]["g1"]["quests"];
+    };
 
+    const Json login = LoginAgain(rig, account);
+    EXPECT_EQ(offered(login), (Json{"q1", "q2"})) << "a new user starts with the group's first quests";
+    EXPECT_EQ(login["dynamicData"]["questGroups"].size(), 1u) << "only the group marked for new users";
+    EXPECT_EQ(login["dynamicData"]["quests"]["q2"], (Json{{"id", "q2"}, {"template_id", "q2"}}));
+
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}})),
+              "2/1100")
+        << "not offered yet";
     const Json claimed =
         rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}, {"variant", ""}});
     EXPECT_EQ(Outcome(claimed), "1/99");
     EXPECT_EQ(claimed["player"]["resources"], (Json{{"coins", 13}, {"gems", 57}}));
     EXPECT_EQ(claimed["questGachaReward"], (Json{{"gacha", Json::array()}}));
+    EXPECT_EQ(offered(claimed), (Json{"q2", "q3"}));
+    EXPECT_EQ(claimed["dynamicData"]["quests"].size(), 2u);
+
     EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q1"}})),
-              "2/1103");
-    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}})),
-              "2/1100");
+              "2/1103")
+        << "a replayed claim";
+    EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g2"}, {"quest_id", "q1"}})),
+              "2/1100")
+        << "a group the user does not hold";
     EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g9"}, {"quest_id", "q1"}})),
               "2/1100");
     EXPECT_EQ(Outcome(rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q2"}})),
               "1/99");
+    const Json last = rig.Call(account, "Quests/Claim", {{"quest_group", "g1"}, {"quest_id", "q3"}});
+    EXPECT_EQ(Outcome(last), "1/99");
+    EXPECT_EQ(offered(last), Json::array());
     EXPECT_EQ(Resources(rig, account), (Json{{"coins", 13}, {"gems", 57}}));
+}
+
+TEST(StoreRoutes, CardPrizesAddFragmentsThatLevelTheCardUpToItsHighestLevel) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    auto account = rig.Register();
+    const auto card = [](const Json& reply) { return reply["dynamicData"]["premiumResearches"]["c1"]; };
+    EXPECT_EQ(LoginAgain(rig, account)["dynamicData"]["premiumResearches"], Json::object());
+
+    const Json first = rig.Call(account, "Spin/Launch", {{"spin", "open"}});
+    EXPECT_EQ(Outcome(first), "1/99");
+    ASSERT_EQ(first["prizes"].size(), 3u);
+    EXPECT_EQ(first["prizes"][0], (Json{{"type", "CARD"}, {"json", "c1"}, {"value", 3}}));
+    // 4 fragments: level 1 costs 2, level 2 costs 3.
+    EXPECT_EQ(card(first), (Json{{"id", "c1"}, {"templateId", "c1"}, {"level", 1}, {"tokens", 2}}));
+    EXPECT_EQ(first["dynamicData"]["premiumResearches"].size(), 1u) << "a resource prize is no card";
+
+    ASSERT_EQ(Outcome(rig.Call(account, "Buy/InApp", {{"inApp", "pack"}, {"receipt", "r-1"}})), "1/99");
+    const Json second = rig.Call(account, "Spin/Launch", {{"spin", "open"}});
+    ASSERT_EQ(Outcome(second), "1/99");
+    EXPECT_EQ(card(second)["level"], 2);
+    EXPECT_EQ(card(second)["tokens"], 3) << "the highest level keeps the rest";
+    EXPECT_EQ(card(LoginAgain(rig, account)), card(second));
 }

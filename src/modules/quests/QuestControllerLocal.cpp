@@ -1,0 +1,59 @@
+#include "modules/quests/QuestControllerLocal.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace modules::quests {
+
+std::string QuestControllerLocal::GoalText(const std::optional<std::vector<std::string>>& list,
+                                           int index) const {
+    return list && index < static_cast<int>(list->size()) ? (*list)[static_cast<std::size_t>(index)]
+                                                          : std::string();
+}
+
+void QuestControllerLocal::Init() {
+    _goalsChecker.clear();
+    const auto container = _container.Get();
+    for (int i = 0; i < GoalCount(); ++i) {
+        const std::string checkId = GoalText(_definiton->goal_check, i);
+        auto checker = container ? container->TryResolve<Secondary::IGoalChecker>(checkId) : nullptr;
+        if (!checker) {
+            platform::Log::Error("QuestController GoalChecker " + checkId +
+                                 " can't be initialized (not found?), in quest " + Id() +
+                                 " Exception no goal checker is bound under that id");
+        }
+        _goalsChecker.push_back(std::move(checker));
+    }
+
+    if (auto saved = _persistentService ? _persistentService->LoadQuest(Id()) : nullptr) {
+        _model = std::move(saved);
+        return;
+    }
+    auto& starts = _model->goal_start_amount;
+    if (!starts) starts.emplace();
+    if (static_cast<int>(starts->size()) < GoalCount()) starts->resize(static_cast<std::size_t>(GoalCount()));
+    for (int i = 0; i < GoalCount(); ++i) {
+        const std::string context = GoalText(_definiton->goal_context, i);
+        auto& start = (*starts)[static_cast<std::size_t>(i)];
+        if (context == SCOPE_GLOBAL) {
+            start = 0;
+        } else if (context == SCOPE_QUEST) {
+            // Progress counts from the moment the quest was created.
+            start = static_cast<int>(GetActualAmount(i));
+        }
+    }
+}
+
+float QuestControllerLocal::GetActualAmount(int goalIndex) {
+    if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalsChecker.size())) return 0.0f;
+    const auto& checker = _goalsChecker[static_cast<std::size_t>(goalIndex)];
+    return checker
+               ? static_cast<float>(checker->GetActualValue(GoalText(_definiton->goal_parameter, goalIndex)))
+               : 0.0f;
+}
+
+void QuestControllerLocal::Save() {
+    if (_persistentService && _model) _persistentService->SaveQuest(Id(), *_model);
+}
+
+}  // namespace modules::quests

@@ -1,0 +1,88 @@
+#include "modules/tutorials/TutorialsService.h"
+
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace modules::tutorials {
+
+using platform::Log;
+
+TutorialsService::TutorialsService(std::shared_ptr<Secondary::ITutorialSettingsProvider> settingsProvider,
+                                   std::shared_ptr<TutorialControllerFactory> factory)
+    : _settingsProvider(std::move(settingsProvider)), _factory(std::move(factory)) {}
+
+bool TutorialsService::IsAnyTutorialRunning() const {
+    return _currentTutorial && _currentTutorial->IsPlaying();
+}
+
+void TutorialsService::Initialize() {
+    if (!_settingsProvider) return;
+    for (const auto& setting : _settingsProvider->GetTutorials()) {
+        if (!setting) continue;
+        const std::string id = setting->Id();
+        const auto view = setting->View();
+        if (!view) {
+            Log::Error("Missing scene view for tutorial " + id + " in settings.");
+            continue;
+        }
+        const auto controller = _factory ? _factory->Create(view->TutorialId(), view) : nullptr;
+        if (!controller) {
+            Log::Error("#Tutorial# No controller was made for tutorial " + id);
+            continue;
+        }
+        Log::Info("#Tutorial# Created controller " + controller->ToString() + " for tutorial " + id);
+        controller->Initialize();
+        if (!_controllers.emplace(controller->Id(), std::shared_ptr<TutorialController>(controller)).second) {
+            Log::Error("#Tutorial# Tutorial " + controller->Id() +
+                       " is configured twice; the first one is kept.");
+        }
+    }
+}
+
+std::string TutorialsService::FindTutorialToStart() const {
+    for (const auto& [id, controller] : _controllers) {
+        if (!controller->IsCompleted() && !controller->ShouldBeCompleted() && controller->ShouldStart())
+            return id;
+    }
+    return UNKNOWN_TUTORIAL;
+}
+
+void TutorialsService::CompleteCompletedTutorials() {
+    for (const auto& [id, controller] : _controllers) {
+        if (!controller->IsCompleted() && controller->ShouldBeCompleted()) controller->Finish();
+    }
+}
+
+void TutorialsService::StartTutorial(const std::string& tutorialId) {
+    const auto controller = Find(tutorialId);
+    if (!controller) return;
+    Log::Info("#Tutorial# Starting tutorial " + tutorialId);
+    _currentTutorial = controller;
+    controller->Start();
+}
+
+void TutorialsService::FinishTutorial(const std::string& tutorialId) {
+    const auto controller = Find(tutorialId);
+    if (!controller) return;
+    Log::Info("#Tutorial# Finishing tutorial " + tutorialId);
+    controller->Finish();
+    _currentTutorial = nullptr;
+}
+
+void TutorialsService::OnGameplayEventTriggered(const std::string& eventId) {
+    if (_currentTutorial) _currentTutorial->OnGameplayEventTriggered(eventId);
+}
+
+void TutorialsService::Dispose() {
+    for (const auto& [id, controller] : _controllers) controller->Dispose();
+    _controllers.clear();
+    _currentTutorial = nullptr;
+}
+
+std::shared_ptr<TutorialController> TutorialsService::Find(const std::string& id) const {
+    const auto found = _controllers.find(id);
+    return found == _controllers.end() ? nullptr : found->second;
+}
+
+}  // namespace modules::tutorials
