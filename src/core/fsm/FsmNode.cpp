@@ -136,12 +136,14 @@ void FsmNode::Tick(float) {
     const FsmNode* current = this;
     while (true) {
         MachineComponent* component = current->machineLink_.Get();
-        if (!component || !component->enabled() || !component->GetMachine()) return;
+        if (!component || !component->enabled()) return;
+        Machine* machine = component->GetMachine();
+        if (!machine) return;
         const FsmNode* next = current->FirstEnabledChild();
         if (!next) {
             // The step runs actions, which may destroy the machine's object; the world keeps destroyed
-            // objects alive until the end of the frame, so the component outlives the step.
-            component->Step();
+            // objects alive until the end of the frame, so the component and its machine outlive the step.
+            machine->Update();
             return;
         }
         current = next;

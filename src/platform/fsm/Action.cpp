@@ -10,6 +10,4 @@ void Action::SendEvent(std::string_view eventName) const {
     if (machine_) machine_->SendEvent(eventName);
 }
 
-float Action::DeltaTime(bool realTime) const { return machine_ ? machine_->DeltaTime(realTime) : 0.0f; }
-
 }  // namespace platform::fsm

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/objects/Ref.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 class DiContainer;
@@ -54,17 +55,22 @@ class Action : public std::enable_shared_from_this<Action> {
     // Sends an event to the action's own machine (nothing once the machine is gone).
     void SendEvent(std::string_view eventName) const;
     // The owner's engine frame delta, scaled or real; 0 without an engine.
-    [[nodiscard]] float DeltaTime(bool realTime = false) const;
+    [[nodiscard]] float DeltaTime(bool realTime = false) const {
+        if (!clock_) return 0.0f;
+        return realTime ? clock_->unscaledDeltaTime() : clock_->deltaTime();
+    }
 
   private:
     friend class Machine;
 
     Machine* machine_ = nullptr;  // the machine owns the action and clears this when it goes
     const State* state_ = nullptr;
+    // The owner's engine clock, read directly on every step; the machine clears it with machine_.
+    const Clock* clock_ = nullptr;
     std::string typeName_;
     bool ownFinished_ = false;
-    // The flag beside the action in its state's list while a machine holds it, so the machine's per-step
-    // walk reads no action it does not run; the action's own flag otherwise.
+    // The flag in the machine's slot beside the action's pointer while a machine holds it, so the machine's
+    // per-step walk reads no action it does not run; the action's own flag otherwise.
     bool* finished_ = &ownFinished_;
 };
 

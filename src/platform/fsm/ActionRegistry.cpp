@@ -2,8 +2,8 @@
 
 namespace platform::fsm {
 
-void ActionRegistry::Register(std::string typeName, Create create) {
-    entries_.insert_or_assign(std::move(typeName), std::move(create));
+void ActionRegistry::Register(std::string typeName, Create create, CreateIn createIn) {
+    entries_.insert_or_assign(std::move(typeName), Entry{std::move(create), std::move(createIn)});
 }
 
 bool ActionRegistry::Contains(std::string_view typeName) const {
@@ -12,8 +12,16 @@ bool ActionRegistry::Contains(std::string_view typeName) const {
 
 std::shared_ptr<Action> ActionRegistry::Make(std::string_view typeName) const {
     const auto it = entries_.find(typeName);
-    if (it == entries_.end() || !it->second) return nullptr;
-    return it->second();
+    if (it == entries_.end() || !it->second.create) return nullptr;
+    return it->second.create();
+}
+
+std::shared_ptr<Action> ActionRegistry::Make(std::string_view typeName,
+                                             const std::shared_ptr<ActionArena>& arena) const {
+    const auto it = entries_.find(typeName);
+    if (it == entries_.end()) return nullptr;
+    if (it->second.createIn && arena) return it->second.createIn(arena);
+    return it->second.create ? it->second.create() : nullptr;
 }
 
 }  // namespace platform::fsm

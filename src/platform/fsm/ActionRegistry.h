@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/fsm/Action.h"
+#include "platform/fsm/ActionArena.h"
 
 namespace platform::fsm {
 
@@ -17,13 +18,18 @@ namespace platform::fsm {
 class ActionRegistry {
   public:
     using Create = std::function<std::shared_ptr<Action>()>;
+    using CreateIn = std::function<std::shared_ptr<Action>(const std::shared_ptr<ActionArena>&)>;
 
     // Registering a name again replaces the earlier entry.
-    void Register(std::string typeName, Create create);
+    void Register(std::string typeName, Create create, CreateIn createIn = {});
     template <class T>
     requires std::is_base_of_v<Action, T>
     void Register(std::string typeName) {
-        Register(std::move(typeName), [] { return std::make_shared<T>(); });
+        Register(
+            std::move(typeName), [] { return std::make_shared<T>(); },
+            [](const std::shared_ptr<ActionArena>& arena) {
+                return std::allocate_shared<T>(ArenaAllocator<T>(arena));
+            });
     }
 
     template <class T>
@@ -33,9 +39,16 @@ class ActionRegistry {
     [[nodiscard]] bool Contains(std::string_view typeName) const;
     // A new action of that class, or none for an unknown name.
     [[nodiscard]] std::shared_ptr<Action> Make(std::string_view typeName) const;
+    // The same, made in the arena when the class was registered by type (on the heap otherwise).
+    [[nodiscard]] std::shared_ptr<Action> Make(std::string_view typeName,
+                                               const std::shared_ptr<ActionArena>& arena) const;
 
   private:
-    std::map<std::string, Create, std::less<>> entries_;
+    struct Entry {
+        Create create;
+        CreateIn createIn;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
 };
 
 }  // namespace platform::fsm

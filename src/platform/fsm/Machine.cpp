@@ -26,12 +26,20 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
     : definition_(std::move(definition)),
       library_(std::move(library)),
       owner_(std::move(owner)),
-      variables_(definition_->variables) {
+      variables_(definition_->variables),
+      arena_(std::make_shared<ActionArena>()),
+      slots_(ArenaAllocator<Slot>(arena_)) {
+    std::size_t authored = 0;
+    for (const auto& entry : definition_->states) authored += entry.actions.size();
+    slots_.reserve(authored);
+    if (const auto owner = owner_.Get()) {
+        if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
+    }
     for (const auto& entry : definition_->states) {
         auto state = std::make_unique<State>(entry.name);
         state->transitions_ = entry.transitions;
         for (const auto& actionEntry : entry.actions) {
-            auto action = library_ ? library_->Actions().Make(actionEntry.type) : nullptr;
+            auto action = library_ ? library_->Actions().Make(actionEntry.type, arena_) : nullptr;
             if (!action) {
                 Log::Error("#Fsm# " + Describe() + ": action class " + actionEntry.type +
                            " is not registered; skipped");
@@ -40,19 +48,22 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->typeName_ = actionEntry.type;
             action->machine_ = this;
             action->state_ = state.get();
+            action->clock_ = clock_;
             ParamBinder binder(*actionEntry.params, variables_, Globals());
             action->Describe(binder);
             if (!binder.Ok())
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
             state->actions_.push_back(std::move(action));
         }
-        for (const auto& action : state->actions_) state->slots_.push_back({action.get(), false});
-        for (auto& slot : state->slots_) slot.action->finished_ = &slot.finished;
         states_.push_back(std::move(state));
     }
-    if (const auto owner = owner_.Get()) {
-        if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
+    stateSlots_.reserve(states_.size() + 1);
+    for (const auto& state : states_) {
+        stateSlots_.push_back(slots_.size());
+        for (const auto& action : state->actions_) slots_.push_back({action.get(), false});
     }
+    stateSlots_.push_back(slots_.size());
+    for (auto& slot : slots_) slot.action->finished_ = &slot.finished;
 }
 
 Machine::~Machine() {
@@ -61,15 +72,11 @@ Machine::~Machine() {
         for (const auto& action : state->actions_) {
             action->machine_ = nullptr;
             action->state_ = nullptr;
+            action->clock_ = nullptr;
             action->ownFinished_ = *action->finished_;
             action->finished_ = &action->ownFinished_;
         }
     }
-}
-
-float Machine::DeltaTime(bool realTime) const {
-    if (!clock_) return 0.0f;
-    return realTime ? clock_->unscaledDeltaTime() : clock_->deltaTime();
 }
 
 Variables& Machine::Globals() { return library_ ? library_->Globals() : noGlobals_; }
@@ -195,11 +202,13 @@ void Machine::StartAt(int index) {
 void Machine::EnterState(int index) {
     status_ = Status::Running;
     current_ = index;
+    const std::size_t first = stateSlots_[static_cast<std::size_t>(index)];
+    currentSlots_ = slots_.data() + first;
+    currentCount_ = stateSlots_[static_cast<std::size_t>(index) + 1] - first;
     entered_ = 0;
     finishedSent_ = false;
-    State& state = *states_[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < state.slots_.size(); ++i) {
-        State::Slot& slot = state.slots_[i];
+    for (std::size_t i = 0; i < currentCount_; ++i) {
+        Slot& slot = currentSlots_[i];
         slot.finished = false;
         entered_ = i + 1;
         CallHook(slot, &Action::OnEnter, "OnEnter");
@@ -209,35 +218,32 @@ void Machine::EnterState(int index) {
 
 void Machine::ExitCurrent() {
     if (current_ < 0) return;
-    State& state = *states_[static_cast<std::size_t>(current_)];
-    const std::size_t count = std::exchange(entered_, 0);
+    const std::size_t count = std::min(std::exchange(entered_, 0), currentCount_);
     exiting_ = true;
-    for (std::size_t i = 0; i < count && i < state.slots_.size(); ++i) {
-        CallHook(state.slots_[i], &Action::OnExit, "OnExit");
-    }
+    for (std::size_t i = 0; i < count; ++i) CallHook(currentSlots_[i], &Action::OnExit, "OnExit");
     exiting_ = false;
 }
 
 // The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
 // and the walk goes on after it.
 void Machine::UpdateActions() {
-    State& state = *states_[static_cast<std::size_t>(current_)];
-    const std::size_t count = std::min(entered_, state.slots_.size());
+    Slot* const slots = currentSlots_;
+    const std::size_t count = std::min(entered_, currentCount_);
     std::size_t i = 0;
     ++hookDepth_;
     while (i < count) {
         const bool returned = GuardedOr(
             [&] {
                 for (; i < count; ++i) {
-                    State::Slot& slot = state.slots_[i];
+                    Slot& slot = slots[i];
                     if (slot.finished) continue;
                     slot.action->OnUpdate();
                     if (Interrupted()) return;
                 }
             },
             [&](const std::string& message) {
-                LogThrown(*state.slots_[i].action, "OnUpdate", message);
-                state.slots_[i].finished = true;
+                LogThrown(*slots[i].action, "OnUpdate", message);
+                slots[i].finished = true;
             });
         if (returned || Interrupted()) break;
         ++i;
@@ -249,10 +255,9 @@ void Machine::UpdateActions() {
 
 void Machine::CheckFinished() {
     if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
-    const State& state = *states_[static_cast<std::size_t>(current_)];
-    if (entered_ < state.slots_.size()) return;
-    for (const auto& slot : state.slots_) {
-        if (!slot.finished) return;
+    if (entered_ < currentCount_) return;
+    for (std::size_t i = 0; i < currentCount_; ++i) {
+        if (!currentSlots_[i].finished) return;
     }
     finishedSent_ = true;
     Request(kFinished);
@@ -315,13 +320,15 @@ void Machine::Halt() {
     if (status_ == Status::Running) ExitCurrent();
     status_ = Status::Stopped;
     current_ = -1;
+    currentSlots_ = nullptr;
+    currentCount_ = 0;
     pendingTarget_ = -1;
     // Whatever the exit hooks asked for is void: the machine is stopped now.
     deferred_ = Deferred::None;
     nextStepEvents_.clear();
 }
 
-void Machine::CallHook(State::Slot& slot, void (Action::*hook)(), const char* hookName) {
+void Machine::CallHook(Slot& slot, void (Action::*hook)(), const char* hookName) {
     ++hookDepth_;
     GuardedOr([&] { (slot.action->*hook)(); },
               [&](const std::string& message) {

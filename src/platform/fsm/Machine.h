@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fsm/ActionArena.h"
 #include "platform/fsm/MachineDefinition.h"
 #include "platform/fsm/State.h"
 #include "platform/fsm/Variables.h"
@@ -78,12 +79,10 @@ class Machine {
     void Update();
     void SendEvent(std::string_view eventName);
     void SendEventNextStep(std::string eventName);
-    // The owner's engine frame delta, scaled or real; 0 without an owner in an engine.
-    [[nodiscard]] float DeltaTime(bool realTime) const;
 
   private:
-    enum class Status { Stopped, StartPending, Running };
-    enum class Deferred { None, Stop, Restart };
+    enum class Status : std::uint8_t { Stopped, StartPending, Running };
+    enum class Deferred : std::uint8_t { None, Stop, Restart };
 
     void StartAt(int index);
     void EnterState(int index);
@@ -96,32 +95,47 @@ class Machine {
     void Settle();
     void Halt();
     [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0 || deferred_ != Deferred::None; }
+    // What a step walks: each action with its finished flag, side by side.
+    struct Slot {
+        Action* action;
+        bool finished;
+    };
     // Runs one hook of an action; what it throws is logged and finishes the action.
-    void CallHook(State::Slot& slot, void (Action::*hook)(), const char* hookName);
+    void CallHook(Slot& slot, void (Action::*hook)(), const char* hookName);
     void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
+
+    // What every step reads comes first, so that a step touches as few cache lines of the machine as it can.
+    Status status_ = Status::Stopped;
+    Deferred deferred_ = Deferred::None;
+    bool finishedSent_ = false;
+    bool exiting_ = false;
+    bool manualUpdate_ = true;
+    int current_ = -1;
+    int pendingTarget_ = -1;
+    int hookDepth_ = 0;
+    int transitionsThisStep_ = 0;
+    int deferredState_ = -1;        // restart target; -1 arms the start state
+    Slot* currentSlots_ = nullptr;  // the current state's slots and their count
+    std::size_t currentCount_ = 0;
+    std::size_t entered_ = 0;  // actions of the current state entered in this visit
+    std::vector<std::string> nextStepEvents_;
 
     std::shared_ptr<const MachineDefinition> definition_;
     std::shared_ptr<MachineLibrary> library_;
     Ref<GameObject> owner_;
-    // The owner's engine clock: the engine outlives every object of its world and what they hold.
+    // The owner's engine clock, handed to every action: the engine outlives every object of its world and
+    // what they hold.
     const Clock* clock_ = nullptr;
     Variables variables_;
     Variables noGlobals_;  // stands in for the library's globals when the machine has no library
     std::vector<std::unique_ptr<State>> states_;
-    bool manualUpdate_ = true;
-
-    Status status_ = Status::Stopped;
-    int current_ = -1;
-    std::size_t entered_ = 0;  // actions of the current state entered in this visit
-    bool finishedSent_ = false;
-    int pendingTarget_ = -1;
-    Deferred deferred_ = Deferred::None;
-    int deferredState_ = -1;  // restart target; -1 arms the start state
-    int hookDepth_ = 0;
-    bool exiting_ = false;
-    int transitionsThisStep_ = 0;
-    std::vector<std::string> nextStepEvents_;
+    // The actions' memory; the slots come first in it, then the actions state after state.
+    std::shared_ptr<ActionArena> arena_;
+    // Every state's actions with their flags, state after state: slots_[stateSlots_[i], stateSlots_[i + 1])
+    // are those of state i. Made once, never resized (the actions point at their flags).
+    std::vector<Slot, ArenaAllocator<Slot>> slots_;
+    std::vector<std::size_t> stateSlots_;
 };
 
 }  // namespace platform::fsm

@@ -28,15 +28,14 @@ void MachineComponent::SetManualUpdate(bool manual) {
     if (machine_) machine_->SetManualUpdate(manual);
 }
 
-Machine* MachineComponent::GetMachine() {
-    if (!machine_ && definition_) {
-        const auto owner = gameObject();
-        machine_ = std::make_unique<Machine>(definition_, library_,
-                                             owner ? Ref<GameObject>(owner) : Ref<GameObject>());
-        machine_->SetManualUpdate(manualUpdate_);
-        // A machine made while its component is already on is armed like one switched on later.
-        if (isActiveAndEnabled()) machine_->RequestStart();
-    }
+Machine* MachineComponent::MakeMachine() {
+    if (!definition_) return nullptr;
+    const auto owner = gameObject();
+    machine_ =
+        std::make_unique<Machine>(definition_, library_, owner ? Ref<GameObject>(owner) : Ref<GameObject>());
+    machine_->SetManualUpdate(manualUpdate_);
+    // A machine made while its component is already on is armed like one switched on later.
+    if (isActiveAndEnabled()) machine_->RequestStart();
     return machine_.get();
 }
 

@@ -30,7 +30,7 @@ class MachineComponent : public Cloneable<MachineComponent> {
     // The manual-update flag given to the machine when it is made (the machine's own flag afterwards).
     void SetManualUpdate(bool manual);
 
-    [[nodiscard]] Machine* GetMachine();
+    [[nodiscard]] Machine* GetMachine() { return machine_ ? machine_.get() : MakeMachine(); }
     [[nodiscard]] const Machine* GetMachine() const {
         return const_cast<MachineComponent*>(this)->GetMachine();
     }
@@ -49,6 +49,9 @@ class MachineComponent : public Cloneable<MachineComponent> {
     void Update() override;
 
   private:
+    // Makes the machine from the definition (none without one).
+    Machine* MakeMachine();
+
     std::shared_ptr<MachineLibrary> library_;
     std::shared_ptr<const MachineDefinition> definition_;
     std::unique_ptr<Machine> machine_;

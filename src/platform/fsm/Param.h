@@ -63,7 +63,7 @@ class EventParam {
     explicit EventParam(std::string name) : name_(std::move(name)) {}
 
     [[nodiscard]] std::string Name() const { return variable_ ? variable_->value : name_; }
-    [[nodiscard]] bool IsSet() const { return !Name().empty(); }
+    [[nodiscard]] bool IsSet() const { return !(variable_ ? variable_->value : name_).empty(); }
 
     void BindName(std::string name) {
         name_ = std::move(name);

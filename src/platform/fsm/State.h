@@ -30,15 +30,8 @@ class State {
   private:
     friend class Machine;
 
-    // What a machine's step walks: each action with its finished flag, side by side.
-    struct Slot {
-        Action* action;
-        bool finished;
-    };
-
     std::string name_;
     std::vector<std::shared_ptr<Action>> actions_;
-    std::vector<Slot> slots_;  // one per action, in the same order; made once, never resized
     std::vector<std::pair<std::string, int>> transitions_;
 };
 
