@@ -12,6 +12,7 @@
 #include "data/records/templates/Character.h"
 #include "data/records/templates/Item.h"
 #include "framework_extras/systems/Arena.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/subscription/Subscription.h"
 
 namespace core::analytics_events {
@@ -52,7 +53,7 @@ namespace framework_extras::systems {
 
 // The template game's server-held quests: keeps the quest and group registries in step with the player
 // state after every successful call, judges goals from the player's models and claims rewards.
-class QuestsSystem {
+class QuestsSystem : public platform::IInitializable {
   public:
     using Quest = data::records::quests::Quest;
     using QuestGroup = data::records::quests::QuestGroup;
@@ -85,7 +86,7 @@ class QuestsSystem {
 
     void Inject(platform::DiContainer& container);
     // Rebuilds the registries on every successful server call from now on.
-    void Initialize();
+    void Initialize() override;
 
     void Claim(const std::shared_ptr<QuestGroup>& group, const std::shared_ptr<Quest>& quest, OnClaim onOk,
                OnClaim onFail);

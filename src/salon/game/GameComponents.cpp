@@ -6,6 +6,8 @@
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
 #include "data/server/ServerComponents.h"
+#include "framework_extras/sales/SalesComponents.h"
+#include "framework_extras/systems/TemplateSystemsComponents.h"
 #include "modules/camera/CameraComponents.h"
 #include "modules/city/CityComponents.h"
 #include "modules/time/TimeComponents.h"
@@ -33,6 +35,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::pathfinding::RegisterPathfindingComponents(registry);
     platform::animation::RegisterAnimationComponents(registry);
     core::ui::RegisterUiFrameworkComponents(registry);
+    framework_extras::sales::RegisterSalesComponents(registry);
+    framework_extras::systems::RegisterTemplateSystemsComponents(registry);
     registry.Register<DIGameServicesInstaller>();
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();

@@ -45,7 +45,6 @@ class FixedStatistics : public core::frameworks::IStatisticsProvider {
     std::map<std::string, int> values;
 };
 
-class ArenasWarehouse : public data::gamedata::DataWarehouse<Arena> {};
 class ProgressRegistry : public data::gamedata::DataWarehouse<Progress> {};
 
 // The quests system over the scripted server: 50 gold, a rating of 1000, progress "wood_COLLECTED" at 7 and

@@ -30,4 +30,15 @@ bool PlayerWarehouse::ResolveModelReferences(const Model& model) {
     return complete;
 }
 
+bool SeasonsWarehouse::ResolveModelReferences(const Model& model) {
+    if (!model || !rewards_) return true;
+    const std::string prefix = model->PrizesPrefix().value_or("");
+    for (const auto& reward : *rewards_) {
+        if (!reward || !reward->Template()) continue;
+        const std::string id = reward->Template()->id.value_or("");
+        if (id.find(prefix) != std::string::npos && !model->HasReward(reward)) model->AddReward(reward);
+    }
+    return true;
+}
+
 }  // namespace framework_extras::systems

@@ -5,6 +5,8 @@
 #include "data/gamedata/DataWarehouse.h"
 #include "data/records/quests/Progress.h"
 #include "data/records/sales/IIncrementalSale.h"
+#include "data/records/seasons/ISeason.h"
+#include "data/records/seasons/ISeasonReward.h"
 #include "data/records/templates/Building.h"
 #include "data/records/templates/Character.h"
 #include "data/records/templates/ChestModel.h"
@@ -12,6 +14,7 @@
 #include "data/records/templates/Item.h"
 #include "data/records/templates/Player.h"
 #include "data/statistics/Statistic.h"
+#include "framework_extras/systems/Arena.h"
 
 namespace framework_extras::systems {
 
@@ -24,6 +27,23 @@ class InventoryWarehouse : public data::gamedata::DataWarehouse<data::records::t
 class ItemWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Item> {};
 class ProgressWarehouse : public data::gamedata::DataWarehouse<data::records::quests::Progress> {};
 class StatisticsWarehouse : public data::gamedata::DataWarehouse<data::frameworks::Statistic> {};
+class ArenasWarehouse : public data::gamedata::DataWarehouse<Arena> {};
+class SeasonRewardsWarehouse : public data::gamedata::DataWarehouse<data::records::seasons::ISeasonReward> {};
+
+// A season takes every reward whose id contains its prizes prefix, once each; it never stays pending.
+class SeasonsWarehouse : public data::gamedata::DataWarehouse<data::records::seasons::ISeason> {
+  public:
+    SeasonsWarehouse() = default;
+    explicit SeasonsWarehouse(
+        std::shared_ptr<data::gamedata::IWarehouse<data::records::seasons::ISeasonReward>> rewards)
+        : rewards_(std::move(rewards)) {}
+
+  protected:
+    bool ResolveModelReferences(const Model& model) override;
+
+  private:
+    std::shared_ptr<data::gamedata::IWarehouse<data::records::seasons::ISeasonReward>> rewards_;
+};
 
 // A character whose template names an evolution target links to the character registered under that id
 // here, and stays unresolved while there is none.

@@ -1,0 +1,26 @@
+#include "framework_extras/systems/TemplateSystemsComponents.h"
+
+#include "framework_extras/systems/TaskInitWarehouses.h"
+#include "framework_extras/systems/TemplateInstallers.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace framework_extras::systems {
+
+void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry) {
+    registry.Register<DIWarehousesInstaller>();
+    registry.Register<DIBuildingInstaller>();
+    registry.Register<DIBuildingsEventsDispatcher>();
+    registry.Register<DICharacterInstaller>();
+    registry.Register<DIChestInstaller>();
+    registry.Register<DIItemInstaller>();
+    registry.Register<DIInventoryServiceInstaller>();
+    registry.Register<DIPlayerInstaller>();
+    registry.Register<DIInboxSystemInstaller>();
+    registry.Register<DIFriendSystemInstaller>();
+    registry.Register<DIQuestsSystemInstaller>();
+    registry.Register<DISeasonsInstaller>();
+    registry.Register<DIFactoriesInstaller>();
+    registry.Register<TaskInitWarehouses>();
+}
+
+}  // namespace framework_extras::systems

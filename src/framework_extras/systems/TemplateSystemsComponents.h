@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace framework_extras::systems {
+
+// The template's installers and its start-up task, by name for scene files.
+void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry);
+
+}  // namespace framework_extras::systems
