@@ -8,6 +8,7 @@
 #include "data/server/ServerComponents.h"
 #include "modules/camera/CameraComponents.h"
 #include "modules/city/CityComponents.h"
+#include "modules/people/PeopleComponents.h"
 #include "modules/time/TimeComponents.h"
 #include "modules/zones/ZoneComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -43,6 +44,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::fsm::actions::RegisterStockActions(machines->Actions());
     modules::camera::RegisterCameraComponents(registry, machines->Actions());
     modules::zones::RegisterZoneActions(machines->Actions());
+    modules::people::RegisterPeopleComponents(registry);
+    modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
 }
