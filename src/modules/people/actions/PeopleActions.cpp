@@ -42,7 +42,10 @@ void PeopleChangeAnimationState::OnAnimationFinished() {
 
 void PeopleDespawn::OnEnterInternal() {
     Finish();
-    peopleSystem->Despawn(Person->Id());
+    // The registry destroys the person once it is safe; this action must not keep it.
+    const int id = Person->Id();
+    Person.reset();
+    peopleSystem->Despawn(id);
 }
 
 void PeopleMoveToPoint::Describe(platform::fsm::ParamVisitor& v) {
