@@ -9,6 +9,7 @@
 #include "modules/camera/CameraComponents.h"
 #include "modules/city/CityComponents.h"
 #include "modules/people/PeopleComponents.h"
+#include "modules/queue/QueueComponents.h"
 #include "modules/time/TimeComponents.h"
 #include "modules/zones/ZoneComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::camera::RegisterCameraComponents(registry, machines->Actions());
     modules::zones::RegisterZoneActions(machines->Actions());
     modules::people::RegisterPeopleComponents(registry);
+    modules::queue::RegisterQueueComponents(registry);
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
