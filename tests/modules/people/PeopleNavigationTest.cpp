@@ -49,6 +49,19 @@ TEST_F(PeopleNavigationTest, AMachineWalksItsPersonAlongACurvedPathTurnsAndHears
     EXPECT_EQ(person->Navigation()->FinalPoint(), Vector3::Zero());
 }
 
+TEST_F(PeopleNavigationTest, APersonDespawnedWhenItArrivesIsGoneAndTheWalkGoesOnForOthers) {
+    auto person = Listened(1);
+    const auto other = SpawnPerson(2);
+    std::weak_ptr<PeopleController> weak = person;
+    listener->onTarget = [this](PeopleController& arrived) { people->Despawn(arrived.Id()); };
+    person->SendEvent("GO");
+    other->SendEvent("GO");
+    person.reset();
+    Frames(200, 0.05f);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(StateOf(*other), "Arrived");
+}
+
 TEST_F(PeopleNavigationTest, TurnsTakeTheirAngleOverTheSpeedAndAZeroTurnStillCompletes) {
     const auto person = Listened(1);
     auto* view = ViewOf(*person);

@@ -104,8 +104,10 @@ class RecordingPool : public Secondary::IPeopleViewsPoolService {
 class RecordingListener : public Secondary::IPeopleNavigationEventsListener {
   public:
     std::vector<std::string> events;
+    std::function<void(PeopleController&)> onTarget;
     void OnTargetPointReached(PeopleController& person) override {
         events.push_back("target " + std::to_string(person.Id()));
+        if (onTarget) onTarget(person);
     }
     void OnPathNodeReached(PeopleController&, platform::Vector3) override { events.push_back("node"); }
     void OnLookDirectionReached(PeopleController&) override { events.push_back("look"); }

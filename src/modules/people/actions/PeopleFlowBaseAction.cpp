@@ -21,6 +21,8 @@ void PeopleFlowBaseAction::OnEnter() {
     Person = peopleSystem ? peopleSystem->Find(id) : nullptr;
     if (Person) {
         OnEnterInternal();
+        // Every action is done on entry: holding the person longer would keep a despawned one alive.
+        Person.reset();
         return;
     }
     platform::Log::Error("Unable to find people with id " + std::to_string(id) + ". Action " + TypeName() +

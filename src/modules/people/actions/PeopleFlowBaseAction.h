@@ -19,7 +19,7 @@ class PeopleFlowBaseAction : public platform::fsm::Action {
     void OnEnter() final;
 
   protected:
-    // Runs with Person set; finishes the action before it returns.
+    // Runs with Person set (only for the call); finishes the action before it returns.
     virtual void OnEnterInternal() = 0;
 
     std::shared_ptr<Primary::IPeopleSystem> peopleSystem;
