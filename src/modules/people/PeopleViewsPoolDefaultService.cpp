@@ -1,5 +1,7 @@
 #include "modules/people/PeopleViewsPoolDefaultService.h"
 
+#include <algorithm>
+
 #include "platform/objects/World.h"
 
 namespace modules::people {
@@ -15,18 +17,24 @@ PeopleViewsPoolDefaultService::PeopleViewsPoolDefaultService(platform::Ref<Peopl
 }
 
 void PeopleViewsPoolDefaultService::Dispose() {
+    inUse_.clear();
     if (pool_) pool_->Dispose();
 }
 
 platform::Ref<Secondary::IPeopleView> PeopleViewsPoolDefaultService::Spawn(const std::string& peopleType) {
     (void)peopleType;
     if (!pool_) return nullptr;
-    return pool_->Spawn();
+    auto view = pool_->Spawn();
+    if (view.Get()) inUse_.push_back(view);
+    return view;
 }
 
 void PeopleViewsPoolDefaultService::Despawn(const platform::Ref<Secondary::IPeopleView>& view) {
     auto* live = dynamic_cast<PeopleDefaultView*>(view.Get());
-    if (!live || !pool_) return;
+    const auto handedOut = std::find_if(inUse_.begin(), inUse_.end(),
+                                        [live](const auto& ref) { return live && ref.Get() == live; });
+    if (handedOut == inUse_.end() || !pool_) return;
+    inUse_.erase(handedOut);
     // A view back in the pool keeps no path request and no listener of its last person.
     live->Dispose();
     live->StopListeningToNavigationEvents();

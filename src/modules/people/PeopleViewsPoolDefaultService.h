@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/pools/InternalPool.h"
 #include "modules/people/PeopleDefaultView.h"
@@ -35,6 +36,8 @@ class PeopleViewsPoolDefaultService : public Secondary::IPeopleViewsPoolService 
   private:
     platform::Ref<platform::GameObject> container_;
     std::unique_ptr<core::pools::InternalPool<PeopleDefaultView>> pool_;
+    // Views handed out and not yet returned: Despawn touches no other object.
+    std::vector<platform::Ref<PeopleDefaultView>> inUse_;
 };
 
 }  // namespace modules::people

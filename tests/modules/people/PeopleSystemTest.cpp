@@ -132,3 +132,25 @@ TEST_F(PeopleSystemTest, DisposeReturnsEveryViewBeforeThePoolGoes) {
 
 }  // namespace
 }  // namespace modules::people::test
+
+namespace modules::people::test {
+namespace {
+
+TEST_F(PeopleSystemTest, TheDefaultPoolIgnoresAViewItDidNotHandOut) {
+    auto object = engine.world().CreateGameObject("Stranger");
+    auto stranger = object->AddComponent<PeopleDefaultView>();
+    platform::LogCapture log;
+    const auto person = SpawnPerson(1);
+    stranger->ListenToNavigationEvents(person->Navigation());
+    pool->inner->Despawn(stranger);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_EQ(object->parent().Get(), nullptr);
+    stranger->OnNavigationError("still heard");  // its listener was left alone
+    EXPECT_TRUE(log.ContainsSubstring("people with ID 1\nError:still heard"));
+    auto* own = ViewOf(*person);
+    pool->inner->Despawn(person->BaseView());
+    EXPECT_FALSE(own->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace modules::people::test
