@@ -10,6 +10,8 @@
 #include "framework_extras/systems/TemplateSystemsComponents.h"
 #include "modules/camera/CameraComponents.h"
 #include "modules/city/CityComponents.h"
+#include "modules/people/PeopleComponents.h"
+#include "modules/queue/QueueComponents.h"
 #include "modules/time/TimeComponents.h"
 #include "modules/zones/ZoneComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -47,6 +49,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::fsm::actions::RegisterStockActions(machines->Actions());
     modules::camera::RegisterCameraComponents(registry, machines->Actions());
     modules::zones::RegisterZoneActions(machines->Actions());
+    modules::people::RegisterPeopleComponents(registry);
+    modules::queue::RegisterQueueComponents(registry);
+    modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
 }
