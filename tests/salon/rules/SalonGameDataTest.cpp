@@ -18,6 +18,9 @@
 #include "salon/rules/stories/LoveInterestExtensions.h"
 #include "salon/rules/stories/StoryCharacterStaticModel.h"
 #include "salon/rules/stories/StoryStaticModel.h"
+#include "salon/rules/styles/StyleController.h"
+#include "salon/rules/styles/StyleEnums.h"
+#include "salon/rules/styles/StyleStaticModel.h"
 #include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/VeskoZoneConstants.h"
 #include "salon/rules/zones/VeskoZoneSettings.h"
@@ -55,6 +58,7 @@ struct Tables {
     std::map<std::string, ProfitsMultiplierStaticModel> profitsMultipliers;
     std::map<std::string, MarketingStaticModel> marketing;
     std::map<std::string, VeskoVideoBoosterStaticModel> boosters;
+    nlohmann::ordered_map<std::string, StyleStaticModel> styles;
     template <class V>
     void Describe(V& v) {
         v("zones", zones);
@@ -65,6 +69,7 @@ struct Tables {
         v("profitsMultipliers", profitsMultipliers);
         v("marketing", marketing);
         v("boosters", boosters);
+        v("styles", styles);
     }
 };
 struct Document {
@@ -286,6 +291,47 @@ TEST(SalonSettingsTest, TheZoneSettingsAssetsGiveSpeedsAndTimers) {
         ZoneTimersSettings::FromJson(nlohmann::ordered_json::parse(R"({"waitBaseTime":"long"})"));
     EXPECT_EQ(badTimers.waitBaseTime, 0.0f);
     EXPECT_EQ(capture.Count(platform::LogType::Error), 2);
+}
+
+TEST_F(SalonGameDataTest, StylesNameKnownKindsAndKeepTheirConditionsOnLeadingLevels) {
+    std::map<eStyleType, std::vector<std::string>> unlockedFromStart;
+    std::vector<std::string> hairIds;
+    for (const auto& [id, style] : tables.styles) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(style.id, id);
+        ASSERT_TRUE(style.type == "Hair" || style.type == "Beard");
+        EXPECT_NE(StringExtensions::ToEnumType<eStyleCategory>(style.categoryType), eStyleCategory::None);
+        const auto type = StringExtensions::ToEnumType<eStyleType>(style.type);
+        if (type == eStyleType::Hair) hairIds.push_back(id);
+        if (style.isUnlocked) unlockedFromStart[type].push_back(id);
+        ASSERT_GT(style.maxLevel, 0);
+        const auto levels = static_cast<std::size_t>(style.maxLevel);
+        for (const auto* array :
+             {&style.formationCost, &style.moneyBonus, &style.reputationBonus, &style.speedBonus})
+            EXPECT_EQ(array->size(), levels);
+        EXPECT_EQ(style.neededReputation.size(), levels);
+        EXPECT_EQ(style.unlockingConditions.size(), levels);
+        EXPECT_EQ(style.unlockingConditionsValues.size(), levels);
+        EXPECT_TRUE(std::is_sorted(style.neededReputation.begin(), style.neededReputation.end()));
+
+        // The controller reads requisites by position in the list of non-empty conditions: with conditions
+        // on leading levels only, position and level agree.
+        StyleController controller(nullptr, nullptr, nullptr, nullptr,
+                                   std::make_shared<StyleModel>(std::make_shared<StyleStaticModel>(style)));
+        controller.SetLevelRequisites();
+        for (std::size_t level = 0; level < levels; ++level) {
+            const auto& condition = style.unlockingConditions[level];
+            if (condition.empty()) {
+                EXPECT_EQ(controller.LevelRequisites().size(), level) << "a condition after an empty level";
+                break;
+            }
+            ASSERT_LT(level, controller.LevelRequisites().size());
+            EXPECT_EQ(controller.LevelRequisites()[level].requisiteName, condition);
+        }
+    }
+    EXPECT_FALSE(unlockedFromStart[eStyleType::Hair].empty());
+    EXPECT_FALSE(unlockedFromStart[eStyleType::Beard].empty());
+    EXPECT_NE(std::find(hairIds.begin(), hairIds.end(), "STYLE_HAIR_02"), hairIds.end());
 }
 
 }  // namespace
