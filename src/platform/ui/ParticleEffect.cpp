@@ -11,7 +11,11 @@ void ParticleEffect::Play() {
     ++playCount_;
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    stopped_.Raise();
+}
 
 void ParticleEffect::Awake() {
     if (playOnAwake) Play();
@@ -20,7 +24,7 @@ void ParticleEffect::Awake() {
 void ParticleEffect::Update() {
     if (!playing_ || loop) return;
     if (const Engine* engine = GetEngine()) elapsed_ += engine->clock().deltaTime();
-    if (elapsed_ >= duration) playing_ = false;
+    if (elapsed_ >= duration) Stop();
 }
 
 }  // namespace platform::ui

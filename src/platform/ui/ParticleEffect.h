@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/objects/Cloneable.h"
+#include "platform/subscription/Signal.h"
 
 namespace platform::ui {
 
 // A particle effect stand-in: nothing is simulated, but it plays and stops like one and has the draw
 // order of its renderer. A non-looping effect stops by itself `duration` seconds (scaled time) after
-// it started; Play on a playing effect changes nothing.
+// it started; Play on a playing effect changes nothing. Each stop of a playing effect, by itself or by Stop,
+// is reported once to the OnStopped handlers.
 class ParticleEffect : public Cloneable<ParticleEffect> {
   public:
     int sortingOrder = 0;
@@ -33,6 +36,9 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
     bool isPlaying() const { return playing_; }
     // Times Play started the effect.
     int playCount() const { return playCount_; }
+    [[nodiscard]] Subscription OnStopped(std::function<void()> handler) {
+        return stopped_.Subscribe(std::move(handler));
+    }
 
     static constexpr std::string_view kTypeName = "ParticleEffect";
     template <class V>
@@ -52,6 +58,7 @@ class ParticleEffect : public Cloneable<ParticleEffect> {
     bool playing_ = false;
     float elapsed_ = 0;
     int playCount_ = 0;
+    Signal<> stopped_{"ParticleEffect stopped"};
 };
 
 }  // namespace platform::ui

@@ -69,6 +69,8 @@ TEST(WidgetsTest, ParticleEffectStopsAfterItsDurationUnlessLooping) {
     once->duration = 0.5f;
     looping->duration = 0.5f;
     looping->loop = true;
+    int stops = 0;
+    const Subscription heard = once->OnStopped([&] { ++stops; });
     once->Play();
     looping->Play();
     once->Play();  // already playing: not restarted
@@ -76,6 +78,8 @@ TEST(WidgetsTest, ParticleEffectStopsAfterItsDurationUnlessLooping) {
     EXPECT_FALSE(once->isPlaying());
     EXPECT_TRUE(looping->isPlaying());
     EXPECT_EQ(once->playCount(), 1);
+    once->Stop();  // already stopped: not reported again
+    EXPECT_EQ(stops, 1);
     looping->Stop();
     EXPECT_FALSE(looping->isPlaying());
 }
