@@ -1,0 +1,139 @@
+#include "salon/rules/emotes/EmoteView.h"
+
+#include "platform/assets/Sprite.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/values/EnumNames.h"
+#include "salon/rules/utilities/StringExtensions.h"
+
+namespace salon::rules {
+
+namespace {
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (const auto live = object.Get()) live->SetActive(active);
+}
+
+template <class C>
+platform::Ref<platform::GameObject> ObjectOf(const platform::Ref<C>& component) {
+    const auto live = component.Get();
+    return live ? live->gameObject() : platform::Ref<platform::GameObject>{};
+}
+
+}  // namespace
+
+EmoteView::EmoteView(const EmoteView& other)
+    : Cloneable(other),
+      emoteIcon(other.emoteIcon),
+      styleIcon(other.styleIcon),
+      tierIcon(other.tierIcon),
+      notAvailableIcon(other.notAvailableIcon),
+      availableIcon(other.availableIcon),
+      _assetProvider(other._assetProvider),
+      _soundService(other._soundService) {}
+
+void EmoteView::Inject(platform::DiContainer& container) {
+    _assetProvider = container.TryResolve<core::assets::IAssetProvider>();
+    _soundService = container.TryResolve<core::audio::ISoundService>();
+}
+
+platform::Vector3 EmoteView::Position() const {
+    const auto owner = gameObject();
+    return owner ? owner->transform().position() : platform::Vector3{};
+}
+
+void EmoteView::SetPosition(platform::Vector3 position) {
+    if (const auto owner = gameObject()) owner->transform().SetPosition(position);
+}
+
+void EmoteView::Initialize(std::weak_ptr<IEmoteViewListener> listener,
+                           platform::Ref<platform::GameObject> refTransform) {
+    _listener = std::move(listener);
+    _refTransform = std::move(refTransform);
+    _offset = {-0.75f, 1.75f, 0};
+}
+
+void EmoteView::SetSprite(const platform::Ref<platform::rendering::SpriteRenderer>& renderer,
+                          const std::string& name) {
+    const auto live = renderer.Get();
+    if (!live) return;
+    const auto sprite = _assetProvider ? _assetProvider->ProvideResourceByName<platform::Sprite>(
+                                             name, false, core::assets::CleanType::ON_EXIT_SCENE)
+                                       : nullptr;
+    if (!sprite) platform::Log::Warning("#Emotes# No sprite named '" + name + "'");
+    live->sprite = sprite ? sprite->name() : std::string();
+}
+
+void EmoteView::Show(eEmoteType type) {
+    SetActive(notAvailableIcon, false);
+    SetActive(availableIcon, false);
+    SetActive(ObjectOf(styleIcon), false);
+    SetActive(ObjectOf(tierIcon), false);
+    SetActive(ObjectOf(emoteIcon), true);
+    const std::string name(platform::NameOf(JsonEnumNames(type), type, ""));
+    SetSprite(emoteIcon, std::string(ICON_PREFIX) + StringExtensions::ToStringLower(name));
+    DoAnimation(0);
+    std::string_view sound;
+    if (type == eEmoteType::Angry) sound = ANGRY_SOUND;
+    if (type == eEmoteType::Happy) sound = HAPPY_SOUND;
+    if (type == eEmoteType::Sad) sound = SAD_SOUND;
+    if (!sound.empty() && _soundService) _soundService->PlaySound(std::string(sound));
+}
+
+void EmoteView::ShowStyle(const StyleEmoteSetup& styleEmote) {
+    SetActive(ObjectOf(emoteIcon), false);
+    SetActive(ObjectOf(styleIcon), true);
+    SetSprite(styleIcon, styleEmote.iconName);
+    SetActive(availableIcon, styleEmote.isResponding && styleEmote.validStyle);
+    SetActive(notAvailableIcon, styleEmote.isResponding && !styleEmote.validStyle);
+    SetActive(ObjectOf(tierIcon), true);
+    std::string tier(TIER_ICON_FORMAT);
+    tier.replace(tier.find("{0}"), 3, styleEmote.tierIconName);
+    SetSprite(tierIcon, tier);
+    DoAnimation(styleEmote.isResponding ? RESPONDING_DELAY : 0.0f);
+}
+
+void EmoteView::Dispose() {
+    const auto animation = std::move(_animation);
+    if (animation && animation->IsActive()) animation->Kill();
+}
+
+void EmoteView::FollowReference() {
+    const auto reference = _refTransform.Get();
+    const auto owner = gameObject();
+    if (reference && owner) owner->transform().SetPosition(reference->transform().position() + _offset);
+}
+
+void EmoteView::DoAnimation(float delay) {
+    Dispose();
+    const auto owner = gameObject();
+    platform::Engine* engine = GetEngine();
+    if (!owner || !engine) return;
+    auto& tweens = engine->tweens();
+    owner->transform().SetLocalScale({0, 0, 0});
+    FollowReference();
+    auto grow = platform::tween::TweenScale(tweens, *owner, {1, 1, 1}, GROW_DURATION);
+    auto shrink = platform::tween::TweenScale(tweens, *owner, {0, 0, 0}, SHRINK_DURATION);
+    shrink->SetEase(platform::tween::Ease::InBack);
+    _animation = tweens.CreateSequence();
+    _animation->AppendInterval(delay).Append(grow).AppendInterval(SHOW_DURATION - delay).Append(shrink);
+    const platform::Ref<EmoteView> self(this);
+    _animation->OnUpdate([self] {
+        if (const auto view = self.Get()) view->FollowReference();
+    });
+    _animation->OnComplete([self] {
+        const auto view = self.Get();
+        if (!view) return;
+        if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
+    });
+    _animation->OnKill([self, animation = _animation.get()] {
+        const auto view = self.Get();
+        if (view && view->_animation.get() == animation) view->_animation.reset();
+    });
+}
+
+}  // namespace salon::rules
