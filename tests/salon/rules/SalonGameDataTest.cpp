@@ -13,6 +13,7 @@
 #include "platform/log/LogCapture.h"
 #include "salon/rules/economy/marketing/MarketingStaticModel.h"
 #include "salon/rules/economy/multipliers/ProfitsMultiplierStaticModel.h"
+#include "salon/rules/emotes/EmoteView.h"
 #include "salon/rules/offers/FlashOfferStaticModel.h"
 #include "salon/rules/offers/boosters/VideoBoosterStaticModel.h"
 #include "salon/rules/stories/LoveInterestExtensions.h"
@@ -332,6 +333,16 @@ TEST_F(SalonGameDataTest, StylesNameKnownKindsAndKeepTheirConditionsOnLeadingLev
     EXPECT_FALSE(unlockedFromStart[eStyleType::Hair].empty());
     EXPECT_FALSE(unlockedFromStart[eStyleType::Beard].empty());
     EXPECT_NE(std::find(hairIds.begin(), hairIds.end(), "STYLE_HAIR_02"), hairIds.end());
+}
+
+TEST(SalonAudioManifestTest, HoldsTheSoundsOfTheSalonPeople) {
+    const auto manifest = nlohmann::json::parse(Text(kAssets / "audio" / "manifest.json"), nullptr, false);
+    ASSERT_FALSE(manifest.is_discarded());
+    std::set<std::string> names;
+    for (const auto& clip : manifest["clips"]) names.insert(clip.value("name", ""));
+    for (const auto name :
+         {EmoteView::ANGRY_SOUND, EmoteView::HAPPY_SOUND, EmoteView::SAD_SOUND, std::string_view("cash")})
+        EXPECT_TRUE(names.contains(std::string(name))) << name;
 }
 
 }  // namespace
