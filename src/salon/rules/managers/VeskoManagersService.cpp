@@ -1,0 +1,133 @@
+#include "salon/rules/managers/VeskoManagersService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/save/ISaveService.h"
+#include "platform/log/Log.h"
+#include "salon/rules/managers/ManagerView.h"
+#include "salon/rules/managers/eManagersType.h"
+
+namespace salon::rules {
+
+using modules::managers::ManagerServicePersistentModel;
+namespace Secondary = modules::managers::Secondary;
+
+VeskoManagersService::VeskoManagersService(
+    std::shared_ptr<Secondary::IManagerStaticModelsService> staticModelService,
+    std::shared_ptr<data::save::ISaveService> saveService,
+    std::shared_ptr<Secondary::IManagersServiceEventListener> listener)
+    : _staticModelService(std::move(staticModelService)),
+      _saveService(std::move(saveService)),
+      _listener(std::move(listener)) {}
+
+void VeskoManagersService::Initialize() {
+    _unlockedManagers.clear();
+    _managerViews.clear();
+}
+
+void VeskoManagersService::InitializeScene(Secondary::IManagersView& managersView) {
+    for (const auto& view : managersView.GetManagerViews()) {
+        if (!view) continue;
+        const std::string id = view->GetId();
+        if (!_managerViews.emplace(id, view).second) {
+            platform::Log::Error("Manager view " + id +
+                                 " appears twice in the scene; the first one is kept.");
+        }
+    }
+    RefreshAllVisuals();
+}
+
+void VeskoManagersService::Dispose() {
+    _unlockedManagers.clear();
+    for (const auto& [id, view] : _managerViews) view->ShowLocked();
+    _managerViews.clear();
+}
+
+void VeskoManagersService::Load(const ManagerServicePersistentModel& persistentModel) {
+    _unlockedManagers = persistentModel.unlockedManagers;
+}
+
+ManagerServicePersistentModel VeskoManagersService::Save() const {
+    return ManagerServicePersistentModel(_unlockedManagers);
+}
+
+void VeskoManagersService::HireManager(const std::string& managerId) {
+    const auto definition = Find(managerId);
+    if (!definition || HasManager(definition->id)) return;
+    _unlockedManagers.push_back(definition->id);
+    if (_listener) _listener->OnManagerHired();
+    RefreshVisuals(definition->type);
+    if (_saveService) _saveService->Save({});
+}
+
+float VeskoManagersService::GetUnlockedManagerBonusByType(const std::string& type) const {
+    const auto best = BestHired(type);
+    return best ? best->value : 0.0f;
+}
+
+int VeskoManagersService::GetUnlockedManagerCountByType(const std::string& type) const {
+    return static_cast<int>(std::ranges::count_if(_unlockedManagers, [&](const std::string& id) {
+        const auto definition = Find(id);
+        return definition && definition->type == type;
+    }));
+}
+
+float VeskoManagersService::GetManagerMaxBonusByType(const std::string& type) const {
+    float best = 0.0f;
+    bool found = false;
+    if (!_staticModelService) return best;
+    for (const auto& [id, definition] : _staticModelService->GetManagerStaticModels()) {
+        if (!definition || definition->type != type) continue;
+        best = found ? std::max(best, definition->value) : definition->value;
+        found = true;
+    }
+    return best;
+}
+
+bool VeskoManagersService::HasManager(const std::string& managerId) const {
+    return std::ranges::find(_unlockedManagers, managerId) != _unlockedManagers.end();
+}
+
+VeskoManagersService::Definition VeskoManagersService::Find(const std::string& id) const {
+    return _staticModelService ? _staticModelService->FindManagerStaticModel(id) : nullptr;
+}
+
+VeskoManagersService::Definition VeskoManagersService::BestHired(const std::string& type) const {
+    Definition best;
+    for (const auto& id : _unlockedManagers) {
+        const auto definition = Find(id);
+        if (!definition || definition->type != type || definition->value < 0.0f) continue;
+        if (!best || definition->value >= best->value) best = definition;
+    }
+    return best;
+}
+
+std::string VeskoManagersService::TypeOf(const std::string& viewId,
+                                         const Secondary::IManagerView& view) const {
+    if (const auto* salonView = dynamic_cast<const ManagerView*>(&view)) {
+        return std::string(ManagersTypeName(salonView->Type()));
+    }
+    const auto definition = Find(viewId);
+    return definition ? definition->type : std::string();
+}
+
+void VeskoManagersService::RefreshVisuals(const std::string& type) {
+    const auto best = BestHired(type);
+    for (const auto& [id, view] : _managerViews) {
+        if (TypeOf(id, *view) != type) continue;
+        if (best && best->id == id)
+            view->ShowUnlocked();
+        else
+            view->ShowLocked();
+    }
+}
+
+void VeskoManagersService::RefreshAllVisuals() {
+    for (const auto type :
+         {eManagersType::NoAds, eManagersType::Profits, eManagersType::Reputation, eManagersType::Offline}) {
+        RefreshVisuals(std::string(ManagersTypeName(type)));
+    }
+}
+
+}  // namespace salon::rules
