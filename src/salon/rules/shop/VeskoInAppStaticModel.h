@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/gamedata/InAppStaticModel.h"
+
+namespace salon::rules {
+
+// The salon's store product: the core record and the managers its purchase hires.
+class VeskoInAppStaticModel : public data::gamedata::InAppStaticModel {
+  public:
+    std::vector<std::string> managers;  // empty for products that hire nobody
+
+    template <class V>
+    void Describe(V& v) {
+        InAppStaticModel::Describe(v);
+        v("managers", managers);
+    }
+};
+
+}  // namespace salon::rules
