@@ -1,5 +1,6 @@
 #include "framework_extras/systems/TemplateSystemsComponents.h"
 
+#include "framework_extras/ranking/DIRankingInstaller.h"
 #include "framework_extras/systems/TaskInitWarehouses.h"
 #include "framework_extras/systems/TemplateInstallers.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry) {
     registry.Register<DIQuestsSystemInstaller>();
     registry.Register<DISeasonsInstaller>();
     registry.Register<DIFactoriesInstaller>();
+    registry.Register<ranking::DIRankingInstaller>();
     registry.Register<TaskInitWarehouses>();
 }
 
