@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/di/DiBinding.h"
+#include "platform/log/Log.h"
 #include "platform/objects/Object.h"
 #include "platform/objects/Ref.h"
 
@@ -85,6 +86,21 @@ class [[nodiscard]] ConcreteBuilder {
         }
     }
 
+    ConcreteBuilder(ConcreteBuilder&& other) noexcept
+        : container_(other.container_), id_(std::move(other.id_)), method_(std::move(other.method_)) {
+        other.finished_ = true;  // the moved-to builder finishes the binding
+    }
+    ConcreteBuilder(const ConcreteBuilder&) = delete;
+    ConcreteBuilder& operator=(const ConcreteBuilder&) = delete;
+    ConcreteBuilder& operator=(ConcreteBuilder&&) = delete;
+    // A binding left without its lifetime binds nothing; say so rather than let lookups find none in silence.
+    ~ConcreteBuilder() {
+        if (!finished_) {
+            Log::Error("DiContainer: the binding of " + detail::TypeName(typeid(C)) +
+                       " names no lifetime (AsSingle or AsTransient); nothing is bound");
+        }
+    }
+
     ConcreteBuilder& WithId(std::string id) {
         id_ = std::move(id);
         return *this;
@@ -100,11 +116,13 @@ class [[nodiscard]] ConcreteBuilder {
     // Shares the given object as a single, e.g. BindInterfacesAndSelfTo<Kernel,
     // IInitializable>().FromInstance(k).
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
+        finished_ = true;
         return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
     }
     // Refers to a scene component, which resolves (and is driven) only while it lives.
     template <typename U>
     requires std::is_convertible_v<U*, C*> BindingOptions FromInstance(const Ref<U>& component) {
+        finished_ = true;
         return detail::BindComponent<C, Is...>(container_, id_, Ref<C>(component));
     }
 
@@ -114,6 +132,7 @@ class [[nodiscard]] ConcreteBuilder {
 
   private:
     BindingOptions Finish(detail::Lifetime lifetime) {
+        finished_ = true;
         auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
         binding->lifetime = lifetime;
         if (method_) {
@@ -128,6 +147,7 @@ class [[nodiscard]] ConcreteBuilder {
     DiContainer& container_;
     std::string id_;
     std::function<std::shared_ptr<C>(DiContainer&)> method_;
+    bool finished_ = false;
 };
 
 // Bind<Is...>(): the bound types are known; name the concrete type, a method or an instance next.

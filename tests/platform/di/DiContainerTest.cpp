@@ -117,6 +117,16 @@ TEST_F(DiContainerTest, NonLazySingleIsCreatedAtFinalize) {
     EXPECT_EQ(Plain::constructed, 1);
 }
 
+TEST_F(DiContainerTest, ABindingWithoutLifetimeIsReportedAndBindsNothing) {
+    (void)container.Bind<Plain>().FromMethod([](DiContainer&) { return std::make_shared<Plain>(); });
+    EXPECT_TRUE(log.ContainsSubstring("names no lifetime (AsSingle or AsTransient); nothing is bound"));
+    EXPECT_EQ(container.TryResolve<Plain>(), nullptr);
+    log.Clear();
+    container.Bind<Plain>().FromMethod([](DiContainer&) { return std::make_shared<Plain>(); }).AsSingle();
+    EXPECT_FALSE(log.ContainsSubstring("names no lifetime"));
+    EXPECT_NE(container.TryResolve<Plain>(), nullptr);
+}
+
 TEST_F(DiContainerTest, TransientGivesANewObjectOnEveryResolve) {
     container.Bind<Plain>().AsTransient();
     auto first = container.Resolve<Plain>();
