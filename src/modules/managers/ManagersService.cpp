@@ -20,7 +20,7 @@ void ManagersService::Initialize() {
     _managerViews.clear();
 }
 
-void ManagersService::InitializeScene(Secondary::IManagersView& managersView) {
+void ManagersService::AddViews(Secondary::IManagersView& managersView) {
     for (const auto& view : managersView.GetManagerViews()) {
         if (!view) continue;
         const std::string id = view->GetId();
@@ -29,6 +29,10 @@ void ManagersService::InitializeScene(Secondary::IManagersView& managersView) {
                                  " appears twice in the scene; the first one is kept.");
         }
     }
+}
+
+void ManagersService::InitializeScene(Secondary::IManagersView& managersView) {
+    AddViews(managersView);
     for (const auto& [id, view] : _managerViews) {
         if (HasManager(id))
             view->ShowUnlocked();

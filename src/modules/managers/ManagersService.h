@@ -40,8 +40,10 @@ class ManagersService : public Primary::IManagerService {
     [[nodiscard]] bool HasManager(const std::string& managerId) const override;
     [[nodiscard]] int TotalManagerHired() const { return static_cast<int>(_unlockedManagers.size()); }
 
-  private:
+  protected:
     [[nodiscard]] std::shared_ptr<const ManagerStaticModel> Find(const std::string& id) const;
+    // Keeps the scene's figures by id; a repeated id keeps the first with an error line.
+    void AddViews(Secondary::IManagersView& managersView);
 
     std::vector<std::string> _unlockedManagers;
     std::map<std::string, std::shared_ptr<Secondary::IManagerView>> _managerViews;

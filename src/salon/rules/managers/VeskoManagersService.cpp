@@ -17,39 +17,11 @@ VeskoManagersService::VeskoManagersService(
     std::shared_ptr<Secondary::IManagerStaticModelsService> staticModelService,
     std::shared_ptr<data::save::ISaveService> saveService,
     std::shared_ptr<Secondary::IManagersServiceEventListener> listener)
-    : _staticModelService(std::move(staticModelService)),
-      _saveService(std::move(saveService)),
-      _listener(std::move(listener)) {}
-
-void VeskoManagersService::Initialize() {
-    _unlockedManagers.clear();
-    _managerViews.clear();
-}
+    : ManagersService(std::move(staticModelService), std::move(saveService), std::move(listener)) {}
 
 void VeskoManagersService::InitializeScene(Secondary::IManagersView& managersView) {
-    for (const auto& view : managersView.GetManagerViews()) {
-        if (!view) continue;
-        const std::string id = view->GetId();
-        if (!_managerViews.emplace(id, view).second) {
-            platform::Log::Error("Manager view " + id +
-                                 " appears twice in the scene; the first one is kept.");
-        }
-    }
+    AddViews(managersView);
     RefreshAllVisuals();
-}
-
-void VeskoManagersService::Dispose() {
-    _unlockedManagers.clear();
-    for (const auto& [id, view] : _managerViews) view->ShowLocked();
-    _managerViews.clear();
-}
-
-void VeskoManagersService::Load(const ManagerServicePersistentModel& persistentModel) {
-    _unlockedManagers = persistentModel.unlockedManagers;
-}
-
-ManagerServicePersistentModel VeskoManagersService::Save() const {
-    return ManagerServicePersistentModel(_unlockedManagers);
 }
 
 void VeskoManagersService::HireManager(const std::string& managerId) {
@@ -66,13 +38,6 @@ float VeskoManagersService::GetUnlockedManagerBonusByType(const std::string& typ
     return best ? best->value : 0.0f;
 }
 
-int VeskoManagersService::GetUnlockedManagerCountByType(const std::string& type) const {
-    return static_cast<int>(std::ranges::count_if(_unlockedManagers, [&](const std::string& id) {
-        const auto definition = Find(id);
-        return definition && definition->type == type;
-    }));
-}
-
 float VeskoManagersService::GetManagerMaxBonusByType(const std::string& type) const {
     float best = 0.0f;
     bool found = false;
@@ -83,14 +48,6 @@ float VeskoManagersService::GetManagerMaxBonusByType(const std::string& type) co
         found = true;
     }
     return best;
-}
-
-bool VeskoManagersService::HasManager(const std::string& managerId) const {
-    return std::ranges::find(_unlockedManagers, managerId) != _unlockedManagers.end();
-}
-
-VeskoManagersService::Definition VeskoManagersService::Find(const std::string& id) const {
-    return _staticModelService ? _staticModelService->FindManagerStaticModel(id) : nullptr;
 }
 
 VeskoManagersService::Definition VeskoManagersService::BestHired(const std::string& type) const {
