@@ -1,6 +1,8 @@
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
 
+#include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleModel.h"
+#include "salon/rules/utilities/StringExtensions.h"
 
 namespace salon::rules {
 
@@ -8,7 +10,13 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
     int id, const std::string& templateId) {
     auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
     if (!record) return nullptr;
-    return std::make_unique<VeskoPeopleModel>(id, std::move(record));
+    switch (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type)) {
+        case eVeskoPeopleType::MainCharacter:
+        case eVeskoPeopleType::Employee:
+            return std::make_unique<EmployeeModel>(id, std::move(record));
+        default:
+            return std::make_unique<VeskoPeopleModel>(id, std::move(record));
+    }
 }
 
 }  // namespace salon::rules
