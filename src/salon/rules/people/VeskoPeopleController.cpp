@@ -50,6 +50,9 @@ platform::Ref<VeskoPeopleView> VeskoPeopleController::View() const {
 }
 
 void VeskoPeopleController::InitializeInternal() {
+    // A person initialised again (spawned under an id it already had) must not keep the slot, zone and
+    // bubbles of its earlier sub-controllers.
+    DisposeSubControllers();
     const auto* factories = _subControllerFactories.get();
     _queue = Make(factories ? &factories->queue : nullptr, *this);
     _slot = Make(factories ? &factories->slot : nullptr, *this);
@@ -61,7 +64,9 @@ void VeskoPeopleController::InitializeInternal() {
     _emote->Initialize();
 }
 
-void VeskoPeopleController::DisposeInternal() {
+void VeskoPeopleController::DisposeInternal() { DisposeSubControllers(); }
+
+void VeskoPeopleController::DisposeSubControllers() {
     if (_queue) _queue->Dispose();
     if (_slot) _slot->FreeCurrentSlot();
     if (_zoneAssociated) _zoneAssociated->Dispose();

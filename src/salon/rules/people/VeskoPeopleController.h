@@ -83,6 +83,8 @@ class VeskoPeopleController : public modules::people::PeopleController, public c
     std::shared_ptr<const VeskoPeopleSubControllerFactories> _subControllerFactories;
 
   private:
+    void DisposeSubControllers();
+
     std::shared_ptr<PeopleQueueSubController> _queue;
     std::shared_ptr<PeopleSlotSubController> _slot;
     std::shared_ptr<PeopleZoneAssociatedSubController> _zoneAssociated;

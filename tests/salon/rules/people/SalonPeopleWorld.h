@@ -214,8 +214,8 @@ struct SalonPeopleWorld {
             WriteStyle(style);
     }
 
-    // A person template with machine, seeker, walk settings {Normal: 2, 360}, {Run: 4, 720}, a trigger body
-    // of radius 0.3 and a style interior changer.
+    // A person template with machine (and one sub-machine), seeker, walk settings {Normal: 2, 360},
+    // {Run: 4, 720}, a trigger body of radius 0.3 and a style interior changer.
     platform::Ref<VeskoPeopleView> MakeViewTemplate(const std::string& name) {
         auto object = engine.world().CreateGameObject(name, templates);
         object->SetLayer(5);
@@ -228,6 +228,10 @@ struct SalonPeopleWorld {
         body->radius = 0.3f;
         body->SetTrigger(true);
         object->AddComponent<StyleInteriorMaterialChanger>();
+        // A sub-machine that stays disabled: events keep going to the root.
+        auto sub = engine.world().CreateGameObject("SubMachine", object);
+        sub->AddComponent<platform::fsm::MachineComponent>(machines, definition);
+        sub->AddComponent<core::fsm::Fsm>()->isManualUpdate = true;
         auto view = object->AddComponent<VeskoPeopleView>();
         view->walkModels = {{PeopleWalkType::Normal, 2, 360}, {PeopleWalkType::Run, 4, 720}};
         return view;

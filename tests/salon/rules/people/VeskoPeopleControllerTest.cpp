@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/fsm/FsmNode.h"
 #include "modules/queue/QueueController.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/people/PeopleEmoteSubController.h"
@@ -100,6 +101,22 @@ TEST_F(VeskoPeopleControllerTest, ZoneAssociationFollowsTheModelTheZoneAndTheMac
     associated.AssociateZone(reception);
     people->Despawn(4);
     EXPECT_TRUE(reception->AssignedPeople()->PeopleAssigned().empty());
+}
+
+TEST_F(VeskoPeopleControllerTest, FreeingAZoneClearsTheRootMachineOnlyAndNoZoneClearsBoth) {
+    const auto person = Spawn(4, "VESKO_CLIENT");
+    const auto reception = Zone("B_RECEPTION_AREA", "B_RECEPTION_AREA");
+    auto* root = dynamic_cast<core::fsm::FsmNode*>(person->Fsm());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->Children().size(), 1u);
+    auto* sub = root->Children()[0].Get();
+    person->ZoneAssociated()->AssociateZone(reception);
+    EXPECT_EQ(sub->GetString("AssociatedZoneId"), "B_RECEPTION_AREA");
+    person->ZoneAssociated()->FreeZone();
+    EXPECT_EQ(root->GetString("AssociatedZoneId"), "");
+    EXPECT_EQ(sub->GetString("AssociatedZoneId"), "B_RECEPTION_AREA");
+    person->ZoneAssociated()->AssociateZone(nullptr);
+    EXPECT_EQ(sub->GetString("AssociatedZoneId"), "");
 }
 
 TEST_F(VeskoPeopleControllerTest, AZoneDestroyedWhileAssociatedIsForgottenWithoutHarm) {
@@ -219,6 +236,17 @@ TEST_F(SlotsTest, LockingASlotRecordsItsCustomIdAndFreesTheSlotHeldBefore) {
 
     people->Despawn(2);
     EXPECT_TRUE(SlotAt(100)->IsFree());
+}
+
+TEST_F(SlotsTest, APersonSpawnedAgainUnderItsIdLetsGoOfItsSlotAndZone) {
+    const auto person = Spawn(2, "VESKO_CLIENT");
+    person->Slot()->LockSlot(SlotAt(1));
+    person->ZoneAssociated()->AssociateZone(reception);
+    const auto again = Spawn(2, "VESKO_CLIENT", false);
+    EXPECT_EQ(again, person);
+    EXPECT_TRUE(SlotAt(1)->IsFree());
+    EXPECT_TRUE(reception->AssignedPeople()->PeopleAssigned().empty());
+    EXPECT_EQ(person->Slot()->CurrentLockedSlot(), nullptr);
 }
 
 TEST_F(SlotsTest, TryFreeSlotForgetsASlotTakenByAnotherWithoutFreeingIt) {
