@@ -105,6 +105,8 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
     [[nodiscard]] PeopleWalkType CurrentWalkType() const { return _currentWalkType; }
     // Effects, door opening and walking follow the gameplay's pause.
     void SetGameplayState(bool active);
+    // The walking-speed boost's effect; a plain person shows none.
+    virtual void PlayBoostEffect() {}
 
     [[nodiscard]] bool IsShowing() const;
     [[nodiscard]] platform::Ref<platform::GameObject> InstanceInScene() const;
