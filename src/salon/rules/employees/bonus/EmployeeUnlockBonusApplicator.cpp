@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "salon/rules/employees/EmployeeBonusSubController.h"
+#include "salon/rules/employees/EmployeeController.h"
+
 namespace salon::rules {
 
 void EmployeeUnlockBonusApplicator::Apply(const modules::bonus::BonusModel& bonus) {
@@ -20,6 +23,11 @@ void EmployeeUnlockBonusApplicator::Remove(const modules::bonus::BonusModel& bon
     _bonusModel->employeesUnlockedLevels.erase(record->externalID);
 }
 
-void EmployeeUnlockBonusApplicator::RefreshWorkingEmployee(const std::string&) {}
+void EmployeeUnlockBonusApplicator::RefreshWorkingEmployee(const std::string& employeeId) {
+    if (!employeesSystem) return;
+    const auto working =
+        employeesSystem->FindFirst([&](const EmployeeController& e) { return e.TemplateId() == employeeId; });
+    if (working && working->Bonus()) working->Bonus()->RefreshBonuses();
+}
 
 }  // namespace salon::rules
