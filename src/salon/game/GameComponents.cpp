@@ -24,6 +24,7 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -54,6 +55,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    rules::RegisterRulesComponents(registry);
 }
 
 }  // namespace salon::game

@@ -1,6 +1,8 @@
 #include "salon/rules/RulesComponents.h"
 
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/VeskoPeopleFX.h"
 #include "salon/rules/people/VeskoPeopleView.h"
@@ -15,6 +17,9 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<PeopleStyleBlueprintContainerReference>();
     registry.Register<StyleColorMaterialChanger>();
     registry.Register<StyleInteriorMaterialChanger>();
+    // The amount widget's icon; registering a type again only replaces the entry.
+    registry.Register<platform::rendering::SpriteRenderer>();
+    registry.Register<ClientExpenseView>();
 }
 
 }  // namespace salon::rules

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+#include "salon/rules/employees/EmployeeController.h"
 
 namespace salon::rules {
 
@@ -29,6 +33,35 @@ PeopleRequestsSubController::PeopleRequestsSubController(std::weak_ptr<ClientCon
                                                          Services services)
     : _client(std::move(client)), _services(std::move(services)) {
     if (!_services.random) _services.random = std::make_shared<platform::Random>();
+}
+
+PeopleRequestsSubController::PeopleRequestsSubController(ClientController& client)
+    : PeopleRequestsSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {
+}
+
+void PeopleRequestsSubController::Inject(platform::DiContainer& container) {
+    if (auto styles = container.TryResolve<IStylesSystem>()) _services.stylesSystem = std::move(styles);
+    if (auto bonuses = container.TryResolve<IBonusService>()) _services.bonusService = std::move(bonuses);
+    if (auto time = container.TryResolve<modules::time::Primary::ITimeService>())
+        _services.timeService = std::move(time);
+    if (auto random = container.TryResolve<platform::Random>()) _services.random = std::move(random);
+}
+
+void PeopleRequestsSubController::AssignEmployee(const std::shared_ptr<EmployeeController>& employee) {
+    _employeeAttending = employee;
+    const auto client = _client.lock();
+    if (!employee || !client) return;
+    if (const auto& attended = employee->ClientsAttended()) attended->AssignClient(client);
+}
+
+void PeopleRequestsSubController::UnassignEmployee() {
+    const auto employee = _employeeAttending.lock();
+    _employeeAttending.reset();
+    if (!employee) return;
+    const auto& attended = employee->ClientsAttended();
+    // The employee may already serve someone else.
+    if (attended && attended->CurrentClient() && attended->CurrentClient() == _client.lock())
+        attended->UnassignClient();
 }
 
 void PeopleRequestsSubController::Initialize() {

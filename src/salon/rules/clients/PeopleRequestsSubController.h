@@ -11,6 +11,10 @@
 #include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/styles/IStylesSystem.h"
 
+namespace platform {
+class DiContainer;
+}
+
 namespace salon::rules {
 
 class ClientController;
@@ -33,7 +37,10 @@ class PeopleRequestsSubController {
     using Factory = std::function<std::shared_ptr<PeopleRequestsSubController>(ClientController&)>;
     using Requests = std::vector<std::pair<eStyleType, std::shared_ptr<ClientRequestModel>>>;
 
+    explicit PeopleRequestsSubController(ClientController& client);
     PeopleRequestsSubController(std::weak_ptr<ClientController> client, Services services);
+    // The styles system, bonus service, time service and the engine's shared generator, each when bound.
+    void Inject(platform::DiContainer& container);
 
     void Initialize();
     void Dispose();

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
@@ -214,6 +217,19 @@ TEST_F(ClientExpenseViewTest, ADespawnedWidgetNeverReportsAndForeignViewsAreIgno
     const auto foreign = std::make_shared<Foreign>();
     pool->Despawn(platform::Ref<IExpenseView>(foreign));
     EXPECT_EQ(pool->PoolSize(), ExpenseViewPool::kInitialPoolSize);
+}
+
+// Every icon the widget can ask for is authored in the shipped expense atlas.
+TEST(ClientExpenseIconsTest, TheShippedAtlasHoldsEveryIconTheWidgetNames) {
+    const auto previous = platform::Resources::Root();
+    platform::Resources::SetRoot(SALON_ASSETS_DIR);
+    const auto atlas = platform::AssetLoader::LoadSpriteAtlas("sprites/ExpenseIcons");
+    platform::Resources::SetRoot(previous);
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name : {"icon_expense_money", "icon_expense_money_arrow", "icon_expense_reputation",
+                             "icon_expense_reputation_arrow", "icon_global_reputation_gold"}) {
+        EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+    }
 }
 
 }  // namespace

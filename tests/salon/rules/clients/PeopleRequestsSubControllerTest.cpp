@@ -8,7 +8,9 @@
 
 #include "platform/log/LogCapture.h"
 #include "salon/rules/clients/ClientsFakes.h"
+#include "salon/rules/clients/ClientsRig.h"
 #include "salon/rules/clients/PeopleRequestsSubController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 
 namespace salon::rules {
 namespace {
@@ -212,6 +214,26 @@ TEST(PeopleRequestsTest, CurrentRequestSkipsLockedOrFulfilledAndUnattendedLooksO
     beard->IsRequestAttended = true;
     requests->SetUnattendedRequestAsCurrent();
     EXPECT_EQ(requests->CurrentRequest(), nullptr);
+}
+
+TEST(PeopleRequestsTest, AnEmployeeLetsGoOfAClientOnlyWhileItIsStillItsCurrentOne) {
+    clienttest::ClientsRig rig;
+    const auto first = rig.Client(false);
+    const auto second = rig.Client(false);
+    const auto employee = rig.Employee();
+    first->Requests()->AssignEmployee(employee);
+    EXPECT_EQ(first->Requests()->EmployeeAttending(), employee);
+    EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), first);
+
+    second->Requests()->AssignEmployee(employee);
+    first->Requests()->UnassignEmployee();
+    EXPECT_EQ(first->Requests()->EmployeeAttending(), nullptr);
+    EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), second) << "it serves the second client now";
+
+    second->Requests()->UnassignEmployee();
+    EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), nullptr);
+    second->Requests()->UnassignEmployee();  // nobody attending: nothing happens
+    EXPECT_EQ(second->Requests()->EmployeeAttending(), nullptr);
 }
 
 }  // namespace
