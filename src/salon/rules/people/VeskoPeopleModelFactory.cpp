@@ -1,6 +1,8 @@
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
 
+#include "salon/rules/clients/ClientModel.h"
 #include "salon/rules/people/VeskoPeopleModel.h"
+#include "salon/rules/utilities/StringExtensions.h"
 
 namespace salon::rules {
 
@@ -8,6 +10,8 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
     int id, const std::string& templateId) {
     auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
     if (!record) return nullptr;
+    if (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type) == eVeskoPeopleType::Client)
+        return std::make_unique<ClientModel>(id, std::move(record));
     return std::make_unique<VeskoPeopleModel>(id, std::move(record));
 }
 
