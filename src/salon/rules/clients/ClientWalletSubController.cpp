@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "modules/zones/SlotController.h"
@@ -46,7 +47,8 @@ platform::Ref<platform::GameObject> ViewObjectOf(const VeskoPeopleController* pe
 ClientWalletSubController::ClientWalletSubController(std::weak_ptr<ClientController> client,
                                                      Services services)
     : _client(std::move(client)), _services(std::move(services)) {
-    if (!_services.random) _services.random = std::make_shared<platform::Random>();
+    // Without the engine's shared generator every client would repeat one fixed-seed sequence.
+    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
 }
 
 ClientWalletSubController::ClientWalletSubController(ClientController& client)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"

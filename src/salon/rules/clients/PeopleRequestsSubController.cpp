@@ -1,6 +1,7 @@
 #include "salon/rules/clients/PeopleRequestsSubController.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "platform/di/DiContainer.h"
@@ -32,7 +33,8 @@ eUpgradeSubSystemType GenerationSubSystem(eStyleCategory category) {
 PeopleRequestsSubController::PeopleRequestsSubController(std::weak_ptr<ClientController> client,
                                                          Services services)
     : _client(std::move(client)), _services(std::move(services)) {
-    if (!_services.random) _services.random = std::make_shared<platform::Random>();
+    // Without the engine's shared generator every client would repeat one fixed-seed sequence.
+    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
 }
 
 PeopleRequestsSubController::PeopleRequestsSubController(ClientController& client)
