@@ -24,6 +24,7 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -52,6 +53,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleComponents(registry);
     modules::queue::RegisterQueueComponents(registry);
     modules::people::RegisterPeopleActions(machines->Actions());
+    salon::rules::RegisterRulesComponents(registry);
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
 }

@@ -1,6 +1,7 @@
 #include "salon/rules/RulesComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/rules/employees/EmployeePeopleView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/VeskoPeopleFX.h"
 #include "salon/rules/people/VeskoPeopleView.h"
@@ -15,6 +16,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<PeopleStyleBlueprintContainerReference>();
     registry.Register<StyleColorMaterialChanger>();
     registry.Register<StyleInteriorMaterialChanger>();
+    registry.Register<EmployeePeopleView>();
 }
 
 }  // namespace salon::rules
