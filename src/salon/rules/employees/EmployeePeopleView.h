@@ -26,6 +26,9 @@ class EmployeePeopleView : public platform::Cloneable<EmployeePeopleView, VeskoP
     [[nodiscard]] const platform::Ref<platform::ui::ParticleEffect>& BoostFx() const {
         return boostParticles;
     }
+    void PlayBoostEffect() override {
+        if (auto* particles = boostParticles.Get()) particles->Play();
+    }
 };
 
 }  // namespace salon::rules

@@ -2,6 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
 
@@ -9,13 +10,15 @@ namespace salon::rules {
 
 namespace {
 
-// A model of the module's own class becomes a salon model over the same id and record.
-std::unique_ptr<VeskoPeopleModel> AsSalonModel(std::unique_ptr<modules::people::PeopleModel> model) {
-    if (auto* salon = dynamic_cast<VeskoPeopleModel*>(model.get())) {
+// The model as the class the controller works with; a model of another class is rebuilt over the same id
+// and record.
+template <class M, class From>
+std::unique_ptr<M> AsModel(std::unique_ptr<From> model) {
+    if (auto* typed = dynamic_cast<M*>(model.get())) {
         model.release();
-        return std::unique_ptr<VeskoPeopleModel>(salon);
+        return std::unique_ptr<M>(typed);
     }
-    return std::make_unique<VeskoPeopleModel>(model->id, model->template_);
+    return std::make_unique<M>(model->id, model->template_);
 }
 
 }  // namespace
@@ -23,22 +26,16 @@ std::unique_ptr<VeskoPeopleModel> AsSalonModel(std::unique_ptr<modules::people::
 std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory::CreateController(
     std::unique_ptr<modules::people::PeopleModel> model) {
     if (!model) return nullptr;
-    auto salonModel = AsSalonModel(std::move(model));
+    auto salonModel = AsModel<VeskoPeopleModel>(std::move(model));
     std::shared_ptr<VeskoPeopleController> controller;
     switch (salonModel->peopleType()) {
-        case eVeskoPeopleType::PropPeople:
-            controller = std::make_shared<PropPeopleController>(std::move(salonModel), _services);
-            break;
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
-            if (auto* employee = dynamic_cast<EmployeeModel*>(salonModel.get())) {
-                salonModel.release();
-                controller =
-                    std::make_shared<EmployeeController>(std::unique_ptr<EmployeeModel>(employee), _services);
-            } else {
-                controller = std::make_shared<EmployeeController>(
-                    std::make_unique<EmployeeModel>(salonModel->id, salonModel->template_), _services);
-            }
+            controller = std::make_shared<EmployeeController>(AsModel<EmployeeModel>(std::move(salonModel)),
+                                                              _services);
+            break;
+        case eVeskoPeopleType::PropPeople:
+            controller = std::make_shared<PropPeopleController>(std::move(salonModel), _services);
             break;
         default:
             controller = std::make_shared<VeskoPeopleController>(std::move(salonModel), _services);

@@ -10,12 +10,13 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
     int id, const std::string& templateId) {
     auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
     if (!record) return nullptr;
-    const auto* salon = dynamic_cast<const VeskoPeopleStaticModel*>(record.get());
-    const auto type =
-        salon ? StringExtensions::ToEnumType<eVeskoPeopleType>(salon->type) : eVeskoPeopleType::Unknown;
-    if (type == eVeskoPeopleType::MainCharacter || type == eVeskoPeopleType::Employee)
-        return std::make_unique<EmployeeModel>(id, std::move(record));
-    return std::make_unique<VeskoPeopleModel>(id, std::move(record));
+    switch (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type)) {
+        case eVeskoPeopleType::MainCharacter:
+        case eVeskoPeopleType::Employee:
+            return std::make_unique<EmployeeModel>(id, std::move(record));
+        default:
+            return std::make_unique<VeskoPeopleModel>(id, std::move(record));
+    }
 }
 
 }  // namespace salon::rules

@@ -26,6 +26,11 @@
 #include "platform/objects/GameObject.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/pathfinding/PathfindingComponents.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/rendering/RenderingComponents.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/rules/RulesComponents.h"
 #include "salon/rules/employees/Primary/IBonusService.h"
@@ -35,6 +40,8 @@
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
 #include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/people/VeskoPeopleViewsPoolService.h"
+#include "salon/rules/styles/Secondary/IStylesVisualBlueprintsService.h"
+#include "salon/rules/styles/StyleInteriorMaterialChanger.h"
 #include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/ZoneTimersSettings.h"
 
@@ -79,6 +86,31 @@ struct Visuals : Secondary::IPeopleVisualBlueprintsService {
         for (const auto& [member, name] : JsonEnumNames(eVeskoPeopleType{}))
             if (member == type) return std::string(name);
         return {};
+    }
+};
+
+// Families "Styles/<Type>/<Type>_NN<suffix>"; colour materials "<colour>_in" / "<colour>_out".
+struct StyleVisuals : Secondary::IStylesVisualBlueprintsService {
+    platform::ContainerHandle injector;
+    std::map<std::pair<eStyleColorType, bool>, std::shared_ptr<platform::rendering::Material>> materials;
+    StyleVisuals() {
+        for (const auto& [color, name] : JsonEnumNames(eStyleColorType{})) {
+            materials[{color, true}] =
+                std::make_shared<platform::rendering::Material>(std::string(name) + "_in");
+            materials[{color, false}] =
+                std::make_shared<platform::rendering::Material>(std::string(name) + "_out");
+        }
+    }
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> CreateBlueprintLoader(
+        eStyleType type, platform::Ref<platform::GameObject> container) override {
+        const std::string name = type == eStyleType::Hair ? "Hair" : "Beard";
+        return std::make_shared<core::assets::BlueprintCollectionLoader>("Styles/" + name, name,
+                                                                         std::move(container), injector);
+    }
+    std::shared_ptr<platform::rendering::Material> GetStyleColorMaterial(eStyleColorType color,
+                                                                         bool isInterior) const override {
+        const auto it = materials.find({color, isInterior});
+        return it == materials.end() ? nullptr : it->second;
     }
 };
 
@@ -136,6 +168,9 @@ struct SalonPeopleWorld {
     std::shared_ptr<Records> records = std::make_shared<Records>();
     std::shared_ptr<Visuals> visuals = std::make_shared<Visuals>();
     std::shared_ptr<Bonuses> bonuses = std::make_shared<Bonuses>();
+    std::shared_ptr<StyleVisuals> styleVisuals = std::make_shared<StyleVisuals>();
+    std::shared_ptr<platform::physics::PhysicsWorld> physics =
+        std::make_shared<platform::physics::PhysicsWorld>(engine);
     std::shared_ptr<ZoneTimersSettings> timers = std::make_shared<ZoneTimersSettings>();
     platform::Ref<platform::GameObject> templates = engine.world().CreateGameObject("Templates");
     platform::Ref<platform::GameObject> poolsRoot = engine.world().CreateGameObject("People");
@@ -148,6 +183,8 @@ struct SalonPeopleWorld {
         core::fsm::RegisterFsmWrapperComponents(registry);
         platform::pathfinding::RegisterPathfindingComponents(registry);
         platform::animation::RegisterAnimationComponents(registry);
+        platform::physics::RegisterPhysicsComponents(registry);
+        platform::rendering::RegisterRenderingComponents(registry);
         RegisterRulesComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
 
@@ -162,15 +199,23 @@ struct SalonPeopleWorld {
             std::shared_ptr<Secondary::IPeopleVisualBlueprintsService>(visuals));
         container->Bind<IBonusService>().FromInstance(std::shared_ptr<IBonusService>(bonuses));
         container->Bind<ZoneTimersSettings>().FromInstance(timers);
+        container->Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
+        container->Bind<Secondary::IStylesVisualBlueprintsService>().FromInstance(
+            std::shared_ptr<Secondary::IStylesVisualBlueprintsService>(styleVisuals));
         visuals->injector = container->handle();
+        styleVisuals->injector = container->handle();
         templates->SetActive(false);
 
         WriteVisual("Client", "07");
         WriteVisual("PropPeople", "sleepy");
         WriteVisual("PropPeople", "elena");
+        for (const char* style :
+             {"Hair_03_disheveled", "Hair_03_styled", "Hair_00", "Beard_02_styled", "Beard_00"})
+            WriteStyle(style);
     }
 
-    // A person template with machine, seeker and walk settings {Normal: 2, 360}, {Run: 4, 720}.
+    // A person template with machine, seeker, walk settings {Normal: 2, 360}, {Run: 4, 720}, a trigger body
+    // of radius 0.3 and a style interior changer.
     platform::Ref<VeskoPeopleView> MakeViewTemplate(const std::string& name) {
         auto object = engine.world().CreateGameObject(name, templates);
         object->SetLayer(5);
@@ -178,9 +223,21 @@ struct SalonPeopleWorld {
         auto definition = machines->Read(Json::parse(kSalonPersonMachine), "SalonPerson");
         object->AddComponent<platform::fsm::MachineComponent>(machines, definition);
         object->AddComponent<core::fsm::Fsm>()->isManualUpdate = true;
+        object->AddComponent<platform::physics::Rigidbody>();
+        const auto body = object->AddComponent<platform::physics::SphereCollider>();
+        body->radius = 0.3f;
+        body->SetTrigger(true);
+        object->AddComponent<StyleInteriorMaterialChanger>();
         auto view = object->AddComponent<VeskoPeopleView>();
         view->walkModels = {{PeopleWalkType::Normal, 2, 360}, {PeopleWalkType::Run, 4, 720}};
         return view;
+    }
+
+    // A style object with a mesh and its colour changer, under "Styles/<Type>/".
+    void WriteStyle(const std::string& name) {
+        const std::string type = name.substr(0, name.find('_'));
+        files.Write("Styles/" + type + "/" + name + ".json", Json::parse(R"({ "name": ")" + name + R"(",
+            "components": [ { "type": "MeshRenderer" }, { "type": "StyleColorMaterialChanger" } ] })"));
     }
 
     // "<Type>_<suffix>" with an animator, an effects root and hair and beard containers.
@@ -213,8 +270,7 @@ struct SalonPeopleWorld {
                 pools, walkSystem, container->Resolve<modules::people::PeopleSubControllerFactories>()});
         people = std::make_shared<modules::people::PeopleSystem>(
             std::make_shared<VeskoPeopleModelFactory>(records), controllers, pools);
-        people->Initialize();
-        pools->Initialize();
+        people->Initialize();  // initialises the pools
     }
 
     std::shared_ptr<VeskoPeopleController> Spawn(int id, const std::string& templateId, bool inWorld = true) {
