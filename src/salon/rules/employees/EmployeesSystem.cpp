@@ -140,8 +140,15 @@ int EmployeesSystem::GetEmployeeClientsAttended(const std::string& templateId) c
     if (const auto working =
             FindFirst([&](const EmployeeController& e) { return e.TemplateId() == templateId; }))
         return working->EmployeeModel().TotalClientsAttended;
-    if (const auto saved = SavedRecord(templateId)) return saved->clientsAttended;
+    if (const auto* saved = SavedRecord(templateId)) return saved->clientsAttended;
     return 0;
+}
+
+const EmployeePersistentModel* EmployeesSystem::SavedRecord(const std::string& templateId) const {
+    const auto* held = _ports.heldPeopleRecord ? _ports.heldPeopleRecord() : nullptr;
+    if (!held) return nullptr;
+    const auto found = held->employees.find(templateId);
+    return found == held->employees.end() ? nullptr : &found->second;
 }
 
 int EmployeesSystem::GetEmployeeLevel(const std::string& templateId) const {
