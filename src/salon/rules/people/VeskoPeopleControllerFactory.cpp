@@ -1,6 +1,7 @@
 #include "salon/rules/people/VeskoPeopleControllerFactory.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/PropPeopleController.h"
@@ -29,6 +30,16 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
     auto salonModel = AsModel<VeskoPeopleModel>(std::move(model));
     std::shared_ptr<VeskoPeopleController> controller;
     switch (salonModel->peopleType()) {
+        case eVeskoPeopleType::Client: {
+            // A client model came from the model factory; any other is rebuilt over the same id and record.
+            std::unique_ptr<ClientModel> clientModel(dynamic_cast<ClientModel*>(salonModel.get()));
+            if (clientModel)
+                (void)salonModel.release();
+            else
+                clientModel = std::make_unique<ClientModel>(salonModel->id, salonModel->template_);
+            controller = std::make_shared<ClientController>(std::move(clientModel), _services);
+            break;
+        }
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
             controller = std::make_shared<EmployeeController>(AsModel<EmployeeModel>(std::move(salonModel)),
