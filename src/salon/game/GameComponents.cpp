@@ -19,11 +19,14 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/pathfinding/PathfindingComponents.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/rendering/RenderingComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
 #include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -55,7 +58,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    platform::physics::RegisterPhysicsComponents(registry);
+    platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
+    registry.Register<VeskoVisualSettingsInstaller>();
 }
 
 }  // namespace salon::game

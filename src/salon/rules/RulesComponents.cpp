@@ -1,14 +1,22 @@
 #include "salon/rules/RulesComponents.h"
 
+#include "core/visuals/InteriorArea.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "salon/rules/clients/ClientExpenseView.h"
+#include "salon/rules/doors/DoorActivator.h"
+#include "salon/rules/doors/DoorSensor.h"
+#include "salon/rules/doors/DoorView.h"
+#include "salon/rules/emotes/EmoteView.h"
+#include "salon/rules/emotes/EmotesModuleInstaller.h"
 #include "salon/rules/employees/EmployeePeopleView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/VeskoPeopleFX.h"
 #include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/styles/StyleColorMaterialChanger.h"
 #include "salon/rules/styles/StyleInteriorMaterialChanger.h"
+#include "salon/rules/vfx/Vfx.h"
+#include "salon/rules/vfx/VfxModuleInstaller.h"
 
 namespace salon::rules {
 
@@ -18,7 +26,15 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<PeopleStyleBlueprintContainerReference>();
     registry.Register<StyleColorMaterialChanger>();
     registry.Register<StyleInteriorMaterialChanger>();
+    registry.Register<core::util::InteriorArea>();
     registry.Register<EmployeePeopleView>();
+    registry.Register<EmoteView>();
+    registry.Register<EmotesModuleInstaller>();
+    registry.Register<DoorActivator>();
+    registry.Register<DoorSensor>();
+    registry.Register<DoorView>();
+    registry.Register<Vfx>();
+    registry.Register<VfxModuleInstaller>();
     // The amount widget's icon; registering a type again only replaces the entry.
     registry.Register<platform::rendering::SpriteRenderer>();
     registry.Register<ClientExpenseView>();
