@@ -2,6 +2,7 @@
 
 #include "core/visuals/InteriorArea.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/doors/DoorActivator.h"
 #include "salon/rules/doors/DoorSensor.h"
 #include "salon/rules/doors/DoorView.h"
@@ -33,6 +34,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<DoorView>();
     registry.Register<Vfx>();
     registry.Register<VfxModuleInstaller>();
+    registry.Register<ClientExpenseView>();
 }
 
 }  // namespace salon::rules

@@ -1,6 +1,8 @@
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/PeopleRequestsSubController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
@@ -31,6 +33,23 @@ void EmployeeClientsAttendedSubController::AddClientAttended() {
 
 void EmployeeClientsAttendedSubController::AddClientsAttended(int clients) {
     if (const auto owner = employee.lock()) owner->EmployeeModel().TotalClientsAttended += clients;
+}
+
+void EmployeeClientsAttendedSubController::FindEmployeeCuttingSlot() {
+    const auto owner = employee.lock();
+    const auto client = CurrentClient();
+    if (!owner || !client || !owner->ZoneAssociated() || !client->Requests()) return;
+    const auto zone = owner->ZoneAssociated()->AssociatedZone();
+    const auto& request = client->Requests()->CurrentRequest();
+    if (!zone || !request || !request->Style()) return;
+    slotToFind =
+        request->Style()->Type() == eStyleType::Beard ? eSlotType::EmployeeBeard : eSlotType::EmployeeHair;
+    const auto* slots = zone->Slots();
+    if (!slots || !owner->Slot()) return;
+    // This zone's own slots, taken or not.
+    const auto slot =
+        slots->GetRandomSlot([this](const modules::zones::SlotController& s) { return IsCorrectSlot(s); });
+    if (slot) owner->Slot()->LockSlot(slot);
 }
 
 void EmployeeClientsAttendedSubController::FindEmployeeShampooSlot(

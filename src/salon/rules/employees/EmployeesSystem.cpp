@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeBonusSubController.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/employees/EmployeeConstants.h"
@@ -114,7 +115,10 @@ std::shared_ptr<EmployeeController> EmployeesSystem::SpawnEmployee(const std::st
 void EmployeesSystem::DeactivateEmployee(EmployeeController& employee) {
     employee.SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
     employee.EmployeeModel().ExitingShop = true;
-    // The client it serves hears it too (pending the client controller).
+    if (const auto& attended = employee.ClientsAttended()) {
+        if (const auto client = attended->CurrentClient())
+            client->SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
+    }
 }
 
 std::shared_ptr<EmployeeController> EmployeesSystem::FindFirst(const Predicate& predicate) const {
@@ -140,8 +144,15 @@ int EmployeesSystem::GetEmployeeClientsAttended(const std::string& templateId) c
     if (const auto working =
             FindFirst([&](const EmployeeController& e) { return e.TemplateId() == templateId; }))
         return working->EmployeeModel().TotalClientsAttended;
-    if (const auto saved = SavedRecord(templateId)) return saved->clientsAttended;
+    if (const auto* saved = SavedRecord(templateId)) return saved->clientsAttended;
     return 0;
+}
+
+const EmployeePersistentModel* EmployeesSystem::SavedRecord(const std::string& templateId) const {
+    const auto* held = _ports.heldPeopleRecord ? _ports.heldPeopleRecord() : nullptr;
+    if (!held) return nullptr;
+    const auto found = held->employees.find(templateId);
+    return found == held->employees.end() ? nullptr : &found->second;
 }
 
 int EmployeesSystem::GetEmployeeLevel(const std::string& templateId) const {

@@ -2,17 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "salon/rules/employees/EmployeePersistentModel.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
+#include "salon/rules/people/PeoplePersistentModel.h"
 
 namespace salon::rules {
 
-// The ports the employees system calls out to. savedRecord finds an employee's record in the save document
+// The ports the employees system calls out to. heldPeopleRecord gives the people member of the save document
 // held now (none without one); it may be empty.
 struct EmployeesSystemPorts {
     std::shared_ptr<Secondary::IEmployeesSpawnService> spawn;
@@ -21,7 +20,7 @@ struct EmployeesSystemPorts {
     std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener;
     std::shared_ptr<Secondary::IEmployeesStaticModelsService> staticModels;
     std::shared_ptr<Secondary::IEmployeesPriorityService> priority;
-    std::function<std::optional<EmployeePersistentModel>(const std::string& templateId)> savedRecord;
+    std::function<const PeoplePersistentModel*()> heldPeopleRecord;
 };
 
 // The working employees per work area, the queue of employees waiting for room and the despawns due at
@@ -71,9 +70,7 @@ class EmployeesSystem : public IEmployeesSystem {
     std::shared_ptr<EmployeeController> SpawnEmployee(const std::string& templateId, eWorkAreaType workArea);
     void Despawn(const std::shared_ptr<EmployeeController>& employee);
     // The employee's record in the save document held now; none without one.
-    [[nodiscard]] std::optional<EmployeePersistentModel> SavedRecord(const std::string& templateId) const {
-        return _ports.savedRecord ? _ports.savedRecord(templateId) : std::nullopt;
-    }
+    [[nodiscard]] const EmployeePersistentModel* SavedRecord(const std::string& templateId) const;
 
     EmployeesByArea workingEmployeesByArea;
     EmployeeList toRemove;

@@ -1,6 +1,7 @@
 #include "salon/rules/people/VeskoPeopleControllerFactory.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/PropPeopleController.h"
@@ -29,6 +30,10 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
     auto salonModel = AsModel<VeskoPeopleModel>(std::move(model));
     std::shared_ptr<VeskoPeopleController> controller;
     switch (salonModel->peopleType()) {
+        case eVeskoPeopleType::Client:
+            controller =
+                std::make_shared<ClientController>(AsModel<ClientModel>(std::move(salonModel)), _services);
+            break;
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
             controller = std::make_shared<EmployeeController>(AsModel<EmployeeModel>(std::move(salonModel)),

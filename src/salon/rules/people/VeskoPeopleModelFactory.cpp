@@ -1,5 +1,6 @@
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
 
+#include "salon/rules/clients/ClientModel.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleModel.h"
 #include "salon/rules/utilities/StringExtensions.h"
@@ -11,6 +12,8 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
     auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
     if (!record) return nullptr;
     switch (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type)) {
+        case eVeskoPeopleType::Client:
+            return std::make_unique<ClientModel>(id, std::move(record));
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
             return std::make_unique<EmployeeModel>(id, std::move(record));

@@ -75,6 +75,8 @@ TEST(EmployeeControllerTest, BasicBonusesApplyAtTheUnlockLevelAndTheMainCharacte
     rig.bonusSystem->Bonuses().back()->Apply();
     EXPECT_FLOAT_EQ(money(kAna), 0.1f * 1);
     EXPECT_EQ(rig.runtime->employeesBonuses[kAna].size(), 1u) << "re-applied, not duplicated";
+    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(*ana, S::Hair, SS::General, R::Money),
+                    0.1f);
 
     // Leaving keeps the entries; the main character's staff count drops only at its next refresh.
     rig.system->DespawnEmployee(ana);

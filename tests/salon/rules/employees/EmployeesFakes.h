@@ -99,7 +99,7 @@ struct Ports : Secondary::IEmployeesSpawnService,
 
 struct EmployeesRig {
     std::shared_ptr<Ports> ports = std::make_shared<Ports>();
-    std::map<std::string, EmployeePersistentModel> saved;
+    PeoplePersistentModel saved;  // the held save document's people member
     std::shared_ptr<EmployeesSystem> system;
     std::shared_ptr<BonusRuntimeModel> runtime = std::make_shared<BonusRuntimeModel>();
     std::shared_ptr<EmployeesBonusService> employeesBonus;
@@ -109,11 +109,8 @@ struct EmployeesRig {
     EmployeesRig() {
         for (const auto* id : {"EMPLOYEE_ANA", "EMPLOYEE_LEO", "EMPLOYEE_NINA"}) ports->Record(id);
         ports->Record(kMainId);
-        EmployeesSystemPorts wiring{ports, ports, ports, ports, ports, ports, nullptr};
-        wiring.savedRecord = [this](const std::string& id) -> std::optional<EmployeePersistentModel> {
-            if (!saved.contains(id)) return std::nullopt;
-            return saved.at(id);
-        };
+        EmployeesSystemPorts wiring{ports, ports, ports, ports, ports, ports, {}};
+        wiring.heldPeopleRecord = [this] { return &saved; };
         system = std::make_shared<EmployeesSystem>(std::move(wiring));
         employeesBonus = std::make_shared<EmployeesBonusService>(runtime, system);
         bonusSystem = std::make_shared<modules::bonus::BonusSystem>(

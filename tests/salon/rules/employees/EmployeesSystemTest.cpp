@@ -110,11 +110,11 @@ TEST(EmployeesSystemTest, ADespawnedEmployeeIsFoundUntilTheNextTickAndDisposeLea
 
 TEST(EmployeesSystemTest, ClientsAttendedComeFromTheWorkingEmployeeElseItsSavedRecord) {
     EmployeesRig rig;
-    rig.saved[kAna].clientsAttended = 7;
-    rig.saved[kLeo].clientsAttended = 12;
+    rig.saved.employees[kAna].clientsAttended = 7;
+    rig.saved.employees[kLeo].clientsAttended = 12;
     rig.system->Initialize();
     const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
-    ana->Load(rig.saved[kAna]);
+    ana->Load(rig.saved.employees[kAna]);
     ana->ClientsAttended()->AddClientAttended();
     ana->ClientsAttended()->AddClientsAttended(2);
     EXPECT_EQ(ana->ClientsAttended()->TotalClientsAttended(), 10);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "salon/rules/employees/EmployeeConstants.h"
+#include "salon/rules/employees/EmployeeController.h"
 
 namespace salon::rules {
 
@@ -29,6 +30,13 @@ float EmployeesBonusService::CalculateBonusPercentage(const VeskoBonusStaticMode
         return value * static_cast<float>(staff);
     }
     return value * static_cast<float>(employeeLevel - record.minLevelToApply + 1);
+}
+
+float EmployeesBonusService::GetTotalBonusFromEmployee(const EmployeeController& employee,
+                                                       eUpgradeSystemType system,
+                                                       eUpgradeSubSystemType subSystem,
+                                                       eUpgradeResourceType resource) const {
+    return GetTotalBonusFromEmployee(employee.TemplateId(), system, subSystem, resource);
 }
 
 float EmployeesBonusService::GetTotalBonusFromEmployee(const std::string& employeeID,

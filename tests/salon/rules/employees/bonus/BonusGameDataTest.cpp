@@ -11,6 +11,8 @@
 #include "platform/log/LogCapture.h"
 #include "salon/rules/employees/EmployeeConstants.h"
 #include "salon/rules/employees/bonus/eBonusType.h"
+#include "salon/rules/employees/eEmployeeType.h"
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
 namespace employeestest {
@@ -18,9 +20,11 @@ namespace {
 
 struct BonusTables {
     nlohmann::ordered_map<std::string, VeskoBonusStaticModel> bonuses;
+    nlohmann::ordered_map<std::string, VeskoPeopleStaticModel> people;
     template <class V>
     void Describe(V& v) {
         v("bonuses", bonuses);
+        v("people", people);
     }
 };
 struct BonusDocument {
@@ -99,6 +103,38 @@ TEST(BonusGameDataTest, TheAuthoredBonusesGiveTheirHandComputedValues) {
         EXPECT_EQ(main, IsMainCharacter(record.externalID))
             << id << ": the main income is the main character's";
     }
+}
+
+TEST(BonusGameDataTest, EveryEmployeeListsItsOwnBonusesAndACardUnlocksIt) {
+    const core::json::JsonSystem json{nullptr};
+    const auto document = ReadDocument(json);
+    ASSERT_NE(document, nullptr);
+    const auto& tables = document->gameData;
+    int employees = 0;
+    for (const auto& [id, person] : tables.people) {
+        if (StringExtensions::ToEnumType<eEmployeeType>(person.employeeType) == eEmployeeType::None) continue;
+        SCOPED_TRACE(id);
+        ++employees;
+        EXPECT_FALSE(person.basicBonuses.empty());
+        std::vector<std::string> listed = person.basicBonuses;
+        listed.insert(listed.end(), person.storyMaxedBonuses.begin(), person.storyMaxedBonuses.end());
+        for (const auto& bonusId : listed) {
+            const auto bonus = tables.bonuses.find(bonusId);
+            ASSERT_NE(bonus, tables.bonuses.end()) << bonusId;
+            EXPECT_EQ(bonus->second.externalID, id) << bonusId;
+            // An unlock is a card's: listed by the employee it would follow its own level.
+            EXPECT_NE(StringExtensions::ToEnumType<eBonusType>(bonus->second.type),
+                      eBonusType::EmployeeUnlock)
+                << bonusId;
+        }
+        if (IsMainCharacter(id)) continue;
+        int unlocks = 0;
+        for (const auto& [bonusId, bonus] : tables.bonuses) {
+            if (bonus.externalID == id && bonus.type == "EmployeeUnlock") ++unlocks;
+        }
+        EXPECT_EQ(unlocks, 1);
+    }
+    EXPECT_EQ(employees, 4);
 }
 
 }  // namespace
