@@ -9,6 +9,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>();
     registry.Register<Slider>();
     registry.Register<LayoutElement>();
+    registry.Register<LayoutGroup>();
     registry.Register<ParticleEffect>();
     registry.Register<StandaloneInputModule>();
     registry.Register<ScrollRect>();
