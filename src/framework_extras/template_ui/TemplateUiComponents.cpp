@@ -1,7 +1,12 @@
 #include "framework_extras/template_ui/TemplateUiComponents.h"
 
+#include "framework_extras/template_ui/CharacterGachaView.h"
+#include "framework_extras/template_ui/ExampleGachaMenu.h"
 #include "framework_extras/template_ui/ExampleSalesMenu.h"
+#include "framework_extras/template_ui/GachaPrizeView.h"
+#include "framework_extras/template_ui/IconGachaView.h"
 #include "framework_extras/template_ui/SaleButton.h"
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 
 namespace framework_extras::template_ui {
@@ -9,6 +14,12 @@ namespace framework_extras::template_ui {
 void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<SaleButton>();
     registry.Register<ExampleSalesMenu>();
+    registry.Register<GachaPrizeView>();
+    registry.Register<IconGachaView>();
+    registry.Register<CharacterGachaView>();
+    registry.Register<ExampleGachaMenu>();
+    // The sprite holders of the resource icon templates the gacha views read.
+    registry.Register<platform::rendering::SpriteRenderer>();
 }
 
 }  // namespace framework_extras::template_ui
