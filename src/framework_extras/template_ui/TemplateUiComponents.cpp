@@ -2,10 +2,17 @@
 
 #include "framework_extras/template_ui/CharacterGachaView.h"
 #include "framework_extras/template_ui/ExampleGachaMenu.h"
+#include "framework_extras/template_ui/ExampleMainMenu.h"
+#include "framework_extras/template_ui/ExampleNavigationMenu.h"
 #include "framework_extras/template_ui/ExampleSalesMenu.h"
+#include "framework_extras/template_ui/ExampleUISystem.h"
 #include "framework_extras/template_ui/GachaPrizeView.h"
 #include "framework_extras/template_ui/IconGachaView.h"
+#include "framework_extras/template_ui/LevelCellView.h"
+#include "framework_extras/template_ui/LevelMenu.h"
+#include "framework_extras/template_ui/MainMenu.h"
 #include "framework_extras/template_ui/SaleButton.h"
+#include "framework_extras/template_ui/SettingsMenu.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 
@@ -18,6 +25,14 @@ void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<IconGachaView>();
     registry.Register<CharacterGachaView>();
     registry.Register<ExampleGachaMenu>();
+    registry.Register<ExampleUISystem>();
+    registry.Register<ExampleNavigationMenu>();
+    registry.Register<ExampleMainMenu>();
+    registry.Register<MainMenu>();
+    registry.Register<LevelMenu>();
+    registry.Register<LevelCellView>();
+    registry.Register<SettingsMenu>();
+    registry.Register<GameTemplateMenu>();
     // The sprite holders of the resource icon templates the gacha views read.
     registry.Register<platform::rendering::SpriteRenderer>();
 }

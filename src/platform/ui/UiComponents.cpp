@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Slider>();
     registry.Register<LayoutElement>();
     registry.Register<LayoutGroup>();
+    registry.Register<ListView>();
     registry.Register<ParticleEffect>();
     registry.Register<StandaloneInputModule>();
     registry.Register<ScrollRect>();

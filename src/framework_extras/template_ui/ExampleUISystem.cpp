@@ -1,0 +1,26 @@
+#include "framework_extras/template_ui/ExampleUISystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+
+namespace framework_extras::template_ui {
+
+void ExampleUISystem::InitializeInternal() {
+    if (const auto menu = _navigationMenu.Get()) menu->Initialize();
+    if (const auto menu = _gachaMenu.Get()) menu->Initialize();
+    if (const auto menu = _salesMenu.Get()) menu->Initialize();
+    ShowMainMenu();
+    if (const auto menu = _navigationMenu.Get()) menu->HideInstantly();
+    ShowNavigationMenu();
+}
+
+void ExampleUISystem::TickInternal(float) {
+    const auto* engine = GetEngine();
+    if (engine && engine->input().GetKeyDown(platform::KeyCode::Alpha1)) ShowNavigationMenu();
+}
+
+void ExampleUISystem::ShowNavigationMenu() { ShowMenu(_navigationMenu); }
+void ExampleUISystem::ShowGachaMenu() { ShowMenu(_gachaMenu); }
+void ExampleUISystem::ShowSalesMenu() { ShowMenu(_salesMenu); }
+
+}  // namespace framework_extras::template_ui
