@@ -1,7 +1,9 @@
 #include "framework_extras/template_ui/TemplateUiComponents.h"
 
 #include "framework_extras/template_ui/CharacterGachaView.h"
+#include "framework_extras/template_ui/ExampleAchievements.h"
 #include "framework_extras/template_ui/ExampleGachaMenu.h"
+#include "framework_extras/template_ui/ExampleGameplaySystem.h"
 #include "framework_extras/template_ui/ExampleMainMenu.h"
 #include "framework_extras/template_ui/ExampleNavigationMenu.h"
 #include "framework_extras/template_ui/ExampleSalesMenu.h"
@@ -13,6 +15,9 @@
 #include "framework_extras/template_ui/MainMenu.h"
 #include "framework_extras/template_ui/SaleButton.h"
 #include "framework_extras/template_ui/SettingsMenu.h"
+#include "framework_extras/template_ui/SnapshotCamera.h"
+#include "framework_extras/template_ui/TaskStartExmapleGameplay.h"
+#include "framework_extras/template_ui/TemplateUtilities.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 
@@ -33,6 +38,13 @@ void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<LevelCellView>();
     registry.Register<SettingsMenu>();
     registry.Register<GameTemplateMenu>();
+    registry.Register<ExampleGameplaySystem>();
+    registry.Register<TaskStartExmapleGameplay>();
+    registry.Register<SetupTargetFrameRate>();
+    registry.Register<CopyToClipboard>();
+    registry.Register<SnapshotCamera>();
+    registry.Register<UINotificationController>();
+    registry.Register<DiAchievementSystemInstallerExampe>();
     // The sprite holders of the resource icon templates the gacha views read.
     registry.Register<platform::rendering::SpriteRenderer>();
 }
