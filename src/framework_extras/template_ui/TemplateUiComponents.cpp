@@ -1,6 +1,8 @@
 #include "framework_extras/template_ui/TemplateUiComponents.h"
 
+#include "framework_extras/template_ui/BuildingCellView.h"
 #include "framework_extras/template_ui/CharacterGachaView.h"
+#include "framework_extras/template_ui/CityBuildingMenu.h"
 #include "framework_extras/template_ui/ExampleAchievements.h"
 #include "framework_extras/template_ui/ExampleGachaMenu.h"
 #include "framework_extras/template_ui/ExampleGameplaySystem.h"
@@ -45,6 +47,8 @@ void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<SnapshotCamera>();
     registry.Register<UINotificationController>();
     registry.Register<DiAchievementSystemInstallerExampe>();
+    registry.Register<CityBuildingMenu>();
+    registry.Register<BuildingCellView>();
     // The sprite holders of the resource icon templates the gacha views read.
     registry.Register<platform::rendering::SpriteRenderer>();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
@@ -35,6 +36,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>();
     registry.Register<LayoutGroup>();
     registry.Register<ListView>();
+    registry.Register<Dropdown>();
     registry.Register<ParticleEffect>();
     registry.Register<StandaloneInputModule>();
     registry.Register<ScrollRect>();
