@@ -12,6 +12,11 @@
 #include "framework_extras/template_ui/ExampleUISystem.h"
 #include "framework_extras/template_ui/GachaPrizeView.h"
 #include "framework_extras/template_ui/IconGachaView.h"
+#include "framework_extras/template_ui/InventoryItemWidget.h"
+#include "framework_extras/template_ui/InventoryMenu.h"
+#include "framework_extras/template_ui/InventorySlotWidget.h"
+#include "framework_extras/template_ui/InventoryWidget.h"
+#include "framework_extras/template_ui/ItemInfoWidget.h"
 #include "framework_extras/template_ui/LevelCellView.h"
 #include "framework_extras/template_ui/LevelMenu.h"
 #include "framework_extras/template_ui/MainMenu.h"
@@ -49,6 +54,12 @@ void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<DiAchievementSystemInstallerExampe>();
     registry.Register<CityBuildingMenu>();
     registry.Register<BuildingCellView>();
+    registry.Register<InventoryMenu>();
+    registry.Register<InventoryWidget>();
+    registry.Register<InventorySlotWidget>();
+    registry.Register<InventoryItemWidget>();
+    registry.Register<ItemInfoWidget>();
+    registry.Register<RemoveItemSlotWidget>();
     // The sprite holders of the resource icon templates the gacha views read.
     registry.Register<platform::rendering::SpriteRenderer>();
 }
