@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 namespace platform {
 
 class World;
+namespace rendering {
+class RenderTexture;
+}
 
 // A camera placed in a scene. The main camera is the first enabled one on an active object tagged
 // "MainCamera". It renders to the whole screen, so its aspect is the screen's while it is live.
@@ -19,6 +23,8 @@ class SceneCamera : public Cloneable<SceneCamera> {
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     Camera camera;
+    // Where the camera draws; none for the screen.
+    std::shared_ptr<rendering::RenderTexture> targetTexture;
     // Cameras draw in rising depth: a later one draws over an earlier one.
     float depth = 0;
 

@@ -13,6 +13,9 @@ class RenderTexture {
     explicit RenderTexture(std::string name = {}) : name_(std::move(name)) {}
 
     [[nodiscard]] const std::string& name() const { return name_; }
+    // Pixels across and up.
+    int width = 256;
+    int height = 256;
     // The full-screen passes applied, first first: each the name of the material drawn with.
     [[nodiscard]] const std::vector<std::string>& passes() const { return passes_; }
     void SetPasses(std::vector<std::string> passes) { passes_ = std::move(passes); }

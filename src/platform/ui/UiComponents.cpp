@@ -5,10 +5,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,6 +34,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>();
     registry.Register<Slider>();
     registry.Register<LayoutElement>();
+    registry.Register<LayoutGroup>();
+    registry.Register<ListView>();
+    registry.Register<Dropdown>();
     registry.Register<ParticleEffect>();
     registry.Register<StandaloneInputModule>();
     registry.Register<ScrollRect>();

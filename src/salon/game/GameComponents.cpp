@@ -8,6 +8,7 @@
 #include "data/server/ServerComponents.h"
 #include "framework_extras/sales/SalesComponents.h"
 #include "framework_extras/systems/TemplateSystemsComponents.h"
+#include "framework_extras/template_ui/TemplateUiComponents.h"
 #include "modules/camera/CameraComponents.h"
 #include "modules/city/CityComponents.h"
 #include "modules/people/PeopleComponents.h"
@@ -43,6 +44,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     core::ui::RegisterUiFrameworkComponents(registry);
     framework_extras::sales::RegisterSalesComponents(registry);
     framework_extras::systems::RegisterTemplateSystemsComponents(registry);
+    framework_extras::template_ui::RegisterTemplateUiComponents(registry);
     registry.Register<DIGameServicesInstaller>();
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();

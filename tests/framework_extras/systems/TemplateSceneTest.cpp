@@ -8,6 +8,8 @@
 #include "core/kernel/KernelComponents.h"
 #include "core/kernel/TaskManager.h"
 #include "core/messaging/MessageBus.h"
+#include "core/mvc/MvcComponents.h"
+#include "core/ui/UiFrameworkComponents.h"
 #include "data/ServerLayerRig.h"
 #include "framework_extras/ranking/IRankingController.h"
 #include "framework_extras/sales/SalesComponents.h"
@@ -21,9 +23,11 @@
 #include "framework_extras/systems/SeasonSystem.h"
 #include "framework_extras/systems/TaskInitWarehouses.h"
 #include "framework_extras/systems/TemplateSystemsComponents.h"
+#include "framework_extras/template_ui/TemplateUiComponents.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/UiComponents.h"
 
 namespace framework_extras::systems {
 namespace {
@@ -59,6 +63,11 @@ TEST(TemplateScene, BootsHeadlessBindsEverySystemAndRebuildsTheRegistriesFromThe
     core::kernel::RegisterKernelComponents(scenes.componentRegistry());
     RegisterTemplateSystemsComponents(scenes.componentRegistry());
     sales::RegisterSalesComponents(scenes.componentRegistry());
+    // The template screens the scene also holds.
+    platform::ui::RegisterUiComponents(scenes.componentRegistry());
+    core::ui::RegisterUiFrameworkComponents(scenes.componentRegistry());
+    core::mvc::RegisterMvcComponents(scenes.componentRegistry());
+    template_ui::RegisterTemplateUiComponents(scenes.componentRegistry());
     scenes.SetApplicationContainer(rig.container);
     scenes.RegisterScene("Template");
     const auto scene = scenes.LoadScene("Template", platform::LoadSceneMode::Additive);

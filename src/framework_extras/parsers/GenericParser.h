@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "framework_extras/parsers/SheetFeed.h"
+
+namespace framework_extras::parsers {
+
+struct GenericParserOptions {
+    // The zone "date-" cells are written in, as its offset ahead of UTC.
+    std::chrono::minutes utcOffset{0};
+};
+
+// Turns a sheet whose column names carry a type prefix into one object per row, keyed by the row's key
+// column. Prefixes: "int-", "bool-", "date-", "float-", "list-", "listfloat-", "matrixfloat-", "listint-",
+// "calc-" (another sheet, "id,sheet", parsed the same way) and "key-"; a column without one is text.
+class GenericParser {
+  public:
+    // Nested "calc-" sheets deeper than this are not followed.
+    static constexpr int kMaxCalcDepth = 8;
+
+    using Options = GenericParserOptions;
+
+    // Row key to row object, in the order the keys first appear; a later row with the same key replaces
+    // the earlier one. Empty when the sheet cannot be had (the feed logs why).
+    static nlohmann::ordered_json ParseSheetToObject(SheetFeed& feed, const std::string& spreadsheetId,
+                                                     int sheetNumber, Options options);
+    static nlohmann::ordered_json ParseSheetToObject(SheetFeed& feed, const std::string& spreadsheetId,
+                                                     int sheetNumber) {
+        return ParseSheetToObject(feed, spreadsheetId, sheetNumber, Options{});
+    }
+    // The same as compact JSON text.
+    static std::string ParseSheetToString(SheetFeed& feed, const std::string& spreadsheetId, int sheetNumber,
+                                          Options options = Options{});
+
+  private:
+    static nlohmann::ordered_json ParseSheet(SheetFeed& feed, const std::string& spreadsheetId,
+                                             int sheetNumber, const Options& options,
+                                             std::vector<std::string>& chain);
+    static nlohmann::ordered_json ParseRow(SheetFeed& feed, const nlohmann::ordered_json& row,
+                                           const Options& options, std::vector<std::string>& chain,
+                                           std::string& key);
+};
+
+}  // namespace framework_extras::parsers

@@ -1,0 +1,30 @@
+#include "framework_extras/template_ui/BuildingCellView.h"
+
+#include "platform/ui/Button.h"
+
+namespace framework_extras::template_ui {
+
+void BuildingCellView::Awake() {
+    const auto button = GetComponent<platform::ui::Button>().Get();
+    if (!button) return;
+    const auto self = platform::RefTo<BuildingCellView>(*this);
+    button->onClick.AddListener(this, [self] {
+        if (const auto cell = self.Get()) cell->OnCellViewClick();
+    });
+}
+
+void BuildingCellView::OnDestroy() {
+    if (const auto button = GetComponent<platform::ui::Button>().Get()) button->onClick.RemoveListener(this);
+}
+
+void BuildingCellView::SetData(const std::shared_ptr<Building>& building) {
+    building_ = building;
+    if (const auto label = _label.Get())
+        label->text = "Building " + (building ? building->Id() : std::string());
+}
+
+void BuildingCellView::OnCellViewClick() {
+    if (callback_) callback_(building_);
+}
+
+}  // namespace framework_extras::template_ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/achievements/DiAchievementSystemInstaller.h"
+#include "core/achievements/IAchievementsContainer.h"
+#include "platform/objects/Cloneable.h"
+
+namespace framework_extras::template_ui {
+
+// Example platform containers: "ACHIEVEMENT_01" maps to a placeholder id; every other name to nothing.
+class AndroidAchievementsContainer : public core::frameworks::IAchievementsContainer {
+  public:
+    static constexpr std::string_view kAchievement01Id = "ANDROID_PLACEHOLDER_ACHIEVEMENT_01";
+    [[nodiscard]] std::string GetAchivementNativeId(const std::string& name) const override;
+};
+
+class iOSAchievementsContainer : public core::frameworks::IAchievementsContainer {
+  public:
+    static constexpr std::string_view kAchievement01Id = "IOS_PLACEHOLDER_ACHIEVEMENT_01";
+    [[nodiscard]] std::string GetAchivementNativeId(const std::string& name) const override;
+};
+
+// The achievements installer of the examples: each platform's container as the single
+// IAchievementsContainer.
+class DiAchievementSystemInstallerExampe : public platform::Cloneable<DiAchievementSystemInstallerExampe>,
+                                           public core::frameworks::DiAchievementSystemInstaller {
+  public:
+    static constexpr std::string_view kTypeName = "DiAchievementSystemInstallerExampe";
+
+    void InstallAndroidContainer(platform::DiContainer& container) override;
+    void InstalliOSContainer(platform::DiContainer& container) override;
+};
+
+}  // namespace framework_extras::template_ui

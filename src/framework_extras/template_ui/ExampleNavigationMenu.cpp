@@ -1,0 +1,76 @@
+#include "framework_extras/template_ui/ExampleNavigationMenu.h"
+
+#include "core/ui/UIAnimations.h"
+#include "framework_extras/template_ui/ExampleUISystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace framework_extras::template_ui {
+
+using core::ui::UIAnimations;
+
+void ExampleNavigationMenu::Inject(platform::DiContainer& container) {
+    if (const auto ui = container.TryResolve<core::ui::UISystem>())
+        InjectDependencies(platform::Ref<core::ui::UISystem>(ui));
+}
+
+void ExampleNavigationMenu::InjectDependencies(const platform::Ref<core::ui::UISystem>& uiSystem) {
+    const auto example = uiSystem.Get();
+    uiSystem_ = example ? platform::RefTo<ExampleUISystem>(*example) : platform::Ref<ExampleUISystem>();
+}
+
+void ExampleNavigationMenu::SubscribeToEventsInternal() {
+    const auto self = platform::RefTo<ExampleNavigationMenu>(*this);
+    if (const auto button = _gachaButton.Get()) {
+        button->onClick.AddListener(this, [self] {
+            if (const auto menu = self.Get()) menu->OnGachaButtonClicked();
+        });
+    }
+    if (const auto button = _salesButton.Get()) {
+        button->onClick.AddListener(this, [self] {
+            if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
+        });
+    }
+}
+
+void ExampleNavigationMenu::UnSubscribeToEventsInternal() {
+    if (const auto button = _gachaButton.Get()) button->onClick.RemoveListener(this);
+    if (const auto button = _salesButton.Get()) button->onClick.RemoveListener(this);
+}
+
+void ExampleNavigationMenu::OnGachaButtonClicked() {
+    if (const auto ui = uiSystem_.Get()) {
+        ui->ShowGachaMenu();
+        return;
+    }
+    platform::Log::Warning("#UI# ExampleNavigationMenu " + name() +
+                           " has no example UI system to open the gacha menu");
+}
+
+void ExampleNavigationMenu::OnSalesButtonClicked() {
+    if (const auto ui = uiSystem_.Get()) {
+        ui->ShowSalesMenu();
+        return;
+    }
+    platform::Log::Warning("#UI# ExampleNavigationMenu " + name() +
+                           " has no example UI system to open the sales menu");
+}
+
+platform::tween::SequencePtr ExampleNavigationMenu::ShowInternal() {
+    return UIAnimations::FadeIn(_canvasGroup, ANIMATIONS_DURATION);
+}
+
+platform::tween::SequencePtr ExampleNavigationMenu::HideInternal() {
+    return UIAnimations::FadeOut(_canvasGroup, ANIMATIONS_DURATION);
+}
+
+void ExampleNavigationMenu::ShowInstantlyInternal() {
+    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+}
+
+void ExampleNavigationMenu::HideInstantlyInternal() {
+    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+}
+
+}  // namespace framework_extras::template_ui

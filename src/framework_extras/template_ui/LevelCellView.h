@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/mvc/View.h"
+#include "framework_extras/template_ui/LevelData.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+namespace core::kernel {
+class Kernel;
+}
+
+namespace framework_extras::template_ui {
+
+// A row of the level list: the level's label; a click of the button on its object enters scene 2.
+class LevelCellView : public platform::Cloneable<LevelCellView, core::mvc::View<LevelData>>,
+                      public platform::ui::IListCellView {
+  public:
+    platform::Ref<platform::ui::Text> _label;
+
+    void OnCellViewClick();
+
+    void Inject(platform::DiContainer& container) override;
+    static constexpr std::string_view kTypeName = "LevelCellView";
+    template <class V>
+    void Describe(V& v) {
+        v("_label", _label);
+    }
+
+  protected:
+    void Show(const std::shared_ptr<LevelData>& model) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<core::kernel::Kernel> kernel_;
+};
+
+}  // namespace framework_extras::template_ui

@@ -1,0 +1,48 @@
+#include "framework_extras/template_ui/MainMenu.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Scene.h"
+#include "services/video/VideoAdSystem.h"
+
+namespace framework_extras::template_ui {
+
+void MainMenu::Awake() {
+    const auto self = platform::RefTo<MainMenu>(*this);
+    if (const auto button = _videoAdsButton.Get()) {
+        button->onClick.AddListener(this, [self] {
+            if (const auto menu = self.Get()) menu->OnVideoAdsButtonClick();
+        });
+    }
+    if (const auto button = _salesButton.Get()) {
+        button->onClick.AddListener(this, [self] {
+            if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
+        });
+    }
+}
+
+void MainMenu::OnDestroy() {
+    if (const auto button = _videoAdsButton.Get()) button->onClick.RemoveListener(this);
+    if (const auto button = _salesButton.Get()) button->onClick.RemoveListener(this);
+}
+
+void MainMenu::InitializeInternal() {
+    if (container_) return;
+    const auto owner = gameObject().Get();
+    const auto scene = owner ? owner->scene() : nullptr;
+    const auto container = scene ? scene->container() : nullptr;
+    if (!container) {
+        platform::Log::Warning("#UI# MainMenu " + name() +
+                               " found no scene container; the video button does nothing");
+        return;
+    }
+    container_ = container->handle();
+    videoAdSystem_ = container->TryResolve<services::video::VideoAdSystem>();
+}
+
+void MainMenu::OnVideoAdsButtonClick() {
+    if (videoAdSystem_) videoAdSystem_->ShowVideo("MAIN_MENU", nullptr);
+}
+
+}  // namespace framework_extras::template_ui

@@ -1,0 +1,24 @@
+#include "framework_extras/template_ui/TemplateUtilities.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+namespace framework_extras::template_ui {
+
+void SetupTargetFrameRate::Awake() {
+    if (auto* engine = GetEngine()) engine->application().SetTargetFrameRate(_targetFrameRate);
+}
+
+std::string CopyToClipboard::Copy() {
+    const platform::ui::Text* source = _label ? _label.Get() : _richLabel.Get();
+    if (!source) return {};
+    platform::Log::Info("#CopyToClipboard# No clipboard on this device; " +
+                        std::to_string(source->text.size()) + " characters not copied");
+    return source->text;
+}
+
+void UINotificationController::OnGameEvent(const std::string& gameEvent) {
+    if (gameEvent == kNotificationEvent) return;
+}
+
+}  // namespace framework_extras::template_ui
