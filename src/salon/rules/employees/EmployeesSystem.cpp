@@ -1,6 +1,7 @@
 #include "salon/rules/employees/EmployeesSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeBonusSubController.h"
@@ -58,12 +59,13 @@ void EmployeesSystem::Initialize() {
 }
 
 void EmployeesSystem::Dispose() {
-    for (const auto& [area, list] : workingEmployeesByArea) {
+    // Taken out first: the port may reach back into the system while it despawns.
+    const auto working = std::exchange(workingEmployeesByArea, EmptyAreas());
+    for (const auto& [area, list] : working) {
         for (const auto& employee : list) {
             if (employee && _ports.spawn) _ports.spawn->DespawnEmployee(*employee);
         }
     }
-    workingEmployeesByArea = EmptyAreas();
     toRemove.clear();
     _isInitialized = false;
 }
@@ -160,7 +162,8 @@ int EmployeesSystem::GetEmployeeLevel(const std::string& templateId) const {
 }
 
 void EmployeesSystem::DespawnEmployee(const std::shared_ptr<EmployeeController>& employee) {
-    if (employee) toRemove.push_back(employee);
+    // Asked twice before the tick, it still leaves once.
+    if (employee && std::ranges::find(toRemove, employee) == toRemove.end()) toRemove.push_back(employee);
 }
 
 void EmployeesSystem::Despawn(const std::shared_ptr<EmployeeController>& employee) {

@@ -93,12 +93,13 @@ TEST(EmployeesSystemTest, ADespawnedEmployeeIsFoundUntilTheNextTickAndDisposeLea
     rig.system->DeactivateEmployee(*ana);
     EXPECT_TRUE(ana->EmployeeModel().ExitingShop);
     rig.system->DespawnEmployee(ana);
+    rig.system->DespawnEmployee(ana);
     EXPECT_EQ(rig.Working(kAna), ana);
     EXPECT_EQ(rig.system->Find([](const EmployeeController&) { return true; }).size(), 2u);
     rig.system->Tick(0.016f);
     EXPECT_EQ(rig.Working(kAna), nullptr);
     EXPECT_EQ(rig.system->TotalEmployeesWorking(), 1);
-    rig.ports->Take();
+    EXPECT_EQ(rig.ports->Take(), (Lines{"despawn " + kAna, "despawned " + kAna})) << "asked twice, gone once";
     rig.system->Tick(0.016f);
     EXPECT_EQ(rig.ports->Take(), Lines{}) << "despawned once";
 
