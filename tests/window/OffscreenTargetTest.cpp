@@ -140,8 +140,8 @@ TEST_F(OffscreenTargetTest, TheWorldIsDrawnThroughTheCamerasNearestSpriteOnTopAn
     auto cameraObject = scene.engine.world().CreateGameObject("Main Camera");
     auto camera = cameraObject->AddComponent<SceneCamera>();
     camera->camera.orthographic = true;
-    camera->camera.orthographicSize = 5;  // 10 world units over 2000 pixels
-    camera->camera.position = {0, 0, -10};
+    camera->camera.orthographicSize = 5;                 // 10 world units over 2000 pixels
+    cameraObject->transform().SetPosition({0, 0, -10});  // the camera object places the view
     auto place = [&](const std::string& name, Vector3 position) {
         auto object = scene.engine.world().CreateGameObject(name);
         object->transform().SetPosition(position);
