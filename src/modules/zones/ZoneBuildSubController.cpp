@@ -86,7 +86,8 @@ void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
         _view->ShowProgress(_buildJob ? _buildJob->Progress() : progress);
         _view->ShowRemainingTime(_buildJob ? _buildJob->RemainingDuration() : 0.0f);
     }
-    if (const auto& view = zone.baseView()) view->ShowBuildingProgress(progress);
+    // One liveness check a frame: each read of the handle locks it.
+    if (auto* view = zone.baseView().Get()) view->ShowBuildingProgress(progress);
 }
 
 void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {
