@@ -86,8 +86,7 @@ void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
         _view->ShowProgress(_buildJob ? _buildJob->Progress() : progress);
         _view->ShowRemainingTime(_buildJob ? _buildJob->RemainingDuration() : 0.0f);
     }
-    // One liveness check a frame: each read of the handle locks it.
-    if (auto* view = zone.baseView().Get()) view->ShowBuildingProgress(progress);
+    if (auto* view = zone.liveBaseView()) view->ShowBuildingProgress(progress);
 }
 
 void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {
