@@ -88,7 +88,7 @@ static void BM_DrawSalonScene(benchmark::State& state) {
     auto camera = cameraObject->AddComponent<platform::SceneCamera>();
     camera->camera.orthographic = true;
     camera->camera.orthographicSize = 10;
-    camera->camera.position = {0, 0, -10};
+    cameraObject->transform().SetPosition({0, 0, -10});
     // A floor of 25 x 20 places: chairs, mirrors, plants, 0.5 units across.
     const char* kinds[] = {"chair", "mirror", "plant", "basin", "dryer"};
     for (int i = 0; i < 500; ++i) {

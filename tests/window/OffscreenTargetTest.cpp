@@ -7,6 +7,7 @@
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/OffscreenTarget.h"
@@ -140,8 +141,8 @@ TEST_F(OffscreenTargetTest, TheWorldIsDrawnThroughTheCamerasNearestSpriteOnTopAn
     auto cameraObject = scene.engine.world().CreateGameObject("Main Camera");
     auto camera = cameraObject->AddComponent<SceneCamera>();
     camera->camera.orthographic = true;
-    camera->camera.orthographicSize = 5;  // 10 world units over 2000 pixels
-    camera->camera.position = {0, 0, -10};
+    camera->camera.orthographicSize = 5;                 // 10 world units over 2000 pixels
+    cameraObject->transform().SetPosition({0, 0, -10});  // the camera object places the view
     auto place = [&](const std::string& name, Vector3 position) {
         auto object = scene.engine.world().CreateGameObject(name);
         object->transform().SetPosition(position);
@@ -160,6 +161,81 @@ TEST_F(OffscreenTargetTest, TheWorldIsDrawnThroughTheCamerasNearestSpriteOnTopAn
     auto canvas = scene.AddCanvas("Overlay");
     Panel(canvas, "Panel", {0, 900, 1000, 200}, kBlue);
     EXPECT_EQ(DrawnAt({560, 1000}), (Color32{0, 0, 255, 255})) << "canvases draw over the world";
+}
+
+TEST_F(OffscreenTargetTest, ASliderShowsItsValueAsTheWidthOfItsFill) {
+    auto canvas = scene.AddCanvas("Canvas");
+    auto bar = Panel(canvas, "Bar", {100, 100, 800, 100}, kRed);
+    auto fill = Panel(bar, "Fill", {0, 0, 0, 0}, kGreen);
+    auto fillRect = fill->GetComponent<ui::RectTransform>();
+    fillRect->anchorMax = {0, 1};
+    fillRect->sizeDelta = {0, 0};
+    auto slider = bar->AddComponent<ui::Slider>();
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    slider->fillRect = fillRect;
+    struct Case {
+        float value;
+        float greenUntil;  // screen x
+    };
+    for (const Case row : {Case{12.5f, 300}, Case{20, 900}, Case{5, 100}}) {
+        SCOPED_TRACE(row.value);
+        slider->SetValue(row.value);
+        target.DrawScene(scene.engine);
+        if (row.greenUntil > 100) {
+            EXPECT_EQ(target.Pixel({row.greenUntil - 1, 150}), (Color32{0, 255, 0, 255}));
+        }
+        if (row.greenUntil < 900) {
+            EXPECT_EQ(target.Pixel({row.greenUntil + 1, 150}), (Color32{255, 0, 0, 255}));
+        }
+    }
+    slider->SetValueWithoutNotify(15);
+    EXPECT_EQ(DrawnAt({499, 150}), (Color32{0, 255, 0, 255})) << "without notifying the fill still follows";
+}
+
+// A camera-space canvas sorts among its camera's sprites by distance; overlays and later cameras draw over
+// it, and without a live camera it is drawn as an overlay.
+TEST_F(OffscreenTargetTest, ACameraCanvasIsDrawnWithItsCameraAtItsPlaneDistance) {
+    auto addCamera = [&](const std::string& name, float depth) {
+        auto object = scene.engine.world().CreateGameObject(name);
+        object->transform().SetPosition({0, 0, -10});
+        auto camera = object->AddComponent<SceneCamera>();
+        camera->camera.orthographic = true;
+        camera->camera.orthographicSize = 5;
+        camera->depth = depth;
+        return camera;
+    };
+    auto place = [&](const std::string& name, Vector3 position) {
+        auto object = scene.engine.world().CreateGameObject(name);
+        object->transform().SetPosition(position);
+        return object;
+    };
+    auto main = addCamera("Main", 0);
+    place("Far", {-1, 0, 10})->AddComponent<rendering::SpriteRenderer>();  // 20 from the camera
+    place("Near", {1, 0, -8})->AddComponent<rendering::SpriteRenderer>();  // 2 from the camera
+    auto canvasObject = scene.AddCanvas("World UI");
+    auto canvas = canvasObject->GetComponent<ui::Canvas>();
+    canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = main;
+    canvas->planeDistance = 5;
+    Panel(canvasObject, "Panel", {0, 900, 1000, 200}, kBlue);
+    target.DrawScene(scene.engine);
+    EXPECT_EQ(target.Pixel({300, 1000}), (Color32{0, 0, 255, 255})) << "the canvas covers the farther sprite";
+    EXPECT_EQ(target.Pixel({620, 1000}), PlaceholderColor("Near")) << "the nearer sprite covers the canvas";
+
+    auto overlay = scene.AddCanvas("Overlay", -100);
+    Panel(overlay, "Cover", {600, 950, 200, 100}, kRed);
+    EXPECT_EQ(DrawnAt({620, 1000}), (Color32{255, 0, 0, 255})) << "an overlay, whatever its order, is on top";
+    overlay->SetActive(false);
+
+    auto later = addCamera("Later", 1);
+    later->camera.orthographicSize = 50;  // sees the world small, away from the middle
+    place("Top", {-10, 0, 0})->AddComponent<rendering::SpriteRenderer>()->size = {10, 10};
+    EXPECT_EQ(DrawnAt({350, 1000}), PlaceholderColor("Top")) << "a later camera draws over the canvas";
+    later->SetEnabled(false);
+
+    main->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawnAt({620, 1000}), (Color32{0, 0, 255, 255})) << "no live camera: drawn as an overlay";
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST(SplashDrawingTest, TheTipIsDrawnInsideItsRectangleAndAPopupCoversTheSplash)
     const Rect button = windowtest::SplashRig::ScreenRectOf(application, "EnterButton");
     const Vector2 overlap{button.center().x, button.yMax() - 10};
     EXPECT_TRUE(Near(target.Pixel(overlap), {204, 84, 115, 255}, 2)) << "the enter button";
+    int lettered = 0;
+    for (float y = button.yMin(); y < button.yMax(); y += 2) {
+        for (float x = button.xMin(); x < button.xMax(); x += 2)
+            lettered += target.Pixel({x, y}) == Color32{255, 255, 255, 255} ? 1 : 0;
+    }
+    EXPECT_GT(lettered, 100) << "the enter button's label, in white";
     for (const auto& root : application.engine().world().AllRootObjects()) {
         if (root->name() == "LoginErrorPopup") root->SetActive(true);
     }

@@ -20,6 +20,7 @@ TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactor
 void TimedJobsSystem::Dispose() {
     if (_tickDepth > 0) std::ranges::move(_jobs, std::back_inserter(_removedDuringTick));
     _jobs.clear();
+    _ids.clear();
     _finishedThisTick.clear();
     ++_version;
 }
@@ -31,12 +32,12 @@ void TimedJobsSystem::Tick(float deltaTime) {
     // resumes at the first id above the job just ticked and skips nobody. A job removed during a tick (even
     // from inside its own call) stays alive until the tick ends.
     if (_jobs.empty()) return;
-    const int lastId = _jobs.back()->Id();
+    const int lastId = _ids.back();
     ++_tickDepth;
     unsigned version = _version;
-    for (std::size_t i = 0; i < _jobs.size() && _jobs[i]->Id() <= lastId;) {
+    for (std::size_t i = 0; i < _jobs.size() && _ids[i] <= lastId;) {
         TimedJobController& job = *_jobs[i];
-        const int id = job.Id();
+        const int id = _ids[i];
         job.Tick(deltaTime);
         if (job.IsFinished()) _finishedThisTick.push_back(id);
         if (_version == version) {
@@ -44,8 +45,7 @@ void TimedJobsSystem::Tick(float deltaTime) {
             continue;
         }
         version = _version;
-        i = static_cast<std::size_t>(std::ranges::upper_bound(_jobs, id, {}, &TimedJobController::Id) -
-                                     _jobs.begin());
+        i = static_cast<std::size_t>(std::ranges::upper_bound(_ids, id) - _ids.begin());
     }
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();
@@ -71,13 +71,15 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
         _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
     _jobs.push_back(job);
+    _ids.push_back(id);
     ++_version;
     return job;
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Find(int id) const {
-    const auto found = std::ranges::lower_bound(_jobs, id, {}, &TimedJobController::Id);
-    return found != _jobs.end() && (*found)->Id() == id ? *found : nullptr;
+    const auto found = std::ranges::lower_bound(_ids, id);
+    return found != _ids.end() && *found == id ? _jobs[static_cast<std::size_t>(found - _ids.begin())]
+                                               : nullptr;
 }
 
 std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Predicate& predicate) const {
@@ -89,10 +91,12 @@ std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Pre
 }
 
 void TimedJobsSystem::Remove(int id) {
-    const auto found = std::ranges::lower_bound(_jobs, id, {}, &TimedJobController::Id);
-    if (found == _jobs.end() || (*found)->Id() != id) return;
-    if (_tickDepth > 0) _removedDuringTick.push_back(*found);
-    _jobs.erase(found);
+    const auto found = std::ranges::lower_bound(_ids, id);
+    if (found == _ids.end() || *found != id) return;
+    const auto job = _jobs.begin() + (found - _ids.begin());
+    if (_tickDepth > 0) _removedDuringTick.push_back(*job);
+    _jobs.erase(job);
+    _ids.erase(found);
     ++_version;
 }
 

@@ -41,6 +41,8 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
 
   private:
     std::vector<std::shared_ptr<TimedJobController>> _jobs;
+    // The ids of _jobs, in step with it: the walks and searches read them without reaching into each job.
+    std::vector<int> _ids;
     std::vector<std::shared_ptr<TimedJobController>> _removedDuringTick;
     std::vector<int> _finishedThisTick;
     int _tickDepth = 0;

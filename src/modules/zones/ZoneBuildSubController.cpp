@@ -86,7 +86,7 @@ void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
         _view->ShowProgress(_buildJob ? _buildJob->Progress() : progress);
         _view->ShowRemainingTime(_buildJob ? _buildJob->RemainingDuration() : 0.0f);
     }
-    if (const auto& view = zone.baseView()) view->ShowBuildingProgress(progress);
+    if (auto* view = zone.liveBaseView()) view->ShowBuildingProgress(progress);
 }
 
 void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {

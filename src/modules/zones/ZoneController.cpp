@@ -56,14 +56,23 @@ std::shared_ptr<ZoneSaveModel> ZoneController::Save() {
 
 void ZoneController::BindView(platform::Ref<Secondary::IZoneView> baseView) {
     _baseView = std::move(baseView);
-    if (auto* view = _baseView.Get()) view->SetVisualOverrides(_model->templateModel->visualLevels);
+    _baseViewTarget = _baseView.Get();
+    _baseViewObject = dynamic_cast<const platform::Object*>(_baseViewTarget);
+    if (auto* view = _baseViewTarget) view->SetVisualOverrides(_model->templateModel->visualLevels);
     if (_slots) _slots->BindView(_baseView);
     BindViewInternal(_baseView);
     if (!_model->templateModel->manualLoad) ShowViewCurrentLevel();
 }
 
+Secondary::IZoneView* ZoneController::liveBaseView() const {
+    if (!_baseViewTarget || _baseView.weak().expired()) return nullptr;
+    return _baseViewObject && _baseViewObject->IsDestroyed() ? nullptr : _baseViewTarget;
+}
+
 void ZoneController::UnbindView() {
     _baseView.Reset();
+    _baseViewTarget = nullptr;
+    _baseViewObject = nullptr;
     if (_slots) _slots->UnbindView();
     UnbindViewInternal();
 }

@@ -28,6 +28,9 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
 
     [[nodiscard]] const std::shared_ptr<ZoneModel>& model() const { return _model; }
     [[nodiscard]] const platform::Ref<Secondary::IZoneView>& baseView() const { return _baseView; }
+    // What baseView().Get() answers, for the calls of every frame: the view is resolved when it is bound, so
+    // the call checks only that it is still there.
+    [[nodiscard]] Secondary::IZoneView* liveBaseView() const;
     [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return _settings; }
 
     // Null before Initialize and after Dispose.
@@ -78,6 +81,8 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<const ZoneSubControllerFactories> _factories;
     platform::Ref<Secondary::IZoneView> _baseView;
+    Secondary::IZoneView* _baseViewTarget = nullptr;
+    const platform::Object* _baseViewObject = nullptr;  // the scene object behind the view, when it is one
     std::shared_ptr<ZoneBuildSubController> _build;
     std::shared_ptr<ZoneHierarchySubController> _hierarchy;
     std::shared_ptr<ZoneSlotsSubController> _slots;

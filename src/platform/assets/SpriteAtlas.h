@@ -27,6 +27,9 @@ class SpriteAtlas : public Asset {
         return nullptr;
     }
     [[nodiscard]] std::size_t spriteCount() const { return sprites_.size(); }
+    [[nodiscard]] const std::shared_ptr<Sprite>& SpriteAt(std::size_t index) const {
+        return sprites_.at(index);
+    }
 
   private:
     std::vector<std::shared_ptr<Sprite>> sprites_;

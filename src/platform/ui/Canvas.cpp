@@ -47,4 +47,12 @@ float Canvas::scaleFactorOnScreen() const {
     return factor > 0 ? factor : 1;
 }
 
+SceneCamera* Canvas::drawingCamera() const {
+    const Canvas& root = Root();
+    if (root.renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    auto* camera = root.worldCamera.Get();
+    const auto owner = camera ? camera->gameObject().Get() : nullptr;
+    return owner && owner->activeInHierarchy() && camera->enabled() ? camera : nullptr;
+}
+
 }  // namespace platform::ui

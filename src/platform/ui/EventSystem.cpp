@@ -54,6 +54,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (const auto raycaster = ref.Get()) raycaster->Raycast(eventData, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.overlay != b.overlay) return a.overlay;
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;

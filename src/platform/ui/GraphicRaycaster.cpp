@@ -39,6 +39,7 @@ struct GraphicRaycaster::Walk {
             if (!rect || !rect->ContainsScreenPoint(point)) continue;
             RaycastResult hit;
             hit.gameObject = object;
+            hit.overlay = canvas->drawingCamera() == nullptr;
             hit.sortingLayer = screen.SortingLayerValue(canvas->effectiveSortingLayerName());
             hit.sortingOrder = canvas->effectiveSortingOrder();
             hit.depth = drawn;

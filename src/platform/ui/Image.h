@@ -1,18 +1,29 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform::ui {
 
+// Simple: the sprite stretched over the rectangle. Sliced: its border kept at its size (in canvas units)
+// at the sides and corners while the middle stretches, as panels and buttons are drawn.
+enum class ImageType { Simple, Sliced };
+constexpr auto JsonEnumNames(ImageType) {
+    return std::to_array<std::pair<ImageType, std::string_view>>(
+        {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}});
+}
+
 // A sprite (by name) tinted by the colour; fillAmount shows part of it (0..1, as fill bars do).
 class Image : public Cloneable<Image, Graphic> {
   public:
     std::string sprite;
     float fillAmount = 1;
+    ImageType type = ImageType::Simple;
 
     static constexpr std::string_view kTypeName = "Image";
     template <class V>
@@ -20,6 +31,7 @@ class Image : public Cloneable<Image, Graphic> {
         Graphic::Describe(v);
         v("sprite", sprite);
         v("fillAmount", fillAmount);
+        v("type", type);
     }
 };
 

@@ -11,6 +11,7 @@ namespace platform::ui {
 // One interface element under a screen point, with the draw order that ranks it.
 struct RaycastResult {
     Ref<GameObject> gameObject;
+    bool overlay = true;   // on an overlay canvas: above every canvas drawn with a camera
     int sortingLayer = 0;  // draw position of the sorting layer
     int sortingOrder = 0;
     int depth = 0;  // draw position within its raycaster, later above earlier

@@ -29,6 +29,7 @@ Ref<RectTransform> RectTransform::parentRect() const {
 RectTransform::Layout RectTransform::ComputeLayout() const {
     Layout layout;
     if (const auto canvas = DrivingCanvas()) {
+        layout.driven = true;
         const Engine* engine = GetEngine();
         if (!engine) return layout;
         const Screen& screen = engine->screen();
@@ -45,7 +46,7 @@ RectTransform::Layout RectTransform::ComputeLayout() const {
         return layout;
     }
     const Layout above = parent->ComputeLayout();
-    const auto abovePivot = parent->DrivingCanvas() ? Vector2{0.5f, 0.5f} : parent->pivot;
+    const auto abovePivot = above.driven ? Vector2{0.5f, 0.5f} : parent->pivot;
     const Vector2 parentMin = Multiply(above.size, abovePivot) * -1.0f;
     const Vector2 anchorBoxMin = parentMin + Multiply(above.size, anchorMin);
     const Vector2 anchorBoxMax = parentMin + Multiply(above.size, anchorMax);
@@ -60,9 +61,10 @@ RectTransform::Layout RectTransform::ComputeLayout() const {
     return layout;
 }
 
-Rect RectTransform::rect() const {
-    const Layout layout = ComputeLayout();
-    const Vector2 ownPivot = DrivingCanvas() ? Vector2{0.5f, 0.5f} : pivot;
+Rect RectTransform::rect() const { return LocalRect(ComputeLayout()); }
+
+Rect RectTransform::LocalRect(const Layout& layout) const {
+    const Vector2 ownPivot = layout.driven ? Vector2{0.5f, 0.5f} : pivot;
     return {-layout.size.x * ownPivot.x, -layout.size.y * ownPivot.y, layout.size.x, layout.size.y};
 }
 
@@ -86,9 +88,15 @@ bool RectTransform::IsOnCanvas() const { return ComputeLayout().onCanvas; }
 RectSpace RectTransform::space() const { return ComputeLayout().space; }
 
 Rect RectTransform::worldRect() const {
+    RectSpace unused;
+    return worldRect(unused);
+}
+
+Rect RectTransform::worldRect(RectSpace& space) const {
     const Layout layout = ComputeLayout();
+    space = layout.space;
     if (!layout.onCanvas) return {};
-    const Rect local = rect();
+    const Rect local = LocalRect(layout);
     return Rect::FromCorners(layout.space.ToScreen(local.min()), layout.space.ToScreen(local.max()));
 }
 

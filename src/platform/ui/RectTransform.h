@@ -63,6 +63,8 @@ class RectTransform : public Cloneable<RectTransform> {
     RectSpace space() const;
     // The rectangle on the screen, in pixels from the lower-left corner (empty when not on a canvas).
     Rect worldRect() const;
+    // The same, with the element's space (one layout pass for both).
+    Rect worldRect(RectSpace& space) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // A screen point in this element's own coordinates (relative to its pivot).
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
@@ -87,8 +89,11 @@ class RectTransform : public Cloneable<RectTransform> {
         RectSpace space;
         Vector2 size;
         bool onCanvas = false;
+        // Driven by the root canvas on its own object.
+        bool driven = false;
     };
     Layout ComputeLayout() const;
+    Rect LocalRect(const Layout& layout) const;
     // The root canvas on this element's own object, when there is one.
     Ref<Canvas> DrivingCanvas() const;
 };

@@ -15,7 +15,20 @@ float Slider::Fit(float value) const {
 void Slider::SetValue(float value) {
     const float before = this->value();
     value_ = Fit(value);
+    ShowValue();
     if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+    value_ = Fit(value);
+    ShowValue();
+}
+
+void Slider::ShowValue() {
+    auto* fill = fillRect.Get();
+    if (!fill) return;
+    fill->anchorMin.x = 0;
+    fill->anchorMax.x = normalizedValue();
 }
 
 float Slider::normalizedValue() const {

@@ -26,6 +26,9 @@ struct DrawItem {
     std::string sprite;
     // Sprite: the part shown from the left (an image's fill amount).
     float fill = 1;
+    // Sprite: drawn sliced, its border `borderScale` screen pixels per sprite pixel.
+    bool sliced = false;
+    float borderScale = 1;
     // Text: the text, its height in pixels, where its lines sit and whether it wraps at the width.
     std::string text;
     int fontPixels = 14;

@@ -5,6 +5,7 @@
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
 #include "platform/window/DrawItem.h"
+#include "platform/window/SceneDrawList.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -41,11 +42,14 @@ class OffscreenTarget {
     bool SavePng(const char* path) const;
 
   private:
+    void Clear();
+
     int width_;
     int height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    SceneDrawList scene_;
 };
 
 // What every frame is drawn over.

@@ -6,34 +6,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/window/Placeholder.h"
+#include "platform/window/SpriteSheets.h"
+#include "platform/window/TextureCache.h"
 
 namespace platform::window {
 namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kOutlinePixels = 2;
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+// Made textures live two seconds after their last drawing, within 64 MB of pixels.
+constexpr long kKeepFrames = 120;
+constexpr std::size_t kPixelBudget = 16u << 20;
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
 
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+Color32 ToColor32(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+std::uint32_t Rgb(Color32 color) {
+    return (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
 }
 
 // Horizontal and vertical place of an anchor: 0 start, 1 middle, 2 end (vertical: 0 is the top).
@@ -41,6 +55,84 @@ std::pair<int, int> Placement(ui::TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
     return {index % 3, index / 3};
 }
+
+bool Empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The smallest rectangle of a 32-bit picture holding every pixel that is not wholly transparent.
+SDL_Rect InkedPart(const SDL_Surface& surface) {
+    const std::uint32_t alpha = surface.format->Amask;
+    int x0 = surface.w;
+    int x1 = -1;
+    int y0 = surface.h;
+    int y1 = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A text drawn in its colour (a tinted copy takes the software renderer's slow path): text, pixels, wrap
+// width, horizontal place, colour (RGB).
+struct TextKey {
+    std::string text;
+    int pixels = 0;
+    int wrapWidth = 0;
+    int across = 0;
+    std::uint32_t rgb = 0;
+    bool operator==(const TextKey&) const = default;
+};
+struct TextKeyHash {
+    std::size_t operator()(const TextKey& key) const {
+        std::size_t seed = std::hash<std::string>{}(key.text);
+        HashInto(seed, static_cast<std::size_t>(key.pixels));
+        HashInto(seed, static_cast<std::size_t>(key.wrapWidth));
+        HashInto(seed, static_cast<std::size_t>(key.across));
+        HashInto(seed, key.rgb);
+        return seed;
+    }
+};
+
+// A placeholder made whole in one texture: the name, its size in pixels and the tint's RGB.
+struct PlaceholderKey {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::uint32_t rgb = 0;
+    bool operator==(const PlaceholderKey&) const = default;
+};
+struct PlaceholderKeyHash {
+    std::size_t operator()(const PlaceholderKey& key) const {
+        std::size_t seed = std::hash<std::string>{}(key.name);
+        HashInto(seed, static_cast<std::size_t>(key.width));
+        HashInto(seed, static_cast<std::size_t>(key.height));
+        HashInto(seed, key.rgb);
+        return seed;
+    }
+};
+
+// A sprite's picture: the texture, the sprite's part of it, and its slicing border.
+struct Picture {
+    SDL_Texture* texture;
+    SDL_Rect region;
+    SpriteBorder border;
+};
 
 }  // namespace
 
@@ -51,27 +143,29 @@ class Painter::Impl {
             Log::Warning(std::string("#Window# The text library did not start: ") + TTF_GetError());
         }
     }
-    ~Impl() {
-        textCache_.clear();
-        sprites_.clear();
-        fonts_.clear();
-    }
+    ~Impl() { DropTextures(); }
 
     void SetRenderer(SDL_Renderer* renderer) {
-        textCache_.clear();
-        sprites_.clear();
+        DropTextures();
         renderer_ = renderer;
         clip_.reset();
     }
 
+    bool CoversScreen(const DrawList& list, int screenHeight) {
+        SetScreen(screenHeight);
+        return FirstShown(list) < list.size();
+    }
+
     void Paint(const DrawList& list, int screenHeight) {
-        screenHeight_ = screenHeight;
+        SetScreen(screenHeight);
         ++frame_;
-        for (const auto& item : list) {
+        const std::size_t first = FirstShown(list);
+        for (std::size_t i = first == list.size() ? 0 : first; i < list.size(); ++i) {
+            const DrawItem& item = list[i];
             if (!Clip(item)) continue;
             switch (item.kind) {
                 case DrawKind::Fill:
-                    FillRect(item.rect, ToColor32(item.color));
+                    QueueFill(ToPixels(item.rect), ToColor32(item.color));
                     break;
                 case DrawKind::Sprite:
                     DrawSprite(item);
@@ -82,60 +176,88 @@ class Painter::Impl {
                     break;
             }
         }
+        FlushFills();
         SDL_RenderSetClipRect(renderer_, nullptr);
         clip_.reset();
-        // Text not drawn this frame is dropped, so changing labels do not pile up.
-        std::erase_if(textCache_, [this](const auto& entry) { return entry.second.frame != frame_; });
+        texts_.Sweep(frame_);
+        placeholders_.Sweep(frame_);
     }
 
   private:
-    struct TextTexture {
-        Texture texture;
+    void SetScreen(int screenHeight) {
+        screenHeight_ = screenHeight;
         int width = 0;
         int height = 0;
-        long frame = 0;
-    };
-    // Text, pixels, wrap width, horizontal place, colour (RGB): drawn in its colour, since a tinted copy
-    // takes the software renderer's slow path.
-    using TextKey = std::tuple<std::string, int, int, int, std::uint32_t>;
-
-    static Color32 ToColor32(Color color) {
-        return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        screen_ = SDL_Rect{0, 0, width, screenHeight_};
+        visible_ = screen_;
     }
 
-    SDL_FRect ToSdl(const Rect& rect) const {
-        return {rect.x, static_cast<float>(screenHeight_) - rect.y - rect.height, rect.width, rect.height};
+    void DropTextures() {
+        texts_.Clear();
+        placeholders_.Clear();
+        pictures_.clear();
+        files_.clear();
+    }
+
+    // Screen pixels of a rectangle: its edges rounded, so that neighbours share an edge without a gap.
+    SDL_Rect ToPixels(const Rect& rect) const {
+        const int x0 = static_cast<int>(std::lround(rect.x));
+        const int x1 = static_cast<int>(std::lround(rect.x + rect.width));
+        const int top = static_cast<int>(std::lround(static_cast<float>(screenHeight_) - rect.yMax()));
+        const int bottom = static_cast<int>(std::lround(static_cast<float>(screenHeight_) - rect.y));
+        return {x0, top, x1 - x0, bottom - top};
+    }
+
+    bool Shown(const SDL_Rect& rect) const { return !Empty(rect) && Overlaps(rect, visible_); }
+
+    // The list's last opaque, unmasked fill over the whole screen: what lies before it is hidden, and the
+    // frame needs no clearing. The list's size when there is none.
+    std::size_t FirstShown(const DrawList& list) const {
+        for (std::size_t i = list.size(); i-- > 0;) {
+            const DrawItem& item = list[i];
+            if (item.kind != DrawKind::Fill || item.clip || Channel(item.color.a) != 255) continue;
+            SDL_Rect covered{};
+            const SDL_Rect area = ToPixels(item.rect);
+            if (SDL_IntersectRect(&area, &screen_, &covered) && SameRect(covered, screen_)) return i;
+        }
+        return list.size();
     }
 
     // False when the item's mask leaves nothing to draw. The renderer's clip changes only when the mask
-    // does: each change costs the software renderer a flush.
+    // does.
     bool Clip(const DrawItem& item) {
         std::optional<SDL_Rect> wanted;
         if (item.clip) {
-            const SDL_FRect area = ToSdl(*item.clip);
-            const int x0 = static_cast<int>(std::lround(area.x));
-            const int y0 = static_cast<int>(std::lround(area.y));
-            wanted = SDL_Rect{x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0,
-                              static_cast<int>(std::lround(area.y + area.h)) - y0};
-            if (wanted->w <= 0 || wanted->h <= 0) return false;
+            wanted = ToPixels(*item.clip);
+            if (Empty(*wanted)) return false;
         }
-        const bool same = wanted.has_value() == clip_.has_value() &&
-                          (!wanted || (wanted->x == clip_->x && wanted->y == clip_->y &&
-                                       wanted->w == clip_->w && wanted->h == clip_->h));
+        const bool same = wanted.has_value() == clip_.has_value() && (!wanted || SameRect(*wanted, *clip_));
         if (!same) {
+            FlushFills();
             SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
             clip_ = wanted;
+            visible_ = screen_;
+            if (wanted && !SDL_IntersectRect(&*wanted, &screen_, &visible_)) visible_ = SDL_Rect{0, 0, 0, 0};
         }
-        return true;
+        return !Empty(visible_);
     }
 
-    void FillRect(const Rect& rect, Color32 color) {
-        if (color.a == 0) return;
+    // Fills of one colour in a row go to the renderer together.
+    void QueueFill(const SDL_Rect& rect, Color32 color) {
+        if (color.a == 0 || !Shown(rect)) return;
+        if (!fills_.empty() && !(color == fillColor_)) FlushFills();
+        fillColor_ = color;
+        fills_.push_back(rect);
+    }
+
+    void FlushFills() {
+        if (fills_.empty()) return;
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
-        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        const SDL_FRect area = ToSdl(rect);
-        SDL_RenderFillRectF(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
+        SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+        fills_.clear();
     }
 
     void DrawSprite(const DrawItem& item) {
@@ -143,48 +265,138 @@ class Painter::Impl {
         if (tint.a == 0) return;
         Rect shown = item.rect;
         shown.width *= item.fill;
-        if (SDL_Texture* texture = SpriteTexture(item.sprite)) {
-            int width = 0;
-            int height = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-            const SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(width) * item.fill)),
-                                  height};
-            const SDL_FRect target = ToSdl(shown);
-            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(texture, tint.a);
-            SDL_RenderCopyF(renderer_, texture, &source, &target);
+        const SDL_Rect target = ToPixels(shown);
+        if (!Shown(target)) return;
+        FlushFills();
+        if (const Picture* picture = PictureOf(item.sprite)) {
+            SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(picture->texture, tint.a);
+            if (item.sliced && picture->border.any()) {
+                DrawSliced(*picture, target, item.borderScale);
+                return;
+            }
+            SDL_Rect source = picture->region;
+            source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * item.fill));
+            SDL_RenderCopy(renderer_, picture->texture, &source, &target);
             return;
         }
-        DrawPlaceholder(item.sprite, shown, tint);
+        const CachedTexture* placeholder = PlaceholderTexture(item.sprite, target.w, target.h, tint);
+        if (!placeholder || !placeholder->texture) return;
+        // Opaque: copied as it is, the software renderer's fastest path.
+        SDL_SetTextureBlendMode(placeholder->texture.get(),
+                                tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(placeholder->texture.get(), tint.a);
+        SDL_RenderCopy(renderer_, placeholder->texture.get(), nullptr, &target);
     }
 
-    // A stable colour from the name, a dark outline and the name inside.
-    void DrawPlaceholder(const std::string& name, const Rect& rect, Color32 tint) {
-        Color32 fill = PlaceholderColor(name);
-        const auto mix = [](std::uint8_t a, std::uint8_t b) {
-            return static_cast<std::uint8_t>(a * b / 255);
+    // Nine parts: the corners at the border's size, the sides stretched along, the middle both ways. A
+    // rectangle narrower (or lower) than both borders shrinks them alike.
+    void DrawSliced(const Picture& picture, const SDL_Rect& to, float scale) {
+        const SDL_Rect& from = picture.region;
+        const auto pixels = [](float border, int room) {
+            return std::clamp(static_cast<int>(std::lround(border)), 0, std::max(0, room));
         };
-        fill = {mix(fill.r, tint.r), mix(fill.g, tint.g), mix(fill.b, tint.b), tint.a};
-        Color32 ink = PlaceholderInk(fill);
-        ink.a = tint.a;
-        FillRect(rect, fill);
-        const float edge = std::min<float>(kOutlinePixels, std::min(rect.width, rect.height) / 2);
-        FillRect(Rect(rect.x, rect.y, rect.width, edge), ink);
-        FillRect(Rect(rect.x, rect.yMax() - edge, rect.width, edge), ink);
-        FillRect(Rect(rect.x, rect.y, edge, rect.height), ink);
-        FillRect(Rect(rect.xMax() - edge, rect.y, edge, rect.height), ink);
-        const int pixels = std::clamp(static_cast<int>(rect.height / 4), 8, 24);
-        if (rect.height > pixels && !name.empty()) {
-            DrawText(name, rect, pixels, ui::TextAnchor::MiddleCenter, true, ink);
+        const int left = pixels(picture.border.left, from.w);
+        const int right = pixels(picture.border.right, from.w - left);
+        const int top = pixels(picture.border.top, from.h);
+        const int bottom = pixels(picture.border.bottom, from.h - top);
+        const auto onScreen = [scale](int first, int second, int room) {
+            float a = static_cast<float>(first) * scale;
+            float b = static_cast<float>(second) * scale;
+            if (a + b > static_cast<float>(room) && a + b > 0) {
+                const float shrink = static_cast<float>(room) / (a + b);
+                a *= shrink;
+                b *= shrink;
+            }
+            return std::pair<int, int>{static_cast<int>(std::lround(a)), static_cast<int>(std::lround(b))};
+        };
+        const auto [toLeft, toRight] = onScreen(left, right, to.w);
+        const auto [toTop, toBottom] = onScreen(top, bottom, to.h);
+        const int sourceX[4] = {from.x, from.x + left, from.x + from.w - right, from.x + from.w};
+        const int sourceY[4] = {from.y, from.y + top, from.y + from.h - bottom, from.y + from.h};
+        const int targetX[4] = {to.x, to.x + toLeft, to.x + to.w - toRight, to.x + to.w};
+        const int targetY[4] = {to.y, to.y + toTop, to.y + to.h - toBottom, to.y + to.h};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                                      sourceY[row + 1] - sourceY[row]};
+                const SDL_Rect target{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                                      targetY[row + 1] - targetY[row]};
+                if (Empty(source) || !Shown(target)) continue;
+                SDL_RenderCopy(renderer_, picture.texture, &source, &target);
+            }
         }
     }
 
-    SDL_Texture* SpriteTexture(const std::string& name) {
-        const auto found = sprites_.find(name);
-        if (found != sprites_.end()) return found->second.get();
+    // A stable colour from the name, a dark outline and the name inside, made once for its size and tint.
+    const CachedTexture* PlaceholderTexture(const std::string& name, int width, int height, Color32 tint) {
+        placeholderKey_.name.assign(name);
+        placeholderKey_.width = width;
+        placeholderKey_.height = height;
+        placeholderKey_.rgb = Rgb(tint);
+        if (const auto* found = placeholders_.Find(placeholderKey_, frame_)) return found;
+        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        CachedTexture made{nullptr, width, height, SDL_Rect{0, 0, width, height}, 0};
+        if (surface) {
+            Color32 fill = PlaceholderColor(name);
+            const auto mix = [](std::uint8_t a, std::uint8_t b) {
+                return static_cast<std::uint8_t>(a * b / 255);
+            };
+            fill = {mix(fill.r, tint.r), mix(fill.g, tint.g), mix(fill.b, tint.b), 255};
+            const Color32 ink = PlaceholderInk(fill);
+            const auto map = [&](Color32 c) { return SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255); };
+            SDL_FillRect(surface.get(), nullptr, map(fill));
+            const int edge = std::max(1, std::min(kOutlinePixels, std::min(width, height) / 2));
+            const SDL_Rect outline[] = {{0, 0, width, edge},
+                                        {0, height - edge, width, edge},
+                                        {0, 0, edge, height},
+                                        {width - edge, 0, edge, height}};
+            SDL_FillRects(surface.get(), outline, 4, map(ink));
+            const int pixels = std::clamp(height / 4, 8, 24);
+            if (height > pixels && !name.empty()) {
+                if (Surface label = RenderText(name, pixels, width, 1, ink)) {
+                    SDL_Rect at{(width - label->w) / 2, (height - label->h) / 2, label->w, label->h};
+                    SDL_BlitSurface(label.get(), nullptr, surface.get(), &at);
+                }
+            }
+            made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        }
+        return &placeholders_.Add(placeholderKey_, std::move(made), frame_);
+    }
+
+    // The sprite's picture, the part of it that is the sprite and its border; none when no file has it.
+    const Picture* PictureOf(const std::string& name) {
+        if (const auto known = pictures_.find(name); known != pictures_.end())
+            return known->second ? &*known->second : nullptr;
+        std::optional<Picture> picture;
+        if (const Sprite* sprite = sheets_.Find(name)) {
+            if (SDL_Texture* texture = TextureFile(sprite->texture)) {
+                int width = 0;
+                int height = 0;
+                SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+                const SDL_Rect whole{0, 0, width, height};
+                SDL_Rect region = whole;
+                if (sprite->region) {
+                    const SDL_Rect wanted{sprite->region->x, sprite->region->y, sprite->region->width,
+                                          sprite->region->height};
+                    if (!SDL_IntersectRect(&wanted, &whole, &region) || !SameRect(region, wanted)) {
+                        Log::Warning("#Window# The sprite " + name + " lies outside its picture " +
+                                     sprite->texture + ": using what of it is inside");
+                    }
+                }
+                if (!Empty(region)) picture = Picture{texture, region, sprite->border};
+            }
+        }
+        // Remembered found or not, so that a missing picture is looked for once.
+        const auto& kept = pictures_.emplace(name, picture).first->second;
+        return kept ? &*kept : nullptr;
+    }
+
+    SDL_Texture* TextureFile(const std::string& path) {
+        const auto found = files_.find(path);
+        if (found != files_.end()) return found->second.get();
         Texture texture;
-        const std::string path = "sprites/" + name + ".png";
-        if (!name.empty() && Resources::Exists(path)) {
+        if (!path.empty() && Resources::Exists(path)) {
             if (SDL_Surface* surface = IMG_Load((Resources::Root() / path).string().c_str())) {
                 texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
                 SDL_FreeSurface(surface);
@@ -195,8 +407,7 @@ class Painter::Impl {
                 Log::Warning("#Window# The picture " + path + " could not be read: " + IMG_GetError());
             }
         }
-        // A missing picture is remembered too, so it is looked for once.
-        return sprites_.emplace(name, std::move(texture)).first->second.get();
+        return files_.emplace(path, std::move(texture)).first->second.get();
     }
 
     TTF_Font* FontOf(int pixels) {
@@ -211,54 +422,85 @@ class Painter::Impl {
         return fonts_.emplace(pixels, std::move(font)).first->second.get();
     }
 
+    // The text's picture in its colour, lines placed by `across`; wrapped at `wrapWidth` unless 0.
+    Surface RenderText(const std::string& text, int pixels, int wrapWidth, int across, Color32 color) {
+        TTF_Font* font = FontOf(pixels);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, across == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : across == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                    : TTF_WRAPPED_ALIGN_RIGHT);
+        return Surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(),
+                                                      SDL_Color{color.r, color.g, color.b, 255}, wrapWidth));
+    }
+
     void DrawText(const std::string& text, const Rect& rect, int pixels, ui::TextAnchor anchor, bool wrap,
                   Color32 color) {
         if (color.a == 0 || text.empty()) return;
         const auto [across, down] = Placement(anchor);
-        const int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
-        const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
-        const TextKey key{text, pixels, wrapWidth, across, rgb};
-        auto found = textCache_.find(key);
-        if (found == textCache_.end()) {
-            TTF_Font* font = FontOf(pixels);
-            if (!font) return;
-            TTF_SetFontWrappedAlign(font, across == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                          : across == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                        : TTF_WRAPPED_ALIGN_RIGHT);
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-                font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}, wrapWidth);
-            if (!surface) return;
-            TextTexture made{Texture(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w,
-                             surface->h, 0};
-            SDL_FreeSurface(surface);
-            if (!made.texture) return;
-            SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-            found = textCache_.emplace(key, std::move(made)).first;
+        textKey_.text.assign(text);
+        textKey_.pixels = pixels;
+        textKey_.wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
+        textKey_.across = across;
+        textKey_.rgb = Rgb(color);
+        const CachedTexture* drawn = texts_.Find(textKey_, frame_);
+        if (!drawn) {
+            CachedTexture made;
+            Surface surface = RenderText(text, pixels, textKey_.wrapWidth, across, color);
+            if (surface && surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) {
+                // Only the inked part is kept: the blank margins of the line would be blended for nothing.
+                made.width = surface->w;
+                made.height = surface->h;
+                made.inked = InkedPart(*surface);
+                if (!Empty(made.inked)) {
+                    Surface inked(SDL_CreateRGBSurfaceWithFormatFrom(
+                        static_cast<std::uint8_t*>(surface->pixels) +
+                            static_cast<std::ptrdiff_t>(made.inked.y) * surface->pitch + made.inked.x * 4,
+                        made.inked.w, made.inked.h, 32, surface->pitch, surface->format->format));
+                    if (inked) made.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
+                }
+                if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+            drawn = &texts_.Add(textKey_, std::move(made), frame_);
         }
-        TextTexture& drawn = found->second;
-        drawn.frame = frame_;
-        const SDL_FRect box = ToSdl(rect);
-        const float x = box.x + (box.w - static_cast<float>(drawn.width)) * static_cast<float>(across) / 2;
-        const float y = box.y + (box.h - static_cast<float>(drawn.height)) * static_cast<float>(down) / 2;
-        const SDL_FRect target{x, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
-        SDL_SetTextureAlphaMod(drawn.texture.get(), color.a);
-        SDL_RenderCopyF(renderer_, drawn.texture.get(), nullptr, &target);
+        if (!drawn->texture) return;
+        const SDL_Rect box = ToPixels(rect);
+        const SDL_Rect target{box.x + (box.w - drawn->width) * across / 2 + drawn->inked.x,
+                              box.y + (box.h - drawn->height) * down / 2 + drawn->inked.y, drawn->inked.w,
+                              drawn->inked.h};
+        if (!Shown(target)) return;
+        FlushFills();
+        SDL_SetTextureAlphaMod(drawn->texture.get(), color.a);
+        SDL_RenderCopy(renderer_, drawn->texture.get(), nullptr, &target);
     }
 
     SDL_Renderer* renderer_;
     int screenHeight_ = 0;
+    SDL_Rect screen_{};
+    // The part of the screen the current mask leaves.
+    SDL_Rect visible_{};
     long frame_ = 0;
     std::optional<SDL_Rect> clip_;  // as set on the renderer
     bool fontWarned_ = false;
-    std::unordered_map<std::string, Texture> sprites_;
+    std::vector<SDL_Rect> fills_;
+    Color32 fillColor_;
+    // Reused for lookups, so a frame of cached drawing allocates nothing.
+    TextKey textKey_;
+    PlaceholderKey placeholderKey_;
+    SpriteSheets sheets_;
+    std::unordered_map<std::string, std::optional<Picture>> pictures_;
+    std::unordered_map<std::string, Texture> files_;
     std::map<int, Font> fonts_;
-    std::map<TextKey, TextTexture> textCache_;
+    TextureCache<TextKey, TextKeyHash> texts_{kKeepFrames, kPixelBudget};
+    TextureCache<PlaceholderKey, PlaceholderKeyHash> placeholders_{kKeepFrames, kPixelBudget};
 };
 
 Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
 Painter::~Painter() = default;
 
 void Painter::Paint(const DrawList& list, int screenHeight) { impl_->Paint(list, screenHeight); }
+bool Painter::CoversScreen(const DrawList& list, int screenHeight) {
+    return impl_->CoversScreen(list, screenHeight);
+}
 void Painter::SetRenderer(SDL_Renderer* renderer) { impl_->SetRenderer(renderer); }
 
 }  // namespace platform::window

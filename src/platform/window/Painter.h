@@ -8,9 +8,11 @@ struct SDL_Renderer;
 
 namespace platform::window {
 
-// Draws draw lists with an SDL renderer: plain rectangles, sprites (the PNG file sprites/<name>.png
-// under the assets root, tinted; a placeholder when there is none), and text in the DejaVu font. Keeps
-// the pictures and fonts it loaded, and the text it drew in the last frame.
+// Draws draw lists with an SDL renderer: plain rectangles, sprites (tinted, sliced when asked, from their
+// own picture or an atlas region, see SpriteSheets; a placeholder when there is none), and text in the
+// DejaVu font. Keeps
+// the pictures and fonts it loaded, and the texts and placeholders it drew lately as textures. What lies
+// outside the screen or its mask, or under a later opaque fill of the whole screen, is not drawn.
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer);
@@ -20,6 +22,8 @@ class Painter {
 
     // Draws the list over what the renderer holds, on a screen `screenHeight` pixels high.
     void Paint(const DrawList& list, int screenHeight);
+    // True when an opaque fill of the list covers the whole screen: the frame needs no clearing.
+    bool CoversScreen(const DrawList& list, int screenHeight);
     // Another renderer (after a fallback): everything made with the old one is dropped.
     void SetRenderer(SDL_Renderer* renderer);
 

@@ -38,54 +38,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-// --- the world, through each camera ---
-
-struct WorldSprite {
-    int layer;
-    int order;
-    float depth;
-    DrawItem item;
-};
-
-void AddCameraView(const Engine& engine, const SceneCamera& sceneCamera, DrawList& out) {
-    Camera camera = sceneCamera.camera;
-    camera.pixelWidth = engine.screen().width;
-    camera.pixelHeight = engine.screen().height;
-    std::vector<WorldSprite> sprites;
-    for (const auto& root : engine.world().AllRootObjects()) {
-        const auto* top = root.Get();
-        if (!top || !top->activeInHierarchy()) continue;
-        for (const auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(false)) {
-            const auto* renderer = found.Get();
-            if (!renderer || !renderer->enabled()) continue;
-            const auto object = renderer->gameObject().Get();
-            if (!object) continue;
-            const Vector3 position = object->transform().position();
-            const Vector3 scale = object->transform().lossyScale();
-            const Vector3 center = camera.WorldToScreenPoint(position);
-            if (center.z <= 0 && !camera.orthographic) continue;  // behind the camera
-            // The sprite faces the camera: its extents run along the camera's right and up.
-            const float halfW = renderer->size.x * std::abs(scale.x) * 0.5f;
-            const float halfH = renderer->size.y * std::abs(scale.y) * 0.5f;
-            const Vector3 corner =
-                camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
-            const float w = std::abs(corner.x - center.x) * 2;
-            const float h = std::abs(corner.y - center.y) * 2;
-            DrawItem item;
-            item.kind = DrawKind::Sprite;
-            item.rect = Rect(center.x - w / 2, center.y - h / 2, w, h);
-            item.color = renderer->color;
-            item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
-            sprites.push_back({engine.screen().SortingLayerValue(renderer->sortingLayerName),
-                               renderer->sortingOrder, center.z, std::move(item)});
-        }
-    }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-        return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
-    });
-    for (auto& sprite : sprites) out.push_back(std::move(sprite.item));
-}
-
 // --- the interface ---
 
 // What an element inherits from above it: the groups' opacity and the masks around it.
@@ -107,6 +59,7 @@ const GameObject* ScrollViewOf(const GameObject& object) {
 float GroupAlpha(const GameObject& object, bool& ignoresParents) {
     ignoresParents = false;
     float alpha = 1;
+    if (!object.GetComponent<ui::CanvasGroup>()) return alpha;  // most objects: no list to build
     for (const auto& found : object.GetComponents<ui::CanvasGroup>()) {
         const auto* group = found.Get();
         if (!group || !group->enabled()) continue;
@@ -167,15 +120,20 @@ class CanvasWalk {
             childClip = Intersect(childClip, rect->worldRect());
         }
         Inherited childState{state.alpha, false, childClip};
-        for (const auto& child : object.children()) {
-            if (const auto* next = child.Get()) Walk(*next, childState, false);
+        for (std::size_t i = 0; i < object.childCount(); ++i) {
+            if (const auto* next = object.GetChild(i).Get()) Walk(*next, childState, false);
         }
     }
 
   private:
     void AddGraphics(const GameObject& object, const ui::RectTransform& rect, const Inherited& state) {
-        const Rect area = rect.worldRect();
-        if (const auto* image = Enabled<ui::Image>(object)) {
+        const auto* image = Enabled<ui::Image>(object);
+        const auto* text = Enabled<ui::Text>(object);
+        const auto* effect = Enabled<ui::ParticleEffect>(object);
+        if (!image && !text && !effect) return;
+        ui::RectSpace space;
+        const Rect area = rect.worldRect(space);
+        if (image) {
             DrawItem item;
             item.kind = image->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
             item.rect = area;
@@ -183,11 +141,12 @@ class CanvasWalk {
             item.color.a *= state.alpha;
             item.sprite = image->sprite;
             item.fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            item.sliced = image->type == ui::ImageType::Sliced;
+            item.borderScale = std::abs(space.scale.x) * space.pixelsPerUnit;
             item.clip = state.clip;
             out_.push_back(std::move(item));
         }
-        if (const auto* text = Enabled<ui::Text>(object); text && !text->text.empty()) {
-            const auto space = rect.space();
+        if (text && !text->text.empty()) {
             DrawItem item;
             item.kind = DrawKind::Text;
             item.rect = area;
@@ -202,7 +161,7 @@ class CanvasWalk {
             item.clip = state.clip;
             out_.push_back(std::move(item));
         }
-        if (const auto* effect = Enabled<ui::ParticleEffect>(object); effect && effect->isPlaying()) {
+        if (effect && effect->isPlaying()) {
             DrawItem spark;
             spark.rect = Rect(area.center().x - kSparkPixels / 2, area.center().y - kSparkPixels / 2,
                               kSparkPixels, kSparkPixels);
@@ -217,54 +176,103 @@ class CanvasWalk {
     std::vector<const GameObject*> pendingViews_;
 };
 
-struct CanvasBatch {
-    int layer;
-    int order;
-    std::size_t found;  // hierarchy order breaks ties
-    const GameObject* object;
-};
+}  // namespace
 
-void AddCanvases(const Engine& engine, DrawList& out) {
-    std::vector<CanvasBatch> batches;
+const DrawList& SceneDrawList::Build(const Engine& engine) {
+    list_.clear();
+    cameras_.clear();
+    canvases_.clear();
+    const Screen& screen = engine.screen();
     for (const auto& root : engine.world().AllRootObjects()) {
         const auto* top = root.Get();
         if (!top || !top->activeInHierarchy()) continue;
+        for (const auto& found : top->GetComponentsInChildren<SceneCamera>(false)) {
+            if (const auto* camera = found.Get(); camera && camera->enabled()) cameras_.push_back(camera);
+        }
         for (const auto& found : top->GetComponentsInChildren<ui::Canvas>(false)) {
             const auto* canvas = found.Get();
             if (!canvas || !canvas->enabled()) continue;
             if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
             const auto object = canvas->gameObject().Get();
             if (!object) continue;
-            batches.push_back({engine.screen().SortingLayerValue(canvas->effectiveSortingLayerName()),
-                               canvas->effectiveSortingOrder(), batches.size(), object});
+            canvases_.push_back({screen.SortingLayerValue(canvas->effectiveSortingLayerName()),
+                                 canvas->effectiveSortingOrder(), canvases_.size(), object,
+                                 canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
         }
     }
-    std::sort(batches.begin(), batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
         return std::tie(a.layer, a.order, a.found) < std::tie(b.layer, b.order, b.found);
     });
-    for (const auto& batch : batches) {
-        CanvasWalk walk(out);
-        walk.Walk(*batch.object, InheritedFromAbove(*batch.object), true);
+    for (const auto* camera : cameras_) AddCameraView(engine, *camera);
+    // Overlays last, over every camera; a camera canvas whose camera is not drawn is one too.
+    for (const auto& batch : canvases_) {
+        const bool cameraDrawn =
+            batch.camera && std::find(cameras_.begin(), cameras_.end(), batch.camera) != cameras_.end();
+        if (!cameraDrawn) AddCanvas(*batch.object);
     }
+    return list_;
 }
 
-}  // namespace
+void SceneDrawList::AddCanvas(const GameObject& canvasObject) {
+    CanvasWalk walk(list_);
+    walk.Walk(canvasObject, InheritedFromAbove(canvasObject), true);
+}
 
-DrawList BuildSceneDrawList(const Engine& engine) {
-    DrawList list;
-    std::vector<const SceneCamera*> cameras;
+void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& sceneCamera) {
+    const Camera camera = sceneCamera.View();
+    const Screen& screen = engine.screen();
+    const Rect shown(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
+    entries_.clear();
+    sprites_.clear();
     for (const auto& root : engine.world().AllRootObjects()) {
         const auto* top = root.Get();
         if (!top || !top->activeInHierarchy()) continue;
-        for (const auto& found : top->GetComponentsInChildren<SceneCamera>(false)) {
-            if (const auto* camera = found.Get(); camera && camera->enabled()) cameras.push_back(camera);
+        for (const auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(false)) {
+            const auto* renderer = found.Get();
+            if (!renderer || !renderer->enabled()) continue;
+            const auto object = renderer->gameObject().Get();
+            if (!object) continue;
+            const Vector3 position = object->transform().position();
+            const Vector3 scale = object->transform().lossyScale();
+            const Vector3 center = camera.WorldToScreenPoint(position);
+            if (center.z <= 0 && !camera.orthographic) continue;  // behind the camera
+            // The sprite faces the camera: its extents run along the camera's right and up.
+            const float halfW = renderer->size.x * std::abs(scale.x) * 0.5f;
+            const float halfH = renderer->size.y * std::abs(scale.y) * 0.5f;
+            const Vector3 corner =
+                camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
+            const float w = std::abs(corner.x - center.x) * 2;
+            const float h = std::abs(corner.y - center.y) * 2;
+            const Rect area(center.x - w / 2, center.y - h / 2, w, h);
+            if (area.xMax() < shown.xMin() || area.xMin() > shown.xMax() || area.yMax() < shown.yMin() ||
+                area.yMin() > shown.yMax()) {
+                continue;  // off the screen
+            }
+            DrawItem& item = sprites_.emplace_back();
+            item.kind = DrawKind::Sprite;
+            item.rect = area;
+            item.color = renderer->color;
+            item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
+            entries_.push_back({screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
+                                center.z, sprites_.size() - 1, nullptr});
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
-    for (const auto* camera : cameras) AddCameraView(engine, *camera, list);
-    AddCanvases(engine, list);
-    return list;
+    for (const auto& batch : canvases_) {
+        if (batch.camera == &sceneCamera)
+            entries_.push_back({batch.layer, batch.order, batch.planeDistance, 0, batch.object});
+    }
+    // Farther first within a layer and order; the canvases keep their own order among equals.
+    std::stable_sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
+    });
+    for (const auto& entry : entries_) {
+        if (entry.canvas)
+            AddCanvas(*entry.canvas);
+        else
+            list_.push_back(std::move(sprites_[entry.sprite]));
+    }
 }
 
 }  // namespace platform::window

@@ -102,7 +102,7 @@ void WindowFrontEnd::Present() {
         SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer_);
     }
-    painter_->Paint(BuildSceneDrawList(*engine_), engine_->screen().height);
+    painter_->Paint(scene_.Build(*engine_), engine_->screen().height);
     if (overlay_) overlay_->Draw(*renderer_);
     if (captureRequested_) Capture();
     SDL_RenderPresent(renderer_);

@@ -10,6 +10,7 @@
 #include "platform/subscription/Subscription.h"
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
+#include "platform/window/SceneDrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -70,6 +71,7 @@ class WindowFrontEnd final : public IFrontEnd {
     SDL_Renderer* renderer_;
     bool software_;
     std::unique_ptr<Painter> painter_;
+    SceneDrawList scene_;
     Engine* engine_ = nullptr;
     Subscription presentHook_;
     std::shared_ptr<IWindowOverlay> overlay_;

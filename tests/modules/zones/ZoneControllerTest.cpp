@@ -200,6 +200,32 @@ TEST(ZoneViewTest, ShowingTheCurrentLevelFollowsTheBuiltState) {
     EXPECT_EQ(chair->Slots()->Count(), 2u);
 }
 
+TEST(ZoneViewTest, BuildingProgressShowsOnTheViewBoundWhileItIsThere) {
+    Rig rig;
+    rig.statics->Add("chair", 5, {30});
+    auto [zone, view] = rig.Zone("chair_1", "chair");
+    zone->Build()->LevelUp();
+    rig.log->clear();
+    rig.Ticks(1, 3.0f);
+    EXPECT_TRUE(Has(*rig.log, "chair_1: ShowBuildingProgress 0.10"));
+
+    view.reset();  // the view is gone: the build goes on unseen
+    EXPECT_EQ(zone->liveBaseView(), nullptr);
+    rig.log->clear();
+    rig.Ticks(1, 3.0f);
+    EXPECT_TRUE(std::ranges::none_of(*rig.log, [](const std::string& line) {
+        return line.find("ShowBuildingProgress") != std::string::npos;
+    }));
+
+    auto next = rig.View("chair_1", "chair");
+    zone->BindView(next);
+    rig.log->clear();
+    rig.Ticks(1, 3.0f);
+    EXPECT_TRUE(Has(*rig.log, "chair_1: ShowBuildingProgress 0.30"));
+    zone->UnbindView();
+    EXPECT_EQ(zone->liveBaseView(), nullptr);
+}
+
 TEST(ZoneViewTest, BindingAndLoadingShowTheLevelUnlessTheZoneLoadsManually) {
     Rig rig;
     rig.statics->Add("auto", 3)->visualLevels = {1, 1, 2};

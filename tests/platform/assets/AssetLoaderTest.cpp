@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
@@ -43,6 +45,37 @@ TEST_F(AssetLoaderTest, ReadsSpritesAtlasesAndTemplatesByTheirForm) {
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_EQ(AssetLoader::Load(engine, "assets/broken"), nullptr);
     EXPECT_TRUE(log.Contains("#Resources# assets/broken is not valid JSON"));
+}
+
+TEST_F(AssetLoaderTest, SpritesCarryTheirPictureRegionAndBorderAndBadOnesAreLoggedAndIgnored) {
+    LogCapture log;
+    const auto read = [&](const char* text) {
+        return AssetCast<Sprite>(AssetLoader::FromDocument(engine, nlohmann::ordered_json::parse(text), "s"));
+    };
+    const auto full = read(R"({"sprite": {"texture": "sprites/ui.png", "rect": {"x": 4, "y": 2, "width": 10,
+        "height": 6}, "border": {"left": 1, "bottom": 2, "right": 3, "top": 4}}})");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->texture, "sprites/ui.png");
+    EXPECT_EQ(full->region, (SpriteRegion{4, 2, 10, 6}));
+    EXPECT_EQ(full->border, (SpriteBorder{1, 2, 3, 4}));
+
+    const auto bad = read(R"({"sprite": {"rect": {"x": 0, "y": 0, "width": 0, "height": 5},
+        "border": {"left": -1}}})");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_FALSE(bad->region.has_value());
+    EXPECT_FALSE(bad->border.any());
+    EXPECT_TRUE(log.Contains("#Resources# The sprite s has an empty rect; using its whole picture"));
+    EXPECT_TRUE(log.Contains("#Resources# The sprite s has a negative border; not sliced"));
+
+    // An atlas names its picture once for all its entries; plain names stay as they were.
+    const auto atlas = AssetCast<SpriteAtlas>(AssetLoader::FromDocument(
+        engine, nlohmann::ordered_json::parse(R"({"spriteAtlas": {"texture": "sprites/atlas.png", "sprites":
+            ["plain", {"name": "cut", "rect": {"x": 0, "y": 0, "width": 2, "height": 2}}]}})"),
+        "atlas"));
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->GetSprite("cut")->texture, "sprites/atlas.png");
+    EXPECT_TRUE(atlas->GetSprite("cut")->region.has_value());
+    EXPECT_TRUE(atlas->GetSprite("plain")->texture.empty());
 }
 
 TEST(AssetBundleTest, UnloadingWithItsAssetsMakesHandedOutAssetsReadNone) {

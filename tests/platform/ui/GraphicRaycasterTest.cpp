@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/camera/SceneCamera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiTestScene.h"
@@ -43,6 +44,20 @@ TEST_F(GraphicRaycasterTest, TheHighestSortedCanvasIsHitWhateverTheCreationOrder
     EXPECT_EQ(TopAt(centre), "LowPanel");
     nestedCanvas->sortingLayerName = "UI";
     EXPECT_EQ(TopAt(centre), "NestedPanel");
+}
+
+// Drawn under every overlay, a canvas with a live camera is hit under them too, whatever its sorting.
+TEST_F(GraphicRaycasterTest, OverlaysAreHitBeforeCanvasesDrawnWithACamera) {
+    auto camera = scene.engine.world().CreateGameObject("Camera")->AddComponent<SceneCamera>();
+    auto world = scene.AddCanvas("World", 500);
+    world->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    world->GetComponent<Canvas>()->worldCamera = camera;
+    scene.AddElement(world, "WorldPanel", {0, 0, 1000, 1000});
+    auto overlay = scene.AddCanvas("Overlay", 0);
+    scene.AddElement(overlay, "OverlayPanel", {0, 0, 1000, 1000});
+    EXPECT_EQ(TopAt(centre), "OverlayPanel");
+    camera->SetEnabled(false);  // drawn as an overlay again: its order counts
+    EXPECT_EQ(TopAt(centre), "WorldPanel");
 }
 
 TEST_F(GraphicRaycasterTest, WithinACanvasTheLaterDrawnElementIsOnTop) {
