@@ -24,6 +24,7 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/game/root/RootComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -43,6 +44,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();
     registry.Register<TaskSaveGame>();
+    root::RegisterRootComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);
