@@ -25,6 +25,7 @@
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/root/RootComponents.h"
+#include "salon/game/time/TimeComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -45,6 +46,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<data::save::TaskLoadGame>();
     registry.Register<TaskSaveGame>();
     root::RegisterRootComponents(registry);
+    time::RegisterTimeComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);

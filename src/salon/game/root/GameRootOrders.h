@@ -155,6 +155,19 @@ inline constexpr std::array kModeListeners{
     RootEntry{systems::kGameplayEvents, false},
 };
 
+// Collaborators of the root and its clock, schedule and reception glue that later features bring; each
+// call site skips the missing one.
+inline constexpr std::array kPendingGlue{
+    RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)", false},
+    RootEntry{"clock listener: client spawner minute", false},
+    RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
+    RootEntry{"schedule listener: client spawner spawn rate", false},
+    RootEntry{"schedule listener: waiting area emptied", false},
+    RootEntry{"schedule listener: decorative people cued", false},
+    RootEntry{"reception: clients told RECEPTION_CLOSED (clients system)", false},
+    RootEntry{"reception: reception controller as a reception queue", false},
+};
+
 struct RootOrder {
     std::string_view name;
     std::span<const RootEntry> entries;
@@ -163,7 +176,7 @@ struct RootOrder {
 inline constexpr std::array kRootOrders{
     RootOrder{"initialize", kInitializeOrder},      RootOrder{"dispose", kDisposeOrder},
     RootOrder{"gameplay tick", kGameplayTickOrder}, RootOrder{"cut-scene tick", kCutsceneTickOrder},
-    RootOrder{"mode listeners", kModeListeners},
+    RootOrder{"mode listeners", kModeListeners},    RootOrder{"pending glue", kPendingGlue},
 };
 
 }  // namespace salon::game::root

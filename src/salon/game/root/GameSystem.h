@@ -77,6 +77,14 @@ class GameSystem : public platform::Cloneable<GameSystem> {
         _trace = std::move(trace);
     }
 
+    // Reads the root's gameplay flag for the clock and schedule listeners; false once the root is gone.
+    [[nodiscard]] static std::function<bool()> GameplayRunningOf(platform::Ref<GameSystem> root) {
+        return [root = std::move(root)] {
+            const GameSystem* live = root.Get();
+            return live && live->IsGameplayRunning;
+        };
+    }
+
     // Every entry of the orders still marked as not built, as "order: name".
     [[nodiscard]] static std::vector<std::string> NotBuiltEntries();
 
