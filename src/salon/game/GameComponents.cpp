@@ -24,6 +24,7 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
 #include "services/ServicesComponents.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<TaskSaveGame>();
     root::RegisterRootComponents(registry);
     time::RegisterTimeComponents(registry);
+    economy::RegisterEconomyComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);
