@@ -19,11 +19,13 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/pathfinding/PathfindingComponents.h"
+#include "platform/rendering/RenderingComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -54,6 +56,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    platform::rendering::RegisterRenderingComponents(registry);
+    salon::rules::RegisterRulesComponents(registry);
 }
 
 }  // namespace salon::game

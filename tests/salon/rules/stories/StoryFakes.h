@@ -42,6 +42,11 @@ struct Employees : IEmployeesSystem {
     int GetEmployeeLevel(const std::string& id) const override {
         return levels.contains(id) ? levels.at(id) : 0;
     }
+    std::vector<int> WorkingEmployeesOfArea(eWorkAreaType) const override { return {}; }
+    std::uint32_t Priority(int) const override { return 0; }
+    bool HasCurrentClient(int) const override { return false; }
+    bool ExitingShop(int) const override { return false; }
+    std::string State(int) const override { return {}; }
 };
 
 struct StoryEvents : Secondary::IStoryEventsListener {
