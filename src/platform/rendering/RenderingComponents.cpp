@@ -2,6 +2,7 @@
 
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 
 namespace platform::rendering {
@@ -9,6 +10,7 @@ namespace platform::rendering {
 void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
     registry.Register<SkinnedMeshRenderer>();
+    registry.Register<SpriteRenderer>();
 }
 
 }  // namespace platform::rendering

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace platform::rendering {
 
-// Registers the mesh renderers under their type names: "MeshRenderer", "SkinnedMeshRenderer" ("material").
+// Renderers for scene files: "MeshRenderer" and "SkinnedMeshRenderer" (each naming its "material") and
+// "SpriteRenderer".
 void RegisterRenderingComponents(ComponentRegistry& registry);
 
 }  // namespace platform::rendering

@@ -7,6 +7,11 @@
 #include "salon/rules/zones/views/VeskoSlotView.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
+#include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
+#include "salon/rules/people/VeskoPeopleFX.h"
+#include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/styles/StyleColorMaterialChanger.h"
+#include "salon/rules/styles/StyleInteriorMaterialChanger.h"
 
 namespace salon::rules {
 
@@ -17,6 +22,11 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<VeskoSlotView>();
     registry.Register<CutsceneSlotView>();
     registry.Register<VeskoZoneBuildJobView>();
+    registry.Register<VeskoPeopleView>();
+    registry.Register<VeskoPeopleFX>();
+    registry.Register<PeopleStyleBlueprintContainerReference>();
+    registry.Register<StyleColorMaterialChanger>();
+    registry.Register<StyleInteriorMaterialChanger>();
 }
 
 }  // namespace salon::rules

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace salon::rules {
 
-// Registers the salon rules' scene components under their type names.
+// The salon rules' scene components.
 void RegisterRulesComponents(platform::ComponentRegistry& registry);
 
 }  // namespace salon::rules
