@@ -6,6 +6,7 @@
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/employees/EmployeePeopleView.h"
 #include "salon/rules/employees/EmployeeStorySubController.h"
+#include "salon/rules/people/PeopleGameplayNavigationSubController.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
 namespace salon::rules {
@@ -52,13 +53,17 @@ void EmployeeController::InitializeInternal() {
     _bonus = Make(factories ? &factories->bonus : nullptr, *this);
     _clientsAttended = Make(factories ? &factories->clientsAttended : nullptr, *this);
     _story = Make(factories ? &factories->story : nullptr, *this);
+    _gameplayNavigation = Make(factories ? &factories->gameplayNavigation : nullptr, *this);
     _bonus->Initialize();
+    _gameplayNavigation->Initialize();
 }
 
 void EmployeeController::DisposeInternal() {
     VeskoPeopleController::DisposeInternal();
     if (_bonus) _bonus->Dispose();
+    if (_gameplayNavigation) _gameplayNavigation->Dispose();
     _bonus.reset();
+    _gameplayNavigation.reset();
     _clientsAttended.reset();
     _story.reset();
 }

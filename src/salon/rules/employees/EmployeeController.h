@@ -15,6 +15,7 @@ class EmployeeBonusSubController;
 class EmployeeClientsAttendedSubController;
 class EmployeeStorySubController;
 class EmployeePeopleView;
+class PeopleGameplayNavigationSubController;
 
 // A salon employee or the main character: a salon person with its bonuses, the clients it attends and its
 // story. Each employee has one fixed visual. Made with std::make_shared.
@@ -45,6 +46,9 @@ class EmployeeController : public VeskoPeopleController {
         return _clientsAttended;
     }
     [[nodiscard]] const std::shared_ptr<EmployeeStorySubController>& Story() const { return _story; }
+    [[nodiscard]] const std::shared_ptr<PeopleGameplayNavigationSubController>& GameplayNavigation() const {
+        return _gameplayNavigation;
+    }
 
     // The state running in the machine: "Main" reads "Selector"; a name is cut at its first "SubFSM".
     // Empty without a machine.
@@ -69,6 +73,7 @@ class EmployeeController : public VeskoPeopleController {
     std::shared_ptr<EmployeeBonusSubController> _bonus;
     std::shared_ptr<EmployeeClientsAttendedSubController> _clientsAttended;
     std::shared_ptr<EmployeeStorySubController> _story;
+    std::shared_ptr<PeopleGameplayNavigationSubController> _gameplayNavigation;
 };
 
 }  // namespace salon::rules

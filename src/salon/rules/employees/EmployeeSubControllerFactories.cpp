@@ -3,7 +3,9 @@
 #include "platform/di/DiContainer.h"
 #include "salon/rules/employees/EmployeeBonusSubController.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+#include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeStorySubController.h"
+#include "salon/rules/people/PeopleGameplayNavigationSubController.h"
 
 namespace salon::rules {
 namespace {
@@ -25,6 +27,7 @@ EmployeeSubControllerFactories EmployeeSubControllerFactories::Injecting(
     factories.bonus = InjectingFactory<EmployeeBonusSubController>(container);
     factories.clientsAttended = InjectingFactory<EmployeeClientsAttendedSubController>(container);
     factories.story = InjectingFactory<EmployeeStorySubController>(container);
+    factories.gameplayNavigation = InjectingFactory<PeopleGameplayNavigationSubController>(container);
     return factories;
 }
 

@@ -11,6 +11,7 @@ class EmployeeController;
 class EmployeeBonusSubController;
 class EmployeeClientsAttendedSubController;
 class EmployeeStorySubController;
+class PeopleGameplayNavigationSubController;
 
 // How an employee makes its own sub-controllers, each from the owning employee. An empty entry makes a
 // plain one, injected from nothing.
@@ -21,6 +22,7 @@ struct EmployeeSubControllerFactories {
     Factory<EmployeeBonusSubController> bonus;
     Factory<EmployeeClientsAttendedSubController> clientsAttended;
     Factory<EmployeeStorySubController> story;
+    Factory<PeopleGameplayNavigationSubController> gameplayNavigation;
 
     // Every entry makes its sub-controller and injects it from the container while the container lives.
     [[nodiscard]] static EmployeeSubControllerFactories Injecting(platform::ContainerHandle container);

@@ -1,6 +1,7 @@
 #include "salon/rules/people/VeskoPeopleControllerFactory.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
 
@@ -27,6 +28,17 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
     switch (salonModel->peopleType()) {
         case eVeskoPeopleType::PropPeople:
             controller = std::make_shared<PropPeopleController>(std::move(salonModel), _services);
+            break;
+        case eVeskoPeopleType::MainCharacter:
+        case eVeskoPeopleType::Employee:
+            if (auto* employee = dynamic_cast<EmployeeModel*>(salonModel.get())) {
+                salonModel.release();
+                controller =
+                    std::make_shared<EmployeeController>(std::unique_ptr<EmployeeModel>(employee), _services);
+            } else {
+                controller = std::make_shared<EmployeeController>(
+                    std::make_unique<EmployeeModel>(salonModel->id, salonModel->template_), _services);
+            }
             break;
         default:
             controller = std::make_shared<VeskoPeopleController>(std::move(salonModel), _services);
