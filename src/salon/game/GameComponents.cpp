@@ -19,6 +19,7 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/pathfinding/PathfindingComponents.h"
+#include "platform/rendering/RenderingComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "salon/game/DIGameServicesInstaller.h"
@@ -27,6 +28,7 @@
 #include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
+#include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace salon::game {
@@ -58,8 +60,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleComponents(registry);
     modules::queue::RegisterQueueComponents(registry);
     modules::people::RegisterPeopleActions(machines->Actions());
+    salon::rules::RegisterRulesComponents(registry);
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    platform::rendering::RegisterRenderingComponents(registry);
+    salon::rules::RegisterRulesComponents(registry);
 }
 
 }  // namespace salon::game

@@ -1,0 +1,34 @@
+#include "salon/rules/RulesComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/rules/employees/EmployeePeopleView.h"
+#include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
+#include "salon/rules/people/VeskoPeopleFX.h"
+#include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/styles/StyleColorMaterialChanger.h"
+#include "salon/rules/styles/StyleInteriorMaterialChanger.h"
+#include "salon/rules/zones/views/CutsceneSlotView.h"
+#include "salon/rules/zones/views/ReceptionZoneView.h"
+#include "salon/rules/zones/views/UpgradeableZoneView.h"
+#include "salon/rules/zones/views/VeskoSlotView.h"
+#include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
+#include "salon/rules/zones/views/VeskoZoneView.h"
+
+namespace salon::rules {
+
+void RegisterRulesComponents(platform::ComponentRegistry& registry) {
+    registry.Register<VeskoZoneView>();
+    registry.Register<UpgradeableZoneView>();
+    registry.Register<ReceptionZoneView>();
+    registry.Register<VeskoSlotView>();
+    registry.Register<CutsceneSlotView>();
+    registry.Register<VeskoZoneBuildJobView>();
+    registry.Register<VeskoPeopleView>();
+    registry.Register<VeskoPeopleFX>();
+    registry.Register<PeopleStyleBlueprintContainerReference>();
+    registry.Register<StyleColorMaterialChanger>();
+    registry.Register<StyleInteriorMaterialChanger>();
+    registry.Register<EmployeePeopleView>();
+}
+
+}  // namespace salon::rules
