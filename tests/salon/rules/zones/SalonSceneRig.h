@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../employees/EmployeesStub.h"
 #include "core/messaging/MessageBus.h"
 #include "data/server/ServerTimeController.h"
 #include "modules/queue/QueueView.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/values/Random.h"
 #include "salon/rules/clients/IWaitingAreaService.h"
-#include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/zones/VeskoZoneControllerFactory.h"
 #include "salon/rules/zones/VeskoZoneModelFactory.h"
 #include "salon/rules/zones/views/ReceptionZoneView.h"
@@ -57,35 +57,6 @@ struct WaitingArea : IWaitingAreaService {
     void RemoveAllElementsFromQueue() override {}
 };
 
-struct Employee {
-    int id = 0;
-    std::uint32_t priority = 0;
-    std::string state = "Idle";
-    bool hasClient = false;
-    bool exiting = false;
-};
-
-struct Employees : IEmployeesSystem {
-    std::vector<Employee> working;  // all in ZezuvIder
-    const Employee* At(int id) const {
-        for (const auto& e : working)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    int GetEmployeeClientsAttended(const std::string&) const override { return 0; }
-    int GetEmployeeLevel(const std::string&) const override { return 0; }
-    std::vector<int> WorkingEmployeesOfArea(eWorkAreaType area) const override {
-        std::vector<int> ids;
-        if (area == eWorkAreaType::ZezuvIder)
-            for (const auto& e : working) ids.push_back(e.id);
-        return ids;
-    }
-    std::uint32_t Priority(int id) const override { return At(id) ? At(id)->priority : 0; }
-    bool HasCurrentClient(int id) const override { return At(id) && At(id)->hasClient; }
-    bool ExitingShop(int id) const override { return At(id) && At(id)->exiting; }
-    std::string State(int id) const override { return At(id) ? At(id)->state : ""; }
-};
-
 // Waits in a queue and writes what the queue tells it.
 struct Waiter : modules::queue::Secondary::IQueueElement {
     Waiter(std::string name_, std::shared_ptr<std::vector<std::string>> log_)
@@ -101,18 +72,23 @@ struct Waiter : modules::queue::Secondary::IQueueElement {
 };
 
 struct SalonSceneRig {
-    platform::Engine engine;
+    std::unique_ptr<platform::Engine> ownedEngine;
+    platform::Engine& engine;
     std::shared_ptr<SalonRecords> records = std::make_shared<SalonRecords>();
     std::shared_ptr<modules::zones::ZoneDefaultSettings> settings =
         std::make_shared<modules::zones::ZoneDefaultSettings>(std::vector<float>{1.0f});
     std::shared_ptr<core::messaging::MessageBus> bus = std::make_shared<core::messaging::MessageBus>();
     std::shared_ptr<WaitingArea> waiting = std::make_shared<WaitingArea>();
-    std::shared_ptr<Employees> employees = std::make_shared<Employees>();
+    std::shared_ptr<employeestest::EmployeesStub> employees =
+        std::make_shared<employeestest::EmployeesStub>();
     std::shared_ptr<ReceptionServices> receptionServices = std::make_shared<ReceptionServices>();
     std::shared_ptr<modules::zones::ZonesSystem> zones;
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
-    SalonSceneRig() {
+    // The scene lives in the given engine, or in one of the rig's own.
+    explicit SalonSceneRig(platform::Engine* external = nullptr)
+        : ownedEngine(external ? nullptr : std::make_unique<platform::Engine>()),
+          engine(external ? *external : *ownedEngine) {
         modules::zones::ZoneServices module;
         module.settings = settings;
         module.slotControllerFactory =

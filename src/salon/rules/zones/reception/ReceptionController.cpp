@@ -34,8 +34,7 @@ void ReceptionController::Initialize() {
     _employeePayQueue = std::make_shared<ZoneQueueSubController>(
         *this, timers,
         std::make_shared<ZoneWithSlotFreeQueueConditionController>(*this, eSlotType::EmployeePaying));
-    _priority = std::make_shared<ReceptionPrioritySubController>(*this, _receptionServices->employeesSystem,
-                                                                 _receptionServices->peopleSystem);
+    _priority = std::make_shared<ReceptionPrioritySubController>(*this, _receptionServices->employeesSystem);
     _priority->Initialize();
     if (const auto& bus = _receptionServices->messageBus) {
         using Event = data::server::ServerTimeController::SecondElapsedEvent;

@@ -4,7 +4,6 @@
 
 #include "core/messaging/IMessageBus.h"
 #include "data/server/ServerTimeController.h"
-#include "modules/people/Primary/IPeopleSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/subscription/Subscription.h"
 #include "salon/rules/clients/IWaitingAreaService.h"
@@ -24,7 +23,6 @@ struct ReceptionServices {
     std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem;
     std::shared_ptr<IWaitingAreaService> waitingAreaService;
     std::shared_ptr<IEmployeesSystem> employeesSystem;
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem;
     ZoneTimersSettings timerSettings;
 };
 

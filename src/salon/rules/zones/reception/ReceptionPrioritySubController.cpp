@@ -1,18 +1,19 @@
 #include "salon/rules/zones/reception/ReceptionPrioritySubController.h"
 
-#include "modules/people/PeopleController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/people/PeopleSlotSubController.h"
+#include "salon/rules/people/VeskoPeopleConstants.h"
 #include "salon/rules/zones/ZonesCoreExtension.h"
 #include "salon/rules/zones/reception/ReceptionController.h"
 
 namespace salon::rules {
 
 ReceptionPrioritySubController::ReceptionPrioritySubController(
-    ReceptionController& reception, std::shared_ptr<IEmployeesSystem> employeesSystem,
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem)
+    ReceptionController& reception, std::shared_ptr<IEmployeesSystem> employeesSystem)
     : VeskoZoneSubController(reception),
       _reception(reception),
-      _employeesSystem(std::move(employeesSystem)),
-      _peopleSystem(std::move(peopleSystem)) {}
+      _employeesSystem(std::move(employeesSystem)) {}
 
 void ReceptionPrioritySubController::Tick(float) {
     if (_reception.IsOpen()) TryCallEmployeeToReception();
@@ -22,25 +23,24 @@ bool ReceptionPrioritySubController::IsEmployeeAttendingAndFree(const modules::z
     return slot.IsFree() && slot.Type() == static_cast<int>(eSlotType::EmployeeAttending);
 }
 
-bool ReceptionPrioritySubController::CanEmployeeGoToReception(int employeeId) const {
-    if (!_employeesSystem) return false;
-    const auto state = _employeesSystem->State(employeeId);
-    return !_employeesSystem->HasCurrentClient(employeeId) && !_employeesSystem->ExitingShop(employeeId) &&
-           !state.empty() && state == IDLE_STATE;
+bool ReceptionPrioritySubController::CanEmployeeGoToReception(const EmployeeController& employee) {
+    const auto& clients = employee.ClientsAttended();
+    const bool hasClient = clients && clients->CurrentClient() != nullptr;
+    const auto state = employee.State();
+    return !hasClient && !employee.EmployeeModel().ExitingShop && !state.empty() && state == IDLE_STATE;
 }
 
-std::optional<int> ReceptionPrioritySubController::GetNextEmployeeInPriority() const {
-    if (!_employeesSystem) return std::nullopt;
-    std::optional<int> chosen;
-    std::uint32_t best = 0;
-    for (const int employee : _employeesSystem->WorkingEmployeesOfArea(_reception.veskoModel()->WorkArea)) {
-        if (!CanEmployeeGoToReception(employee)) continue;
-        const std::uint32_t priority = _employeesSystem->Priority(employee);
+std::shared_ptr<EmployeeController> ReceptionPrioritySubController::GetNextEmployeeInPriority() const {
+    if (!_employeesSystem) return nullptr;
+    const auto& byArea = _employeesSystem->WorkingEmployeesByArea();
+    const auto area = byArea.find(_reception.veskoModel()->WorkArea);
+    if (area == byArea.end()) return nullptr;
+    std::shared_ptr<EmployeeController> chosen;
+    for (const auto& employee : area->second) {
+        if (!employee || !CanEmployeeGoToReception(*employee)) continue;
         // Strictly lower only: on a tie the one earlier in the list stays.
-        if (!chosen || priority < best) {
+        if (!chosen || employee->EmployeeModel().Priority < chosen->EmployeeModel().Priority)
             chosen = employee;
-            best = priority;
-        }
     }
     return chosen;
 }
@@ -51,9 +51,9 @@ void ReceptionPrioritySubController::TryCallEmployeeToReception() {
     if (!desk) return;
     const auto employee = GetNextEmployeeInPriority();
     if (!employee) return;
-    const auto person = _peopleSystem ? _peopleSystem->Find(*employee) : nullptr;
-    if (!person) return;
-    person->SendEvent(EMPLOYEE_RECEPTION_EVENT);
+    // Locking the desk frees and forgets whatever slot the employee held.
+    if (const auto& slots = employee->Slot()) slots->LockSlot(desk);
+    employee->SendEvent(VeskoPeopleConstants::EMPLOYEE_RECEPTION_EVENT);
 }
 
 }  // namespace salon::rules
