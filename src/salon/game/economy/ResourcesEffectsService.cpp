@@ -174,9 +174,7 @@ platform::tween::SequencePtr ResourcesEffectsService::NewSequence() const {
     auto sequence = engine->tweens().CreateSequence();
     sequence->SetId(kSequenceId);
     // The steps call back into this component: the flight ends with it.
-    sequence->SetTarget(
-        this, std::weak_ptr<const platform::Object>(std::const_pointer_cast<const platform::Component>(
-                  std::static_pointer_cast<const platform::Component>(shared_from_this()))));
+    sequence->SetTarget(this, std::weak_ptr<const platform::Object>(shared_from_this()));
     return sequence;
 }
 

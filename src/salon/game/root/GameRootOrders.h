@@ -85,7 +85,7 @@ inline constexpr std::array kInitializeOrder{
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
     RootEntry{systems::kPropPeople, false},
-    RootEntry{systems::kWaitingArea, false},
+    RootEntry{systems::kWaitingArea},
 };
 
 // Disposal. The UI goes early so no screen reads a system already gone; the marketing service has no
@@ -121,7 +121,7 @@ inline constexpr std::array kDisposeOrder{
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
     RootEntry{systems::kPropPeople, false},
-    RootEntry{systems::kWaitingArea, false},
+    RootEntry{systems::kWaitingArea},
 };
 
 // One gameplay frame. The clock goes first, so every clock listener runs before the UI of that frame.
@@ -132,7 +132,7 @@ inline constexpr std::array kGameplayTickOrder{
     RootEntry{systems::kWalk},
     RootEntry{systems::kPeople},
     RootEntry{systems::kClients, false},
-    RootEntry{systems::kEmployees, false},
+    RootEntry{systems::kEmployees},
     RootEntry{systems::kTimedJobs},
     RootEntry{systems::kBoosting},
     RootEntry{systems::kVideoBooster},
@@ -140,7 +140,7 @@ inline constexpr std::array kGameplayTickOrder{
     RootEntry{systems::kFlashOffer},
     RootEntry{systems::kZones},
     RootEntry{systems::kMarketing},
-    RootEntry{systems::kWaitingArea, false},
+    RootEntry{systems::kWaitingArea},
 };
 
 // One cut-scene frame: the interface, the camera and the walkers only.
@@ -162,10 +162,8 @@ inline constexpr std::array kPendingGlue{
     RootEntry{"clock listener: client spawner minute", false},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
     RootEntry{"schedule listener: client spawner spawn rate", false},
-    RootEntry{"schedule listener: waiting area emptied", false},
     RootEntry{"schedule listener: decorative people cued", false},
     RootEntry{"reception: clients told RECEPTION_CLOSED (clients system)", false},
-    RootEntry{"reception: reception controller as a reception queue", false},
 };
 
 struct RootOrder {

@@ -19,11 +19,13 @@
 #include "platform/log/Guarded.h"
 #include "salon/game/economy/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
+#include "salon/rules/clients/IWaitingAreaService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/offers/boosters/IVideoBoosterSystem.h"
 #include "salon/rules/offers/video/IVideoService.h"
@@ -116,6 +118,10 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
     FillPlain(_hooks, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
     FillPlain(_hooks, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
+    // Started and ended with the city scene; ticked here.
+    Fill(_hooks.tick, kEmployees, c.TryResolve<rules::IEmployeesSystem>(),
+         [](rules::IEmployeesSystem& s, float deltaTime) { s.Tick(deltaTime); });
+    FillPlain(_hooks, kWaitingArea, c.TryResolve<rules::IWaitingAreaService>(), true);
     Fill(_hooks.tick, kClock, c.TryResolve<modules::time::Primary::ITimeService>(),
          [](modules::time::Primary::ITimeService& s, float deltaTime) { s.Tick(deltaTime); });
 }

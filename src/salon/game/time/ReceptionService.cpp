@@ -2,6 +2,8 @@
 
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/ZoneController.h"
+#include "salon/game/time/ReceptionControllerQueue.h"
+#include "salon/rules/zones/reception/ReceptionController.h"
 
 namespace salon::game::time {
 
@@ -9,6 +11,9 @@ void ReceptionService::Inject(Ports ports) {
     _ports = std::move(ports);
     if (!_ports.receptionOf) {
         _ports.receptionOf = [](const std::shared_ptr<modules::zones::ZoneController>& zone) {
+            if (auto reception = std::dynamic_pointer_cast<rules::ReceptionController>(zone))
+                return std::shared_ptr<IReceptionQueue>(
+                    std::make_shared<ReceptionControllerQueue>(reception));
             return std::dynamic_pointer_cast<IReceptionQueue>(zone);
         };
     }
@@ -30,15 +35,14 @@ void ReceptionService::Close() {
     IsOpen = false;
 }
 
-bool ReceptionService::IsBuilt(const modules::zones::ZoneController& zone) { return zone.IsBuilt(); }
-
 std::vector<std::shared_ptr<IReceptionQueue>> ReceptionService::BuiltReceptions() const {
     std::vector<std::shared_ptr<IReceptionQueue>> found;
     if (!_ports.zonesSystem) return found;
-    const auto built = _ports.zonesSystem->Find(modules::zones::Primary::IZonesSystem::Predicate(
-        [](const modules::zones::ZoneController& zone) { return IsBuilt(zone); }));
-    for (const auto& zone : built)
-        if (auto reception = _ports.receptionOf(zone)) found.push_back(std::move(reception));
+    for (const auto& zone : _ports.zonesSystem->Zones()) {
+        if (!zone) continue;
+        if (auto reception = _ports.receptionOf(zone); reception && reception->IsBuilt())
+            found.push_back(std::move(reception));
+    }
     return found;
 }
 

@@ -21,8 +21,8 @@ class ReceptionService {
   public:
     static constexpr const char* RECEPTION_CLOSED_EVENT = "RECEPTION_CLOSED";
 
-    // The zone as a reception, or none when it is not one. By default a zone that is itself a reception
-    // queue; the salon's reception controller may need an adapter.
+    // The zone as a reception, or none when it is not one. By default the salon's reception controller
+    // (through ReceptionControllerQueue), or a zone that is itself a reception queue.
     using ReceptionOf = std::function<std::shared_ptr<IReceptionQueue>(
         const std::shared_ptr<modules::zones::ZoneController>& zone)>;
 
@@ -42,10 +42,10 @@ class ReceptionService {
     void Inject(Ports ports);
 
     // Opens the queue of every built reception zone, in the zones' order, and records it by work area.
+    // Built is the reception's own test.
     void Open();
     // Closes the queue of every built reception zone and tells every client the reception has closed.
     void Close();
-    [[nodiscard]] static bool IsBuilt(const modules::zones::ZoneController& zone);
 
   private:
     [[nodiscard]] std::vector<std::shared_ptr<IReceptionQueue>> BuiltReceptions() const;

@@ -2,6 +2,7 @@
 
 #include "salon/game/time/ReceptionService.h"
 #include "salon/game/time/eScheduleType.h"
+#include "salon/rules/clients/IWaitingAreaService.h"
 
 namespace salon::game::time {
 
@@ -16,7 +17,7 @@ void VeskoScheduleEventsListener::OnScheduleEnds(const std::string& type) {
     if (!IsGameplayRunning()) return;
     if (ParseScheduleType(type) == eScheduleType::open) {
         if (_ports.reception) _ports.reception->Close();
-        if (_ports.removeAllFromWaitingArea) _ports.removeAllFromWaitingArea();
+        if (_ports.waitingArea) _ports.waitingArea->RemoveAllElementsFromQueue();
     }
     if (_ports.cuePropPeople) _ports.cuePropPeople(type, SCHEDULE_ENDS_EVENT);
 }

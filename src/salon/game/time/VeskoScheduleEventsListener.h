@@ -6,6 +6,10 @@
 
 #include "modules/schedule/Secondary/IScheduleEventsListener.h"
 
+namespace salon::rules {
+class IWaitingAreaService;
+}
+
 namespace salon::game::time {
 
 class ReceptionService;
@@ -21,11 +25,10 @@ class VeskoScheduleEventsListener final : public modules::schedule::Secondary::I
     struct Ports {
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<ReceptionService> reception;
-        // Not in this build yet, each skipped while empty: the client spawner's spawn-rate update, the
-        // waiting area emptying its queue, and the decorative people whose schedule trigger equals the
-        // type receiving the event in their machines.
+        std::shared_ptr<rules::IWaitingAreaService> waitingArea;
+        // Not in this build yet, each skipped while empty: the client spawner's spawn-rate update and the
+        // decorative people whose schedule trigger equals the type receiving the event in their machines.
         std::function<void()> updateSpawnRate;
-        std::function<void()> removeAllFromWaitingArea;
         std::function<void(const std::string& scheduleType, const char* fsmEvent)> cuePropPeople;
     };
 

@@ -130,15 +130,17 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "marketing service",
                                        "tutorials service",
                                        "profits multiplier system",
-                                       "flash offer system"}));
+                                       "flash offer system",
+                                       "waiting area service"}));
 
     trace.clear();
     root->StartGame();
     engine.Step(0.1f);
-    EXPECT_EQ(trace, Prefixed("tick", {"game clock", "camera service", "walk system", "people system",
-                                       "timed jobs system", "boosting system", "video booster system",
-                                       "profits multiplier system", "flash offer system", "zones system",
-                                       "marketing service"}));
+    EXPECT_EQ(trace,
+              Prefixed("tick", {"game clock", "camera service", "walk system", "people system",
+                                "employees system", "timed jobs system", "boosting system",
+                                "video booster system", "profits multiplier system", "flash offer system",
+                                "zones system", "marketing service", "waiting area service"}));
 
     trace.clear();
     root->ResumeCutscene();
@@ -169,7 +171,8 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                           "resources effects service",
                                           "tutorials service",
                                           "profits multiplier system",
-                                          "flash offer system"}));
+                                          "flash offer system",
+                                          "waiting area service"}));
 }
 
 TEST_F(GameSystemTest, InitialiseAndDisposeRunOncePerCycle) {
@@ -309,7 +312,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
          {"initialize: clients system", "initialize: UI system", "initialize: tutorial gate",
-          "dispose: actors system", "gameplay tick: employees system", "cut-scene tick: UI system",
+          "dispose: actors system", "gameplay tick: clients system", "cut-scene tick: UI system",
           "mode listeners: gameplay events listener"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }

@@ -16,6 +16,7 @@
 #include "salon/game/time/VeskoScheduleStaticModelsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/game/time/VeskoTimeScheduled.h"
+#include "salon/rules/clients/IWaitingAreaService.h"
 
 namespace salon::game::time {
 namespace {
@@ -51,6 +52,7 @@ struct FakeReception : ZoneController, IReceptionQueue {
         model()->level = level;
     }
     [[nodiscard]] rules::eWorkAreaType WorkAreaType() const override { return area; }
+    [[nodiscard]] bool IsBuilt() const override { return ZoneController::IsBuilt(); }
     void OpenQueue() override { heard->push_back("open " + model()->id); }
     void CloseQueue() override { heard->push_back("close " + model()->id); }
     rules::eWorkAreaType area;
@@ -78,6 +80,17 @@ struct FakeZones : modules::zones::Primary::IZonesSystem {
     }
     [[nodiscard]] const std::vector<std::shared_ptr<ZoneController>>& Zones() const override { return zones; }
     std::vector<std::shared_ptr<ZoneController>> zones;
+};
+
+struct RecordingWaitingArea : rules::IWaitingAreaService {
+    explicit RecordingWaitingArea(std::shared_ptr<Lines> heard) : heard(std::move(heard)) {}
+    [[nodiscard]] bool IsThereAnyElementWaiting() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void AddElementToQueue(const std::shared_ptr<rules::IWaitingAreaQueueElement>&) override {}
+    void Tick(float) override {}
+    void RemoveAllElementsFromQueue() override { heard->push_back("waiting area emptied"); }
+    std::shared_ptr<Lines> heard;
 };
 
 struct RecordingClients : IClientMachines {
@@ -111,12 +124,13 @@ struct SalonClock {
             return std::vector<VeskoScheduleStaticModelsService::Row>{{"open", open}, {"closed", closed}};
         });
         auto running = [this] { return gameplayRunning; };
-        auto scheduleListener = std::make_shared<VeskoScheduleEventsListener>(
-            VeskoScheduleEventsListener::Ports{running, reception, [this] { heard->push_back("spawn rate"); },
-                                               [this] { heard->push_back("waiting area emptied"); },
-                                               [this](const std::string& type, const char* event) {
-                                                   heard->push_back("prop people " + type + " " + event);
-                                               }});
+        auto scheduleListener =
+            std::make_shared<VeskoScheduleEventsListener>(VeskoScheduleEventsListener::Ports{
+                running, reception, std::make_shared<RecordingWaitingArea>(heard),
+                [this] { heard->push_back("spawn rate"); },
+                [this](const std::string& type, const char* event) {
+                    heard->push_back("prop people " + type + " " + event);
+                }});
         schedules = std::make_shared<modules::schedule::ScheduleService>(
             std::make_shared<VeskoScheduleTypeConverter>(), table, scheduleListener);
         schedules->Initialize(VeskoScheduleTypeConverter::GetScheduleTypes());
