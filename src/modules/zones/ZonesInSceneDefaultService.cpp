@@ -7,11 +7,7 @@ namespace modules::zones {
 
 std::vector<platform::Ref<Secondary::IZoneView>> ZonesInSceneDefaultService::FindZoneViewsInScene() {
     std::vector<platform::Ref<Secondary::IZoneView>> views;
-    for (const auto& root : world_.AllRootObjects()) {
-        const auto* object = root.Get();
-        if (!object) continue;
-        for (const auto& view : object->GetComponentsInChildren<ZoneView>()) views.emplace_back(view);
-    }
+    for (const auto& view : world_.FindObjectsOfType<ZoneView>()) views.emplace_back(view);
     return views;
 }
 

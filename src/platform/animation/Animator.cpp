@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 
 namespace platform::animation {
 
@@ -31,11 +33,16 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         Log::Error("#Animator# No state " + std::string(state) + " to play");
         return;
     }
+    const std::string left = CurrentState(layer);
     Layer& playing = layers_[layer];
     playing.state = found->name;
     playing.length = found->length;
     playing.time = std::clamp(normalizedTime, 0.0f, 1.0f) * found->length;
     playing.finished = false;
+    // The layer holds the new state before any hook runs, so a hook that plays again sees it.
+    const std::string entered = playing.state;
+    if (!left.empty()) NotifyBehaviours(left, layer, false);
+    NotifyBehaviours(entered, layer, true);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -68,7 +75,9 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::Rebind() {
+    const std::map<int, Layer> stopped = std::move(layers_);
     layers_.clear();
+    for (const auto& [layer, playing] : stopped) NotifyBehaviours(playing.state, layer, false);
     bools_.clear();
     ints_.clear();
     floats_.clear();
@@ -109,6 +118,22 @@ void Animator::Advance(float deltaTime) {
 const AnimatorState* Animator::FindState(std::string_view name) const {
     const auto found = std::ranges::find(states, name, &AnimatorState::name);
     return found == states.end() ? nullptr : &*found;
+}
+
+void Animator::NotifyBehaviours(const std::string& state, int layer, bool entering) {
+    const Ref<GameObject> owner = gameObject();
+    const auto live = owner.Lock();
+    if (!live) return;
+    for (const Ref<StateMachineBehaviour>& behaviour : live->GetComponents<StateMachineBehaviour>()) {
+        const auto target = behaviour.Lock();
+        if (!target || !target->IsAttachedTo(state)) continue;
+        Guarded(entering ? "State behaviour enter" : "State behaviour exit", [&] {
+            if (entering)
+                target->OnStateEnter(*this, state, layer);
+            else
+                target->OnStateExit(*this, state, layer);
+        });
+    }
 }
 
 float Animator::CurrentDeltaTime() const {

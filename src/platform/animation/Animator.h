@@ -28,7 +28,8 @@ struct AnimatorState {
 // frame's scaled time; once its length has elapsed the animation-finished signal is raised once, with the
 // state's name. A trigger that names a state plays it on layer 0; any other trigger stays set until reset.
 // Scene fields: "states" ([{ "name": "Walk", "length": 1.2 }]) and "defaultState" (played on waking and on
-// Rebind; none when empty).
+// Rebind; none when empty). State behaviours (StateMachineBehaviour components on the same object) hear
+// their state being entered and left.
 class Animator : public Cloneable<Animator> {
   public:
     static constexpr std::string_view kTypeName = "Animator";
@@ -88,6 +89,8 @@ class Animator : public Cloneable<Animator> {
     [[nodiscard]] const AnimatorState* FindState(std::string_view name) const;
     [[nodiscard]] float CurrentDeltaTime() const;
     void RaiseFinished(const std::string& state);
+    // Calls the enter or exit hook of every state behaviour on this object attached to `state`.
+    void NotifyBehaviours(const std::string& state, int layer, bool entering);
 
     std::map<int, Layer> layers_;
     std::map<std::string, bool, std::less<>> bools_;

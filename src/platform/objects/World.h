@@ -64,6 +64,10 @@ class World {
     std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag) const;
     template <typename T>
     Ref<T> FindObjectOfType(bool includeInactive = false) const;
+    // Every component of type T in the loaded scenes, in the search order above; inactive objects only when
+    // asked for.
+    template <typename T>
+    std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const;
     // Every root of every loaded scene, in the search order above.
     std::vector<Ref<GameObject>> AllRootObjects() const;
 
@@ -159,6 +163,18 @@ Ref<T> World::FindObjectOfType(bool includeInactive) const {
         }
     }
     return {};
+}
+
+template <typename T>
+std::vector<Ref<T>> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<Ref<T>> found;
+    for (const auto& root : AllRootObjects()) {
+        if (const auto object = root.Get()) {
+            for (auto& component : object->GetComponentsInChildren<T>(includeInactive))
+                found.push_back(std::move(component));
+        }
+    }
+    return found;
 }
 
 }  // namespace platform

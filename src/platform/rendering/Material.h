@@ -1,16 +1,29 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/assets/Asset.h"
 
 namespace platform::rendering {
 
-// A material asset: what a renderer draws with. Only its name matters headless.
+// A material asset: what a renderer draws with. Headless, only its name and its float properties matter.
 class Material : public Asset {
   public:
     explicit Material(std::string name) : Asset(std::move(name)) {}
+
+    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    // The value last set, or none when the property was never set.
+    [[nodiscard]] std::optional<float> GetFloat(std::string_view property) const {
+        const auto found = floats_.find(std::string(property));
+        return found == floats_.end() ? std::nullopt : std::optional<float>(found->second);
+    }
+
+  private:
+    std::map<std::string, float> floats_;
 };
 
 }  // namespace platform::rendering

@@ -1,6 +1,7 @@
 #include "platform/rendering/RenderingComponents.h"
 
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace platform::rendering {
 
 void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
+    registry.Register<SkinnedMeshRenderer>();
     registry.Register<SpriteRenderer>();
 }
 

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace platform::rendering {
 
-// Renderers for scene files; a mesh renderer's material is set at run time.
+// Renderers for scene files: "MeshRenderer" and "SkinnedMeshRenderer" (each naming its "material") and
+// "SpriteRenderer".
 void RegisterRenderingComponents(ComponentRegistry& registry);
 
 }  // namespace platform::rendering

@@ -27,6 +27,9 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/root/RootComponents.h"
+#include "salon/game/time/TimeComponents.h"
 #include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
 #include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
@@ -49,6 +52,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();
     registry.Register<TaskSaveGame>();
+    root::RegisterRootComponents(registry);
+    time::RegisterTimeComponents(registry);
+    economy::RegisterEconomyComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);

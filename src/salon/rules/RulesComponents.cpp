@@ -16,10 +16,22 @@
 #include "salon/rules/styles/StyleInteriorMaterialChanger.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/vfx/VfxModuleInstaller.h"
+#include "salon/rules/zones/views/CutsceneSlotView.h"
+#include "salon/rules/zones/views/ReceptionZoneView.h"
+#include "salon/rules/zones/views/UpgradeableZoneView.h"
+#include "salon/rules/zones/views/VeskoSlotView.h"
+#include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
+#include "salon/rules/zones/views/VeskoZoneView.h"
 
 namespace salon::rules {
 
 void RegisterRulesComponents(platform::ComponentRegistry& registry) {
+    registry.Register<VeskoZoneView>();
+    registry.Register<UpgradeableZoneView>();
+    registry.Register<ReceptionZoneView>();
+    registry.Register<VeskoSlotView>();
+    registry.Register<CutsceneSlotView>();
+    registry.Register<VeskoZoneBuildJobView>();
     registry.Register<VeskoPeopleView>();
     registry.Register<VeskoPeopleFX>();
     registry.Register<PeopleStyleBlueprintContainerReference>();

@@ -5,6 +5,7 @@
 
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
@@ -80,6 +81,36 @@ TEST_F(AnimatorTest, TriggersParametersAndRebind) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
     engine.Step(2.5f);
     EXPECT_EQ(finished, (std::vector<std::string>{"Idle"}));
+}
+
+// Records its state's edges into a shared list.
+struct EdgeRecorder : StateMachineBehaviour {
+    explicit EdgeRecorder(std::vector<std::string>& heard, std::string attachedTo) : heard(heard) {
+        state = std::move(attachedTo);
+    }
+    void OnStateEnter(Animator&, const std::string& name, int layer) override {
+        heard.push_back("enter " + name + " " + std::to_string(layer));
+    }
+    void OnStateExit(Animator&, const std::string& name, int layer) override {
+        heard.push_back("exit " + name + " " + std::to_string(layer));
+    }
+    std::vector<std::string>& heard;
+};
+
+TEST_F(AnimatorTest, StateBehavioursHearTheirOwnStateEnteredAndLeft) {
+    std::vector<std::string> heard;
+    auto object = animator->gameObject().Lock();
+    object->AddComponent<EdgeRecorder>(heard, "Wave");
+    object->AddComponent<EdgeRecorder>(heard, "Sit");
+
+    animator->Play("Wave");
+    animator->Play("Sit");
+    animator->Play("Sit", 1);
+    animator->Play("Idle");  // leaves Sit on layer 0 only
+    engine.Step(3.0f);       // finishing a state does not leave it
+    animator->Rebind();      // stops the other layers too
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter Wave 0", "exit Wave 0", "enter Sit 0", "enter Sit 1",
+                                               "exit Sit 0", "exit Sit 1"}));
 }
 
 TEST_F(AnimatorTest, AnEndedSubscriptionHearsNothing) {

@@ -57,6 +57,10 @@ void VeskoZoneController::ShowViewCurrentLevel() {
         if (baseView()) baseView()->ShowLevel(0);
         return;
     }
+    ShowLevelAndRedrawChildren();
+}
+
+void VeskoZoneController::ShowLevelAndRedrawChildren() {
     const int visualLevelBefore = _view ? _view->VisualLevel() : 0;
     if (baseView()) baseView()->ShowLevel(ViewLevel());
     const bool changed = !_view || _view->VisualLevel() != visualLevelBefore || _view->ForceViewRefresh();

@@ -5,6 +5,7 @@
 
 #include "modules/zones/ZoneController.h"
 #include "platform/objects/Ref.h"
+#include "salon/rules/zones/IZoneQueueConditionsController.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/Secondary/IZoneFlashOfferView.h"
 #include "salon/rules/zones/VeskoZoneModel.h"
@@ -51,6 +52,10 @@ class VeskoZoneController : public modules::zones::ZoneController {
     [[nodiscard]] bool IsUsable() const { return IsBuilt(); }
     [[nodiscard]] virtual bool IsSelectable() const;
     [[nodiscard]] virtual bool IsUnlocked() const;
+    // The condition a queue of this zone dequeues by: always, unless the zone decides otherwise.
+    [[nodiscard]] virtual std::shared_ptr<IZoneQueueConditionsController> CreateQueueCondition() {
+        return std::make_shared<DefaultZoneQueueConditionsController>();
+    }
 
     // This zone's slots first, then each salon child zone's, depth first.
     [[nodiscard]] std::shared_ptr<modules::zones::SlotController> FindSlotInHierarchy(
@@ -65,6 +70,8 @@ class VeskoZoneController : public modules::zones::ZoneController {
     void UnbindViewInternal() override { _view.Reset(); }
     // The level the view shows: the model's.
     [[nodiscard]] virtual int ViewLevel() const { return model()->level; }
+    // The view shows ViewLevel; the children redraw when the visual level changed or a redraw is forced.
+    void ShowLevelAndRedrawChildren();
 
     std::shared_ptr<const VeskoZoneServices> _services;
 

@@ -99,6 +99,21 @@ enum class eCutsceneSlotType {
     Cutscene_11,
     Cutscene_12,
 };
+constexpr auto JsonEnumNames(eCutsceneSlotType) {
+    using E = eCutsceneSlotType;
+    return std::to_array<std::pair<E, std::string_view>>({{E::Cutscene_01, "Cutscene_01"},
+                                                          {E::Cutscene_02, "Cutscene_02"},
+                                                          {E::Cutscene_03, "Cutscene_03"},
+                                                          {E::Cutscene_04, "Cutscene_04"},
+                                                          {E::Cutscene_05, "Cutscene_05"},
+                                                          {E::Cutscene_06, "Cutscene_06"},
+                                                          {E::Cutscene_07, "Cutscene_07"},
+                                                          {E::Cutscene_08, "Cutscene_08"},
+                                                          {E::Cutscene_09, "Cutscene_09"},
+                                                          {E::Cutscene_10, "Cutscene_10"},
+                                                          {E::Cutscene_11, "Cutscene_11"},
+                                                          {E::Cutscene_12, "Cutscene_12"}});
+}
 
 // The kinds of timed job a person runs in a zone.
 enum class eJobType { zoneJob = 0, Acceptance = 1, Payment = 2, Style = 3, Shampoo = 4 };

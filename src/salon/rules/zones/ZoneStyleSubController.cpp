@@ -47,14 +47,13 @@ bool ZoneStyleSubController::HasPurchasedStyle(int styleIndex) const {
 }
 
 void ZoneStyleSubController::PreviewStyle(int styleIndex) {
-    if (const auto& view = _veskoZone.View()) view->ShowStylePreview(styleIndex);
+    if (const auto& view = _veskoZone.View()) view->ShowStylePlaceholder(GetStyleName(styleIndex));
 }
 
 void ZoneStyleSubController::HidePreviewStyle() {
     const auto& view = _veskoZone.View();
     if (!view) return;
-    view->SetStyleName(GetStyleName(StyleIndex()));
-    view->HideStylePreview();
+    view->HideStylePlaceholder(GetStyleName(StyleIndex()));
 }
 
 bool ZoneStyleSubController::HasPremiumStyle() const {

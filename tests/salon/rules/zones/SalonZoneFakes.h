@@ -56,8 +56,11 @@ struct FakeVeskoZoneView : Secondary::IVeskoZoneView {
     int CurrentLevel() const override { return currentLevel; }
     void SetCurrentLevel(int level) override { currentLevel = level; }
     std::optional<platform::Vector3> FlashOfferPoint() const override { return offerPoint; }
-    void ShowStylePreview(int styleIndex) override { Note("Preview " + std::to_string(styleIndex)); }
-    void HideStylePreview() override { Note("HidePreview"); }
+    void ShowStylePlaceholder(const std::string& name) override { Note("Preview " + name); }
+    void HideStylePlaceholder(const std::string& name) override {
+        styleName = name;
+        Note("HidePreview");
+    }
 
     void AddSlots(int count, int type = 0) {
         for (int i = 0; i < count; ++i) slots.push_back(std::make_shared<zonetest::FakeSlotView>(type));

@@ -25,9 +25,10 @@ class IVeskoZoneView : public modules::zones::Secondary::IZoneView {
     virtual void SetCurrentLevel(int level) = 0;
     // Where the flash-offer bubble sits, when the view has such a point.
     [[nodiscard]] virtual std::optional<platform::Vector3> FlashOfferPoint() const = 0;
-    // The placeholder of a style at the current level in place of the real level object, and back.
-    virtual void ShowStylePreview(int styleIndex) = 0;
-    virtual void HideStylePreview() = 0;
+    // The placeholder of a style at the current visual level in place of the real level object, and back
+    // to the real object drawn in the given style.
+    virtual void ShowStylePlaceholder(const std::string& styleName) = 0;
+    virtual void HideStylePlaceholder(const std::string& styleName) = 0;
 };
 
 }  // namespace salon::rules::Secondary

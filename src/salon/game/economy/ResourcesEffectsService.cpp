@@ -1,0 +1,194 @@
+#include "salon/game/economy/ResourcesEffectsService.h"
+
+#include "core/audio/ISoundService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "salon/rules/currency/ICurrencyService.h"
+
+namespace salon::game::economy {
+
+namespace {
+
+void SetTrailActive(const platform::Ref<platform::ui::ParticleEffect>& trail, bool active) {
+    if (const auto effect = trail.Lock())
+        if (const auto object = effect->gameObject().Lock()) object->SetActive(active);
+}
+
+void PlayEffect(const platform::Ref<platform::ui::ParticleEffect>& effect) {
+    if (const auto live = effect.Lock()) live->Play();
+}
+
+// Places the trail at the canvas point (its position under the canvas), shows it and plays it.
+void LaunchTrail(const platform::Ref<platform::ui::ParticleEffect>& trail, platform::Vector2 canvasPoint) {
+    const auto effect = trail.Lock();
+    if (!effect) return;
+    if (const auto object = effect->gameObject().Lock()) {
+        object->transform().SetLocalPosition({canvasPoint.x, canvasPoint.y, 0});
+        object->SetActive(true);
+    }
+    effect->Play();
+}
+
+// The trail's move to its target's position; without either, the same time passes with nothing moving.
+void AppendFlight(platform::tween::Sequence& sequence,
+                  const platform::Ref<platform::ui::ParticleEffect>& trail,
+                  const platform::Ref<platform::ui::ParticleEffect>& target, platform::Engine* engine) {
+    const auto trailEffect = trail.Lock();
+    const auto targetEffect = target.Lock();
+    if (engine && trailEffect && targetEffect) {
+        const auto trailObject = trailEffect->gameObject().Lock();
+        const auto targetObject = targetEffect->gameObject().Lock();
+        if (trailObject && targetObject) {
+            sequence.Append(platform::tween::TweenPosition(engine->tweens(), *trailObject,
+                                                           targetObject->transform().position(),
+                                                           ResourcesEffectsService::kFlightSeconds));
+            return;
+        }
+    }
+    sequence.AppendInterval(ResourcesEffectsService::kFlightSeconds);
+}
+
+}  // namespace
+
+ResourcesEffectsService::ResourcesEffectsService(const ResourcesEffectsService& other)
+    : Cloneable(other),
+      uiCanvas(other.uiCanvas),
+      worldCamera(other.worldCamera),
+      moneyExplosion(other.moneyExplosion),
+      moneyTrail(other.moneyTrail),
+      moneyTarget(other.moneyTarget),
+      gemsExplosion(other.gemsExplosion),
+      gemsTrail(other.gemsTrail),
+      gemsTarget(other.gemsTarget) {}
+
+void ResourcesEffectsService::Inject(platform::DiContainer& container) {
+    _currencyService = container.TryResolve<rules::ICurrencyService>();
+    _soundService = container.TryResolve<core::audio::ISoundService>();
+}
+
+void ResourcesEffectsService::Initialize() {
+    if (const auto canvas = uiCanvas.Lock()) _canvasSize = canvas->size();
+    _uiOffset = {_canvasSize.x * 0.5f, _canvasSize.y * 0.5f};
+    SetTrailActive(moneyTrail, false);
+    SetTrailActive(gemsTrail, false);
+}
+
+void ResourcesEffectsService::Dispose() {
+    if (_moneyInFlight) {
+        const PendingMoney money = *_moneyInFlight;
+        Credit(money);
+    }
+    if (_currentMoneySequence) _currentMoneySequence->Kill();
+    if (_currentGemsSequence) _currentGemsSequence->Kill();
+    _currentMoneySequence.reset();
+    _currentGemsSequence.reset();
+}
+
+platform::Vector2 ResourcesEffectsService::WorldToCanvasPoint(platform::Vector3 worldPoint) const {
+    const auto camera = worldCamera.Lock();
+    if (!camera) return {};
+    const platform::Vector3 viewport = camera->View().WorldToViewportPoint(worldPoint);
+    return {viewport.x * _canvasSize.x - _uiOffset.x, viewport.y * _canvasSize.y - _uiOffset.y};
+}
+
+void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector3 worldOrigin,
+                                               const std::string& itemType,
+                                               rules::eCurrencyConcept currencyConcept, Callback callback) {
+    AddMoneyAnimated(amount, WorldToCanvasPoint(worldOrigin), itemType, currencyConcept, std::move(callback));
+}
+
+void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector2 canvasOrigin,
+                                               const std::string& itemType,
+                                               rules::eCurrencyConcept currencyConcept, Callback callback) {
+    const PendingMoney money{amount, itemType, currencyConcept};
+    auto sequence = moneyTrail ? NewSequence() : nullptr;
+    if (!sequence) {
+        Credit(money);
+        if (callback) callback();
+        return;
+    }
+    // The running flight lands now: credited, hidden, its sound and callback run.
+    if (_currentMoneySequence && _currentMoneySequence->IsActive()) _currentMoneySequence->Complete();
+
+    _moneyInFlight = money;
+    sequence->AppendCallback([this, canvasOrigin] { LaunchTrail(moneyTrail, canvasOrigin); });
+    AppendFlight(*sequence, moneyTrail, moneyTarget, GetEngine());
+    sequence->AppendCallback([this] {
+        if (!_moneyInFlight) return;
+        const PendingMoney landed = *_moneyInFlight;
+        Credit(landed);
+    });
+    sequence->AppendCallback([this] {
+        PlayEffect(moneyTarget);
+        SetTrailActive(moneyTrail, false);
+    });
+    sequence->OnComplete([this, callback = std::move(callback)] {
+        PlaySound(kCountSound);
+        if (callback) callback();
+    });
+    _currentMoneySequence = sequence;
+    sequence->Play();
+}
+
+void ResourcesEffectsService::RefreshGemsAnimated(platform::Vector3 worldOrigin) {
+    RefreshGemsAnimated(WorldToCanvasPoint(worldOrigin));
+}
+
+void ResourcesEffectsService::RefreshGemsAnimated(platform::Vector2 canvasOrigin) {
+    auto sequence = gemsTrail ? NewSequence() : nullptr;
+    if (!sequence) {
+        RefreshHeaderGems();
+        return;
+    }
+    if (_currentGemsSequence) _currentGemsSequence->Kill();
+    sequence->AppendCallback([this, canvasOrigin] {
+        ShowGemsExplosion();
+        LaunchTrail(gemsTrail, canvasOrigin);
+    });
+    AppendFlight(*sequence, gemsTrail, gemsTarget, GetEngine());
+    sequence->AppendCallback([this] {
+        RefreshHeaderGems();
+        PlayEffect(gemsTarget);
+        SetTrailActive(gemsTrail, false);
+    });
+    sequence->OnComplete([this] { PlaySound(kCountSound); });
+    _currentGemsSequence = sequence;
+    sequence->Play();
+}
+
+void ResourcesEffectsService::ShowMoneyExplosion() {
+    PlaySound(kWinSound);
+    PlayEffect(moneyExplosion);
+}
+
+void ResourcesEffectsService::ShowGemsExplosion() {
+    PlaySound(kWinSound);
+    PlayEffect(gemsExplosion);
+}
+
+platform::tween::SequencePtr ResourcesEffectsService::NewSequence() const {
+    auto* engine = GetEngine();
+    if (!engine) return nullptr;
+    auto sequence = engine->tweens().CreateSequence();
+    sequence->SetId(kSequenceId);
+    // The steps call back into this component: the flight ends with it.
+    sequence->SetTarget(this, std::weak_ptr<const platform::Object>(shared_from_this()));
+    return sequence;
+}
+
+void ResourcesEffectsService::Credit(const PendingMoney& money) {
+    _moneyInFlight.reset();
+    if (_currencyService) _currencyService->AddMoney(money.amount, money.itemType, money.currencyConcept);
+}
+
+void ResourcesEffectsService::PlaySound(const char* sound) const {
+    if (_soundService) _soundService->PlaySound(sound);
+}
+
+void ResourcesEffectsService::RefreshHeaderGems() const {
+    if (_refreshHeaderGems) _refreshHeaderGems();
+}
+
+}  // namespace salon::game::economy

@@ -1,0 +1,32 @@
+#include "salon/game/root/DisableChildObjects.h"
+
+#include "core/debug/Debug.h"
+#include "platform/animation/Animator.h"
+#include "salon/game/root/ChildObjectFinder.h"
+
+namespace salon::game::root {
+
+void DisableChildObjects::OnStateEnter(platform::animation::Animator& animator, const std::string&, int) {
+    if (onEnter) Deactivate(animator);
+}
+
+void DisableChildObjects::OnStateExit(platform::animation::Animator& animator, const std::string&, int) {
+    if (onExit) Deactivate(animator);
+}
+
+void DisableChildObjects::Deactivate(platform::animation::Animator& animator) {
+    if (!_searched) {
+        const auto owner = animator.gameObject().Lock();
+        if (!owner) return;
+        for (const std::string& name : objectNames) {
+            _found.push_back(FindNamedChild(*owner, name));
+            if (!_found.back())
+                core::util::Debug::Log("Unable to find object with name " + name + " under " + owner->name());
+        }
+        _searched = true;
+    }
+    for (const auto& object : _found)
+        if (const auto live = object.Lock()) live->SetActive(false);
+}
+
+}  // namespace salon::game::root

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace salon::game::root {
+
+// One entry of the game root's orders: the system's name and whether the system is in this build. An
+// entry that is not built is skipped; the feature that brings it flips the flag and fills its hook.
+struct RootEntry {
+    std::string_view name;
+    bool built = true;
+};
+
+// The systems by name; every order below refers to them through these names, as do the hooks.
+namespace systems {
+inline constexpr std::string_view kCamera = "camera service";
+inline constexpr std::string_view kWalk = "walk system";
+inline constexpr std::string_view kCurrency = "currency service";
+inline constexpr std::string_view kStatistics = "statistics system";
+inline constexpr std::string_view kZones = "zones system";
+inline constexpr std::string_view kPeople = "people system";
+inline constexpr std::string_view kClients = "clients system";
+inline constexpr std::string_view kSchedule = "schedule service";
+inline constexpr std::string_view kCity = "city system";
+inline constexpr std::string_view kStyles = "styles system";
+inline constexpr std::string_view kSelect = "select service";
+inline constexpr std::string_view kVideo = "video service";
+inline constexpr std::string_view kTimedJobs = "timed jobs system";
+inline constexpr std::string_view kFinancialSummary = "financial summary service";
+inline constexpr std::string_view kVfx = "vfx service";
+inline constexpr std::string_view kActors = "actors system";
+inline constexpr std::string_view kBoosting = "boosting system";
+inline constexpr std::string_view kStory = "story system";
+inline constexpr std::string_view kManagers = "managers service";
+inline constexpr std::string_view kVideoBooster = "video booster system";
+inline constexpr std::string_view kResourcesEffects = "resources effects service";
+inline constexpr std::string_view kCutscene = "cut-scene system";
+inline constexpr std::string_view kQuest = "quest system";
+inline constexpr std::string_view kMarketing = "marketing service";
+inline constexpr std::string_view kTutorials = "tutorials service";
+inline constexpr std::string_view kTutorialGate = "tutorial gate";
+inline constexpr std::string_view kUi = "UI system";
+inline constexpr std::string_view kProfitsMultiplier = "profits multiplier system";
+inline constexpr std::string_view kFlashOffer = "flash offer system";
+inline constexpr std::string_view kPropPeople = "prop people system";
+inline constexpr std::string_view kWaitingArea = "waiting area service";
+inline constexpr std::string_view kEmployees = "employees system";
+inline constexpr std::string_view kCards = "cards service";
+inline constexpr std::string_view kClock = "game clock";
+inline constexpr std::string_view kGameplayEvents = "gameplay events listener";
+}  // namespace systems
+
+// Initialisation. The employees system and the cards service start with the city scene, and the clock is
+// set by the start-up tasks, so none of them is here.
+inline constexpr std::array kInitializeOrder{
+    RootEntry{systems::kCamera},
+    RootEntry{systems::kWalk},
+    RootEntry{systems::kCurrency},
+    RootEntry{systems::kStatistics},
+    RootEntry{systems::kZones},
+    RootEntry{systems::kPeople},
+    RootEntry{systems::kClients, false},
+    RootEntry{systems::kSchedule},
+    RootEntry{systems::kCity},
+    RootEntry{systems::kStyles},
+    RootEntry{systems::kSelect},
+    RootEntry{systems::kVideo},
+    RootEntry{systems::kTimedJobs},
+    RootEntry{systems::kFinancialSummary},
+    RootEntry{systems::kVfx},
+    RootEntry{systems::kActors, false},
+    RootEntry{systems::kBoosting},
+    RootEntry{systems::kStory},
+    RootEntry{systems::kManagers},
+    RootEntry{systems::kVideoBooster},
+    RootEntry{systems::kResourcesEffects},
+    RootEntry{systems::kCutscene, false},
+    RootEntry{systems::kQuest, false},
+    RootEntry{systems::kMarketing},
+    RootEntry{systems::kTutorials},
+    RootEntry{systems::kTutorialGate, false},
+    RootEntry{systems::kUi, false},
+    RootEntry{systems::kProfitsMultiplier},
+    RootEntry{systems::kFlashOffer},
+    RootEntry{systems::kPropPeople, false},
+    RootEntry{systems::kWaitingArea},
+};
+
+// Disposal. The UI goes early so no screen reads a system already gone; the marketing service has no
+// dispose step.
+inline constexpr std::array kDisposeOrder{
+    RootEntry{systems::kClients, false},
+    RootEntry{systems::kUi, false},
+    RootEntry{systems::kCamera},
+    RootEntry{systems::kWalk},
+    RootEntry{systems::kStatistics},
+    RootEntry{systems::kZones},
+    RootEntry{systems::kPeople},
+    RootEntry{systems::kCurrency},
+    RootEntry{systems::kSchedule},
+    RootEntry{systems::kTimedJobs},
+    RootEntry{systems::kFinancialSummary},
+    RootEntry{systems::kVfx},
+    RootEntry{systems::kActors, false},
+    RootEntry{systems::kCity},
+    RootEntry{systems::kStory},
+    RootEntry{systems::kStyles},
+    RootEntry{systems::kManagers},
+    RootEntry{systems::kVideo},
+    RootEntry{systems::kSelect},
+    RootEntry{systems::kBoosting},
+    RootEntry{systems::kCards},
+    RootEntry{systems::kVideoBooster},
+    RootEntry{systems::kResourcesEffects},
+    RootEntry{systems::kCutscene, false},
+    RootEntry{systems::kQuest, false},
+    RootEntry{systems::kTutorials},
+    RootEntry{systems::kTutorialGate, false},
+    RootEntry{systems::kProfitsMultiplier},
+    RootEntry{systems::kFlashOffer},
+    RootEntry{systems::kPropPeople, false},
+    RootEntry{systems::kWaitingArea},
+};
+
+// One gameplay frame. The clock goes first, so every clock listener runs before the UI of that frame.
+inline constexpr std::array kGameplayTickOrder{
+    RootEntry{systems::kClock},
+    RootEntry{systems::kUi, false},
+    RootEntry{systems::kCamera},
+    RootEntry{systems::kWalk},
+    RootEntry{systems::kPeople},
+    RootEntry{systems::kClients, false},
+    RootEntry{systems::kEmployees},
+    RootEntry{systems::kTimedJobs},
+    RootEntry{systems::kBoosting},
+    RootEntry{systems::kVideoBooster},
+    RootEntry{systems::kProfitsMultiplier},
+    RootEntry{systems::kFlashOffer},
+    RootEntry{systems::kZones},
+    RootEntry{systems::kMarketing},
+    RootEntry{systems::kWaitingArea},
+};
+
+// One cut-scene frame: the interface, the camera and the walkers only.
+inline constexpr std::array kCutsceneTickOrder{
+    RootEntry{systems::kUi, false},
+    RootEntry{systems::kCamera},
+    RootEntry{systems::kWalk},
+};
+
+// Told when gameplay pauses and resumes.
+inline constexpr std::array kModeListeners{
+    RootEntry{systems::kGameplayEvents, false},
+};
+
+// Collaborators of the root and its clock, schedule and reception glue that later features bring; each
+// call site skips the missing one.
+inline constexpr std::array kPendingGlue{
+    RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)", false},
+    RootEntry{"clock listener: client spawner minute", false},
+    RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
+    RootEntry{"schedule listener: client spawner spawn rate", false},
+    RootEntry{"schedule listener: decorative people cued", false},
+    RootEntry{"reception: clients told RECEPTION_CLOSED (clients system)", false},
+};
+
+struct RootOrder {
+    std::string_view name;
+    std::span<const RootEntry> entries;
+};
+
+inline constexpr std::array kRootOrders{
+    RootOrder{"initialize", kInitializeOrder},      RootOrder{"dispose", kDisposeOrder},
+    RootOrder{"gameplay tick", kGameplayTickOrder}, RootOrder{"cut-scene tick", kCutsceneTickOrder},
+    RootOrder{"mode listeners", kModeListeners},    RootOrder{"pending glue", kPendingGlue},
+};
+
+}  // namespace salon::game::root

@@ -1,0 +1,227 @@
+#include "salon/game/root/GameSystem.h"
+
+#include "data/save/ISaveService.h"
+#include "modules/camera/Primary/ICameraService.h"
+#include "modules/cards/Primary/ICardsService.h"
+#include "modules/city/Primary/ICitySystem.h"
+#include "modules/managers/Primary/IManagerService.h"
+#include "modules/people/Primary/IPeopleSystem.h"
+#include "modules/schedule/Primary/IScheduleService.h"
+#include "modules/select/Primary/ISelectService.h"
+#include "modules/statistics/Primary/IStatisticsSystem.h"
+#include "modules/time/Primary/ITimeService.h"
+#include "modules/timedjobs/Primary/ITimedJobsSystem.h"
+#include "modules/tutorials/Primary/ITutorialsService.h"
+#include "modules/walk/UnitWalkSystem.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Guarded.h"
+#include "salon/game/economy/IResourcesEffectsService.h"
+#include "salon/game/time/VeskoScheduleTypeConverter.h"
+#include "salon/rules/clients/Secondary/IWaitingAreaService.h"
+#include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/economy/boosting/IBoostingSystem.h"
+#include "salon/rules/economy/marketing/IMarketingService.h"
+#include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
+#include "salon/rules/economy/summary/IFinancialSummaryService.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/offers/IFlashOfferSystem.h"
+#include "salon/rules/offers/boosters/IVideoBoosterSystem.h"
+#include "salon/rules/offers/video/IVideoService.h"
+#include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/styles/IStylesSystem.h"
+#include "salon/rules/vfx/IVfxService.h"
+
+namespace salon::game::root {
+
+namespace {
+
+using StepMap = std::map<std::string, RootHooks::Step, std::less<>>;
+
+// A hook holds its system weakly: the container owns the systems, and a scene component among them
+// (the effects service) must not outlive its object through the root.
+template <class T, class F>
+void Fill(StepMap& hooks, std::string_view name, const std::shared_ptr<T>& system, F step) {
+    if (!system) return;
+    hooks.insert_or_assign(std::string(name),
+                           [weak = std::weak_ptr<T>(system), step = std::move(step)](float deltaTime) {
+                               if (const auto live = weak.lock()) step(*live, deltaTime);
+                           });
+}
+
+// Initialise, dispose and tick of a system with the three plain operations.
+template <class T>
+void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>& system, bool ticks) {
+    Fill(hooks.initialize, name, system, [](T& s, float) { s.Initialize(); });
+    Fill(hooks.dispose, name, system, [](T& s, float) { s.Dispose(); });
+    if constexpr (requires(T & s) { s.Tick(0.0f); }) {
+        if (ticks) Fill(hooks.tick, name, system, [](T& s, float deltaTime) { s.Tick(deltaTime); });
+    }
+}
+
+}  // namespace
+
+void GameSystem::Inject(platform::DiContainer& c) {
+    using namespace systems;
+    _saveService = c.TryResolve<data::save::ISaveService>();
+    _walkSystem = c.TryResolve<modules::walk::UnitWalkSystem>();
+
+    FillPlain(_hooks, kCamera, c.TryResolve<modules::camera::Primary::ICameraService>(), true);
+    Fill(_hooks.initialize, kWalk, _walkSystem,
+         [](modules::walk::UnitWalkSystem& s, float deltaTime) { s.Initialize(deltaTime); });
+    Fill(_hooks.dispose, kWalk, _walkSystem, [](modules::walk::UnitWalkSystem& s, float) {
+        s.EndJob();
+        s.Reset();
+    });
+    // Completes last frame's parallel job and reads the positions back before this frame's job starts.
+    Fill(_hooks.tick, kWalk, _walkSystem, [](modules::walk::UnitWalkSystem& s, float deltaTime) {
+        s.EndJob();
+        s.ProcessEvents();
+        s.StartJob(deltaTime);
+    });
+    FillPlain(_hooks, kCurrency, c.TryResolve<rules::ICurrencyService>(), false);
+    FillPlain(_hooks, kStatistics, c.TryResolve<modules::statistics::Primary::IStatisticsSystem>(), false);
+    FillPlain(_hooks, kZones, c.TryResolve<modules::zones::Primary::IZonesSystem>(), true);
+    FillPlain(_hooks, kPeople, c.TryResolve<modules::people::Primary::IPeopleSystem>(), true);
+    const auto schedule = c.TryResolve<modules::schedule::Primary::IScheduleService>();
+    Fill(_hooks.initialize, kSchedule, schedule, [](modules::schedule::Primary::IScheduleService& s, float) {
+        s.Initialize(time::VeskoScheduleTypeConverter::GetScheduleTypes());
+    });
+    Fill(_hooks.dispose, kSchedule, schedule,
+         [](modules::schedule::Primary::IScheduleService& s, float) { s.Dispose(); });
+    const auto city = c.TryResolve<modules::city::Primary::ICitySystem>();
+    Fill(_hooks.initialize, kCity, city,
+         [](modules::city::Primary::ICitySystem& s, float) { s.Initialize(); });
+    // The scene unload runs on as a task of its own; nothing here waits for it.
+    Fill(_hooks.dispose, kCity, city,
+         [](modules::city::Primary::ICitySystem& s, float) { (void)s.Dispose(); });
+    FillPlain(_hooks, kStyles, c.TryResolve<rules::IStylesSystem>(), false);
+    FillPlain(_hooks, kSelect, c.TryResolve<modules::select::Primary::ISelectService>(), false);
+    FillPlain(_hooks, kVideo, c.TryResolve<rules::IVideoService>(), false);
+    FillPlain(_hooks, kTimedJobs, c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(), true);
+    FillPlain(_hooks, kFinancialSummary, c.TryResolve<rules::IFinancialSummaryService>(), false);
+    FillPlain(_hooks, kVfx, c.TryResolve<rules::IVfxService>(), false);
+    FillPlain(_hooks, kBoosting, c.TryResolve<rules::IBoostingSystem>(), true);
+    FillPlain(_hooks, kStory, c.TryResolve<rules::IStorySystem>(), false);
+    FillPlain(_hooks, kManagers, c.TryResolve<modules::managers::Primary::IManagerService>(), false);
+    // Initialised by the city start-up; disposed here.
+    Fill(_hooks.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),
+         [](modules::cards::Primary::ICardsService& s, float) { s.Dispose(); });
+    FillPlain(_hooks, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
+    FillPlain(_hooks, kResourcesEffects, c.TryResolve<economy::IResourcesEffectsService>(), false);
+    const auto marketing = c.TryResolve<rules::IMarketingService>();
+    Fill(_hooks.initialize, kMarketing, marketing,
+         [](rules::IMarketingService& s, float) { s.Initialize(); });
+    Fill(_hooks.tick, kMarketing, marketing,
+         [](rules::IMarketingService& s, float deltaTime) { s.Tick(deltaTime); });
+    FillPlain(_hooks, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
+    FillPlain(_hooks, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
+    FillPlain(_hooks, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
+    // Started and ended with the city scene; ticked here.
+    Fill(_hooks.tick, kEmployees, c.TryResolve<rules::IEmployeesSystem>(),
+         [](rules::IEmployeesSystem& s, float deltaTime) { s.Tick(deltaTime); });
+    FillPlain(_hooks, kWaitingArea, c.TryResolve<rules::Secondary::IWaitingAreaService>(), true);
+    Fill(_hooks.tick, kClock, c.TryResolve<modules::time::Primary::ITimeService>(),
+         [](modules::time::Primary::ITimeService& s, float deltaTime) { s.Tick(deltaTime); });
+}
+
+void GameSystem::Initialize() {
+    if (IsInitialized) return;
+    Run("initialize", kInitializeOrder, _hooks.initialize, FrameDelta());
+    IsInitialized = true;
+}
+
+void GameSystem::Dispose() {
+    if (!IsInitialized) return;
+    Run("dispose", kDisposeOrder, _hooks.dispose, 0.0f);
+    IsInitialized = false;
+}
+
+void GameSystem::Tick(float deltaTime) {
+    if (!IsInitialized) return;
+    if (IsGameplayRunning) {
+        for (const RootEntry& entry : kGameplayTickOrder) {
+            // The tutorial lock holds the clock alone; everything else goes on.
+            if (entry.name == systems::kClock && _timeFlowLocked && _timeFlowLocked()) continue;
+            Run("gameplay tick", std::span(&entry, 1), _hooks.tick, deltaTime);
+        }
+        return;
+    }
+    if (IsCutsceneRunning) Run("cut-scene tick", kCutsceneTickOrder, _hooks.tick, deltaTime);
+}
+
+void GameSystem::PauseGameplay() {
+    IsGameplayRunning = false;
+    NotifyMode(false);
+}
+
+void GameSystem::ResumeGameplay() {
+    IsGameplayRunning = true;
+    IsCutsceneRunning = false;
+    NotifyMode(true);
+}
+
+void GameSystem::ResumeCutscene() {
+    IsGameplayRunning = false;
+    IsCutsceneRunning = true;
+}
+
+void GameSystem::OnLoseFocus() {
+    // Nothing is saved during a cut-scene or before gameplay starts.
+    if (!IsGameplayRunning || IsCutsceneRunning || !_saveService) return;
+    _saveService->Save({});
+}
+
+std::vector<std::string> GameSystem::NotBuiltEntries() {
+    std::vector<std::string> marked;
+    for (const RootOrder& order : kRootOrders)
+        for (const RootEntry& entry : order.entries)
+            if (!entry.built) marked.push_back(std::string(order.name) + ": " + std::string(entry.name));
+    return marked;
+}
+
+void GameSystem::Update() { Tick(FrameDelta()); }
+
+void GameSystem::OnApplicationFocus(bool focused) {
+    if (!focused) OnLoseFocus();
+}
+
+void GameSystem::OnApplicationPause(bool paused) {
+    if (paused) OnLoseFocus();
+}
+
+void GameSystem::OnDestroy() {
+    if (!_walkSystem) return;
+    _walkSystem->EndJob();
+    _walkSystem->Finish();
+}
+
+void GameSystem::Run(std::string_view order, std::span<const RootEntry> entries, const StepMap& hooks,
+                     float deltaTime) {
+    for (const RootEntry& entry : entries) {
+        if (!entry.built) continue;
+        const auto hook = hooks.find(entry.name);
+        if (hook == hooks.end() || !hook->second) continue;
+        if (_trace) _trace(order, entry.name);
+        // One failing system must not keep the others from their step.
+        platform::Guarded(
+            [&] { return "GameSystem " + std::string(order) + " of " + std::string(entry.name); },
+            [&] { hook->second(deltaTime); });
+    }
+}
+
+void GameSystem::NotifyMode(bool running) {
+    for (const RootEntry& entry : kModeListeners) {
+        if (!entry.built) continue;
+        const auto hook = _hooks.modeChanged.find(entry.name);
+        if (hook != _hooks.modeChanged.end() && hook->second) hook->second(running);
+    }
+}
+
+float GameSystem::FrameDelta() const {
+    const platform::Engine* engine = GetEngine();
+    return engine ? engine->clock().deltaTime() : 0.0f;
+}
+
+}  // namespace salon::game::root

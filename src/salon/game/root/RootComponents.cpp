@@ -1,0 +1,20 @@
+#include "salon/game/root/RootComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/root/AnimationFinishedInformer.h"
+#include "salon/game/root/DisableChildObjects.h"
+#include "salon/game/root/EnableChildObjects.h"
+#include "salon/game/root/GameSystem.h"
+#include "salon/game/root/ShowChildObjects.h"
+
+namespace salon::game::root {
+
+void RegisterRootComponents(platform::ComponentRegistry& registry) {
+    registry.Register<GameSystem>();
+    registry.Register<EnableChildObjects>();
+    registry.Register<DisableChildObjects>();
+    registry.Register<ShowChildObjects>();
+    registry.Register<AnimationFinishedInformer>();
+}
+
+}  // namespace salon::game::root

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "salon/game/time/IReceptionQueue.h"
+
+namespace salon::rules {
+class ReceptionController;
+}
+
+namespace salon::game::time {
+
+// The salon's reception controller as the reception service drives it. The work area is the zone
+// record's "work_area"; a name that is not a work area reads as None.
+class ReceptionControllerQueue final : public IReceptionQueue {
+  public:
+    explicit ReceptionControllerQueue(std::shared_ptr<rules::ReceptionController> reception)
+        : _reception(std::move(reception)) {}
+
+    [[nodiscard]] rules::eWorkAreaType WorkAreaType() const override;
+    [[nodiscard]] bool IsBuilt() const override;
+    void OpenQueue() override;
+    void CloseQueue() override;
+
+    [[nodiscard]] const std::shared_ptr<rules::ReceptionController>& Controller() const { return _reception; }
+
+  private:
+    std::shared_ptr<rules::ReceptionController> _reception;
+};
+
+}  // namespace salon::game::time

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "modules/time/Secondary/ITimeEventsListener.h"
+
+namespace modules::schedule::Primary {
+class IScheduleService;
+}
+namespace salon::rules {
+class IBoostingSystem;
+}
+
+namespace salon::game::time {
+
+// Passes the clock's one event per tick into the salon, only while gameplay runs: every event to the
+// schedules, plain minutes also to the client spawner and the energy tutorial check.
+class TimeEventsListener final : public modules::time::Secondary::ITimeEventsListener {
+  public:
+    struct Ports {
+        std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
+        std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService;
+        std::shared_ptr<rules::IBoostingSystem> boostingSystem;
+        // Not in this build yet, each skipped while empty: the client spawner's minute, whether the main
+        // menu is the current screen (UI system), and the tutorial gate starting the ENERGY tutorial.
+        std::function<void(int unifiedTime)> spawnerMinuteElapsed;
+        std::function<bool()> isOnMainMenu;
+        std::function<void()> startEnergyTutorial;
+    };
+
+    explicit TimeEventsListener(Ports ports) : _ports(std::move(ports)) {}
+
+    void OnGameMinuteElapsed(int unifiedTime) override;
+    void OnGameHourElapsed(int unifiedTime) override;
+    void OnGameDayElapsed(int unifiedTime) override;
+
+  private:
+    [[nodiscard]] bool IsGameplayRunning() const {
+        return _ports.isGameplayRunning && _ports.isGameplayRunning();
+    }
+
+    Ports _ports;
+};
+
+}  // namespace salon::game::time

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/assets/BlueprintCollectionLoader.h"
+#include "core/fsm/Fsm.h"
+#include "core/visuals/MaterialChanger.h"
+#include "modules/time/Primary/ITimeService.h"
+#include "modules/time/Secondary/ITimeScheduled.h"
+#include "modules/zones/ZoneZoomPoint.h"
+#include "platform/di/ContainerHandle.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
+#include "platform/rendering/Material.h"
+#include "salon/rules/vfx/eVfxType.h"
+#include "salon/rules/zones/Secondary/IVeskoZoneView.h"
+#include "salon/rules/zones/VeskoZoneVisualLevelOverrideService.h"
+
+namespace salon::rules {
+
+// A salon zone in the city scene. It shows one level object at a time, made from the templates
+// blueprintFolder/_blueprintPrefix + [style + "_"] + two-digit visual level (or "Building"), a grey
+// placeholder of a style while styles are browsed, and runs the zone's own state machine while shown.
+// Its slots are the slot views among its direct children, then those among the level object's.
+class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondary::IVeskoZoneView {
+  public:
+    // Renderers whose material name holds one of these keep their material under the placeholder.
+    static inline const std::vector<std::string> MATERIAL_EXCLUDE_WORDS = {"shadow", "fx", "glass", "pole"};
+    static constexpr const char* kBuildingSuffix = "Building";
+
+    std::string _id;
+    std::string _templateId;
+    int _initialLevel = 0;
+    std::string _initialStyle;
+    int _orderInMenu = 0;
+    platform::Ref<core::fsm::Fsm> _fsm;
+    bool hasZoomPoint = false;
+    platform::Ref<modules::zones::ZoneZoomPoint> zoomPoint;
+    bool hasEntryPoint = false;
+    platform::Ref<platform::GameObject> entryPoint;
+    std::string blueprintFolder;
+    std::string _blueprintPrefix;
+    platform::Ref<platform::GameObject> buildIndicatorPivot;
+    float buildIndicatorScale = 1;
+    std::shared_ptr<platform::rendering::Material> _placeholderMaterial;
+    bool hasFxOnBuild = false;
+    platform::Ref<platform::GameObject> fxPoint;
+    eVfxType fxType = eVfxType::StyleTransition;
+    platform::Ref<platform::GameObject> flashOfferPoint;
+
+    VeskoZoneView() = default;
+    // Authored fields only; the copy is initialised on its own.
+    VeskoZoneView(const VeskoZoneView& other);
+
+    // --- the module's zone view ---
+    [[nodiscard]] std::string Id() const override { return _id; }
+    [[nodiscard]] std::string TemplateId() const override { return _templateId; }
+    [[nodiscard]] int InitialLevel() const override { return _initialLevel; }
+    [[nodiscard]] platform::Ref<modules::zones::Secondary::IZoneView> ParentZoneView() const override {
+        return _parentZoneView;
+    }
+    [[nodiscard]] const SlotViews* Slots() const override { return _hasSlots ? &_slots : nullptr; }
+    void Initialize() override;
+    void Dispose() override;
+    void ShowLevel(int level) override;
+    void ShowBuilding() override;
+    void ShowBuildingProgress(float) override {}
+    void Show() override;
+    void Hide() override;
+    void OnUseStarted() override;
+    void OnUseFinished() override;
+    void SetVisualOverrides(const std::vector<int>& levels) override;
+    void ClearVisualOverrides() override { _visualLevelsOverrideService.Clear(); }
+    void RefreshSlots() override { RegisterSlotsFromLevelInstance(); }
+
+    // --- the salon's ---
+    [[nodiscard]] std::string InitialStyleName() const override { return _initialStyle; }
+    [[nodiscard]] std::string StyleName() const override { return _styleName; }
+    void SetStyleName(const std::string& styleName) override { SetVisualStyle(styleName); }
+    [[nodiscard]] bool ForceViewRefresh() const override { return _forceViewRefresh; }
+    void SetForceViewRefresh(bool force) override { _forceViewRefresh = force; }
+    [[nodiscard]] int VisualLevel() const override { return _visualLevel; }
+    [[nodiscard]] int CurrentLevel() const override { return _level; }
+    void SetCurrentLevel(int level) override { SetLevel(level); }
+    [[nodiscard]] std::optional<platform::Vector3> FlashOfferPoint() const override;
+    void ShowStylePlaceholder(const std::string& styleName) override;
+    void HideStylePlaceholder(const std::string& styleName) override;
+
+    // Ticks the state machine when there is one.
+    void Tick(float deltaTime);
+    [[nodiscard]] int GetVisualLevel(int level) const {
+        return _visualLevelsOverrideService.FindFinalVisualLevel(level);
+    }
+    // A new level re-registers the slots of the level object.
+    void SetLevel(int level);
+    // Takes the style name without redrawing.
+    void SetVisualStyle(const std::string& styleName) { _styleName = styleName; }
+    virtual void ShowPlaceholder();
+    virtual void HidePlaceholder();
+
+    [[nodiscard]] platform::Ref<platform::GameObject> BlueprintInstance() const;
+    [[nodiscard]] platform::Ref<platform::GameObject> PlaceholderInstance() const;
+    [[nodiscard]] const platform::Ref<core::fsm::Fsm>& Fsm() const { return _fsm; }
+    [[nodiscard]] const std::string& BlueprintFolder() const { return blueprintFolder; }
+    [[nodiscard]] const std::string& BlueprintPrefix() const { return _blueprintPrefix; }
+    [[nodiscard]] const std::string& InitialStyle() const { return _initialStyle; }
+    [[nodiscard]] int OrderInMenu() const { return _orderInMenu; }
+    [[nodiscard]] const std::shared_ptr<platform::rendering::Material>& PlaceholderMaterial() const {
+        return _placeholderMaterial;
+    }
+    [[nodiscard]] bool IsFsmInitialized() const { return _fsmInitialized; }
+    // The suffix of a level object: the two-digit visual level, after the style name and "_" when there is
+    // a style ("03", "Classic_03").
+    [[nodiscard]] static std::string LevelSuffix(const std::string& styleName, int visualLevel);
+
+    void Inject(platform::DiContainer& container) override;
+
+    static constexpr std::string_view kTypeName = "VeskoZoneView";
+    template <class V>
+    void Describe(V& v) {
+        v("_id", _id);
+        v("_templateId", _templateId);
+        v("_initialLevel", _initialLevel);
+        v("_initialStyle", _initialStyle);
+        v("_orderInMenu", _orderInMenu);
+        v("_fsm", _fsm);
+        v("hasZoomPoint", hasZoomPoint);
+        v("zoomPoint", zoomPoint);
+        v("hasEntryPoint", hasEntryPoint);
+        v("entryPoint", entryPoint);
+        v("blueprintFolder", blueprintFolder);
+        v("_blueprintPrefix", _blueprintPrefix);
+        v("buildIndicatorPivot", buildIndicatorPivot);
+        v("buildIndicatorScale", buildIndicatorScale);
+        v.Custom("_placeholderMaterial", [this](const auto& in) {
+            std::string name;
+            if (in(name)) _placeholderMaterial = std::make_shared<platform::rendering::Material>(name);
+        });
+        v("hasFxOnBuild", hasFxOnBuild);
+        v("fxPoint", fxPoint);
+        v("fxType", fxType);
+        v("flashOfferPoint", flashOfferPoint);
+    }
+
+  private:
+    // Drops the slots and the time-scheduled elements of the current level object.
+    void UnregisterLevelInstance();
+    void RegisterSlotsFromLevelInstance();
+    void RegisterTimeScheduled(const platform::GameObject& instance);
+    void InitializeFSM();
+    [[nodiscard]] std::shared_ptr<core::assets::BlueprintCollectionLoader> MakeLoader() const;
+    [[nodiscard]] static core::util::MaterialChanger::Renderers RenderersUnder(
+        const platform::GameObject& root);
+
+    platform::ContainerHandle _diContainer;
+    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> _blueprintLoader;
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> _placeholderLoader;
+    int _level = 0;
+    int _visualLevel = -1;
+    std::string _styleName;
+    std::optional<core::util::MaterialChanger> _materialChanger;
+    std::optional<core::util::MaterialChanger> _placeholderMaterialChanger;
+    bool _fsmInitialized = false;
+    VeskoZoneVisualLevelOverrideService _visualLevelsOverrideService;
+    platform::Ref<modules::zones::Secondary::IZoneView> _parentZoneView;
+    SlotViews _slots;
+    bool _hasSlots = false;
+    bool _forceViewRefresh = false;
+    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> _scheduled;
+};
+
+}  // namespace salon::rules
