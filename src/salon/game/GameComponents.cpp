@@ -54,7 +54,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleComponents(registry);
     modules::queue::RegisterQueueComponents(registry);
     modules::people::RegisterPeopleActions(machines->Actions());
-    salon::rules::RegisterRulesComponents(registry);
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);

@@ -1,6 +1,8 @@
 #include "salon/rules/RulesComponents.h"
 
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/employees/EmployeePeopleView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/VeskoPeopleFX.h"
@@ -29,6 +31,9 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<StyleColorMaterialChanger>();
     registry.Register<StyleInteriorMaterialChanger>();
     registry.Register<EmployeePeopleView>();
+    // The amount widget's icon; registering a type again only replaces the entry.
+    registry.Register<platform::rendering::SpriteRenderer>();
+    registry.Register<ClientExpenseView>();
 }
 
 }  // namespace salon::rules

@@ -1,6 +1,7 @@
 #include "salon/rules/people/VeskoPeopleControllerFactory.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
@@ -26,6 +27,16 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
     auto salonModel = AsSalonModel(std::move(model));
     std::shared_ptr<VeskoPeopleController> controller;
     switch (salonModel->peopleType()) {
+        case eVeskoPeopleType::Client: {
+            // A client model came from the model factory; any other is rebuilt over the same id and record.
+            std::unique_ptr<ClientModel> clientModel(dynamic_cast<ClientModel*>(salonModel.get()));
+            if (clientModel)
+                (void)salonModel.release();
+            else
+                clientModel = std::make_unique<ClientModel>(salonModel->id, salonModel->template_);
+            controller = std::make_shared<ClientController>(std::move(clientModel), _services);
+            break;
+        }
         case eVeskoPeopleType::PropPeople:
             controller = std::make_shared<PropPeopleController>(std::move(salonModel), _services);
             break;

@@ -1,5 +1,6 @@
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
 
+#include "salon/rules/clients/ClientModel.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleModel.h"
 #include "salon/rules/utilities/StringExtensions.h"
@@ -15,6 +16,7 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
         salon ? StringExtensions::ToEnumType<eVeskoPeopleType>(salon->type) : eVeskoPeopleType::Unknown;
     if (type == eVeskoPeopleType::MainCharacter || type == eVeskoPeopleType::Employee)
         return std::make_unique<EmployeeModel>(id, std::move(record));
+    if (type == eVeskoPeopleType::Client) return std::make_unique<ClientModel>(id, std::move(record));
     return std::make_unique<VeskoPeopleModel>(id, std::move(record));
 }
 

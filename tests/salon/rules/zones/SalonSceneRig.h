@@ -18,7 +18,7 @@
 #include "modules/zones/ZonesSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/values/Random.h"
-#include "salon/rules/clients/IWaitingAreaService.h"
+#include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/zones/VeskoZoneControllerFactory.h"
 #include "salon/rules/zones/VeskoZoneModelFactory.h"
 #include "salon/rules/zones/views/ReceptionZoneView.h"
@@ -47,7 +47,7 @@ struct SalonRecords : modules::zones::Secondary::IZoneStaticModelsService {
     std::map<std::string, std::shared_ptr<VeskoZoneStaticModel>> byId;
 };
 
-struct WaitingArea : IWaitingAreaService {
+struct WaitingArea : Secondary::IWaitingAreaService {
     bool anyoneWaiting = false;
     bool IsThereAnyElementWaiting() const override { return anyoneWaiting; }
     void Initialize() override {}

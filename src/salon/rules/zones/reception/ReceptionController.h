@@ -6,7 +6,7 @@
 #include "data/server/ServerTimeController.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/subscription/Subscription.h"
-#include "salon/rules/clients/IWaitingAreaService.h"
+#include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/ZoneTimersSettings.h"
@@ -21,7 +21,7 @@ struct ReceptionServices {
     std::shared_ptr<core::messaging::IMessageBus> messageBus;
     // Weak: the registry owns the receptions, and through their factory these services.
     std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem;
-    std::shared_ptr<IWaitingAreaService> waitingAreaService;
+    std::shared_ptr<Secondary::IWaitingAreaService> waitingAreaService;
     std::shared_ptr<IEmployeesSystem> employeesSystem;
     ZoneTimersSettings timerSettings;
 };

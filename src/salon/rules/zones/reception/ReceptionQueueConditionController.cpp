@@ -6,7 +6,7 @@ namespace salon::rules {
 
 ReceptionQueueConditionController::ReceptionQueueConditionController(
     ReceptionController& reception, std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
-    std::shared_ptr<IWaitingAreaService> waitingAreaService)
+    std::shared_ptr<Secondary::IWaitingAreaService> waitingAreaService)
     : VeskoZoneSubController(reception),
       _reception(reception),
       _zonesSystem(std::move(zonesSystem)),

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modules/zones/Primary/IZonesSystem.h"
-#include "salon/rules/clients/IWaitingAreaService.h"
+#include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/zones/IZoneQueueConditionsController.h"
 #include "salon/rules/zones/VeskoZoneSubController.h"
 
@@ -19,7 +19,7 @@ class ReceptionQueueConditionController : public VeskoZoneSubController,
   public:
     ReceptionQueueConditionController(ReceptionController& reception,
                                       std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
-                                      std::shared_ptr<IWaitingAreaService> waitingAreaService);
+                                      std::shared_ptr<Secondary::IWaitingAreaService> waitingAreaService);
 
     [[nodiscard]] bool ShouldDequeue() const override;
 
@@ -32,7 +32,7 @@ class ReceptionQueueConditionController : public VeskoZoneSubController,
 
     ReceptionController& _reception;
     std::weak_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<IWaitingAreaService> _waitingAreaService;
+    std::shared_ptr<Secondary::IWaitingAreaService> _waitingAreaService;
 };
 
 }  // namespace salon::rules

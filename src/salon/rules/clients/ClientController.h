@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "salon/rules/clients/ClientModel.h"
+#include "salon/rules/clients/ClientSubControllerFactories.h"
+#include "salon/rules/people/VeskoPeopleController.h"
+
+namespace salon::rules {
+
+// A client: a salon person with requests, a wallet, styles shown from its requests, gameplay navigation
+// and a wait in the waiting area. Its behaviour is its state machine's; the game's actions drive it.
+class ClientController : public VeskoPeopleController {
+  public:
+    ClientController(std::unique_ptr<ClientModel> model, Services services);
+    ~ClientController() override;
+
+    // The base's, then the client's sub-controller factories; without bound factories the sub-controllers
+    // are injected from this container.
+    void Inject(platform::DiContainer& container) override;
+
+    [[nodiscard]] ClientModel& clientModel() { return static_cast<ClientModel&>(model()); }
+    [[nodiscard]] const ClientModel& clientModel() const { return static_cast<const ClientModel&>(model()); }
+
+    // None before Initialize and after Dispose.
+    [[nodiscard]] const std::shared_ptr<PeopleStylesSubController>& Styles() const { return _styles; }
+    [[nodiscard]] const std::shared_ptr<PeopleRequestsSubController>& Requests() const { return _requests; }
+    [[nodiscard]] const std::shared_ptr<ClientWalletSubController>& Wallet() const { return _wallet; }
+    [[nodiscard]] const std::shared_ptr<PeopleGameplayNavigationSubController>& GameplayNavigation() const {
+        return _gameplayNavigation;
+    }
+    [[nodiscard]] const std::shared_ptr<ClientWaitingSubController>& Waiting() const { return _waiting; }
+
+    // The behaviour sub-machine running now: "None" without an enabled machine, "Selector" while the root
+    // machine "Main" runs, otherwise the sub-machine's name up to "SubFSM" (QueueSubFSM gives Queue).
+    [[nodiscard]] std::string State() const;
+
+    // Sub-machine names end in this.
+    static constexpr std::string_view SUB_FSM_SUFFIX = "SubFSM";
+
+  protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    // The visual first, then hair and beard from freshly drawn requests.
+    void SpawnInWorldInternal() override;
+
+  private:
+    void BindStyleContainers();
+    void SetStylesFromRequests();
+
+    std::shared_ptr<const ClientSubControllerFactories> _clientFactories;
+    std::shared_ptr<PeopleStylesSubController> _styles;
+    std::shared_ptr<PeopleRequestsSubController> _requests;
+    std::shared_ptr<ClientWalletSubController> _wallet;
+    std::shared_ptr<PeopleGameplayNavigationSubController> _gameplayNavigation;
+    std::shared_ptr<ClientWaitingSubController> _waiting;
+};
+
+}  // namespace salon::rules

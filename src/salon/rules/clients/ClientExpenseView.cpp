@@ -1,0 +1,204 @@
+#include "salon/rules/clients/ClientExpenseView.h"
+
+#include "core/formatting/IntExtensions.h"
+#include "platform/assets/Sprite.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/log/TextForm.h"
+#include "platform/objects/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/values/EnumNames.h"
+#include "salon/rules/utilities/StringExtensions.h"
+
+namespace salon::rules {
+
+namespace {
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (const auto live = object.Get()) live->SetActive(active);
+}
+
+template <class C>
+void SetActive(const platform::Ref<C>& component, bool active) {
+    if (const auto live = component.Get()) {
+        if (const auto owner = live->gameObject()) owner->SetActive(active);
+    }
+}
+
+void SetText(const platform::Ref<platform::ui::Text>& label, std::string text) {
+    if (const auto live = label.Get()) live->text = std::move(text);
+}
+
+}  // namespace
+
+ClientExpenseView::ClientExpenseView(const ClientExpenseView& other)
+    : Cloneable(other),
+      moneyAmountText(other.moneyAmountText),
+      reputationAmountText(other.reputationAmountText),
+      moneyMultiplierText(other.moneyMultiplierText),
+      reputationMultiplierText(other.reputationMultiplierText),
+      expenseIcon(other.expenseIcon),
+      moneyMultiplier(other.moneyMultiplier),
+      reputationMultiplier(other.reputationMultiplier),
+      _assetProvider(other._assetProvider),
+      _soundService(other._soundService),
+      _currencyService(other._currencyService),
+      _cityProperties(other._cityProperties),
+      _localization(other._localization) {}
+
+void ClientExpenseView::Inject(platform::DiContainer& container) {
+    _assetProvider = container.TryResolve<core::assets::IAssetProvider>();
+    _soundService = container.TryResolve<core::audio::ISoundService>();
+    _currencyService = container.TryResolve<ICurrencyService>();
+    _cityProperties = container.TryResolve<Secondary::IVeskoCityPropertiesService>();
+    _localization = container.TryResolve<platform::Localization>();
+}
+
+platform::Vector3 ClientExpenseView::Position() const {
+    const auto owner = gameObject();
+    return owner ? owner->transform().position() : platform::Vector3{};
+}
+
+void ClientExpenseView::SetPosition(platform::Vector3 position) {
+    if (const auto owner = gameObject()) owner->transform().SetPosition(position);
+}
+
+void ClientExpenseView::Initialize(std::weak_ptr<IExpenseViewListener> listener, eExpenseCurrency currency,
+                                   eExpenseMode mode, int amount,
+                                   platform::Ref<platform::GameObject> refTransform) {
+    _listener = std::move(listener);
+    _currency = currency;
+    _mode = mode;
+    _amount = amount;
+    _refTransform = std::move(refTransform);
+}
+
+void ClientExpenseView::Show() {
+    Dispose();
+    const auto owner = gameObject();
+    if (!owner) return;
+    owner->transform().SetLocalScale({0, 0, 0});
+    if (const auto reference = _refTransform.Get()) {
+        SetPosition(reference->transform().position() + platform::Vector3{0, HEIGHT_ABOVE_PERSON, 0});
+    }
+    const bool maxReputation = _currency == eExpenseCurrency::Reputation && _currencyService &&
+                               _currencyService->MaxReputationReached();
+    if (maxReputation) {
+        ShowMaxReputation();
+    } else {
+        ShowAmount();
+    }
+    Animate();
+    if (_currency == eExpenseCurrency::Money && _soundService)
+        _soundService->PlaySound(std::string(MONEY_SOUND));
+}
+
+void ClientExpenseView::ShowMaxReputation() {
+    SetActive(reputationAmountText, true);
+    SetText(reputationAmountText, "MAX");
+    SetActive(moneyAmountText, false);
+    SetActive(moneyMultiplier, false);
+    SetActive(reputationMultiplier, false);
+    SetIcon(std::string(MAX_REPUTATION_ICON));
+}
+
+void ClientExpenseView::ShowAmount() {
+    const bool money = _currency == eExpenseCurrency::Money;
+    const bool multiplied = _mode != eExpenseMode::Plain;
+    std::string icon = std::string(ICON_PREFIX) + StringExtensions::ToStringLower(platform::NameOf(
+                                                      JsonEnumNames(_currency), _currency, ""));
+    if (multiplied) icon += MULTIPLIER_ICON_SUFFIX;
+    SetIcon(icon);
+    const auto& amountLabel = money ? moneyAmountText : reputationAmountText;
+    const auto& multiplierLabel = money ? moneyMultiplierText : reputationMultiplierText;
+    SetActive(amountLabel, true);
+    SetActive(multiplierLabel, true);
+    SetActive(money ? reputationAmountText : moneyAmountText, false);
+    SetActive(money ? reputationMultiplierText : moneyMultiplierText, false);
+    SetActive(money ? moneyMultiplier : reputationMultiplier, multiplied);
+    SetActive(money ? reputationMultiplier : moneyMultiplier, false);
+    SetText(amountLabel, AmountText());
+    SetText(multiplierLabel, MultiplierText());
+}
+
+std::string ClientExpenseView::AmountText() const {
+    const std::string digits = _localization
+                                   ? core::util::IntExtensions::ToDotSeparated(*_localization, _amount)
+                                   : std::to_string(_amount);
+    return "+" + digits;
+}
+
+std::string ClientExpenseView::MultiplierText() const {
+    const auto city = [this](float (Secondary::IVeskoCityPropertiesService::*value)() const) {
+        return "x" + platform::ToText(_cityProperties ? ((*_cityProperties).*value)() : 1.0f);
+    };
+    using City = Secondary::IVeskoCityPropertiesService;
+    switch (_mode) {
+        case eExpenseMode::Doubled:
+            return "x2";
+        case eExpenseMode::Tripled:
+            return "x3";
+        case eExpenseMode::TickMultiplier1:
+            return city(&City::BarTickMultiplier1Value);
+        case eExpenseMode::TickMultiplier2:
+            return city(&City::BarTickMultiplier2Value);
+        case eExpenseMode::TickMultiplier3:
+            return city(&City::BarTickMultiplier3Value);
+        default:
+            return "";
+    }
+}
+
+void ClientExpenseView::SetIcon(const std::string& name) {
+    const auto icon = expenseIcon.Get();
+    if (!icon) return;
+    const auto sprite = _assetProvider ? _assetProvider->ProvideResourceByName<platform::Sprite>(
+                                             name, false, core::assets::CleanType::ON_EXIT_SCENE)
+                                       : nullptr;
+    if (!sprite) platform::Log::Warning("#Expenses# No sprite named '" + name + "'");
+    icon->sprite = sprite ? sprite->name() : std::string();
+}
+
+void ClientExpenseView::Dispose() {
+    const auto animation = std::move(_animation);
+    if (animation && animation->IsActive()) animation->Kill();
+}
+
+void ClientExpenseView::FollowReference() {
+    const auto reference = _refTransform.Get();
+    const auto owner = gameObject();
+    if (!reference || !owner) return;
+    const platform::Vector3 followed = reference->transform().position();
+    const platform::Vector3 at = owner->transform().position();
+    owner->transform().SetPosition({followed.x, at.y + RISE_PER_STEP, followed.z});
+}
+
+void ClientExpenseView::Animate() {
+    const auto owner = gameObject();
+    platform::Engine* engine = GetEngine();
+    if (!owner || !engine) return;
+    auto& tweens = engine->tweens();
+    auto grow = platform::tween::TweenScale(tweens, *owner, {1, 1, 1}, GROW_DURATION);
+    grow->SetEase(platform::tween::Ease::OutBack);
+    auto shrink = platform::tween::TweenScale(tweens, *owner, {0, 0, 0}, SHRINK_DURATION);
+    shrink->SetEase(platform::tween::Ease::InBack);
+    _animation = tweens.CreateSequence();
+    _animation->Append(grow).AppendInterval(HOLD_DURATION).Append(shrink);
+    const platform::Ref<ClientExpenseView> self(this);
+    _animation->OnUpdate([self] {
+        if (const auto view = self.Get()) view->FollowReference();
+    });
+    _animation->OnComplete([self] {
+        const auto view = self.Get();
+        if (!view) return;
+        if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
+    });
+    _animation->OnKill([self, animation = _animation.get()] {
+        const auto view = self.Get();
+        if (view && view->_animation.get() == animation) view->_animation.reset();
+    });
+}
+
+}  // namespace salon::rules

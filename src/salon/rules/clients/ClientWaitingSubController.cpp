@@ -1,0 +1,79 @@
+#include "salon/rules/clients/ClientWaitingSubController.h"
+
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/SlotController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/ClientWalletSubController.h"
+#include "salon/rules/clients/Secondary/IWaitingAreaService.h"
+#include "salon/rules/employees/Primary/IBonusService.h"
+#include "salon/rules/people/PeopleSlotSubController.h"
+#include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/people/VeskoPeopleConstants.h"
+#include "salon/rules/zones/VeskoZoneController.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
+
+namespace salon::rules {
+
+ClientWaitingSubController::ClientWaitingSubController(ClientController& client)
+    : _client(std::static_pointer_cast<ClientController>(client.shared_from_this())) {}
+
+void ClientWaitingSubController::Inject(platform::DiContainer& container) {
+    if (auto settings = container.TryResolve<ZoneTimersSettings>()) timersSettings = std::move(settings);
+    if (auto bonuses = container.TryResolve<IBonusService>()) bonusService = std::move(bonuses);
+    if (auto zones = container.TryResolve<modules::zones::Primary::IZonesSystem>())
+        zonesSystem = std::move(zones);
+    if (auto waitingArea = container.TryResolve<Secondary::IWaitingAreaService>())
+        waitingAreaService = std::move(waitingArea);
+}
+
+float ClientWaitingSubController::GetMaxWaitTime() const {
+    const float waitBaseTime = timersSettings ? timersSettings->waitBaseTime : 0.0f;
+    return (_bonusWaitingAreaTimeBonus + 1.0f) * waitBaseTime * bonusTimeOut;
+}
+
+void ClientWaitingSubController::OnWaitStart() {
+    _timeWaiting = 0;
+    _lastTimeTickGenerated = 0;
+    const auto client = _client.lock();
+    _bonusWaitingAreaTimeBonus =
+        bonusService && client ? bonusService->GetWaitingAreaTimeBonus(client->veskoModel().WorkArea) : 0.0f;
+}
+
+void ClientWaitingSubController::Tick(float deltaTime) {
+    _timeWaiting += deltaTime;
+    const auto client = _client.lock();
+    if (client && client->veskoModel().WorkArea == eWorkAreaType::CoffeeShop) TryTavernTick();
+}
+
+void ClientWaitingSubController::TryTavernTick() {
+    const auto client = _client.lock();
+    const auto& wallet = client ? client->Wallet() : nullptr;
+    if (!wallet) return;
+    if (wallet->GetTickTime() <= _timeWaiting - _lastTimeTickGenerated) {
+        wallet->GenerateBarWaitingMoney();
+        _lastTimeTickGenerated = _timeWaiting;
+    }
+}
+
+void ClientWaitingSubController::OnWaitTimeOut() {
+    if (const auto client = _client.lock()) client->SendEvent(VeskoPeopleConstants::WAIT_TIMEOUT_EVENT);
+}
+
+void ClientWaitingSubController::OnWaitFinished(
+    const std::shared_ptr<modules::zones::SlotController>& spotFound) {
+    const auto client = _client.lock();
+    if (!client || !spotFound) return;
+    const auto zone = std::dynamic_pointer_cast<VeskoZoneController>(spotFound->OwnerZone());
+    if (!zone) {
+        platform::Log::Error("#Clients# A waiting client was handed a spot outside any salon zone");
+        return;
+    }
+    // Associating takes the zone's work area as the client's.
+    if (const auto& associated = client->ZoneAssociated()) associated->AssociateZone(zone);
+    if (const auto& slot = client->Slot()) slot->LockSlot(spotFound);
+    client->SendEvent(VeskoPeopleConstants::WAIT_FINISHED_EVENT);
+}
+
+}  // namespace salon::rules

@@ -1,0 +1,191 @@
+#include "salon/rules/clients/PeopleRequestsSubController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+#include "salon/rules/employees/EmployeeController.h"
+
+namespace salon::rules {
+
+namespace {
+
+// The client-generation bonus that pushes a style category.
+eUpgradeSubSystemType GenerationSubSystem(eStyleCategory category) {
+    switch (category) {
+        case eStyleCategory::Basic:
+            return eUpgradeSubSystemType::Basic;
+        case eStyleCategory::Advanced:
+            return eUpgradeSubSystemType::Advanced;
+        case eStyleCategory::Elaborated:
+            return eUpgradeSubSystemType::Elaborated;
+        default:
+            return eUpgradeSubSystemType::General;
+    }
+}
+
+}  // namespace
+
+PeopleRequestsSubController::PeopleRequestsSubController(std::weak_ptr<ClientController> client,
+                                                         Services services)
+    : _client(std::move(client)), _services(std::move(services)) {
+    if (!_services.random) _services.random = std::make_shared<platform::Random>();
+}
+
+PeopleRequestsSubController::PeopleRequestsSubController(ClientController& client)
+    : PeopleRequestsSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {
+}
+
+void PeopleRequestsSubController::Inject(platform::DiContainer& container) {
+    if (auto styles = container.TryResolve<IStylesSystem>()) _services.stylesSystem = std::move(styles);
+    if (auto bonuses = container.TryResolve<IBonusService>()) _services.bonusService = std::move(bonuses);
+    if (auto time = container.TryResolve<modules::time::Primary::ITimeService>())
+        _services.timeService = std::move(time);
+    if (auto random = container.TryResolve<platform::Random>()) _services.random = std::move(random);
+}
+
+void PeopleRequestsSubController::AssignEmployee(const std::shared_ptr<EmployeeController>& employee) {
+    _employeeAttending = employee;
+    const auto client = _client.lock();
+    if (!employee || !client) return;
+    if (const auto& attended = employee->ClientsAttended()) attended->AssignClient(client);
+}
+
+void PeopleRequestsSubController::UnassignEmployee() {
+    const auto employee = _employeeAttending.lock();
+    _employeeAttending.reset();
+    if (!employee) return;
+    const auto& attended = employee->ClientsAttended();
+    // The employee may already serve someone else.
+    if (attended && attended->CurrentClient() && attended->CurrentClient() == _client.lock())
+        attended->UnassignClient();
+}
+
+void PeopleRequestsSubController::Initialize() {
+    _requests.clear();
+    HaveDoubledMoney = HaveDoubledReputation = HaveTripledMoney = HaveTripledReputation = false;
+    HasUsedShampooChair = false;
+}
+
+void PeopleRequestsSubController::Dispose() { _requests.clear(); }
+
+PeopleRequestsSubController::StyleList PeopleRequestsSubController::AvailableStyles(eStyleType type) const {
+    if (!_services.stylesSystem) return {};
+    return _services.stylesSystem->Find(
+        type, [](const StyleController& style) { return style.IsUnlocked() || style.CanLevelBeUnlocked(0); });
+}
+
+platform::Random PeopleRequestsSubController::SeededGenerator() const {
+    return platform::Random::FromWholeSeconds(_services.timeService ? _services.timeService->RealTime() : 0);
+}
+
+int PeopleRequestsSubController::Uniform(int count) const { return _services.random->Range(0, count); }
+
+void PeopleRequestsSubController::GenerateRequests() {
+    _requests.clear();
+    const StyleList hairs = AvailableStyles(eStyleType::Hair);
+    const StyleList beards = AvailableStyles(eStyleType::Beard);
+    if (hairs.empty() && beards.empty()) {
+        platform::Log::Warning("#Clients# No hair or beard style is available; the client requests nothing");
+        return;
+    }
+    const eStyleColorType color = GetRandomColor(*_services.random);
+    if (beards.empty()) {
+        Store(hairs[static_cast<std::size_t>(Uniform(static_cast<int>(hairs.size())))], color);
+        return;
+    }
+    if (hairs.empty()) {
+        Store(beards[static_cast<std::size_t>(Uniform(static_cast<int>(beards.size())))], color);
+        return;
+    }
+    platform::Random generator = SeededGenerator();
+    const double d1 = generator.NextDouble();
+    const double d2 = generator.NextDouble();
+    const float total = static_cast<float>(hairs.size() + beards.size());
+    const float pHair = static_cast<float>(hairs.size()) / total;
+    const float pBeard = static_cast<float>(beards.size()) / total;
+    if (d2 < pHair) {
+        AddRequest(hairs, color);
+        if (d1 < pBeard) AddRequest(beards, color);
+    } else if (d1 < pBeard) {
+        AddRequest(beards, color);
+    } else {
+        AddRequest(generator.NextDouble() > 0.5 ? hairs : beards, color);
+    }
+}
+
+void PeopleRequestsSubController::AddRequest(const StyleList& styles, eStyleColorType color) {
+    auto style = TryCategory(styles, eStyleCategory::Elaborated);
+    if (!style) style = TryCategory(styles, eStyleCategory::Advanced);
+    if (!style) style = styles[static_cast<std::size_t>(Uniform(static_cast<int>(styles.size())))];
+    Store(std::move(style), color);
+}
+
+std::shared_ptr<StyleController> PeopleRequestsSubController::TryCategory(const StyleList& styles,
+                                                                          eStyleCategory category) const {
+    StyleList inCategory;
+    std::copy_if(styles.begin(), styles.end(), std::back_inserter(inCategory),
+                 [category](const auto& style) { return style->Category() == category; });
+    const float bonus = _services.bonusService
+                            ? _services.bonusService->GetClientGenerationBonus(GenerationSubSystem(category))
+                            : 0.0f;
+    const float chance =
+        static_cast<float>(inCategory.size()) / static_cast<float>(styles.size()) * (1.0f + bonus);
+    // Every seeded generator of this second starts with the same draw.
+    if (SeededGenerator().NextDouble() >= chance) return nullptr;
+    if (inCategory.empty()) return nullptr;
+    return inCategory[static_cast<std::size_t>(Uniform(static_cast<int>(inCategory.size())))];
+}
+
+void PeopleRequestsSubController::Store(std::shared_ptr<StyleController> style, eStyleColorType color) {
+    const eStyleType type = style->Type();
+    auto request = std::make_shared<ClientRequestModel>(std::move(style), color);
+    for (auto& [storedType, stored] : _requests) {
+        if (storedType == type) {
+            stored = std::move(request);
+            return;
+        }
+    }
+    _requests.emplace_back(type, std::move(request));
+}
+
+std::shared_ptr<ClientRequestModel> PeopleRequestsSubController::GetRequest(eStyleType type) const {
+    for (const auto& [storedType, request] : _requests) {
+        if (storedType == type) return request;
+    }
+    return nullptr;
+}
+
+void PeopleRequestsSubController::SetUnfulfilledRequestAsCurrent() {
+    _currentRequest = nullptr;
+    for (const auto& [type, request] : _requests) {
+        if (request->CanBeFulfilled() && !request->IsRequestFulfilled) {
+            _currentRequest = request;
+            return;
+        }
+    }
+}
+
+void PeopleRequestsSubController::SetUnattendedRequestAsCurrent() {
+    _currentRequest = nullptr;
+    for (const auto& [type, request] : _requests) {
+        if (!request->IsRequestAttended) {
+            _currentRequest = request;
+            return;
+        }
+    }
+}
+
+eStyleCategory PeopleRequestsSubController::HighestCategoryFromRequests() const {
+    auto highest = eStyleCategory::Basic;
+    for (const auto& [type, request] : _requests) {
+        if (request->Style() && request->Style()->Category() > highest)
+            highest = request->Style()->Category();
+    }
+    return highest;
+}
+
+}  // namespace salon::rules
