@@ -1,5 +1,6 @@
 #include "platform/assets/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -60,6 +61,21 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder) {
+    const std::filesystem::path relative{std::string(folder)};
+    if (!StaysInside(relative)) {
+        Log::Warning("#Resources# Refused resource path outside the assets root: " + std::string(folder));
+        return {};
+    }
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(RootSlot() / relative, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = Locate(path);

@@ -16,6 +16,7 @@
 #include "salon/rules/styles/StyleInteriorMaterialChanger.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/vfx/VfxModuleInstaller.h"
+#include "salon/rules/zones/jobs/VeskoTimedJobView.h"
 #include "salon/rules/zones/views/CutsceneSlotView.h"
 #include "salon/rules/zones/views/ReceptionZoneView.h"
 #include "salon/rules/zones/views/UpgradeableZoneView.h"
@@ -32,6 +33,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<VeskoSlotView>();
     registry.Register<CutsceneSlotView>();
     registry.Register<VeskoZoneBuildJobView>();
+    registry.Register<VeskoTimedJobView>();
     registry.Register<VeskoPeopleView>();
     registry.Register<VeskoPeopleFX>();
     registry.Register<PeopleStyleBlueprintContainerReference>();

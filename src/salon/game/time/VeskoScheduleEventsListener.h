@@ -6,7 +6,7 @@
 
 #include "modules/schedule/Secondary/IScheduleEventsListener.h"
 
-namespace salon::rules {
+namespace salon::rules::Secondary {
 class IWaitingAreaService;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 
+#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/rendering/Renderer.h"
 #include "salon/rules/zones/views/VeskoSlotView.h"
@@ -234,6 +236,27 @@ void VeskoZoneView::ShowPlaceholder() {
 
 void VeskoZoneView::HidePlaceholder() {
     if (auto* object = PlaceholderInstance().Get()) object->SetActive(false);
+}
+
+std::string VeskoZoneView::BlueprintPrefixOf(const std::string& blueprintName) {
+    static const std::regex prefix("(.*)lvl_");
+    std::smatch match;
+    return std::regex_search(blueprintName, match, prefix) ? match.str(0) : std::string();
+}
+
+void VeskoZoneView::OnBlueprintFolderPathChanged(const std::string& folder) {
+    const auto names = platform::Resources::ListFolder(folder);
+    _blueprintPrefix = names.empty() ? std::string() : BlueprintPrefixOf(names.front());
+}
+
+int VeskoZoneView::ZoneViewComparer(const VeskoZoneView& x, const VeskoZoneView& y) {
+    const auto* a = x.gameObject().Get();
+    const auto* b = y.gameObject().Get();
+    if (!a || !b) return 0;
+    if (const int byName = a->name().compare(b->name()); byName != 0) return byName;
+    const auto* parentA = a->parent().Get();
+    const auto* parentB = b->parent().Get();
+    return parentA && parentB ? parentA->name().compare(parentB->name()) : 0;
 }
 
 }  // namespace salon::rules

@@ -117,6 +117,14 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     // a style ("03", "Classic_03").
     [[nodiscard]] static std::string LevelSuffix(const std::string& styleName, int visualLevel);
 
+    // Editor aids. The prefix is the part of a level object's name up to and including its last "lvl_";
+    // empty when the name has none.
+    [[nodiscard]] static std::string BlueprintPrefixOf(const std::string& blueprintName);
+    // Takes the prefix of the first level object (by name) in the resource folder; empty when it holds none.
+    void OnBlueprintFolderPathChanged(const std::string& folder);
+    // Orders views by object name, then by their parents' names when both have a parent: < 0, 0 or > 0.
+    [[nodiscard]] static int ZoneViewComparer(const VeskoZoneView& x, const VeskoZoneView& y);
+
     void Inject(platform::DiContainer& container) override;
 
     static constexpr std::string_view kTypeName = "VeskoZoneView";

@@ -8,6 +8,8 @@
 
 #include "../../people/SalonPeopleWorld.h"
 #include "ReceptionScene.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 
@@ -31,6 +33,7 @@ struct DeskScene {
             world.records->Add(id, "Employee");
             world.WriteVisual("Employee", name);
         }
+        world.records->Add("VESKO_CLIENT", "Client");
         auto view = world.MakeViewTemplate("EmployeeView");
         auto idle = world.engine.world().CreateGameObject("IdleSubFSM", view->gameObject());
         idle->AddComponent<platform::fsm::MachineComponent>(
@@ -67,6 +70,14 @@ struct DeskScene {
         scene.employees->byArea[eWorkAreaType::ZezuvIder] = {staff.begin(), staff.end()};
         return staff;
     }
+    // A client of the salon, not placed in the world.
+    std::shared_ptr<ClientController> Client() {
+        auto client = std::dynamic_pointer_cast<ClientController>(world.Spawn(90, "VESKO_CLIENT", false));
+        clients.push_back(client);
+        return client;
+    }
+    std::vector<std::shared_ptr<ClientController>> clients;
+
     static void LeaveIdle(const EmployeeController& employee) {
         for (const auto& child : employee.View()->gameObject()->children()) {
             if (child->name() == "IdleSubFSM") child->GetComponent<core::fsm::Fsm>()->Disable();
@@ -88,17 +99,19 @@ struct PriorityCase {
     std::vector<std::uint32_t> priorities;
     std::vector<int> notIdle;  // indexes
     std::vector<int> exiting;  // indexes
+    std::vector<int> serving;  // indexes: idle, but with a current client
     int called;                // index, -1 for nobody
 };
 
 TEST(ReceptionPriorityTest, TheIdleEmployeeWithTheLowestPriorityIsCalled) {
     const std::vector<PriorityCase> cases = {
-        {"priority 0 before 3", {3, 0}, {}, {}, 1},
-        {"equal priorities: the earlier in the list", {2, 2, 1}, {2}, {}, 0},
-        {"not idle is skipped", {0, 5}, {0}, {}, 1},
-        {"leaving the shop is skipped", {0, 5}, {}, {0}, 1},
-        {"the whole unsigned range", {4294967295u, 4294967294u}, {}, {}, 1},
-        {"nobody can go", {1, 2}, {0, 1}, {}, -1},
+        {"priority 0 before 3", {3, 0}, {}, {}, {}, 1},
+        {"equal priorities: the earlier in the list", {2, 2, 1}, {2}, {}, {}, 0},
+        {"not idle is skipped", {0, 5}, {0}, {}, {}, 1},
+        {"leaving the shop is skipped", {0, 5}, {}, {0}, {}, 1},
+        {"idle with a current client is skipped", {0, 5}, {}, {}, {0}, 1},
+        {"the whole unsigned range", {4294967295u, 4294967294u}, {}, {}, {}, 1},
+        {"nobody can go", {1, 2}, {0, 1}, {}, {}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +120,8 @@ TEST(ReceptionPriorityTest, TheIdleEmployeeWithTheLowestPriorityIsCalled) {
         ASSERT_EQ(staff[0]->State(), "Idle");
         for (const int i : c.notIdle) DeskScene::LeaveIdle(*staff[static_cast<std::size_t>(i)]);
         for (const int i : c.exiting) staff[static_cast<std::size_t>(i)]->EmployeeModel().ExitingShop = true;
+        for (const int i : c.serving)
+            staff[static_cast<std::size_t>(i)]->ClientsAttended()->AssignClient(desk.Client());
         const auto chosen = desk.scene.reception->Priority()->GetNextEmployeeInPriority();
         EXPECT_EQ(chosen, c.called < 0 ? nullptr : staff[static_cast<std::size_t>(c.called)]);
     }

@@ -276,5 +276,27 @@ TEST(VeskoZoneViewTest, NestingInTheSceneBuildsTheZoneHierarchy) {
     EXPECT_EQ(chair->BlueprintInstance()->name(), "b_chair_lvl_01") << "every zone redrew";
 }
 
+TEST(VeskoZoneViewTest, EditorAidsDeriveThePrefixAndOrderViewsByName) {
+    EXPECT_EQ(VeskoZoneView::BlueprintPrefixOf("b_chair_lvl_Classic_03"), "b_chair_lvl_");
+    EXPECT_EQ(VeskoZoneView::BlueprintPrefixOf("a_lvl_b_lvl_01"), "a_lvl_b_lvl_") << "up to the last lvl_";
+    EXPECT_EQ(VeskoZoneView::BlueprintPrefixOf("Building"), "");
+
+    ChairViews scene;
+    const auto view = scene.Chair();
+    view->OnBlueprintFolderPathChanged("templates/Salon/ChairCut");
+    EXPECT_EQ(view->BlueprintPrefix(), "b_chair_lvl_");
+    view->OnBlueprintFolderPathChanged("templates/Salon/Nothing");
+    EXPECT_EQ(view->BlueprintPrefix(), "");
+
+    const auto left = scene.Object("Left");
+    const auto right = scene.Object("Right");
+    const auto a = scene.Chair("Chair", left);
+    const auto b = scene.Chair("Chair", right);
+    const auto c = scene.Chair("Bench");
+    EXPECT_LT(VeskoZoneView::ZoneViewComparer(*a, *b), 0) << "same name: the parents decide";
+    EXPECT_GT(VeskoZoneView::ZoneViewComparer(*a, *c), 0);
+    EXPECT_EQ(VeskoZoneView::ZoneViewComparer(*view, *a), 0) << "one without a parent: equal";
+}
+
 }  // namespace
 }  // namespace salontest
