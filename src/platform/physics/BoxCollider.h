@@ -15,6 +15,12 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
 
     [[nodiscard]] Shape worldShape() const override;
     static constexpr std::string_view kTypeName = "BoxCollider";
+    template <class V>
+    void Describe(V& v) {
+        Collider::Describe(v);
+        v("center", center);
+        v("size", size);
+    }
 };
 
 }  // namespace platform::physics

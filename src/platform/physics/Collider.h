@@ -23,6 +23,15 @@ class Collider : public Component {
     // The body the collider moves with: one on its object or the nearest above it.
     [[nodiscard]] Ref<Rigidbody> attachedRigidbody() const;
 
+    // Scene field "isTrigger", for the described colliders.
+    template <class V>
+    void Describe(V& v) {
+        v.Custom("isTrigger", [this](const auto& in) {
+            bool trigger = isTrigger_;
+            if (in(trigger)) isTrigger_ = trigger;
+        });
+    }
+
   private:
     bool isTrigger_ = false;
 };

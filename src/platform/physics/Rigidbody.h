@@ -27,6 +27,10 @@ class Rigidbody : public Cloneable<Rigidbody> {
     void ApplyMoves();
 
     static constexpr std::string_view kTypeName = "Rigidbody";
+    template <class V>
+    void Describe(V& v) {
+        v("isKinematic", isKinematic);
+    }
 
   private:
     std::optional<Vector3> pendingPosition_;

@@ -15,6 +15,12 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
 
     [[nodiscard]] Shape worldShape() const override;
     static constexpr std::string_view kTypeName = "SphereCollider";
+    template <class V>
+    void Describe(V& v) {
+        Collider::Describe(v);
+        v("center", center);
+        v("radius", radius);
+    }
 };
 
 }  // namespace platform::physics

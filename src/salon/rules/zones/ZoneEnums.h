@@ -67,6 +67,22 @@ enum class eSlotType {
     EmployeeHair = 11,
     EmployeeBeard = 12,
 };
+constexpr auto JsonEnumNames(eSlotType) {
+    using E = eSlotType;
+    return std::to_array<std::pair<E, std::string_view>>({{E::Idle, "Idle"},
+                                                          {E::Use, "Use"},
+                                                          {E::Client, "Client"},
+                                                          {E::Employee, "Employee"},
+                                                          {E::Cutscene, "Cutscene"},
+                                                          {E::ClientAttending, "ClientAttending"},
+                                                          {E::ClientPaying, "ClientPaying"},
+                                                          {E::EmployeeAttending, "EmployeeAttending"},
+                                                          {E::EmployeePaying, "EmployeePaying"},
+                                                          {E::ClientHair, "ClientHair"},
+                                                          {E::ClientBeard, "ClientBeard"},
+                                                          {E::EmployeeHair, "EmployeeHair"},
+                                                          {E::EmployeeBeard, "EmployeeBeard"}});
+}
 
 // Marks a slot that cut-scenes address.
 enum class eCutsceneSlotType {

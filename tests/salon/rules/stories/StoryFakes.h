@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "salon/rules/employees/EmployeesStub.h"
 #include "salon/rules/stories/StorySystem.h"
 
 namespace storytest {
@@ -34,15 +35,7 @@ struct StoryRecords : Secondary::IStoryStaticModelsService {
     }
 };
 
-struct Employees : IEmployeesSystem {
-    std::map<std::string, int> attended, levels;
-    int GetEmployeeClientsAttended(const std::string& id) const override {
-        return attended.contains(id) ? attended.at(id) : 0;
-    }
-    int GetEmployeeLevel(const std::string& id) const override {
-        return levels.contains(id) ? levels.at(id) : 0;
-    }
-};
+using Employees = employeestest::EmployeesStub;
 
 struct StoryEvents : Secondary::IStoryEventsListener {
     std::vector<std::string> heard;

@@ -1,0 +1,14 @@
+#include "platform/rendering/RenderingComponents.h"
+
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/SpriteRenderer.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace platform::rendering {
+
+void RegisterRenderingComponents(ComponentRegistry& registry) {
+    registry.Register<MeshRenderer>();
+    registry.Register<SpriteRenderer>();
+}
+
+}  // namespace platform::rendering

@@ -1,0 +1,42 @@
+#include "salon/game/styles/NewStylesAvailableService.h"
+
+#include "modules/statistics/Primary/IStatisticsSystem.h"
+#include "salon/rules/styles/IStylesSystem.h"
+#include "salon/rules/styles/StyleController.h"
+
+namespace salon::game {
+
+NewStylesAvailableService::NewStylesAvailableService(
+    std::shared_ptr<rules::IStylesSystem> stylesSystem,
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics)
+    : _stylesSystem(stylesSystem), _statistics(std::move(statistics)) {}
+
+std::string NewStylesAvailableService::CheckedKey(const rules::StyleController& style) {
+    return std::string(STYLE_CHECKED_PREFIX) + style.ID();
+}
+
+bool NewStylesAvailableService::IsNewStyleAvailableAndUnchecked(rules::eStyleType styleType) const {
+    const auto styles = _stylesSystem.lock();
+    if (!styles) return false;
+    const auto& byType = styles->Styles();
+    const auto found = byType.find(styleType);
+    if (found == byType.end()) return false;
+    for (const auto& style : found->second) {
+        if (style && IsNewStyleAvailableAndUnchecked(*style)) return true;
+    }
+    return false;
+}
+
+bool NewStylesAvailableService::IsNewStyleAvailableAndUnchecked(const rules::StyleController& style) const {
+    return style.CanLevelBeUnlocked(0) && !IsStyleChecked(style);
+}
+
+void NewStylesAvailableService::SetStyleAsChecked(const rules::StyleController& style, bool isChecked) {
+    if (_statistics) _statistics->SetInt(CheckedKey(style), isChecked ? 1 : 0);
+}
+
+bool NewStylesAvailableService::IsStyleChecked(const rules::StyleController& style) const {
+    return _statistics && _statistics->GetInt(CheckedKey(style)) > 0;
+}
+
+}  // namespace salon::game

@@ -1,0 +1,49 @@
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+
+#include "platform/di/DiContainer.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/people/PeopleSlotSubController.h"
+#include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/zones/VeskoZoneController.h"
+
+namespace salon::rules {
+
+EmployeeClientsAttendedSubController::EmployeeClientsAttendedSubController(
+    EmployeeController& employee_, std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener_)
+    : employee(std::static_pointer_cast<EmployeeController>(employee_.shared_from_this())),
+      eventsListener(std::move(eventsListener_)) {}
+
+void EmployeeClientsAttendedSubController::Inject(platform::DiContainer& container) {
+    eventsListener = container.TryResolve<Secondary::IEmployeesEventsListener>();
+}
+
+int EmployeeClientsAttendedSubController::TotalClientsAttended() const {
+    const auto owner = employee.lock();
+    return owner ? owner->EmployeeModel().TotalClientsAttended : 0;
+}
+
+void EmployeeClientsAttendedSubController::AddClientAttended() {
+    const auto owner = employee.lock();
+    if (!owner) return;
+    owner->EmployeeModel().TotalClientsAttended += 1;
+    if (eventsListener) eventsListener->OnEmployeeHasAttendedClient(*owner);
+}
+
+void EmployeeClientsAttendedSubController::AddClientsAttended(int clients) {
+    if (const auto owner = employee.lock()) owner->EmployeeModel().TotalClientsAttended += clients;
+}
+
+void EmployeeClientsAttendedSubController::FindEmployeeShampooSlot(
+    const std::shared_ptr<VeskoZoneController>& ownerZone) {
+    const auto owner = employee.lock();
+    if (!owner || !CurrentClient() || !ownerZone) return;
+    if (owner->ZoneAssociated()) owner->ZoneAssociated()->AssociateZone(ownerZone);
+    const auto* slots = ownerZone->Slots();
+    if (!slots || !owner->Slot()) return;
+    const auto found = slots->FindSlots([](const modules::zones::SlotController& slot) {
+        return slot.Type() == static_cast<int>(eSlotType::Employee);
+    });
+    if (!found.empty()) owner->Slot()->LockSlot(found.front());
+}
+
+}  // namespace salon::rules

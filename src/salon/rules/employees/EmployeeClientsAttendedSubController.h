@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/zones/SlotController.h"
+#include "salon/rules/employees/Secondary/IEmployeesPorts.h"
+#include "salon/rules/zones/ZoneEnums.h"
+
+namespace platform {
+class DiContainer;
+}
+
+namespace salon::rules {
+
+class ClientController;
+class EmployeeController;
+class VeskoZoneController;
+
+// The client an employee serves, the clients it has attended and the search for the slot it works at.
+class EmployeeClientsAttendedSubController {
+  public:
+    explicit EmployeeClientsAttendedSubController(
+        EmployeeController& employee,
+        std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener = nullptr);
+
+    // The employees' events listener, when one is bound.
+    void Inject(platform::DiContainer& container);
+
+    void Initialize() {}
+    void Dispose() {}
+
+    void AssignClient(const std::shared_ptr<ClientController>& client) { _currentClient = client; }
+    void UnassignClient() { _currentClient.reset(); }
+    [[nodiscard]] std::shared_ptr<ClientController> CurrentClient() const { return _currentClient.lock(); }
+
+    [[nodiscard]] int TotalClientsAttended() const;
+    // One more, and the listener hears it.
+    void AddClientAttended();
+    // Without notification (offline time, debug tools).
+    void AddClientsAttended(int clients);
+
+    // Locks a random hair or beard slot of the associated zone, by the current request's style; nothing
+    // without a client, a zone, a request or such a slot.
+    void FindEmployeeCuttingSlot();
+    // Associates the employee with the zone and locks its first employee slot.
+    void FindEmployeeShampooSlot(const std::shared_ptr<VeskoZoneController>& ownerZone);
+    [[nodiscard]] bool IsCorrectSlot(const modules::zones::SlotController& slot) const {
+        return slot.Type() == static_cast<int>(slotToFind);
+    }
+
+  private:
+    std::weak_ptr<EmployeeController> employee;
+    std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener;
+    eSlotType slotToFind = eSlotType::EmployeeHair;
+    std::weak_ptr<ClientController> _currentClient;
+};
+
+}  // namespace salon::rules

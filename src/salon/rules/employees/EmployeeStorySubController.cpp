@@ -1,0 +1,10 @@
+#include "salon/rules/employees/EmployeeStorySubController.h"
+
+#include "salon/rules/employees/EmployeeController.h"
+
+namespace salon::rules {
+
+EmployeeStorySubController::EmployeeStorySubController(EmployeeController& employee)
+    : _employee(std::static_pointer_cast<EmployeeController>(employee.shared_from_this())) {}
+
+}  // namespace salon::rules

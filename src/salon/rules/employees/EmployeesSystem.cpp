@@ -1,0 +1,193 @@
+#include "salon/rules/employees/EmployeesSystem.h"
+
+#include <algorithm>
+
+#include "salon/rules/employees/EmployeeBonusSubController.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
+#include "salon/rules/employees/EmployeeConstants.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/people/VeskoPeopleConstants.h"
+
+namespace salon::rules {
+namespace {
+
+IEmployeesSystem::EmployeesByArea EmptyAreas() {
+    return {{eWorkAreaType::ZezuvIder, {}}, {eWorkAreaType::CoffeeShop, {}}};
+}
+
+}  // namespace
+
+EmployeesSystem::EmployeesSystem(EmployeesSystemPorts ports)
+    : workingEmployeesByArea(EmptyAreas()), _ports(std::move(ports)) {}
+
+EmployeesSystem::~EmployeesSystem() = default;
+
+int EmployeesSystem::TotalEmployeesWorking() const {
+    int total = 0;
+    for (const auto& [area, list] : workingEmployeesByArea) total += static_cast<int>(list.size());
+    return total;
+}
+
+int EmployeesSystem::WorkingIn(eWorkAreaType workArea) const {
+    const auto list = workingEmployeesByArea.find(workArea);
+    return list == workingEmployeesByArea.end() ? 0 : static_cast<int>(list->second.size());
+}
+
+bool EmployeesSystem::IsWorking(const std::string& templateId) const {
+    return FindFirst([&](const EmployeeController& e) { return e.TemplateId() == templateId; }) != nullptr;
+}
+
+std::shared_ptr<EmployeeController> EmployeesSystem::MainEmployee() const {
+    return FindFirst([](const EmployeeController& e) { return IsMainCharacter(e.TemplateId()); });
+}
+
+void EmployeesSystem::Initialize() {
+    workingEmployeesByArea = EmptyAreas();
+    toRemove.clear();
+    const auto main =
+        ActivateEmployee(std::string(VeskoPeopleConstants::MAIN_CHARACTER_ID), eWorkAreaType::ZezuvIder);
+    employees = _ports.staticModels ? _ports.staticModels->Employees()
+                                    : std::vector<std::shared_ptr<const VeskoPeopleStaticModel>>{};
+    _isInitialized = true;
+    // A main character without room waits in the queue; its spawn sets these.
+    if (main) {
+        main->EmployeeModel().Priority = 0;
+        main->EmployeeModel().WorkArea = eWorkAreaType::ZezuvIder;
+    }
+}
+
+void EmployeesSystem::Dispose() {
+    for (const auto& [area, list] : workingEmployeesByArea) {
+        for (const auto& employee : list) {
+            if (employee && _ports.spawn) _ports.spawn->DespawnEmployee(*employee);
+        }
+    }
+    workingEmployeesByArea = EmptyAreas();
+    toRemove.clear();
+    _isInitialized = false;
+}
+
+void EmployeesSystem::Tick(float deltaTime) {
+    if (_ports.activation && !_ports.activation->EmployeesToSpawn().empty()) {
+        // A copy: the port may change its queue while it is walked (it should only at its own Tick).
+        const auto queued = _ports.activation->EmployeesToSpawn();
+        for (const auto& [id, area] : queued) {
+            if (_ports.spawn && _ports.spawn->CanSpawnEmployee(area, WorkingIn(area)))
+                ActivateEmployee(id, area);
+        }
+    }
+    // Despawning may call back into DespawnEmployee; walk a copy and drop only what was walked.
+    const auto due = toRemove;
+    for (const auto& employee : due) Despawn(employee);
+    if (_ports.activation) _ports.activation->Tick(deltaTime);
+    toRemove.erase(toRemove.begin(), toRemove.begin() + static_cast<std::ptrdiff_t>(due.size()));
+}
+
+std::shared_ptr<EmployeeController> EmployeesSystem::ActivateEmployee(const std::string& templateId,
+                                                                      eWorkAreaType workArea) {
+    if (IsWorking(templateId)) return nullptr;
+    const auto area = workArea == eWorkAreaType::None ? eWorkAreaType::ZezuvIder : workArea;
+    if (_ports.spawn && _ports.spawn->CanSpawnEmployee(area, WorkingIn(area)))
+        return SpawnEmployee(templateId, area);
+    if (_ports.activation) _ports.activation->SetAsSpawnable(templateId, area);
+    return nullptr;
+}
+
+std::shared_ptr<EmployeeController> EmployeesSystem::SpawnEmployee(const std::string& templateId,
+                                                                   eWorkAreaType workArea) {
+    auto employee = _ports.spawn->SpawnEmployee(templateId);
+    if (!employee) return nullptr;
+    auto& model = employee->EmployeeModel();
+    model.WorkArea = workArea;
+    auto& list = workingEmployeesByArea[workArea];
+    model.Priority = _ports.priority ? _ports.priority->GetPriorityForNewEmployee(list, workArea) : 0;
+    list.push_back(employee);
+    if (_ports.activation) _ports.activation->EmployeeHasSpawned(*employee);
+    if (_ports.eventsListener) _ports.eventsListener->OnEmployeeHasSpawned(*employee);
+    model.ExitingShop = false;
+    // The main character's bonuses grow with the staff. Its own spawn counts too: it applied them while
+    // initialising, before it was listed, so alone it would read a staff of 0 rather than 1.
+    if (const auto main = MainEmployee(); main && main->Bonus()) main->Bonus()->RefreshBonuses();
+    return employee;
+}
+
+void EmployeesSystem::DeactivateEmployee(EmployeeController& employee) {
+    employee.SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
+    employee.EmployeeModel().ExitingShop = true;
+    // The client it serves hears it too (pending the client controller).
+}
+
+std::shared_ptr<EmployeeController> EmployeesSystem::FindFirst(const Predicate& predicate) const {
+    for (const auto& [area, list] : workingEmployeesByArea) {
+        for (const auto& employee : list) {
+            if (employee && (!predicate || predicate(*employee))) return employee;
+        }
+    }
+    return nullptr;
+}
+
+IEmployeesSystem::EmployeeList EmployeesSystem::Find(const Predicate& predicate) const {
+    EmployeeList found;
+    for (const auto& [area, list] : workingEmployeesByArea) {
+        for (const auto& employee : list) {
+            if (employee && (!predicate || predicate(*employee))) found.push_back(employee);
+        }
+    }
+    return found;
+}
+
+int EmployeesSystem::GetEmployeeClientsAttended(const std::string& templateId) const {
+    if (const auto working =
+            FindFirst([&](const EmployeeController& e) { return e.TemplateId() == templateId; }))
+        return working->EmployeeModel().TotalClientsAttended;
+    if (const auto saved = SavedRecord(templateId)) return saved->clientsAttended;
+    return 0;
+}
+
+int EmployeesSystem::GetEmployeeLevel(const std::string& templateId) const {
+    return _ports.levelProvider ? _ports.levelProvider->GetEmployeeLevel(templateId) : 0;
+}
+
+void EmployeesSystem::DespawnEmployee(const std::shared_ptr<EmployeeController>& employee) {
+    if (employee) toRemove.push_back(employee);
+}
+
+void EmployeesSystem::Despawn(const std::shared_ptr<EmployeeController>& employee) {
+    if (_ports.spawn) _ports.spawn->DespawnEmployee(*employee);
+    employee->DespawnFromWorld();
+    for (auto& [area, list] : workingEmployeesByArea) std::erase(list, employee);
+    if (_ports.eventsListener) _ports.eventsListener->OnEmployeeHasDespawned(*employee);
+}
+
+void EmployeesSystem::RefreshTotalClientsAttended() {
+    float total = 0.0f;
+    for (const auto& record : employees) {
+        if (record) total += static_cast<float>(GetEmployeeClientsAttended(record->id));
+    }
+    totalClientsAttended = total;
+}
+
+void EmployeesSystem::ChangeWorkingAreaToWorkingEmployee(EmployeeController& employee,
+                                                         eWorkAreaType newWorkArea) {
+    std::shared_ptr<EmployeeController> held;
+    for (auto& [area, list] : workingEmployeesByArea) {
+        const auto found = std::ranges::find_if(list, [&](const auto& e) { return e.get() == &employee; });
+        if (found == list.end()) continue;
+        held = *found;
+        list.erase(found);
+        break;
+    }
+    if (!held) return;
+    held->EmployeeModel().WorkArea = newWorkArea;
+    workingEmployeesByArea[newWorkArea].push_back(held);
+    held->SendEvent(VeskoPeopleConstants::EMPLOYEE_WORK_AREA_SWAP_EVENT);
+}
+
+std::uint32_t EmployeesSystem::GetNextFreePriorityForWorkArea(eWorkAreaType workArea) const {
+    if (!_ports.priority) return 0;
+    const auto list = workingEmployeesByArea.find(workArea);
+    return _ports.priority->GetPriorityForNewEmployee(
+        list == workingEmployeesByArea.end() ? EmployeeList{} : list->second, workArea);
+}
+
+}  // namespace salon::rules

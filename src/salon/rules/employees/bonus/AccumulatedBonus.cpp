@@ -1,0 +1,16 @@
+#include "salon/rules/employees/bonus/AccumulatedBonus.h"
+
+#include <cmath>
+
+namespace salon::rules {
+
+float AccumulatedBonus::Sum() const {
+    float sum = 0.0f;
+    for (const auto& [id, value] : _bonuses) sum += value;
+    return sum;
+}
+
+// nearbyint under the default rounding mode rounds halves to even.
+int AccumulatedBonus::AdditiveBonus() const { return static_cast<int>(std::nearbyint(Sum())); }
+
+}  // namespace salon::rules

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "salon/rules/employees/EmployeePersistentModel.h"
+
+namespace salon::rules {
+
+// The people member of the root save record: the employees' records by people record id, in the saved
+// object's order.
+struct PeoplePersistentModel {
+    nlohmann::ordered_map<std::string, EmployeePersistentModel> employees;
+
+    template <class V>
+    void Describe(V& v) {
+        v("employees", employees);
+    }
+};
+
+}  // namespace salon::rules

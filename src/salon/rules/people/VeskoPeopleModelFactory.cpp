@@ -1,0 +1,22 @@
+#include "salon/rules/people/VeskoPeopleModelFactory.h"
+
+#include "salon/rules/employees/EmployeeModel.h"
+#include "salon/rules/people/VeskoPeopleModel.h"
+#include "salon/rules/utilities/StringExtensions.h"
+
+namespace salon::rules {
+
+std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateModel(
+    int id, const std::string& templateId) {
+    auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
+    if (!record) return nullptr;
+    switch (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type)) {
+        case eVeskoPeopleType::MainCharacter:
+        case eVeskoPeopleType::Employee:
+            return std::make_unique<EmployeeModel>(id, std::move(record));
+        default:
+            return std::make_unique<VeskoPeopleModel>(id, std::move(record));
+    }
+}
+
+}  // namespace salon::rules
