@@ -21,6 +21,7 @@
 #include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
+#include "salon/rules/people/PeoplePersistenceService.h"
 #include "salon/rules/quests/IVeskoQuestPersistenceService.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
@@ -104,6 +105,12 @@ void Stories(Build& build) {
         build, [&](auto& service) { build.record.stories = service.GeneratePersistentData(); });
 }
 
+void People(Build& build) {
+    With<rules::PeoplePersistenceService>(build, [&](auto& service) {
+        if (const auto people = service.Save()) build.record.people = rules::PeoplePersistentModel(*people);
+    });
+}
+
 void Styles(Build& build) {
     With<rules::IStylesPersistenceService>(
         build, [&](auto& service) { build.record.styles = service.GeneratePersistentData(); });
@@ -165,8 +172,6 @@ void Statistics(Build& build) {
     With<modules::statistics::Primary::IStatisticsSystem>(build, [](auto& statistics) { statistics.Save(); });
 }
 
-void NotBuilt(Build&) {}
-
 constexpr std::array kSteps{
     PersistentModelGeneratorService::Step{"city key", true, CityKey},
     PersistentModelGeneratorService::Step{"fresh city record", true, FreshCityRecord},
@@ -176,7 +181,7 @@ constexpr std::array kSteps{
     PersistentModelGeneratorService::Step{"city currency and timestamp", true, CityCurrencyAndTimestamp},
     PersistentModelGeneratorService::Step{"reputation", true, Reputation},
     PersistentModelGeneratorService::Step{"stories", true, Stories},
-    PersistentModelGeneratorService::Step{"people", false, NotBuilt},
+    PersistentModelGeneratorService::Step{"people", true, People},
     PersistentModelGeneratorService::Step{"styles", true, Styles},
     PersistentModelGeneratorService::Step{"city entry", true, CityEntry},
     PersistentModelGeneratorService::Step{"tutorial", true, Tutorial},

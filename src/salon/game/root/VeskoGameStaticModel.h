@@ -4,18 +4,18 @@
 #include <string>
 
 #include "data/gamedata/GameStaticModel.h"
-#include "modules/bonus/BonusStaticModel.h"
 #include "modules/cards/CardStaticModel.h"
 #include "modules/managers/ManagerStaticModel.h"
-#include "modules/people/PeopleStaticModel.h"
 #include "modules/schedule/ScheduleStaticModel.h"
 #include "salon/game/quests/VeskoQuestStaticModel.h"
 #include "salon/rules/city/VeskoCityStaticModel.h"
 #include "salon/rules/config/VeskoConfigurationStaticModel.h"
 #include "salon/rules/economy/marketing/MarketingStaticModel.h"
 #include "salon/rules/economy/multipliers/ProfitsMultiplierStaticModel.h"
+#include "salon/rules/employees/bonus/VeskoBonusStaticModel.h"
 #include "salon/rules/offers/FlashOfferStaticModel.h"
 #include "salon/rules/offers/boosters/VideoBoosterStaticModel.h"
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/shop/VeskoInAppStaticModel.h"
 #include "salon/rules/stories/StoryCharacterStaticModel.h"
 #include "salon/rules/stories/StoryStaticModel.h"
@@ -24,10 +24,6 @@
 #include "salon/rules/zones/upgrades/UpgradeStaticModel.h"
 
 namespace salon::game {
-
-// The records of the people and bonuses tables: the modules' records until the salon's own land.
-using VeskoPeopleRecord = modules::people::PeopleStaticModel;
-using VeskoBonusRecord = modules::bonus::BonusStaticModel;
 
 using VeskoGameStaticModelBase = data::gamedata::GameStaticModel<
     rules::VeskoInAppStaticModel, data::gamedata::InGameStaticModel,
@@ -43,12 +39,12 @@ using VeskoGameStaticModelBase = data::gamedata::GameStaticModel<
 class VeskoGameStaticModel : public VeskoGameStaticModelBase {
   public:
     Table<rules::VeskoZoneStaticModel> zones;
-    Table<VeskoPeopleRecord> people;
+    Table<rules::VeskoPeopleStaticModel> people;
     Table<rules::VeskoCityStaticModel> cities;
     Table<modules::managers::ManagerStaticModel> managers;
     Table<modules::cards::CardStaticModel> cards;  // the document's "premiumResearches"
     Table<modules::schedule::ScheduleStaticModel> schedules;
-    Table<VeskoBonusRecord> bonuses;
+    Table<rules::VeskoBonusStaticModel> bonuses;
     Table<rules::StyleStaticModel> styles;
     Table<rules::UpgradeStaticModel> upgrades;
     Table<rules::StoryStaticModel> stories;
@@ -81,7 +77,7 @@ class VeskoGameStaticModel : public VeskoGameStaticModelBase {
     [[nodiscard]] std::shared_ptr<rules::VeskoZoneStaticModel> GetZone(const std::string& zoneId) const {
         return Find(zones, zoneId);
     }
-    [[nodiscard]] std::shared_ptr<VeskoPeopleRecord> GetPeople(const std::string& id) const {
+    [[nodiscard]] std::shared_ptr<rules::VeskoPeopleStaticModel> GetPeople(const std::string& id) const {
         return Find(people, id);
     }
     [[nodiscard]] std::shared_ptr<rules::VeskoCityStaticModel> GetCity(const std::string& cityId) const {
@@ -98,7 +94,7 @@ class VeskoGameStaticModel : public VeskoGameStaticModelBase {
         const std::string& id) const {
         return Find(schedules, id);
     }
-    [[nodiscard]] std::shared_ptr<VeskoBonusRecord> GetBonus(const std::string& id) const {
+    [[nodiscard]] std::shared_ptr<rules::VeskoBonusStaticModel> GetBonus(const std::string& id) const {
         return Find(bonuses, id);
     }
     [[nodiscard]] std::shared_ptr<rules::StoryStaticModel> GetStory(const std::string& id) const {

@@ -15,6 +15,7 @@
 #include "salon/rules/economy/marketing/MarketingPersistanceModel.h"
 #include "salon/rules/economy/multipliers/ProfitsMultiplierPersistentModel.h"
 #include "salon/rules/offers/FlashOfferPersistentModel.h"
+#include "salon/rules/people/PeoplePersistentModel.h"
 #include "salon/rules/quests/VeskoQuestSystemPersistentModel.h"
 #include "salon/rules/stories/StoriesSaveModel.h"
 #include "salon/rules/styles/StyleSaveModel.h"
@@ -22,10 +23,8 @@
 namespace salon::rules {
 
 // The one save record of the salon: every module's member record. Its JSON form is the save document.
-//
-// Members the game does not rebuild yet keep what the loaded document held: `people` travels as its
-// JSON until its record type lands, and members the record does not know at all are kept beside it and
-// written back after the known ones.
+// Members the record does not know are kept as the loaded document had them and written back after the
+// known ones.
 class GamePersistentModel : public data::save::GamePersistentModelBase {
   public:
     static constexpr int GAME_INIT_TIME = 1200;  // 12:00 on the unified clock
@@ -39,7 +38,7 @@ class GamePersistentModel : public data::save::GamePersistentModelBase {
     modules::managers::ManagerServicePersistentModel managers;
     ReputationSaveModel reputation;
     StylesSystemPersistentModel styles;
-    core::json::Json people = core::json::Json{{"employees", core::json::Json::object()}};
+    PeoplePersistentModel people;
     StoriesSaveModel stories;
     modules::tutorials::TutorialsPersistentData tutorial;
     ProfitsMultiplierSystemPersistentModel profitsMultipliers;

@@ -203,7 +203,7 @@ TEST_F(PersistentModelGeneratorServiceTest, TheCurrentCityIsRebuiltFromItsModule
     EXPECT_EQ(built->timestamp, 1800000000);
     EXPECT_EQ(built->gameTime, 930);
     EXPECT_EQ(built->currentCityLevel, 1);
-    EXPECT_EQ(built->people["employees"]["E1"]["clientsAttended"], 5);
+    EXPECT_EQ(built->people.employees.at("E1").clientsAttended, 5);
     EXPECT_EQ(built->statistics.intValues.at("CLIENTS_ATTENDED"), 22);
     EXPECT_EQ(built->unknownMembers.Members().dump(), R"({"cutscenesSeen":["INTRO"]})");
 
@@ -236,7 +236,7 @@ TEST(PersistentModelGeneratorStepsTest, ListsEveryStepOnceAndPrintsTheStepsStill
     EXPECT_EQ(PersistentModelGeneratorService::Steps().front().name, "city key");
     EXPECT_EQ(PersistentModelGeneratorService::Steps().back().name, "statistics");
     std::cout << "Save steps not built yet: " << (marked.empty() ? "none" : marked) << "\n";
-    EXPECT_EQ(marked, "people");
+    EXPECT_EQ(marked, "");
 }
 
 }  // namespace

@@ -150,7 +150,9 @@ TEST_F(GamePersistentModelTest, MembersTheRecordDoesNotKnowAreKeptThroughALoadAn
     const Json document = Json::parse(Write(*record));
     EXPECT_EQ(document["friendsVisits"].dump(), R"({"count":3})");
     EXPECT_EQ(document["lab"].dump(), "[1,2]");
-    EXPECT_EQ(document["people"].dump(), R"({"employees":{"E1":{"id":"E1","isWorking":true}}})");
+    EXPECT_EQ(
+        document["people"].dump(),
+        R"({"employees":{"E1":{"id":"E1","clientsAttended":0,"isWorking":true,"priority":0,"workArea":0}}})");
     EXPECT_EQ(document["gameTime"], 900);
     std::vector<std::string> tail;
     for (const auto& [key, value] : document.items()) tail.push_back(key);
