@@ -148,8 +148,12 @@ void FillMature(GamePersistentModel& record) {
     }
     for (int s = 0; s < 12; ++s)
         record.styles.styles->emplace("STYLE_" + std::to_string(s), salon::rules::StyleSaveModel{3, s % 2});
-    for (int s = 0; s < 11; ++s)
-        record.stories.StorySaveModels.push_back({"STORY_" + std::to_string(s), true});
+    for (int s = 0; s < 11; ++s) {
+        salon::rules::StorySaveModel story;
+        story.id = "STORY_" + std::to_string(s);
+        story.played = true;
+        record.stories.StorySaveModels.push_back(story);
+    }
     for (int t = 0; t < 15; ++t)
         record.tutorial.completedTutorials.push_back("TUTORIAL_" + std::to_string(t));
     for (int m = 0; m < 4; ++m) record.managers.unlockedManagers.push_back("MANAGER_" + std::to_string(m));

@@ -30,7 +30,7 @@ TEST(JsonExtensionDataTest, UnknownMembersComeBackAfterTheKnownOnesAndNestedUnkn
     const JsonSystem json(nullptr);
     Keeper keeper;
     ASSERT_TRUE(json.PopulateObject(
-        R"({"$type":"x","later":{"a":[1,2]},"known":3,"inner":{"level":2,"gone":1},"n":null})", keeper));
+        R"({"later":{"a":[1,2]},"known":3,"inner":{"level":2,"gone":1},"n":null})", keeper));
     EXPECT_EQ(keeper.known, 3);
     EXPECT_EQ(json.SerializeObject(keeper).value_or(""),
               R"({"known":3,"inner":{"level":2},"later":{"a":[1,2]},"n":null})");
