@@ -15,6 +15,7 @@
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonExtensionData.h"
 #include "core/json/JsonScalars.h"
 #include "core/json/JsonTypeEntry.h"
 #include "core/json/JsonTypeNames.h"
@@ -34,13 +35,17 @@ class JsonReader {
 
     template <class M>
     void operator()(std::string_view key, M& member, MemberOption = MemberOption::None) {
-        const auto it = in_.find(std::string(key));
-        if (it == in_.end()) return;
-        try {
-            ReadValue(*it, member, context_);
-        } catch (JsonError& e) {
-            e.PrependPath(key);
-            throw;
+        if constexpr (std::is_same_v<M, JsonExtensionData>) {
+            member.ReadFrom(in_);
+        } else {
+            const auto it = in_.find(std::string(key));
+            if (it == in_.end()) return;
+            try {
+                ReadValue(*it, member, context_);
+            } catch (JsonError& e) {
+                e.PrependPath(key);
+                throw;
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonExtensionData.h"
 #include "core/json/JsonScalars.h"
 #include "core/json/JsonTypeEntry.h"
 #include "core/json/StringReactivePropertyConverter.h"
@@ -29,15 +30,19 @@ class JsonWriter {
 
     template <class M>
     void operator()(std::string_view key, const M& member, MemberOption option = MemberOption::None) {
-        Json value;
-        try {
-            WriteValue(member, value, context_);
-        } catch (JsonError& e) {
-            e.PrependPath(key);
-            throw;
+        if constexpr (std::is_same_v<M, JsonExtensionData>) {
+            member.WriteInto(out_);
+        } else {
+            Json value;
+            try {
+                WriteValue(member, value, context_);
+            } catch (JsonError& e) {
+                e.PrependPath(key);
+                throw;
+            }
+            if (value.is_null() && (option == MemberOption::SkipNull || context_.omitNulls)) return;
+            out_[std::string(key)] = std::move(value);
         }
-        if (value.is_null() && (option == MemberOption::SkipNull || context_.omitNulls)) return;
-        out_[std::string(key)] = std::move(value);
     }
 
   private:

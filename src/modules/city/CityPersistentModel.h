@@ -22,13 +22,15 @@ struct CitySummaryPersistentModel {
     }
 };
 
-// One city's part of the save document, over the game's zone save record type.
-template <class ZoneSave = zones::ZoneSaveModel>
+// One city's part of the save document, over the game's zone save record type and the map that holds
+// those records by zone id.
+template <class ZoneSave = zones::ZoneSaveModel,
+          class ZoneMap = std::map<std::string, std::shared_ptr<ZoneSave>>>
 struct CityPersistentModel {
     static constexpr const char* kCurrencyType = "Money";
 
     int timestamp = 0;  // server time in whole seconds when the record was built
-    std::map<std::string, std::shared_ptr<ZoneSave>> zones;
+    ZoneMap zones;
     currency::CurrencySaveModel currency;
     CitySummaryPersistentModel sumaryPersistentModel;
 

@@ -4,12 +4,12 @@
 
 #include "core/json/DIJsonInstaller.h"
 #include "data/account/IPlatformSignIn.h"
-#include "data/gamedata/DIGameDataInstaller.h"
 #include "framework_extras/clans/DiClanSystemInstaller.h"
 #include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/prefs/IPreferences.h"
+#include "salon/game/root/VeskoGlobalGameDataInstaller.h"
 #include "services/signin/IAuthenticationSystem.h"
 #include "services/signin/PlatformSignIn.h"
 
@@ -32,7 +32,7 @@ void DIGameServicesInstaller::InstallBindings(platform::DiContainer& container) 
                 c.TryResolve<services::signin::IAuthenticationSystem>());
         })
         .AsSingle();
-    data::gamedata::DIGameDataInstaller gameData;
+    VeskoGlobalGameDataInstaller gameData;
     container.Install(gameData);
 }
 

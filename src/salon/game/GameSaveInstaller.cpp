@@ -1,22 +1,21 @@
 #include "salon/game/GameSaveInstaller.h"
 
-#include "data/save/GamePersistentModel.h"
 #include "data/save/SaveCoreInstaller.h"
 #include "data/save/SaveSettings.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "salon/game/PersistentModelGeneratorService.h"
+#include "salon/game/root/SaveGameInstaller.h"
+#include "salon/rules/save/GamePersistentModel.h"
 
 namespace salon::game {
 
-using data::save::GamePersistentModel;
+using rules::GamePersistentModel;
 
 void GameSaveInstaller::InstallBindings(platform::DiContainer& container) {
     if (!settings) settings = std::make_shared<data::save::SaveSettings>();
     container.Bind<data::save::SaveSettings>().FromInstance(settings);
-    container.Bind<data::save::IPersistentModelGeneratorService<GamePersistentModel>>()
-        .To<PersistentModelGeneratorService>()
-        .AsSingle();
+    SaveGameInstaller generator;
+    container.Install(generator);
     data::save::SaveCoreInstaller<GamePersistentModel> core;
     if (const auto* engine = GetEngine())
         core.persistentDataPath = engine->application().persistentDataPath();

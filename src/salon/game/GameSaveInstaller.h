@@ -14,7 +14,7 @@ struct SaveSettings;
 namespace salon::game {
 
 // The game's save pipeline over its root record: the save settings, the record generator and the save
-// service with its transports (SaveCoreInstaller of GamePersistentModel).
+// service with its transports (SaveCoreInstaller of the salon's GamePersistentModel).
 class GameSaveInstaller : public platform::Cloneable<GameSaveInstaller>, public platform::Installer {
   public:
     // From the scene's "settings" field; the defaults when none is given.

@@ -161,7 +161,8 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     const auto store = app->Resolve<platform::outside::ScriptedStoreSdk>();
     ASSERT_FALSE(store->log.Calls().empty());
     EXPECT_EQ(store->log.Texts().front(),
-              "Initialize product=salon.gems.small product=salon.gems.large product=salon.starter");
+              "Initialize product=salon.gems.small product=salon.gems.large product=salon.starter "
+              "product=advanced_pack product=no_ads");
     const auto ads = app->Resolve<platform::outside::ScriptedAdNetworkSdk>();
     EXPECT_EQ(ads->HandlerCount(), 1);
     EXPECT_EQ(CallsOf(ads->log, "Init"), 1);

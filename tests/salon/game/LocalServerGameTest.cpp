@@ -18,7 +18,6 @@
 #include "core/app/Application.h"
 #include "core/json/Json.h"
 #include "data/gamedata/GameStaticModelBase.h"
-#include "data/save/GamePersistentModel.h"
 #include "data/save/ISaveService.h"
 #include "data/server/ServerComponents.h"
 #include "platform/device/SystemDeviceIdentity.h"
@@ -29,6 +28,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/rules/save/GamePersistentModel.h"
 #include "server/storage/ServerStore.h"
 
 namespace salon::game {
@@ -58,7 +58,7 @@ class LocalServerGameTest : public ::testing::Test {
         EXPECT_EQ(log.Count(platform::LogType::Error), 0);
         const auto container = application.engine().scenes().applicationContainer();
         const auto save = container ? container->TryResolve<data::save::ISaveService>() : nullptr;
-        const auto record = save ? save->GetPersistentModel<data::save::GamePersistentModel>() : nullptr;
+        const auto record = save ? save->GetPersistentModel<salon::rules::GamePersistentModel>() : nullptr;
         return record ? record->timestamp : -1;
     }
     int Play(const std::function<bool()>& until = [] { return true; }) {

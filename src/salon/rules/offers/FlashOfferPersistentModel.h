@@ -3,6 +3,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+
+#include "core/json/Json.h"
+#include "core/json/JsonConcepts.h"
 
 namespace salon::rules {
 
@@ -27,14 +31,28 @@ struct FlashOfferPersistentModel {
     }
 };
 
-// The flash offers member of the save document.
+// The flash offers member of the save document, by offer id. A zone premium-style offer's record is
+// written with its "$type" first. Reading honours that one name only and never resolves a type from the
+// text: a record that names any other type, or cannot be read, is left out with an error line while every
+// other record loads.
 struct FlashOfferSystemPersistentModel {
+    static constexpr std::string_view kZonePremiumStyleOfferTag =
+        "Brenvik.Vesko.Game.FlashOffer.ZonePremiumStyleFlashOfferPersistentModel, Vesko.Game";
+
     nlohmann::ordered_map<std::string, std::shared_ptr<FlashOfferPersistentModel>> flashOffers;
 
-    template <class V>
-    void Describe(V& v) {
-        v("flashOffers", flashOffers);
-    }
+    [[nodiscard]] static core::json::Json Write(const FlashOfferSystemPersistentModel& record);
+    static void Read(const core::json::Json& in, FlashOfferSystemPersistentModel& record);
 };
 
 }  // namespace salon::rules
+
+template <>
+struct core::json::JsonAdapter<salon::rules::FlashOfferSystemPersistentModel> {
+    static Json Write(const salon::rules::FlashOfferSystemPersistentModel& record) {
+        return salon::rules::FlashOfferSystemPersistentModel::Write(record);
+    }
+    static void Read(const Json& in, salon::rules::FlashOfferSystemPersistentModel& record) {
+        salon::rules::FlashOfferSystemPersistentModel::Read(in, record);
+    }
+};

@@ -18,7 +18,6 @@ std::shared_ptr<VeskoZonePersistentModel> MakeRecord(const Json& entry, std::str
     const auto tag = entry.find("$type");
     if (tag == entry.end()) return std::make_shared<VeskoZonePersistentModel>();
     typeName = tag->is_string() ? tag->get<std::string>() : tag->dump();
-    if (typeName == VeskoZoneRecords::kZoneRecordTag) return std::make_shared<VeskoZonePersistentModel>();
     if (typeName == VeskoZoneRecords::kUpgradeableZoneRecordTag)
         return std::make_shared<UpgradeableZonePersistentModel>();
     return nullptr;

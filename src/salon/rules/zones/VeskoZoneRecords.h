@@ -11,13 +11,12 @@
 namespace salon::rules {
 
 // The saved salon zones of a city by zone id. A record keeps its concrete type across save and load:
-// an upgradeable zone's record is written with its "$type". Reading picks the type from a closed table of
-// the two zone records, never by resolving the name; a record that names another type, or cannot be read,
-// is left out with an error line while every other record loads.
+// an upgradeable zone's record is written with its "$type" first. Reading honours that one name only and
+// never resolves a type from the text: a record without a tag is a plain zone record, a record that names
+// any other type, or cannot be read, is left out with an error line while every other record loads.
 struct VeskoZoneRecords {
-    static constexpr std::string_view kZoneRecordTag = "salon.rules.VeskoZonePersistentModel, salon_rules";
     static constexpr std::string_view kUpgradeableZoneRecordTag =
-        "salon.rules.UpgradeableZonePersistentModel, salon_rules";
+        "Brenvik.Vesko.Modules.Zones.UpgradeableZonePersistentModel, Vesko.Modules";
 
     nlohmann::ordered_map<std::string, std::shared_ptr<VeskoZonePersistentModel>> records;
 

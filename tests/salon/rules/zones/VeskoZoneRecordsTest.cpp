@@ -32,8 +32,10 @@ TEST(VeskoZoneRecordsTest, EachRecordKeepsItsConcreteTypeThroughSaveAndLoad) {
     const core::json::JsonSystem json{nullptr};
     const auto text = json.SerializeObject(city);
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find(R"("reception":{"$type":"salon.rules.UpgradeableZonePersistentModel, salon_rules")"),
-              std::string::npos)
+    EXPECT_NE(
+        text->find(
+            R"("reception":{"$type":"Brenvik.Vesko.Modules.Zones.UpgradeableZonePersistentModel, Vesko.Modules")"),
+        std::string::npos)
         << *text;
 
     const auto loaded = json.DeserializeObject<City>(*text);
@@ -54,7 +56,8 @@ TEST(VeskoZoneRecordsTest, ARecordOfAForeignOrBrokenTypeIsReportedAndTheOthersLo
     const char* save = R"({"zones":{
         "chair_1":{"id":"chair_1","level":2},
         "evil":{"$type":"System.Diagnostics.Process, System","id":"evil","level":9},
-        "reception":{"$type":"salon.rules.UpgradeableZonePersistentModel, salon_rules","level":3},
+        "reception":{"$type":"Brenvik.Vesko.Modules.Zones.UpgradeableZonePersistentModel, Vesko.Modules","level":3},
+        "base":{"$type":"salon.rules.VeskoZonePersistentModel, salon_rules","level":1},
         "broken":{"id":"broken","level":"three"},
         "odd":7}})";
     platform::LogCapture capture;
@@ -67,6 +70,7 @@ TEST(VeskoZoneRecordsTest, ARecordOfAForeignOrBrokenTypeIsReportedAndTheOthersLo
     EXPECT_TRUE(
         capture.Contains("#Zones# The saved zone evil names the type 'System.Diagnostics.Process, "
                          "System', which is no zone record; it is not loaded."));
+    EXPECT_TRUE(capture.ContainsSubstring("The saved zone base names the type"));
     EXPECT_TRUE(capture.ContainsSubstring("The saved zone broken cannot be read"));
     EXPECT_TRUE(capture.ContainsSubstring("The saved zone odd is not an object"));
 }

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/json/JsonExtensionData.h"
+#include "core/json/JsonSystem.h"
+
+namespace core::json {
+namespace {
+
+struct Inner {
+    int level = 0;
+    template <class V>
+    void Describe(V& v) {
+        v("level", level);
+    }
+};
+
+struct Keeper {
+    int known = 0;
+    Inner inner;
+    JsonExtensionData rest = JsonExtensionData::For<Keeper>();
+    template <class V>
+    void Describe(V& v) {
+        v("known", known);
+        v("inner", inner);
+        v("", rest);
+    }
+};
+
+TEST(JsonExtensionDataTest, UnknownMembersComeBackAfterTheKnownOnesAndNestedUnknownsAreDropped) {
+    const JsonSystem json(nullptr);
+    Keeper keeper;
+    ASSERT_TRUE(json.PopulateObject(
+        R"({"later":{"a":[1,2]},"known":3,"inner":{"level":2,"gone":1},"n":null})", keeper));
+    EXPECT_EQ(keeper.known, 3);
+    EXPECT_EQ(json.SerializeObject(keeper).value_or(""),
+              R"({"known":3,"inner":{"level":2},"later":{"a":[1,2]},"n":null})");
+    // A member written by the record wins over a kept one of the same name.
+    JsonExtensionData everything;
+    everything.ReadFrom(Json::parse(R"({"known":9,"x":1})"));
+    keeper.rest = everything;
+    EXPECT_EQ(json.SerializeObject(keeper).value_or(""), R"({"known":3,"inner":{"level":2},"x":1})");
+}
+
+TEST(JsonExtensionDataTest, WithoutItsRecordEveryMemberIsKept) {
+    JsonExtensionData data;
+    data.ReadFrom(Json::parse(R"({"a":1,"b":2})"));
+    EXPECT_EQ(data.Members().size(), 2u);
+    data.ReadFrom(Json::parse("[1]"));
+    EXPECT_TRUE(data.empty());
+}
+
+}  // namespace
+}  // namespace core::json
