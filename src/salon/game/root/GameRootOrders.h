@@ -61,7 +61,7 @@ inline constexpr std::array kInitializeOrder{
     RootEntry{systems::kStatistics},
     RootEntry{systems::kZones},
     RootEntry{systems::kPeople},
-    RootEntry{systems::kClients, false},
+    RootEntry{systems::kClients},
     RootEntry{systems::kSchedule},
     RootEntry{systems::kCity},
     RootEntry{systems::kStyles},
@@ -84,14 +84,14 @@ inline constexpr std::array kInitializeOrder{
     RootEntry{systems::kUi, false},
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
-    RootEntry{systems::kPropPeople, false},
+    RootEntry{systems::kPropPeople},
     RootEntry{systems::kWaitingArea},
 };
 
 // Disposal. The UI goes early so no screen reads a system already gone; the marketing service has no
 // dispose step.
 inline constexpr std::array kDisposeOrder{
-    RootEntry{systems::kClients, false},
+    RootEntry{systems::kClients},
     RootEntry{systems::kUi, false},
     RootEntry{systems::kCamera},
     RootEntry{systems::kWalk},
@@ -120,7 +120,7 @@ inline constexpr std::array kDisposeOrder{
     RootEntry{systems::kTutorialGate, false},
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
-    RootEntry{systems::kPropPeople, false},
+    RootEntry{systems::kPropPeople},
     RootEntry{systems::kWaitingArea},
 };
 
@@ -131,7 +131,7 @@ inline constexpr std::array kGameplayTickOrder{
     RootEntry{systems::kCamera},
     RootEntry{systems::kWalk},
     RootEntry{systems::kPeople},
-    RootEntry{systems::kClients, false},
+    RootEntry{systems::kClients},
     RootEntry{systems::kEmployees},
     RootEntry{systems::kTimedJobs},
     RootEntry{systems::kBoosting},
@@ -162,9 +162,7 @@ inline constexpr std::array kPendingGlue{
     RootEntry{"clock listener: client spawner minute", false},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
     RootEntry{"schedule listener: client spawner spawn rate", false},
-    RootEntry{"schedule listener: decorative people cued", false},
-    RootEntry{"reception: clients told RECEPTION_CLOSED (clients system)", false},
-};
+    };
 
 struct RootOrder {
     std::string_view name;

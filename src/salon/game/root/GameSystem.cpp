@@ -19,6 +19,7 @@
 #include "platform/log/Guarded.h"
 #include "salon/game/economy/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/boosting/IBoostingSystem.h"
@@ -29,6 +30,7 @@
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/offers/boosters/IVideoBoosterSystem.h"
 #include "salon/rules/offers/video/IVideoService.h"
+#include "salon/rules/people/IPropPeopleSystem.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/rules/vfx/IVfxService.h"
@@ -84,6 +86,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kStatistics, c.TryResolve<modules::statistics::Primary::IStatisticsSystem>(), false);
     FillPlain(_hooks, kZones, c.TryResolve<modules::zones::Primary::IZonesSystem>(), true);
     FillPlain(_hooks, kPeople, c.TryResolve<modules::people::Primary::IPeopleSystem>(), true);
+    FillPlain(_hooks, kClients, c.TryResolve<rules::IClientsSystem>(), true);
     const auto schedule = c.TryResolve<modules::schedule::Primary::IScheduleService>();
     Fill(_hooks.initialize, kSchedule, schedule, [](modules::schedule::Primary::IScheduleService& s, float) {
         s.Initialize(time::VeskoScheduleTypeConverter::GetScheduleTypes());
@@ -118,6 +121,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
     FillPlain(_hooks, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
     FillPlain(_hooks, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
+    FillPlain(_hooks, kPropPeople, c.TryResolve<rules::IPropPeopleSystem>(), false);
     // Started and ended with the city scene; ticked here.
     Fill(_hooks.tick, kEmployees, c.TryResolve<rules::IEmployeesSystem>(),
          [](rules::IEmployeesSystem& s, float deltaTime) { s.Tick(deltaTime); });

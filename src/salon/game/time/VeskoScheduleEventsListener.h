@@ -26,9 +26,9 @@ class VeskoScheduleEventsListener final : public modules::schedule::Secondary::I
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<ReceptionService> reception;
         std::shared_ptr<rules::Secondary::IWaitingAreaService> waitingArea;
-        // Not in this build yet, each skipped while empty: the client spawner's spawn-rate update and the
-        // decorative people whose schedule trigger equals the type receiving the event in their machines.
+        // The client spawner's spawn-rate update (not in this build yet; skipped while empty).
         std::function<void()> updateSpawnRate;
+        // The decorative people whose schedule trigger equals the type hear the event (PropPeopleCues).
         std::function<void(const std::string& scheduleType, const char* fsmEvent)> cuePropPeople;
     };
 

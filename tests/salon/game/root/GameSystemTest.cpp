@@ -114,6 +114,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "statistics system",
                                        "zones system",
                                        "people system",
+                                       "clients system",
                                        "schedule service",
                                        "city system",
                                        "styles system",
@@ -131,6 +132,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "tutorials service",
                                        "profits multiplier system",
                                        "flash offer system",
+                                       "prop people system",
                                        "waiting area service"}));
 
     trace.clear();
@@ -138,7 +140,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
     engine.Step(0.1f);
     EXPECT_EQ(trace,
               Prefixed("tick", {"game clock", "camera service", "walk system", "people system",
-                                "employees system", "timed jobs system", "boosting system",
+                                "clients system", "employees system", "timed jobs system", "boosting system",
                                 "video booster system", "profits multiplier system", "flash offer system",
                                 "zones system", "marketing service", "waiting area service"}));
 
@@ -149,7 +151,8 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
 
     trace.clear();
     root->Dispose();
-    EXPECT_EQ(trace, Prefixed("dispose", {"camera service",
+    EXPECT_EQ(trace, Prefixed("dispose", {"clients system",
+                                          "camera service",
                                           "walk system",
                                           "statistics system",
                                           "zones system",
@@ -172,6 +175,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                           "tutorials service",
                                           "profits multiplier system",
                                           "flash offer system",
+                                          "prop people system",
                                           "waiting area service"}));
 }
 
@@ -310,10 +314,9 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     const auto marked = GameSystem::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
-    for (const char* expected :
-         {"initialize: clients system", "initialize: UI system", "initialize: tutorial gate",
-          "dispose: actors system", "gameplay tick: clients system", "cut-scene tick: UI system",
-          "mode listeners: gameplay events listener"})
+    for (const char* expected : {"initialize: UI system", "initialize: tutorial gate",
+                                 "dispose: actors system", "gameplay tick: UI system",
+                                 "cut-scene tick: UI system", "mode listeners: gameplay events listener"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

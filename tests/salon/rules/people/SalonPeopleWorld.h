@@ -148,9 +148,10 @@ inline const char* kSalonPersonMachine = R"({
   "states": [
     { "name": "Idle",
       "transitions": { "QUEUE_POSITION": "Queued", "QUEUE_FINISH": "Finished", "QUEUE_CLOSE": "Closed",
-                       "QUEUE_TIMEOUT": "TimedOut", "GAMEPLAY_NAVIGATION_COMPLETED": "Arrived" } },
+                       "QUEUE_TIMEOUT": "TimedOut", "GAMEPLAY_NAVIGATION_COMPLETED": "Arrived",
+                       "SCHEDULE_STARTS": "ScheduleStarted" } },
     { "name": "Queued", "transitions": { "QUEUE_POSITION": "Idle", "QUEUE_FINISH": "Finished" } },
-    { "name": "Finished" }, { "name": "Closed" }, { "name": "TimedOut" },
+    { "name": "Finished" }, { "name": "Closed" }, { "name": "TimedOut" }, { "name": "ScheduleStarted" },
     { "name": "Arrived", "transitions": { "GAMEPLAY_NAVIGATION_COMPLETED": "ArrivedAgain" } },
     { "name": "ArrivedAgain" } ] })";
 
