@@ -27,9 +27,9 @@ class Lazy {
         : container_(container.handle()), id_(std::move(id)), consumer_(detail::CurrentConsumer()) {}
 
     [[nodiscard]] std::shared_ptr<T> Get() const {
-        if (auto cached = cached_.lock()) return cached;
         const auto container = container_.Get();
         if (!container) return nullptr;
+        if (auto cached = cached_.lock()) return cached;
         // Asks as the consumer that made it, so bindings visible only to that consumer are found.
         detail::ConsumerScope scope(consumer_);
         auto object = container->template Resolve<T>(id_);
