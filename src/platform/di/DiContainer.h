@@ -33,7 +33,7 @@ namespace platform {
 //           c.Bind<Request>().AsTransient();                            // new object per resolve
 //           c.BindFactory<Loader, std::string>();                       // Factory<Loader(std::string)>
 //           c.Bind<IPaths>().To<Paths>().WithArguments(std::string("saves")).AsSingle();
-//           c.Bind<IClockView>().FromResolve<Clock>();                   // alias of the IClock single
+//           c.Bind<IClockView>().FromResolve<Clock>();                   // the Clock single, aliased
 //           c.Bind<ILog>().WhenInjectedInto<Shop>().To<QuietLog>().AsSingle(); // only Shop sees it
 //       }
 //   };
@@ -41,13 +41,14 @@ namespace platform {
 //   platform::DiContainer scene(&app);  ...                            engine: scene.Tick() per frame
 //
 // Rules:
-// - Injection: a default-constructed type (To<C>(), Bind<C>().AsSingle()) gets `Inject(DiContainer&)`
+// - Injection: a type the container constructs (To<C>(), Bind<C>().AsSingle(), WithArguments) gets
+// `Inject(DiContainer&)`
 //   and then `OnInjected()` called when it declares them. FromMethod objects are built (and injected)
 //   by their method. FromInstance objects are injected at Finalize unless Inject(object) already ran.
 // - Cycles: a default-constructed or WithArguments single is stored before it is injected, so singles
 //   that resolve each other in Inject get each other (two-phase). One side of such a cycle keeps the other
-//   through a Lazy<T> or a weak_ptr, so the two do not keep each other alive. A FromMethod single met
-//   again while its method runs is a circular dependency: logged, null.
+//   through a Lazy<T> (Lazy.h) or a weak_ptr, so the two do not keep each other alive. A FromMethod single
+//   met again while its method runs is a circular dependency: logged, null.
 // - Consumers: a WhenInjectedInto<T> binding answers only lookups made while a T is injected or built by
 //   its method (or through a Lazy made there); everyone else gets the key's unconditional binding.
 // - Missing key: Resolve logs an error naming the type and answers nullptr; TryResolve is silent.
