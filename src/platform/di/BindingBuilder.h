@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 #include "platform/di/DiBinding.h"
@@ -40,9 +43,12 @@ std::shared_ptr<void> LockComponent(const std::weak_ptr<void>& component) {
     return object && !object->IsDestroyed() ? typed : nullptr;
 }
 
+using Consumer = std::optional<std::type_index>;
+
 template <typename C, typename... Is>
-std::shared_ptr<Binding> MakeInstanceBinding(const std::string& id, const C* target) {
+std::shared_ptr<Binding> MakeInstanceBinding(const std::string& id, const C* target, Consumer consumer) {
     auto binding = MakeBinding<C, Is...>(id, TypeName(typeid(C)));
+    binding->consumer = consumer;
     binding->fromInstance = true;
     binding->identity = Identity(target);
     if constexpr (HasInject<C> || HasOnInjected<C>) binding->injectInstance = &InjectInstance<C>;
@@ -50,9 +56,10 @@ std::shared_ptr<Binding> MakeInstanceBinding(const std::string& id, const C* tar
 }
 
 template <typename C, typename... Is>
-BindingOptions BindComponent(DiContainer& container, const std::string& id, const Ref<C>& component) {
+BindingOptions BindComponent(DiContainer& container, const std::string& id, const Ref<C>& component,
+                             Consumer consumer = {}) {
     const auto target = component.Lock();
-    auto binding = MakeInstanceBinding<C, Is...>(id, target.get());
+    auto binding = MakeInstanceBinding<C, Is...>(id, target.get(), consumer);
     binding->component = component.weak();
     binding->lockComponent = &LockComponent<C>;
     Register(container, binding);
@@ -60,11 +67,12 @@ BindingOptions BindComponent(DiContainer& container, const std::string& id, cons
 }
 
 template <typename C, typename... Is>
-BindingOptions BindInstance(DiContainer& container, const std::string& id, std::shared_ptr<C> instance) {
+BindingOptions BindInstance(DiContainer& container, const std::string& id, std::shared_ptr<C> instance,
+                            Consumer consumer = {}) {
     static_assert(!std::is_base_of_v<Object, C>, "scene objects and components are bound through a Ref");
     // An interface of a component is still the object tree's: referred to, never owned.
-    if (ObjectOf(instance.get())) return BindComponent<C, Is...>(container, id, Ref<C>(instance));
-    auto binding = MakeInstanceBinding<C, Is...>(id, instance.get());
+    if (ObjectOf(instance.get())) return BindComponent<C, Is...>(container, id, Ref<C>(instance), consumer);
+    auto binding = MakeInstanceBinding<C, Is...>(id, instance.get(), consumer);
     binding->instance = std::move(instance);
     Register(container, binding);
     return BindingOptions(binding);
@@ -76,18 +84,17 @@ BindingOptions BindInstance(DiContainer& container, const std::string& id, std::
 template <typename C, typename... Is>
 class [[nodiscard]] ConcreteBuilder {
   public:
-    ConcreteBuilder(DiContainer& container, std::string id) : container_(container), id_(std::move(id)) {
-        if constexpr (std::is_default_constructible_v<C>) {
-            method_ = [](DiContainer& owner) {
-                auto object = std::make_shared<C>();
-                detail::InjectObject(owner, *object);
-                return object;
-            };
-        }
+    ConcreteBuilder(DiContainer& container, std::string id, detail::Consumer consumer = {})
+        : container_(container), id_(std::move(id)), consumer_(consumer) {
+        if constexpr (std::is_default_constructible_v<C>) construct_ = [] { return std::make_shared<C>(); };
     }
 
     ConcreteBuilder(ConcreteBuilder&& other) noexcept
-        : container_(other.container_), id_(std::move(other.id_)), method_(std::move(other.method_)) {
+        : container_(other.container_),
+          id_(std::move(other.id_)),
+          consumer_(other.consumer_),
+          construct_(std::move(other.construct_)),
+          method_(std::move(other.method_)) {
         other.finished_ = true;  // the moved-to builder finishes the binding
     }
     ConcreteBuilder(const ConcreteBuilder&) = delete;
@@ -106,9 +113,28 @@ class [[nodiscard]] ConcreteBuilder {
         return *this;
     }
 
+    // Only resolutions made while a T is injected (or built by its method) see this binding; it may sit
+    // next to an unconditional binding of the same key, which everyone else gets.
+    template <typename T>
+    ConcreteBuilder& WhenInjectedInto() {
+        consumer_ = std::type_index(typeid(T));
+        return *this;
+    }
+
+    // Constructs C(args...) (copies of the given values, for every object made), then injects it.
+    template <typename... Args>
+    requires std::is_constructible_v<C, const Args&...> ConcreteBuilder& WithArguments(Args... args) {
+        method_ = nullptr;
+        construct_ = [values = std::make_tuple(std::move(args)...)] {
+            return std::apply([](const Args&... a) { return std::make_shared<C>(a...); }, values);
+        };
+        return *this;
+    }
+
     // fn(DiContainer&) -> std::shared_ptr<C or derived>; the method does its own injection.
     template <typename Fn>
     ConcreteBuilder& FromMethod(Fn fn) {
+        construct_ = nullptr;
         method_ = [fn = std::move(fn)](DiContainer& owner) -> std::shared_ptr<C> { return fn(owner); };
         return *this;
     }
@@ -117,13 +143,13 @@ class [[nodiscard]] ConcreteBuilder {
     // IInitializable>().FromInstance(k).
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
         finished_ = true;
-        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
+        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance), consumer_);
     }
     // Refers to a scene component, which resolves (and is driven) only while it lives.
     template <typename U>
     requires std::is_convertible_v<U*, C*> BindingOptions FromInstance(const Ref<U>& component) {
         finished_ = true;
-        return detail::BindComponent<C, Is...>(container_, id_, Ref<C>(component));
+        return detail::BindComponent<C, Is...>(container_, id_, Ref<C>(component), consumer_);
     }
 
     BindingOptions AsSingle() { return Finish(detail::Lifetime::Single); }
@@ -135,7 +161,17 @@ class [[nodiscard]] ConcreteBuilder {
         finished_ = true;
         auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
         binding->lifetime = lifetime;
-        if (method_) {
+        binding->consumer = consumer_;
+        if (construct_) {
+            binding->construct = construct_;
+            binding->injectCreated = &detail::InjectInstance<C>;
+            binding->create = [construct =
+                                   std::move(construct_)](DiContainer& owner) -> std::shared_ptr<void> {
+                auto object = construct();
+                detail::InjectObject(owner, *object);
+                return object;
+            };
+        } else if (method_) {
             binding->create = [method = std::move(method_)](DiContainer& owner) -> std::shared_ptr<void> {
                 return method(owner);
             };
@@ -146,6 +182,8 @@ class [[nodiscard]] ConcreteBuilder {
 
     DiContainer& container_;
     std::string id_;
+    detail::Consumer consumer_;
+    std::function<std::shared_ptr<C>()> construct_;
     std::function<std::shared_ptr<C>(DiContainer&)> method_;
     bool finished_ = false;
 };
@@ -161,15 +199,22 @@ class [[nodiscard]] BindBuilder {
         return *this;
     }
 
+    // See ConcreteBuilder::WhenInjectedInto.
+    template <typename T>
+    BindBuilder& WhenInjectedInto() {
+        consumer_ = std::type_index(typeid(T));
+        return *this;
+    }
+
     template <typename C>
     ConcreteBuilder<C, Is...> To() {
-        return ConcreteBuilder<C, Is...>(container_, id_);
+        return ConcreteBuilder<C, Is...>(container_, id_, consumer_);
     }
 
     template <typename Fn>
     auto FromMethod(Fn fn) {
         using C = typename std::invoke_result_t<Fn&, DiContainer&>::element_type;
-        ConcreteBuilder<C, Is...> builder(container_, id_);
+        ConcreteBuilder<C, Is...> builder(container_, id_, consumer_);
         builder.FromMethod(std::move(fn));
         return builder;
     }
@@ -177,12 +222,27 @@ class [[nodiscard]] BindBuilder {
     // Shares the given object as a single; injected (when it has Inject) at Finalize.
     template <typename C>
     BindingOptions FromInstance(std::shared_ptr<C> instance) {
-        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance));
+        return detail::BindInstance<C, Is...>(container_, id_, std::move(instance), consumer_);
     }
     // Refers to a scene component (see ConcreteBuilder::FromInstance).
     template <typename C>
     BindingOptions FromInstance(const Ref<C>& component) {
-        return detail::BindComponent<C, Is...>(container_, id_, component);
+        return detail::BindComponent<C, Is...>(container_, id_, component, consumer_);
+    }
+
+    // An alias: the bound types answer the object bound as C under `sourceId` (resolved at each lookup,
+    // so a lazy single is still made once, by whichever key asks first). The alias drives no lifecycle:
+    // the source binding does, once.
+    template <typename C>
+    BindingOptions FromResolve(std::string sourceId = "") {
+        auto binding = detail::MakeBinding<C, Is...>(id_, detail::TypeName(typeid(C)));
+        binding->lifetime = detail::Lifetime::Alias;
+        binding->consumer = consumer_;
+        binding->create = [sourceId = std::move(sourceId)](DiContainer& owner) -> std::shared_ptr<void> {
+            return detail::ResolveKey(owner, typeid(C), sourceId);
+        };
+        detail::Register(container_, binding);
+        return BindingOptions(binding);
     }
 
     // Bind<Foo>().AsSingle(): the one bound type is the concrete type.
@@ -197,6 +257,7 @@ class [[nodiscard]] BindBuilder {
 
     DiContainer& container_;
     std::string id_;
+    detail::Consumer consumer_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -42,7 +43,24 @@ struct BindingKeyHash {
 
 namespace detail {
 
-enum class Lifetime { Single, Transient };
+// Alias: answers another binding's object (FromResolve); it owns nothing and drives no lifecycle.
+enum class Lifetime { Single, Transient, Alias };
+
+// The type whose injection or creation is running on this thread (innermost), if any: a binding made
+// WhenInjectedInto<T>() answers only while T is the one asking.
+std::optional<std::type_index> CurrentConsumer();
+
+// Marks `consumer` as the one asking for the duration of a scope.
+class ConsumerScope {
+  public:
+    explicit ConsumerScope(std::optional<std::type_index> consumer);
+    ~ConsumerScope();
+    ConsumerScope(const ConsumerScope&) = delete;
+    ConsumerScope& operator=(const ConsumerScope&) = delete;
+
+  private:
+    bool pushed_ = false;
+};
 
 // Gives the stored concrete object (as void) as one of its bound types.
 using Caster = std::shared_ptr<void> (*)(const std::shared_ptr<void>&);
@@ -56,6 +74,9 @@ struct Binding {
     std::vector<BindingKey> keys;
     std::unordered_map<std::type_index, Caster> casts;
     std::string concreteName;
+    std::type_index concreteType = typeid(void);
+    // Visible only to resolutions made while this type is injected or created.
+    std::optional<std::type_index> consumer;
     Lifetime lifetime = Lifetime::Single;
     bool nonLazy = false;
     bool fromInstance = false;
@@ -64,6 +85,10 @@ struct Binding {
     const void* identity = nullptr;  // most-derived address of a FromInstance object
 
     std::function<std::shared_ptr<void>(DiContainer&)> create;
+    // Two-phase creation of a single: `construct` makes the object, which is stored before `injectCreated`
+    // runs, so a cycle met while injecting resolves the object already made instead of failing.
+    std::function<std::shared_ptr<void>()> construct;
+    void (*injectCreated)(DiContainer&, const std::shared_ptr<void>&) = nullptr;
     void (*attachLifecycle)(Binding&, const std::shared_ptr<void>&) = nullptr;
     void (*injectInstance)(DiContainer&, const std::shared_ptr<void>&) = nullptr;
 
@@ -104,6 +129,7 @@ std::shared_ptr<void> CastTo(const std::shared_ptr<void>& object) {
 
 template <typename C>
 void InjectObject(DiContainer& container, C& object) {
+    [[maybe_unused]] ConsumerScope scope(std::type_index(typeid(C)));
     if constexpr (HasInject<C>) object.Inject(container);
     if constexpr (HasOnInjected<C>) object.OnInjected();
 }
@@ -138,6 +164,7 @@ std::shared_ptr<Binding> MakeBinding(const std::string& id, std::string concrete
     (binding->keys.push_back(BindingKey{std::type_index(typeid(Is)), id}), ...);
     (binding->casts.emplace(std::type_index(typeid(Is)), &CastTo<C, Is>), ...);
     binding->concreteName = std::move(concreteName);
+    binding->concreteType = typeid(C);
     binding->hasLifecycle = kImplementsLifecycle<C> && !std::is_base_of_v<DiContainer, C>;
     binding->attachLifecycle = &AttachLifecycle<C>;
     return binding;
@@ -148,6 +175,9 @@ std::string TypeName(std::type_index type);
 
 // Adds a finished binding to the container (reports key conflicts).
 void Register(DiContainer& container, const std::shared_ptr<Binding>& binding);
+
+// Resolve for code that sees DiContainer only declared; the object is given as the key's type.
+std::shared_ptr<void> ResolveKey(DiContainer& container, std::type_index type, const std::string& id);
 
 }  // namespace detail
 }  // namespace platform

@@ -15,6 +15,29 @@ std::string TypeName(std::type_index type) { return platform::TypeName(type); }
 
 void Register(DiContainer& container, const std::shared_ptr<Binding>& binding) { container.Add(binding); }
 
+std::shared_ptr<void> ResolveKey(DiContainer& container, std::type_index type, const std::string& id) {
+    return container.Find(type, id, true);
+}
+
+namespace {
+thread_local std::vector<std::type_index> consumers;
+}
+
+std::optional<std::type_index> CurrentConsumer() {
+    if (consumers.empty()) return std::nullopt;
+    return consumers.back();
+}
+
+ConsumerScope::ConsumerScope(std::optional<std::type_index> consumer) {
+    if (!consumer) return;
+    consumers.push_back(*consumer);
+    pushed_ = true;
+}
+
+ConsumerScope::~ConsumerScope() {
+    if (pushed_) consumers.pop_back();
+}
+
 }  // namespace detail
 
 namespace {
@@ -73,6 +96,20 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     }
     bool boundAny = false;
     for (const auto& key : binding->keys) {
+        if (binding->consumer) {
+            auto& forKey = byConsumer_[key];
+            const bool taken = std::any_of(forKey.begin(), forKey.end(), [&](const auto& other) {
+                return other->consumer == binding->consumer;
+            });
+            if (taken) {
+                Log::Error("DiContainer: duplicate binding of " + KeyText(key) + " for " +
+                           detail::TypeName(*binding->consumer) + "; the first binding is kept");
+                continue;
+            }
+            forKey.push_back(binding);
+            boundAny = true;
+            continue;
+        }
         if (byKey_.contains(key)) {
             Log::Error("DiContainer: duplicate binding of " + KeyText(key) + "; the first binding is kept");
             continue;
@@ -95,8 +132,19 @@ void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     }
 }
 
+detail::Binding* DiContainer::Lookup(const BindingKey& key) const {
+    if (const auto consumer = detail::CurrentConsumer()) {
+        if (const auto forKey = byConsumer_.find(key); forKey != byConsumer_.end()) {
+            for (const auto& binding : forKey->second)
+                if (binding->consumer == consumer) return binding.get();
+        }
+    }
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? nullptr : found->second.get();
+}
+
 bool DiContainer::HasKey(const BindingKey& key) const {
-    if (byKey_.contains(key)) return true;
+    if (Lookup(key)) return true;
     const auto parent = parent_.Get();
     return parent && parent->HasKey(key);
 }
@@ -105,13 +153,13 @@ std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string&
     const BindingKey key{type, id};
     std::shared_ptr<DiContainer> held;  // keeps each parent alive while it is searched
     for (DiContainer* container = this; container; container = held.get()) {
-        auto found = container->byKey_.find(key);
-        if (found == container->byKey_.end()) {
+        auto* const found = container->Lookup(key);
+        if (!found) {
             held = container->parent_.Get();
             continue;
         }
-        auto object = container->Produce(*found->second, type);
-        if (!object && reportMissing && found->second->refersToComponent())
+        auto object = container->Produce(*found, type);
+        if (!object && reportMissing && found->refersToComponent())
             Log::Error("DiContainer: unable to resolve " + KeyText(key) + ": the component was destroyed");
         return object;
     }
@@ -120,6 +168,8 @@ std::shared_ptr<void> DiContainer::Find(std::type_index type, const std::string&
 }
 
 std::shared_ptr<void> DiContainer::Create(detail::Binding& binding) {
+    // A creation method asks for its collaborators as the type it builds.
+    detail::ConsumerScope scope(binding.concreteType);
     return Guarded([&] { return "DiContainer: creating " + binding.concreteName; },
                    [&] { return binding.create(*this); })
         .value_or(nullptr);
@@ -127,6 +177,16 @@ std::shared_ptr<void> DiContainer::Create(detail::Binding& binding) {
 
 std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_index type) {
     const auto cast = binding.casts.at(type);
+    if (binding.lifetime == detail::Lifetime::Alias) {
+        if (binding.creating) {
+            Log::Error("DiContainer: alias " + detail::TypeName(type) + " resolves to itself");
+            return nullptr;
+        }
+        binding.creating = true;
+        const auto object = binding.create(*this);  // resolves the source key from here
+        binding.creating = false;
+        return object ? cast(object) : nullptr;
+    }
     if (binding.lifetime == detail::Lifetime::Transient) {
         const auto object = Create(binding);
         return object ? cast(object) : nullptr;
@@ -139,23 +199,55 @@ std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, std::type_i
 }
 
 bool DiContainer::EnsureInstance(detail::Binding& binding) {
-    if (binding.instance) return true;
+    if (binding.instance) return true;  // also a two-phase single still being injected
     if (binding.creating) {
         Log::Error("DiContainer: circular dependency while creating " + binding.concreteName);
         return false;
     }
     binding.creating = true;
-    auto object = Create(binding);
+    ++creating_;
+    bool made = false;
+    if (binding.construct) {
+        made = ConstructThenInject(binding);
+    } else if (auto object = Create(binding)) {
+        binding.instance = std::move(object);
+        binding.attachLifecycle(binding, binding.instance);
+        made = true;
+    }
+    --creating_;
     binding.creating = false;
-    if (!object) {
+    if (!made) {
         Log::Error("DiContainer: creating " + binding.concreteName + " gave no object");
         return false;
     }
-    binding.instance = std::move(object);
-    binding.attachLifecycle(binding, binding.instance);
     tickDirty_ = true;
-    if (finalized_) Initialize(binding);
+    if (finalized_) createdUninitialized_.push_back(&binding);
+    if (creating_ == 0) InitializeCreated();
     return true;
+}
+
+bool DiContainer::ConstructThenInject(detail::Binding& binding) {
+    auto object = Guarded([&] { return "DiContainer: creating " + binding.concreteName; },
+                          [&] { return binding.construct(); })
+                      .value_or(nullptr);
+    if (!object) return false;
+    binding.instance = object;
+    binding.attachLifecycle(binding, object);
+    const bool injected = Guarded([&] { return "DiContainer: injecting " + binding.concreteName; },
+                                  [&] { binding.injectCreated(*this, object); });
+    if (injected) return true;
+    // Not handed out half-made: whoever got it during the cycle keeps only its own reference.
+    binding.instance.reset();
+    binding.initializable.reset();
+    binding.tickable.reset();
+    binding.disposable.reset();
+    return false;
+}
+
+void DiContainer::InitializeCreated() {
+    // Initialize may create more singles, which join the list.
+    for (std::size_t i = 0; i < createdUninitialized_.size(); ++i) Initialize(*createdUninitialized_[i]);
+    createdUninitialized_.clear();
 }
 
 bool DiContainer::WasInjected(const void* object) const {

@@ -32,15 +32,25 @@ namespace platform {
 //           }).AsSingle();
 //           c.Bind<Request>().AsTransient();                            // new object per resolve
 //           c.BindFactory<Loader, std::string>();                       // Factory<Loader(std::string)>
+//           c.Bind<IPaths>().To<Paths>().WithArguments(std::string("saves")).AsSingle();
+//           c.Bind<IClockView>().FromResolve<Clock>();                   // the Clock single, aliased
+//           c.Bind<ILog>().WhenInjectedInto<Shop>().To<QuietLog>().AsSingle(); // only Shop sees it
 //       }
 //   };
 //   platform::DiContainer app;          app.Install(installers);       app.Finalize();
 //   platform::DiContainer scene(&app);  ...                            engine: scene.Tick() per frame
 //
 // Rules:
-// - Injection: a default-constructed type (To<C>(), Bind<C>().AsSingle()) gets `Inject(DiContainer&)`
+// - Injection: a type the container constructs (To<C>(), Bind<C>().AsSingle(), WithArguments) gets
+// `Inject(DiContainer&)`
 //   and then `OnInjected()` called when it declares them. FromMethod objects are built (and injected)
 //   by their method. FromInstance objects are injected at Finalize unless Inject(object) already ran.
+// - Cycles: a default-constructed or WithArguments single is stored before it is injected, so singles
+//   that resolve each other in Inject get each other (two-phase). One side of such a cycle keeps the other
+//   through a Lazy<T> (Lazy.h) or a weak_ptr, so the two do not keep each other alive. A FromMethod single
+//   met again while its method runs is a circular dependency: logged, null.
+// - Consumers: a WhenInjectedInto<T> binding answers only lookups made while a T is injected or built by
+//   its method (or through a Lazy made there); everyone else gets the key's unconditional binding.
 // - Missing key: Resolve logs an error naming the type and answers nullptr; TryResolve is silent.
 // - Scene components: a Ref binding resolves none once the component is destroyed; from then on it is
 //   never injected, initialised, ticked or disposed.
@@ -51,7 +61,8 @@ namespace platform {
 //   interface, then calls Initialize in binding order, once per object even under several keys.
 //   Tick ticks the ITickable singles in binding order (nothing before Finalize or after Dispose).
 //   Dispose (or the destructor) disposes IDisposable singles in reverse binding order, once each.
-//   A single created after Finalize is initialised as it is created.
+//   A single created after Finalize is initialised once it and the singles made while injecting it are
+//   injected.
 // - A container bound as an object (itself, or the parent in a scene) is never ticked or disposed
 //   by the container holding the binding.
 // - Exceptions thrown by creation methods and lifecycle hooks are logged and stop at the container.
@@ -149,13 +160,22 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
 
   private:
     friend void detail::Register(DiContainer& container, const std::shared_ptr<detail::Binding>& binding);
+    friend std::shared_ptr<void> detail::ResolveKey(DiContainer& container, std::type_index type,
+                                                    const std::string& id);
 
     void Add(const std::shared_ptr<detail::Binding>& binding);
     std::shared_ptr<void> Find(std::type_index type, const std::string& id, bool reportMissing);
+    // The binding of `key` held here for the current consumer: a WhenInjectedInto binding for it, else
+    // the unconditional one; null when there is none.
+    detail::Binding* Lookup(const BindingKey& key) const;
     std::shared_ptr<void> Produce(detail::Binding& binding, std::type_index type);
     // Runs the binding's creation method; an exception is logged and gives null.
     std::shared_ptr<void> Create(detail::Binding& binding);
     bool EnsureInstance(detail::Binding& binding);
+    // Two-phase creation: the object is stored before it is injected.
+    bool ConstructThenInject(detail::Binding& binding);
+    // Initialises singles created after Finalize once the outermost creation has finished injecting.
+    void InitializeCreated();
     void Initialize(detail::Binding& binding);
     void InjectInstance(detail::Binding& binding);
     bool WasInjected(const void* object) const;
@@ -166,6 +186,10 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
     // Stands in for an owner when the container lives on the stack: handles expire with it.
     std::shared_ptr<char> life_ = std::make_shared<char>();
     std::unordered_map<BindingKey, std::shared_ptr<detail::Binding>, BindingKeyHash> byKey_;
+    // WhenInjectedInto bindings, looked up before byKey_ for their consumer.
+    std::unordered_map<BindingKey, std::vector<std::shared_ptr<detail::Binding>>, BindingKeyHash> byConsumer_;
+    int creating_ = 0;                                        // nesting depth of EnsureInstance
+    std::vector<detail::Binding*> createdUninitialized_;      // held by bindings_
     std::vector<std::shared_ptr<detail::Binding>> bindings_;  // binding order
     struct Injected {
         const void* identity;

@@ -49,6 +49,26 @@ TEST_F(TaskRunnerTest, TimerWaitsResumeOnTheMainThreadAndAwaitingTasksGetTheResu
     EXPECT_EQ(runner->runningCount(), 0u);
 }
 
+TEST_F(TaskRunnerTest, ATaskPollsWithOneReusedTenthOfASecondWaitThenWaitsForTheEndOfTheFrame) {
+    bool flag = false;
+    const auto task = runner->Run([this, &flag](TaskOperation<void>&) -> Routine {
+        const WaitForSeconds poll(0.1);
+        while (!flag) co_await poll;
+        Mark("seen");
+        co_await WaitForEndOfFrame{};
+        Mark("end of frame");
+    });
+    // 1/16 s frames (exact in binary): polls are due at 0.125 s (frame 2), then at 0.25 s (frame 4).
+    for (int frame = 1; frame <= 3; ++frame) {
+        engine.Step(0.0625f);
+        if (frame == 2) flag = true;  // set after the frame-2 poll has looked
+    }
+    EXPECT_TRUE(trace.empty());
+    engine.Step(0.0625f);
+    EXPECT_TRUE(task->isDone());
+    EXPECT_EQ(trace, (std::vector<std::string>{"seen@4", "end of frame@4"}));
+}
+
 TEST_F(TaskRunnerTest, ABodyThatEndsWithoutCompletingCompletesItsTask) {
     const auto task = runner->Run([](TaskOperation<void>&) -> Routine { co_await NextFrame{}; });
     EXPECT_FALSE(task->isDone());
