@@ -13,6 +13,7 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/game/zones/VeskoZoneFlashOfferViewsPool.h"
 #include "salon/game/zones/VeskoZoneStaticModelsService.h"
 #include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
@@ -23,13 +24,13 @@
 #include "salon/rules/zones/VeskoZonePersistenceService.h"
 #include "salon/rules/zones/VeskoZonesHierarchyService.h"
 #include "salon/rules/zones/ZonesSystemSaveService.h"
+#include "salon/rules/zones/views/VeskoZoneBuildJobViewsPool.h"
 
 namespace salon::game::zones {
 
 // Bindings of the zone ports, in order. Not bound yet (marked, each lands with its own change):
 //   factories of VeskoZoneModel, VeskoZoneController, ReceptionController, UpgradeableZoneController
 //   IZoneControllerFactory -> VeskoZoneControllerFactory, IZoneModelFactory -> VeskoZoneModelFactory
-//   build-job views container and template, IZoneBuildJobViewsPool -> VeskoZoneBuildJobViewsPool
 //   factory ReceptionController -> IZoneQueueConditionsController (ZoneQueueSubController)
 //   sub-controller factories (assigned people, style, flash offer, upgrades, reception priority)
 //   IZonesCreationService -> ZonesCreationDefaultService, IZonesInSceneService -> VeskoZonesInSceneService
@@ -67,6 +68,12 @@ void VeskoZonesGameInstaller::InstallBindings(platform::DiContainer& container) 
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })
         .AsSingle();
+    container.Bind<modules::zones::Secondary::IZoneBuildJobViewsPool>()
+        .FromMethod(
+            [blueprint = buildJobViewBlueprint, parent = buildJobViewsContainer](platform::DiContainer& c) {
+                return std::make_shared<rules::VeskoZoneBuildJobViewsPool>(blueprint, parent, c.handle());
+            })
+        .AsSingle();
     container.Bind<rules::Secondary::IZonesSystemSaveService>()
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<rules::ZonesSystemSaveService>(
@@ -79,6 +86,12 @@ void VeskoZonesGameInstaller::InstallBindings(platform::DiContainer& container) 
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<rules::VeskoZonesHierarchyService>(
                 c.TryResolve<modules::zones::Primary::IZonesSystem>());
+        })
+        .AsSingle();
+    container.Bind<rules::Secondary::IZoneFlashOfferViewsPool>()
+        .FromMethod([blueprint = zoneFlashOfferViewBlueprint,
+                     parent = zoneFlashOfferViewsContainer](platform::DiContainer& c) {
+            return std::make_shared<VeskoZoneFlashOfferViewsPool>(blueprint, parent, c.handle());
         })
         .AsSingle();
 }
