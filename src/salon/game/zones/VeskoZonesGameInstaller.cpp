@@ -5,10 +5,13 @@
 #include "core/audio/ISoundService.h"
 #include "data/save/ISaveService.h"
 #include "modules/city/Secondary/ICityPathfindingSystem.h"
+#include "modules/people/Primary/IPeopleSystem.h"
 #include "modules/zones/Primary/IZonesHierarchyService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/Secondary/ISlotEventsListener.h"
 #include "modules/zones/Secondary/IZoneStaticModelsService.h"
+#include "modules/zones/SlotControllerDefaultFactory.h"
+#include "modules/zones/ZoneTimedJobEffectsDefaultService.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
@@ -21,16 +24,18 @@
 #include "salon/rules/people/IPropPeopleSystem.h"
 #include "salon/rules/vfx/IVfxService.h"
 #include "salon/rules/zones/VeskoSlotEventsListener.h"
+#include "salon/rules/zones/VeskoZoneModelFactory.h"
 #include "salon/rules/zones/VeskoZonePersistenceService.h"
 #include "salon/rules/zones/VeskoZonesHierarchyService.h"
 #include "salon/rules/zones/ZonesSystemSaveService.h"
+#include "salon/rules/zones/jobs/StyleJobDurationProvider.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobViewsPool.h"
 
 namespace salon::game::zones {
 
 // Bindings of the zone ports, in order. Not bound yet (marked, each lands with its own change):
 //   factories of VeskoZoneModel, VeskoZoneController, ReceptionController, UpgradeableZoneController
-//   IZoneControllerFactory -> VeskoZoneControllerFactory, IZoneModelFactory -> VeskoZoneModelFactory
+//   IZoneControllerFactory -> VeskoZoneControllerFactory
 //   factory ReceptionController -> IZoneQueueConditionsController (ZoneQueueSubController)
 //   sub-controller factories (assigned people, style, flash offer, upgrades, reception priority)
 //   IZonesCreationService -> ZonesCreationDefaultService, IZonesInSceneService -> VeskoZonesInSceneService
@@ -43,6 +48,12 @@ void VeskoZonesGameInstaller::InstallBindings(platform::DiContainer& container) 
     container.Bind<modules::zones::Secondary::IZoneStaticModelsService>()
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<VeskoZoneStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+        })
+        .AsSingle();
+    container.Bind<modules::zones::Secondary::IZoneModelFactory>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<rules::VeskoZoneModelFactory>(
+                c.TryResolve<modules::zones::Secondary::IZoneStaticModelsService>());
         })
         .AsSingle();
     container.Bind<modules::zones::Secondary::ISlotEventsListener>()
@@ -86,6 +97,22 @@ void VeskoZonesGameInstaller::InstallBindings(platform::DiContainer& container) 
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<rules::VeskoZonesHierarchyService>(
                 c.TryResolve<modules::zones::Primary::IZonesSystem>());
+        })
+        .AsSingle();
+    container.Bind<modules::zones::Secondary::ISlotControllerFactory>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<modules::zones::SlotControllerDefaultFactory>(
+                c.TryResolve<modules::zones::Secondary::ISlotEventsListener>());
+        })
+        .AsSingle();
+    container.Bind<modules::zones::Secondary::IZoneTimedJobEffectsService>()
+        .To<modules::zones::ZoneTimedJobEffectsDefaultService>()
+        .AsSingle();
+    container.Bind<rules::IStyleJobDurationProvider>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<rules::StyleJobDurationProvider>(
+                c.TryResolve<rules::IBonusService>(), c.TryResolve<modules::people::Primary::IPeopleSystem>(),
+                nullptr);
         })
         .AsSingle();
     container.Bind<rules::Secondary::IZoneFlashOfferViewsPool>()

@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "modules/zones/Secondary/ISlotControllerFactory.h"
+#include "modules/zones/Secondary/IZoneModelFactory.h"
 #include "modules/zones/Secondary/IZoneStaticModelsService.h"
+#include "modules/zones/Secondary/IZoneTimedJobEffectsService.h"
 #include "modules/zones/Secondary/IZonesEventsListenerProxy.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
 #include "salon/game/zones/VeskoZonesGameInstaller.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
+#include "salon/rules/zones/VeskoZoneModel.h"
+#include "salon/rules/zones/jobs/IStyleJobDurationProvider.h"
 
 namespace salon::game::zones {
 namespace {
@@ -28,6 +33,16 @@ TEST(VeskoZonesGameInstallerTest, BindsTheZoneRecordsTheProxyAndTheSaveService) 
     ASSERT_NE(records, nullptr);
     EXPECT_EQ(records->FindZoneStaticModel("B_CHAIR_CUT_1"), chair);
     EXPECT_EQ(records->FindZoneStaticModel("B_MISSING"), nullptr);
+
+    const auto models = container->TryResolve<modules::zones::Secondary::IZoneModelFactory>();
+    ASSERT_NE(models, nullptr);
+    const auto model =
+        std::dynamic_pointer_cast<rules::VeskoZoneModel>(models->Create("chair_1", "B_CHAIR_CUT_1"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->zoneStaticModel, chair);
+    EXPECT_NE(container->TryResolve<modules::zones::Secondary::ISlotControllerFactory>(), nullptr);
+    EXPECT_NE(container->TryResolve<modules::zones::Secondary::IZoneTimedJobEffectsService>(), nullptr);
+    EXPECT_NE(container->TryResolve<rules::IStyleJobDurationProvider>(), nullptr);
 
     const auto proxy = container->TryResolve<VeskoZonesEventsListenerProxy>();
     ASSERT_NE(proxy, nullptr);
