@@ -31,6 +31,7 @@
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
 #include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
+#include "salon/game/zones/ZonesComponents.h"
 #include "salon/rules/RulesComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -55,6 +56,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     root::RegisterRootComponents(registry);
     time::RegisterTimeComponents(registry);
     economy::RegisterEconomyComponents(registry);
+    zones::RegisterZonesComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);

@@ -30,4 +30,13 @@ ZonesSystemSaveService::Records ZonesSystemSaveService::Save() {
     return records;
 }
 
+void ZonesSystemSaveService::LoadZone(VeskoZoneController& zone,
+                                      const VeskoZonePersistentModel& record) const {
+    if (_persistenceService) _persistenceService->Load(zone, record);
+}
+
+std::shared_ptr<VeskoZonePersistentModel> ZonesSystemSaveService::SaveZone(VeskoZoneController& zone) const {
+    return _persistenceService ? _persistenceService->Save(zone) : nullptr;
+}
+
 }  // namespace salon::rules

@@ -17,6 +17,9 @@ class ZonesSystemSaveService : public Secondary::IZonesSystemSaveService {
     [[nodiscard]] bool SaveAllowed() const override { return _loaded && !_loading; }
     void Load(const Records& records) override;
     [[nodiscard]] Records Save() override;
+    // The same persistence for one zone.
+    void LoadZone(VeskoZoneController& zone, const VeskoZonePersistentModel& record) const;
+    [[nodiscard]] std::shared_ptr<VeskoZonePersistentModel> SaveZone(VeskoZoneController& zone) const;
 
   private:
     std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;

@@ -1,0 +1,71 @@
+#include "salon/game/zones/VeskoZoneFlashOfferView.h"
+
+#include <string>
+#include <utility>
+
+#include "core/formatting/TimeSpanExtensions.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/values/TimeSpan.h"
+#include "salon/rules/offers/FlashOfferController.h"
+
+namespace salon::game::zones {
+
+void VeskoZoneFlashOfferView::Inject(platform::DiContainer& di) {
+    _localization = di.TryResolve<platform::Localization>();
+}
+
+platform::Vector3 VeskoZoneFlashOfferView::Position() const {
+    return gameObject() ? transform()->position() : platform::Vector3::Zero();
+}
+
+void VeskoZoneFlashOfferView::SetPosition(const platform::Vector3& position) {
+    if (gameObject()) transform()->SetPosition(position);
+}
+
+void VeskoZoneFlashOfferView::Show(const std::shared_ptr<rules::FlashOfferController>& offer,
+                                   const std::shared_ptr<rules::Secondary::IZoneFlashOfferViewsPool>& pool) {
+    _flashOffer = offer;
+    _parentPool = pool;
+    if (auto* label = descriptionLabel.Get()) {
+        label->text = _localization ? _localization->Get(DESCRIPTION_KEY, DESCRIPTION_SHEET)
+                                    : std::string(DESCRIPTION_KEY);
+    }
+    ScaleTo(1, {});
+}
+
+void VeskoZoneFlashOfferView::Hide() {
+    _flashOffer.reset();
+    ScaleTo(0, [pool = _parentPool, handle = _poolHandle] {
+        const auto parent = pool.lock();
+        const auto self = handle.lock();
+        if (parent && self) parent->Despawn(self);
+    });
+}
+
+void VeskoZoneFlashOfferView::Refresh() {
+    if (!_flashOffer) return;
+    if (auto* label = timerLabel.Get()) {
+        label->text = core::util::TimeSpanExtensions::ToCronometer(
+            platform::TimeSpan::FromSeconds(_flashOffer->RemainingTime()), core::util::TIME_UNIT::SECOND,
+            core::util::TIME_UNIT::HOUR);
+    }
+}
+
+void VeskoZoneFlashOfferView::ScaleTo(float scale, std::function<void()> onDone) {
+    auto* target = container.Get();
+    platform::Engine* engine = GetEngine();
+    if (!target || !engine) {
+        if (target) target->transform().SetLocalScale({scale, scale, scale});
+        if (onDone) onDone();
+        return;
+    }
+    auto& tweens = engine->tweens();
+    tweens.Kill(&target->transform());
+    auto tween = platform::tween::TweenScale(tweens, *target, {scale, scale, scale}, SCALE_DURATION);
+    if (onDone) tween->OnComplete(std::move(onDone));
+}
+
+}  // namespace salon::game::zones
