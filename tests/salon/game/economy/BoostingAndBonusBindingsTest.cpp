@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@
 #include "salon/game/economy/VeskoBonusInstaller.h"
 #include "salon/game/economy/VeskoBonusStaticModelsService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/boosting/BoostingSystem.h"
+#include "salon/rules/people/SalonPeopleWorld.h"
+#include "salon/rules/people/VeskoPeopleView.h"
 
 namespace salon::game::economy {
 namespace {
@@ -41,6 +46,49 @@ TEST(BoostingActivationServiceTest, EveryBoostedFrameGivesEachRunningJobOneExtra
     alone.BoostSystems(1);
     alone.Deactivate();
     EXPECT_FALSE(alone.IsActivated());
+}
+
+struct SalonClients : rules::IClientsSystem {
+    [[nodiscard]] const ClientList& Clients() const override { return list; }
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+    std::shared_ptr<rules::ClientController> SpawnClient() override { return nullptr; }
+    void DespawnClient(const std::shared_ptr<rules::ClientController>&) override {}
+    ClientList list;
+};
+
+struct WalkingBoostTest : ::testing::Test, peopletest::SalonPeopleWorld {
+    std::shared_ptr<SalonClients> clients = std::make_shared<SalonClients>();
+    WalkingBoostTest() {
+        records->Add("VESKO_CLIENT", "Client");
+        Build();
+    }
+    std::shared_ptr<rules::ClientController> Walker(int id, float speed) {
+        auto client = std::dynamic_pointer_cast<rules::ClientController>(Spawn(id, "VESKO_CLIENT"));
+        if (!client) return nullptr;
+        client->View()->SetSpeed(speed);
+        clients->list.push_back(client);
+        return client;
+    }
+};
+
+TEST_F(WalkingBoostTest, ABoostSpeedsEveryClientUpAndItsEndGivesEachItsOwnSpeedBack) {
+    const auto slow = Walker(1, 2);
+    const auto fast = Walker(2, 4);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_NE(fast, nullptr);
+    BoostingActivationService service({nullptr, clients, nullptr, nullptr});
+
+    service.Activate(1.5f);
+    EXPECT_FLOAT_EQ(slow->View()->Speed(), 3);
+    EXPECT_FLOAT_EQ(fast->View()->Speed(), 6);
+    EXPECT_EQ(service.PeopleSpeedsById(), (std::map<int, float>{{1, 2.0f}, {2, 4.0f}}));
+
+    service.Deactivate();
+    EXPECT_FLOAT_EQ(slow->View()->Speed(), 2);
+    EXPECT_FLOAT_EQ(fast->View()->Speed(), 4);
+    EXPECT_TRUE(service.PeopleSpeedsById().empty());
 }
 
 TEST(BonusBindingsTest, TheBonusTableIsReadByIdAndTheInstallersBindOneOfEach) {
