@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::clients {
+
+// Binds the waiting area (IWaitingAreaService -> WaitingAreaService) as a single, over the reception
+// service when one is bound.
+class WaitingServiceGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::clients

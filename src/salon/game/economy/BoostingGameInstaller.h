@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::economy {
+
+// Binds the tap boost: IBoostingActivationService -> BoostingActivationService, IBoostingSystem ->
+// BoostingSystem and BoostingPersistanceDataService as itself, all single instances. The boost runs on the
+// engine's seconds since start-up, handed in by whoever builds the scene; without them it reads 0.
+class BoostingGameInstaller : public platform::Installer {
+  public:
+    explicit BoostingGameInstaller(std::function<float()> engineTime = {})
+        : _engineTime(std::move(engineTime)) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+  private:
+    std::function<float()> _engineTime;
+};
+
+}  // namespace salon::game::economy
