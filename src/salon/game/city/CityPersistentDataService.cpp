@@ -1,11 +1,11 @@
 #include "salon/game/city/CityPersistentDataService.h"
 
-#include "core/debug/Debug.h"
 #include "data/save/ISaveService.h"
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/city/Secondary/ICityStaticModelsService.h"
 #include "modules/time/Primary/ITimeService.h"
+#include "platform/log/Log.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
@@ -19,7 +19,7 @@ bool CityPersistentDataService::TryLoadPersistentModel() {
     const auto root =
         _ports.saveService ? _ports.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) {
-        core::util::Debug::LogError("#City# The save holds no game record; the city starts new");
+        platform::Log::Error("#City# The save holds no game record; the city starts new");
         return false;
     }
     if (_ports.reputationPersistence)

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/debug/Debug.h"
+#include "platform/log/Log.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 
 namespace salon::game::city {
@@ -23,7 +23,7 @@ std::shared_ptr<const modules::city::CityStaticModel> CityStaticModelsService::F
     const std::string id = CityId(cityNumber);
     const auto data = _gameData ? _gameData() : nullptr;
     if (const auto record = data ? data->GetCity(id) : nullptr) return record;
-    core::util::Debug::LogError("#City# No city found with id: " + id);
+    platform::Log::Error("#City# No city found with id: " + id);
     return nullptr;
 }
 

@@ -42,7 +42,7 @@ void VeskoCityView::Initialize() {
 void VeskoCityView::SetupCameraBounds() {
     const auto camera = _camera.lock();
     const auto* point = zoomPoint.Get();
-    if (camera && point) camera->CenterOnPoint(point->position(), zoomAmount, kCameraMoveSeconds);
+    if (camera && point) camera->CenterOnPoint(point->transform().position(), zoomAmount, kCameraMoveSeconds);
 }
 
 const PeopleSpawnSetup* VeskoCityView::FindSetup(rules::eVeskoPeopleType peopleType,
@@ -55,23 +55,23 @@ const PeopleSpawnSetup* VeskoCityView::FindSetup(rules::eVeskoPeopleType peopleT
     return nullptr;
 }
 
-platform::Ref<platform::Transform> VeskoCityView::PickPoint(
-    const std::vector<platform::Ref<platform::Transform>>& points) {
+platform::Ref<platform::GameObject> VeskoCityView::PickPoint(
+    const std::vector<platform::Ref<platform::GameObject>>& points) {
     if (points.empty()) return {};
     std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
     return points[pick(_random)];
 }
 
-platform::Ref<platform::Transform> VeskoCityView::GetSpawnPoint(rules::eVeskoPeopleType peopleType,
-                                                                rules::eWorkAreaType workArea) {
+platform::Ref<platform::GameObject> VeskoCityView::GetSpawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                 rules::eWorkAreaType workArea) {
     const auto* setup = FindSetup(peopleType, workArea);
-    return setup ? PickPoint(setup->spawnPoints) : platform::Ref<platform::Transform>();
+    return setup ? PickPoint(setup->spawnPoints) : platform::Ref<platform::GameObject>();
 }
 
-platform::Ref<platform::Transform> VeskoCityView::GetDespawnPoint(rules::eVeskoPeopleType peopleType,
-                                                                  rules::eWorkAreaType workArea) {
+platform::Ref<platform::GameObject> VeskoCityView::GetDespawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                   rules::eWorkAreaType workArea) {
     const auto* setup = FindSetup(peopleType, workArea);
-    return setup ? PickPoint(setup->despawnPoints) : platform::Ref<platform::Transform>();
+    return setup ? PickPoint(setup->despawnPoints) : platform::Ref<platform::GameObject>();
 }
 
 bool VeskoCityView::ZoneBuilt(bool (*matches)(const rules::VeskoZoneStaticModel&)) const {

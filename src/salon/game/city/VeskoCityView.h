@@ -32,8 +32,8 @@ namespace salon::game::city {
 
 struct PeopleSpawnSetup {
     rules::eVeskoPeopleType type = rules::eVeskoPeopleType::Unknown;
-    std::vector<platform::Ref<platform::Transform>> spawnPoints;
-    std::vector<platform::Ref<platform::Transform>> despawnPoints;
+    std::vector<platform::Ref<platform::GameObject>> spawnPoints;
+    std::vector<platform::Ref<platform::GameObject>> despawnPoints;
 
     template <class V>
     void Describe(V& v) {
@@ -63,7 +63,7 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
     static constexpr const char* kQuarterZoneType = "QuarterArea";
     static constexpr float kCameraMoveSeconds = 0.5f;
 
-    platform::Ref<platform::Transform> zoomPoint;
+    platform::Ref<platform::GameObject> zoomPoint;
     float zoomAmount = 0.5f;
     std::vector<WorkAreaPeopleSpawnSetup> spawnSetups;
     std::vector<platform::Ref<time::VeskoTimeScheduled>> timeScheduledElements;
@@ -98,10 +98,10 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
 
     // A random spawn (despawn) point of the first setup entry of that people type in that work area; none
     // without one.
-    [[nodiscard]] platform::Ref<platform::Transform> GetSpawnPoint(rules::eVeskoPeopleType peopleType,
-                                                                   rules::eWorkAreaType workArea);
-    [[nodiscard]] platform::Ref<platform::Transform> GetDespawnPoint(rules::eVeskoPeopleType peopleType,
-                                                                     rules::eWorkAreaType workArea);
+    [[nodiscard]] platform::Ref<platform::GameObject> GetSpawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                    rules::eWorkAreaType workArea);
+    [[nodiscard]] platform::Ref<platform::GameObject> GetDespawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                      rules::eWorkAreaType workArea);
     // The door sensors found when the city was loaded.
     [[nodiscard]] const std::vector<platform::Ref<rules::DoorSensor>>& DoorSensors() const {
         return _doorSensors;
@@ -116,8 +116,8 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
   private:
     [[nodiscard]] const PeopleSpawnSetup* FindSetup(rules::eVeskoPeopleType peopleType,
                                                     rules::eWorkAreaType workArea) const;
-    [[nodiscard]] platform::Ref<platform::Transform> PickPoint(
-        const std::vector<platform::Ref<platform::Transform>>& points);
+    [[nodiscard]] platform::Ref<platform::GameObject> PickPoint(
+        const std::vector<platform::Ref<platform::GameObject>>& points);
     [[nodiscard]] bool ZoneBuilt(bool (*matches)(const rules::VeskoZoneStaticModel&)) const;
 
     std::weak_ptr<modules::zones::Primary::IZonesSystem> _zones;
