@@ -17,10 +17,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/pathfinding/WaypointGraph.h"
+#include "platform/routines/TaskRunner.h"
 #include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/CityPersistentDataService.h"
 #include "salon/game/city/CityStaticModelsService.h"
 #include "salon/game/city/VeskoCityModel.h"
+#include "salon/game/city/VeskoCityPathfindingSystem.h"
+#include "salon/game/city/VeskoCityPropertiesService.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
@@ -256,6 +261,48 @@ TEST(CityPersistentDataServiceTest, NoGameRecordInTheSaveIsLoggedAndStartsNew) {
     platform::LogCapture log;
     EXPECT_FALSE(rig.service.TryLoadPersistentModel());
     EXPECT_TRUE(log.ContainsSubstring("#City# The save holds no game record"));
+}
+
+TEST(VeskoCityPropertiesServiceTest, TavernValuesAreTheLoadedCitysAndZeroWithoutOne) {
+    auto record = std::make_shared<rules::VeskoCityStaticModel>();
+    record->barTickBaseTime = 2.5f;
+    record->barTickBaseMoney = 7;
+    record->barTickMultiplier1Value = 1.5f;
+    record->barTickMultiplier2Value = 2.f;
+    record->barTickMultiplier3Value = 3.f;
+    auto cities = std::make_shared<LoadedCity>(std::make_shared<modules::city::CityModel>(1, record));
+    const VeskoCityPropertiesService properties(cities);
+    EXPECT_FLOAT_EQ(properties.BarTickBaseTime(), 2.5f);
+    EXPECT_EQ(properties.BarTickBaseMoney(), 7);
+    EXPECT_FLOAT_EQ(properties.BarTickMultiplier1Value(), 1.5f);
+    EXPECT_FLOAT_EQ(properties.BarTickMultiplier2Value(), 2.f);
+    EXPECT_FLOAT_EQ(properties.BarTickMultiplier3Value(), 3.f);
+
+    cities->current.reset();
+    EXPECT_EQ(properties.BarTickBaseMoney(), 0);
+    EXPECT_FLOAT_EQ(properties.BarTickBaseTime(), 0.f);
+}
+
+TEST(VeskoCityPathfindingSystemTest, TheGraphIsRescannedAfterTheEndOfTheFrame) {
+    platform::Engine engine;
+    auto pathfinder = std::make_shared<platform::pathfinding::Pathfinder>(engine);
+    auto tasks = std::make_shared<platform::TaskRunner>(engine.routines(), "Cities");
+    auto graph = engine.world()
+                     .CreateGameObject("Walkable")
+                     .Get()
+                     ->AddComponent<platform::pathfinding::WaypointGraph>();
+    graph.Get()->nodes = {{0, 0, 0}, {4, 0, 0}};
+    graph.Get()->links = {{0, 1}};
+
+    VeskoCityPathfindingSystem system(tasks, pathfinder);
+    system.Rebuild();
+    EXPECT_TRUE(pathfinder->graph().empty()) << "the caller does not wait";
+    engine.Step(0.016f);
+    EXPECT_EQ(pathfinder->graph().nodeCount(), 2u);
+
+    pathfinder.reset();
+    system.Rebuild();
+    engine.Step(0.016f);  // a path-finder gone ends the step quietly
 }
 
 struct CityViewRig {
