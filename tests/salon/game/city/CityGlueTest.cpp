@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/SceneFinderService.h"
 #include "data/save/ISaveService.h"
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
@@ -22,7 +23,9 @@
 #include "platform/routines/TaskRunner.h"
 #include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/CityPersistentDataService.h"
+#include "salon/game/city/CitySceneService.h"
 #include "salon/game/city/CityStaticModelsService.h"
+#include "salon/game/city/VeskoCityGameInstaller.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/city/VeskoCityPathfindingSystem.h"
 #include "salon/game/city/VeskoCityPropertiesService.h"
@@ -377,6 +380,35 @@ TEST(VeskoCityViewTest, ClosedMasksFollowTheShopStatusAndTheirZones) {
     EXPECT_EQ(active(), (std::vector<bool>{true, true, false})) << "the tavern is not built";
     view.SetCityMasksStatus(false);
     EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+}
+
+TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalonsPorts) {
+    platform::Engine engine;
+    platform::DiContainer container;
+    const auto data = GameDataWithCities({"CITY_01"});
+    container.Bind<VeskoGameStaticModel>().FromInstance(data);
+    container.Bind<modules::time::Primary::ITimeService>().FromInstance(
+        std::shared_ptr<modules::time::Primary::ITimeService>(std::make_shared<Clock>()));
+    container.Bind<core::util::ISceneFinderService>().FromInstance(
+        std::make_shared<core::util::SceneFinderService>(engine));
+    const auto installer =
+        engine.world().CreateGameObject("Installers")->AddComponent<VeskoCityGameInstaller>();
+    installer->InstallBindings(container);
+
+    const auto cities = container.Resolve<modules::city::Primary::ICitySystem>();
+    ASSERT_TRUE(cities);
+    cities->Initialize();
+    ASSERT_EQ(cities->Cities().size(), 1u);
+    const auto city = std::dynamic_pointer_cast<VeskoCityModel>(cities->FindCity(1)->Model());
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->veskoStaticModel, data->GetCity("CITY_01"));
+    EXPECT_TRUE(cities->IsCityUnlocked(1));
+    EXPECT_FALSE(cities->CanUnlockCity(1));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CitySceneService>(
+        container.Resolve<modules::city::Secondary::ICitySceneService>()));
+    EXPECT_TRUE(container.Resolve<rules::Secondary::IVeskoCityPropertiesService>());
+    EXPECT_TRUE(container.Resolve<modules::city::Secondary::ICityPathfindingSystem>());
+    EXPECT_TRUE(container.Resolve<modules::city::Secondary::ICityEventListener>());
 }
 
 TEST(CityEventsListenerTest, PrintsEveryStartStepStillMarkedNotBuilt) {
