@@ -33,6 +33,9 @@
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/rules/offers/IFlashOfferSystem.h"
+#include "salon/rules/people/IPropPeopleSystem.h"
+#include "salon/rules/quests/IVeskoQuestPersistenceService.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
@@ -418,6 +421,45 @@ TEST(CityEventsListenerTest, PrintsEveryStartStepStillMarkedNotBuilt) {
          {"city scene loaded: client spawner", "city scene loaded: first video booster",
           "city scene loaded: quest system quests"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
+}
+
+struct StartTrace : rules::IFlashOfferPersistenceService,
+                    rules::IVeskoQuestPersistenceService,
+                    rules::IPropPeopleSystem {
+    rules::FlashOfferSystemPersistentModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const rules::FlashOfferSystemPersistentModel* record) override {
+        steps.push_back(record ? "flash offers " + std::to_string(record->flashOffers.size())
+                               : "flash offers none");
+    }
+    std::shared_ptr<rules::VeskoQuestSystemPersistentModel> GeneratePersistentData() override {
+        return nullptr;
+    }
+    void LoadPersistentData(std::shared_ptr<rules::VeskoQuestSystemPersistentModel> record) override {
+        steps.push_back(record ? "quests " + std::to_string(record->quests.size()) : "quests none");
+    }
+    std::vector<std::shared_ptr<rules::VeskoPeopleController>> PropPeople() const override { return {}; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void RefreshPropPeople() override { steps.push_back("prop people"); }
+    std::vector<std::string> steps;
+};
+
+TEST(CityEventsListenerTest, TheCitySystemsStartInOrderFromTheSave) {
+    auto saves = std::make_shared<Saves>();
+    saves->record->flashOffers.flashOffers["offer"] = nullptr;
+    saves->record->quests.quests["q1"] = nullptr;
+    saves->record->quests.quests["q2"] = nullptr;
+    auto trace = std::make_shared<StartTrace>();
+    CityEventsListener::Ports ports;
+    ports.saveService = saves;
+    ports.flashOfferPersistence = trace;
+    ports.questPersistence = trace;
+    ports.propPeople = trace;
+    CityEventsListener listener(std::move(ports));
+    modules::city::CityController city(std::make_shared<modules::city::CityModel>(1, nullptr),
+                                       modules::city::CityController::Ports{});
+    listener.OnCitySceneLoaded(city);
+    EXPECT_EQ(trace->steps, (std::vector<std::string>{"flash offers 1", "quests 2", "prop people"}));
 }
 
 TEST(CityEventsListenerTest, ACityLoadedWithNoPortsBoundSkipsEveryStep) {
