@@ -59,7 +59,8 @@ void CityPersistentDataService::LoadCityRecord(const rules::VeskoCityPersistentM
 }
 
 void CityPersistentDataService::UpdateEmployeeCapacity() {
-    const auto city = _ports.citySystem ? _ports.citySystem->CurrentLoadedCity() : nullptr;
+    const auto cities = _ports.citySystem.lock();
+    const auto city = cities ? cities->CurrentLoadedCity() : nullptr;
     if (!city) return;
     if (const auto model = std::dynamic_pointer_cast<VeskoCityModel>(city->Model()))
         model->UpdateEmployeeCapacity();

@@ -40,7 +40,7 @@ class CityPersistentDataService final : public modules::city::Secondary::ICityPe
         std::shared_ptr<economy::MoneyPersistenceService> moneyPersistence;
         std::shared_ptr<economy::ReputationPersistenceService> reputationPersistence;
         std::shared_ptr<rules::Secondary::IZonesSystemSaveService> zonesSaveService;  // may be null
-        std::shared_ptr<modules::city::Primary::ICitySystem> citySystem;
+        std::weak_ptr<modules::city::Primary::ICitySystem> citySystem;  // weak: the cities hold this service
         std::shared_ptr<modules::city::Secondary::ICityStaticModelsService> cityStaticModels;
         std::shared_ptr<modules::time::Primary::ITimeService> timeService;
     };

@@ -204,6 +204,7 @@ struct CitySaveRig {
         std::make_shared<economy::ReputationPersistenceService>();
     std::shared_ptr<ZonesSave> zonesSave = std::make_shared<ZonesSave>();
     std::shared_ptr<VeskoCityModel> cityModel;
+    std::shared_ptr<LoadedCity> cities;
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
     std::shared_ptr<VeskoGameStaticModel> data = GameDataWithCities({"CITY_01"});
     CityPersistentDataService service;
@@ -219,7 +220,8 @@ struct CitySaveRig {
         ports.moneyPersistence = rig.money;
         ports.reputationPersistence = rig.reputation;
         ports.zonesSaveService = rig.zonesSave;
-        ports.citySystem = std::make_shared<LoadedCity>(rig.cityModel);
+        rig.cities = std::make_shared<LoadedCity>(rig.cityModel);
+        ports.citySystem = rig.cities;
         const auto data = rig.data;
         ports.cityStaticModels = std::make_shared<CityStaticModelsService>([data] { return data; });
         ports.timeService = rig.clock;
