@@ -8,14 +8,15 @@
 namespace modules::city {
 
 CitySceneDefaultService::CitySceneDefaultService(platform::SceneManager& scenes,
-                                                 std::shared_ptr<platform::TaskRunner> tasks)
-    : _scenes(scenes), _tasks(std::move(tasks)) {}
+                                                 std::shared_ptr<platform::TaskRunner> tasks,
+                                                 int pollMilliseconds)
+    : _scenes(scenes), _tasks(std::move(tasks)), _pollMilliseconds(pollMilliseconds) {}
 
 platform::Task<> CitySceneDefaultService::LoadScene(const std::string& sceneName) {
     if (!_tasks) return platform::FailedTask("CitySceneDefaultService has no task runner");
     return _tasks->Run(
         [self = shared_from_this(), sceneName](platform::TaskOperation<void>&) -> platform::Routine {
-            const auto wait = platform::Delay(MILISECONDS_TO_WAIT);
+            const auto wait = platform::Delay(self->_pollMilliseconds);
             while (self->_isUnloading) co_await wait;
             if (self->_loadedScene != SCENE_NOT_LOADED) {
                 const auto unload = self->UnloadScene();
@@ -38,7 +39,7 @@ platform::Task<> CitySceneDefaultService::UnloadScene() {
         platform::Log::Info("SCENE NAME - " + self->_loadedScene);
         const auto operation = self->_scenes.UnloadSceneAsync(
             self->_loadedScene, platform::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
-        const auto wait = platform::Delay(MILISECONDS_TO_WAIT);
+        const auto wait = platform::Delay(self->_pollMilliseconds);
         while (!operation->isDone()) co_await wait;
         self->_isUnloading = false;
         self->_loadedScene = SCENE_NOT_LOADED;

@@ -13,15 +13,17 @@ class SceneManager;
 namespace modules::city {
 
 // Loads the city scene additively and unloads it (with the objects embedded in it), polling the engine's
-// background operations every MILISECONDS_TO_WAIT. A load waits for a running unload, and unloads the
-// scene loaded before. Always held by a std::shared_ptr.
+// background operations every MILISECONDS_TO_WAIT (or the interval given). A load waits for a running unload,
+// and unloads the scene loaded before. Always held by a std::shared_ptr.
 class CitySceneDefaultService : public Secondary::ICitySceneService,
                                 public std::enable_shared_from_this<CitySceneDefaultService> {
   public:
     static constexpr const char* SCENE_NOT_LOADED = "";
     static constexpr int MILISECONDS_TO_WAIT = 5;
 
-    CitySceneDefaultService(platform::SceneManager& scenes, std::shared_ptr<platform::TaskRunner> tasks);
+    CitySceneDefaultService(platform::SceneManager& scenes, std::shared_ptr<platform::TaskRunner> tasks,
+                            int pollMilliseconds = MILISECONDS_TO_WAIT);
+    virtual ~CitySceneDefaultService() = default;
 
     platform::Task<> LoadScene(const std::string& sceneName) override;
     platform::Task<> UnloadScene() override;
@@ -34,6 +36,7 @@ class CitySceneDefaultService : public Secondary::ICitySceneService,
     std::shared_ptr<platform::TaskRunner> _tasks;
     std::string _loadedScene = SCENE_NOT_LOADED;
     bool _isUnloading = false;
+    int _pollMilliseconds = MILISECONDS_TO_WAIT;
 };
 
 }  // namespace modules::city

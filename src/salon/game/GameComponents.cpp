@@ -27,6 +27,7 @@
 #include "salon/game/DIGameServicesInstaller.h"
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
+#include "salon/game/city/CityComponents.h"
 #include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     time::RegisterTimeComponents(registry);
     economy::RegisterEconomyComponents(registry);
     zones::RegisterZonesComponents(registry);
+    city::RegisterCityComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);

@@ -1,0 +1,48 @@
+#include "salon/game/city/VeskoCityModel.h"
+
+#include "salon/rules/zones/VeskoZoneController.h"
+
+namespace salon::game::city {
+
+namespace {
+constexpr const char* kCuttingChairType = "ChairCut";
+}
+
+VeskoCityModel::VeskoCityModel(int level, std::shared_ptr<const modules::city::CityStaticModel> staticModel,
+                               std::shared_ptr<modules::zones::Primary::IZonesSystem> zones,
+                               SpawnRateUpdate updateSpawnRate)
+    : CityModel(level, staticModel),
+      veskoStaticModel(std::dynamic_pointer_cast<const rules::VeskoCityStaticModel>(staticModel)),
+      _zones(std::move(zones)),
+      _updateSpawnRate(std::move(updateSpawnRate)) {}
+
+void VeskoCityModel::UpdateEmployeeCapacity() {
+    _employeeCapicityByArea.clear();
+    for (const auto& [area, name] : JsonEnumNames(rules::eWorkAreaType{})) {
+        if (area == rules::eWorkAreaType::None) continue;
+        int capacity = 0;
+        if (_zones) {
+            for (const auto& zone : _zones->Zones()) {
+                const auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);
+                if (!salonZone || !salonZone->IsBuilt()) continue;
+                const auto& record = salonZone->StaticModel();
+                if (record.zoneType == kCuttingChairType && record.workArea == name) ++capacity;
+            }
+        }
+        _employeeCapicityByArea[area] = capacity;
+    }
+    if (_updateSpawnRate) _updateSpawnRate();
+}
+
+int VeskoCityModel::GetCapacityInArea(rules::eWorkAreaType area) const {
+    const auto it = _employeeCapicityByArea.find(area);
+    return it == _employeeCapicityByArea.end() ? 0 : it->second;
+}
+
+int VeskoCityModel::TotalEmployeeCapacity() const {
+    int total = 0;
+    for (const auto& [area, capacity] : _employeeCapicityByArea) total += capacity;
+    return total;
+}
+
+}  // namespace salon::game::city

@@ -1,0 +1,17 @@
+#include "salon/game/city/VeskoCityPathfindingSystem.h"
+
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/routines/TaskRunner.h"
+#include "platform/routines/Waits.h"
+
+namespace salon::game::city {
+
+void VeskoCityPathfindingSystem::Rebuild() {
+    if (!_tasks) return;
+    _tasks->Run([pathfinder = _pathfinder](platform::TaskOperation<void>&) -> platform::Routine {
+        co_await platform::WaitForEndOfFrame{};
+        if (const auto live = pathfinder.lock()) live->Rebuild();
+    });
+}
+
+}  // namespace salon::game::city

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/city/Secondary/ICityPathfindingSystem.h"
+
+namespace platform {
+class TaskRunner;
+}
+namespace platform::pathfinding {
+class Pathfinder;
+}
+
+namespace salon::game::city {
+
+// Rescans the walkable graph of the loaded scenes once the current frame has ended; the caller does not
+// wait for it.
+class VeskoCityPathfindingSystem final : public modules::city::Secondary::ICityPathfindingSystem {
+  public:
+    VeskoCityPathfindingSystem(std::shared_ptr<platform::TaskRunner> tasks,
+                               std::weak_ptr<platform::pathfinding::Pathfinder> pathfinder)
+        : _tasks(std::move(tasks)), _pathfinder(std::move(pathfinder)) {}
+
+    void Rebuild() override;
+
+  private:
+    std::shared_ptr<platform::TaskRunner> _tasks;
+    std::weak_ptr<platform::pathfinding::Pathfinder> _pathfinder;
+};
+
+}  // namespace salon::game::city

@@ -1,0 +1,104 @@
+#include "salon/game/city/VeskoCityView.h"
+
+#include "modules/camera/Primary/ICameraService.h"
+#include "modules/managers/Secondary/IManagersView.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "salon/rules/zones/VeskoZoneController.h"
+
+namespace salon::game::city {
+
+VeskoCityView::VeskoCityView(const VeskoCityView& other)
+    : Cloneable(other),
+      zoomPoint(other.zoomPoint),
+      zoomAmount(other.zoomAmount),
+      spawnSetups(other.spawnSetups),
+      timeScheduledElements(other.timeScheduledElements),
+      managersView(other.managersView),
+      shopClosedMask(other.shopClosedMask),
+      quarterClosedMask(other.quarterClosedMask),
+      tavernClosedMask(other.tavernClosedMask) {}
+
+void VeskoCityView::Inject(platform::DiContainer& container) {
+    _zones = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    _camera = container.TryResolve<modules::camera::Primary::ICameraService>();
+}
+
+std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> VeskoCityView::TimeScheduledElements()
+    const {
+    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> elements;
+    elements.reserve(timeScheduledElements.size());
+    for (const auto& element : timeScheduledElements) elements.emplace_back(element);
+    return elements;
+}
+
+void VeskoCityView::Initialize() {
+    _doorSensors.clear();
+    if (platform::Engine* engine = GetEngine())
+        _doorSensors = engine->world().FindObjectsOfType<rules::DoorSensor>();
+}
+
+void VeskoCityView::SetupCameraBounds() {
+    const auto camera = _camera.lock();
+    const auto* point = zoomPoint.Get();
+    if (camera && point) camera->CenterOnPoint(point->transform().position(), zoomAmount, kCameraMoveSeconds);
+}
+
+const PeopleSpawnSetup* VeskoCityView::FindSetup(rules::eVeskoPeopleType peopleType,
+                                                 rules::eWorkAreaType workArea) const {
+    for (const auto& area : spawnSetups) {
+        if (area.workArea != workArea) continue;
+        for (const auto& entry : area.spawns)
+            if (entry.type == peopleType) return &entry;
+    }
+    return nullptr;
+}
+
+platform::Ref<platform::GameObject> VeskoCityView::PickPoint(
+    const std::vector<platform::Ref<platform::GameObject>>& points) {
+    if (points.empty()) return {};
+    std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+    return points[pick(_random)];
+}
+
+platform::Ref<platform::GameObject> VeskoCityView::GetSpawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                 rules::eWorkAreaType workArea) {
+    const auto* setup = FindSetup(peopleType, workArea);
+    return setup ? PickPoint(setup->spawnPoints) : platform::Ref<platform::GameObject>();
+}
+
+platform::Ref<platform::GameObject> VeskoCityView::GetDespawnPoint(rules::eVeskoPeopleType peopleType,
+                                                                   rules::eWorkAreaType workArea) {
+    const auto* setup = FindSetup(peopleType, workArea);
+    return setup ? PickPoint(setup->despawnPoints) : platform::Ref<platform::GameObject>();
+}
+
+bool VeskoCityView::ZoneBuilt(bool (*matches)(const rules::VeskoZoneStaticModel&)) const {
+    const auto zones = _zones.lock();
+    if (!zones) return false;
+    for (const auto& zone : zones->Zones()) {
+        const auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);
+        if (salonZone && matches(salonZone->StaticModel())) return salonZone->IsBuilt();
+    }
+    return false;
+}
+
+void VeskoCityView::SetCityMasksStatus(bool isActive) {
+    if (auto* mask = shopClosedMask.Get()) mask->SetActive(isActive);
+    if (auto* mask = quarterClosedMask.Get())
+        mask->SetActive(isActive && ZoneBuilt([](const rules::VeskoZoneStaticModel& zone) {
+                            return zone.zoneType == kQuarterZoneType;
+                        }));
+    if (auto* mask = tavernClosedMask.Get())
+        mask->SetActive(isActive && ZoneBuilt([](const rules::VeskoZoneStaticModel& zone) {
+                            return zone.id == kTavernZoneId;
+                        }));
+}
+
+modules::managers::Secondary::IManagersView* VeskoCityView::ManagersView() const {
+    const auto* holder = managersView.Get();
+    return holder ? holder->GetComponent<modules::managers::Secondary::IManagersView>().Get() : nullptr;
+}
+
+}  // namespace salon::game::city
