@@ -162,7 +162,7 @@ inline constexpr std::array kPendingGlue{
     RootEntry{"clock listener: client spawner minute", false},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
     RootEntry{"schedule listener: client spawner spawn rate", false},
-    };
+};
 
 struct RootOrder {
     std::string_view name;
