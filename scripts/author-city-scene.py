@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the salon city scene assets/scenes/CITY_01.json and the level objects of its zones under
-assets/templates/Salon/City/, from the zones table of assets/gamedata/salon_gamedata_1.json.
+"""Writes the scene of the salon city "CITY_01", assets/scenes/Salon_CITY_01.json, and the level objects of
+its zones under assets/templates/Salon/City/, from the zones table of assets/gamedata/salon_gamedata_1.json.
 
 The output is stable: run it again after changing the zones table or the layout below, and commit the
 script with what it writes."""
@@ -11,13 +11,14 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 GAMEDATA = ROOT / "assets" / "gamedata" / "salon_gamedata_1.json"
-SCENE = ROOT / "assets" / "scenes" / "CITY_01.json"
+# Scene files register in name order after "Boot"; the game scene must stay second ("Game").
+SCENE = ROOT / "assets" / "scenes" / "Salon_CITY_01.json"
 TEMPLATES = ROOT / "assets" / "templates" / "Salon" / "City"
 TEMPLATES_PATH = "templates/Salon/City"
 
 # Object layers: every salon object renders on "Gameplay", cut-scene props on "Cutscene", and the zones'
 # tap boxes sit on "ZoneSelection" (the select service's ray tests only that layer).
-GAMEPLAY, CUTSCENE, ZONE_SELECTION = 8, 9, 10
+GAMEPLAY, CUTSCENE, ZONE_SELECTION = 8, 9, 10  # as src/salon/game/city/SalonLayers.h
 
 # Where each zone stands, and its family of level objects.
 LAYOUT = {

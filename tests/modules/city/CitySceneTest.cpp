@@ -229,7 +229,7 @@ TEST_F(CitySceneTest, ALoadAskedForDuringAnUnloadWaitsForIt) {
 TEST_F(CitySceneTest, AScenePortThatCannotLoadEndsTheCityLoadWithNoCity) {
     platform::LogCapture log;
     const auto records =
-        std::static_pointer_cast<PackagedCities>(container.Resolve<Secondary::ICityStaticModelsService>());
+        std::static_pointer_cast<TestCities>(container.Resolve<Secondary::ICityStaticModelsService>());
     records->records.front()->sceneName = "NoSuchCity";
     engine.scenes().RegisterScene("NoSuchCity");
     EXPECT_EQ(Load(1), nullptr);

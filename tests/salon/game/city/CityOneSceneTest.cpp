@@ -27,9 +27,10 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/World.h"
-#include "platform/pathfinding/WaypointGraph.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
+#include "salon/game/city/SalonLayers.h"
 #include "salon/game/city/VeskoCityGameInstaller.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/city/VeskoCityView.h"
@@ -99,7 +100,7 @@ class CityOneSceneTest : public ::testing::Test {
         auto& registry = engine.scenes().componentRegistry();
         core::kernel::RegisterKernelComponents(registry);
         RegisterGameComponents(registry, machines);
-        engine.scenes().RegisterScene("CITY_01");
+        engine.scenes().RegisterScene("Salon_CITY_01");
 
         gameData->UseServices({json, nullptr, nullptr, nullptr, nullptr});
         data::gamedata::GameDataDocument<VeskoGameStaticModel> document{gameData};
@@ -166,7 +167,7 @@ TEST_F(CityOneSceneTest, EveryZoneOfTheGameDataGetsItsViewAndItsKindOfController
     platform::LogCapture log;
     const auto city = Load();
     ASSERT_NE(city, nullptr);
-    EXPECT_TRUE(engine.scenes().IsSceneLoaded("CITY_01"));
+    EXPECT_TRUE(engine.scenes().IsSceneLoaded("Salon_CITY_01"));
     EXPECT_EQ(log.Count(platform::LogType::Error), 0) << ::testing::PrintToString(log.Messages());
 
     ASSERT_EQ(gameData->zones.size(), 15u);
@@ -234,6 +235,30 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 2);
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::CoffeeShop), 0);
     EXPECT_EQ(clock->GameTime(), 1030);
+}
+
+TEST_F(CityOneSceneTest, AZonesTapBoxAnswersARayOnTheZoneSelectionLayerOnly) {
+    UseFixture(gametest::kNewGameSave);
+    ASSERT_NE(Load(), nullptr);
+    platform::physics::PhysicsWorld physics(engine);
+    SalonLayers::Name(physics.layers());
+    const auto zoneSelection = physics.layers().GetMask({"ZoneSelection"});
+    const auto gameplay = physics.layers().GetMask({"Gameplay", "Cutscene"});
+
+    const auto chair = std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find("B_CHAIR_CUT_2"));
+    ASSERT_TRUE(chair && chair->View());
+    const auto* zoneObject = dynamic_cast<platform::Component*>(chair->View().Get())->gameObject().Get();
+    ASSERT_NE(zoneObject, nullptr);
+    EXPECT_EQ(zoneObject->layer(), SalonLayers::Gameplay);
+    const platform::Ray down{zoneObject->transform().position() + platform::Vector3{0, 5, 0}, {0, -1, 0}};
+
+    const auto hit = physics.Raycast(down, 10, zoneSelection);
+    ASSERT_TRUE(hit.has_value());
+    const auto* box = hit->collider->gameObject().Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->layer(), SalonLayers::ZoneSelection);
+    EXPECT_EQ(box->parent().Get(), zoneObject);
+    EXPECT_FALSE(physics.Raycast(down, 10, gameplay).has_value());
 }
 
 }  // namespace
