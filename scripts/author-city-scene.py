@@ -266,8 +266,29 @@ def walkable_graph():
             "fields": {"nodes": nodes, "links": [{"from": a, "to": b} for a, b in links]}}
 
 
+# Scene elements switched by the daily clock: (name, position, schedule windows as unified times).
+SCHEDULED = [
+    ("OpenSign", [2, 3, 14], [(900, 2100)]),      # lit while the salon is open
+    ("StreetLamp", [-6, 4, 19], [(2000, 2359), (0, 700)]),
+]
+
+
+def scheduled_elements():
+    objects, refs = [], []
+    for name, position, windows in SCHEDULED:
+        key = name[0].lower() + name[1:]
+        objects.append(obj(name, position, [
+            {"type": "VeskoTimeScheduled", "id": key,
+             "fields": {"schedule": [{"startTime": a, "finishTime": b} for a, b in windows],
+                        "activeObject": {"ref": key + "On"}, "inactiveObject": {"ref": key + "Off"}}},
+        ], [obj("On", object_id=key + "On", active=False), obj("Off", object_id=key + "Off")]))
+        refs.append({"ref": key})
+    return objects, refs
+
+
 def scene(zones, managers):
     setups, spawn_objects = spawn_setups()
+    scheduled, scheduled_refs = scheduled_elements()
     manager_views = [obj(manager_id, [-12 + 2 * i, 0, 10], [
         {"type": "ManagerView", "fields": {"id": manager_id, "type": record["type"],
                                            "unlockedObject": {"ref": manager_id.lower() + "_figure"}}},
@@ -277,6 +298,7 @@ def scene(zones, managers):
         "type": "VeskoCityView",
         "fields": {
             "zoomPoint": {"ref": "cityZoom"}, "zoomAmount": 0.5, "spawnSetups": setups,
+            "timeScheduledElements": scheduled_refs,
             "managersView": {"ref": "managers"},
             "shopClosedMask": {"ref": "shopClosedMask"}, "quarterClosedMask": {"ref": "quarterClosedMask"},
             "tavernClosedMask": {"ref": "tavernClosedMask"},
@@ -287,7 +309,7 @@ def scene(zones, managers):
         obj("ZoomPoint", [0, 0, 4], object_id="cityZoom"),
         obj("CameraBoundsMin", [-20, 0, -20]),
         obj("CameraBoundsMax", [30, 0, 20]),
-        obj("Street", children=spawn_objects),
+        obj("Street", children=spawn_objects + scheduled),
         obj("Masks", children=[
             obj("ShopClosed", [0, 0, 14], object_id="shopClosedMask", active=False),
             obj("QuarterClosed", [0, 0, -6], object_id="quarterClosedMask", active=False),

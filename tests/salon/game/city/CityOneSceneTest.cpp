@@ -27,6 +27,7 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/World.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
@@ -91,6 +92,8 @@ class CityOneSceneTest : public ::testing::Test {
     std::shared_ptr<modules::time::TimeService> clock =
         std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
             std::make_shared<const modules::time::TimeService::Settings>(), nullptr, nullptr, {}, nullptr});
+    std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
+        std::make_shared<platform::pathfinding::Pathfinder>(engine);
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
     std::shared_ptr<modules::city::Primary::ICitySystem> cities;
     std::shared_ptr<mz::Primary::IZonesSystem> zones;
@@ -110,6 +113,7 @@ class CityOneSceneTest : public ::testing::Test {
 
         auto& c = *container;
         c.Bind<VeskoGameStaticModel>().FromInstance(gameData);
+        c.Bind<platform::pathfinding::Pathfinder>().FromInstance(pathfinder);
         c.Bind<data::save::ISaveService>().FromInstance(std::shared_ptr<data::save::ISaveService>(save));
         c.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
@@ -235,6 +239,39 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 2);
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::CoffeeShop), 0);
     EXPECT_EQ(clock->GameTime(), 1030);
+    // The clock's elements follow the saved time: the open sign is lit, the street lamp is not.
+    EXPECT_TRUE(engine.world().Find("City/Street/OpenSign/On"));
+    EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/Off"));
+    EXPECT_TRUE(engine.world().Find("City/Street/StreetLamp/Off"));
+    clock->SetGameTime(2130);
+    clock->Tick(0);
+    EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/On"));
+    EXPECT_TRUE(engine.world().Find("City/Street/StreetLamp/On"));
+}
+
+TEST_F(CityOneSceneTest, TheWalkableGraphReachesEveryZoneEntryFromEachWorkAreasStreet) {
+    UseFixture(gametest::kNewGameSave);
+    const auto city = Load();
+    ASSERT_NE(city, nullptr);
+    for (int i = 0; i < 3; ++i) engine.Step(0.016f);  // the rebuild waits for the end of a frame
+    ASSERT_FALSE(pathfinder->graph().empty());
+
+    const auto view = std::dynamic_pointer_cast<VeskoCityView>(city->View().weak().lock());
+    ASSERT_NE(view, nullptr);
+    for (const auto& [id, record] : gameData->zones) {
+        SCOPED_TRACE(id);
+        const auto area = record->workArea == "CoffeeShop" ? rules::eWorkAreaType::CoffeeShop
+                                                           : rules::eWorkAreaType::ZezuvIder;
+        const auto* spawn = view->GetSpawnPoint(rules::eVeskoPeopleType::Client, area).Get();
+        const auto zone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id));
+        ASSERT_TRUE(spawn && zone && zone->View());
+        const auto* zoneView = dynamic_cast<rules::VeskoZoneView*>(zone->View().Get());
+        ASSERT_TRUE(zoneView && zoneView->entryPoint);
+        const auto entry = zoneView->entryPoint.Get()->transform().position();
+        const auto path = pathfinder->Calculate(spawn->transform().position(), entry);
+        ASSERT_FALSE(path->error) << path->errorLog;
+        EXPECT_LT((path->vectorPath.back() - entry).Magnitude(), 0.01f);
+    }
 }
 
 TEST_F(CityOneSceneTest, AZonesTapBoxAnswersARayOnTheZoneSelectionLayerOnly) {
