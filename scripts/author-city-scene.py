@@ -289,6 +289,7 @@ def scheduled_elements():
 def scene(zones, managers):
     setups, spawn_objects = spawn_setups()
     scheduled, scheduled_refs = scheduled_elements()
+    # The "Managers" object gets the managers' view component ("ManagersView", listing these) once it exists.
     manager_views = [obj(manager_id, [-12 + 2 * i, 0, 10], [
         {"type": "ManagerView", "fields": {"id": manager_id, "type": record["type"],
                                            "unlockedObject": {"ref": manager_id.lower() + "_figure"}}},
