@@ -20,6 +20,7 @@
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/time/TimeService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/Secondary/ITimedJobDurationProvider.h"
 #include "modules/zones/ZonesModuleInstaller.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
@@ -43,6 +44,8 @@
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/VeskoZoneSettings.h"
+#include "salon/rules/zones/ZoneEnums.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
 #include "salon/rules/zones/reception/ReceptionController.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
@@ -92,6 +95,8 @@ class CityOneSceneTest : public ::testing::Test {
     std::shared_ptr<modules::time::TimeService> clock =
         std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
             std::make_shared<const modules::time::TimeService::Settings>(), nullptr, nullptr, {}, nullptr});
+    std::shared_ptr<rules::ZoneTimersSettings> timers =
+        std::make_shared<rules::ZoneTimersSettings>(rules::ZoneTimersSettings{20, 4, 3, 6});
     std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
         std::make_shared<platform::pathfinding::Pathfinder>(engine);
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
@@ -114,6 +119,7 @@ class CityOneSceneTest : public ::testing::Test {
         auto& c = *container;
         c.Bind<VeskoGameStaticModel>().FromInstance(gameData);
         c.Bind<platform::pathfinding::Pathfinder>().FromInstance(pathfinder);
+        c.Bind<rules::ZoneTimersSettings>().FromInstance(timers);
         c.Bind<data::save::ISaveService>().FromInstance(std::shared_ptr<data::save::ISaveService>(save));
         c.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
@@ -247,6 +253,22 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     clock->Tick(0);
     EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/On"));
     EXPECT_TRUE(engine.world().Find("City/Street/StreetLamp/On"));
+}
+
+TEST_F(CityOneSceneTest, JobDurationsComeFromTheTimerSettingsAndTheZoneRecord) {
+    UseFixture(gametest::kReturningPlayerSave);
+    ASSERT_NE(Load(), nullptr);
+    const auto durations = container->Resolve<mz::Secondary::ITimedJobDurationProvider>();
+    ASSERT_NE(durations, nullptr);
+    const auto reception = zones->Find("B_RECEPTION_AREA");
+    const auto chair = zones->Find("B_CHAIR_CUT_1");
+    ASSERT_TRUE(reception && chair);
+    using rules::eJobType;
+    EXPECT_EQ(durations->GetJobDuration(*reception, static_cast<int>(eJobType::Acceptance)), 4.0f);
+    EXPECT_EQ(durations->GetJobDuration(*reception, static_cast<int>(eJobType::Payment)), 3.0f);
+    EXPECT_EQ(durations->GetJobDuration(*chair, static_cast<int>(eJobType::Shampoo)), 6.0f);
+    // A zone's own job: its record's duration at its level (7 s at level 2).
+    EXPECT_EQ(durations->GetJobDuration(*chair, static_cast<int>(eJobType::zoneJob)), 7.0f);
 }
 
 TEST_F(CityOneSceneTest, TheWalkableGraphReachesEveryZoneEntryFromEachWorkAreasStreet) {
