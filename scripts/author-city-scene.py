@@ -125,14 +125,34 @@ def prefix_of(family):
     return "b_" + "".join("_" + c.lower() if c.isupper() else c for c in family).lstrip("_") + "_lvl_"
 
 
+def final_visual_level(visual_levels, level):
+    """The visual level a salon zone view shows at `level`: entry i of visual_levels is the lowest level
+    showing visual level i; past the last entry the visual level grows with the level."""
+    if not visual_levels:
+        return level
+    entries = list(enumerate(visual_levels))
+    for visual, lowest in entries:
+        if lowest == level:
+            return visual
+    last_visual, last_lowest = entries[-1]
+    if last_lowest < level:
+        return level + last_visual - last_lowest
+    preceding = entries[0][0]
+    for visual, lowest in entries:
+        if lowest >= level:
+            break
+        preceding = visual
+    return preceding
+
+
 def write_templates(zones):
-    """One folder per family: every style at every visual level of the zones that use it, and the
-    building look."""
+    """One folder per family: every style at every visual level the zones that use it can reach (up to
+    their maximum level), and the building look."""
     wanted = {}
     for zone_id, record in zones.items():
         family = LAYOUT[zone_id][1]
         styles = record["style_names"] or [""]
-        levels = range(len(record["visual_levels"]))
+        levels = range(final_visual_level(record["visual_levels"], record["max_level"]) + 1)
         for style in styles:
             for visual in levels:
                 wanted.setdefault(family, set()).add((style, visual))

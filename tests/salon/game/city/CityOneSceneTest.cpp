@@ -196,6 +196,18 @@ TEST_F(CityOneSceneTest, EveryZoneOfTheGameDataGetsItsViewAndItsKindOfController
             ASSERT_NE(desk->Queue(), nullptr);
             EXPECT_TRUE(desk->Queue()->HasQueue());
         }
+        // A level object for every style at every level up to the maximum, and the building look.
+        const auto* view = dynamic_cast<rules::VeskoZoneView*>(zone->View().Get());
+        ASSERT_NE(view, nullptr);
+        const std::string path = view->BlueprintFolder() + "/" + view->BlueprintPrefix();
+        EXPECT_TRUE(platform::Resources::Exists(path + "Building.json"));
+        auto styles = record->styleNames;
+        if (styles.empty()) styles.push_back("");
+        for (int level = 1; level <= record->maxLevel; ++level)
+            for (const auto& style : styles) {
+                const auto suffix = rules::VeskoZoneView::LevelSuffix(style, view->GetVisualLevel(level));
+                EXPECT_TRUE(platform::Resources::Exists(path + suffix + ".json")) << level << " " << suffix;
+            }
     }
 
     // The view, its spawn points and its door sensors.
