@@ -38,6 +38,7 @@
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
 #include "salon/game/zones/VeskoZonesGameInstaller.h"
 #include "salon/rules/managers/ManagerView.h"
 #include "salon/rules/save/GamePersistentModel.h"
@@ -257,6 +258,12 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 2);
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::CoffeeShop), 0);
     EXPECT_EQ(clock->GameTime(), 1030);
+    // A third chair finishing its first build raises the salon's capacity at once.
+    const auto third = zones->Find("B_CHAIR_CUT_3");
+    ASSERT_NE(third, nullptr);
+    third->model()->level = 1;
+    container->Resolve<zones::VeskoZonesEventsListenerProxy>()->OnZoneBuildFinished(*third);
+    EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 3);
     // The clock's elements follow the saved time: the open sign is lit, the street lamp is not.
     EXPECT_TRUE(engine.world().Find("City/Street/OpenSign/On"));
     EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/Off"));
