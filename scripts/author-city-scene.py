@@ -55,6 +55,8 @@ def family_slots(family, visual):
         return [
             ("ClientSeat", "ClientHair",
              {"playRandomAnimation": True, "animationNames": ["client_sit_01", "client_sit_02"]}, [0, 0, 0]),
+            ("ClientBeardSeat", "ClientBeard",
+             {"playRandomAnimation": True, "animationNames": ["client_sit_01", "client_sit_02"]}, [0, 0, 0]),
             ("EmployeeHair", "EmployeeHair",
              {"hasAnimationAssociated": True, "animationName": "employee_cut_hair"}, [0.8, 0, 0]),
             ("EmployeeBeard", "EmployeeBeard",
@@ -171,6 +173,9 @@ def write_templates(zones):
             stale.unlink()
 
 
+CUTSCENE_SPOTS = {"ReceptionArea": 2, "ChairCut": 1, "WaitingArea": 1}
+
+
 def zone_view(zone_id, record, order):
     position, family = LAYOUT[zone_id]
     key = zone_id.lower()
@@ -201,6 +206,10 @@ def zone_view(zone_id, record, order):
         obj("Selection", components=[{"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": True}}],
             layer=ZONE_SELECTION),
     ]
+    # Where cut-scenes place their actors: direct slots of the zone, kept at every level.
+    for i in range(CUTSCENE_SPOTS.get(record["type"], 0)):
+        children.append(obj(f"CutsceneSpot_{i + 1:02d}", [1.5 * (i + 1), 0, 2], [
+            {"type": "CutsceneSlotView", "fields": {"type": "Cutscene", "cutsceneSlotType": f"Cutscene_{i + 1:02d}"}}]))
     if upgradeable:
         fields["_upgradeableWidget"] = {"ref": key + "_widget"}
         children.append(obj("UpgradeWidget", [0, 2, 0], object_id=key + "_widget", active=False))

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderService.h"
@@ -258,6 +259,28 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 2);
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::CoffeeShop), 0);
     EXPECT_EQ(clock->GameTime(), 1030);
+    // The built zones offer the slots the people's actions look for.
+    using rules::eSlotType;
+    const std::map<std::string, std::vector<eSlotType>> slots = {
+        {"B_RECEPTION_AREA",
+         {eSlotType::ClientAttending, eSlotType::EmployeeAttending, eSlotType::ClientPaying,
+          eSlotType::EmployeePaying, eSlotType::Cutscene}},
+        {"B_CHAIR_CUT_1",
+         {eSlotType::ClientHair, eSlotType::ClientBeard, eSlotType::EmployeeHair, eSlotType::EmployeeBeard}},
+        {"B_SHAMPOO_CHAIR_1", {eSlotType::Client, eSlotType::Employee}},
+        {"B_WAITING_AREA", {eSlotType::Client}},
+    };
+    for (const auto& [id, types] : slots) {
+        const auto zone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id));
+        ASSERT_NE(zone, nullptr);
+        for (const auto type : types) {
+            EXPECT_TRUE(zone->FindSlotInHierarchy([type](const mz::SlotController& slot) {
+                return slot.Type() == static_cast<int>(type) && slot.IsFree();
+            })) << id
+                << " " << static_cast<int>(type);
+        }
+    }
+
     // A third chair finishing its first build raises the salon's capacity at once.
     const auto third = zones->Find("B_CHAIR_CUT_3");
     ASSERT_NE(third, nullptr);
