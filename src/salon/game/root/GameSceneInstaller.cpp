@@ -137,7 +137,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"ClientsGameInstaller"},
     SceneInstallerRow{"EmployeesGameInstaller"},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
-    SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
+    SceneInstallerRow{"ZonesModuleInstaller"},  // waits on the salon zone controller factory
     SceneInstallerRow{"UpgradesGameInstaller"},
     SceneInstallerRow{"SaveCoreInstaller", SaveCore},
     SceneInstallerRow{"SaveGameInstaller", Plain<SaveGameInstaller>},
@@ -153,9 +153,9 @@ constexpr std::array kRows{
                       Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},
     SceneInstallerRow{"VeskoTimedJobsInstaller", TimedJobs},
     SceneInstallerRow{"VeskoBonusInstaller", Plain<economy::VeskoBonusInstaller>},
-    SceneInstallerRow{"VeskoSelectModuleInstaller", Plain<modules::select::SelectModuleInstaller>},
+    SceneInstallerRow{"VeskoSelectModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"SelectGameInstaller"},
-    SceneInstallerRow{"CardsModuleInstaller", Plain<modules::cards::CardsModuleInstaller>},
+    SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"CardsGameInstaller"},
     SceneInstallerRow{"ManagerGameInstaller"},
     SceneInstallerRow{"StylesGameInstaller"},
@@ -166,13 +166,13 @@ constexpr std::array kRows{
     SceneInstallerRow{"InputModuleInstaller"},
     SceneInstallerRow{"CutSceneInstaller"},
     SceneInstallerRow{"BoostingGameInstaller", Boosting},
-    SceneInstallerRow{"StoryModuleInstaller", Plain<rules::StoryModuleInstaller>},
+    SceneInstallerRow{"StoryModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"StoryGameInstaller"},
-    SceneInstallerRow{"StoryCharacterModuleInstaller", Plain<rules::StoryCharacterModuleInstaller>},
+    SceneInstallerRow{"StoryCharacterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"StoryCharacterGameInstaller"},
     SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
     SceneInstallerRow{"AwayGameInstaller"},
-    SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},
+    SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"VideoBoosterGameInstaller"},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
     SceneInstallerRow{"GameplayEventsInstaller"},
@@ -185,11 +185,11 @@ constexpr std::array kRows{
     SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
     SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
     SceneInstallerRow{"QuestModuleInstaller"},
-    SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
+    SceneInstallerRow{"ProfitsMultiplierModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"ProfitsMultiplierGameInstaller"},
-    SceneInstallerRow{"FlashOfferModuleInstaller", Plain<rules::FlashOfferModuleInstaller>},
+    SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"FlashOfferGameInstaller"},
-    SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
+    SceneInstallerRow{"MarketingModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"MarketingGameInstaller"},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
     SceneInstallerRow{"PropPeopleGameInstaller"},

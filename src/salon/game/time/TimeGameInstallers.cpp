@@ -73,12 +73,17 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
 void ScheduleGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<ms::Secondary::IScheduleEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<ms::Secondary::IScheduleEventsListener> {
-            return std::make_shared<VeskoScheduleEventsListener>(
-                VeskoScheduleEventsListener::Ports{GameplayRunning(c),
-                                                   c.TryResolve<ReceptionService>(),
-                                                   c.TryResolve<rules::Secondary::IWaitingAreaService>(),
-                                                   {},
-                                                   PropPeopleCues(c.TryResolve<rules::IPropPeopleSystem>())});
+            return std::make_shared<VeskoScheduleEventsListener>(VeskoScheduleEventsListener::Ports{
+                GameplayRunning(c),
+                c.TryResolve<ReceptionService>(),
+                c.TryResolve<rules::Secondary::IWaitingAreaService>(),
+                {},
+                // The decorative people are looked up at the cue: they read the clock the listener feeds.
+                [handle = c.handle()](const std::string& scheduleType, const char* fsmEvent) {
+                    const auto container = handle.Get();
+                    if (!container) return;
+                    PropPeopleCues(container->TryResolve<rules::IPropPeopleSystem>())(scheduleType, fsmEvent);
+                }});
         })
         .AsSingle();
     container.Bind<ms::Secondary::IScheduleStaticModelsService>()
