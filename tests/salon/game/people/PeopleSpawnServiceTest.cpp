@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/SceneFinderService.h"
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/zones/ZonesSystem.h"
@@ -13,11 +14,14 @@
 #include "platform/log/LogCapture.h"
 #include "platform/values/Random.h"
 #include "salon/game/city/VeskoCityModel.h"
+#include "salon/game/city/VeskoCityView.h"
 #include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/employees/Primary/IBonusService.h"
+#include "salon/rules/people/SalonPeopleWorld.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 
 namespace salon::game::people {
@@ -25,17 +29,19 @@ namespace {
 
 using rules::eWorkAreaType;
 
-// Counts spawn requests and gives no client; the listed clients are only counted.
+// Counts spawn requests and gives the client `make` makes, none without it; the listed clients are only
+// counted.
 struct CountingClients : rules::IClientsSystem {
     ClientList clients;
     int spawns = 0;
+    std::function<std::shared_ptr<rules::ClientController>()> make;
     const ClientList& Clients() const override { return clients; }
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
     std::shared_ptr<rules::ClientController> SpawnClient() override {
         ++spawns;
-        return nullptr;
+        return make ? make() : nullptr;
     }
     void DespawnClient(const std::shared_ptr<rules::ClientController>&) override {}
 };
@@ -301,6 +307,53 @@ TEST(PeopleSpawnServiceTest, HooksReachTheSpawnerBoundInTheContainerAndNothingOn
     rate();
     minute(1300);
     EXPECT_EQ(salon.clients->spawns, 1);
+}
+
+struct SpawnPlacementTest : ::testing::Test, peopletest::SalonPeopleWorld {};
+
+TEST_F(SpawnPlacementTest, ANewClientGetsItsDrawnWorkAreaAndStandsAtThatAreasSpawnPoint) {
+    records->Add("VESKO_CLIENT", "Client");
+    Build({rules::eVeskoPeopleType::Client});
+    Spawner salon;
+    salon.AddChairs(2, "CoffeeShop");
+    salon.reception->ReceptionByAreas[eWorkAreaType::CoffeeShop] = nullptr;  // only the coffee shop is open
+
+    auto viewObject = engine.world().CreateGameObject("City");
+    viewObject->SetTag(modules::city::CityController::CITY_TAG);
+    auto cityView = viewObject->AddComponent<city::VeskoCityView>();
+    auto hairPoint = engine.world().CreateGameObject("HairDoor", viewObject);
+    auto coffeePoint = engine.world().CreateGameObject("CoffeeDoor", viewObject);
+    coffeePoint->transform().SetPosition({7, 0, 2});
+    coffeePoint->transform().SetRotation(platform::Quaternion::Euler(0, 90, 0));
+    cityView->spawnSetups = {
+        {eWorkAreaType::ZezuvIder, {{rules::eVeskoPeopleType::Client, {hairPoint}, {}}}},
+        {eWorkAreaType::CoffeeShop, {{rules::eVeskoPeopleType::Client, {coffeePoint}, {}}}},
+    };
+    modules::city::CityController::Ports cityPorts;
+    cityPorts.sceneFinder = std::make_shared<core::util::SceneFinderService>(engine);
+    salon.cities->current = std::make_shared<modules::city::CityController>(salon.cityModel, cityPorts);
+    salon.cities->current->SetupView();
+
+    std::shared_ptr<rules::ClientController> client;
+    salon.clients->make = [&] {
+        client = std::dynamic_pointer_cast<rules::ClientController>(Spawn(4, "VESKO_CLIENT"));
+        return client;
+    };
+    salon.service->SpawnNewClient();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->veskoModel().WorkArea, eWorkAreaType::CoffeeShop);
+    const auto& placed = client->View()->gameObject()->transform();
+    EXPECT_NEAR(placed.position().x, 7, 1e-4);
+    EXPECT_NEAR(placed.position().z, 2, 1e-4);
+    const auto turned = platform::Quaternion::Euler(0, 90, 0);
+    EXPECT_NEAR(std::abs(placed.rotation().y), std::abs(turned.y), 1e-4);
+
+    // Without a spawn point for its area the client stays where it was spawned.
+    cityView->spawnSetups.pop_back();
+    Spawn(4, "VESKO_CLIENT");
+    client->View()->gameObject()->transform().SetPosition({1, 0, 0});
+    salon.service->SpawnNewClient();
+    EXPECT_NEAR(client->View()->gameObject()->transform().position().x, 1, 1e-4);
 }
 
 }  // namespace
