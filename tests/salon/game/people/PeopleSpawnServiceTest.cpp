@@ -13,6 +13,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/values/Random.h"
+#include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/people/PeopleSpawnService.h"
@@ -307,6 +308,20 @@ TEST(PeopleSpawnServiceTest, HooksReachTheSpawnerBoundInTheContainerAndNothingOn
     rate();
     minute(1300);
     EXPECT_EQ(salon.clients->spawns, 1);
+}
+
+TEST(PeopleSpawnServiceTest, EachCityLoadStartsTheSpawnerFromMidnight) {
+    Spawner salon;
+    salon.RatePerHour(12);
+    salon.service->OnGameMinuteElapsed(1500);
+    ASSERT_EQ(salon.service->LastSpawnTime(), 1500);
+    city::CityEventsListener::Ports ports;
+    ports.clientSpawner = salon.service;
+    city::CityEventsListener listener(ports);
+    listener.BeforeCitySceneUnloaded(*salon.cities->current);
+    listener.OnCitySceneLoaded(*salon.cities->current);
+    EXPECT_EQ(salon.service->LastSpawnTime(), 0);
+    EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), 5) << "the interval survives city reloads";
 }
 
 struct SpawnPlacementTest : ::testing::Test, peopletest::SalonPeopleWorld {};
