@@ -15,7 +15,6 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/game/visuals/VeskoVisualSettings.h"
-#include "salon/rules/clients/ClientSubControllerFactories.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/employees/Primary/IBonusService.h"
@@ -76,16 +75,6 @@ void VeskoPeopleGameInstaller::InstallBindings(DiContainer& container) {
                 rules::VeskoPeopleSubControllerFactories::Injecting(c.handle()));
         })
         .AsSingle();
-    // The client-only factories (styles and gameplay navigation here, the rest with the clients) are one
-    // record; whichever installer runs first binds it.
-    if (!container.HasBinding<rules::ClientSubControllerFactories>()) {
-        container.Bind<rules::ClientSubControllerFactories>()
-            .FromMethod([](DiContainer& c) {
-                return std::make_shared<rules::ClientSubControllerFactories>(
-                    rules::ClientSubControllerFactories::Injecting(c.handle()));
-            })
-            .AsSingle();
-    }
     container.Bind<PeopleSpawnService>()
         .FromMethod([](DiContainer& c) {
             PeopleSpawnService::Ports ports;

@@ -9,7 +9,8 @@ namespace salon::game::people {
 // Binds the salon's side of the people module, all single instances: the views pool under the people
 // pool container, the model and controller factories, the people records, the visual blueprints, the
 // sub-machine loader factory, the salon person's sub-controller factories, the client spawner and the
-// people save.
+// people save. The client-only factories (styles and gameplay navigation among them) are one record, bound
+// by the clients installer.
 class VeskoPeopleGameInstaller : public platform::Installer {
   public:
     // Set by the game scene installer just before it runs this installer.

@@ -14,7 +14,6 @@
 #include "salon/game/people/VeskoPeopleStaticModelsService.h"
 #include "salon/game/people/VeskoPeopleVisualBlueprintsService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
-#include "salon/rules/clients/ClientSubControllerFactories.h"
 #include "salon/rules/people/PeoplePersistenceService.h"
 #include "salon/rules/people/VeskoPeopleControllerFactory.h"
 #include "salon/rules/people/VeskoPeopleModelFactory.h"
@@ -52,7 +51,6 @@ TEST(VeskoPeopleGameInstallerTest, BindsThePeoplePortsTheSpawnerAndThePeopleSave
         container.Resolve<rules::Secondary::IPeopleVisualBlueprintsService>()));
     EXPECT_TRUE(container.Resolve<core::fsm::SubFSMLoader::Factory>());
     EXPECT_TRUE(container.Resolve<rules::VeskoPeopleSubControllerFactories>());
-    EXPECT_TRUE(container.Resolve<rules::ClientSubControllerFactories>());
     EXPECT_TRUE(container.Resolve<PeopleSpawnService>());
     EXPECT_EQ(container.Resolve<PeopleSpawnService>(), container.Resolve<PeopleSpawnService>());
     EXPECT_TRUE(container.Resolve<rules::PeoplePersistenceService>());
@@ -64,16 +62,6 @@ TEST(VeskoPeopleGameInstallerTest, BindsThePeoplePortsTheSpawnerAndThePeopleSave
     EXPECT_EQ(records->FindPeopleStaticModel("VESKO_CLIENT")->type, "Client");
     EXPECT_EQ(records->FindPeopleStaticModel("NOBODY"), nullptr);
     EXPECT_TRUE(log.Contains("#People# People with id NOBODY wasn't found."));
-}
-
-TEST(VeskoPeopleGameInstallerTest, KeepsTheClientFactoriesAnotherInstallerBoundFirst) {
-    platform::DiContainer container;
-    auto first = std::make_shared<rules::ClientSubControllerFactories>();
-    container.Bind<rules::ClientSubControllerFactories>().FromInstance(first);
-    platform::LogCapture log;
-    VeskoPeopleGameInstaller().InstallBindings(container);
-    EXPECT_EQ(container.Resolve<rules::ClientSubControllerFactories>(), first);
-    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 }  // namespace
