@@ -28,6 +28,7 @@
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
+#include "salon/game/clients/ClientsComponents.h"
 #include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     economy::RegisterEconomyComponents(registry);
     zones::RegisterZonesComponents(registry);
     city::RegisterCityComponents(registry);
+    clients::RegisterClientsComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);
