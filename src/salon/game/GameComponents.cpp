@@ -29,6 +29,7 @@
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
 #include "salon/game/clients/ClientsComponents.h"
+#include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/PeopleFsmComponents.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     core::fsm::RegisterFsmWrapperComponents(registry);
     people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
     RegisterPeopleGameActions(machines->Actions());
+    RegisterClientGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
