@@ -5,7 +5,6 @@
 #include "modules/people/PeopleNavigationSubController.h"
 #include "modules/zones/BaseSlotView.h"
 #include "modules/zones/SlotController.h"
-#include "platform/fsm/Action.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
@@ -26,14 +25,13 @@ rules::DailySummary* Today(const std::shared_ptr<rules::IFinancialSummaryService
     return summary && summary->Current() ? summary->Current().get() : nullptr;
 }
 
-void ReportNoClient(const platform::fsm::Action& action) {
-    platform::Log::Error("#Clients# Action " + action.TypeName() + " has no client; it does nothing");
+void ReportNoClient(std::string_view action) {
+    platform::Log::Error("#Clients# Action " + std::string(action) + " has no client; it does nothing");
 }
 
-void ReportMissing(const platform::fsm::Action& action, const rules::ClientController& client,
-                   std::string_view missing) {
-    platform::Log::Error("#Clients# Action " + action.TypeName() + ": client " + std::to_string(client.Id()) +
-                         " has no " + std::string(missing));
+void ReportMissing(std::string_view action, const rules::ClientController& client, std::string_view missing) {
+    platform::Log::Error("#Clients# Action " + std::string(action) + ": client " +
+                         std::to_string(client.Id()) + " has no " + std::string(missing));
 }
 
 void TeleportToSlotPlace(rules::VeskoPeopleController& person, const modules::zones::SlotController& slot) {

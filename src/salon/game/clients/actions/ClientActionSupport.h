@@ -6,9 +6,6 @@
 namespace modules::zones {
 class SlotController;
 }
-namespace platform::fsm {
-class Action;
-}
 namespace salon::rules {
 class ClientController;
 struct DailySummary;
@@ -30,10 +27,9 @@ namespace salon::game::clients::actions {
 [[nodiscard]] rules::DailySummary* Today(const std::shared_ptr<rules::IFinancialSummaryService>& summary);
 
 // The error line of a client action run without a client.
-void ReportNoClient(const platform::fsm::Action& action);
+void ReportNoClient(std::string_view action);
 // The error line of a client action that lacks what it works on ("attending employee", ...).
-void ReportMissing(const platform::fsm::Action& action, const rules::ClientController& client,
-                   std::string_view missing);
+void ReportMissing(std::string_view action, const rules::ClientController& client, std::string_view missing);
 
 // Teleports the person to the slot's place: the remote point of a remote slot view, else the slot's own
 // position and rotation; the view turns to that rotation too.

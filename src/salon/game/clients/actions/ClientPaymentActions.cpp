@@ -74,7 +74,7 @@ void ProcessShampooEffects::OnEnter() {
     Finish();
     const auto client = ClientController();
     const auto& requests = client ? client->Requests() : nullptr;
-    if (!requests) return ReportNoClient(*this);
+    if (!requests) return ReportNoClient(kTypeName);
     requests->HasUsedShampooChair = true;
     if (!_bonusService) return;
 
@@ -116,12 +116,12 @@ void AddExpenseFromStyleJob::OnEnter() {
     Finish();
     const auto client = ClientController();
     const auto& requests = client ? client->Requests() : nullptr;
-    if (!requests || !client->Wallet()) return ReportNoClient(*this);
+    if (!requests || !client->Wallet()) return ReportNoClient(kTypeName);
     const auto& request = requests->CurrentRequest();
     const auto style = request ? request->Style() : nullptr;
     const auto employee = requests->EmployeeAttending();
     if (!style || !employee) {
-        ReportMissing(*this, *client, style ? "attending employee" : "current request");
+        ReportMissing(kTypeName, *client, style ? "attending employee" : "current request");
         return;
     }
 
@@ -156,7 +156,7 @@ void SetSellingStandItemsPurchase::Inject(platform::DiContainer& container) {
 void SetSellingStandItemsPurchase::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Wallet()) return ReportNoClient(*this);
+    if (!client || !client->Wallet()) return ReportNoClient(kTypeName);
     const auto stand = _zonesSystem ? _zonesSystem->Find(std::string(SELLING_STAND_ID)) : nullptr;
     if (!stand || !stand->IsBuilt() || !_bonusService) return;
 
@@ -199,7 +199,7 @@ void ProcessClientWallet::OnEnter() {
     Finish();
     const auto client = ClientController();
     const auto& wallet = client ? client->Wallet() : nullptr;
-    if (!wallet) return ReportNoClient(*this);
+    if (!wallet) return ReportNoClient(kTypeName);
     wallet->ProcessExpenses();
     if (_statistics) {
         _statistics->SetClientMoneyExpenses(wallet->TotalMoneyExpenses());
@@ -216,7 +216,7 @@ void DespawnClient::Inject(platform::DiContainer& container) {
 void DespawnClient::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client) return ReportNoClient(*this);
+    if (!client) return ReportNoClient(kTypeName);
     if (_clientsSystem) _clientsSystem->DespawnClient(client);
 }
 

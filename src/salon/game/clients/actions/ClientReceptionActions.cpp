@@ -62,7 +62,7 @@ void FindAttendingReception::Inject(platform::DiContainer& container) {
 void FindAttendingReception::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Slot()) return ReportNoClient(*this);
+    if (!client || !client->Slot()) return ReportNoClient(kTypeName);
     if (!_reception) return;
     const auto own = _reception->ReceptionByAreas.find(client->veskoModel().WorkArea);
     if (own != _reception->ReceptionByAreas.end()) {
@@ -85,7 +85,7 @@ void FindSlotForClientLeavingQueue::OnEnter() {
     const auto client = ClientController();
     if (!client || !client->Slot() || !client->ZoneAssociated()) {
         Finish();
-        return ReportNoClient(*this);
+        return ReportNoClient(kTypeName);
     }
     if (!_reception) return;
     const auto own = _reception->ReceptionByAreas.find(client->veskoModel().WorkArea);
@@ -117,7 +117,7 @@ void StartClientWaiting::Inject(platform::DiContainer& container) {
 void StartClientWaiting::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client) return ReportNoClient(*this);
+    if (!client) return ReportNoClient(kTypeName);
     if (_waitingArea && client->Waiting()) _waitingArea->AddElementToQueue(client->Waiting());
 }
 
@@ -134,7 +134,7 @@ void AssignEmployeeFromSlot::OnEnter() {
     const auto client = ClientController();
     if (!client || !client->Slot() || !client->Requests()) {
         Finish();
-        return ReportNoClient(*this);
+        return ReportNoClient(kTypeName);
     }
     std::shared_ptr<rules::EmployeeController> employee;
     if (client->Slot()->CurrentLockedSlot() && _peopleSystem) {

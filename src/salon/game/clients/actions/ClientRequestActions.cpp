@@ -67,14 +67,14 @@ bool HasAnEmployeeAssigned::Condition() {
 void SetCurrentStyle::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests()) return ReportNoClient(*this);
+    if (!client || !client->Requests()) return ReportNoClient(kTypeName);
     client->Requests()->SetUnfulfilledRequestAsCurrent();
 }
 
 void AttendRequest::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests()) return ReportNoClient(*this);
+    if (!client || !client->Requests()) return ReportNoClient(kTypeName);
     const auto& request = client->Requests()->CurrentRequest();
     if (!request) return;
     request->IsRequestAttended = true;
@@ -84,14 +84,14 @@ void AttendRequest::OnEnter() {
 void PlayAskStyleAnimation::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests()) return ReportNoClient(*this);
+    if (!client || !client->Requests()) return ReportNoClient(kTypeName);
     if (const auto& request = client->Requests()->CurrentRequest()) PlayAsk(*client, *request);
 }
 
 void ShowStyleRequestEmote::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests()) return ReportNoClient(*this);
+    if (!client || !client->Requests()) return ReportNoClient(kTypeName);
     const auto& request = client->Requests()->CurrentRequest();
     const auto style = request ? request->Style() : nullptr;
     if (!style || !client->Emote()) return;

@@ -47,7 +47,7 @@ void AssignShampooChair::Inject(platform::DiContainer& container) {
 void AssignShampooChair::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->ZoneAssociated()) return ReportNoClient(*this);
+    if (!client || !client->ZoneAssociated()) return ReportNoClient(kTypeName);
     const auto employee = AttendingOf(*client);
     if (!employee || !_zonesSystem) return;
     _workArea = employee->veskoModel().WorkArea;
@@ -67,7 +67,7 @@ void AssignCuttingChair::Inject(platform::DiContainer& container) {
 void AssignCuttingChair::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->ZoneAssociated()) return ReportNoClient(*this);
+    if (!client || !client->ZoneAssociated()) return ReportNoClient(kTypeName);
     const auto employee = AttendingOf(*client);
     if (!employee || !_zonesSystem) return;
     _workArea = employee->veskoModel().WorkArea;
@@ -76,7 +76,7 @@ void AssignCuttingChair::OnEnter() {
             return zone.ZoneType() == rules::eZoneType::ChairCut && zone.veskoModel()->WorkArea == _workArea;
         });
     if (!first) {
-        ReportMissing(*this, *client, "cutting chair in its employee's work area");
+        ReportMissing(kTypeName, *client, "cutting chair in its employee's work area");
         return;
     }
     // "B_CHAIR_CUT_1" gives "B_CHAIR_CUT_"; the employee of priority p sits its clients at chair p + 1.
@@ -95,7 +95,7 @@ void AssignSameZoneToEmployee::OnEnter() {
     const auto client = ClientController();
     if (!client) {
         Finish();
-        return ReportNoClient(*this);
+        return ReportNoClient(kTypeName);
     }
     const auto employee = AttendingOf(*client);
     const auto zone = ZoneOf(*client);
@@ -107,7 +107,7 @@ void AssignSameZoneToEmployee::OnEnter() {
 void FindClientCuttingSlot::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests() || !client->Slot()) return ReportNoClient(*this);
+    if (!client || !client->Requests() || !client->Slot()) return ReportNoClient(kTypeName);
     const auto& request = client->Requests()->CurrentRequest();
     const auto zone = ZoneOf(*client);
     if (!request || !request->Style() || !zone || !zone->Slots()) return;
@@ -166,7 +166,7 @@ void SendEventToAttendingEmployee::Inject(platform::DiContainer& container) {
 
 void SendEventToAttendingEmployee::OnEnter() {
     const auto client = ClientController();
-    if (!client) return ReportNoClient(*this);
+    if (!client) return ReportNoClient(kTypeName);
     const auto employee = AttendingOf(*client);
     if (!employee) return SendToPerson(onErrorEvent);
     if (freeEmployeeSlotOnEventSent.Value() && employee->Slot()) employee->Slot()->FreeCurrentSlot();
@@ -186,7 +186,7 @@ void SendIntValueToAttendingEmployee::OnEnter() {
     const auto client = ClientController();
     if (!client) {
         Finish();
-        return ReportNoClient(*this);
+        return ReportNoClient(kTypeName);
     }
     const auto employee = AttendingOf(*client);
     if (!employee) return SendToPerson(onErrorEvent);
@@ -205,7 +205,7 @@ void SetRequestFulfilled::OnEnter() {
     const auto client = ClientController();
     if (!client || !client->Requests()) {
         Finish();
-        return ReportNoClient(*this);
+        return ReportNoClient(kTypeName);
     }
     const auto& request = client->Requests()->CurrentRequest();
     if (!request) return SendToPerson(onErrorEvent);
@@ -229,7 +229,7 @@ void SetRequestFulfilled::OnEnter() {
 void FreeEmployee::OnEnter() {
     Finish();
     const auto client = ClientController();
-    if (!client || !client->Requests()) return ReportNoClient(*this);
+    if (!client || !client->Requests()) return ReportNoClient(kTypeName);
     client->Requests()->UnassignEmployee();
 }
 
