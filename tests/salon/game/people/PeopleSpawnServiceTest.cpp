@@ -16,9 +16,11 @@
 #include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/city/VeskoCityView.h"
+#include "salon/game/clients/ClientsSpawnService.h"
 #include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/ClientsSystem.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/employees/Primary/IBonusService.h"
@@ -30,19 +32,17 @@ namespace {
 
 using rules::eWorkAreaType;
 
-// Counts spawn requests and gives the client `make` makes, none without it; the listed clients are only
-// counted.
+// Counts spawn requests and gives no client; the listed clients are only counted.
 struct CountingClients : rules::IClientsSystem {
     ClientList clients;
     int spawns = 0;
-    std::function<std::shared_ptr<rules::ClientController>()> make;
     const ClientList& Clients() const override { return clients; }
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
     std::shared_ptr<rules::ClientController> SpawnClient() override {
         ++spawns;
-        return make ? make() : nullptr;
+        return nullptr;
     }
     void DespawnClient(const std::shared_ptr<rules::ClientController>&) override {}
 };
@@ -349,13 +349,15 @@ TEST_F(SpawnPlacementTest, ANewClientGetsItsDrawnWorkAreaAndStandsAtThatAreasSpa
     salon.cities->current = std::make_shared<modules::city::CityController>(salon.cityModel, cityPorts);
     salon.cities->current->SetupView();
 
-    std::shared_ptr<rules::ClientController> client;
-    salon.clients->make = [&] {
-        client = std::dynamic_pointer_cast<rules::ClientController>(Spawn(4, "VESKO_CLIENT"));
-        return client;
-    };
-    salon.service->SpawnNewClient();
-    ASSERT_TRUE(client);
+    // The real chain: the clients system spawns through the clients glue over the people system.
+    const auto clientsSystem =
+        std::make_shared<rules::ClientsSystem>(std::make_shared<clients::ClientsSpawnService>(people));
+    clientsSystem->Initialize();
+    PeopleSpawnService spawner({clientsSystem, salon.cities, salon.bonus, salon.campaign, salon.reception,
+                                std::make_shared<platform::Random>(3)});
+    spawner.SpawnNewClient();
+    ASSERT_EQ(clientsSystem->Clients().size(), 1u);
+    const auto client = clientsSystem->Clients().front();
     EXPECT_EQ(client->veskoModel().WorkArea, eWorkAreaType::CoffeeShop);
     const auto& placed = client->View()->gameObject()->transform();
     EXPECT_NEAR(placed.position().x, 7, 1e-4);
@@ -363,12 +365,13 @@ TEST_F(SpawnPlacementTest, ANewClientGetsItsDrawnWorkAreaAndStandsAtThatAreasSpa
     const auto turned = platform::Quaternion::Euler(0, 90, 0);
     EXPECT_NEAR(std::abs(placed.rotation().y), std::abs(turned.y), 1e-4);
 
-    // Without a spawn point for its area the client stays where it was spawned.
+    // Without a spawn point for its area the next client stays where it was spawned.
     cityView->spawnSetups.pop_back();
-    Spawn(4, "VESKO_CLIENT");
-    client->View()->gameObject()->transform().SetPosition({1, 0, 0});
-    salon.service->SpawnNewClient();
-    EXPECT_NEAR(client->View()->gameObject()->transform().position().x, 1, 1e-4);
+    spawner.SpawnNewClient();
+    ASSERT_EQ(clientsSystem->Clients().size(), 2u);
+    EXPECT_NE(clientsSystem->Clients().back(), client);
+    EXPECT_GT(std::abs(clientsSystem->Clients().back()->View()->gameObject()->transform().position().x - 7),
+              1);
 }
 
 }  // namespace
