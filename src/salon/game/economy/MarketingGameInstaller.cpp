@@ -7,8 +7,10 @@
 #include "salon/game/economy/MarketingBonusProviderService.h"
 #include "salon/game/economy/MarketingEventsListenerProxy.h"
 #include "salon/game/economy/MarketingStaticModelService.h"
+#include "salon/game/economy/MarketingStylesService.h"
 #include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/rules/styles/IStylesSystem.h"
 
 namespace salon::game::economy {
 
@@ -32,6 +34,11 @@ void MarketingGameInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<rs::IMarketingBonusProviderService>()
         .FromMethod([](DiContainer& c) {
             return std::make_shared<MarketingBonusProviderService>(c.TryResolve<rules::IBonusService>());
+        })
+        .AsSingle();
+    container.Bind<rs::IMarketingStylesService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<MarketingStylesService>(c.TryResolve<rules::IStylesSystem>());
         })
         .AsSingle();
 }

@@ -4,8 +4,8 @@
 
 namespace salon::game::economy {
 
-// Binds the marketing ports, all single instances: the campaign records, the events listener and the bonus
-// provider.
+// Binds the marketing ports, all single instances: the campaign records, the events listener, the bonus
+// provider and the unlocked-styles count.
 class MarketingGameInstaller : public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;

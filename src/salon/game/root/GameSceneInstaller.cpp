@@ -209,7 +209,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
     SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"FlashOfferGameInstaller"},
-    SceneInstallerRow{"MarketingModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
     SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
     SceneInstallerRow{"PropPeopleGameInstaller"},

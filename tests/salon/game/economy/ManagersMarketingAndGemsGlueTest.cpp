@@ -22,6 +22,7 @@
 #include "salon/game/economy/ManagersView.h"
 #include "salon/game/economy/MarketingEventsListenerProxy.h"
 #include "salon/game/economy/MarketingGameInstaller.h"
+#include "salon/game/economy/MarketingStylesService.h"
 #include "salon/game/economy/PremiumCurrencyEventsListener.h"
 #include "salon/game/economy/PremiumCurrencyInstaller.h"
 #include "salon/game/economy/ProfitsMultiplierGameInstaller.h"
@@ -30,6 +31,8 @@
 #include "salon/rules/economy/multipliers/Secondary/IProfitsMultiplierEventsListener.h"
 #include "salon/rules/economy/multipliers/Secondary/IProfitsMultiplierStaticModelsService.h"
 #include "salon/rules/managers/IVeskoManagerMultipliersService.h"
+#include "salon/rules/styles/IStylesSystem.h"
+#include "salon/rules/styles/StyleModel.h"
 
 namespace salon::game::economy {
 namespace {
@@ -180,6 +183,38 @@ TEST(MarketingEventsListenerProxyTest, CampaignsReRateSpawningShowOnTheHudAndCom
     bare.OnCampaignFinished();
 }
 
+struct StyleLevels : rules::IStylesSystem {
+    const StyleMap& Styles() const override { return styles; }
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<rules::StyleController> Find(rules::eStyleType, const std::string&) const override {
+        return nullptr;
+    }
+    StyleList Find(rules::eStyleType, const Filter&) const override { return {}; }
+    void TrySendNewStyleAvailableEvent() override {}
+    void SetStyleChecked(const rules::StyleController&, bool) override {}
+    bool IsStyleChecked(const rules::StyleController&) const override { return false; }
+    void Add(rules::eStyleType type, int level) {
+        auto record = std::make_shared<rules::StyleStaticModel>();
+        record->maxLevel = 3;
+        auto model = std::make_shared<rules::StyleModel>(record);
+        model->SetLevel(level);
+        styles[type].push_back(
+            std::make_shared<rules::StyleController>(nullptr, nullptr, nullptr, nullptr, model));
+    }
+    StyleMap styles;
+};
+
+TEST(MarketingStylesServiceTest, CountsTheUnlockedHairAndBeardStylesTogether) {
+    auto styles = std::make_shared<StyleLevels>();
+    styles->Add(rules::eStyleType::Hair, 0);
+    styles->Add(rules::eStyleType::Hair, 2);
+    styles->Add(rules::eStyleType::Hair, -1);  // locked
+    styles->Add(rules::eStyleType::Beard, 1);
+    EXPECT_EQ(MarketingStylesService(styles).UnlockedStylesCount(), 3);
+    EXPECT_EQ(MarketingStylesService(nullptr).UnlockedStylesCount(), 0);
+}
+
 TEST(PremiumCurrencyEventsListenerTest, ResultsShowOnlyOnceTheLoadingPopupHasHidden) {
     Heard heard;
     std::function<void()> hidden;
@@ -238,6 +273,7 @@ TEST(EconomyGlueInstallersTest, BindTheTablesListenersAndOneGemsStatistic) {
     ASSERT_EQ(multipliers.size(), 2u);
     EXPECT_EQ(multipliers.begin()->first, "MONEY_X2") << "in table order";
     EXPECT_TRUE(container.Resolve<rules::Secondary::IMarketingEventsListenerProxy>());
+    EXPECT_EQ(container.Resolve<rules::Secondary::IMarketingStylesService>()->UnlockedStylesCount(), 0);
     const auto bonus = container.Resolve<rules::Secondary::IMarketingBonusProviderService>();
     EXPECT_FLOAT_EQ(bonus->GetPriceBonus(), 0.0f) << "no bonus queries bound";
     EXPECT_TRUE(container.Resolve<rules::Secondary::IProfitsMultiplierEventsListener>());
