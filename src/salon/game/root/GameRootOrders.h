@@ -159,9 +159,9 @@ inline constexpr std::array kModeListeners{
 // call site skips the missing one.
 inline constexpr std::array kPendingGlue{
     RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)", false},
-    RootEntry{"clock listener: client spawner minute", false},
+    RootEntry{"clock listener: client spawner minute"},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
-    RootEntry{"schedule listener: client spawner spawn rate", false},
+    RootEntry{"schedule listener: client spawner spawn rate"},
 };
 
 struct RootOrder {
