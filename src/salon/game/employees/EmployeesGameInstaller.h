@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::employees {
+
+// Binds the employees feature, all single instances, in this order: the employee's sub-controller
+// factories, IEmployeesSpawnService, IEmployeesActivationService, IEmployeesLevelProviderService,
+// IEmployeesEventsListener, IEmployeesStaticModelsService, IEmployeesPriorityService and IEmployeesSystem
+// (over those ports and the people record of the save held in memory).
+class EmployeesGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::employees
