@@ -29,6 +29,8 @@
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
 #include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/people/actions/PeopleGameActions.h"
+#include "salon/game/people/fsm/PeopleFsmComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
 #include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
@@ -70,6 +72,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
+    RegisterPeopleGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
