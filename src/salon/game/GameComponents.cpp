@@ -29,6 +29,7 @@
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
 #include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/PeopleFsmComponents.h"
 #include "salon/game/root/RootComponents.h"
@@ -74,6 +75,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     core::fsm::RegisterFsmWrapperComponents(registry);
     people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
     RegisterPeopleGameActions(machines->Actions());
+    RegisterEmployeeGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
