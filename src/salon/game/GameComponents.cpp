@@ -29,6 +29,7 @@
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
 #include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/employees/EmployeesComponents.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/PeopleFsmComponents.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     economy::RegisterEconomyComponents(registry);
     zones::RegisterZonesComponents(registry);
     city::RegisterCityComponents(registry);
+    employees::RegisterEmployeesComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
 
 namespace salon::game::employees {
 
@@ -8,9 +11,11 @@ namespace salon::game::employees {
 // factories, IEmployeesSpawnService, IEmployeesActivationService, IEmployeesLevelProviderService,
 // IEmployeesEventsListener, IEmployeesStaticModelsService, IEmployeesPriorityService and IEmployeesSystem
 // (over those ports and the people record of the save held in memory).
-class EmployeesGameInstaller : public platform::Installer {
+class EmployeesGameInstaller : public platform::Cloneable<EmployeesGameInstaller>,
+                               public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
+    static constexpr std::string_view kTypeName = "EmployeesGameInstaller";
 };
 
 }  // namespace salon::game::employees
