@@ -11,6 +11,9 @@
 
 #include "modules/schedule/Primary/IScheduleService.h"
 #include "modules/time/Primary/ITimeService.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/fsm/Machine.h"
+#include "salon/game/GameComponents.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/PersonMachineRig.h"
 #include "salon/game/time/ReceptionService.h"
@@ -174,6 +177,35 @@ TEST(AuthoredEmployeeMachineTest, AnEmployeeWorksADayAndLeavesWhenReplaced) {
     ASSERT_EQ(day.staff->despawned.size(), 1u);
     EXPECT_EQ(day.staff->despawned[0], day.employee);
     EXPECT_EQ(employee.ClientsAttended()->CurrentClient(), nullptr) << "its client was let go";
+}
+
+// The employee views' machine finds a sub-machine template for every sub-state, each standing for it.
+TEST(AuthoredEmployeeMachineTest, EveryEmployeeSubStateHasItsTemplateBesideTheViews) {
+    platform::Engine engine;
+    const auto machines = std::make_shared<platform::fsm::MachineLibrary>();
+    salon::game::RegisterGameComponents(engine.scenes().componentRegistry(), machines);
+    for (const auto* viewName : {"EmployeeView", "MainCharacterView"}) {
+        SCOPED_TRACE(viewName);
+        const auto view = platform::AssetLoader::LoadTemplate(
+            engine, std::string("templates/Salon/People/Views/") + viewName);
+        ASSERT_TRUE(view);
+        const auto root = view->GetComponent<EmployeeFSM>();
+        ASSERT_TRUE(root.Get());
+        for (const auto& [state, name] : JsonEnumNames(eEmployeeState{})) {
+            if (state == eEmployeeState::Selector) continue;
+            SCOPED_TRACE(std::string(name));
+            const auto sub = platform::AssetLoader::LoadTemplate(
+                engine, root->folderPath + "/" + root->prefix + std::string(name));
+            ASSERT_TRUE(sub);
+            EXPECT_EQ(sub->name(), std::string(name) + "SubFSM");
+            const auto wrapper = sub->GetComponent<EmployeeFSM>();
+            ASSERT_TRUE(wrapper.Get());
+            EXPECT_EQ(wrapper->State(), state);
+            const auto machine = sub->GetComponent<platform::fsm::MachineComponent>();
+            ASSERT_TRUE(machine.Get());
+            EXPECT_NE(machine->GetMachine(), nullptr);
+        }
+    }
 }
 
 }  // namespace
