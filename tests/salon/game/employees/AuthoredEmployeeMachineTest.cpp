@@ -1,4 +1,4 @@
-// The authored employee machine (assets/fsm/employee) through one working day: it wakes when the salon
+// The authored employee machine (assets/fsm/Employee) through one working day: it wakes when the salon
 // opens, is called to the reception, serves a client through shampoo, cutting and till, sleeps after
 // closing (the last one asleep closes the day) and leaves when replaced.
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ namespace personfsmtest {
 namespace {
 
 std::string MachineFile(const std::string& name) {
-    std::ifstream in(std::filesystem::path(SALON_ASSETS_DIR) / "fsm" / "employee" / (name + ".json"));
+    std::ifstream in(std::filesystem::path(SALON_ASSETS_DIR) / "fsm" / "Employee" / (name + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -152,15 +152,27 @@ TEST(AuthoredEmployeeMachineTest, AnEmployeeWorksADayAndLeavesWhenReplaced) {
     client->Requests()->AssignEmployee(day.employee);
     client->Requests()->SetCurrentRequest(HairRequest());
     for (const auto& [event, state] : std::vector<std::pair<std::string, std::string>>{
-             {"GO_TO_SHAMPOO", "Shampoo"}, {"GO_TO_CUTTING", "Cutting"}}) {
+             {"CLIENT_SHAMPOO", "Shampoo"}, {"CLIENT_CUTTING", "Cutting"}}) {
         employee.SendEvent(event);
         EXPECT_TRUE(day.RunUntil(state)) << event;
         day.RunUntil("never", 1.0f);
         EXPECT_EQ(employee.State(), state) << "it stays while serving";
     }
-    employee.SendEvent("GO_TO_PAYING");
+    employee.SendEvent("CLIENT_PAYING");
     ASSERT_TRUE(day.RunUntil("Idle")) << "no till queue here: back to idle";
     EXPECT_EQ(employee.ClientsAttended()->CurrentClient(), client);
+
+    // A client that goes without sending it on: the employee at the cutting chair is free once the client
+    // is gone.
+    employee.SendEvent("EMPLOYEE_RECEPTION");
+    ASSERT_TRUE(day.RunUntil("Reception"));
+    auto leaving = day.Client(false);
+    leaving->Requests()->AssignEmployee(day.employee);
+    leaving->Requests()->SetCurrentRequest(HairRequest());
+    employee.SendEvent("CLIENT_CUTTING");
+    ASSERT_TRUE(day.RunUntil("Cutting"));
+    leaving.reset();
+    EXPECT_TRUE(day.RunUntil("Idle"));
 
     // Closing: alone in the salon, it is the last to sleep and closes the day.
     day.schedules->active = "closed";
@@ -171,6 +183,7 @@ TEST(AuthoredEmployeeMachineTest, AnEmployeeWorksADayAndLeavesWhenReplaced) {
     EXPECT_EQ(day.summary->LastDay()->cutsDone, 3) << "the day's books were closed";
     EXPECT_EQ(day.summary->Current()->cutsDone, 0);
 
+    client->Requests()->AssignEmployee(day.employee);
     employee.SendEvent("EMPLOYEE_REPLACED");
     day.RunUntil("never", 0.5f);
     EXPECT_EQ(EmployeeDay::RootState(employee), "Gone");
