@@ -28,6 +28,8 @@
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
+#include "salon/game/clients/ClientsComponents.h"
+#include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/economy/EconomyComponents.h"
 #include "salon/game/employees/EmployeesComponents.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
@@ -63,6 +65,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     economy::RegisterEconomyComponents(registry);
     zones::RegisterZonesComponents(registry);
     city::RegisterCityComponents(registry);
+    clients::RegisterClientsComponents(registry);
     employees::RegisterEmployeesComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
@@ -77,6 +80,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     core::fsm::RegisterFsmWrapperComponents(registry);
     people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
     RegisterPeopleGameActions(machines->Actions());
+    RegisterClientGameActions(machines->Actions());
     RegisterEmployeeGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
