@@ -14,6 +14,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/fsm/Machine.h"
 #include "salon/game/GameComponents.h"
+#include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/PersonMachineRig.h"
 #include "salon/game/time/ReceptionService.h"
@@ -86,6 +87,7 @@ struct EmployeeDay : PersonMachineRig<EmployeeFSM> {
 
     EmployeeDay() {
         salon::game::RegisterEmployeeGameActions(machines.library->Actions());
+        salon::game::RegisterClientGameActions(machines.library->Actions());  // the view shown and hidden
         container->Bind<modules::schedule::Primary::IScheduleService>().FromInstance(
             std::static_pointer_cast<modules::schedule::Primary::IScheduleService>(schedules));
         container->Bind<modules::time::Primary::ITimeService>().FromInstance(
