@@ -11,6 +11,7 @@
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/people/Primary/IPeopleSystem.h"
+#include "modules/statistics/StatisticsSystem.h"
 #include "modules/zones/ZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
@@ -20,6 +21,7 @@
 #include "salon/game/employees/EmployeesPriorityService.h"
 #include "salon/game/employees/EmployeesStaticModelsService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeesSystem.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
@@ -194,6 +196,8 @@ struct EmployeesScene {
     SalonCity salon{{{eWorkAreaType::ZezuvIder, 2}, {eWorkAreaType::CoffeeShop, 1}}};
     std::shared_ptr<People> people = std::make_shared<People>();
     std::shared_ptr<Saves> saves = std::make_shared<Saves>();
+    std::shared_ptr<modules::statistics::StatisticsSystem> statistics =
+        std::make_shared<modules::statistics::StatisticsSystem>();
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
     std::shared_ptr<rules::IEmployeesSystem> system;
 
@@ -204,6 +208,8 @@ struct EmployeesScene {
             std::static_pointer_cast<modules::people::Primary::IPeopleSystem>(people));
         container->Bind<data::save::ISaveService>().FromInstance(
             std::static_pointer_cast<data::save::ISaveService>(saves));
+        container->Bind<statistics::VeskoStatisticsService>().FromInstance(
+            std::make_shared<statistics::VeskoStatisticsService>(statistics));
         EmployeesGameInstaller installer;
         container->Install(installer);
         container->Finalize();
@@ -265,6 +271,7 @@ TEST(EmployeesGameInstallerTest, AServedClientCountsForTheSalon) {
     listener->OnEmployeeHasAttendedClient(*main);
     listener->OnEmployeeHasAttendedClient(*main);
     EXPECT_EQ(scene.system->TotalClientsAttended(), 2.0f);
+    EXPECT_EQ(scene.statistics->GetFloat("CLIENTS_ATTENDED_COUNT"), 2.0f) << "the total after this client";
     scene.system->Dispose();
 }
 
