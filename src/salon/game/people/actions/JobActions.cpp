@@ -1,8 +1,11 @@
 #include "salon/game/people/actions/JobActions.h"
 
+#include <string>
+
 #include "modules/people/PeopleTimedJobSubController.h"
 #include "modules/timedjobs/TimedJobController.h"
 #include "modules/zones/ZoneTimedJobsSubController.h"
+#include "platform/log/Log.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
@@ -18,13 +21,17 @@ void StartJobInAssociatedZone::OnEnterWith(rules::VeskoPeopleController& person)
     const auto zone = person.ZoneAssociated() ? person.ZoneAssociated()->AssociatedZone() : nullptr;
     auto* jobs = zone ? zone->TimedJobs() : nullptr;
     const auto& worker = person.TimedJob();
-    if (!jobs || !worker) {
+    auto job = jobs && worker ? jobs->CreateJob(worker, static_cast<int>(jobType)) : nullptr;
+    if (!job) {
+        // A zone that makes no job is an error too: the graph would wait for a job that never runs.
+        if (zone)
+            platform::Log::Error("#People# Zone " + zone->model()->id + " made no job for people " +
+                                 std::to_string(person.Id()));
         SendToPerson(onJobErrorEvent);
         return;
     }
-    auto job = jobs->CreateJob(worker, static_cast<int>(jobType));
     Finish();
-    if (job) worker->StartJob(std::move(job));
+    worker->StartJob(std::move(job));
 }
 
 void WaitForJobFinish::Describe(platform::fsm::ParamVisitor& v) {

@@ -13,7 +13,7 @@ class TimedJobController;
 namespace salon::game::people::actions {
 
 // The person's zone creates a timed job of the type for the person, who starts it; finishes. Without a
-// zone: `onJobErrorEvent` to the person's machine, and the action stays.
+// zone, or when the zone makes no job: `onJobErrorEvent` to the person's machine, and the action stays.
 class StartJobInAssociatedZone : public PersonAction {
   public:
     static constexpr std::string_view kTypeName = "StartJobInAssociatedZone";
