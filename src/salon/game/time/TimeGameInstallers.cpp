@@ -20,7 +20,6 @@
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
-#include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
 
 namespace salon::game::time {
@@ -47,12 +46,9 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<mt::Secondary::ITimeEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
             return std::make_shared<TimeEventsListener>(
-                TimeEventsListener::Ports{GameplayRunning(c),
-                                          c.TryResolve<ms::Primary::IScheduleService>(),
-                                          c.TryResolve<rules::IBoostingSystem>(),
-                                          {},
-                                          {},
-                                          {}});
+                // The boost reads the clock: the listener does without it rather than close a cycle.
+                TimeEventsListener::Ports{
+                    GameplayRunning(c), c.TryResolve<ms::Primary::IScheduleService>(), nullptr, {}, {}, {}});
         })
         .AsSingle();
     container.Bind<mt::Primary::ITimeService>()
