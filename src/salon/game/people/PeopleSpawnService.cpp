@@ -32,7 +32,8 @@ int MinutesOfDay(int unifiedTime) { return unifiedTime / 100 * 60 + unifiedTime 
 }  // namespace
 
 PeopleSpawnService::PeopleSpawnService(Ports ports) : _ports(std::move(ports)) {
-    _citySystem = std::move(_ports.citySystem);
+    _citySystem = _ports.citySystem;
+    _ports.citySystem.reset();
     if (!_ports.random) _ports.random = std::make_shared<platform::Random>(std::random_device{}());
 }
 
