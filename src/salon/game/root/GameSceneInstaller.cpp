@@ -18,6 +18,7 @@
 #include "modules/zones/ZonesModuleInstaller.h"
 #include "platform/camera/SceneCamera.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/IPreferences.h"
@@ -32,6 +33,7 @@
 #include "salon/game/economy/VeskoBonusInstaller.h"
 #include "salon/game/people/VeskoPeopleGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/root/SaveGameInstaller.h"
 #include "salon/game/statistics/StatisticsGameInstaller.h"
 #include "salon/game/time/TimeGameInstallers.h"
@@ -91,8 +93,10 @@ void Zones(GameSceneInstaller& scene, DiContainer& container) {
     container.Install(*live);
 }
 
-// The save pipeline of the game scene, so that its record builder reaches the scene's systems.
+// The save pipeline of the game scene, so that its record builder reaches the scene's systems. When the
+// application already holds one (the boot scene loads the save), the scene keeps it.
 void SaveCore(GameSceneInstaller& scene, DiContainer& container) {
+    if (container.HasBinding<data::save::ISaveService>()) return;
     const auto installer = OnSceneObject<data::save::SaveCoreInstaller<rules::GamePersistentModel>>(scene);
     if (const auto live = installer.Lock()) container.Install(*live);
 }
@@ -109,6 +113,20 @@ void Gems(GameSceneInstaller&, DiContainer& container) {
     container.Install(module);
     economy::PremiumCurrencyInstaller game;
     container.Install(game);
+}
+
+// The record builder; an application-wide one is pointed at this scene's systems instead.
+void SaveGame(GameSceneInstaller&, DiContainer& container) {
+    using Generator = data::save::IPersistentModelGeneratorService<rules::GamePersistentModel>;
+    if (!container.HasBinding<Generator>()) {
+        SaveGameInstaller installer;
+        container.Install(installer);
+        return;
+    }
+    const auto application = container.Parent();
+    const auto bound = application ? application->TryResolve<Generator>() : nullptr;
+    if (const auto generator = std::dynamic_pointer_cast<PersistentModelGeneratorService>(bound))
+        generator->Inject(container);
 }
 
 void BlueprintLoaders(GameSceneInstaller&, DiContainer& container) {
@@ -149,6 +167,22 @@ void Boosting(GameSceneInstaller& scene, DiContainer& container) {
     container.Install(installer);
 }
 
+// Disposes the game root with the scene's container when no exit task did: the systems hold each other until
+// they are disposed.
+class GameRootDisposal final : public platform::IDisposable {
+  public:
+    explicit GameRootDisposal(platform::Ref<GameSystem> root) : _root(std::move(root)) {}
+    void Dispose() override {
+        if (const auto root = _root.Lock(); root && root->IsInitialized) {
+            root->PauseGameplay();
+            root->Dispose();
+        }
+    }
+
+  private:
+    platform::Ref<GameSystem> _root;
+};
+
 // Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
 // bringing the feature in means giving its row the installer.
 constexpr std::array kRows{
@@ -157,10 +191,10 @@ constexpr std::array kRows{
     SceneInstallerRow{"ClientsGameInstaller"},
     SceneInstallerRow{"EmployeesGameInstaller"},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
-    SceneInstallerRow{"ZonesModuleInstaller"},  // waits on the salon zone controller factory
+    SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
     SceneInstallerRow{"UpgradesGameInstaller"},
     SceneInstallerRow{"SaveCoreInstaller", SaveCore},
-    SceneInstallerRow{"SaveGameInstaller", Plain<SaveGameInstaller>},
+    SceneInstallerRow{"SaveGameInstaller", SaveGame},
     SceneInstallerRow{"CurrencyInstaller", Plain<economy::CurrencyInstaller>},
     SceneInstallerRow{"PremiumCurrencyInstaller", Gems},
     SceneInstallerRow{"ScheduleGameInstaller", Plain<time::ScheduleGameInstaller>},
@@ -221,6 +255,10 @@ constexpr std::array kRows{
 void GameSceneInstaller::InstallBindings(DiContainer& container) {
     if (!_gameSystem) platform::Log::Error("#Salon# GameSceneInstaller has no game root to bind");
     container.Bind<GameSystem>().FromInstance(_gameSystem);
+    container.Bind<GameRootDisposal>()
+        .FromMethod([root = _gameSystem](DiContainer&) { return std::make_shared<GameRootDisposal>(root); })
+        .AsSingle()
+        .NonLazy();
     platform::Ref<platform::SceneCamera> camera;
     if (const auto bounds = _cameraBounds3D.Lock()) camera = bounds->GetComponent<platform::SceneCamera>();
     container.Bind<platform::SceneCamera>().FromInstance(camera);

@@ -21,7 +21,6 @@
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
-#include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
 
 namespace salon::game::time {
@@ -48,10 +47,11 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<mt::Secondary::ITimeEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
             return std::make_shared<TimeEventsListener>(
+                // The boost reads the clock: the listener does without it rather than close a cycle. The
+                // spawner reads the clock too, so it is looked up at each minute.
                 TimeEventsListener::Ports{GameplayRunning(c),
                                           c.TryResolve<ms::Primary::IScheduleService>(),
-                                          c.TryResolve<rules::IBoostingSystem>(),
-                                          // The spawner reads the clock this listener feeds.
+                                          nullptr,
                                           people::PeopleSpawnService::MinuteHook(c.handle()),
                                           {},
                                           {}});
