@@ -32,6 +32,8 @@ int MinutesOfDay(int unifiedTime) { return unifiedTime / 100 * 60 + unifiedTime 
 }  // namespace
 
 PeopleSpawnService::PeopleSpawnService(Ports ports) : _ports(std::move(ports)) {
+    _citySystem = _ports.citySystem;
+    _ports.citySystem.reset();
     if (!_ports.random) _ports.random = std::make_shared<platform::Random>(std::random_device{}());
 }
 
@@ -115,8 +117,13 @@ void PeopleSpawnService::SpawnNewClient() {
     PlaceAtSpawnPoint(*client);
 }
 
+std::shared_ptr<modules::city::CityController> PeopleSpawnService::CurrentCity() const {
+    const auto cities = _citySystem.lock();
+    return cities ? cities->CurrentLoadedCity() : nullptr;
+}
+
 std::shared_ptr<city::VeskoCityModel> PeopleSpawnService::CurrentCityModel() const {
-    const auto city = _ports.citySystem ? _ports.citySystem->CurrentLoadedCity() : nullptr;
+    const auto city = CurrentCity();
     return city ? std::dynamic_pointer_cast<city::VeskoCityModel>(city->Model()) : nullptr;
 }
 
@@ -129,7 +136,7 @@ rules::eWorkAreaType PeopleSpawnService::GetWorkAreaForNewClient(const city::Ves
 }
 
 void PeopleSpawnService::PlaceAtSpawnPoint(rules::ClientController& client) {
-    const auto city = _ports.citySystem ? _ports.citySystem->CurrentLoadedCity() : nullptr;
+    const auto city = CurrentCity();
     auto* view = city ? dynamic_cast<city::VeskoCityView*>(city->View().Get()) : nullptr;
     if (!view) return;
     const auto point = view->GetSpawnPoint(rules::eVeskoPeopleType::Client, client.veskoModel().WorkArea);

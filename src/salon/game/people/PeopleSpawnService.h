@@ -8,6 +8,9 @@
 #include "platform/di/ContainerHandle.h"
 #include "salon/rules/zones/ZoneEnums.h"
 
+namespace modules::city {
+class CityController;
+}
 namespace modules::city::Primary {
 class ICitySystem;
 }
@@ -80,11 +83,13 @@ class PeopleSpawnService {
         std::span<const std::pair<rules::eWorkAreaType, int>> capacityByArea, int totalCapacity, float draw);
 
   private:
+    [[nodiscard]] std::shared_ptr<modules::city::CityController> CurrentCity() const;
     [[nodiscard]] std::shared_ptr<city::VeskoCityModel> CurrentCityModel() const;
     [[nodiscard]] rules::eWorkAreaType GetWorkAreaForNewClient(const city::VeskoCityModel& cityModel);
     void PlaceAtSpawnPoint(rules::ClientController& client);
 
-    Ports _ports;
+    Ports _ports;  // without the city system, which is held weakly: the cities hold the spawner
+    std::weak_ptr<modules::city::Primary::ICitySystem> _citySystem;
     int _minutesBetweenClientSpawn = 0;
     int _lastSpawnTime = 0;
 };

@@ -48,7 +48,7 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
             return std::make_shared<TimeEventsListener>(
                 // The boost reads the clock: the listener does without it rather than close a cycle. The
-                // spawner reads the clock this listener feeds.
+                // spawner reads the clock too, so it is looked up at each minute.
                 TimeEventsListener::Ports{GameplayRunning(c),
                                           c.TryResolve<ms::Primary::IScheduleService>(),
                                           nullptr,

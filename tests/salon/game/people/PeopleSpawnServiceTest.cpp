@@ -223,6 +223,12 @@ TEST(PeopleSpawnServiceTest, WithoutALoadedCityTheIntervalStays) {
     salon.service->UpdateSpawnRate();
     EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), 5);
     EXPECT_TRUE(log.ContainsSubstring("#People# No salon city loaded"));
+
+    // The spawner does not keep the city system alive: the cities hold the spawner through their listener.
+    std::weak_ptr<OneCity> cities = salon.cities;
+    salon.cities.reset();
+    EXPECT_TRUE(cities.expired());
+    salon.service->SpawnNewClient();
 }
 
 TEST(PeopleSpawnServiceTest, MinuteCheckSpawnsWhenTheIntervalHasPassedOnlyBelowTheCapWithTheReceptionOpen) {
