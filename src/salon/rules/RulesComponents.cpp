@@ -9,6 +9,7 @@
 #include "salon/rules/emotes/EmoteView.h"
 #include "salon/rules/emotes/EmotesModuleInstaller.h"
 #include "salon/rules/employees/EmployeePeopleView.h"
+#include "salon/rules/managers/ManagerView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/VeskoPeopleFX.h"
 #include "salon/rules/people/VeskoPeopleView.h"
@@ -46,6 +47,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<DoorActivator>();
     registry.Register<DoorSensor>();
     registry.Register<DoorView>();
+    registry.Register<ManagerView>();
     registry.Register<Vfx>();
     registry.Register<VfxModuleInstaller>();
     registry.Register<ClientExpenseView>();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,6 @@
 #include "modules/zones/ZonesGameDefaultInstaller.h"
 #include "modules/zones/ZonesInSceneDefaultService.h"
 #include "modules/zones/ZonesModuleInstaller.h"
-#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/FsmComponents.h"
@@ -40,14 +38,12 @@ using namespace modules::city;
 using modules::zones::ZoneView;
 namespace zones = modules::zones;
 
-// The "cities" table of the packaged game data.
-struct PackagedCities : Secondary::ICityStaticModelsService {
-    PackagedCities() {
-        const auto text = platform::Resources::LoadText("gamedata/salon_gamedata_1.json");
-        const auto table = nlohmann::ordered_json::parse(*text).at("gameData").at("cities");
+// One city whose scene is the module's test city.
+struct TestCities : Secondary::ICityStaticModelsService {
+    TestCities() {
         core::json::JsonSystem json(nullptr);
-        for (const auto& [id, record] : table.items())
-            records.push_back(json.DeserializeObject<CityStaticModel>(record.dump()));
+        records.push_back(json.DeserializeObject<CityStaticModel>(
+            R"({"id": "city_1", "scene": "TestCity", "initial_money": 500})"));
     }
     int CitiesCount() const override { return static_cast<int>(records.size()); }
     std::shared_ptr<const CityStaticModel> FindCityStaticModel(int n) const override {
@@ -130,8 +126,7 @@ struct CitySceneTest : ::testing::Test {
                     c.Resolve<zones::Primary::IZonesSystem>());
             })
             .AsSingle();
-        container.Bind<Secondary::ICityStaticModelsService>().FromInstance(
-            std::make_shared<PackagedCities>());
+        container.Bind<Secondary::ICityStaticModelsService>().FromInstance(std::make_shared<TestCities>());
         engine.world()
             .CreateGameObject("Installers")
             ->AddComponent<CityModuleInstaller>()
@@ -234,7 +229,7 @@ TEST_F(CitySceneTest, ALoadAskedForDuringAnUnloadWaitsForIt) {
 TEST_F(CitySceneTest, AScenePortThatCannotLoadEndsTheCityLoadWithNoCity) {
     platform::LogCapture log;
     const auto records =
-        std::static_pointer_cast<PackagedCities>(container.Resolve<Secondary::ICityStaticModelsService>());
+        std::static_pointer_cast<TestCities>(container.Resolve<Secondary::ICityStaticModelsService>());
     records->records.front()->sceneName = "NoSuchCity";
     engine.scenes().RegisterScene("NoSuchCity");
     EXPECT_EQ(Load(1), nullptr);

@@ -2,11 +2,13 @@
 
 #include "platform/scenes/ComponentRegistry.h"
 #include "salon/game/economy/ResourcesEffectsService.h"
+#include "salon/game/economy/ResourcesEffectsServiceInstaller.h"
 
 namespace salon::game::economy {
 
 void RegisterEconomyComponents(platform::ComponentRegistry& registry) {
     registry.Register<ResourcesEffectsService>();
+    registry.Register<ResourcesEffectsServiceInstaller>();
 }
 
 }  // namespace salon::game::economy

@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""Writes the scene of the salon city "CITY_01", assets/scenes/Salon_CITY_01.json, and the level objects of
+its zones under assets/templates/Salon/City/, from the zones table of assets/gamedata/salon_gamedata_1.json.
+
+The output is stable: run it again after changing the zones table or the layout below, and commit the
+script with what it writes."""
+
+import json
+import math
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+GAMEDATA = ROOT / "assets" / "gamedata" / "salon_gamedata_1.json"
+# Scene files register in name order after "Boot"; the game scene must stay second ("Game").
+SCENE = ROOT / "assets" / "scenes" / "Salon_CITY_01.json"
+TEMPLATES = ROOT / "assets" / "templates" / "Salon" / "City"
+TEMPLATES_PATH = "templates/Salon/City"
+
+# Object layers: every salon object renders on "Gameplay", cut-scene props on "Cutscene", and the zones'
+# tap boxes sit on "ZoneSelection" (the select service's ray tests only that layer).
+GAMEPLAY, CUTSCENE, ZONE_SELECTION = 8, 9, 10  # as src/salon/game/city/SalonLayers.h
+
+# Where each zone stands, and its family of level objects.
+LAYOUT = {
+    "B_RECEPTION_AREA": ([0, 0, 6], "Reception"),
+    "B_RECEPTION_CARPET": ([0, 0, 9], "Carpet"),
+    "B_WAITING_AREA": ([-6, 0, 6], "WaitingArea"),
+    "B_SHAMPOO_CHAIR_1": ([-6, 0, 0], "ShampooChair"),
+    "B_CHAIR_CUT_1": ([-2, 0, 0], "ChairCut"),
+    "B_CHAIR_CUT_2": ([2, 0, 0], "ChairCut"),
+    "B_CHAIR_CUT_3": ([6, 0, 0], "ChairCut"),
+    "B_QUARTER_1": ([0, 0, -6], "Quarter"),
+    "B_SELLING_STAND": ([6, 0, 6], "SellingStand"),
+    "B_HOT_TOWEL": ([-9, 0, 0], "HotTowel"),
+    "B_ADVERTISING_SIGN": ([4, 0, 12], "AdvertisingSign"),
+    "B_TAVERN_AREA": ([18, 0, 0], "TavernArea"),
+    "B_COFFEE_RECEPTION_AREA": ([18, 0, 6], "Reception"),
+    "B_TAVERN_COUNTER": ([15, 0, 0], "TavernCounter"),
+    "B_COFFEE_MACHINE": ([21, 0, 0], "CoffeeMachine"),
+}
+
+# The slots of one level object of a family: (name, slot type, extra fields, position).
+def family_slots(family, visual):
+    if family == "Reception":
+        return [
+            ("Receptionist", "EmployeeAttending",
+             {"hasAnimationAssociated": True, "animationName": "employee_reception"}, [0, 0, -1]),
+            ("ClientAttending", "ClientAttending",
+             {"dependsOnAnotherSlot": True, "slotDependency": {"ref": "receptionist"},
+              "animationName": "client_ask"}, [0, 0, 1]),
+            ("ClientPaying", "ClientPaying", {"animationName": "client_pay"}, [1, 0, 1]),
+            ("EmployeePaying", "EmployeePaying", {"animationName": "employee_pay"}, [-1, 0, 1]),
+        ]
+    if family == "ChairCut":
+        return [
+            ("ClientSeat", "ClientHair",
+             {"playRandomAnimation": True, "animationNames": ["client_sit_01", "client_sit_02"]}, [0, 0, 0]),
+            ("EmployeeHair", "EmployeeHair",
+             {"hasAnimationAssociated": True, "animationName": "employee_cut_hair"}, [0.8, 0, 0]),
+            ("EmployeeBeard", "EmployeeBeard",
+             {"hasAnimationAssociated": True, "animationName": "employee_cut_beard"}, [0, 0, 0.8]),
+        ]
+    if family == "ShampooChair":
+        return [
+            ("ClientSeat", "Client", {"animationName": "client_shampoo"}, [0, 0, 0]),
+            ("Employee", "Employee", {"hasAnimationAssociated": True, "animationName": "employee_shampoo"},
+             [0.8, 0, 0]),
+        ]
+    if family == "WaitingArea":
+        seats = 2 + 2 * visual
+        return [(f"Seat_{i + 1:02d}", "Client", {"animationName": "client_wait"}, [i * 0.8, 0, 0])
+                for i in range(seats)]
+    if family == "TavernCounter":
+        return [
+            ("Barista", "Employee", {"hasAnimationAssociated": True, "animationName": "employee_serve"},
+             [0, 0, -0.8]),
+            ("Customer", "Client", {"animationName": "client_drink"}, [0, 0, 0.8]),
+        ]
+    if family in ("SellingStand", "HotTowel", "CoffeeMachine"):
+        return [("UsePoint", "Use", {"animationName": "use"}, [0, 0, 0.8])]
+    return []
+
+
+def obj(name, position=None, components=None, children=None, layer=GAMEPLAY, object_id=None, active=True):
+    entry = {}
+    if object_id:
+        entry["id"] = object_id
+    entry["name"] = name
+    if layer is not None:
+        entry["layer"] = layer
+    if not active:
+        entry["active"] = False
+    if position is not None:
+        entry["transform"] = {"position": position}
+    if components:
+        entry["components"] = components
+    if children:
+        entry["children"] = children
+    return entry
+
+
+def level_object(prefix, family, suffix, visual):
+    children = [obj("Model", components=[{"type": "MeshRenderer", "fields": {"material": family.lower()}}]),
+                obj("Shadow", components=[{"type": "MeshRenderer", "fields": {"material": "wall_shadow"}}])]
+    for name, slot_type, extra, position in family_slots(family, visual):
+        fields = {"type": slot_type}
+        fields.update(extra)
+        object_id = "receptionist" if name == "Receptionist" else None
+        children.append(obj(name, position, [{"type": "VeskoSlotView", "fields": fields}], object_id=object_id))
+    return {"name": prefix + suffix, "layer": GAMEPLAY, "children": children}
+
+
+def building_object(prefix, family):
+    return {"name": prefix + "Building", "layer": GAMEPLAY,
+            "children": [obj("Scaffold", components=[{"type": "MeshRenderer",
+                                                      "fields": {"material": "scaffold"}}])]}
+
+
+def write_json(path, document):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(document, indent=2) + "\n")
+
+
+def prefix_of(family):
+    return "b_" + "".join("_" + c.lower() if c.isupper() else c for c in family).lstrip("_") + "_lvl_"
+
+
+def write_templates(zones):
+    """One folder per family: every style at every visual level of the zones that use it, and the
+    building look."""
+    wanted = {}
+    for zone_id, record in zones.items():
+        family = LAYOUT[zone_id][1]
+        styles = record["style_names"] or [""]
+        levels = range(len(record["visual_levels"]))
+        for style in styles:
+            for visual in levels:
+                wanted.setdefault(family, set()).add((style, visual))
+    written = set()
+    for family, entries in sorted(wanted.items()):
+        prefix = prefix_of(family)
+        folder = TEMPLATES / family
+        for style, visual in sorted(entries):
+            suffix = (style + "_" if style else "") + f"{visual:02d}"
+            write_json(folder / (prefix + suffix + ".json"), level_object(prefix, family, suffix, visual))
+            written.add(folder / (prefix + suffix + ".json"))
+        write_json(folder / (prefix + "Building.json"), building_object(prefix, family))
+        written.add(folder / (prefix + "Building.json"))
+    for stale in TEMPLATES.rglob("*.json"):
+        if stale not in written:
+            stale.unlink()
+
+
+def zone_view(zone_id, record, order):
+    position, family = LAYOUT[zone_id]
+    key = zone_id.lower()
+    is_reception = record["type"] == "ReceptionArea"
+    upgradeable = record["controller_type"] == "Upgradeable"
+    view_type = "ReceptionZoneView" if is_reception else ("UpgradeableZoneView" if upgradeable else "VeskoZoneView")
+    fields = {
+        "_id": zone_id, "_templateId": zone_id, "_initialLevel": 0,
+        "_initialStyle": record["style_names"][0] if record["style_names"] else "",
+        "_orderInMenu": order, "_fsm": {"ref": key + "_fsm"},
+        "hasZoomPoint": True, "zoomPoint": {"ref": key + "_zoom"},
+        "hasEntryPoint": True, "entryPoint": {"ref": key + "_entry"},
+        "blueprintFolder": f"{TEMPLATES_PATH}/{family}", "_blueprintPrefix": prefix_of(family),
+        "buildIndicatorPivot": {"ref": key + "_build"}, "buildIndicatorScale": 1,
+        "_placeholderMaterial": "placeholder_grey",
+        "hasFxOnBuild": True, "fxPoint": {"ref": key + "_fx"},
+        "fxType": "BuildLarge" if record["type"] in ("QuarterArea", "ReceptionArea") else "BuildMid",
+        "flashOfferPoint": {"ref": key + "_offer"},
+    }
+    children = [
+        obj("ZoneMachine", components=[{"type": "MachineComponent", "fields": {"file": "fsm/SalonZone.json"}},
+                                       {"type": "Fsm"}], object_id=key + "_fsm"),
+        obj("ZoomPoint", [0, 0, 4], [{"type": "ZoneZoomPoint", "fields": {"zoom": 0.7}}], object_id=key + "_zoom"),
+        obj("EntryPoint", [0, 0, 1.5], object_id=key + "_entry"),
+        obj("BuildIndicator", [0, 2, 0], object_id=key + "_build"),
+        obj("FxPoint", object_id=key + "_fx"),
+        obj("FlashOfferPoint", [0, 2.5, 0], object_id=key + "_offer"),
+        obj("Selection", components=[{"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": True}}],
+            layer=ZONE_SELECTION),
+    ]
+    if upgradeable:
+        fields["_upgradeableWidget"] = {"ref": key + "_widget"}
+        children.append(obj("UpgradeWidget", [0, 2, 0], object_id=key + "_widget", active=False))
+    if is_reception:
+        fields.update({
+            "hasQueue": True, "queueView": {"ref": key + "_queue"},
+            "clientPayQueueView": {"ref": key + "_clientPay"},
+            "employeePayQueueView": {"ref": key + "_employeePay"},
+            "exitPoint": {"ref": key + "_exit"},
+            "openFx": {"ref": key + "_openFx"}, "closedFx": {"ref": key + "_closedFx"},
+        })
+
+        def queue(name, object_id, places, offset):
+            spots = [obj(f"{i + 1:02d}", [0, 0, i]) for i in range(places)]
+            spots.append(obj("Entry", [0, 0, places + 1]))
+            return obj(name, offset, [{"type": "QueueView"}], spots, object_id=object_id)
+
+        children += [
+            obj("ExitPoint", [4, 0, 3], object_id=key + "_exit"),
+            queue("Queue", key + "_queue", 4, [0, 0, 2]),
+            queue("ClientPayQueue", key + "_clientPay", 2, [2, 0, 2]),
+            queue("EmployeePayQueue", key + "_employeePay", 1, [-2, 0, 2]),
+            obj("OpenFx", components=[{"type": "ParticleEffect", "fields": {"duration": 1.5}}],
+                object_id=key + "_openFx"),
+            obj("ClosedFx", components=[{"type": "ParticleEffect", "fields": {"duration": 1.5}}],
+                object_id=key + "_closedFx"),
+        ]
+    return obj(zone_id, position, [{"type": view_type, "fields": fields}], children)
+
+
+def door_sensor(name, position, key):
+    return obj(name, position, [
+        {"type": "BoxCollider", "id": key + "_area", "fields": {"size": [2, 3, 2], "isTrigger": True}},
+        {"type": "DoorSensor", "fields": {"areaCollider": {"ref": key + "_area"}, "view": {"ref": key + "_view"}}},
+    ], [obj("DoorView", components=[
+        {"type": "Animator", "id": key + "_animator",
+         "fields": {"states": [{"name": "open", "length": 0.4}, {"name": "close", "length": 0.4}]}},
+        {"type": "DoorView", "id": key + "_view", "fields": {"animator": {"ref": key + "_animator"}}},
+    ])])
+
+
+# Spawn and despawn points per work area and people type: (work area, street x, people types).
+STREETS = [
+    ("ZezuvIder", 0, ["Client", "Employee", "MainCharacter", "PropPeople", "StoryActor", "ClientActor",
+                      "SpecificClientActor", "MainCharacterActor", "EmployeeActor"]),
+    ("CoffeeShop", 18, ["Client", "Employee", "PropPeople"]),
+]
+
+
+def spawn_setups():
+    setups, objects = [], []
+    for area, x, types in STREETS:
+        spawns, area_children = [], []
+        for people in types:
+            key = f"{area}_{people}".lower()
+            points = [obj(f"Spawn_{i + 1:02d}", [x - 8 + 16 * i, 0, 18], object_id=f"{key}_spawn_{i + 1}")
+                      for i in range(2)]
+            exits = [obj(f"Despawn_{i + 1:02d}", [x + 8 - 16 * i, 0, 20], object_id=f"{key}_despawn_{i + 1}")
+                     for i in range(2)]
+            area_children.append(obj(people, children=points + exits))
+            spawns.append({"type": people,
+                           "spawnPoints": [{"ref": p["id"]} for p in points],
+                           "despawnPoints": [{"ref": p["id"]} for p in exits]})
+        setups.append({"workArea": area, "spawns": spawns})
+        objects.append(obj(area, children=area_children))
+    return setups, objects
+
+
+def walkable_graph():
+    """Street, doors, a corridor through each work area and a link from it to every zone's entry."""
+    nodes = [[-10, 0, 19], [0, 0, 19], [18, 0, 19], [28, 0, 19],  # street
+             [0, 0, 14], [18, 0, 14],                              # doors
+             [0, 0, 10], [0, 0, 3], [-6, 0, 3], [6, 0, 3],         # salon corridor
+             [18, 0, 10], [18, 0, 3]]                              # coffee shop corridor
+    links = [(0, 1), (1, 2), (2, 3), (1, 4), (2, 5), (4, 6), (6, 7), (7, 8), (7, 9), (5, 10), (10, 11)]
+    corridor = [6, 7, 8, 9, 10, 11]
+    for zone_id, (position, _) in LAYOUT.items():
+        entry = [position[0], 0, position[2] + 1.5]
+        nearest = min(corridor, key=lambda n: math.dist(nodes[n], entry))
+        nodes.append(entry)
+        links.append((nearest, len(nodes) - 1))
+    return {"type": "WaypointGraph",
+            "fields": {"nodes": nodes, "links": [{"from": a, "to": b} for a, b in links]}}
+
+
+def scene(zones, managers):
+    setups, spawn_objects = spawn_setups()
+    manager_views = [obj(manager_id, [-12 + 2 * i, 0, 10], [
+        {"type": "ManagerView", "fields": {"id": manager_id, "type": record["type"],
+                                           "unlockedObject": {"ref": manager_id.lower() + "_figure"}}},
+    ], [obj("Figure", object_id=manager_id.lower() + "_figure", active=False)])
+        for i, (manager_id, record) in enumerate(managers.items())]
+    city_view = {
+        "type": "VeskoCityView",
+        "fields": {
+            "zoomPoint": {"ref": "cityZoom"}, "zoomAmount": 0.5, "spawnSetups": setups,
+            "managersView": {"ref": "managers"},
+            "shopClosedMask": {"ref": "shopClosedMask"}, "quarterClosedMask": {"ref": "quarterClosedMask"},
+            "tavernClosedMask": {"ref": "tavernClosedMask"},
+        },
+    }
+    ordered = sorted(zones, key=lambda z: list(LAYOUT).index(z))
+    children = [
+        obj("ZoomPoint", [0, 0, 4], object_id="cityZoom"),
+        obj("CameraBoundsMin", [-20, 0, -20]),
+        obj("CameraBoundsMax", [30, 0, 20]),
+        obj("Street", children=spawn_objects),
+        obj("Masks", children=[
+            obj("ShopClosed", [0, 0, 14], object_id="shopClosedMask", active=False),
+            obj("QuarterClosed", [0, 0, -6], object_id="quarterClosedMask", active=False),
+            obj("TavernClosed", [18, 0, 0], object_id="tavernClosedMask", active=False),
+        ]),
+        obj("Managers", object_id="managers", children=manager_views),
+        obj("Zones", children=[zone_view(z, zones[z], i) for i, z in enumerate(ordered)]),
+        obj("Doors", children=[door_sensor("SalonDoor", [0, 0, 14], "salonDoor"),
+                               door_sensor("CoffeeShopDoor", [18, 0, 14], "coffeeDoor")]),
+        obj("Walkable", components=[walkable_graph()]),
+        obj("Cutscene", layer=CUTSCENE, children=[
+            obj("Stage", [0, 0, 12], layer=CUTSCENE),
+            obj("Backdrop", [0, 0, 16], [{"type": "MeshRenderer", "fields": {"material": "backdrop"}}],
+                layer=CUTSCENE),
+        ]),
+    ]
+    return {"objects": [obj("City", components=[city_view], children=children) | {"tag": "CityView"}]}
+
+
+def main():
+    data = json.loads(GAMEDATA.read_text())["gameData"]
+    zones = data["zones"]
+    missing = sorted(set(zones) - set(LAYOUT))
+    if missing:
+        raise SystemExit("No layout for zones: " + ", ".join(missing))
+    write_templates(zones)
+    write_json(SCENE, scene(zones, data["managers"]))
+
+
+if __name__ == "__main__":
+    main()
