@@ -156,7 +156,8 @@ TEST(AuthoredEmployeeMachineTest, AnEmployeeWorksADayAndLeavesWhenReplaced) {
     for (const auto& [event, state] : std::vector<std::pair<std::string, std::string>>{
              {"CLIENT_SHAMPOO", "Shampoo"}, {"CLIENT_CUTTING", "Cutting"}}) {
         employee.SendEvent(event);
-        EXPECT_TRUE(day.RunUntil(state)) << event;
+        // At once: the client checks the employee's sub-state right after calling it.
+        EXPECT_EQ(employee.State(), state) << event;
         day.RunUntil("never", 1.0f);
         EXPECT_EQ(employee.State(), state) << "it stays while serving";
     }

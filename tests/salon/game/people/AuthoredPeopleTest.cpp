@@ -89,7 +89,6 @@ struct AuthoredPeopleTest : ::testing::Test {
         container->Bind<Secondary::IStylesVisualBlueprintsService>().FromInstance(
             std::shared_ptr<Secondary::IStylesVisualBlueprintsService>(
                 std::make_shared<StylesVisualBlueprintsService>(settings, container->handle())));
-        core::fsm::SubFSMLoader::BindFactory(*container);  // the employees' machines load sub-machines
         const auto document =
             Read(std::filesystem::path(SALON_ASSETS_DIR) / "gamedata" / "salon_gamedata_1.json");
         for (const auto& [id, record] : document["gameData"]["people"].items()) {
