@@ -37,8 +37,8 @@ void ReportNoGame(const platform::fsm::Action& action) {
 void PauseGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
 
 void PauseGameplay::OnEnter() {
-    if (_game)
-        _game->PauseGameplay();
+    if (const auto game = _game.lock())
+        game->PauseGameplay();
     else
         ReportNoGame(*this);
     Finish();
@@ -47,8 +47,8 @@ void PauseGameplay::OnEnter() {
 void ResumeGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
 
 void ResumeGameplay::OnEnter() {
-    if (_game)
-        _game->ResumeGameplay();
+    if (const auto game = _game.lock())
+        game->ResumeGameplay();
     else
         ReportNoGame(*this);
     Finish();

@@ -33,7 +33,7 @@ class PauseGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<root::GameSystem> _game;
+    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
 };
 
 // Resumes the game root's gameplay; finishes.
@@ -44,7 +44,7 @@ class ResumeGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<root::GameSystem> _game;
+    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
 };
 
 // The day's summary screen, shown with this action as its listener when no tutorial runs and the main menu

@@ -50,7 +50,8 @@ bool EnterReceptionQueueBase::Condition() {
     const auto person = PeopleController();
     const auto reception = ReceptionOfPerson(_reception.get(), *person);
     auto* queue = reception ? QueueOf(*reception) : nullptr;
-    if (!queue || !person->Queue()) return false;
+    // A reception whose view has no such queue has nothing to bind to.
+    if (!queue || !queue->HasQueue() || !person->Queue()) return false;
     BeforeJoining(*person, reception);
     person->Queue()->AssignQueue(queue->queueController);
     return queue->TryToEnqueue(person->QueueListener());

@@ -10,6 +10,7 @@
 #include "modules/timedjobs/TimedJobsSystem.h"
 #include "platform/log/LogCapture.h"
 #include "salon/game/people/actions/PersonActionsRig.h"
+#include "salon/game/root/GameSystem.h"
 
 namespace personfsmtest {
 namespace {
@@ -246,6 +247,19 @@ TEST(FlowActionsTest, TheDaysSummaryEndsAtOnceAndGameplayWithoutAGameRootIsRepor
         EXPECT_EQ(log.Count("#People# " + std::string(action) + " has no game root; gameplay stays as it is"),
                   1);
     }
+}
+
+TEST(FlowActionsTest, GameplayPausesAndResumesOnTheGameRoot) {
+    PersonActionsRig r;
+    const auto game = r.scene.Object("GameSystem")->AddComponent<salon::game::root::GameSystem>();
+    r.container->Bind<salon::game::root::GameSystem>().FromInstance(game);
+    const auto pausing = r.ClientRunning(R"({"type": "PauseGameplay"})");
+    game->ResumeGameplay();
+    EXPECT_EQ(r.Step(*pausing), "Finished");
+    EXPECT_FALSE(game->IsGameplayRunning);
+    const auto resuming = r.ClientRunning(R"({"type": "ResumeGameplay"})");
+    EXPECT_EQ(r.Step(*resuming), "Finished");
+    EXPECT_TRUE(game->IsGameplayRunning);
 }
 
 }  // namespace
