@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/IPreferences.h"
 #include "salon/game/city/VeskoCityGameInstaller.h"
+#include "salon/game/clients/ClientsGameInstaller.h"
 #include "salon/game/clients/WaitingServiceGameInstaller.h"
 #include "salon/game/economy/BoostingGameInstaller.h"
 #include "salon/game/economy/CurrencyInstaller.h"
@@ -31,11 +32,13 @@
 #include "salon/game/economy/PremiumCurrencyInstaller.h"
 #include "salon/game/economy/ProfitsMultiplierGameInstaller.h"
 #include "salon/game/economy/VeskoBonusInstaller.h"
+#include "salon/game/employees/EmployeesGameInstaller.h"
 #include "salon/game/people/VeskoPeopleGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/root/SaveGameInstaller.h"
 #include "salon/game/statistics/StatisticsGameInstaller.h"
+#include "salon/game/styles/StylesGameInstaller.h"
 #include "salon/game/time/TimeGameInstallers.h"
 #include "salon/game/zones/VeskoTimedJobsInstaller.h"
 #include "salon/game/zones/VeskoZonesGameInstaller.h"
@@ -129,6 +132,13 @@ void SaveGame(GameSceneInstaller&, DiContainer& container) {
         generator->Inject(container);
 }
 
+void Clients(GameSceneInstaller&, DiContainer& container) {
+    clients::ClientsGameInstaller installer;
+    installer.expensesPoolContainer = GameSceneInstaller::Inputs().expensesPoolContainer;
+    installer.expenseViewBlueprint = GameSceneInstaller::Inputs().expenseViewBlueprint;
+    container.Install(installer);
+}
+
 void BlueprintLoaders(GameSceneInstaller&, DiContainer& container) {
     core::assets::BlueprintCollectionLoader::BindFactory(container);
 }
@@ -188,8 +198,8 @@ class GameRootDisposal final : public platform::IDisposable {
 constexpr std::array kRows{
     SceneInstallerRow{"VeskoPeopleGameInstaller", People},
     SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::people::PeopleModuleInstaller>},
-    SceneInstallerRow{"ClientsGameInstaller"},
-    SceneInstallerRow{"EmployeesGameInstaller"},
+    SceneInstallerRow{"ClientsGameInstaller", Clients},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
     SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
     SceneInstallerRow{"UpgradesGameInstaller"},
@@ -212,7 +222,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"CardsGameInstaller"},
     SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
-    SceneInstallerRow{"StylesGameInstaller"},
+    SceneInstallerRow{"StylesGameInstaller", Plain<styles::StylesGameInstaller>},
     SceneInstallerRow{"EmotesModuleInstaller", Emotes},
     SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
     SceneInstallerRow{"VfxModuleInstaller", Vfx},
