@@ -21,6 +21,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/prefs/IPreferences.h"
 #include "salon/game/city/VeskoCityGameInstaller.h"
 #include "salon/game/clients/ClientsGameInstaller.h"
@@ -280,6 +281,14 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
                                                      .json = c.TryResolve<core::json::IJsonSystem>()});
         })
         .AsSingle();
+    // The path-finder of the walkers and the city's graph rebuilds, over this scene's engine.
+    if (!container.HasBinding<platform::pathfinding::Pathfinder>()) {
+        if (auto* engine = GetEngine())
+            container.Bind<platform::pathfinding::Pathfinder>().FromInstance(
+                std::make_shared<platform::pathfinding::Pathfinder>(*engine));
+        else
+            platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
+    }
     _inputs = inputs;
     for (const SceneInstallerRow& row : kRows) {
         if (!row.built()) continue;

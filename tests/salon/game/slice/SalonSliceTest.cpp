@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,11 +18,34 @@
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/GameSystem.h"
+#include "core/fsm/FsmNode.h"
+#include "platform/fsm/Machine.h"
+#include "platform/objects/GameObject.h"
+#include "salon/game/people/fsm/PersonMachines.h"
+#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/currency/ICurrencyService.h"
 
 namespace salon::game {
 namespace {
+
+// "<sub-state>/<state of its machine>", or the root's state while no sub-machine runs.
+template <class Fsm, class Person>
+std::string Where(const Person& person) {
+    auto* view = person.View().Get();
+    if (!view) return "no view";
+    const std::string sub = person.State();
+    if (sub == "Selector") {
+        const auto root = view->gameObject()->template GetComponent<Fsm>();
+        return "Main/" + (root && root->GetMachine() ? root->GetMachine()->ActiveStateName() : std::string());
+    }
+    const auto object = view->gameObject()->FindChild(sub + "SubFSM");
+    const auto machine = object ? object->template GetComponent<core::fsm::FsmNode>() : nullptr;
+    return sub + "/" + (machine && machine->GetMachine() ? machine->GetMachine()->ActiveStateName() : "");
+}
 
 using core::app::Application;
 
@@ -66,12 +90,22 @@ TEST_F(SalonSliceTest, AClientIsServedAndPays) {
     const auto currency = container->TryResolve<rules::ICurrencyService>();
     ASSERT_NE(clients, nullptr);
     ASSERT_NE(currency, nullptr);
+    const auto employees = container->TryResolve<rules::IEmployeesSystem>();
     const double before = currency->MoneyAmount();
     for (int i = 0; i < 60 * 120; ++i) {
         // A player's tap now and then keeps the idle restart away.
         if (i % 1800 == 0) application.engine().input().PressMouseButton(0);
         if (i % 1800 == 1) application.engine().input().ReleaseMouseButton(0);
         application.Frame(1.0f / 60.0f);
+        if (i % 600 == 0) {
+            std::map<std::string, int> where;
+            for (const auto& client : clients->Clients()) ++where[Where<people::fsm::ClientFSM>(*client)];
+            if (employees)
+                for (const auto& [area, list] : employees->WorkingEmployeesByArea())
+                    for (const auto& e : list) ++where["E:" + Where<people::fsm::EmployeeFSM>(*e)];
+            std::cout << i / 60 << "s money " << currency->MoneyAmount() << ": "
+                      << ::testing::PrintToString(where) << "\n";
+        }
     }
     for (const auto& line : log.Messages()) std::cout << line << "\n";
     std::cout << "money " << before << " -> " << currency->MoneyAmount() << " clients "
