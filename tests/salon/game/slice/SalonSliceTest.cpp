@@ -1,38 +1,60 @@
-// The game played headless from the returning player's save: clients come in from the street, are served
-// and pay, and the money survives a restart.
+// The game played headless from the returning player's save, frame by frame with fixed deltas: clients
+// come in from the street, are served and pay, and the money survives a restart.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/app/Application.h"
+#include "core/fsm/FsmNode.h"
+#include "data/save/AESDataEncoder.h"
+#include "data/save/SaveEncoderSettings.h"
+#include "modules/city/CityController.h"
+#include "modules/city/Primary/ICitySystem.h"
+#include "modules/managers/Secondary/IManagerMultipliersService.h"
+#include "modules/statistics/Primary/IStatisticsSystem.h"
+#include "platform/crypto/Bytes.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/fsm/Machine.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/LocalGameRig.h"
+#include "salon/game/city/VeskoCityView.h"
 #include "salon/game/fixtures/SaveFixtures.h"
-#include "salon/game/root/GameSystem.h"
-#include "core/fsm/FsmNode.h"
-#include "platform/fsm/Machine.h"
-#include "platform/objects/GameObject.h"
 #include "salon/game/people/fsm/PersonMachines.h"
+#include "salon/game/root/GameSystem.h"
 #include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/ClientWalletSubController.h"
+#include "salon/rules/clients/PeopleRequestsSubController.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
-#include "salon/rules/employees/EmployeeController.h"
-#include "salon/rules/employees/Primary/IEmployeesSystem.h"
-#include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/EmployeeModel.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/people/VeskoPeopleView.h"
 
 namespace salon::game {
 namespace {
 
-// "<sub-state>/<state of its machine>", or the root's state while no sub-machine runs.
+using core::app::Application;
+constexpr float kDelta = 1.0f / 60.0f;
+
+// "<sub-state>/<state of its machine>", or "Main/<state>" while no sub-machine runs.
 template <class Fsm, class Person>
 std::string Where(const Person& person) {
     auto* view = person.View().Get();
@@ -47,7 +69,43 @@ std::string Where(const Person& person) {
     return sub + "/" + (machine && machine->GetMachine() ? machine->GetMachine()->ActiveStateName() : "");
 }
 
-using core::app::Application;
+std::string ClientWhere(const rules::ClientController& client) {
+    return Where<people::fsm::ClientFSM>(client);
+}
+
+float MoneyExpenses(const rules::ClientController& client) {
+    float sum = 0;
+    for (const auto& expense : client.Wallet()->ExpenseHistory())
+        if (expense.currencyType == rules::eExpenseCurrency::Money) sum += expense.amount;
+    return sum;
+}
+
+// The game scene's services a test reads.
+struct Salon {
+    std::shared_ptr<rules::IClientsSystem> clients;
+    std::shared_ptr<rules::IEmployeesSystem> employees;
+    std::shared_ptr<rules::ICurrencyService> currency;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics;
+    std::shared_ptr<modules::city::Primary::ICitySystem> cities;
+    std::shared_ptr<modules::managers::Secondary::IManagerMultipliersService> managers;
+    std::shared_ptr<rules::IProfitsMultiplierSystem> profits;
+
+    [[nodiscard]] bool complete() const { return clients && employees && currency && statistics && cities; }
+    [[nodiscard]] std::map<int, int> Attended() const {
+        std::map<int, int> counts;
+        for (const auto& [area, list] : employees->WorkingEmployeesByArea())
+            for (const auto& employee : list)
+                if (employee) counts[employee->model().id] = employee->EmployeeModel().TotalClientsAttended;
+        return counts;
+    }
+    [[nodiscard]] std::shared_ptr<rules::EmployeeController> EmployeeInZone(const std::string& zoneId) const {
+        for (const auto& [area, list] : employees->WorkingEmployeesByArea())
+            for (const auto& employee : list)
+                if (employee && employee->ZoneAssociated()->CurrentAssociatedZoneId() == zoneId)
+                    return employee;
+        return nullptr;
+    }
+};
 
 class SalonSliceTest : public ::testing::Test {
   protected:
@@ -56,12 +114,12 @@ class SalonSliceTest : public ::testing::Test {
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
     }
 
-    // Frames of a 60 Hz game until gameplay runs, at most 20 s; the local server answers in real time.
+    // Frames until gameplay runs, at most 20 s of real time: the local server answers in real time.
     static bool BootToGameplay(Application& application) {
         if (!application.Boot()) return false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-            application.Frame(1.0f / 60.0f);
+            application.Frame(kDelta);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return GameplayRunning(application);
@@ -75,41 +133,157 @@ class SalonSliceTest : public ::testing::Test {
         const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
         return root && root->IsGameplayRunning;
     }
+    static Salon Services(Application& application) {
+        const auto c = GameContainer(application);
+        if (!c) return {};
+        return {c->TryResolve<rules::IClientsSystem>(),
+                c->TryResolve<rules::IEmployeesSystem>(),
+                c->TryResolve<rules::ICurrencyService>(),
+                c->TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
+                c->TryResolve<modules::city::Primary::ICitySystem>(),
+                c->TryResolve<modules::managers::Secondary::IManagerMultipliersService>(),
+                c->TryResolve<rules::IProfitsMultiplierSystem>()};
+    }
+
+    // One 60 Hz frame; a player's tap every 30 s keeps the idle restart away.
+    void Frame(Application& application) {
+        auto& input = application.engine().input();
+        if (frame_ % 1800 == 0) input.PressMouseButton(0);
+        if (frame_ % 1800 == 1) input.ReleaseMouseButton(0);
+        ++frame_;
+        application.Frame(kDelta);
+    }
+
+    // The local save file's document; null when it cannot be read.
+    nlohmann::json LocalSaveDocument() const {
+        std::ifstream in(rig.SaveFile(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto keys = data::save::SaveEncoderSettings::Load();
+        if (bytes.empty() || !keys) return nullptr;
+        const data::save::AESDataEncoder encoder(keys->EncodeKey, keys->Salt);
+        const auto text = encoder.DecodeData(platform::AsBytes(bytes));
+        return nlohmann::json::parse(text, nullptr, false);
+    }
 
     platform::LogCapture log;
     gametest::LocalGameRig rig;
+    long frame_ = 0;
 };
 
-TEST_F(SalonSliceTest, AClientIsServedAndPays) {
+TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     Application application(rig.options, rig.connection.Registration());
-    ASSERT_TRUE(BootToGameplay(application)) << ::testing::PrintToString(log.Messages());
-    const auto container = GameContainer(application);
-    ASSERT_NE(container, nullptr);
-    for (const auto& line : log.Messages()) std::cout << line << "\n";
-    const auto clients = container->TryResolve<rules::IClientsSystem>();
-    const auto currency = container->TryResolve<rules::ICurrencyService>();
-    ASSERT_NE(clients, nullptr);
-    ASSERT_NE(currency, nullptr);
-    const auto employees = container->TryResolve<rules::IEmployeesSystem>();
-    const double before = currency->MoneyAmount();
-    for (int i = 0; i < 60 * 120; ++i) {
-        // A player's tap now and then keeps the idle restart away.
-        if (i % 1800 == 0) application.engine().input().PressMouseButton(0);
-        if (i % 1800 == 1) application.engine().input().ReleaseMouseButton(0);
-        application.Frame(1.0f / 60.0f);
-        if (i % 600 == 0) {
-            std::map<std::string, int> where;
-            for (const auto& client : clients->Clients()) ++where[Where<people::fsm::ClientFSM>(*client)];
-            if (employees)
-                for (const auto& [area, list] : employees->WorkingEmployeesByArea())
-                    for (const auto& e : list) ++where["E:" + Where<people::fsm::EmployeeFSM>(*e)];
-            std::cout << i / 60 << "s money " << currency->MoneyAmount() << ": "
-                      << ::testing::PrintToString(where) << "\n";
+    ASSERT_TRUE(BootToGameplay(application));
+    const Salon salon = Services(application);
+    ASSERT_TRUE(salon.complete());
+    const auto city = salon.cities->CurrentLoadedCity();
+    auto* cityView = city ? dynamic_cast<city::VeskoCityView*>(city->View().Get()) : nullptr;
+    ASSERT_NE(cityView, nullptr);
+    const double moneyBefore = salon.currency->MoneyAmount();
+    const auto attendedBefore = salon.Attended();
+    ASSERT_EQ(attendedBefore.size(), 2u) << "both saved employees work";
+
+    // The client spawn points of the city.
+    std::vector<platform::Vector3> spawnPoints;
+    for (const auto& area : cityView->spawnSetups)
+        for (const auto& setup : area.spawns)
+            if (setup.type == rules::eVeskoPeopleType::Client)
+                for (const auto& point : setup.spawnPoints)
+                    if (point.Get()) spawnPoints.push_back(point->transform().position());
+    ASSERT_FALSE(spawnPoints.empty());
+
+    // Every client seen and its road; the first to come out of the salon having paid is the one checked.
+    struct Road {
+        std::vector<std::string> states;
+        float owedAtPayment = 0;
+        float paid = 0;  // what its wallet credited
+        std::string chair;
+        int chairEmployee = -1;
+        bool despawned = false;
+    };
+    std::map<std::shared_ptr<rules::ClientController>, Road> seen;
+    std::shared_ptr<rules::ClientController> served;
+    for (int i = 0; i < 60 * 300 && !served; ++i) {
+        Frame(application);
+        const auto& list = salon.clients->Clients();
+        for (const auto& client : list) {
+            if (seen.contains(client)) continue;
+            seen[client];
+            // Placed at a spawn point the frame it is spawned.
+            const auto at = client->View()->Position();
+            const bool atSpawnPoint =
+                std::any_of(spawnPoints.begin(), spawnPoints.end(), [&](const auto& point) {
+                    return std::abs(at.x - point.x) + std::abs(at.z - point.z) < 0.5f;
+                });
+            EXPECT_TRUE(atSpawnPoint) << "client " << client->Id() << " spawned at " << at.x << "," << at.z;
+        }
+        for (auto& [client, road] : seen) {
+            if (road.despawned) continue;
+            if (std::find(list.begin(), list.end(), client) == list.end()) {
+                road.despawned = true;
+                if (road.paid > 0 && !served) served = client;
+                continue;
+            }
+            road.paid = client->Wallet()->TotalMoneyExpenses();
+            const std::string state = client->State();
+            if (road.states.empty() || road.states.back() != state) road.states.push_back(state);
+            if (road.paid == 0) road.owedAtPayment = MoneyExpenses(*client);
+            if (ClientWhere(*client) == "Cutting/Work") {
+                road.chair = client->ZoneAssociated()->CurrentAssociatedZoneId();
+                const auto attending = client->Requests()->EmployeeAttending();
+                road.chairEmployee = attending ? attending->model().id : -1;
+                EXPECT_EQ(salon.EmployeeInZone(road.chair), attending)
+                    << "the employee who serves it works at its chair " << road.chair;
+            }
         }
     }
-    for (const auto& line : log.Messages()) std::cout << line << "\n";
-    std::cout << "money " << before << " -> " << currency->MoneyAmount() << " clients "
-              << clients->Clients().size() << "\n";
+    ASSERT_FALSE(seen.empty()) << "no client was spawned";
+    if (!served) {
+        std::map<std::string, int> where;
+        for (const auto& [client, road] : seen)
+            ++where[road.despawned ? "gone after " + road.states.back() : ClientWhere(*client)];
+        FAIL() << "no client came out having paid: " << ::testing::PrintToString(where);
+    }
+    const Road& road = seen.at(served);
+    const std::vector<std::string> milestones{"EnterShop", "Queue",  "Reception",
+                                              "Cutting",   "Paying", "ExitShop"};
+    auto next = road.states.begin();
+    for (const auto& milestone : milestones) {
+        next = std::find(next, road.states.end(), milestone);
+        ASSERT_NE(next, road.states.end())
+            << "the road misses " << milestone << ": " << ::testing::PrintToString(road.states);
+    }
+    EXPECT_TRUE(road.chair.starts_with("B_CHAIR_CUT_")) << road.chair;
+    ASSERT_TRUE(attendedBefore.contains(road.chairEmployee)) << road.chairEmployee;
+
+    // Paid: the plain expenses times the managers' and the profits multipliers, rounded half to even.
+    ASSERT_GT(road.owedAtPayment, 0.0f);
+    ASSERT_NE(salon.managers, nullptr);
+    ASSERT_NE(salon.profits, nullptr);
+    EXPECT_GT(salon.managers->GetTotalProfitsMultiplier(), 1.0f) << "the saved profits manager counts";
+    const float multiplied = road.owedAtPayment * salon.managers->GetTotalProfitsMultiplier() *
+                             salon.profits->GetTotalMultiplierForResource("Money");
+    EXPECT_FLOAT_EQ(road.paid, std::nearbyint(multiplied));
+
+    // Every client's payment reached the wallet, the best one the statistic; one attended each.
+    double paid = 0, best = 0;
+    int payers = 0;
+    for (const auto& [client, each] : seen) {
+        const double total = each.paid;
+        paid += total;
+        best = std::max(best, total);
+        if (total > 0) ++payers;
+    }
+    EXPECT_DOUBLE_EQ(salon.currency->MoneyAmount() - moneyBefore, paid);
+    EXPECT_DOUBLE_EQ(salon.statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT"), best);
+    int attendedMore = 0;
+    for (const auto& [id, count] : salon.Attended()) attendedMore += count - attendedBefore.at(id);
+    EXPECT_EQ(attendedMore, payers);
+    EXPECT_GE(salon.Attended().at(road.chairEmployee) - attendedBefore.at(road.chairEmployee), 1);
+    std::set<std::string> errors;
+    for (const auto& line : log.Entries())
+        if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)
+            errors.insert(line.message);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 }  // namespace
