@@ -44,6 +44,31 @@ class StylesEventsListener final : public rs::IStylesEventsListener {
     void OnNewStyleAvailable() override {}
 };
 
+// Makes the controllers with the currency service looked up at the first style: the currency's events
+// listener reaches the styles system, so the service cannot be asked for while the system is made.
+class StyleControllerFactory final : public rs::IStyleControllerFactory {
+  public:
+    explicit StyleControllerFactory(platform::ContainerHandle container) : _container(container) {}
+
+    [[nodiscard]] std::shared_ptr<rules::StyleController> Create(
+        std::shared_ptr<rules::StyleModel> model) override {
+        if (!_factory) {
+            const auto c = _container.Get();
+            if (!c) return nullptr;
+            _factory = std::make_shared<rules::StyleControllerFactory>(
+                c->TryResolve<rules::ICurrencyService>(),
+                c->TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
+                c->TryResolve<rules::IGameplayEventsListener>(),
+                c->TryResolve<rs::INewStylesAvailableService>());
+        }
+        return _factory->Create(std::move(model));
+    }
+
+  private:
+    platform::ContainerHandle _container;
+    std::shared_ptr<rules::StyleControllerFactory> _factory;
+};
+
 }  // namespace
 
 void StylesGameInstaller::InstallBindings(DiContainer& container) {
@@ -64,13 +89,7 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
         })
         .AsSingle();
     container.Bind<rs::IStyleControllerFactory>()
-        .FromMethod([](DiContainer& c) {
-            return std::make_shared<rules::StyleControllerFactory>(
-                c.TryResolve<rules::ICurrencyService>(),
-                c.TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
-                c.TryResolve<rules::IGameplayEventsListener>(),
-                c.TryResolve<rs::INewStylesAvailableService>());
-        })
+        .FromMethod([](DiContainer& c) { return std::make_shared<StyleControllerFactory>(c.handle()); })
         .AsSingle();
     container.Bind<rules::IStylesSystem>()
         .FromMethod([](DiContainer& c) {

@@ -218,7 +218,7 @@ void TaskSimulatePositions::PlaceWorkingEmployees() {
                     : nullptr;
             if (!slot || !slot->View()) {
                 platform::Log::Error("#Salon# No free idle place at the reception for employee " +
-                                     employee->model().id);
+                                     std::to_string(employee->model().id));
                 continue;
             }
             employee->EmployeeModel().IsSleeping = false;
