@@ -91,11 +91,11 @@ struct Salon {
     std::shared_ptr<rules::IProfitsMultiplierSystem> profits;
 
     [[nodiscard]] bool complete() const { return clients && employees && currency && statistics && cities; }
-    [[nodiscard]] std::map<int, int> Attended() const {
-        std::map<int, int> counts;
-        for (const auto& [area, list] : employees->WorkingEmployeesByArea())
-            for (const auto& employee : list)
-                if (employee) counts[employee->model().id] = employee->EmployeeModel().TotalClientsAttended;
+    // Clients attended by employee record id.
+    [[nodiscard]] std::map<std::string, int> Attended() const {
+        std::map<std::string, int> counts;
+        for (const auto& record : employees->Employees())
+            if (record) counts[record->id] = employees->GetEmployeeClientsAttended(record->id);
         return counts;
     }
     [[nodiscard]] std::shared_ptr<rules::EmployeeController> EmployeeInZone(const std::string& zoneId) const {
@@ -180,7 +180,7 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     ASSERT_NE(cityView, nullptr);
     const double moneyBefore = salon.currency->MoneyAmount();
     const auto attendedBefore = salon.Attended();
-    ASSERT_EQ(attendedBefore.size(), 2u) << "both saved employees work";
+    EXPECT_EQ(attendedBefore.at("EMPLOYEE_ANA") + attendedBefore.at("EMPLOYEE_LEO"), 29 + 12) << "as saved";
 
     // The client spawn points of the city.
     std::vector<platform::Vector3> spawnPoints;
@@ -197,7 +197,7 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
         float owedAtPayment = 0;
         float paid = 0;  // what its wallet credited
         std::string chair;
-        int chairEmployee = -1;
+        std::string chairEmployee;
         bool despawned = false;
     };
     std::map<std::shared_ptr<rules::ClientController>, Road> seen;
@@ -230,7 +230,8 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
             if (ClientWhere(*client) == "Cutting/Work") {
                 road.chair = client->ZoneAssociated()->CurrentAssociatedZoneId();
                 const auto attending = client->Requests()->EmployeeAttending();
-                road.chairEmployee = attending ? attending->model().id : -1;
+                road.chairEmployee =
+                    attending && attending->model().template_ ? attending->model().template_->id : "";
                 EXPECT_EQ(salon.EmployeeInZone(road.chair), attending)
                     << "the employee who serves it works at its chair " << road.chair;
             }
@@ -292,6 +293,49 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
             errors.insert(line.message);
     }
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(SalonSliceTest, TheSaveOnPauseHoldsTheMoneyAndTheCountsAndARestartShowsThem) {
+    double money = 0, best = 0;
+    std::map<std::string, int> attended;
+    {
+        Application application(rig.options, rig.connection.Registration());
+        ASSERT_TRUE(BootToGameplay(application));
+        const Salon salon = Services(application);
+        ASSERT_TRUE(salon.complete());
+        const double before = salon.currency->MoneyAmount();
+        for (int i = 0; i < 60 * 300 && salon.statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT") == 0; ++i)
+            Frame(application);
+        money = salon.currency->MoneyAmount();
+        best = salon.statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT");
+        attended = salon.Attended();
+        ASSERT_GT(best, 0) << "no client paid";
+        ASSERT_GT(money, before);
+
+        application.engine().application().SetPaused(true);
+        application.Frame(kDelta);
+        const auto document = LocalSaveDocument();
+        ASSERT_TRUE(document.is_object()) << "the local save file cannot be read";
+        EXPECT_DOUBLE_EQ(document["cities"]["1"]["currency"]["amount"].get<double>(), money);
+        EXPECT_DOUBLE_EQ(document["statistics"]["doubleValues"]["CLIENT_MONEY_PAYMENT_COUNT"].get<double>(),
+                         best);
+        const auto& employees = document["people"]["employees"];
+        int savedAttended = 0, nowAttended = 0;
+        for (const auto& [id, record] : employees.items())
+            savedAttended += record["clientsAttended"].get<int>();
+        for (const auto& [id, count] : attended) nowAttended += count;
+        EXPECT_EQ(savedAttended, nowAttended);
+        EXPECT_GT(savedAttended, 29 + 12) << "the fixture's employees had attended 41";
+    }
+
+    // A new process on the same data folder.
+    Application restarted(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(BootToGameplay(restarted));
+    const Salon salon = Services(restarted);
+    ASSERT_TRUE(salon.complete());
+    EXPECT_DOUBLE_EQ(salon.currency->MoneyAmount(), money);
+    EXPECT_DOUBLE_EQ(salon.statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT"), best);
+    EXPECT_EQ(salon.Attended(), attended);
 }
 
 }  // namespace
