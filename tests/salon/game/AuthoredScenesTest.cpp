@@ -83,6 +83,7 @@ class AuthoredScenesTest : public ::testing::Test {
         rig.connection.Registration()(engine.scenes().componentRegistry(), machines);
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");
+        engine.scenes().RegisterScene("Salon_CITY_01");  // the current city, loaded with the game scene
     }
 
     // The server answers in real time: each frame leaves it a millisecond.

@@ -4,8 +4,11 @@
 #include "salon/game/root/AnimationFinishedInformer.h"
 #include "salon/game/root/DisableChildObjects.h"
 #include "salon/game/root/EnableChildObjects.h"
+#include "salon/game/root/GameSceneInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/ShowChildObjects.h"
+#include "salon/game/root/VeskoGeneralSettingsInstaller.h"
+#include "salon/game/root/tasks/GameTasks.h"
 
 namespace salon::game::root {
 
@@ -15,6 +18,9 @@ void RegisterRootComponents(platform::ComponentRegistry& registry) {
     registry.Register<DisableChildObjects>();
     registry.Register<ShowChildObjects>();
     registry.Register<AnimationFinishedInformer>();
+    registry.Register<GameSceneInstaller>();
+    registry.Register<VeskoGeneralSettingsInstaller>();
+    RegisterGameTasks(registry);
 }
 
 }  // namespace salon::game::root

@@ -5,22 +5,26 @@
 namespace salon::game::time {
 
 rules::eWorkAreaType ReceptionControllerQueue::WorkAreaType() const {
-    if (!_reception || !_reception->veskoModel() || !_reception->veskoModel()->zoneStaticModel)
+    const auto reception = _reception.lock();
+    if (!reception || !reception->veskoModel() || !reception->veskoModel()->zoneStaticModel)
         return rules::eWorkAreaType::None;
-    const std::string& name = _reception->StaticModel().workArea;
+    const std::string& name = reception->StaticModel().workArea;
     for (const auto& [type, text] : JsonEnumNames(rules::eWorkAreaType{}))
         if (text == name) return type;
     return rules::eWorkAreaType::None;
 }
 
-bool ReceptionControllerQueue::IsBuilt() const { return _reception && _reception->IsBuilt(); }
+bool ReceptionControllerQueue::IsBuilt() const {
+    const auto reception = _reception.lock();
+    return reception && reception->IsBuilt();
+}
 
 void ReceptionControllerQueue::OpenQueue() {
-    if (_reception) _reception->OpenQueue();
+    if (const auto reception = _reception.lock()) reception->OpenQueue();
 }
 
 void ReceptionControllerQueue::CloseQueue() {
-    if (_reception) _reception->CloseQueue();
+    if (const auto reception = _reception.lock()) reception->CloseQueue();
 }
 
 }  // namespace salon::game::time

@@ -22,10 +22,12 @@ class ReceptionControllerQueue final : public IReceptionQueue {
     void OpenQueue() override;
     void CloseQueue() override;
 
-    [[nodiscard]] const std::shared_ptr<rules::ReceptionController>& Controller() const { return _reception; }
+    // None once the zones registry has let the reception go.
+    [[nodiscard]] std::shared_ptr<rules::ReceptionController> Controller() const { return _reception.lock(); }
 
   private:
-    std::shared_ptr<rules::ReceptionController> _reception;
+    // Weak: the zones registry owns the reception, whose services reach back to the reception service.
+    std::weak_ptr<rules::ReceptionController> _reception;
 };
 
 }  // namespace salon::game::time

@@ -12,6 +12,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "salon/game/root/GameSceneInstaller.h"
 #include "salon/game/root/GameSystem.h"
 
 namespace salon::game::root {
@@ -311,12 +312,14 @@ TEST_F(GameSystemTest, DestroyingTheRootShutsTheWalkEngineDown) {
 }
 
 TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
-    const auto marked = GameSystem::NotBuiltEntries();
+    auto marked = GameSystem::NotBuiltEntries();
+    for (const auto& entry : GameSceneInstaller::NotBuiltEntries()) marked.push_back(entry);
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
-    for (const char* expected : {"initialize: UI system", "initialize: tutorial gate",
-                                 "dispose: actors system", "gameplay tick: UI system",
-                                 "cut-scene tick: UI system", "mode listeners: gameplay events listener"})
+    for (const char* expected :
+         {"initialize: UI system", "initialize: tutorial gate", "dispose: actors system",
+          "gameplay tick: UI system", "cut-scene tick: UI system", "mode listeners: gameplay events listener",
+          "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

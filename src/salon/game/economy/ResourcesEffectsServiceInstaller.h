@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "salon/game/economy/ResourcesEffectsService.h"
+
+namespace salon::game::economy {
+
+// Binds IResourcesEffectsService to the scene's effects service ("effectsService").
+class ResourcesEffectsServiceInstaller : public platform::Cloneable<ResourcesEffectsServiceInstaller>,
+                                         public platform::Installer {
+  public:
+    platform::Ref<ResourcesEffectsService> effectsService;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    static constexpr std::string_view kTypeName = "ResourcesEffectsServiceInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("effectsService", effectsService);
+    }
+};
+
+}  // namespace salon::game::economy

@@ -1,0 +1,402 @@
+#include "salon/game/root/tasks/GameTasks.h"
+
+#include <memory>
+
+#include "core/audio/IMusicService.h"
+#include "core/audio/ISoundService.h"
+#include "core/audio/MusicService.h"
+#include "core/audio/SoundService.h"
+#include "core/ui/LoadingScreen.h"
+#include "core/ui/NewVersionPopup.h"
+#include "data/save/ISaveService.h"
+#include "data/splash/LoginErrorPopup.h"
+#include "data/splash/SplashScreen.h"
+#include "modules/city/Primary/ICitySystem.h"
+#include "modules/managers/Primary/IManagerService.h"
+#include "modules/people/PeopleNavigationSubController.h"
+#include "modules/queue/QueueView.h"
+#include "modules/schedule/Primary/IScheduleService.h"
+#include "modules/schedule/ScheduleModel.h"
+#include "modules/time/Primary/ITimeService.h"
+#include "modules/tutorials/Secondary/ITutorialProgressService.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/SlotController.h"
+#include "modules/zones/ZoneController.h"
+#include "modules/zones/ZoneSlotsSubController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/World.h"
+#include "platform/routines/Waits.h"
+#include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/tween/Sequence.h"
+#include "salon/game/root/GameSystem.h"
+#include "salon/game/statistics/VeskoStatisticsService.h"
+#include "salon/game/time/ReceptionControllerQueue.h"
+#include "salon/game/time/ReceptionService.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
+#include "salon/rules/economy/boosting/BoostingSystem.h"
+#include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
+#include "salon/rules/economy/summary/IFinancialSummaryService.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/EmployeeModel.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/save/GamePersistentModel.h"
+#include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/stories/StoryController.h"
+#include "salon/rules/styles/IStylesSystem.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/VeskoZoneController.h"
+#include "salon/rules/zones/ZoneUpgradesSubController.h"
+#include "salon/rules/zones/reception/ReceptionController.h"
+#include "salon/rules/zones/upgrades/UpgradeController.h"
+#include "salon/rules/zones/views/ReceptionZoneView.h"
+#include "services/notifications/PushMessagingController.h"
+
+namespace salon::game::root {
+
+namespace {
+
+using platform::DiContainer;
+
+std::shared_ptr<rules::GamePersistentModel> RecordOf(const std::shared_ptr<data::save::ISaveService>& save) {
+    return save ? save->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
+}
+
+// A step whose feature is not in this build says so once per run.
+void NotBuilt(std::string_view task, std::string_view what) {
+    platform::Log::Info("#Salon# " + std::string(task) + ": " + std::string(what) +
+                        " is not in this build; nothing to do");
+}
+
+}  // namespace
+
+// --- TaskInitializeGame ---------------------------------------------------------------------------------
+
+void TaskInitializeGame::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _gameSystem = c.TryResolve<GameSystem>();
+    _saveService = c.TryResolve<data::save::ISaveService>();
+    _stylesPersistenceService = c.TryResolve<rules::IStylesPersistenceService>();
+    _financialSummaryService = c.TryResolve<rules::IFinancialSummaryService>();
+    _storyPersistenceService = c.TryResolve<rules::IStoryPersistenceService>();
+    _managerService = c.TryResolve<modules::managers::Primary::IManagerService>();
+    _tutorialProgressService = c.TryResolve<modules::tutorials::Secondary::ITutorialProgressService>();
+    _timeService = c.TryResolve<modules::time::Primary::ITimeService>();
+    _profitsMultiplierService = c.TryResolve<rules::IProfitsMultiplierPersistenceService>();
+    _boostingPersistanceData = c.TryResolve<rules::BoostingPersistanceDataService>();
+}
+
+void TaskInitializeGame::DoStart() {
+    if (_gameSystem) _gameSystem->Initialize();
+    const auto record = RecordOf(_saveService);
+    if (!record) {
+        platform::Log::Error(
+            "#Salon# TaskInitializeGame has no save record; the systems keep their defaults");
+        Complete();
+        return;
+    }
+    if (_timeService) {
+        _timeService->SetGameTime(record->gameTime);
+        // Recomputes the day, hour and minute and switches the time-scheduled objects to the new time.
+        _timeService->Tick(0.0f);
+    }
+    if (_stylesPersistenceService) _stylesPersistenceService->LoadPersistentData(&record->styles);
+    if (_financialSummaryService) {
+        const auto city = record->cities.records.find(record->currentCityLevel);
+        if (city != record->cities.records.end())
+            _financialSummaryService->Load(city->second.financialSummary);
+    }
+    if (_storyPersistenceService) _storyPersistenceService->LoadPersistentData(record->stories);
+    if (_managerService) _managerService->Load(record->managers);
+    if (_tutorialProgressService) _tutorialProgressService->LoadPersistentData(record->tutorial);
+    if (_boostingPersistanceData) _boostingPersistanceData->Load(record->boosting);
+    if (_profitsMultiplierService) _profitsMultiplierService->LoadPersistentData(record->profitsMultipliers);
+    Complete();
+}
+
+// --- TaskLoadCurrentCity --------------------------------------------------------------------------------
+
+void TaskLoadCurrentCity::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _citySystem = c.TryResolve<modules::city::Primary::ICitySystem>();
+    _saveService = c.TryResolve<data::save::ISaveService>();
+    _statistics = c.TryResolve<statistics::VeskoStatisticsService>();
+    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+}
+
+void TaskLoadCurrentCity::DoStart() { (void)StartRoutine(Load()); }
+
+platform::Routine TaskLoadCurrentCity::Load() {
+    const auto record = RecordOf(_saveService);
+    IsNewGame = !record || record->cities.records.empty();
+    const int level = record ? record->currentCityLevel : 1;
+    if (!_citySystem) {
+        platform::Log::Error("#Salon# TaskLoadCurrentCity has no city system; no city is loaded");
+        Complete();
+        co_return;
+    }
+    const auto load = _citySystem->LoadCity(level);
+    if (load) co_await load;
+    // Start-up goes on without the city rather than hang: tasks have no failure state.
+    if (!load || load->failed()) {
+        platform::Log::Error("#Salon# Loading city " + std::to_string(level) +
+                             " failed: " + (load ? load->ErrorText() : std::string("no load started")));
+    } else if (!load->value()) {
+        platform::Log::Error("#Salon# Loading city " + std::to_string(level) + " gave no city");
+    }
+    if (IsNewGame && _zonesSystem && _statistics) SeedNewGameStatistics(*_zonesSystem, *_statistics);
+    Complete();
+}
+
+void TaskLoadCurrentCity::SeedNewGameStatistics(modules::zones::Primary::IZonesSystem& zones,
+                                                statistics::VeskoStatisticsService& statistics) {
+    for (const auto& zone : zones.Zones()) {
+        const auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);
+        if (!salonZone) continue;
+        const int level = zone->model()->level;
+        if (level < 1) continue;
+        const std::string& zoneType = salonZone->StaticModel().zoneType;
+        statistics.SetZoneGotLevel(zone->model()->id, level);
+        // As the level-up handler counts: one at each level reached.
+        for (int reached = 1; reached <= level; ++reached)
+            statistics.SetZonesGotLevelCount(zoneType, reached,
+                                             statistics.GetZonesGotLevelCount(zoneType, reached) + 1);
+        const auto upgradeable = std::dynamic_pointer_cast<rules::UpgradeableZoneController>(zone);
+        if (!upgradeable || !upgradeable->Upgrades()) continue;
+        for (const auto& [id, upgrade] : upgradeable->Upgrades()->Upgrades())
+            if (upgrade) statistics.SetZoneUpgradeGotLevel(zone->model()->id, id, upgrade->Level());
+    }
+}
+
+// --- TaskSimulatePositions ------------------------------------------------------------------------------
+
+void TaskSimulatePositions::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _employeesSystem = c.TryResolve<rules::IEmployeesSystem>();
+    _timeService = c.TryResolve<modules::time::Primary::ITimeService>();
+    _scheduleService = c.TryResolve<modules::schedule::Primary::IScheduleService>();
+    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+    _receptionService = c.TryResolve<time::ReceptionService>();
+}
+
+void TaskSimulatePositions::DoStart() {
+    const bool open = _scheduleService && _timeService &&
+                      _scheduleService->IsScheduleEventActive(OPEN, _timeService->GameTime());
+    if (_receptionService) _receptionService->Open();
+    if (!open && _scheduleService && _timeService) {
+        const auto model = _scheduleService->GetScheduleModel(OPEN);
+        if (model && !model->scheduleTimes.empty()) {
+            _timeService->SetGameTime(model->scheduleTimes.front().unifiedTimeStarts);
+            _timeService->Tick(0.0f);
+        } else {
+            platform::Log::Error("#Schedule# No \"open\" schedule window; the clock stays where it is");
+        }
+    }
+    PlaceWorkingEmployees();
+    Complete();
+}
+
+void TaskSimulatePositions::PlaceWorkingEmployees() {
+    if (!_employeesSystem || !_receptionService) return;
+    const auto& byArea = _employeesSystem->WorkingEmployeesByArea();
+    for (const auto& [area, employees] : byArea) {
+        for (const auto& employee : employees) {
+            if (!employee) continue;
+            const auto found = _receptionService->ReceptionByAreas.find(employee->veskoModel().WorkArea);
+            const auto queue = found == _receptionService->ReceptionByAreas.end()
+                                   ? nullptr
+                                   : std::dynamic_pointer_cast<time::ReceptionControllerQueue>(found->second);
+            const auto reception = queue ? queue->Controller() : nullptr;
+            const auto slot =
+                reception && reception->Slots()
+                    ? reception->Slots()->GetRandomSlot(
+                          [](const modules::zones::SlotController& s) { return s.Type() == 0 && s.IsFree(); })
+                    : nullptr;
+            if (!slot || !slot->View()) {
+                platform::Log::Error("#Salon# No free idle place at the reception for employee " +
+                                     employee->model().id);
+                continue;
+            }
+            employee->EmployeeModel().IsSleeping = false;
+            const auto view = employee->View();
+            if (const auto live = view.Lock()) live->Show();
+            if (employee->Navigation())
+                employee->Navigation()->Teleport(slot->View()->Position(), slot->View()->Rotation());
+            if (const auto live = view.Lock())
+                if (const auto changer = live->InteriorChanger().Lock()) changer->ForceOverlap();
+        }
+    }
+    for (const auto& [area, employees] : byArea)
+        for (const auto& employee : employees)
+            if (employee) employee->RestartThinking();
+}
+
+// --- Tasks whose features are not in this build ----------------------------------------------------------
+
+void TaskSimulateOffline::DoStart() {
+    NotBuilt(kTypeName, "the offline simulation");
+    Complete();
+}
+
+void TaskShowMainMenu::DoStart() {
+    NotBuilt(kTypeName, "the main menu");
+    Complete();
+}
+
+void TaskTryShowWelcomeMenu::DoStart() {
+    NotBuilt(kTypeName, "the welcome-back screen");
+    Complete();
+}
+
+void TaskTryStartTutorial::DoStart() {
+    NotBuilt(kTypeName, "the tutorial gate");
+    Complete();
+}
+
+// --- TaskStartGame, TaskPauseGame, TaskCleanGame
+// ------------------------------------------------------------
+
+void TaskStartGame::Inject(DiContainer& c) {
+    Task::Inject(c);
+    gameSystem = c.TryResolve<GameSystem>();
+}
+
+void TaskStartGame::DoStart() {
+    if (gameSystem) gameSystem->StartGame();
+    Complete();
+}
+
+void TaskPauseGame::Inject(DiContainer& c) {
+    Task::Inject(c);
+    gameSystem = c.TryResolve<GameSystem>();
+}
+
+void TaskPauseGame::DoStart() {
+    if (gameSystem) gameSystem->PauseGameplay();
+    Complete();
+}
+
+void TaskCleanGame::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _gameSystem = c.TryResolve<GameSystem>();
+    _pushMessaging = c.TryResolve<services::notifications::PushMessagingController>();
+}
+
+void TaskCleanGame::DoStart() {
+    if (_gameSystem) {
+        _gameSystem->PauseGameplay();
+        _gameSystem->Dispose();
+    }
+    if (_pushMessaging) _pushMessaging->Dispose();
+    Complete();
+}
+
+// --- TaskSetUpFirstSession ------------------------------------------------------------------------------
+
+void TaskSetUpFirstSession::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _storySystem = c.TryResolve<rules::IStorySystem>();
+    _clientsSystem = c.TryResolve<rules::IClientsSystem>();
+    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+    _receptionService = c.TryResolve<time::ReceptionService>();
+}
+
+void TaskSetUpFirstSession::DoStart() {
+    const auto story = _storySystem ? _storySystem->Find(FIRST_CUTSCENE_ID) : nullptr;
+    if (story && !story->IsPlayed()) {
+        if (_receptionService) _receptionService->Open();
+        story->Play();
+        const auto zone = _zonesSystem ? _zonesSystem->Find(RECEPTION_ZONE_ID) : nullptr;
+        const auto reception = std::dynamic_pointer_cast<rules::ReceptionController>(zone);
+        const auto client = reception && _clientsSystem ? _clientsSystem->SpawnClient() : nullptr;
+        if (!reception) {
+            platform::Log::Error(std::string("#Salon# No reception zone ") + RECEPTION_ZONE_ID +
+                                 " for the first session's client");
+        } else if (const auto view = reception->ReceptionView().Lock();
+                   client && client->Navigation() && view) {
+            if (const auto queue = view->queueView.Lock())
+                client->Navigation()->Teleport(queue->GetEntryWorldPoint(), platform::Quaternion{});
+        }
+    }
+    Complete();
+}
+
+// --- TaskUnloadStartScene -------------------------------------------------------------------------------
+
+void TaskUnloadStartScene::DoStart() {
+    auto* engine = GetEngine();
+    if (!engine || !engine->scenes().IsSceneLoaded(sceneName)) {
+        Complete();
+        return;
+    }
+    (void)StartRoutine(Unload());
+}
+
+platform::Routine TaskUnloadStartScene::Unload() {
+    platform::WaitForSeconds wait(kPollSeconds);
+    auto* engine = GetEngine();
+    // The start scene shows the framework's splash or the game's; both are loading screens.
+    if (const auto splash = engine ? engine->world().FindObjectOfType<core::ui::LoadingScreen>() : nullptr) {
+        auto hidden = std::make_shared<bool>(false);
+        platform::tween::SequencePtr sequence;
+        if (const auto live = splash.Lock()) sequence = live->Hide();
+        if (sequence) {
+            sequence->OnComplete([hidden] { *hidden = true; });
+            while (!*hidden && sequence->IsActive()) co_await wait;
+        }
+    }
+    engine = GetEngine();
+    if (engine && engine->scenes().IsSceneLoaded(sceneName)) {
+        const auto unload = engine->scenes().UnloadSceneAsync(sceneName);
+        while (unload && !unload->isDone()) co_await wait;
+    }
+    (void)StartRoutine(CleanUpMemory());
+    Complete();
+}
+
+platform::Routine TaskUnloadStartScene::CleanUpMemory() {
+    co_await platform::WaitForEndOfFrame{};
+    if (auto* engine = GetEngine()) {
+        engine->scenes().CollectGarbage();
+        engine->scenes().ReleaseUnusedAssets();
+    }
+}
+
+// --- TaskLoadVolumeData ---------------------------------------------------------------------------------
+
+void TaskLoadVolumeData::Inject(DiContainer& c) {
+    Task::Inject(c);
+    _soundService = c.TryResolve<core::audio::ISoundService>();
+    _musicService = c.TryResolve<core::audio::IMusicService>();
+}
+
+void TaskLoadVolumeData::DoStart() {
+    if (const auto sounds = std::dynamic_pointer_cast<core::audio::SoundService>(_soundService))
+        sounds->SetVolume(sounds->SavedVolume());
+    if (const auto music = std::dynamic_pointer_cast<core::audio::MusicService>(_musicService))
+        music->SetVolume(music->SavedVolume());
+    Complete();
+}
+
+void RegisterGameTasks(platform::ComponentRegistry& registry) {
+    registry.Register<TaskVeskoRefreshSplashScreen>();
+    registry.Register<TaskInitializeGame>();
+    registry.Register<TaskLoadCurrentCity>();
+    registry.Register<TaskSimulatePositions>();
+    registry.Register<TaskSimulateOffline>();
+    registry.Register<TaskStartGame>();
+    registry.Register<TaskShowMainMenu>();
+    registry.Register<TaskSetUpFirstSession>();
+    registry.Register<TaskTryShowWelcomeMenu>();
+    registry.Register<TaskTryStartTutorial>();
+    registry.Register<TaskUnloadStartScene>();
+    registry.Register<TaskLoadVolumeData>();
+    registry.Register<TaskPauseGame>();
+    registry.Register<TaskCleanGame>();
+}
+
+}  // namespace salon::game::root

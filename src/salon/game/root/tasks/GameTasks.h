@@ -1,0 +1,253 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/kernel/Task.h"
+#include "data/splash/TaskRefreshSplashScreen.h"
+#include "platform/routines/Routine.h"
+
+namespace modules::city::Primary {
+class ICitySystem;
+}
+namespace modules::zones::Primary {
+class IZonesSystem;
+}
+namespace modules::schedule::Primary {
+class IScheduleService;
+}
+namespace modules::time::Primary {
+class ITimeService;
+}
+namespace modules::managers::Primary {
+class IManagerService;
+}
+namespace modules::tutorials::Secondary {
+class ITutorialProgressService;
+}
+namespace data::save {
+class ISaveService;
+}
+namespace core::audio {
+class ISoundService;
+class IMusicService;
+}  // namespace core::audio
+namespace services::notifications {
+class PushMessagingController;
+}
+namespace salon::rules {
+class IStylesPersistenceService;
+class IFinancialSummaryService;
+class IStoryPersistenceService;
+class IProfitsMultiplierPersistenceService;
+class BoostingPersistanceDataService;
+class IEmployeesSystem;
+class IStorySystem;
+class IClientsSystem;
+}  // namespace salon::rules
+namespace salon::game::statistics {
+class VeskoStatisticsService;
+}
+namespace salon::game::time {
+class ReceptionService;
+}
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace salon::game::root {
+
+class GameSystem;
+
+// The start scene's splash task: shows the splash and enters the game scene, and turns a refused login into
+// the update or error popup. Until the game's own splash lands it drives the framework's splash.
+class TaskVeskoRefreshSplashScreen
+    : public platform::Cloneable<TaskVeskoRefreshSplashScreen, data::splash::TaskRefreshSplashScreen> {
+  public:
+    static constexpr std::string_view kTypeName = "TaskVeskoRefreshSplashScreen";
+};
+
+// Runs the game root's initialisation, then loads the global systems from the save record: the clock, styles,
+// the current city's financial summary, stories, managers, tutorials, boosting and profit multipliers.
+class TaskInitializeGame : public platform::Cloneable<TaskInitializeGame, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskInitializeGame";
+
+  private:
+    std::shared_ptr<GameSystem> _gameSystem;
+    std::shared_ptr<data::save::ISaveService> _saveService;
+    std::shared_ptr<rules::IStylesPersistenceService> _stylesPersistenceService;
+    std::shared_ptr<rules::IFinancialSummaryService> _financialSummaryService;
+    std::shared_ptr<rules::IStoryPersistenceService> _storyPersistenceService;
+    std::shared_ptr<modules::managers::Primary::IManagerService> _managerService;
+    std::shared_ptr<modules::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
+    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
+    std::shared_ptr<rules::IProfitsMultiplierPersistenceService> _profitsMultiplierService;
+    std::shared_ptr<rules::BoostingPersistanceDataService> _boostingPersistanceData;
+};
+
+// Loads the current city of the save record and waits for it. A record without any city is a new game: its
+// built zones get their level statistics. A failed load is logged and the task still completes.
+class TaskLoadCurrentCity : public platform::Cloneable<TaskLoadCurrentCity, core::kernel::Task> {
+  public:
+    // Whether the last load was of a new game; kept until the next load.
+    static inline bool IsNewGame = false;
+
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskLoadCurrentCity";
+
+    // The statistics of a new game's zones: each built zone's level, one count of its type for every level
+    // from 1 to its own (as its level-ups would have counted), and its upgrades' levels.
+    static void SeedNewGameStatistics(modules::zones::Primary::IZonesSystem& zones,
+                                      statistics::VeskoStatisticsService& statistics);
+
+  private:
+    platform::Routine Load();
+
+    std::shared_ptr<modules::city::Primary::ICitySystem> _citySystem;
+    std::shared_ptr<data::save::ISaveService> _saveService;
+    std::shared_ptr<statistics::VeskoStatisticsService> _statistics;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+};
+
+// Opens the reception, moves the clock to the first opening time when the salon is closed, and places the
+// working employees on free idle slots of their receptions.
+class TaskSimulatePositions : public platform::Cloneable<TaskSimulatePositions, core::kernel::Task> {
+  public:
+    static constexpr const char* OPEN = "open";
+
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskSimulatePositions";
+
+  private:
+    void PlaceWorkingEmployees();
+
+    std::shared_ptr<rules::IEmployeesSystem> _employeesSystem;
+    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
+    std::shared_ptr<modules::schedule::Primary::IScheduleService> _scheduleService;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<time::ReceptionService> _receptionService;
+};
+
+// The offline earnings of the time away; not in this build: completes at once.
+class TaskSimulateOffline : public platform::Cloneable<TaskSimulateOffline, core::kernel::Task> {
+  public:
+    static constexpr int MIN_TIME_TO_SIMULATE = 300;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskSimulateOffline";
+};
+
+// Starts gameplay.
+class TaskStartGame : public platform::Cloneable<TaskStartGame, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskStartGame";
+
+  private:
+    std::shared_ptr<GameSystem> gameSystem;
+};
+
+// Shows the main menu; the game's interface is not in this build: completes at once.
+class TaskShowMainMenu : public platform::Cloneable<TaskShowMainMenu, core::kernel::Task> {
+  public:
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskShowMainMenu";
+};
+
+// A first session: when the first story has not been played, opens the reception, plays the story and sends
+// one client to the reception's entry.
+class TaskSetUpFirstSession : public platform::Cloneable<TaskSetUpFirstSession, core::kernel::Task> {
+  public:
+    static constexpr const char* FIRST_CUTSCENE_ID = "MAIN_CHAPTER_1";
+    static constexpr const char* RECEPTION_ZONE_ID = "B_RECEPTION_AREA";
+
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskSetUpFirstSession";
+
+  private:
+    std::shared_ptr<rules::IStorySystem> _storySystem;
+    std::shared_ptr<rules::IClientsSystem> _clientsSystem;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<time::ReceptionService> _receptionService;
+};
+
+// Offers the welcome-back screen; not in this build: completes at once.
+class TaskTryShowWelcomeMenu : public platform::Cloneable<TaskTryShowWelcomeMenu, core::kernel::Task> {
+  public:
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskTryShowWelcomeMenu";
+};
+
+// Starts a due tutorial; the tutorial gate is not in this build: completes at once.
+class TaskTryStartTutorial : public platform::Cloneable<TaskTryStartTutorial, core::kernel::Task> {
+  public:
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskTryStartTutorial";
+};
+
+// Unloads the start scene when it is still loaded: fades the loading screen it shows (whichever kind),
+// unloads it, then cleans memory up without waiting. Completes at once when the scene is not loaded.
+class TaskUnloadStartScene : public platform::Cloneable<TaskUnloadStartScene, core::kernel::Task> {
+  public:
+    static constexpr float kPollSeconds = 0.1f;
+    std::string sceneName;
+
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskUnloadStartScene";
+    template <class V>
+    void Describe(V& v) {
+        core::kernel::Task::Describe(v);
+        v("sceneName", sceneName);
+    }
+
+  private:
+    platform::Routine Unload();
+    platform::Routine CleanUpMemory();
+};
+
+// Applies the saved effects and music volumes.
+class TaskLoadVolumeData : public platform::Cloneable<TaskLoadVolumeData, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskLoadVolumeData";
+
+  private:
+    std::shared_ptr<core::audio::ISoundService> _soundService;
+    std::shared_ptr<core::audio::IMusicService> _musicService;
+};
+
+// Pauses gameplay (restart and exit sets).
+class TaskPauseGame : public platform::Cloneable<TaskPauseGame, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskPauseGame";
+
+  private:
+    std::shared_ptr<GameSystem> gameSystem;
+};
+
+// Pauses and disposes the game root, then lets the push messaging go (restart and exit sets).
+class TaskCleanGame : public platform::Cloneable<TaskCleanGame, core::kernel::Task> {
+  public:
+    void Inject(platform::DiContainer& container) override;
+    void DoStart() override;
+    static constexpr std::string_view kTypeName = "TaskCleanGame";
+
+  private:
+    std::shared_ptr<GameSystem> _gameSystem;
+    std::shared_ptr<services::notifications::PushMessagingController> _pushMessaging;
+};
+
+void RegisterGameTasks(platform::ComponentRegistry& registry);
+
+}  // namespace salon::game::root
