@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "salon/game/people/fsm/FlowPeopleControllerAction.h"
+
+namespace salon::game::root {
+class GameSystem;
+}
 
 namespace salon::game::people::actions {
 
@@ -18,6 +23,41 @@ class ReturnToParent : public fsm::FlowPeopleControllerAction {
 
     void Describe(platform::fsm::ParamVisitor& v) override;
     void OnEnter() override;
+};
+
+// Pauses the game root's gameplay; finishes.
+class PauseGameplay : public fsm::FlowPeopleControllerAction {
+  public:
+    static constexpr std::string_view kTypeName = "PauseGameplay";
+    void Inject(platform::DiContainer& container) override;
+    void OnEnter() override;
+
+  private:
+    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
+};
+
+// Resumes the game root's gameplay; finishes.
+class ResumeGameplay : public fsm::FlowPeopleControllerAction {
+  public:
+    static constexpr std::string_view kTypeName = "ResumeGameplay";
+    void Inject(platform::DiContainer& container) override;
+    void OnEnter() override;
+
+  private:
+    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
+};
+
+// The day's summary screen, shown with this action as its listener when no tutorial runs and the main menu
+// shows; `onMenuHideEvent` goes to the person's machine once it hides (OnMenuHide). The game has no summary
+// screen yet, so the event goes at once. Never finishes.
+class ShowFinancialSummaryScreen : public fsm::FlowPeopleControllerAction {
+  public:
+    static constexpr std::string_view kTypeName = "ShowFinancialSummaryScreen";
+    platform::fsm::EventParam onMenuHideEvent;
+    void Describe(platform::fsm::ParamVisitor& v) override;
+    void OnEnter() override;
+    // The summary screen has hidden.
+    void OnMenuHide();
 };
 
 }  // namespace salon::game::people::actions
