@@ -26,6 +26,7 @@
 #include "salon/game/economy/BoostingGameInstaller.h"
 #include "salon/game/economy/CurrencyInstaller.h"
 #include "salon/game/economy/VeskoBonusInstaller.h"
+#include "salon/game/employees/EmployeesGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/root/SaveGameInstaller.h"
@@ -169,7 +170,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"VeskoPeopleGameInstaller"},
     SceneInstallerRow{"PeopleModuleInstaller"},
     SceneInstallerRow{"ClientsGameInstaller"},
-    SceneInstallerRow{"EmployeesGameInstaller"},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
     SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
     SceneInstallerRow{"UpgradesGameInstaller"},
