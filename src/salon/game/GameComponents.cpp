@@ -31,6 +31,8 @@
 #include "salon/game/clients/ClientsComponents.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/employees/EmployeesComponents.h"
+#include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/PeopleFsmComponents.h"
 #include "salon/game/root/RootComponents.h"
@@ -64,6 +66,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     zones::RegisterZonesComponents(registry);
     city::RegisterCityComponents(registry);
     clients::RegisterClientsComponents(registry);
+    employees::RegisterEmployeesComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);
@@ -78,6 +81,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
     RegisterPeopleGameActions(machines->Actions());
     RegisterClientGameActions(machines->Actions());
+    RegisterEmployeeGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);

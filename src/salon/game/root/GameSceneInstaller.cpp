@@ -31,6 +31,7 @@
 #include "salon/game/economy/PremiumCurrencyInstaller.h"
 #include "salon/game/economy/ProfitsMultiplierGameInstaller.h"
 #include "salon/game/economy/VeskoBonusInstaller.h"
+#include "salon/game/employees/EmployeesGameInstaller.h"
 #include "salon/game/people/VeskoPeopleGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
@@ -189,7 +190,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"VeskoPeopleGameInstaller", People},
     SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::people::PeopleModuleInstaller>},
     SceneInstallerRow{"ClientsGameInstaller"},
-    SceneInstallerRow{"EmployeesGameInstaller"},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
     SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
     SceneInstallerRow{"UpgradesGameInstaller"},
