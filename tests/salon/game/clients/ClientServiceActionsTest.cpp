@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "ClientActionsRig.h"
+#include "core/fsm/Fsm.h"
 #include "modules/people/Primary/IPeopleSystem.h"
 #include "modules/zones/SlotController.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
 #include "salon/game/clients/actions/ClientReceptionActions.h"
 #include "salon/game/clients/actions/ClientServiceActions.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
@@ -42,6 +44,25 @@ struct People : modules::people::Primary::IPeopleSystem {
     std::shared_ptr<modules::people::PeopleController> FindFirst(const Filter&) const override {
         return nullptr;
     }
+};
+
+// The behaviour sub-machine "<name>SubFSM" of a rig person, enabled: the person's sub-state is <name>.
+void EnterSubState(const VeskoPeopleController& person, const std::string& name) {
+    auto root = person.View()->gameObject();
+    root->FindChild(name + "SubFSM")->GetComponent<core::fsm::Fsm>()->Enable();
+}
+
+std::string RootStateOf(const VeskoPeopleController& person) {
+    const auto* view = person.View().Get();
+    const auto* fsm = view ? view->gameObject()->GetComponent<core::fsm::Fsm>().Get() : nullptr;
+    const auto* machine = fsm ? fsm->GetMachine() : nullptr;
+    return machine ? machine->ActiveStateName() : std::string();
+}
+
+// Notes the cuts it hears of.
+struct Gameplay : styletest::Gameplay {
+    int cuts = 0;
+    void OnClientHairCutted() override { ++cuts; }
 };
 
 struct ClientServiceActionsTest : ::testing::Test, ClientActionsRig {
@@ -213,6 +234,113 @@ TEST_F(ClientServiceActionsTest, AnEmployeeWithoutACuttingChairInItsAreaLeavesTh
     EXPECT_EQ(ZoneId(*client), "reception");
     EXPECT_TRUE(log.Contains("#Clients# Action AssignCuttingChair: client " + std::to_string(client->Id()) +
                              " has no cutting chair in its employee's work area"));
+}
+
+TEST_F(ClientServiceActionsTest, TheWorkingEmployeeIsPinnedToItsPlaceAndAnyOtherIsAnError) {
+    const auto chairView = scene.Object("B_CHAIR_CUT_1");
+    const auto place = scene.Slot(chairView, "EmployeeHair", eSlotType::EmployeeHair);
+    place->gameObject()->transform().SetPosition({4, 0, 2});
+    scene.records->Add("B_CHAIR_CUT_1", "ChairCut", "Upgradeable");
+    const auto chair = scene.Bind<UpgradeableZoneController>("B_CHAIR_CUT_1", "B_CHAIR_CUT_1",
+                                                             chairView->AddComponent<VeskoZoneView>(), 1);
+    const auto employee = Staff();
+    employee->ZoneAssociated()->AssociateZone(chair);
+    const auto client = Served(Style(eStyleType::Hair, 100), employee);
+    employee->ClientsAttended()->UnassignClient();
+    const auto check = Action<CheckEmployeeIsWorking>(client);
+    check->employeeState = salon::game::people::fsm::eEmployeeState::Cutting;
+    check->onErrorEvent.BindName("WAIT_TIMEOUT");
+
+    // Not yet cutting: an error.
+    check->OnUpdate();
+    EXPECT_EQ(clienttest::RootState(*client), "TimedOut");
+
+    // Cutting and free: the employee takes the client, holds its hair place and stands there.
+    const auto fresh = Served(Style(eStyleType::Hair, 100), employee);
+    employee->ClientsAttended()->UnassignClient();
+    EnterSubState(*employee, "Cutting");
+    const auto working = Action<CheckEmployeeIsWorking>(fresh);
+    working->employeeState = salon::game::people::fsm::eEmployeeState::Cutting;
+    working->onErrorEvent.BindName("WAIT_TIMEOUT");
+    working->OnUpdate();
+    EXPECT_NE(clienttest::RootState(*fresh), "TimedOut");
+    EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), fresh);
+    const auto held = employee->Slot()->CurrentLockedSlot();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->IsPersonInSlot());
+    EXPECT_EQ(employee->View()->Position(), (platform::Vector3{4, 0, 2}));
+    EXPECT_FALSE(working->IsFinished());
+
+    // Serving another client now: an error for this one.
+    check->OnUpdate();
+    EXPECT_EQ(clienttest::RootState(*client), "TimedOut");
+}
+
+TEST_F(ClientServiceActionsTest, TheEventGoesToTheEmployeeThenToTheClientAndACutIsHeardOf) {
+    auto gameplay = std::make_shared<Gameplay>();
+    container->Bind<IGameplayEventsListener>().FromInstance(
+        std::shared_ptr<IGameplayEventsListener>(gameplay));
+    const auto employee = Staff();
+    scene.StaffDesk(0);
+    employee->Slot()->LockSlot(scene.ReceptionSlot(0));
+    const auto client = Served(Style(eStyleType::Hair, 100), employee);
+    const auto send = Action<SendEventToAttendingEmployee>(client);
+    send->eventToSend.BindName("WAIT_FINISHED");
+    send->freeEmployeeSlotOnEventSent.BindConstant(true);
+    send->OnEnter();
+    EXPECT_EQ(RootStateOf(*employee), "Finished");
+    EXPECT_EQ(clienttest::RootState(*client), "Finished");
+    EXPECT_EQ(employee->Slot()->CurrentLockedSlot(), nullptr);
+    EXPECT_EQ(gameplay->cuts, 1);
+    EXPECT_FALSE(send->IsFinished());
+
+    // Nobody serves the client: its error event only.
+    const auto alone = Served(nullptr, nullptr);
+    const auto lost = Action<SendEventToAttendingEmployee>(alone);
+    lost->eventToSend.BindName("WAIT_FINISHED");
+    lost->onErrorEvent.BindName("WAIT_TIMEOUT");
+    lost->OnEnter();
+    EXPECT_EQ(clienttest::RootState(*alone), "TimedOut");
+    EXPECT_EQ(gameplay->cuts, 1);
+}
+
+TEST_F(ClientServiceActionsTest, TheShampooChairIsTheFirstBuiltOneOfTheAreaWithAFreeClientPlace) {
+    scene.records->Add("B_SHAMPOO", "ShampooChair", "Upgradeable");
+    const auto chair = [this](const std::string& id, int level, eWorkAreaType area, bool taken) {
+        const auto object = scene.Object(id);
+        scene.Slot(object, "Client", eSlotType::Client);
+        auto zone = scene.Bind<UpgradeableZoneController>(id, "B_SHAMPOO",
+                                                          object->AddComponent<VeskoZoneView>(), level);
+        zone->veskoModel()->WorkArea = area;
+        if (taken) zone->Slots()->FindSlot(0)->Associate(77);
+        return zone;
+    };
+    chair("unbuilt", 0, eWorkAreaType::ZezuvIder, false);
+    chair("coffee", 1, eWorkAreaType::CoffeeShop, false);
+    chair("taken", 1, eWorkAreaType::ZezuvIder, true);
+    chair("free", 1, eWorkAreaType::ZezuvIder, false);
+
+    const auto client = Served(Style(eStyleType::Beard, 50), Staff());
+    client->ZoneAssociated()->AssociateZone(scene.reception);
+    Action<AssignShampooChair>(client)->OnEnter();
+    EXPECT_EQ(ZoneId(*client), "free");
+
+    // The cutting place follows the request's kind, in the zone itself.
+    scene.records->Add("B_CHAIR_CUT_1", "ChairCut", "Upgradeable");
+    const auto object = scene.Object("Chair");
+    scene.Slot(object, "Hair", eSlotType::ClientHair);
+    scene.Slot(object, "Beard", eSlotType::ClientBeard);
+    const auto cutting = scene.Bind<UpgradeableZoneController>("B_CHAIR_CUT_1", "B_CHAIR_CUT_1",
+                                                               object->AddComponent<VeskoZoneView>(), 1);
+    client->ZoneAssociated()->AssociateZone(cutting);
+    Action<FindClientCuttingSlot>(client)->OnEnter();
+    EXPECT_EQ(LockedSlot(*client), 1) << "the beard place";
+
+    // Without an attending employee the client keeps its zone.
+    const auto alone = Served(Style(eStyleType::Hair, 50), nullptr);
+    alone->ZoneAssociated()->AssociateZone(scene.reception);
+    Action<AssignShampooChair>(alone)->OnEnter();
+    EXPECT_EQ(ZoneId(*alone), "reception");
 }
 
 }  // namespace
