@@ -20,7 +20,8 @@ void EmployeesActivationService::EmployeeHasSpawned(rules::EmployeeController& e
     if (auto* view = employee.BaseView().Get()) view->Hide();
     auto& model = employee.EmployeeModel();
     model.IsSleeping = true;
-    auto* cityView = CurrentSalonCityView(_cities.get());
+    const auto cities = _cities.lock();
+    auto* cityView = CurrentSalonCityView(cities.get());
     if (!cityView) return;
     const auto point = cityView->GetSpawnPoint(model.peopleType(), model.WorkArea);
     const auto* place = point.Get();

@@ -29,7 +29,7 @@ class EmployeesActivationService final : public rules::Secondary::IEmployeesActi
     void Tick(float deltaTime) override;
 
   private:
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;  // weak: the city's listener holds the staff
     std::map<std::string, rules::eWorkAreaType> _employeesToSpawn;
     std::vector<std::string> _toRemove;
 };

@@ -12,8 +12,8 @@
 namespace salon::game::employees {
 
 void EmployeesEventsListener::WriteToSave(const rules::EmployeeController& employee, bool isWorking) const {
-    const auto root =
-        _ports.saveService ? _ports.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
+    const auto saves = _ports.saveService.lock();
+    const auto root = saves ? saves->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) return;
     rules::EmployeePersistentModel record(employee);
     record.isWorking = isWorking;
@@ -21,8 +21,8 @@ void EmployeesEventsListener::WriteToSave(const rules::EmployeeController& emplo
 }
 
 void EmployeesEventsListener::LoadFromSave(rules::EmployeeController& employee) const {
-    const auto root =
-        _ports.saveService ? _ports.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
+    const auto saves = _ports.saveService.lock();
+    const auto root = saves ? saves->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) return;
     const auto found = root->people.employees.find(employee.TemplateId());
     if (found != root->people.employees.end()) employee.Load(found->second);
@@ -39,8 +39,8 @@ void EmployeesEventsListener::OnEmployeeHasDespawned(rules::EmployeeController& 
 }
 
 void EmployeesEventsListener::OnEmployeeHasAttendedClient(rules::EmployeeController&) {
-    if (_ports.storySystem) _ports.storySystem->RefreshUnlockedStories();
-    if (_ports.gameplayEvents) _ports.gameplayEvents->OnClientAttended();
+    if (const auto stories = _ports.storySystem.lock()) stories->RefreshUnlockedStories();
+    if (const auto gameplay = _ports.gameplayEvents.lock()) gameplay->OnClientAttended();
     const auto employees = _ports.employeesSystem.Get();
     if (employees) {
         employees->AddClientdAttended();

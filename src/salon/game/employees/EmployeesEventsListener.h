@@ -22,13 +22,14 @@ namespace salon::game::employees {
 
 // The game's side of the employees' moments: their records in the save document held in memory, the staff
 // screen, and what a served client brings (stories, tutorials, the salon's total, statistics, quests).
-// A missing port is skipped.
+// A missing port is skipped. The save, stories and gameplay listener are held weakly: they may reach the
+// employees system, which holds this listener.
 class EmployeesEventsListener final : public rules::Secondary::IEmployeesEventsListener {
   public:
     struct Ports {
-        std::shared_ptr<data::save::ISaveService> saveService;
-        std::shared_ptr<rules::IStorySystem> storySystem;
-        std::shared_ptr<rules::IGameplayEventsListener> gameplayEvents;
+        std::weak_ptr<data::save::ISaveService> saveService;
+        std::weak_ptr<rules::IStorySystem> storySystem;
+        std::weak_ptr<rules::IGameplayEventsListener> gameplayEvents;
         // The employees system binds this listener, so it is reached on first use.
         platform::Lazy<rules::IEmployeesSystem> employeesSystem;
         std::shared_ptr<statistics::VeskoStatisticsService> statistics;

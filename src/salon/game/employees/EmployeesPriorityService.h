@@ -25,7 +25,7 @@ class EmployeesPriorityService final : public rules::Secondary::IEmployeesPriori
         rules::eWorkAreaType workArea) const override;
 
   private:
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;  // weak: the city's listener holds the staff
 };
 
 }  // namespace salon::game::employees

@@ -8,20 +8,21 @@
 
 namespace salon::game::employees {
 
-int EmployeesSpawnService::NextFreeId() {
-    while (_people->Find(_lastId)) ++_lastId;
+int EmployeesSpawnService::NextFreeId(const modules::people::Primary::IPeopleSystem& people) {
+    while (people.Find(_lastId)) ++_lastId;
     return _lastId;
 }
 
 std::shared_ptr<rules::EmployeeController> EmployeesSpawnService::SpawnEmployee(
     const std::string& templateId) {
-    if (!_people) return nullptr;
-    const int id = NextFreeId();
-    const auto person = _people->Spawn(id, templateId);
+    const auto people = _people.lock();
+    if (!people) return nullptr;
+    const int id = NextFreeId(*people);
+    const auto person = people->Spawn(id, templateId);
     auto employee = std::dynamic_pointer_cast<rules::EmployeeController>(person);
     if (!employee) {
         platform::Log::Error("#Employees# No employee could be made of " + templateId);
-        if (person) _people->Despawn(id);
+        if (person) people->Despawn(id);
         return nullptr;
     }
     employee->SpawnInWorld();
@@ -29,12 +30,12 @@ std::shared_ptr<rules::EmployeeController> EmployeesSpawnService::SpawnEmployee(
 }
 
 void EmployeesSpawnService::DespawnEmployee(rules::EmployeeController& employee) {
-    if (_people) _people->Despawn(employee.Id());
+    if (const auto people = _people.lock()) people->Despawn(employee.Id());
 }
 
 bool EmployeesSpawnService::CanSpawnEmployee(rules::eWorkAreaType workArea,
                                              int currentWorkingEmployees) const {
-    const auto city = CurrentSalonCity(_cities.get());
+    const auto city = CurrentSalonCity(_cities.lock().get());
     return city && currentWorkingEmployees < city->GetCapacityInArea(workArea);
 }
 

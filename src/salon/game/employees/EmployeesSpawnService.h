@@ -15,7 +15,8 @@ class ICitySystem;
 namespace salon::game::employees {
 
 // Creates and removes employee persons through the people system, and tells whether a work area of the
-// loaded city has a free cutting chair.
+// loaded city has a free cutting chair. Both are held weakly: through the city's listener and the
+// employees' own parts they hold the employees system, which holds this service.
 class EmployeesSpawnService final : public rules::Secondary::IEmployeesSpawnService {
   public:
     EmployeesSpawnService(std::shared_ptr<modules::people::Primary::IPeopleSystem> people,
@@ -32,10 +33,10 @@ class EmployeesSpawnService final : public rules::Secondary::IEmployeesSpawnServ
   private:
     // From the last id handed out upwards, the first id the people system does not hold. Shares the
     // people system's id space with the clients' search, so the two never hand out one id twice.
-    int NextFreeId();
+    int NextFreeId(const modules::people::Primary::IPeopleSystem& people);
 
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _people;
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::weak_ptr<modules::people::Primary::IPeopleSystem> _people;
+    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;
     int _lastId = 0;
 };
 

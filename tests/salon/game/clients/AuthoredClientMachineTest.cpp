@@ -9,11 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "ClientActionsRig.h"
+#include "core/fsm/Fsm.h"
+#include "modules/people/Primary/IPeopleSystem.h"
+#include "modules/timedjobs/TimedJobsSystem.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/people/PersonMachineRig.h"
+#include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/rules/clients/ClientsFakes.h"
+#include "salon/rules/clients/ClientsRig.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
+#include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
+#include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
 #include "salon/rules/zones/reception/ReceptionScene.h"
 
 namespace personfsmtest {
@@ -40,9 +50,33 @@ struct LeavingClients : IClientsSystem {
     }
 };
 
+// The one employee of the salon, by its id.
+struct OnePerson : modules::people::Primary::IPeopleSystem {
+    std::shared_ptr<modules::people::PeopleController> person;
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    int GenerateUniqueId() const override { return 0; }
+    std::shared_ptr<modules::people::PeopleController> Spawn(int, const std::string&) override {
+        return nullptr;
+    }
+    void Despawn(int) override {}
+    std::shared_ptr<modules::people::PeopleController> Find(int id) const override {
+        return person && person->Id() == id ? person : nullptr;
+    }
+    std::vector<std::shared_ptr<modules::people::PeopleController>> Find(const Filter&) const override {
+        return {};
+    }
+    std::shared_ptr<modules::people::PeopleController> FindFirst(const Filter&) const override {
+        return nullptr;
+    }
+};
+
 struct AuthoredClientMachineTest : ::testing::Test {
     PersonMachineRig<> rig;
-    salontest::ReceptionScene scene{1, &rig.engine};
+    std::shared_ptr<modules::timedjobs::TimedJobsSystem> jobs =
+        std::make_shared<modules::timedjobs::TimedJobsSystem>(nullptr, nullptr);
+    salontest::ReceptionScene scene{1, &rig.engine, jobs};
     std::shared_ptr<salon::game::time::ReceptionService> reception =
         std::make_shared<salon::game::time::ReceptionService>(
             salon::game::time::ReceptionService::Ports{scene.zones, nullptr, {}});
@@ -125,6 +159,93 @@ TEST_F(AuthoredClientMachineTest, TheClosingReceptionSendsQueuedClientsAway) {
     reception->Close();
     Frames(*client);
     EXPECT_EQ(Where(*client), "ExitShop/Leave");
+}
+
+TEST_F(AuthoredClientMachineTest, AServedClientGetsItsCutPaysAndLeaves) {
+    // The desk's receptionist (person 100) cuts too; its view's "CuttingSubFSM" stands for its cutting.
+    const auto staffViews = std::make_shared<clienttest::PersonViews>(rig.engine, rig.machines);
+    auto record = rig.Record("Employee");
+    const auto employee =
+        std::make_shared<EmployeeController>(std::make_unique<EmployeeModel>(100, record),
+                                             EmployeeController::Services{staffViews, nullptr, nullptr});
+    employee->Inject(*rig.container);
+    employee->Initialize();
+    employee->SpawnInWorld();
+    const auto people = std::make_shared<OnePerson>();
+    people->person = employee;
+    rig.container->Bind<modules::people::Primary::IPeopleSystem>().FromInstance(
+        std::shared_ptr<modules::people::Primary::IPeopleSystem>(people));
+
+    // One hair style paying 100 with a money bonus of 0.2; a clock the test moves; a cutting chair with a
+    // client place and the employee's place.
+    auto styles = std::make_shared<clienttest::StylesTable>();
+    styles->Add(eStyleType::Hair, "Advanced", true);
+    rig.container->Bind<IStylesSystem>().FromInstance(std::shared_ptr<IStylesSystem>(styles));
+    auto bonuses = std::make_shared<clientactionstest::Bonuses>();
+    bonuses->style[eUpgradeResourceType::Money] = 0.2f;
+    rig.container->Bind<IBonusService>().FromInstance(std::shared_ptr<IBonusService>(bonuses));
+    auto clock = std::make_shared<clientactionstest::Clock>();
+    rig.container->Bind<modules::time::Primary::ITimeService>().FromInstance(
+        std::shared_ptr<modules::time::Primary::ITimeService>(clock));
+    rig.container->Bind<ZoneTimersSettings>().FromInstance(std::make_shared<ZoneTimersSettings>());
+    auto wallet = std::make_shared<styletest::Wallet>();
+    rig.container->Bind<ICurrencyService>().FromInstance(std::shared_ptr<ICurrencyService>(wallet));
+    auto statistics = std::make_shared<modules::statistics::StatisticsSystem>();
+    rig.container->Bind<salon::game::statistics::VeskoStatisticsService>().FromInstance(
+        std::make_shared<salon::game::statistics::VeskoStatisticsService>(statistics));
+    rig.container->Bind<modules::zones::Primary::IZonesSystem>().FromInstance(
+        std::shared_ptr<modules::zones::Primary::IZonesSystem>(scene.zones));
+    scene.records->Add("B_CHAIR_CUT_1", "ChairCut", "Upgradeable");
+    const auto chairObject = scene.Object("Chair");
+    scene.Slot(chairObject, "ClientHair", eSlotType::ClientHair);
+    scene.Slot(chairObject, "EmployeeHair", eSlotType::EmployeeHair);
+    scene.Bind<UpgradeableZoneController>("B_CHAIR_CUT_1", "B_CHAIR_CUT_1",
+                                          chairObject->AddComponent<VeskoZoneView>(), 1);
+
+    reception->Open();
+    scene.StaffDesk(0);
+    const auto client = rig.Client();
+    Frames(*client);
+    client->SendEvent("NAVIGATION_COMPLETED");
+    Frames(*client);
+    scene.Second();
+    Frames(*client);
+    ASSERT_EQ(Where(*client), "Reception/Walk");
+    client->SendEvent("NAVIGATION_COMPLETED");
+    Frames(*client);
+    EXPECT_EQ(Where(*client), "Reception/Attend");
+    EXPECT_EQ(client->Requests()->EmployeeAttending(), employee);
+
+    clock->gameTime += 1;  // the acceptance is over
+    Frames(*client);
+    ASSERT_EQ(Where(*client), "Cutting/Walk");
+    EXPECT_EQ(client->ZoneAssociated()->AssociatedZone()->model()->id, "B_CHAIR_CUT_1");
+
+    employee->View()->gameObject()->FindChild("CuttingSubFSM")->GetComponent<core::fsm::Fsm>()->Enable();
+    // Seated: the employee is called and pinned, the style job runs out, the style is done.
+    client->SendEvent("NAVIGATION_COMPLETED");
+    client->Tick(0.1f);
+    EXPECT_EQ(Where(*client), "Cutting/Work");
+    EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), client);
+    ASSERT_NE(employee->Slot()->CurrentLockedSlot(), nullptr);
+    EXPECT_TRUE(employee->Slot()->CurrentLockedSlot()->IsPersonInSlot());
+    for (int i = 0; i < 4; ++i) {
+        jobs->Tick(0.1f);
+        client->Tick(0.1f);
+    }
+    EXPECT_EQ(Where(*client), "Paying/InQueue");
+    EXPECT_TRUE(client->Requests()->GetHairRequest()->IsRequestFulfilled);
+
+    scene.Second();
+    Frames(*client);
+    EXPECT_EQ(Where(*client), "Paying/Pay");
+    clock->gameTime += 1;
+    Frames(*client);
+    EXPECT_EQ(Where(*client), "ExitShop/Leave");
+    EXPECT_DOUBLE_EQ(wallet->money, 48);  // the style's 40 with the 0.2 bonus
+    EXPECT_DOUBLE_EQ(statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT"), 48);
+    EXPECT_EQ(employee->ClientsAttended()->TotalClientsAttended(), 1);
+    EXPECT_EQ(client->Requests()->EmployeeAttending(), nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "ClientActionsRig.h"
+#include "modules/city/CityController.h"
+#include "modules/city/Primary/ICitySystem.h"
 #include "platform/log/LogCapture.h"
+#include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/clients/actions/ClientPaymentActions.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 
@@ -13,6 +16,28 @@ namespace clientactionstest {
 namespace {
 
 using namespace salon::game::clients::actions;
+
+// The one loaded city, with its record.
+struct LoadedCity : modules::city::Primary::ICitySystem {
+    explicit LoadedCity(std::shared_ptr<const VeskoCityStaticModel> record)
+        : current(std::make_shared<modules::city::CityController>(
+              std::make_shared<salon::game::city::VeskoCityModel>(1, std::move(record), nullptr),
+              modules::city::CityController::Ports{})) {}
+    std::shared_ptr<modules::city::CityController> CurrentLoadedCity() const override { return current; }
+    std::shared_ptr<modules::city::CityController> CityToLoad() const override { return nullptr; }
+    const CityMap& Cities() const override { return map; }
+    void Initialize() override {}
+    platform::Task<> Dispose() override { return platform::CompletedTask(); }
+    void Tick(float) override {}
+    platform::Task<std::shared_ptr<modules::city::CityController>> LoadCity(int) override { return nullptr; }
+    void SetCityToLoad(int) override {}
+    std::shared_ptr<modules::city::CityController> FindCity(int) const override { return current; }
+    bool CanUnlockCity(int) const override { return false; }
+    bool IsCityUnlocked(int) const override { return true; }
+    bool IsCurrentCity(int) const override { return true; }
+    std::shared_ptr<modules::city::CityController> current;
+    CityMap map;
+};
 
 struct ClientPaymentActionsTest : ::testing::Test, ClientActionsRig {};
 
@@ -147,29 +172,59 @@ TEST_F(ClientPaymentActionsTest, ClientsServedWithinOneSecondDrawAlike) {
     EXPECT_EQ(summary->current->tripleBonusWon, 3);
 }
 
-TEST_F(ClientPaymentActionsTest, TheSellingStandSellsOnlyWhenBuilt) {
+TEST_F(ClientPaymentActionsTest, TheSellingStandSellsOnlyWhenBuiltAtTheCitysPricesWithTheBonuses) {
+    auto record = std::make_shared<VeskoCityStaticModel>();
+    record->itemAPrice = 10;
+    record->itemBPrice = 20;
+    container->Bind<modules::city::Primary::ICitySystem>().FromInstance(
+        std::shared_ptr<modules::city::Primary::ICitySystem>(std::make_shared<LoadedCity>(record)));
     scene.records->Add("B_SELLING_STAND", "SellingStand");
     auto stand = scene.Bind<VeskoZoneController>("B_SELLING_STAND", "B_SELLING_STAND",
                                                  scene.Object("Stand")->AddComponent<VeskoZoneView>(), 0);
     ASSERT_NE(stand, nullptr);
-    bonuses->stand = {{{eUpgradeSubSystemType::General, eUpgradeResourceType::Chance}, 1},
+    using Key = std::pair<eUpgradeSubSystemType, eUpgradeResourceType>;
+    const Key general{eUpgradeSubSystemType::General, eUpgradeResourceType::Chance};
+    const Key itemB{eUpgradeSubSystemType::ItemB, eUpgradeResourceType::Chance};
+    bonuses->stand = {{general, 1},
                       {{eUpgradeSubSystemType::General, eUpgradeResourceType::Price}, 0.5f},
                       {{eUpgradeSubSystemType::ItemA, eUpgradeResourceType::Price}, 0.25f}};
-    const auto client = Served(nullptr, nullptr);
-    Action<SetSellingStandItemsPurchase>(client)->OnEnter();
-    EXPECT_TRUE(client->Wallet()->ExpenseHistory().empty());
+    const auto unbuilt = Served(nullptr, nullptr);
+    Action<SetSellingStandItemsPurchase>(unbuilt)->OnEnter();
+    EXPECT_TRUE(unbuilt->Wallet()->ExpenseHistory().empty()) << "not built: nothing, whatever the chances";
 
-    // Built, with no city loaded the prices are 0 and the wallet keeps nothing; the draws still ran.
     stand->model()->level = 1;
-    const auto action = Action<SetSellingStandItemsPurchase>(client);
-    int draws = 0;
-    action->generatorOf = [&draws](std::int64_t seconds) {
-        ++draws;
-        return platform::Random::FromWholeSeconds(seconds);
+    struct Case {
+        const char* name;
+        float generalChance, itemBChance;
+        std::vector<std::pair<eExpenseType, float>> bought;
     };
-    action->OnEnter();
-    EXPECT_EQ(draws, 1);
-    EXPECT_TRUE(action->IsFinished());
+    const std::vector<Case> cases = {
+        // Price factor 1 + 0.5, plus each item's own price bonus.
+        {"both items", 1, 0, {{eExpenseType::PurchaseItemA, 17.5f}, {eExpenseType::PurchaseItemB, 30}}},
+        {"item B only", 0, 1, {{eExpenseType::PurchaseItemB, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonuses->stand[general] = c.generalChance;
+        bonuses->stand[itemB] = c.itemBChance;
+        const auto client = Served(nullptr, nullptr);
+        const auto action = Action<SetSellingStandItemsPurchase>(client);
+        std::vector<std::int64_t> seeds;
+        action->generatorOf = [&seeds](std::int64_t seconds) {
+            seeds.push_back(seconds);
+            return platform::Random::FromWholeSeconds(seconds);
+        };
+        action->OnEnter();
+        EXPECT_TRUE(action->IsFinished());
+        EXPECT_EQ(seeds, std::vector<std::int64_t>{clock->now}) << "one generator, seeded with the real time";
+        std::vector<std::pair<eExpenseType, float>> bought;
+        for (const auto& expense : client->Wallet()->ExpenseHistory()) {
+            EXPECT_EQ(expense.currencyType, eExpenseCurrency::Money);
+            EXPECT_EQ(expense.mode, eExpenseMode::Plain);
+            bought.emplace_back(expense.expenseType, expense.amount);
+        }
+        EXPECT_EQ(bought, c.bought);
+    }
 }
 
 TEST_F(ClientPaymentActionsTest, PaymentCreditsTheWalletSetsTheStatisticAndCountsTheClient) {

@@ -304,5 +304,44 @@ TEST_F(ClientServiceActionsTest, TheEventGoesToTheEmployeeThenToTheClientAndACut
     EXPECT_EQ(gameplay->cuts, 1);
 }
 
+TEST_F(ClientServiceActionsTest, TheShampooChairIsTheFirstBuiltOneOfTheAreaWithAFreeClientPlace) {
+    scene.records->Add("B_SHAMPOO", "ShampooChair", "Upgradeable");
+    const auto chair = [this](const std::string& id, int level, eWorkAreaType area, bool taken) {
+        const auto object = scene.Object(id);
+        scene.Slot(object, "Client", eSlotType::Client);
+        auto zone = scene.Bind<UpgradeableZoneController>(id, "B_SHAMPOO",
+                                                          object->AddComponent<VeskoZoneView>(), level);
+        zone->veskoModel()->WorkArea = area;
+        if (taken) zone->Slots()->FindSlot(0)->Associate(77);
+        return zone;
+    };
+    chair("unbuilt", 0, eWorkAreaType::ZezuvIder, false);
+    chair("coffee", 1, eWorkAreaType::CoffeeShop, false);
+    chair("taken", 1, eWorkAreaType::ZezuvIder, true);
+    chair("free", 1, eWorkAreaType::ZezuvIder, false);
+
+    const auto client = Served(Style(eStyleType::Beard, 50), Staff());
+    client->ZoneAssociated()->AssociateZone(scene.reception);
+    Action<AssignShampooChair>(client)->OnEnter();
+    EXPECT_EQ(ZoneId(*client), "free");
+
+    // The cutting place follows the request's kind, in the zone itself.
+    scene.records->Add("B_CHAIR_CUT_1", "ChairCut", "Upgradeable");
+    const auto object = scene.Object("Chair");
+    scene.Slot(object, "Hair", eSlotType::ClientHair);
+    scene.Slot(object, "Beard", eSlotType::ClientBeard);
+    const auto cutting = scene.Bind<UpgradeableZoneController>("B_CHAIR_CUT_1", "B_CHAIR_CUT_1",
+                                                               object->AddComponent<VeskoZoneView>(), 1);
+    client->ZoneAssociated()->AssociateZone(cutting);
+    Action<FindClientCuttingSlot>(client)->OnEnter();
+    EXPECT_EQ(LockedSlot(*client), 1) << "the beard place";
+
+    // Without an attending employee the client keeps its zone.
+    const auto alone = Served(Style(eStyleType::Hair, 50), nullptr);
+    alone->ZoneAssociated()->AssociateZone(scene.reception);
+    Action<AssignShampooChair>(alone)->OnEnter();
+    EXPECT_EQ(ZoneId(*alone), "reception");
+}
+
 }  // namespace
 }  // namespace clientactionstest

@@ -67,6 +67,7 @@ struct LoadedCity : modules::city::Primary::ICitySystem {
     bool IsCurrentCity(int) const override { return true; }
     std::shared_ptr<modules::city::CityController> current;
     CityMap map;
+    std::shared_ptr<void> listener;  // as the city's events listener holds the employees system
 };
 
 // A loaded salon city whose work areas have the given numbers of built cutting chairs.
@@ -273,6 +274,18 @@ TEST(EmployeesGameInstallerTest, AServedClientCountsForTheSalon) {
     EXPECT_EQ(scene.system->TotalClientsAttended(), 2.0f);
     EXPECT_EQ(scene.statistics->GetFloat("CLIENTS_ATTENDED_COUNT"), 2.0f) << "the total after this client";
     scene.system->Dispose();
+}
+
+TEST(EmployeesGameInstallerTest, TheEmployeesGoWithTheSceneThoughTheCityHoldsThem) {
+    std::weak_ptr<rules::IEmployeesSystem> system;
+    {
+        EmployeesScene scene;
+        scene.salon.cities->listener = scene.system;
+        scene.system->Initialize();
+        system = scene.system;
+        scene.system.reset();
+    }
+    EXPECT_TRUE(system.expired());
 }
 
 TEST(EmployeesSpawnServiceTest, ARecordThatMakesNoEmployeeIsLoggedAndLeavesNoPerson) {

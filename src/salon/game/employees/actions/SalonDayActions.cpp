@@ -30,7 +30,8 @@ void SetCityMasksStatus::Inject(platform::DiContainer& container) {
 }
 
 void SetCityMasksStatus::OnEnter() {
-    if (auto* view = CurrentSalonCityView(_cities.get())) view->SetCityMasksStatus(isActive.Value());
+    const auto cities = _cities.lock();
+    if (auto* view = CurrentSalonCityView(cities.get())) view->SetCityMasksStatus(isActive.Value());
     Finish();
 }
 

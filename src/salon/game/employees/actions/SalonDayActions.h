@@ -44,7 +44,7 @@ class SetCityMasksStatus final : public people::fsm::FlowEmployeeControllerActio
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;
 };
 
 // Closes the day's books: a new summary day starts, the tap boost resets, and the daily statistics take

@@ -8,9 +8,11 @@
 #include "modules/schedule/Primary/IScheduleService.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "modules/timedjobs/TimedJobsSystem.h"
+#include "modules/zones/Secondary/ITimedJobDurationProvider.h"
 #include "platform/log/LogCapture.h"
 #include "salon/game/people/actions/PersonActionsRig.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/rules/zones/VeskoZoneModel.h"
 
 namespace personfsmtest {
 namespace {
@@ -125,6 +127,46 @@ TEST(JobActionsTest, WaitingForAJobSendsItsEventEveryFrameOnceTheJobHasFinished)
     r.Root(ActMachine(R"({"type": "WaitForJobFinish", "params": {"onFinishJobEvent": "DONE"}})"));
     const auto idle = r.Client();
     EXPECT_EQ(r.Step(*idle), "Done");
+}
+
+// Seconds per job type: 3 for every type; the types asked are kept.
+struct Durations : modules::zones::Secondary::ITimedJobDurationProvider {
+    std::vector<int> asked;
+    float GetJobDuration(modules::zones::ZoneController&, int type) override {
+        asked.push_back(type);
+        return 3;
+    }
+};
+
+TEST(JobActionsTest, AJobStartedInTheZoneIsWaitedForUntilItHasFinished) {
+    PersonActionsRig r;
+    Jobs jobs;
+    const auto durations = std::make_shared<Durations>();
+    modules::zones::ZoneServices services;
+    services.settings = r.scene.settings;
+    services.jobsSystem = jobs.system;
+    services.jobDurationProvider = durations;
+    const auto chair = std::make_shared<VeskoZoneController>(
+        std::make_shared<VeskoZoneModel>("chair", r.scene.records->Add("B_CHAIR", "ChairCut")),
+        r.scene.settings,
+        std::make_shared<const modules::zones::ZoneSubControllerFactories>(
+            modules::zones::MakeDefaultSubControllerFactories(services)),
+        std::make_shared<const salon::rules::VeskoZoneServices>());
+    chair->Initialize();
+    const auto client = r.ClientRunning(
+        R"({"type": "StartJobInAssociatedZone", "params": {"jobType": "Style", "onJobErrorEvent": "ERROR"}},
+           {"type": "WaitForJobFinish", "params": {"onFinishJobEvent": "DONE"}})");
+    PersonActionsRig::Associate(*client, chair);
+    EXPECT_EQ(r.Step(*client), "Act");
+    const auto job = client->TimedJob()->CurrentJob;
+    ASSERT_NE(job, nullptr);
+    EXPECT_TRUE(job->IsWorking());
+    EXPECT_EQ(durations->asked, (std::vector<int>{static_cast<int>(salon::rules::eJobType::Style)}));
+    jobs.system->Tick(2);
+    EXPECT_EQ(r.Step(*client), "Act");
+    jobs.system->Tick(1.5f);
+    EXPECT_EQ(r.Step(*client), "Done");
+    chair->Dispose();
 }
 
 TEST(JobActionsTest, AJobThatCannotStartSendsTheErrorEvent) {
