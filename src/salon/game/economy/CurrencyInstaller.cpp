@@ -61,10 +61,11 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
                                                             c.TryResolve<rules::IStorySystem>());
         })
         .AsSingle();
-    if (_callBinded) return;
-    // The call registry holds its creators weakly: the creator must live as long as the process does.
+    // The call registry holds its creators weakly: the creator lives in the application-wide container, so
+    // a restart that tears the scene's container down keeps the call creatable and binds nothing again.
     const auto application = container.Parent();
     DiContainer& owner = application ? *application : container;
+    if (_callBinded && owner.HasBinding<mcu::CallUsePremium::Factory>()) return;
     owner.Bind<mcu::CallUsePremium::Factory>().AsSingle().NonLazy();
     if (owner.IsFinalized()) (void)owner.Resolve<mcu::CallUsePremium::Factory>();
     _callBinded = true;

@@ -6,8 +6,8 @@ namespace salon::game::economy {
 
 // Binds the salon's currencies, all single: the currency statistics, the currency listener, the money and
 // reputation persistence ports and their model converters, and CurrencyService under its interface and its
-// own type. The premium-spend call's factory is bound once per process, in the application-wide container
-// when there is one, so the call stays creatable after a restart has torn the game scene's container down.
+// own type. The premium-spend call's factory is bound once, in the application-wide container when there is
+// one, so the call stays creatable after a restart has torn the game scene's container down.
 class CurrencyInstaller : public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
