@@ -50,6 +50,9 @@ def family_slots(family, visual):
               "animationName": "client_ask"}, [0, 0, 1]),
             ("ClientPaying", "ClientPaying", {"animationName": "client_pay"}, [1, 0, 1]),
             ("EmployeePaying", "EmployeePaying", {"animationName": "employee_pay"}, [-1, 0, 1]),
+            # Where the working employees stand when the salon opens.
+            ("EmployeeIdle_01", "Idle", {}, [-1.5, 0, -1.5]),
+            ("EmployeeIdle_02", "Idle", {}, [1.5, 0, -1.5]),
         ]
     if family == "ChairCut":
         return [

@@ -22,6 +22,7 @@
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/managers/Secondary/IManagerMultipliersService.h"
 #include "modules/statistics/Primary/IStatisticsSystem.h"
+#include "modules/time/Primary/ITimeService.h"
 #include "platform/crypto/Bytes.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -80,6 +81,15 @@ float MoneyExpenses(const rules::ClientController& client) {
     return sum;
 }
 
+// Writes the returning player's save, with the given members replaced, as the local save.
+bool WriteReturningSave(const gametest::LocalGameRig& rig, const nlohmann::ordered_json& changes) {
+    const auto text = gametest::ReadSaveFixture(gametest::kReturningPlayerSave);
+    if (!text) return false;
+    auto document = nlohmann::ordered_json::parse(*text);
+    for (const auto& [key, value] : changes.items()) document[key] = value;
+    return gametest::WriteLocalSaveText(document.dump(), rig.options.dataDir);
+}
+
 // The game scene's services a test reads.
 struct Salon {
     std::shared_ptr<rules::IClientsSystem> clients;
@@ -89,6 +99,7 @@ struct Salon {
     std::shared_ptr<modules::city::Primary::ICitySystem> cities;
     std::shared_ptr<modules::managers::Secondary::IManagerMultipliersService> managers;
     std::shared_ptr<rules::IProfitsMultiplierSystem> profits;
+    std::shared_ptr<modules::time::Primary::ITimeService> clock;
 
     [[nodiscard]] bool complete() const { return clients && employees && currency && statistics && cities; }
     // Clients attended by employee record id.
@@ -142,7 +153,8 @@ class SalonSliceTest : public ::testing::Test {
                 c->TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
                 c->TryResolve<modules::city::Primary::ICitySystem>(),
                 c->TryResolve<modules::managers::Secondary::IManagerMultipliersService>(),
-                c->TryResolve<rules::IProfitsMultiplierSystem>()};
+                c->TryResolve<rules::IProfitsMultiplierSystem>(),
+                c->TryResolve<modules::time::Primary::ITimeService>()};
     }
 
     // One 60 Hz frame; a player's tap every 30 s keeps the idle restart away.
@@ -155,8 +167,9 @@ class SalonSliceTest : public ::testing::Test {
     }
 
     // The local save file's document; null when it cannot be read.
-    nlohmann::json LocalSaveDocument() const {
-        std::ifstream in(rig.SaveFile(), std::ios::binary);
+    nlohmann::json LocalSaveDocument() const { return LocalSaveDocument(rig); }
+    static nlohmann::json LocalSaveDocument(const gametest::LocalGameRig& of) {
+        std::ifstream in(of.SaveFile(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const auto keys = data::save::SaveEncoderSettings::Load();
         if (bytes.empty() || !keys) return nullptr;
@@ -336,6 +349,58 @@ TEST_F(SalonSliceTest, TheSaveOnPauseHoldsTheMoneyAndTheCountsAndARestartShowsTh
     EXPECT_DOUBLE_EQ(salon.currency->MoneyAmount(), money);
     EXPECT_DOUBLE_EQ(salon.statistics->GetDouble("CLIENT_MONEY_PAYMENT_COUNT"), best);
     EXPECT_EQ(salon.Attended(), attended);
+}
+
+TEST_F(SalonSliceTest, WithinAnHourOfClosingEveryClientHasLeft) {
+    // Saved at 20:30, half an hour before the "open" window (9:00 to 21:00) ends.
+    ASSERT_TRUE(WriteReturningSave(rig, {{"gameTime", 2030}}));
+    Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(BootToGameplay(application));
+    const Salon salon = Services(application);
+    ASSERT_TRUE(salon.complete());
+    ASSERT_NE(salon.clock, nullptr);
+    std::size_t most = 0;
+    while (salon.clock->GameTime() < 2100 && frame_ < 60 * 60) {
+        Frame(application);
+        most = std::max(most, salon.clients->Clients().size());
+    }
+    ASSERT_GE(salon.clock->GameTime(), 2100);
+    EXPECT_GT(most, 0u) << "clients came while the salon was open";
+    while (salon.clock->GameTime() < 2200 && frame_ < 60 * 120) Frame(application);
+    ASSERT_GE(salon.clock->GameTime(), 2200);
+    std::map<std::string, int> where;
+    for (const auto& client : salon.clients->Clients()) ++where[ClientWhere(*client)];
+    EXPECT_TRUE(where.empty()) << "still in the salon at 22:00: " << ::testing::PrintToString(where);
+}
+
+TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
+    // Each day on a data folder and a local server of its own.
+    const auto day = [&](gametest::LocalGameRig& own) -> nlohmann::json {
+        frame_ = 0;
+        if (!own.started || !gametest::WriteLocalSave(gametest::kReturningPlayerSave, own.options.dataDir))
+            return nullptr;
+        Application application(own.options, own.connection.Registration());
+        if (!BootToGameplay(application)) return nullptr;
+        const Salon salon = Services(application);
+        if (!salon.complete() || !salon.clock) return nullptr;
+        // 10:30 to 10:30 the next day: 24 game hours of 15 s.
+        for (int i = 0; i < 60 * 15 * 24; ++i) Frame(application);
+        application.engine().application().SetPaused(true);
+        application.Frame(kDelta);
+        auto document = LocalSaveDocument(own);
+        // When it was saved is not part of the day's outcome.
+        if (document.is_object()) {
+            document.erase("timestamp");
+            for (auto& [id, cityRecord] : document["cities"].items()) cityRecord.erase("timestamp");
+        }
+        return document;
+    };
+    const auto first = day(rig);
+    ASSERT_TRUE(first.is_object());
+    gametest::LocalGameRig other;
+    const auto second = day(other);
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(first, second) << ::testing::PrintToString(nlohmann::json::diff(first, second).dump());
 }
 
 }  // namespace
