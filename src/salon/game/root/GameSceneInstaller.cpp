@@ -1,6 +1,7 @@
 #include "salon/game/root/GameSceneInstaller.h"
 
 #include <array>
+#include <random>
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderModuleInstaller.h"
@@ -23,6 +24,7 @@
 #include "platform/log/Log.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/prefs/IPreferences.h"
+#include "platform/values/Random.h"
 #include "salon/game/city/VeskoCityGameInstaller.h"
 #include "salon/game/clients/ClientsGameInstaller.h"
 #include "salon/game/clients/WaitingServiceGameInstaller.h"
@@ -289,6 +291,10 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
         else
             platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
     }
+    // The shared random source of spawning, work areas and slot choices.
+    if (!container.HasBinding<platform::Random>())
+        container.Bind<platform::Random>().FromInstance(
+            std::make_shared<platform::Random>(randomSeed ? *randomSeed : std::random_device{}()));
     _inputs = inputs;
     for (const SceneInstallerRow& row : kRows) {
         if (!row.built()) continue;

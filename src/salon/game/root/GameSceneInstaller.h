@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,6 +69,8 @@ class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, publi
     [[nodiscard]] static const GameSceneInputs& Inputs() { return _inputs; }
     // Called with each row's name as it runs.
     static inline std::function<void(std::string_view)> trace;
+    // The seed of the scene's shared random source; none draws one from the device. Tests set it.
+    static inline std::optional<std::uint32_t> randomSeed;
 
     static constexpr std::string_view kTypeName = "GameSceneInstaller";
     template <class V>
