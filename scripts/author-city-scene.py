@@ -55,6 +55,8 @@ def family_slots(family, visual):
         return [
             ("ClientSeat", "ClientHair",
              {"playRandomAnimation": True, "animationNames": ["client_sit_01", "client_sit_02"]}, [0, 0, 0]),
+            ("ClientBeardSeat", "ClientBeard",
+             {"playRandomAnimation": True, "animationNames": ["client_sit_01", "client_sit_02"]}, [0, 0, 0]),
             ("EmployeeHair", "EmployeeHair",
              {"hasAnimationAssociated": True, "animationName": "employee_cut_hair"}, [0.8, 0, 0]),
             ("EmployeeBeard", "EmployeeBeard",
@@ -125,14 +127,34 @@ def prefix_of(family):
     return "b_" + "".join("_" + c.lower() if c.isupper() else c for c in family).lstrip("_") + "_lvl_"
 
 
+def final_visual_level(visual_levels, level):
+    """The visual level a salon zone view shows at `level`: entry i of visual_levels is the lowest level
+    showing visual level i; past the last entry the visual level grows with the level."""
+    if not visual_levels:
+        return level
+    entries = list(enumerate(visual_levels))
+    for visual, lowest in entries:
+        if lowest == level:
+            return visual
+    last_visual, last_lowest = entries[-1]
+    if last_lowest < level:
+        return level + last_visual - last_lowest
+    preceding = entries[0][0]
+    for visual, lowest in entries:
+        if lowest >= level:
+            break
+        preceding = visual
+    return preceding
+
+
 def write_templates(zones):
-    """One folder per family: every style at every visual level of the zones that use it, and the
-    building look."""
+    """One folder per family: every style at every visual level the zones that use it can reach (up to
+    their maximum level), and the building look."""
     wanted = {}
     for zone_id, record in zones.items():
         family = LAYOUT[zone_id][1]
         styles = record["style_names"] or [""]
-        levels = range(len(record["visual_levels"]))
+        levels = range(final_visual_level(record["visual_levels"], record["max_level"]) + 1)
         for style in styles:
             for visual in levels:
                 wanted.setdefault(family, set()).add((style, visual))
@@ -149,6 +171,9 @@ def write_templates(zones):
     for stale in TEMPLATES.rglob("*.json"):
         if stale not in written:
             stale.unlink()
+
+
+CUTSCENE_SPOTS = {"ReceptionArea": 2, "ChairCut": 1, "WaitingArea": 1}
 
 
 def zone_view(zone_id, record, order):
@@ -181,6 +206,10 @@ def zone_view(zone_id, record, order):
         obj("Selection", components=[{"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": True}}],
             layer=ZONE_SELECTION),
     ]
+    # Where cut-scenes place their actors: direct slots of the zone, kept at every level.
+    for i in range(CUTSCENE_SPOTS.get(record["type"], 0)):
+        children.append(obj(f"CutsceneSpot_{i + 1:02d}", [1.5 * (i + 1), 0, 2], [
+            {"type": "CutsceneSlotView", "fields": {"type": "Cutscene", "cutsceneSlotType": f"Cutscene_{i + 1:02d}"}}]))
     if upgradeable:
         fields["_upgradeableWidget"] = {"ref": key + "_widget"}
         children.append(obj("UpgradeWidget", [0, 2, 0], object_id=key + "_widget", active=False))
@@ -266,8 +295,30 @@ def walkable_graph():
             "fields": {"nodes": nodes, "links": [{"from": a, "to": b} for a, b in links]}}
 
 
+# Scene elements switched by the daily clock: (name, position, schedule windows as unified times).
+SCHEDULED = [
+    ("OpenSign", [2, 3, 14], [(900, 2100)]),      # lit while the salon is open
+    ("StreetLamp", [-6, 4, 19], [(2000, 2359), (0, 700)]),
+]
+
+
+def scheduled_elements():
+    objects, refs = [], []
+    for name, position, windows in SCHEDULED:
+        key = name[0].lower() + name[1:]
+        objects.append(obj(name, position, [
+            {"type": "VeskoTimeScheduled", "id": key,
+             "fields": {"schedule": [{"startTime": a, "finishTime": b} for a, b in windows],
+                        "activeObject": {"ref": key + "On"}, "inactiveObject": {"ref": key + "Off"}}},
+        ], [obj("On", object_id=key + "On", active=False), obj("Off", object_id=key + "Off")]))
+        refs.append({"ref": key})
+    return objects, refs
+
+
 def scene(zones, managers):
     setups, spawn_objects = spawn_setups()
+    scheduled, scheduled_refs = scheduled_elements()
+    # The "Managers" object gets the managers' view component ("ManagersView", listing these) once it exists.
     manager_views = [obj(manager_id, [-12 + 2 * i, 0, 10], [
         {"type": "ManagerView", "fields": {"id": manager_id, "type": record["type"],
                                            "unlockedObject": {"ref": manager_id.lower() + "_figure"}}},
@@ -277,6 +328,7 @@ def scene(zones, managers):
         "type": "VeskoCityView",
         "fields": {
             "zoomPoint": {"ref": "cityZoom"}, "zoomAmount": 0.5, "spawnSetups": setups,
+            "timeScheduledElements": scheduled_refs,
             "managersView": {"ref": "managers"},
             "shopClosedMask": {"ref": "shopClosedMask"}, "quarterClosedMask": {"ref": "quarterClosedMask"},
             "tavernClosedMask": {"ref": "tavernClosedMask"},
@@ -287,7 +339,7 @@ def scene(zones, managers):
         obj("ZoomPoint", [0, 0, 4], object_id="cityZoom"),
         obj("CameraBoundsMin", [-20, 0, -20]),
         obj("CameraBoundsMax", [30, 0, 20]),
-        obj("Street", children=spawn_objects),
+        obj("Street", children=spawn_objects + scheduled),
         obj("Masks", children=[
             obj("ShopClosed", [0, 0, 14], object_id="shopClosedMask", active=False),
             obj("QuarterClosed", [0, 0, -6], object_id="quarterClosedMask", active=False),

@@ -28,7 +28,13 @@
 #include "salon/game/GameSaveInstaller.h"
 #include "salon/game/TaskSaveGame.h"
 #include "salon/game/city/CityComponents.h"
+#include "salon/game/clients/ClientsComponents.h"
+#include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/economy/EconomyComponents.h"
+#include "salon/game/employees/EmployeesComponents.h"
+#include "salon/game/employees/actions/EmployeeGameActions.h"
+#include "salon/game/people/actions/PeopleGameActions.h"
+#include "salon/game/people/fsm/PeopleFsmComponents.h"
 #include "salon/game/root/RootComponents.h"
 #include "salon/game/time/TimeComponents.h"
 #include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
@@ -59,6 +65,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     economy::RegisterEconomyComponents(registry);
     zones::RegisterZonesComponents(registry);
     city::RegisterCityComponents(registry);
+    clients::RegisterClientsComponents(registry);
+    employees::RegisterEmployeesComponents(registry);
     modules::zones::RegisterZoneComponents(registry);
     modules::city::RegisterCityComponents(registry);
     modules::time::RegisterTimeComponents(registry);
@@ -70,6 +78,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::people::RegisterPeopleActions(machines->Actions());
     platform::fsm::RegisterFsmComponents(registry, machines);
     core::fsm::RegisterFsmWrapperComponents(registry);
+    people::fsm::RegisterPeopleFsmComponents(registry, machines->Actions());
+    RegisterPeopleGameActions(machines->Actions());
+    RegisterClientGameActions(machines->Actions());
+    RegisterEmployeeGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);

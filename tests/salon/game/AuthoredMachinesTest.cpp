@@ -1,8 +1,10 @@
 // Every machine file under assets/fsm/ loads through the game's own registration: its action classes,
 // variables, members and parameters are known (the reader refuses anything else with a line), and every
-// event its actions send by name is one some transition of the machine handles.
+// event its actions send by name is one some transition of the machine handles. Person machines also find
+// every sub-machine they enter and can always reach an end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kernel/SceneFixture.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/ActionRegistry.h"
@@ -18,10 +21,12 @@
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
+#include "salon/game/PersonMachineChecks.h"
 
 namespace salon::game {
 namespace {
 
+using checks::Json;
 using platform::fsm::MachineDefinition;
 using platform::fsm::ParamKey;
 
@@ -106,6 +111,94 @@ TEST(AuthoredMachinesTest, EveryMachineFileLoadsWithKnownActionsVariablesAndEven
         }
     }
     EXPECT_GT(files, 0);
+}
+
+// Every machine file under the assets root, by its path relative to the root.
+std::vector<std::string> MachineFiles(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "fsm")) {
+        if (entry.path().extension() == ".json")
+            files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The sub-machine and end-state problems of every machine file under the current assets root.
+checks::Problems PersonMachineProblems() {
+    platform::Engine engine;
+    const auto machines = std::make_shared<platform::fsm::MachineLibrary>();
+    RegisterGameComponents(engine.scenes().componentRegistry(), machines);
+    const auto root = platform::Resources::Root();
+    const auto runners = checks::PersonRunners(root);
+    checks::Problems problems;
+    for (const auto& path : MachineFiles(root)) {
+        const auto definition = machines->Load(path);
+        if (!definition) continue;  // the loading test reports it
+        for (auto& problem : checks::SubMachineProblems(root, path, *definition, runners))
+            problems.push_back(std::move(problem));
+        if (!runners.contains(path) && !checks::HasPersonActions(*definition, machines->Actions())) continue;
+        for (auto& problem : checks::EndStateProblems(*definition)) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::string Lines(const checks::Problems& problems) {
+    std::string text;
+    for (const auto& problem : problems) text += problem + "\n";
+    return text;
+}
+
+TEST(AuthoredMachinesTest, PersonMachinesFindEverySubMachineTheyEnterAndAlwaysReachAnEnd) {
+    const auto problems = PersonMachineProblems();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// A client view running "fsm/People/Main.json" under a ClientFSM that looks in "templates/People/FSM".
+TEST(AuthoredMachinesTest, TheChecksFindMissingOrMistypedSubMachinesAndStatesWithoutWayOut) {
+    core::kernel::testing::SceneFixture files;
+    const auto machine = [](const std::string& states) {
+        return Json::parse(R"({"variables": [{"name": "PeopleId", "type": "int"}], "states": )" + states +
+                           "}");
+    };
+    files.Write("fsm/People/Main.json", machine(R"([
+        {"name": "Queue", "actions": [{"type": "GoToClientSubState", "params": {"subState": "Queue"}}],
+         "transitions": {"RETURN_TO_PARENT": "Shampoo"}},
+        {"name": "Shampoo", "actions": [{"type": "GoToClientSubState", "params": {"subState": "Shampoo"}}],
+         "transitions": {"RETURN_TO_PARENT": "Cutting"}},
+        {"name": "Cutting", "actions": [{"type": "GoToClientSubState", "params": {"subState": "Cutting"}}],
+         "transitions": {"RETURN_TO_PARENT": "Loop", "LEAVE": "Gone"}},
+        {"name": "Loop", "transitions": {"AGAIN": "Loop"}},
+        {"name": "Gone"}])"));
+    // A sub-machine that only ever walks in circles, and one that returns.
+    files.Write("fsm/People/QueueSubFSM.json", machine(R"([
+        {"name": "Wait", "actions": [{"type": "FreeZone"}], "transitions": {"FINISHED": "Again"}},
+        {"name": "Again", "transitions": {"FINISHED": "Wait"}}])"));
+    files.Write("fsm/People/ShampooSubFSM.json",
+                machine(R"([{"name": "Leave", "actions": [{"type": "ReturnToParent"}]}])"));
+    const auto wrapped = [](const std::string& name, const std::string& file, const std::string& wrapper,
+                            const Json& fields) {
+        return Json{
+            {"name", name},
+            {"components", Json::array({Json{{"type", "MachineComponent"}, {"fields", {{"file", file}}}},
+                                        Json{{"type", wrapper}, {"fields", fields}}})}};
+    };
+    files.Write("templates/People/ClientView.json", wrapped("ClientView", "fsm/People/Main.json", "ClientFSM",
+                                                            {{"folderPath", "templates/People/FSM"}}));
+    files.Write("templates/People/FSM/Queue.json",
+                wrapped("QueueSubFSM", "fsm/People/QueueSubFSM.json", "ClientFSM", {{"_state", "Queue"}}));
+    files.Write("templates/People/FSM/Shampoo.json", wrapped("ShampooSubFSM", "fsm/People/ShampooSubFSM.json",
+                                                             "EmployeeFSM", {{"_state", "Shampoo"}}));
+
+    EXPECT_EQ(
+        PersonMachineProblems(),
+        (checks::Problems{"fsm/People/Main.json (run by templates/People/ClientView.json) enters Shampoo: "
+                          "templates/People/FSM/Shampoo has no ClientFSM standing for it",
+                          "fsm/People/Main.json (run by templates/People/ClientView.json) enters Cutting: "
+                          "templates/People/FSM/Cutting does not exist",
+                          "fsm/People/Main.json: no end state can be reached from 'Loop'",
+                          "fsm/People/QueueSubFSM.json: no end state can be reached from 'Wait'",
+                          "fsm/People/QueueSubFSM.json: no end state can be reached from 'Again'"}));
 }
 
 }  // namespace

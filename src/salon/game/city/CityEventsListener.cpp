@@ -6,6 +6,7 @@
 #include "modules/managers/Primary/IManagerService.h"
 #include "salon/game/city/CityStartOrder.h"
 #include "salon/game/city/VeskoCityView.h"
+#include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/economy/marketing/MarketingService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
@@ -27,7 +28,9 @@ void CityEventsListener::OnCitySceneLoaded(modules::city::CityController& city) 
 void CityEventsListener::RunStep(std::string_view step, const rules::GamePersistentModel* save,
                                  modules::city::CityController& city) {
     auto& p = _ports;
-    if (step == start::kEmployees) {
+    if (step == start::kClientSpawner) {
+        if (p.clientSpawner) p.clientSpawner->Initialize();
+    } else if (step == start::kEmployees) {
         if (p.employeesSystem) p.employeesSystem->Initialize();
     } else if (step == start::kPeopleSave) {
         if (p.peoplePersistence) p.peoplePersistence->Load(save ? &save->people : nullptr);
@@ -55,7 +58,7 @@ void CityEventsListener::RunStep(std::string_view step, const rules::GamePersist
 }
 
 void CityEventsListener::BeforeCitySceneUnloaded(modules::city::CityController&) {
-    // The client spawner is disposed first once it is in the build.
+    if (_ports.clientSpawner) _ports.clientSpawner->Dispose();
     if (_ports.employeesSystem) _ports.employeesSystem->Dispose();
 }
 

@@ -26,6 +26,9 @@ class IVeskoQuestPersistenceService;
 class MarketingPersistanceDataService;
 class PeoplePersistenceService;
 }  // namespace salon::rules
+namespace salon::game::people {
+class PeopleSpawnService;
+}
 namespace salon::game::statistics {
 class VeskoStatisticsService;
 }
@@ -33,11 +36,13 @@ class VeskoStatisticsService;
 namespace salon::game::city {
 
 // Starts the salon's city-bound systems once the city scene and its save are loaded, and stops the
-// employees when the scene goes. A missing port or a step not in this build is skipped.
+// client spawner and the employees when the scene goes. A missing port or a step not in this build is
+// skipped.
 class CityEventsListener final : public modules::city::Secondary::ICityEventListener {
   public:
     struct Ports {
         std::shared_ptr<data::save::ISaveService> saveService;
+        std::shared_ptr<people::PeopleSpawnService> clientSpawner;
         std::shared_ptr<rules::IEmployeesSystem> employeesSystem;
         std::shared_ptr<rules::PeoplePersistenceService> peoplePersistence;
         std::shared_ptr<modules::managers::Primary::IManagerService> managerService;

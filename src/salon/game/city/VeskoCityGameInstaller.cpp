@@ -24,6 +24,7 @@
 #include "salon/game/city/VeskoCityPropertiesService.h"
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
+#include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
@@ -90,7 +91,8 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         [](DiContainer& c, int level,
            std::shared_ptr<const mc::CityStaticModel> record) -> std::shared_ptr<mc::CityModel> {
             return std::make_shared<VeskoCityModel>(level, std::move(record),
-                                                    c.TryResolve<modules::zones::Primary::IZonesSystem>());
+                                                    c.TryResolve<modules::zones::Primary::IZonesSystem>(),
+                                                    people::PeopleSpawnService::SpawnRateHook(c.handle()));
         });
     container.BindFactory<mc::CityController, std::shared_ptr<mc::CityModel>>().FromMethod(
         [](DiContainer& c, std::shared_ptr<mc::CityModel> model) {
@@ -108,6 +110,7 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         .FromMethod([](DiContainer& c) {
             CityEventsListener::Ports ports;
             ports.saveService = c.TryResolve<data::save::ISaveService>();
+            ports.clientSpawner = c.TryResolve<people::PeopleSpawnService>();
             ports.employeesSystem = c.TryResolve<rules::IEmployeesSystem>();
             ports.peoplePersistence = c.TryResolve<rules::PeoplePersistenceService>();
             ports.managerService = c.TryResolve<modules::managers::Primary::IManagerService>();

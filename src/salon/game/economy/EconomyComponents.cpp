@@ -1,12 +1,14 @@
 #include "salon/game/economy/EconomyComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/economy/ManagersView.h"
 #include "salon/game/economy/ResourcesEffectsService.h"
 #include "salon/game/economy/ResourcesEffectsServiceInstaller.h"
 
 namespace salon::game::economy {
 
 void RegisterEconomyComponents(platform::ComponentRegistry& registry) {
+    registry.Register<ManagersView>();
     registry.Register<ResourcesEffectsService>();
     registry.Register<ResourcesEffectsServiceInstaller>();
 }

@@ -159,9 +159,13 @@ inline constexpr std::array kModeListeners{
 // call site skips the missing one.
 inline constexpr std::array kPendingGlue{
     RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)", false},
-    RootEntry{"clock listener: client spawner minute", false},
+    RootEntry{"clock listener: client spawner minute"},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
-    RootEntry{"schedule listener: client spawner spawn rate", false},
+    RootEntry{"schedule listener: client spawner spawn rate"},
+    RootEntry{"managers listener: header refresh (UI system)", false},
+    RootEntry{"marketing listener: HUD marketing button, marketing menu buttons (UI system)", false},
+    RootEntry{"profits multiplier listener: HUD booster-timer tab (UI system)", false},
+    RootEntry{"gems listener: loading popup, header gems, top menu, error popup (UI system)", false},
 };
 
 struct RootOrder {

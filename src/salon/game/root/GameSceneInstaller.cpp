@@ -10,6 +10,7 @@
 #include "modules/camera/CameraBounds3d.h"
 #include "modules/cards/CardsModuleInstaller.h"
 #include "modules/currency/PremiumCurrencyModuleInstaller.h"
+#include "modules/people/PeopleModuleInstaller.h"
 #include "modules/quests/QuestsInstaller.h"
 #include "modules/select/SelectModuleInstaller.h"
 #include "modules/timedjobs/TimedJobsGameDefaultInstaller.h"
@@ -25,7 +26,13 @@
 #include "salon/game/clients/WaitingServiceGameInstaller.h"
 #include "salon/game/economy/BoostingGameInstaller.h"
 #include "salon/game/economy/CurrencyInstaller.h"
+#include "salon/game/economy/ManagerGameInstaller.h"
+#include "salon/game/economy/MarketingGameInstaller.h"
+#include "salon/game/economy/PremiumCurrencyInstaller.h"
+#include "salon/game/economy/ProfitsMultiplierGameInstaller.h"
 #include "salon/game/economy/VeskoBonusInstaller.h"
+#include "salon/game/employees/EmployeesGameInstaller.h"
+#include "salon/game/people/VeskoPeopleGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/root/SaveGameInstaller.h"
@@ -93,6 +100,20 @@ void SaveCore(GameSceneInstaller& scene, DiContainer& container) {
     if (container.HasBinding<data::save::ISaveService>()) return;
     const auto installer = OnSceneObject<data::save::SaveCoreInstaller<rules::GamePersistentModel>>(scene);
     if (const auto live = installer.Lock()) container.Install(*live);
+}
+
+void People(GameSceneInstaller&, DiContainer& container) {
+    people::VeskoPeopleGameInstaller::PeoplePoolContainer = GameSceneInstaller::Inputs().peoplePoolContainer;
+    people::VeskoPeopleGameInstaller installer;
+    container.Install(installer);
+}
+
+// The module's gems controller and statistic, then the salon's gems listener (the statistic is kept).
+void Gems(GameSceneInstaller&, DiContainer& container) {
+    modules::currency::PremiumCurrencyModuleInstaller module;
+    container.Install(module);
+    economy::PremiumCurrencyInstaller game;
+    container.Install(game);
 }
 
 // The record builder; an application-wide one is pointed at this scene's systems instead.
@@ -166,17 +187,17 @@ class GameRootDisposal final : public platform::IDisposable {
 // Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
 // bringing the feature in means giving its row the installer.
 constexpr std::array kRows{
-    SceneInstallerRow{"VeskoPeopleGameInstaller"},
-    SceneInstallerRow{"PeopleModuleInstaller"},
+    SceneInstallerRow{"VeskoPeopleGameInstaller", People},
+    SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::people::PeopleModuleInstaller>},
     SceneInstallerRow{"ClientsGameInstaller"},
-    SceneInstallerRow{"EmployeesGameInstaller"},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
     SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
     SceneInstallerRow{"UpgradesGameInstaller"},
     SceneInstallerRow{"SaveCoreInstaller", SaveCore},
     SceneInstallerRow{"SaveGameInstaller", SaveGame},
     SceneInstallerRow{"CurrencyInstaller", Plain<economy::CurrencyInstaller>},
-    SceneInstallerRow{"PremiumCurrencyInstaller", Plain<modules::currency::PremiumCurrencyModuleInstaller>},
+    SceneInstallerRow{"PremiumCurrencyInstaller", Gems},
     SceneInstallerRow{"ScheduleGameInstaller", Plain<time::ScheduleGameInstaller>},
     SceneInstallerRow{"StatisticsGameInstaller", Plain<statistics::StatisticsGameInstaller>},
     SceneInstallerRow{"TimeGameInstaller", Plain<time::TimeGameInstaller>},
@@ -191,7 +212,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"SelectGameInstaller"},
     SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"CardsGameInstaller"},
-    SceneInstallerRow{"ManagerGameInstaller"},
+    SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
     SceneInstallerRow{"StylesGameInstaller"},
     SceneInstallerRow{"EmotesModuleInstaller", Emotes},
     SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
@@ -219,12 +240,12 @@ constexpr std::array kRows{
     SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
     SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
     SceneInstallerRow{"QuestModuleInstaller"},
-    SceneInstallerRow{"ProfitsMultiplierModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"ProfitsMultiplierGameInstaller"},
+    SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
+    SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
     SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"FlashOfferGameInstaller"},
-    SceneInstallerRow{"MarketingModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"MarketingGameInstaller"},
+    SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
+    SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
     SceneInstallerRow{"PropPeopleGameInstaller"},
     SceneInstallerRow{"WaitingServiceGameInstaller", Plain<clients::WaitingServiceGameInstaller>},

@@ -22,9 +22,10 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService;
         std::shared_ptr<rules::IBoostingSystem> boostingSystem;
-        // Not in this build yet, each skipped while empty: the client spawner's minute, whether the main
-        // menu is the current screen (UI system), and the tutorial gate starting the ENERGY tutorial.
+        // The client spawner's minute check (people::PeopleSpawnService::OnGameMinuteElapsed).
         std::function<void(int unifiedTime)> spawnerMinuteElapsed;
+        // Not in this build yet, each skipped while empty: whether the main menu is the current screen (UI
+        // system), and the tutorial gate starting the ENERGY tutorial.
         std::function<bool()> isOnMainMenu;
         std::function<void()> startEnergyTutorial;
     };

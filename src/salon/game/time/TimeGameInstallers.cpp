@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/ShaderGlobals.h"
+#include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/time/ClientsSystemMachines.h"
@@ -46,9 +47,14 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<mt::Secondary::ITimeEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
             return std::make_shared<TimeEventsListener>(
-                // The boost reads the clock: the listener does without it rather than close a cycle.
-                TimeEventsListener::Ports{
-                    GameplayRunning(c), c.TryResolve<ms::Primary::IScheduleService>(), nullptr, {}, {}, {}});
+                // The boost reads the clock: the listener does without it rather than close a cycle. The
+                // spawner reads the clock too, so it is looked up at each minute.
+                TimeEventsListener::Ports{GameplayRunning(c),
+                                          c.TryResolve<ms::Primary::IScheduleService>(),
+                                          nullptr,
+                                          people::PeopleSpawnService::MinuteHook(c.handle()),
+                                          {},
+                                          {}});
         })
         .AsSingle();
     container.Bind<mt::Primary::ITimeService>()
@@ -70,10 +76,9 @@ void ScheduleGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<ms::Secondary::IScheduleEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<ms::Secondary::IScheduleEventsListener> {
             return std::make_shared<VeskoScheduleEventsListener>(VeskoScheduleEventsListener::Ports{
-                GameplayRunning(c),
-                c.TryResolve<ReceptionService>(),
+                GameplayRunning(c), c.TryResolve<ReceptionService>(),
                 c.TryResolve<rules::Secondary::IWaitingAreaService>(),
-                {},
+                people::PeopleSpawnService::SpawnRateHook(c.handle()),
                 // The decorative people are looked up at the cue: they read the clock the listener feeds.
                 [handle = c.handle()](const std::string& scheduleType, const char* fsmEvent) {
                     const auto container = handle.Get();

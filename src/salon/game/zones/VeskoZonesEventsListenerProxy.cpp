@@ -15,6 +15,7 @@
 #include "salon/rules/vfx/IVfxService.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
+#include "salon/rules/zones/VeskoZoneConstants.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/reception/ReceptionController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
@@ -28,6 +29,10 @@ void VeskoZonesEventsListenerProxy::OnZoneBuildFinished(modules::zones::ZoneCont
     auto* zone = dynamic_cast<rules::VeskoZoneController*>(&baseZone);
     if (zone == nullptr) return;
 
+    // A new cutting chair is a new place for an employee. (The header's refresh comes with the UI.)
+    if (zone->StaticModel().zoneType == rules::VeskoZoneConstants::CUTTING_HAIR_CHAIR_TYPE &&
+        _services.recountEmployeeCapacity)
+        _services.recountEmployeeCapacity();
     if (_services.pathfinding) _services.pathfinding->Rebuild();
     PlayBuildEffect(*zone);
     CountLevelStatistics(*zone);

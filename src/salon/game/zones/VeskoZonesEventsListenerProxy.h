@@ -50,6 +50,8 @@ struct VeskoZonesEventsListenerProxyServices {
     std::shared_ptr<statistics::VeskoStatisticsService> statistics;
     std::shared_ptr<core::audio::ISoundService> sounds;
     std::shared_ptr<time::ReceptionService> reception;
+    // The loaded city counts its employee capacity again; none skips it.
+    std::function<void()> recountEmployeeCapacity;
     // The game root's cut-scene flag; none reads as no cut-scene.
     std::function<bool()> isCutsceneRunning;
     // Whether the upgrades menu is on screen; none reads as hidden.

@@ -139,6 +139,16 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
             services.statistics = c.TryResolve<statistics::VeskoStatisticsService>();
             services.sounds = c.TryResolve<core::audio::ISoundService>();
             services.reception = c.TryResolve<time::ReceptionService>();
+            // Looked up when a chair is built: the city system is made over the zones registry.
+            services.recountEmployeeCapacity = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                const auto cities =
+                    owner ? owner->TryResolve<modules::city::Primary::ICitySystem>() : nullptr;
+                const auto city = cities ? cities->CurrentLoadedCity() : nullptr;
+                if (const auto model =
+                        city ? std::dynamic_pointer_cast<city::VeskoCityModel>(city->Model()) : nullptr)
+                    model->UpdateEmployeeCapacity();
+            };
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })
         .AsSingle();

@@ -7,8 +7,6 @@
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 #include "platform/objects/GameObject.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/values/EnumNames.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
@@ -72,7 +70,11 @@ void ClientExpenseView::Initialize(std::weak_ptr<IExpenseViewListener> listener,
     _currency = currency;
     _mode = mode;
     _amount = amount;
-    _refTransform = std::move(refTransform);
+    _refTransform = refTransform;
+    // Keeps to the person's x and z while rising a little on every step.
+    _bubble.Follow(std::move(refTransform), [](platform::Vector3 followed, platform::Vector3 current) {
+        return platform::Vector3{followed.x, current.y + RISE_PER_STEP, followed.z};
+    });
 }
 
 void ClientExpenseView::Show() {
@@ -161,43 +163,19 @@ void ClientExpenseView::SetIcon(const std::string& name) {
     icon->sprite = sprite ? sprite->name() : std::string();
 }
 
-void ClientExpenseView::Dispose() {
-    const auto animation = std::move(_animation);
-    if (animation && animation->IsActive()) animation->Kill();
-}
-
-void ClientExpenseView::FollowReference() {
-    const auto reference = _refTransform.Get();
-    const auto owner = gameObject();
-    if (!reference || !owner) return;
-    const platform::Vector3 followed = reference->transform().position();
-    const platform::Vector3 at = owner->transform().position();
-    owner->transform().SetPosition({followed.x, at.y + RISE_PER_STEP, followed.z});
-}
+void ClientExpenseView::Dispose() { _bubble.Stop(); }
 
 void ClientExpenseView::Animate() {
     const auto owner = gameObject();
     platform::Engine* engine = GetEngine();
     if (!owner || !engine) return;
-    auto& tweens = engine->tweens();
-    auto grow = platform::tween::TweenScale(tweens, *owner, {1, 1, 1}, GROW_DURATION);
-    grow->SetEase(platform::tween::Ease::OutBack);
-    auto shrink = platform::tween::TweenScale(tweens, *owner, {0, 0, 0}, SHRINK_DURATION);
-    shrink->SetEase(platform::tween::Ease::InBack);
-    _animation = tweens.CreateSequence();
-    _animation->Append(grow).AppendInterval(HOLD_DURATION).Append(shrink);
+    const FloatingBubble::Timing timing{0, GROW_DURATION, platform::tween::Ease::OutBack, HOLD_DURATION,
+                                        SHRINK_DURATION};
     const platform::Ref<ClientExpenseView> self(this);
-    _animation->OnUpdate([self] {
-        if (const auto view = self.Get()) view->FollowReference();
-    });
-    _animation->OnComplete([self] {
+    _bubble.Play(*engine, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
         if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
-    });
-    _animation->OnKill([self, animation = _animation.get()] {
-        const auto view = self.Get();
-        if (view && view->_animation.get() == animation) view->_animation.reset();
     });
 }
 

@@ -10,10 +10,10 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/rendering/SpriteRenderer.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Text.h"
 #include "salon/rules/clients/IExpenseView.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/utilities/FloatingBubble.h"
 #include "salon/rules/zones/Secondary/IVeskoCityPropertiesService.h"
 
 namespace salon::rules {
@@ -52,7 +52,7 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     void Dispose() override;
     void Inject(platform::DiContainer& container) override;
 
-    [[nodiscard]] bool IsAnimating() const { return _animation && _animation->IsActive(); }
+    [[nodiscard]] bool IsAnimating() const { return _bubble.IsAnimating(); }
     [[nodiscard]] eExpenseCurrency Currency() const { return _currency; }
     [[nodiscard]] eExpenseMode Mode() const { return _mode; }
     [[nodiscard]] int Amount() const { return _amount; }
@@ -76,7 +76,6 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     [[nodiscard]] std::string AmountText() const;
     void SetIcon(const std::string& name);
     void Animate();
-    void FollowReference();
 
     std::shared_ptr<core::assets::IAssetProvider> _assetProvider;
     std::shared_ptr<core::audio::ISoundService> _soundService;
@@ -88,7 +87,7 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     eExpenseMode _mode = eExpenseMode::Plain;
     int _amount = 0;
     platform::Ref<platform::GameObject> _refTransform;
-    std::shared_ptr<platform::tween::Sequence> _animation;
+    FloatingBubble _bubble;
 };
 
 }  // namespace salon::rules

@@ -5,8 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/values/EnumNames.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
@@ -53,8 +51,10 @@ void EmoteView::SetPosition(platform::Vector3 position) {
 void EmoteView::Initialize(std::weak_ptr<IEmoteViewListener> listener,
                            platform::Ref<platform::GameObject> refTransform) {
     _listener = std::move(listener);
-    _refTransform = std::move(refTransform);
     _offset = {-0.75f, 1.75f, 0};
+    _bubble.Follow(
+        std::move(refTransform),
+        [offset = _offset](platform::Vector3 followed, platform::Vector3) { return followed + offset; });
 }
 
 void EmoteView::SetSprite(const platform::Ref<platform::rendering::SpriteRenderer>& renderer,
@@ -97,42 +97,22 @@ void EmoteView::ShowStyle(const StyleEmoteSetup& styleEmote) {
     DoAnimation(styleEmote.isResponding ? RESPONDING_DELAY : 0.0f);
 }
 
-void EmoteView::Dispose() {
-    const auto animation = std::move(_animation);
-    if (animation && animation->IsActive()) animation->Kill();
-}
-
-void EmoteView::FollowReference() {
-    const auto reference = _refTransform.Get();
-    const auto owner = gameObject();
-    if (reference && owner) owner->transform().SetPosition(reference->transform().position() + _offset);
-}
+void EmoteView::Dispose() { _bubble.Stop(); }
 
 void EmoteView::DoAnimation(float delay) {
     Dispose();
     const auto owner = gameObject();
     platform::Engine* engine = GetEngine();
     if (!owner || !engine) return;
-    auto& tweens = engine->tweens();
     owner->transform().SetLocalScale({0, 0, 0});
-    FollowReference();
-    auto grow = platform::tween::TweenScale(tweens, *owner, {1, 1, 1}, GROW_DURATION);
-    auto shrink = platform::tween::TweenScale(tweens, *owner, {0, 0, 0}, SHRINK_DURATION);
-    shrink->SetEase(platform::tween::Ease::InBack);
-    _animation = tweens.CreateSequence();
-    _animation->AppendInterval(delay).Append(grow).AppendInterval(SHOW_DURATION - delay).Append(shrink);
+    _bubble.FollowReference(*owner);
+    const FloatingBubble::Timing timing{delay, GROW_DURATION, platform::tween::Ease::Unset,
+                                        SHOW_DURATION - delay, SHRINK_DURATION};
     const platform::Ref<EmoteView> self(this);
-    _animation->OnUpdate([self] {
-        if (const auto view = self.Get()) view->FollowReference();
-    });
-    _animation->OnComplete([self] {
+    _bubble.Play(*engine, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
         if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
-    });
-    _animation->OnKill([self, animation = _animation.get()] {
-        const auto view = self.Get();
-        if (view && view->_animation.get() == animation) view->_animation.reset();
     });
 }
 

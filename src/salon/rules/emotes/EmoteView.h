@@ -9,8 +9,8 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/rendering/SpriteRenderer.h"
-#include "platform/tween/Sequence.h"
 #include "salon/rules/emotes/IEmoteView.h"
+#include "salon/rules/utilities/FloatingBubble.h"
 
 namespace salon::rules {
 
@@ -48,7 +48,7 @@ class EmoteView : public platform::Cloneable<EmoteView>, public IEmoteView {
     void Inject(platform::DiContainer& container) override;
 
     [[nodiscard]] platform::Vector3 Offset() const { return _offset; }
-    [[nodiscard]] bool IsAnimating() const { return _animation && _animation->IsActive(); }
+    [[nodiscard]] bool IsAnimating() const { return _bubble.IsAnimating(); }
 
     static constexpr std::string_view kTypeName = "EmoteView";
     template <class V>
@@ -62,16 +62,14 @@ class EmoteView : public platform::Cloneable<EmoteView>, public IEmoteView {
 
   private:
     void DoAnimation(float delay);
-    void FollowReference();
     void SetSprite(const platform::Ref<platform::rendering::SpriteRenderer>& renderer,
                    const std::string& name);
 
     std::shared_ptr<core::assets::IAssetProvider> _assetProvider;
     std::shared_ptr<core::audio::ISoundService> _soundService;
     std::weak_ptr<IEmoteViewListener> _listener;
-    platform::Ref<platform::GameObject> _refTransform;
     platform::Vector3 _offset{};
-    std::shared_ptr<platform::tween::Sequence> _animation;
+    FloatingBubble _bubble;
 };
 
 }  // namespace salon::rules

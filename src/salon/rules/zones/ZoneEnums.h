@@ -117,5 +117,13 @@ constexpr auto JsonEnumNames(eCutsceneSlotType) {
 
 // The kinds of timed job a person runs in a zone.
 enum class eJobType { zoneJob = 0, Acceptance = 1, Payment = 2, Style = 3, Shampoo = 4 };
+constexpr auto JsonEnumNames(eJobType) {
+    using E = eJobType;
+    return std::to_array<std::pair<E, std::string_view>>({{E::zoneJob, "zoneJob"},
+                                                          {E::Acceptance, "Acceptance"},
+                                                          {E::Payment, "Payment"},
+                                                          {E::Style, "Style"},
+                                                          {E::Shampoo, "Shampoo"}});
+}
 
 }  // namespace salon::rules

@@ -420,8 +420,7 @@ TEST(CityEventsListenerTest, PrintsEveryStartStepStillMarkedNotBuilt) {
     const auto marked = CityEventsListener::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     for (const char* expected :
-         {"city scene loaded: client spawner", "city scene loaded: first video booster",
-          "city scene loaded: quest system quests"})
+         {"city scene loaded: first video booster", "city scene loaded: quest system quests"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

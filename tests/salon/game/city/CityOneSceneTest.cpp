@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderService.h"
@@ -20,6 +21,7 @@
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/time/TimeService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/Secondary/ITimedJobDurationProvider.h"
 #include "modules/zones/ZonesModuleInstaller.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
@@ -27,6 +29,7 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/World.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
@@ -36,12 +39,15 @@
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
 #include "salon/game/zones/VeskoZonesGameInstaller.h"
 #include "salon/rules/managers/ManagerView.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/VeskoZoneSettings.h"
+#include "salon/rules/zones/ZoneEnums.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
 #include "salon/rules/zones/reception/ReceptionController.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
@@ -91,6 +97,10 @@ class CityOneSceneTest : public ::testing::Test {
     std::shared_ptr<modules::time::TimeService> clock =
         std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
             std::make_shared<const modules::time::TimeService::Settings>(), nullptr, nullptr, {}, nullptr});
+    std::shared_ptr<rules::ZoneTimersSettings> timers =
+        std::make_shared<rules::ZoneTimersSettings>(rules::ZoneTimersSettings{20, 4, 3, 6});
+    std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
+        std::make_shared<platform::pathfinding::Pathfinder>(engine);
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
     std::shared_ptr<modules::city::Primary::ICitySystem> cities;
     std::shared_ptr<mz::Primary::IZonesSystem> zones;
@@ -110,6 +120,8 @@ class CityOneSceneTest : public ::testing::Test {
 
         auto& c = *container;
         c.Bind<VeskoGameStaticModel>().FromInstance(gameData);
+        c.Bind<platform::pathfinding::Pathfinder>().FromInstance(pathfinder);
+        c.Bind<rules::ZoneTimersSettings>().FromInstance(timers);
         c.Bind<data::save::ISaveService>().FromInstance(std::shared_ptr<data::save::ISaveService>(save));
         c.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
@@ -186,6 +198,18 @@ TEST_F(CityOneSceneTest, EveryZoneOfTheGameDataGetsItsViewAndItsKindOfController
             ASSERT_NE(desk->Queue(), nullptr);
             EXPECT_TRUE(desk->Queue()->HasQueue());
         }
+        // A level object for every style at every level up to the maximum, and the building look.
+        const auto* view = dynamic_cast<rules::VeskoZoneView*>(zone->View().Get());
+        ASSERT_NE(view, nullptr);
+        const std::string path = view->BlueprintFolder() + "/" + view->BlueprintPrefix();
+        EXPECT_TRUE(platform::Resources::Exists(path + "Building.json"));
+        auto styles = record->styleNames;
+        if (styles.empty()) styles.push_back("");
+        for (int level = 1; level <= record->maxLevel; ++level)
+            for (const auto& style : styles) {
+                const auto suffix = rules::VeskoZoneView::LevelSuffix(style, view->GetVisualLevel(level));
+                EXPECT_TRUE(platform::Resources::Exists(path + suffix + ".json")) << level << " " << suffix;
+            }
     }
 
     // The view, its spawn points and its door sensors.
@@ -235,6 +259,83 @@ TEST_F(CityOneSceneTest, AReturningPlayersZonesComeBackAtTheirLevelsAndTheOthers
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 2);
     EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::CoffeeShop), 0);
     EXPECT_EQ(clock->GameTime(), 1030);
+    // The built zones offer the slots the people's actions look for.
+    using rules::eSlotType;
+    const std::map<std::string, std::vector<eSlotType>> slots = {
+        {"B_RECEPTION_AREA",
+         {eSlotType::ClientAttending, eSlotType::EmployeeAttending, eSlotType::ClientPaying,
+          eSlotType::EmployeePaying, eSlotType::Cutscene}},
+        {"B_CHAIR_CUT_1",
+         {eSlotType::ClientHair, eSlotType::ClientBeard, eSlotType::EmployeeHair, eSlotType::EmployeeBeard}},
+        {"B_SHAMPOO_CHAIR_1", {eSlotType::Client, eSlotType::Employee}},
+        {"B_WAITING_AREA", {eSlotType::Client}},
+    };
+    for (const auto& [id, types] : slots) {
+        const auto zone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id));
+        ASSERT_NE(zone, nullptr);
+        for (const auto type : types) {
+            EXPECT_TRUE(zone->FindSlotInHierarchy([type](const mz::SlotController& slot) {
+                return slot.Type() == static_cast<int>(type) && slot.IsFree();
+            })) << id
+                << " " << static_cast<int>(type);
+        }
+    }
+
+    // A third chair finishing its first build raises the salon's capacity at once.
+    const auto third = zones->Find("B_CHAIR_CUT_3");
+    ASSERT_NE(third, nullptr);
+    third->model()->level = 1;
+    container->Resolve<zones::VeskoZonesEventsListenerProxy>()->OnZoneBuildFinished(*third);
+    EXPECT_EQ(model->GetCapacityInArea(rules::eWorkAreaType::ZezuvIder), 3);
+    // The clock's elements follow the saved time: the open sign is lit, the street lamp is not.
+    EXPECT_TRUE(engine.world().Find("City/Street/OpenSign/On"));
+    EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/Off"));
+    EXPECT_TRUE(engine.world().Find("City/Street/StreetLamp/Off"));
+    clock->SetGameTime(2130);
+    clock->Tick(0);
+    EXPECT_FALSE(engine.world().Find("City/Street/OpenSign/On"));
+    EXPECT_TRUE(engine.world().Find("City/Street/StreetLamp/On"));
+}
+
+TEST_F(CityOneSceneTest, JobDurationsComeFromTheTimerSettingsAndTheZoneRecord) {
+    UseFixture(gametest::kReturningPlayerSave);
+    ASSERT_NE(Load(), nullptr);
+    const auto durations = container->Resolve<mz::Secondary::ITimedJobDurationProvider>();
+    ASSERT_NE(durations, nullptr);
+    const auto reception = zones->Find("B_RECEPTION_AREA");
+    const auto chair = zones->Find("B_CHAIR_CUT_1");
+    ASSERT_TRUE(reception && chair);
+    using rules::eJobType;
+    EXPECT_EQ(durations->GetJobDuration(*reception, static_cast<int>(eJobType::Acceptance)), 4.0f);
+    EXPECT_EQ(durations->GetJobDuration(*reception, static_cast<int>(eJobType::Payment)), 3.0f);
+    EXPECT_EQ(durations->GetJobDuration(*chair, static_cast<int>(eJobType::Shampoo)), 6.0f);
+    // A zone's own job: its record's duration at its level (7 s at level 2).
+    EXPECT_EQ(durations->GetJobDuration(*chair, static_cast<int>(eJobType::zoneJob)), 7.0f);
+}
+
+TEST_F(CityOneSceneTest, TheWalkableGraphReachesEveryZoneEntryFromEachWorkAreasStreet) {
+    UseFixture(gametest::kNewGameSave);
+    const auto city = Load();
+    ASSERT_NE(city, nullptr);
+    for (int i = 0; i < 3; ++i) engine.Step(0.016f);  // the rebuild waits for the end of a frame
+    ASSERT_FALSE(pathfinder->graph().empty());
+
+    const auto view = std::dynamic_pointer_cast<VeskoCityView>(city->View().weak().lock());
+    ASSERT_NE(view, nullptr);
+    for (const auto& [id, record] : gameData->zones) {
+        SCOPED_TRACE(id);
+        const auto area = record->workArea == "CoffeeShop" ? rules::eWorkAreaType::CoffeeShop
+                                                           : rules::eWorkAreaType::ZezuvIder;
+        const auto* spawn = view->GetSpawnPoint(rules::eVeskoPeopleType::Client, area).Get();
+        const auto zone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id));
+        ASSERT_TRUE(spawn && zone && zone->View());
+        const auto* zoneView = dynamic_cast<rules::VeskoZoneView*>(zone->View().Get());
+        ASSERT_TRUE(zoneView && zoneView->entryPoint);
+        const auto entry = zoneView->entryPoint.Get()->transform().position();
+        const auto path = pathfinder->Calculate(spawn->transform().position(), entry);
+        ASSERT_FALSE(path->error) << path->errorLog;
+        EXPECT_LT((path->vectorPath.back() - entry).Magnitude(), 0.01f);
+    }
 }
 
 TEST_F(CityOneSceneTest, AZonesTapBoxAnswersARayOnTheZoneSelectionLayerOnly) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/fsm/SubFSMLoader.h"
 #include "modules/people/PeopleModuleInstaller.h"
 #include "modules/people/PeopleSystem.h"
 #include "modules/walk/UnitWalkSystem.h"
@@ -109,6 +110,8 @@ struct AuthoredPeopleTest : ::testing::Test {
             viewTemplates.push_back(std::move(view));
         }
         modules::people::PeopleModuleInstaller().InstallBindings(*container);
+        // As the game's people installer: client views load their behaviour sub-machines on demand.
+        core::fsm::SubFSMLoader::BindFactory(*container);
         const auto poolService = std::make_shared<VeskoPeopleViewsPoolService>(
             engine.world().CreateGameObject("People"), std::move(pools), container->handle());
         people = std::make_shared<modules::people::PeopleSystem>(

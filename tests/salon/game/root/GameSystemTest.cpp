@@ -319,7 +319,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const char* expected :
          {"initialize: UI system", "initialize: tutorial gate", "dispose: actors system",
           "gameplay tick: UI system", "cut-scene tick: UI system", "mode listeners: gameplay events listener",
-          "scene installers: VeskoPeopleGameInstaller", "scene installers: CutSceneInstaller"})
+          "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

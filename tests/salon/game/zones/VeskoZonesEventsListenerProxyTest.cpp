@@ -128,11 +128,13 @@ class VeskoZonesEventsListenerProxyTest : public testing::Test {
         services.statistics = statistics;
         services.isCutsceneRunning = [this] { return cutscene; };
         services.isUpgradesMenuVisible = [this] { return upgradesMenu; };
+        services.recountEmployeeCapacity = [this] { heard->push_back("capacity"); };
     }
 
-    std::shared_ptr<rules::VeskoZoneController> Zone(const std::string& id, int level) {
+    std::shared_ptr<rules::VeskoZoneController> Zone(const std::string& id, int level,
+                                                     const std::string& type = "ChairCut") {
         auto record = salontest::SalonRig::Record("B_" + id, 5);
-        record->zoneType = "ChairCut";
+        record->zoneType = type;
         auto zone = rig.Make(id, record);
         zone->model()->level = level;
         return zone;
@@ -164,8 +166,16 @@ TEST_F(VeskoZonesEventsListenerProxyTest, BuildFinishedRunsItsStepsInOrder) {
     auto zone = Zone("chair_1", 2);
     upgradesMenu = true;
     Proxy().OnZoneBuildFinished(*zone);
-    EXPECT_EQ(*heard, (std::vector<std::string>{"rebuild", "save", "sound lvl_up", "prop people",
+    EXPECT_EQ(*heard, (std::vector<std::string>{"capacity", "rebuild", "save", "sound lvl_up", "prop people",
                                                 "level up chair_1"}));
+}
+
+TEST_F(VeskoZonesEventsListenerProxyTest, OnlyACuttingChairRecountsTheEmployeeCapacity) {
+    for (const char* type : {"ShampooChair", "WaitingArea", "ReceptionArea", "chaircut"}) {
+        heard->clear();
+        Proxy().OnZoneBuildFinished(*Zone("zone_1", 1, type));
+        EXPECT_EQ(std::count(heard->begin(), heard->end(), "capacity"), 0) << type;
+    }
 }
 
 TEST_F(VeskoZonesEventsListenerProxyTest, BuildFinishedCountsTheLevelOfItsType) {

@@ -85,12 +85,15 @@ struct SalonSceneRig {
     std::shared_ptr<modules::zones::ZonesSystem> zones;
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
-    // The scene lives in the given engine, or in one of the rig's own.
-    explicit SalonSceneRig(platform::Engine* external = nullptr)
+    // The scene lives in the given engine, or in one of the rig's own; its zones make timed jobs only
+    // with a jobs system.
+    explicit SalonSceneRig(platform::Engine* external = nullptr,
+                           std::shared_ptr<modules::timedjobs::Primary::ITimedJobsSystem> jobs = nullptr)
         : ownedEngine(external ? nullptr : std::make_unique<platform::Engine>()),
           engine(external ? *external : *ownedEngine) {
         modules::zones::ZoneServices module;
         module.settings = settings;
+        module.jobsSystem = std::move(jobs);
         module.slotControllerFactory =
             std::make_shared<modules::zones::SlotControllerDefaultFactory>(nullptr);
         module.random = std::make_shared<platform::Random>(5);

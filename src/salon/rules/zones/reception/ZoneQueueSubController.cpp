@@ -20,7 +20,7 @@ void ZoneQueueSubController::BindView(const platform::Ref<modules::queue::Second
     // The view knows its places, and so its capacity, once initialised.
     view->Initialize();
     modules::queue::QueueModel model(view->Capacity(), _timerSettings.waitBaseTime);
-    queueController = std::make_unique<modules::queue::QueueController>(std::move(model), queueView);
+    queueController = std::make_shared<modules::queue::QueueController>(std::move(model), queueView);
 }
 
 void ZoneQueueSubController::UnbindView() {

@@ -44,7 +44,8 @@ class ZoneQueueSubController : public VeskoZoneSubController {
         return _queueConditions;
     }
 
-    std::unique_ptr<modules::queue::QueueController> queueController;
+    // Shared so that the people queued in it can hold it weakly.
+    std::shared_ptr<modules::queue::QueueController> queueController;
 
   private:
     [[nodiscard]] bool IsWorking() const {

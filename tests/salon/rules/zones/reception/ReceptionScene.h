@@ -29,7 +29,9 @@ struct ReceptionScene : SalonSceneRig {
     std::shared_ptr<VeskoZoneController> waitingArea;
     std::vector<std::shared_ptr<Client>> clients;
 
-    explicit ReceptionScene(int seats = 1, platform::Engine* engine = nullptr) : SalonSceneRig(engine) {
+    explicit ReceptionScene(int seats = 1, platform::Engine* engine = nullptr,
+                            std::shared_ptr<modules::timedjobs::Primary::ITimedJobsSystem> jobs = nullptr)
+        : SalonSceneRig(engine, std::move(jobs)) {
         records->Add("B_RECEPTION_AREA", "ReceptionArea", "Upgradeable");
         records->Add("B_WAITING_AREA", "WaitingArea");
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "modules/managers/Secondary/IManagersServiceEventListener.h"
+
+namespace salon::game::economy {
+
+// A hired manager shows in the header.
+class ManagerServiceEventListener final : public modules::managers::Secondary::IManagersServiceEventListener {
+  public:
+    struct Ports {
+        // The header's refresh; skipped while empty until the UI is in the build.
+        std::function<void()> refreshHeader;
+    };
+
+    ManagerServiceEventListener() = default;
+    explicit ManagerServiceEventListener(Ports ports) : _ports(std::move(ports)) {}
+
+    void OnManagerHired() override {
+        if (_ports.refreshHeader) _ports.refreshHeader();
+    }
+
+  private:
+    Ports _ports;
+};
+
+}  // namespace salon::game::economy

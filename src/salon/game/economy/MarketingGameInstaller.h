@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::economy {
+
+// Binds the marketing ports, all single instances: the campaign records, the events listener, the bonus
+// provider and the unlocked-styles count.
+class MarketingGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::economy

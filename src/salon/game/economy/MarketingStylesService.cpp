@@ -1,0 +1,16 @@
+#include "salon/game/economy/MarketingStylesService.h"
+
+#include "salon/rules/styles/IStylesSystem.h"
+
+namespace salon::game::economy {
+
+int MarketingStylesService::UnlockedStylesCount() const {
+    int count = 0;
+    if (!_styles) return count;
+    for (const auto& [type, styles] : _styles->Styles())
+        for (const auto& style : styles)
+            if (style && style->IsUnlocked()) ++count;
+    return count;
+}
+
+}  // namespace salon::game::economy

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::economy {
+
+// Binds the timed multipliers' records and their events listener, both single instances.
+class ProfitsMultiplierGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::economy

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "salon/rules/economy/multipliers/Secondary/IProfitsMultiplierStaticModelsService.h"
+
+namespace salon::game {
+class VeskoGameStaticModel;
+}
+
+namespace salon::game::economy {
+
+// The timed multipliers of the salon's "profitsMultipliers" table, read afresh on every call.
+class ProfitsMultiplierStaticModelsService final
+    : public rules::Secondary::IProfitsMultiplierStaticModelsService {
+  public:
+    explicit ProfitsMultiplierStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
+        : _staticModel(std::move(staticModel)) {}
+
+    [[nodiscard]] const StaticModels& ProfitsMultipliers() const override;
+
+  private:
+    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
+    mutable StaticModels _records;
+};
+
+}  // namespace salon::game::economy

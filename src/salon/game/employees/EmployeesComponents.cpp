@@ -1,0 +1,12 @@
+#include "salon/game/employees/EmployeesComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/employees/EmployeesGameInstaller.h"
+
+namespace salon::game::employees {
+
+void RegisterEmployeesComponents(platform::ComponentRegistry& registry) {
+    registry.Register<EmployeesGameInstaller>();
+}
+
+}  // namespace salon::game::employees

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace salon::game::employees {
+
+// The employees feature's scene components: its installer.
+void RegisterEmployeesComponents(platform::ComponentRegistry& registry);
+
+}  // namespace salon::game::employees
