@@ -128,7 +128,11 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
     EXPECT_GE(clock->GameTime(), 900);
     EXPECT_LT(clock->GameTime(), 910) << "the clock moved to the opening time, then ran a few frames";
     EXPECT_TRUE(log.ContainsSubstring("#CITY# Loaded successfully!"));
-    EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Exception), 0);
+    std::string errors;
+    for (const auto& line : log.Entries())
+        if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)
+            errors += line.message + "\n";
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(GameBootTest, TheStartUpTasksCompleteInTheOrderTheirDataForces) {

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui/LoadingScreen.h"
 #include "data/save/ISaveService.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/statistics/StatisticsSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
+#include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/fixtures/TempFolder.h"
+#include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/scenes/SceneManager.h"
+#include "salon/game/GameComponents.h"
 #include "salon/game/root/tasks/GameTasks.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/save/GamePersistentModel.h"
@@ -167,6 +176,67 @@ TEST_F(TaskLoadCurrentCityTest, ANewGameCountsEachBuiltZoneOncePerLevelFromOneTo
     (void)Run();
     EXPECT_FALSE(TaskLoadCurrentCity::IsNewGame);
     EXPECT_EQ(statistics->GetZonesGotLevelCount("ChairCut", 1), 2);
+}
+
+}  // namespace
+}  // namespace salon::game::root
+
+namespace salon::game::root {
+namespace {
+
+// A start scene showing a bare loading screen beside the scene the task runs in.
+struct TaskUnloadStartSceneTest : ::testing::Test {
+    TaskUnloadStartSceneTest() : previousRoot(platform::Resources::Root()) {
+        std::filesystem::create_directories(folder.Path() / "scenes");
+        std::ofstream(folder.Path() / "scenes" / "Start.json")
+            << R"({ "objects": [ { "name": "Loading", "components": [ { "type": "RectTransform" },
+                  { "type": "CanvasGroup" }, { "type": "LoadingScreen" } ] } ] })";
+        std::ofstream(folder.Path() / "scenes" / "Main.json") << R"({ "objects": [] })";
+        platform::Resources::SetRoot(folder.Path());
+        RegisterGameComponents(engine.scenes().componentRegistry(),
+                               std::make_shared<platform::fsm::MachineLibrary>());
+        engine.scenes().RegisterScene("Main");
+        engine.scenes().RegisterScene("Start");
+        engine.scenes().LoadScene("Main");
+    }
+    ~TaskUnloadStartSceneTest() override { platform::Resources::SetRoot(previousRoot); }
+
+    platform::Ref<TaskUnloadStartScene> Task() {
+        auto task =
+            engine.world().CreateGameObject("TaskUnloadStartScene")->AddComponent<TaskUnloadStartScene>();
+        task->sceneName = "Start";
+        return task;
+    }
+
+    platform::LogCapture log;
+    platform::testing::TempFolder folder{"salon-unload"};
+    std::filesystem::path previousRoot;
+    platform::Engine engine;
+};
+
+TEST_F(TaskUnloadStartSceneTest, FadesTheLoadingScreenTheStartSceneShowsThenUnloadsIt) {
+    engine.scenes().LoadScene("Start", platform::LoadSceneMode::Additive);
+    const auto screen = engine.world().FindObjectOfType<core::ui::LoadingScreen>();
+    ASSERT_TRUE(screen);
+    screen->Initialize();
+    screen->ShowInstantly();
+    const auto task = Task();
+    task->TryStart();
+    bool hiddenBeforeUnload = false;
+    for (int i = 0; i < 120 && !task->IsCompleted(); ++i) {
+        engine.Step(1.0f / 60.0f);
+        if (engine.scenes().IsSceneLoaded("Start"))
+            hiddenBeforeUnload = log.ContainsSubstring("finished hidding");
+    }
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_FALSE(engine.scenes().IsSceneLoaded("Start"));
+    EXPECT_TRUE(hiddenBeforeUnload) << "the fade ran while the start scene was still there";
+}
+
+TEST_F(TaskUnloadStartSceneTest, CompletesAtOnceWhenTheStartSceneIsGone) {
+    const auto task = Task();
+    task->TryStart();
+    EXPECT_TRUE(task->IsCompleted());
 }
 
 }  // namespace

@@ -217,8 +217,11 @@ void TaskSimulatePositions::PlaceWorkingEmployees() {
                           [](const modules::zones::SlotController& s) { return s.Type() == 0 && s.IsFree(); })
                     : nullptr;
             if (!slot || !slot->View()) {
-                platform::Log::Error("#Salon# No free idle place at the reception for employee " +
-                                     std::to_string(employee->model().id));
+                // The city's receptions should hold a free idle place for every working employee.
+                const auto* record = employee->StaticModel();
+                platform::Log::Warning("#Salon# No free idle place at the reception for employee " +
+                                       (record ? record->id : std::to_string(employee->model().id)) +
+                                       "; left where it is");
                 continue;
             }
             employee->EmployeeModel().IsSleeping = false;
