@@ -150,6 +150,10 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
         double frameSeconds = 0;
         long frames = 0;
         for (auto _ : state) {
+            // Clients who left are replaced by new ones in the street, outside the timing.
+            state.PauseTiming();
+            while (clients->Clients().size() < 500) spawner->SpawnNewClient();
+            state.ResumeTiming();
             current.clear();
             const auto start = Clock::now();
             step();
@@ -161,7 +165,7 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
         }
         root->SetTrace({});
         state.counters["clients"] = static_cast<double>(clients->Clients().size());
-        state.counters["employees"] = employees->TotalEmployeesWorking();
+        state.counters["employees"] = working;
         for (const auto& [stage, seconds] : stageSeconds) {
             state.counters[stage + " us"] = seconds / static_cast<double>(frames) * 1e6;
             state.counters[stage + " %"] = frameSeconds > 0 ? 100.0 * seconds / frameSeconds : 0.0;
