@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,6 +19,13 @@ namespace {
 
 const std::string kNoState;
 constexpr std::string_view kFinished = "FINISHED";
+
+// One copy of each action type name for every action of every machine (main thread only, like the
+// machines); the names are the registered types, a small set that lives as long as the program.
+const std::string* SharedTypeName(const std::string& name) {
+    static auto* names = new std::unordered_set<std::string>();
+    return &*names->insert(name).first;
+}
 
 }  // namespace
 
@@ -45,7 +53,7 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
                            " is not registered; skipped");
                 continue;
             }
-            action->typeName_ = actionEntry.type;
+            action->typeName_ = SharedTypeName(actionEntry.type);
             action->machine_ = this;
             action->state_ = state.get();
             action->clock_ = clock_;
@@ -229,6 +237,13 @@ void Machine::ExitCurrent() {
 void Machine::UpdateActions() {
     Slot* const slots = currentSlots_;
     const std::size_t count = std::min(entered_, currentCount_);
+    // The state's actions are fetched together up front rather than one after the other as each is called:
+    // the first two cache lines of each (its vtable pointer, its first parameters).
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto* bytes = reinterpret_cast<const char*>(slots[k].action);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+    }
     std::size_t i = 0;
     ++hookDepth_;
     while (i < count) {
