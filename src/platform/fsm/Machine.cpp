@@ -237,13 +237,6 @@ void Machine::ExitCurrent() {
 void Machine::UpdateActions() {
     Slot* const slots = currentSlots_;
     const std::size_t count = std::min(entered_, currentCount_);
-    // The state's actions are fetched together up front rather than one after the other as each is called:
-    // the first two cache lines of each (its vtable pointer, its first parameters).
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto* bytes = reinterpret_cast<const char*>(slots[k].action);
-        __builtin_prefetch(bytes);
-        __builtin_prefetch(bytes + 64);
-    }
     std::size_t i = 0;
     ++hookDepth_;
     while (i < count) {
