@@ -64,6 +64,38 @@ static void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(5000);
 
+namespace {
+
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Sides() const { return 0; }
+};
+
+class ShapeComponent : public platform::Component, public Shape {
+  public:
+    int Sides() const override { return 4; }
+};
+
+}  // namespace
+
+// What a holder pays each frame to reach a component through an interface handle (as a person's controller
+// reaches its view and its machine wrapper), beside the plain virtual loop above.
+static void BM_HandleReadsThroughAnInterface(benchmark::State& state) {
+    platform::Engine engine;
+    std::vector<platform::Ref<Shape>> shapes;
+    for (int i = 0; i < state.range(0); ++i)
+        shapes.emplace_back(engine.world().CreateGameObject("Shape")->AddComponent<ShapeComponent>());
+    long sides = 0;
+    for (auto _ : state) {
+        for (const auto& shape : shapes) {
+            if (const Shape* target = shape.Get()) sides += target->Sides();
+        }
+    }
+    benchmark::DoNotOptimize(sides);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HandleReadsThroughAnInterface)->Arg(500);
+
 // One frame over live components whose Update does nothing; items are components.
 static void BM_FrameEmptyUpdate(benchmark::State& state) {
     platform::Engine engine;

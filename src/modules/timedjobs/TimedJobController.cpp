@@ -16,6 +16,16 @@ TimedJobController::TimedJobController(
       _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {}
 
+void TimedJobController::RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEventsListener> target) {
+    _relayTarget = target.lock().get();
+    _relay = _relayTarget ? std::move(target) : std::weak_ptr<Secondary::ITimedJobEventsListener>();
+}
+
+void TimedJobController::ClearProgressRelay() {
+    _relay.reset();
+    _relayTarget = nullptr;
+}
+
 float TimedJobController::Progress() const {
     if (_model->duration <= 0) return 1.0f;
     return static_cast<float>(std::clamp(_model->timeElapsed / _model->duration, 0.0, 1.0));
@@ -39,11 +49,19 @@ void TimedJobController::Tick(float deltaTime) {
         Finish();
         return;
     }
-    const float progress = Progress();
-    ApplyEffects(progress);
-    if (_view) _view->ShowProgress(progress);
-    // Every frame: a liveness check instead of a lock.
-    if (!_listener.expired()) _listenerTarget->OnJobProgress(*this);
+    // Only effects and the view take the progress; the listener asks for it when it wants it.
+    if (!_model->effects.empty() || _view) {
+        const float progress = Progress();
+        ApplyEffects(progress);
+        if (_view) _view->ShowProgress(progress);
+    }
+    // Every frame: liveness checks instead of locks.
+    if (_listener.expired()) return;
+    if (!_relayTarget) {
+        _listenerTarget->OnJobProgress(*this);
+    } else if (!_relay.expired()) {
+        _relayTarget->OnJobProgress(*this);
+    }
 }
 
 void TimedJobController::Finish() {

@@ -45,6 +45,15 @@ class TimedJobController {
     // complete record reports finished only and leaves the job idle (neither working nor finished).
     void Load(const TimedJobSaveModel& saveModel);
 
+    // Sends the progress of every tick straight to `target` instead of the listener, while the listener
+    // lives: for a listener that only passes progress on (to the job's creator). An empty target (or
+    // ClearProgressRelay) restores the listener.
+    [[nodiscard]] bool ReportsTo(const Secondary::ITimedJobEventsListener& listener) const {
+        return _listenerTarget == &listener && !_listener.expired();
+    }
+    void RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEventsListener> target);
+    void ClearProgressRelay();
+
     void BindView(std::shared_ptr<Secondary::ITimedJobView> view);
     void UnbindView();
     // Takes a view from the pool and binds it; null without a pool.
@@ -55,15 +64,19 @@ class TimedJobController {
   private:
     std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
 
+    // What every tick reads comes first.
+    bool _isWorking = false;
+    bool _isFinished = false;
     std::unique_ptr<TimedJobModel> _model;
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
     std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
     // Resolved once; valid while _listener has not expired.
     Secondary::ITimedJobEventsListener* _listenerTarget;
-    std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
+    // Where progress goes instead of the listener, when set; the target is valid while _relay lives.
+    std::weak_ptr<Secondary::ITimedJobEventsListener> _relay;
+    Secondary::ITimedJobEventsListener* _relayTarget = nullptr;
     std::shared_ptr<Secondary::ITimedJobView> _view;
-    bool _isWorking = false;
-    bool _isFinished = false;
+    std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
 };
 
 }  // namespace modules::timedjobs

@@ -6,14 +6,12 @@
 
 #include "modules/timedjobs/TimedJobControllerDefaultFactory.h"
 #include "modules/timedjobs/TimedJobModelDefaultFactory.h"
-#include "modules/timedjobs/TimedJobSpeedFactorDefaultService.h"
 
 namespace modules::timedjobs {
 
 TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactory> modelFactory,
                                  std::shared_ptr<Secondary::ITimedJobControllerFactory> controllerFactory)
-    : _defaultSpeedFactor(std::make_shared<TimedJobSpeedFactorDefaultService>()),
-      _modelFactory(modelFactory ? std::move(modelFactory) : std::make_shared<TimedJobModelDefaultFactory>()),
+    : _modelFactory(modelFactory ? std::move(modelFactory) : std::make_shared<TimedJobModelDefaultFactory>()),
       _controllerFactory(controllerFactory ? std::move(controllerFactory)
                                            : std::make_shared<TimedJobControllerDefaultFactory>()) {}
 
@@ -54,7 +52,8 @@ void TimedJobsSystem::Tick(float deltaTime) {
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Create(
     float duration, TimedJobEffects effects, std::weak_ptr<Secondary::ITimedJobEventsListener> listener) {
-    return CreateWithSpeedFactor(duration, std::move(effects), _defaultSpeedFactor, std::move(listener));
+    // No service is the default factor of 1, without a call on every tick.
+    return CreateWithSpeedFactor(duration, std::move(effects), nullptr, std::move(listener));
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(

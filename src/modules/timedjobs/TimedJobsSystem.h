@@ -47,7 +47,6 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     std::vector<int> _finishedThisTick;
     int _tickDepth = 0;
     unsigned _version = 0;  // changes whenever a job is registered or removed
-    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _defaultSpeedFactor;
     std::shared_ptr<Secondary::ITimedJobModelFactory> _modelFactory;
     std::shared_ptr<Secondary::ITimedJobControllerFactory> _controllerFactory;
     int _lastGeneratedId = 0;

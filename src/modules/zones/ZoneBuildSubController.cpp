@@ -22,9 +22,6 @@ bool ZoneBuildSubController::IsUnderMaxLevel() const {
 
 // Every call into the job holds its own reference: the job's finish drops `_buildJob` from inside the
 // job's own call. The tick, run every frame, leaves that to the job's finish, which holds itself.
-void ZoneBuildSubController::Tick(float deltaTime) {
-    if (_buildJob) _buildJob->Tick(deltaTime);
-}
 
 void ZoneBuildSubController::Load(const std::optional<BuildJobSaveModel>& saveModel) {
     if (!saveModel || saveModel->duration <= saveModel->timeElapsed) return;

@@ -35,7 +35,11 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
 
     virtual void Initialize() {}
     virtual void Dispose() {}
-    void Tick(float deltaTime);
+    // Ticks the running build; the job's finish drops `_buildJob` from inside the job's own call, which
+    // holds the job.
+    void Tick(float deltaTime) {
+        if (_buildJob) _buildJob->Tick(deltaTime);
+    }
     // Resumes a saved unfinished build: a fresh job for the next level takes the saved work and speed.
     void Load(const std::optional<BuildJobSaveModel>& saveModel);
     [[nodiscard]] std::optional<BuildJobSaveModel> Save() const;
@@ -56,10 +60,10 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     void OnBuildJobFinished() override;
 
   private:
+    std::shared_ptr<BuildJobController> _buildJob;  // read on every tick: first
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<Secondary::IZoneBuildJobViewsPool> _viewsPool;
     std::shared_ptr<Secondary::IZonesEventsListenerProxy> _listener;
-    std::shared_ptr<BuildJobController> _buildJob;
     std::shared_ptr<Secondary::IZoneBuildJobView> _view;
 };
 

@@ -77,13 +77,13 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void RefreshZoneLogicInternal() {}
 
   private:
+    std::shared_ptr<ZoneBuildSubController> _build;  // read on every tick: first
     std::shared_ptr<ZoneModel> _model;
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<const ZoneSubControllerFactories> _factories;
     platform::Ref<Secondary::IZoneView> _baseView;
     Secondary::IZoneView* _baseViewTarget = nullptr;
     const platform::Object* _baseViewObject = nullptr;  // the scene object behind the view, when it is one
-    std::shared_ptr<ZoneBuildSubController> _build;
     std::shared_ptr<ZoneHierarchySubController> _hierarchy;
     std::shared_ptr<ZoneSlotsSubController> _slots;
     std::shared_ptr<ZoneTimedJobsSubController> _timedJobs;

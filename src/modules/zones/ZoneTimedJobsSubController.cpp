@@ -50,9 +50,10 @@ timedjobs::TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() {
     return _effectsService ? _effectsService->CreateEffects(zone) : timedjobs::TimedJobEffects{};
 }
 
-void ZoneTimedJobsSubController::RegisterJob(const timedjobs::TimedJobController& job, JobListener listener) {
+void ZoneTimedJobsSubController::RegisterJob(timedjobs::TimedJobController& job, JobListener listener) {
     const int id = job.Id();
     auto* target = listener.lock().get();
+    if (job.ReportsTo(*this)) job.RelayProgressTo(listener);
     const auto found = std::ranges::lower_bound(_creators, id, {}, &Creator::jobId);
     if (found != _creators.end() && found->jobId == id) {
         *found = Creator{id, std::move(listener), target};
@@ -61,7 +62,8 @@ void ZoneTimedJobsSubController::RegisterJob(const timedjobs::TimedJobController
     }
 }
 
-void ZoneTimedJobsSubController::UnregisterJob(const timedjobs::TimedJobController& job) {
+void ZoneTimedJobsSubController::UnregisterJob(timedjobs::TimedJobController& job) {
+    if (job.ReportsTo(*this)) job.ClearProgressRelay();
     const auto found = std::ranges::lower_bound(_creators, job.Id(), {}, &Creator::jobId);
     if (found != _creators.end() && found->jobId == job.Id()) _creators.erase(found);
 }
@@ -82,8 +84,8 @@ void ZoneTimedJobsSubController::OnJobStarted(timedjobs::TimedJobController& job
     if (const auto listener = FindListener(job.Id())) listener->OnJobStarted(job);
 }
 
-// Every frame: a liveness check instead of a lock. Nothing of this object is read after the relay, which
-// may end the zone.
+// Jobs that report here send their progress to the creator directly (RegisterJob); this is the path of
+// the others and of a job's load. Nothing of this object is read after the relay, which may end the zone.
 void ZoneTimedJobsSubController::OnJobProgress(timedjobs::TimedJobController& job) {
     const auto* creator = FindCreator(job.Id());
     if (creator && !creator->listener.expired()) creator->target->OnJobProgress(job);
@@ -95,6 +97,14 @@ void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& jo
     UnregisterJob(job);
 }
 
-void ZoneTimedJobsSubController::Dispose() { _creators.clear(); }
+void ZoneTimedJobsSubController::Dispose() {
+    if (_jobsSystem) {
+        for (const auto& creator : _creators) {
+            if (const auto job = _jobsSystem->Find(creator.jobId); job && job->ReportsTo(*this))
+                job->ClearProgressRelay();
+        }
+    }
+    _creators.clear();
+}
 
 }  // namespace modules::zones

@@ -33,8 +33,9 @@ class ZoneTimedJobsSubController : public ZoneSubController,
     [[nodiscard]] float GetZoneJobDuration() const;
     [[nodiscard]] timedjobs::TimedJobEffects CreateJobEffects();
 
-    void RegisterJob(const timedjobs::TimedJobController& job, JobListener listener);
-    void UnregisterJob(const timedjobs::TimedJobController& job);
+    // A job that reports to this zone sends its progress straight to the creator registered here.
+    void RegisterJob(timedjobs::TimedJobController& job, JobListener listener);
+    void UnregisterJob(timedjobs::TimedJobController& job);
     // The creator of the job, or null.
     [[nodiscard]] std::shared_ptr<timedjobs::Secondary::ITimedJobEventsListener> FindListener(
         int jobId) const;

@@ -4,6 +4,8 @@
 
 namespace platform::fsm {
 
+const std::string Action::kNoTypeName;
+
 Ref<GameObject> Action::Owner() const { return machine_ ? machine_->Owner() : Ref<GameObject>(); }
 
 void Action::SendEvent(std::string_view eventName) const {

@@ -45,7 +45,7 @@ class Action : public std::enable_shared_from_this<Action> {
     [[nodiscard]] bool IsFinished() const { return *finished_; }
 
     // The name the action was registered and authored under.
-    [[nodiscard]] const std::string& TypeName() const { return typeName_; }
+    [[nodiscard]] const std::string& TypeName() const { return *typeName_; }
     // The machine and state that hold the action; null once the machine is gone.
     [[nodiscard]] Machine* GetMachine() const { return machine_; }
     [[nodiscard]] const State* GetState() const { return state_; }
@@ -63,15 +63,21 @@ class Action : public std::enable_shared_from_this<Action> {
   private:
     friend class Machine;
 
-    Machine* machine_ = nullptr;  // the machine owns the action and clears this when it goes
-    const State* state_ = nullptr;
+    // What a step reads (the clock, the flag) sits in the action's first cache line, beside its vtable
+    // pointer; the action's own parameters follow right after these few words.
+    //
     // The owner's engine clock, read directly on every step; the machine clears it with machine_.
     const Clock* clock_ = nullptr;
-    std::string typeName_;
-    bool ownFinished_ = false;
     // The flag in the machine's slot beside the action's pointer while a machine holds it, so the machine's
     // per-step walk reads no action it does not run; the action's own flag otherwise.
     bool* finished_ = &ownFinished_;
+    Machine* machine_ = nullptr;  // the machine owns the action and clears this when it goes
+    const State* state_ = nullptr;
+    // One shared copy per type name, kept for the life of the program (see Machine).
+    const std::string* typeName_ = &kNoTypeName;
+    bool ownFinished_ = false;
+
+    static const std::string kNoTypeName;
 };
 
 }  // namespace platform::fsm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,6 +19,13 @@ namespace {
 
 const std::string kNoState;
 constexpr std::string_view kFinished = "FINISHED";
+
+// One copy of each action type name for every action of every machine (main thread only, like the
+// machines); the names are the registered types, a small set that lives as long as the program.
+const std::string* SharedTypeName(const std::string& name) {
+    static auto* names = new std::unordered_set<std::string>();
+    return &*names->insert(name).first;
+}
 
 }  // namespace
 
@@ -45,7 +53,7 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
                            " is not registered; skipped");
                 continue;
             }
-            action->typeName_ = actionEntry.type;
+            action->typeName_ = SharedTypeName(actionEntry.type);
             action->machine_ = this;
             action->state_ = state.get();
             action->clock_ = clock_;

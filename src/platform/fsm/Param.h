@@ -41,8 +41,9 @@ class Param {
     }
 
   private:
-    T constant_{};
+    // The variable first: a parameter of a small type then takes three words, not four.
     std::shared_ptr<Variable<T>> variable_;
+    T constant_{};
     bool set_ = false;
 };
 

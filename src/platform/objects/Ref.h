@@ -44,27 +44,44 @@ class Ref {
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <typename U>
-    requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& target) : target_(target) {}
+    requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& target)
+        : target_(target), pointer_(target.get()), object_(detail::ObjectOf(pointer_)) {}
+    // The pointer is converted only while the target lives (a virtual base is found through the object).
     template <typename U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : target_(other.weak()),
+          pointer_(other.weak().expired() ? nullptr : static_cast<T*>(other.pointer_)),
+          object_(pointer_ && kMayBeObject ? other.object_ : nullptr) {}
     // A handle to an object met through a plain pointer (e.g. one that Get answered); empty when the object
     // is not, or no longer, owned.
     template <typename U>
     requires std::is_convertible_v<U*, T*> && requires(U& object) { object.weak_from_this(); }
     Ref(U* target) {
         if (!target) return;
-        if (const auto owner = target->weak_from_this().lock()) target_ = std::shared_ptr<T>(owner, target);
+        if (const auto owner = target->weak_from_this().lock()) {
+            target_ = std::shared_ptr<T>(owner, target);
+            pointer_ = target;
+            object_ = detail::ObjectOf(pointer_);
+        }
     }
 
     // The target for the duration of a call, or null once it is destroyed or gone.
-    T* Get() const { return Live().get(); }
+    // No reference is taken: a liveness check of the control block, then the pointer kept beside it.
+    T* Get() const {
+        if (target_.expired()) return nullptr;
+        return object_ && object_->IsDestroyed() ? nullptr : pointer_;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     // Keeps the target in memory until the lock goes out of scope; reads as null like Get.
     [[nodiscard]] RefLock<T> Lock() const { return RefLock<T>(Live()); }
 
-    void Reset() { target_.reset(); }
+    void Reset() {
+        target_.reset();
+        pointer_ = nullptr;
+        object_ = nullptr;
+    }
     const std::weak_ptr<T>& weak() const { return target_; }
     // Never given a target (unlike a handle whose target is gone).
     bool IsEmpty() const {
@@ -93,10 +110,15 @@ class Ref {
     }
 
   private:
+    template <typename U>
+    friend class Ref;
+
+    // Whether ObjectOf can find an Object behind a T at all.
+    static constexpr bool kMayBeObject = std::is_base_of_v<Object, T> || std::is_polymorphic_v<T>;
+
     std::shared_ptr<T> Live() const {
         auto target = target_.lock();
-        const Object* object = detail::ObjectOf(target.get());
-        if (object && object->IsDestroyed()) return nullptr;
+        if (!target || (object_ && object_->IsDestroyed())) return nullptr;
         return target;
     }
     T* Checked() const {
@@ -106,6 +128,10 @@ class Ref {
     }
 
     std::weak_ptr<T> target_;
+    // The target and the Object behind it (found once: a cast per read otherwise); read only while
+    // target_ lives.
+    T* pointer_ = nullptr;
+    const Object* object_ = nullptr;
 };
 
 // Ref<T>::Lock(): holds the target for one scope. Neither copied nor moved, so it cannot be kept beyond it.

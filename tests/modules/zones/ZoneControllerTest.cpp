@@ -435,5 +435,37 @@ TEST(ZoneTimedJobsTest, AJobOutlivingItsZoneRunsWithoutIt) {
     EXPECT_TRUE(rig.log->empty());  // the zone's relay is gone with the zone
 }
 
+// Progress goes to whichever creator is registered for the job at the time, and to nobody once the
+// creator is gone or the zone's jobs were disposed.
+TEST(ZoneTimedJobsTest, ProgressReachesOnlyTheCreatorRegisteredNow) {
+    Rig rig;
+    rig.statics->Add("sink", 1)->jobDuration = {100};
+    auto [zone, view] = rig.Zone("sink_1", "sink");
+    zone->model()->level = 1;
+    auto* jobs = zone->TimedJobs();
+    const auto first = std::make_shared<JobEvents>(std::make_shared<Lines>());
+    auto second = std::make_shared<JobEvents>(std::make_shared<Lines>());
+    const auto job = jobs->CreateJob(first);
+    job->Start();
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(*first->log, (Lines{"creator started", "creator progress"}));
+
+    jobs->RegisterJob(*job, second);
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(first->log->size(), 2u);
+    EXPECT_EQ(*second->log, Lines{"creator progress"});
+
+    const auto secondLog = second->log;
+    second.reset();  // a creator that is gone is skipped
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(secondLog->size(), 1u);
+
+    jobs->RegisterJob(*job, first);
+    jobs->Dispose();
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(first->log->size(), 2u);
+    EXPECT_TRUE(job->IsWorking());
+}
+
 }  // namespace
 }  // namespace zonetest

@@ -142,6 +142,45 @@ TEST_F(GameObjectTest, RefReadsNullForADestroyedObjectThatIsStillHeld) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+class ShapeComponent : public Component, public Shape {};
+struct Base {
+    virtual ~Base() = default;
+};
+struct Derived : virtual Base {};
+
+// A handle keeps its target's pointer and Object beside the weak reference: reads through an interface,
+// copies and conversions (a virtual base too) must still see the target's end, and a conversion made after
+// the end must not look at the freed memory (the sanitizer build checks).
+TEST_F(GameObjectTest, HandlesThroughInterfacesAndConversionsReadNullOnceTheTargetEnds) {
+    const auto object = engine.world().CreateGameObject("Shaped");
+    const Ref<ShapeComponent> component = object->AddComponent<ShapeComponent>();
+    const Ref<Shape> shape = component;
+    const Ref<Shape> copy = shape;
+    EXPECT_EQ(shape.Get(), static_cast<Shape*>(component.Get()));
+    EXPECT_TRUE(copy.Lock());
+    engine.world().Destroy(*object);
+    EXPECT_TRUE(shape);  // until the end of the frame
+    engine.Step(0.1f);
+    for (const Ref<Shape>* ref : {&shape, &copy}) {
+        EXPECT_EQ(ref->Get(), nullptr);
+        EXPECT_FALSE(ref->Lock());
+    }
+    EXPECT_EQ(Ref<Shape>(component).Get(), nullptr);
+
+    auto derived = std::make_shared<Derived>();
+    const Ref<Derived> held = derived;
+    EXPECT_EQ(Ref<Base>(held).Get(), static_cast<Base*>(derived.get()));
+    Ref<Base> reset = held;
+    reset.Reset();
+    EXPECT_EQ(reset.Get(), nullptr);
+    derived.reset();
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_EQ(Ref<Base>(held).Get(), nullptr);
+}
+
 // Ownership stays with the tree: a Ref hands out plain pointers, and a lock cannot be kept past its scope.
 static_assert(std::is_same_v<decltype(std::declval<const Ref<Marker>&>().Get()), Marker*>);
 static_assert(std::is_same_v<decltype(std::declval<const Ref<Marker>&>().operator->()), Marker*>);
