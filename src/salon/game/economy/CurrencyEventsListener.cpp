@@ -9,8 +9,8 @@ void CurrencyEventsListener::OnAmountAdded(double, double, const std::string& cu
                                            const std::string&) {
     Call(_ports.refreshHeader);
     if (currencyType == REPUTATION_TYPE) {
-        if (_ports.storySystem) _ports.storySystem->RefreshUnlockedStories();
-        if (_ports.stylesSystem) _ports.stylesSystem->TrySendNewStyleAvailableEvent();
+        if (const auto stories = _ports.storySystem.lock()) stories->RefreshUnlockedStories();
+        if (const auto styles = _ports.stylesSystem.lock()) styles->TrySendNewStyleAvailableEvent();
     }
     Call(_ports.refreshOpenScreens);
     Call(_ports.refreshUpgradeableWidget);

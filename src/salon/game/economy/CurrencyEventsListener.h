@@ -20,8 +20,9 @@ class CurrencyEventsListener final : public modules::currency::Secondary::ICurre
     static constexpr const char* REPUTATION_TYPE = "Reputation";
 
     struct Ports {
-        std::shared_ptr<rules::IStorySystem> storySystem;
-        std::shared_ptr<rules::IStylesSystem> stylesSystem;
+        // Held weakly: the styles reach the currency through their controllers, so a strong hold is a cycle.
+        std::weak_ptr<rules::IStorySystem> storySystem;
+        std::weak_ptr<rules::IStylesSystem> stylesSystem;
         // The screens of the game's UI, each skipped while empty until the UI is in the build: the header,
         // the open furniture-style, styles and upgrades screens, and the main menu's upgradeable widget.
         std::function<void()> refreshHeader;

@@ -56,7 +56,7 @@ void PeopleZoneAssociatedSubController::FreeZone() {
         model.lastAssociatedZoneId = model.associatedZoneId;
     }
     model.associatedZoneId.clear();
-    if (auto* fsm = person->Fsm()) fsm->SetGlobalString(ASSOCIATED_ZONE_ID, "");
+    if (auto* fsm = person->Fsm()) fsm->SetString(ASSOCIATED_ZONE_ID, "");
 }
 
 std::string PeopleZoneAssociatedSubController::LastAssociatedZoneId() const {
