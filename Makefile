@@ -45,11 +45,13 @@ build-bench: deps
 bench: build-bench
 	cmake --build build/bench --target run_benchmarks
 
-# Every C++ source of the repository, formatted with its .clang-format.
-SOURCES = $(shell git ls-files '*.h' '*.cpp')
+# Every C++ source of the repository, formatted with its .clang-format (through xargs: the list is longer
+# than one command line takes).
+LIST_SOURCES = git ls-files -z '*.h' '*.cpp'
 
 format:
-	@clang-format -i $(SOURCES)
+	@$(LIST_SOURCES) | xargs -0 clang-format -i
 
 format-check:
-	@clang-format --dry-run -Werror $(SOURCES) && echo "format-check: $(words $(SOURCES)) files formatted"
+	@$(LIST_SOURCES) | xargs -0 clang-format --dry-run -Werror && \
+		echo "format-check: $$($(LIST_SOURCES) | tr -cd '\0' | wc -c) files formatted"
