@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fsm/Action.h"
-#include "platform/fsm/Param.h"
-#include "platform/fsm/ParamVisitor.h"
+#include "salon/game/people/fsm/FlowControllerAction.h"
 
 namespace salon::rules {
 class ClientController;
@@ -13,35 +11,22 @@ class ClientController;
 
 namespace salon::game::people::fsm {
 
-// Base of the client actions: the client machine (ClientFSM::SetReferences) hands over the client, held
-// weakly.
-class FlowClientControllerAction : public platform::fsm::Action {
+extern template class FlowControllerAction<rules::ClientController>;
+
+// Base of the client actions: the client machine (ClientFSM::SetReferences) hands over the client.
+class FlowClientControllerAction : public FlowControllerAction<rules::ClientController> {
   public:
-    void SetClientController(const std::shared_ptr<rules::ClientController>& client) { client_ = client; }
-    // None until the machine has been given a client, and once that client is gone.
-    [[nodiscard]] std::shared_ptr<rules::ClientController> ClientController() const { return client_.lock(); }
+    static constexpr std::string_view kPersonKind = "client";
 
-  protected:
-    // To the client's machine (the deepest enabled one receives it).
-    void SendToPerson(std::string_view eventName) const;
-    void SendToPerson(const platform::fsm::EventParam& event) const;
-
-  private:
-    std::weak_ptr<rules::ClientController> client_;
+    void SetClientController(const std::shared_ptr<rules::ClientController>& client) {
+        SetController(client);
+    }
+    [[nodiscard]] std::shared_ptr<rules::ClientController> ClientController() const { return Controller(); }
 };
+
+extern template class FlowConditionalAction<FlowClientControllerAction>;
 
 // A test on the client: YesEvent or NoEvent (each when set) goes to its machine, then the action finishes.
-class FlowClientConditionalControllerAction : public FlowClientControllerAction {
-  public:
-    platform::fsm::EventParam YesEvent;
-    platform::fsm::EventParam NoEvent;
-
-    void Describe(platform::fsm::ParamVisitor& v) override;
-    void OnEnter() final;
-
-  protected:
-    // Called only while the client lives.
-    virtual bool Condition() = 0;
-};
+class FlowClientConditionalControllerAction : public FlowConditionalAction<FlowClientControllerAction> {};
 
 }  // namespace salon::game::people::fsm

@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fsm/Action.h"
-#include "platform/fsm/Param.h"
-#include "platform/fsm/ParamVisitor.h"
+#include "salon/game/people/fsm/FlowControllerAction.h"
 
 namespace salon::rules {
 class EmployeeController;
@@ -13,39 +11,24 @@ class EmployeeController;
 
 namespace salon::game::people::fsm {
 
-// Base of the employee actions: the employee machine (EmployeeFSM::SetReferences) hands over the employee,
-// held weakly.
-class FlowEmployeeControllerAction : public platform::fsm::Action {
+extern template class FlowControllerAction<rules::EmployeeController>;
+
+// Base of the employee actions: the employee machine (EmployeeFSM::SetReferences) hands over the employee.
+class FlowEmployeeControllerAction : public FlowControllerAction<rules::EmployeeController> {
   public:
+    static constexpr std::string_view kPersonKind = "employee";
+
     void SetEmployeeController(const std::shared_ptr<rules::EmployeeController>& employee) {
-        employee_ = employee;
+        SetController(employee);
     }
-    // None until the machine has been given an employee, and once that employee is gone.
     [[nodiscard]] std::shared_ptr<rules::EmployeeController> EmployeeController() const {
-        return employee_.lock();
+        return Controller();
     }
-
-  protected:
-    // To the employee's machine (the deepest enabled one receives it).
-    void SendToPerson(std::string_view eventName) const;
-    void SendToPerson(const platform::fsm::EventParam& event) const;
-
-  private:
-    std::weak_ptr<rules::EmployeeController> employee_;
 };
+
+extern template class FlowConditionalAction<FlowEmployeeControllerAction>;
 
 // A test on the employee: YesEvent or NoEvent (each when set) goes to its machine, then the action finishes.
-class FlowEmployeeConditionalControllerAction : public FlowEmployeeControllerAction {
-  public:
-    platform::fsm::EventParam YesEvent;
-    platform::fsm::EventParam NoEvent;
-
-    void Describe(platform::fsm::ParamVisitor& v) override;
-    void OnEnter() final;
-
-  protected:
-    // Called only while the employee lives.
-    virtual bool Condition() = 0;
-};
+class FlowEmployeeConditionalControllerAction : public FlowConditionalAction<FlowEmployeeControllerAction> {};
 
 }  // namespace salon::game::people::fsm

@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fsm/Action.h"
-#include "platform/fsm/Param.h"
-#include "platform/fsm/ParamVisitor.h"
+#include "salon/game/people/fsm/FlowControllerAction.h"
 
 namespace salon::rules {
 class VeskoPeopleController;
@@ -16,41 +14,25 @@ class ReceptionService;
 
 namespace salon::game::people::fsm {
 
-// Base of the actions that act on any salon person. The person's machine hands the person over
-// (PeopleFSM::SetReferences); the action holds it weakly, so a despawned person is not kept alive.
-class FlowPeopleControllerAction : public platform::fsm::Action {
+extern template class FlowControllerAction<rules::VeskoPeopleController>;
+
+// Base of the actions that act on any salon person (PeopleFSM::SetReferences hands it over).
+class FlowPeopleControllerAction : public FlowControllerAction<rules::VeskoPeopleController> {
   public:
+    static constexpr std::string_view kPersonKind = "person";
+
     void SetPeopleController(const std::shared_ptr<rules::VeskoPeopleController>& person) {
-        peopleController_ = person;
+        SetController(person);
     }
-    // None until the machine has been given a salon person, and once that person is gone.
     [[nodiscard]] std::shared_ptr<rules::VeskoPeopleController> PeopleController() const {
-        return peopleController_.lock();
+        return Controller();
     }
-
-  protected:
-    // To the person's machine (the deepest enabled one receives it).
-    void SendToPerson(std::string_view eventName) const;
-    void SendToPerson(const platform::fsm::EventParam& event) const;
-
-  private:
-    std::weak_ptr<rules::VeskoPeopleController> peopleController_;
 };
 
-// A test on the person: on entering the state, YesEvent or NoEvent (each when set) goes to the person's
-// machine, then the action finishes. Without a person it sends nothing and finishes.
-class FlowConditionalPeopleControllerAction : public FlowPeopleControllerAction {
-  public:
-    platform::fsm::EventParam YesEvent;
-    platform::fsm::EventParam NoEvent;
+extern template class FlowConditionalAction<FlowPeopleControllerAction>;
 
-    void Describe(platform::fsm::ParamVisitor& v) override;
-    void OnEnter() final;
-
-  protected:
-    // Called only while the person lives.
-    virtual bool Condition() = 0;
-};
+// A test on the person: YesEvent or NoEvent (each when set) goes to its machine, then the action finishes.
+class FlowConditionalPeopleControllerAction : public FlowConditionalAction<FlowPeopleControllerAction> {};
 
 // A person action that needs the reception service.
 class FlowReceptionPeopleControllerAction : public FlowPeopleControllerAction {
@@ -61,18 +43,10 @@ class FlowReceptionPeopleControllerAction : public FlowPeopleControllerAction {
     std::shared_ptr<time::ReceptionService> _reception;
 };
 
+extern template class FlowConditionalAction<FlowReceptionPeopleControllerAction>;
+
 // A test on the person and the reception, sent as FlowConditionalPeopleControllerAction does.
-class FlowReceptionConditionalControllerAction : public FlowReceptionPeopleControllerAction {
-  public:
-    platform::fsm::EventParam YesEvent;
-    platform::fsm::EventParam NoEvent;
-
-    void Describe(platform::fsm::ParamVisitor& v) override;
-    void OnEnter() final;
-
-  protected:
-    // Called only while the person lives.
-    virtual bool Condition() = 0;
-};
+class FlowReceptionConditionalControllerAction
+    : public FlowConditionalAction<FlowReceptionPeopleControllerAction> {};
 
 }  // namespace salon::game::people::fsm
