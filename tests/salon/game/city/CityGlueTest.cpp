@@ -38,6 +38,7 @@
 #include "salon/rules/quests/IVeskoQuestPersistenceService.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
+#include "salon/rules/zones/SalonZonesRig.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
 
 namespace salon::game::city {
@@ -76,40 +77,7 @@ TEST(CityStaticModelsServiceTest, CityNumbersAreLookedUpWithTwoDigitsAndAMissing
     EXPECT_EQ(noData.FindCityStaticModel(1), nullptr);
 }
 
-// Salon zones made from records by template id; each test sets the records it needs.
-struct RecordFactories : modules::zones::Secondary::IZoneModelFactory,
-                         modules::zones::Secondary::IZoneControllerFactory {
-    explicit RecordFactories(salontest::SalonRig& rig_) : rig(rig_) {}
-    std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
-                                                      const std::string& templateId) override {
-        return std::make_shared<rules::VeskoZoneModel>(id, records.at(templateId));
-    }
-    std::shared_ptr<modules::zones::ZoneController> Create(
-        std::shared_ptr<modules::zones::ZoneModel> model) override {
-        return std::make_shared<rules::VeskoZoneController>(
-            std::static_pointer_cast<rules::VeskoZoneModel>(model), rig.settings, rig.factories,
-            rig.services);
-    }
-    salontest::SalonRig& rig;
-    std::map<std::string, std::shared_ptr<rules::VeskoZoneStaticModel>> records;
-};
-
-struct SalonZones {
-    salontest::SalonRig rig;
-    std::shared_ptr<RecordFactories> factories = std::make_shared<RecordFactories>(rig);
-    std::shared_ptr<modules::zones::ZonesSystem> zones =
-        std::make_shared<modules::zones::ZonesSystem>(factories, factories);
-
-    void Add(const std::string& id, const std::string& zoneType, const std::string& workArea, bool built) {
-        auto record = salontest::SalonRig::Record(id);
-        record->zoneType = zoneType;
-        record->workArea = workArea;
-        factories->records[id] = record;
-        const auto zone = zones->Create(id, id);
-        ASSERT_TRUE(zone);
-        zone->model()->level = built ? 1 : 0;
-    }
-};
+using salontest::SalonZones;
 
 TEST(VeskoCityModelTest, CapacityOfAWorkAreaIsItsNumberOfBuiltCuttingChairs) {
     SalonZones salon;

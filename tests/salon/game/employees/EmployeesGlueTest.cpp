@@ -28,29 +28,12 @@
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
+#include "salon/rules/zones/SalonZonesRig.h"
 
 namespace salon::game::employees {
 namespace {
 
 using rules::eWorkAreaType;
-
-// Salon zones made from records; the city's capacity per work area is its number of built cutting chairs.
-struct RecordFactories : modules::zones::Secondary::IZoneModelFactory,
-                         modules::zones::Secondary::IZoneControllerFactory {
-    explicit RecordFactories(salontest::SalonRig& rig_) : rig(rig_) {}
-    std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
-                                                      const std::string& templateId) override {
-        return std::make_shared<rules::VeskoZoneModel>(id, records.at(templateId));
-    }
-    std::shared_ptr<modules::zones::ZoneController> Create(
-        std::shared_ptr<modules::zones::ZoneModel> model) override {
-        return std::make_shared<rules::VeskoZoneController>(
-            std::static_pointer_cast<rules::VeskoZoneModel>(model), rig.settings, rig.factories,
-            rig.services);
-    }
-    salontest::SalonRig& rig;
-    std::map<std::string, std::shared_ptr<rules::VeskoZoneStaticModel>> records;
-};
 
 struct LoadedCity : modules::city::Primary::ICitySystem {
     std::shared_ptr<modules::city::CityController> CurrentLoadedCity() const override { return current; }
@@ -71,23 +54,15 @@ struct LoadedCity : modules::city::Primary::ICitySystem {
 };
 
 // A loaded salon city whose work areas have the given numbers of built cutting chairs.
-struct SalonCity {
-    salontest::SalonRig rig;
-    std::shared_ptr<RecordFactories> factories = std::make_shared<RecordFactories>(rig);
-    std::shared_ptr<modules::zones::ZonesSystem> zones =
-        std::make_shared<modules::zones::ZonesSystem>(factories, factories);
+struct SalonCity : salontest::SalonZones {
     std::shared_ptr<LoadedCity> cities = std::make_shared<LoadedCity>();
 
     explicit SalonCity(std::map<eWorkAreaType, int> chairs) {
         int n = 0;
         for (const auto& [area, count] : chairs) {
             for (int i = 0; i < count; ++i) {
-                const auto id = "chair_" + std::to_string(++n);
-                auto record = salontest::SalonRig::Record(id);
-                record->zoneType = "ChairCut";
-                record->workArea = area == eWorkAreaType::ZezuvIder ? "ZezuvIder" : "CoffeeShop";
-                factories->records[id] = record;
-                zones->Create(id, id)->model()->level = 1;
+                Add("chair_" + std::to_string(++n), "ChairCut",
+                    area == eWorkAreaType::ZezuvIder ? "ZezuvIder" : "CoffeeShop", true);
             }
         }
         auto model =

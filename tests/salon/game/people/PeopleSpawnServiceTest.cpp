@@ -26,6 +26,7 @@
 #include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/people/SalonPeopleWorld.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
+#include "salon/rules/zones/SalonZonesRig.h"
 
 namespace salon::game::people {
 namespace {
@@ -118,29 +119,9 @@ struct OneCity : modules::city::Primary::ICitySystem {
     bool IsCurrentCity(int) const override { return true; }
 };
 
-// Salon zones by template id, so a city counts its built cutting chairs.
-struct ChairFactories : modules::zones::Secondary::IZoneModelFactory,
-                        modules::zones::Secondary::IZoneControllerFactory {
-    explicit ChairFactories(salontest::SalonRig& rig_) : rig(rig_) {}
-    std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
-                                                      const std::string& templateId) override {
-        return std::make_shared<rules::VeskoZoneModel>(id, records.at(templateId));
-    }
-    std::shared_ptr<modules::zones::ZoneController> Create(
-        std::shared_ptr<modules::zones::ZoneModel> model) override {
-        return std::make_shared<rules::VeskoZoneController>(
-            std::static_pointer_cast<rules::VeskoZoneModel>(model), rig.settings, rig.factories,
-            rig.services);
-    }
-    salontest::SalonRig& rig;
-    std::map<std::string, std::shared_ptr<rules::VeskoZoneStaticModel>> records;
-};
-
 struct Spawner {
-    salontest::SalonRig rig;
-    std::shared_ptr<ChairFactories> chairs = std::make_shared<ChairFactories>(rig);
-    std::shared_ptr<modules::zones::ZonesSystem> zones =
-        std::make_shared<modules::zones::ZonesSystem>(chairs, chairs);
+    salontest::SalonZones salon;
+    std::shared_ptr<modules::zones::ZonesSystem> zones = salon.zones;
     std::shared_ptr<rules::VeskoCityStaticModel> record = std::make_shared<rules::VeskoCityStaticModel>();
     std::shared_ptr<city::VeskoCityModel> cityModel =
         std::make_shared<city::VeskoCityModel>(1, record, zones);
@@ -161,12 +142,7 @@ struct Spawner {
 
     void AddChairs(int count, const std::string& workArea) {
         for (int i = 0; i < count; ++i) {
-            const std::string id = "chair_" + workArea + std::to_string(i);
-            auto zoneRecord = salontest::SalonRig::Record(id);
-            zoneRecord->zoneType = "ChairCut";
-            zoneRecord->workArea = workArea;
-            chairs->records[id] = zoneRecord;
-            zones->Create(id, id)->model()->level = 1;
+            salon.Add("chair_" + workArea + std::to_string(i), "ChairCut", workArea, true);
         }
         cityModel->UpdateEmployeeCapacity();
     }
