@@ -123,6 +123,10 @@ void CurlHttpClient::Cancel(HttpRequestId id) {
 void CurlHttpClient::Poll() {
     int running = 0;
     curl_multi_perform(AsMulti(multi_), &running);
+    while (options_.finishInPoll && running > 0) {
+        curl_multi_poll(AsMulti(multi_), nullptr, 0, 100, nullptr);
+        curl_multi_perform(AsMulti(multi_), &running);
+    }
 
     // Collect first, call back afterwards: a callback may start or cancel requests.
     std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;

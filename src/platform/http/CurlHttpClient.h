@@ -14,6 +14,10 @@ class CurlHttpClient : public IHttpClient {
     struct Options {
         long connectTimeoutSeconds = 15;
         long totalTimeoutSeconds = 60;  // 0: no limit
+        // Poll waits until every transfer it finds running has ended (each within its timeouts), so a
+        // reply always lands in the Poll after its request: a run against a local server then takes
+        // the same frames every time. Off, Poll never blocks.
+        bool finishInPoll = false;
     };
 
     CurlHttpClient();

@@ -16,7 +16,14 @@
 namespace salon::game {
 
 void DIGameServicesInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<platform::CurlHttpClient, platform::IHttpClient>().AsSingle();
+    // Options bound in the application container (a test's) replace the defaults.
+    container.BindInterfacesAndSelfTo<platform::CurlHttpClient, platform::IHttpClient>()
+        .FromMethod([](platform::DiContainer& c) {
+            const auto options = c.TryResolve<platform::CurlHttpClient::Options>();
+            return std::make_shared<platform::CurlHttpClient>(options ? *options
+                                                                      : platform::CurlHttpClient::Options{});
+        })
+        .AsSingle();
     container.Bind<platform::IDeviceIdentity>()
         .FromMethod([](platform::DiContainer& c) -> std::shared_ptr<platform::IDeviceIdentity> {
             return std::make_shared<platform::SystemDeviceIdentity>(c.TryResolve<platform::IPreferences>());

@@ -49,6 +49,7 @@ bool GameServerConnection::StartLocal(const std::filesystem::path& dataDir) {
     server::ServerOptions serverOptions;
     serverOptions.settings = std::move(*settings);
     serverOptions.dataDir = dataDir;
+    serverOptions.clock = localClock_;
     serverOptions.log = [log](std::string_view line) { *log << line << std::endl; };
     auto local = std::make_unique<server::LocalGameServer>(std::move(serverOptions));
     if (!local->Start()) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
@@ -29,6 +32,10 @@ class GameServerConnection {
     GameServerConnection(const GameServerConnection&) = delete;
     GameServerConnection& operator=(const GameServerConnection&) = delete;
 
+    // The local server's "now" in Unix seconds (the system clock when empty); set before Open.
+    using LocalServerClock = std::function<std::int64_t()>;
+    void SetLocalServerClock(LocalServerClock clock) { localClock_ = std::move(clock); }
+
     // Takes the server of `options`, or starts the local one; false, with a log line, when it cannot.
     [[nodiscard]] bool Open(const core::app::AppOptions& options);
     void Close();
@@ -45,6 +52,7 @@ class GameServerConnection {
   private:
     bool StartLocal(const std::filesystem::path& dataDir);
 
+    LocalServerClock localClock_;
     std::unique_ptr<server::LocalGameServer> local_;
     data::server::ServerAddresses addresses_;
 };

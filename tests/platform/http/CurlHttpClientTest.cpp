@@ -18,7 +18,9 @@ namespace {
 // Accepts one connection on 127.0.0.1, records the raw request and answers with a canned response.
 class OneShotServer {
   public:
-    explicit OneShotServer(std::string response) : response_(std::move(response)) {
+    // Answers `delay` after the request has been read.
+    explicit OneShotServer(std::string response, std::chrono::milliseconds delay = {})
+        : response_(std::move(response)), delay_(delay) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -62,11 +64,13 @@ class OneShotServer {
             data.append(buffer, static_cast<std::size_t>(n));
         }
         request_ = data;
+        std::this_thread::sleep_for(delay_);
         ::send(client, response_.data(), response_.size(), MSG_NOSIGNAL);
         ::close(client);
     }
 
     std::string response_;
+    std::chrono::milliseconds delay_;
     std::string request_;
     int fd_ = -1;
     int port_ = 0;
@@ -139,6 +143,24 @@ TEST(CurlHttpClient, GetReturnsBodyOfAnyStatus) {
     EXPECT_EQ(result->statusCode, 200);
     EXPECT_EQ(result->body, "hello");
     EXPECT_EQ(server.RawRequest().rfind("GET /game.json HTTP/1.1\r\n", 0), 0u);
+}
+
+TEST(CurlHttpClient, FinishingInPollAnswersEveryRunningRequestInThatPoll) {
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello",
+                         std::chrono::milliseconds(300));
+    CurlHttpClient::Options options;
+    options.finishInPoll = true;
+    CurlHttpClient http(options);
+    std::optional<HttpResponse> slow, refused;
+    http.Get(server.Url("/slow"), [&](const HttpResponse& r) { slow = r; });
+    http.Get("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/",
+             [&](const HttpResponse& r) { refused = r; });
+    http.Poll();
+    ASSERT_TRUE(slow) << "a reply 300 ms late still lands in the first poll";
+    EXPECT_EQ(slow->body, "hello");
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->networkError);
+    EXPECT_EQ(http.PendingCount(), 0u);
 }
 
 TEST(CurlHttpClient, RefusedConnectionIsANetworkErrorWithoutStatus) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/app/AppOptions.h"
 #include "platform/assets/Resources.h"
@@ -15,9 +16,12 @@ namespace gametest {
 
 class LocalGameRig {
   public:
-    LocalGameRig() : previousRoot_(platform::Resources::Root()) {
+    // The local server reads `serverClock` for its "now" when one is given, else the system clock.
+    explicit LocalGameRig(salon::game::GameServerConnection::LocalServerClock serverClock = {})
+        : previousRoot_(platform::Resources::Root()) {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options.dataDir = folder_.Path() / "data";
+        connection.SetLocalServerClock(std::move(serverClock));
         started = connection.Open(options);
     }
     ~LocalGameRig() {

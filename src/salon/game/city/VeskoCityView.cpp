@@ -1,5 +1,7 @@
 #include "salon/game/city/VeskoCityView.h"
 
+#include <random>
+
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/managers/Secondary/IManagersView.h"
 #include "modules/zones/Primary/IZonesSystem.h"
@@ -23,6 +25,7 @@ VeskoCityView::VeskoCityView(const VeskoCityView& other)
 void VeskoCityView::Inject(platform::DiContainer& container) {
     _zones = container.TryResolve<modules::zones::Primary::IZonesSystem>();
     _camera = container.TryResolve<modules::camera::Primary::ICameraService>();
+    if (auto shared = container.TryResolve<platform::Random>()) _random = std::move(shared);
 }
 
 std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> VeskoCityView::TimeScheduledElements()
@@ -58,8 +61,8 @@ const PeopleSpawnSetup* VeskoCityView::FindSetup(rules::eVeskoPeopleType peopleT
 platform::Ref<platform::GameObject> VeskoCityView::PickPoint(
     const std::vector<platform::Ref<platform::GameObject>>& points) {
     if (points.empty()) return {};
-    std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
-    return points[pick(_random)];
+    if (!_random) _random = std::make_shared<platform::Random>(std::random_device{}());
+    return points[static_cast<std::size_t>(_random->Range(0, static_cast<int>(points.size())))];
 }
 
 platform::Ref<platform::GameObject> VeskoCityView::GetSpawnPoint(rules::eVeskoPeopleType peopleType,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
+#include "platform/values/Random.h"
 #include "salon/game/time/VeskoTimeScheduled.h"
 #include "salon/rules/doors/DoorSensor.h"
 #include "salon/rules/people/eVeskoPeopleType.h"
@@ -111,7 +111,7 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
     [[nodiscard]] modules::managers::Secondary::IManagersView* ManagersView() const;
 
     // Tests replace the random source.
-    void SetRandomSeed(unsigned seed) { _random.seed(seed); }
+    void SetRandomSeed(unsigned seed) { _random = std::make_shared<platform::Random>(seed); }
 
   private:
     [[nodiscard]] const PeopleSpawnSetup* FindSetup(rules::eVeskoPeopleType peopleType,
@@ -123,7 +123,8 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
     std::weak_ptr<modules::zones::Primary::IZonesSystem> _zones;
     std::weak_ptr<modules::camera::Primary::ICameraService> _camera;
     std::vector<platform::Ref<rules::DoorSensor>> _doorSensors;
-    std::mt19937 _random{std::random_device{}()};
+    // The scene's shared source once injected; seeded from the device until then.
+    std::shared_ptr<platform::Random> _random;
 };
 
 }  // namespace salon::game::city

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,11 +25,14 @@
 #include "modules/statistics/Primary/IStatisticsSystem.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "platform/crypto/Bytes.h"
+#include "platform/device/ManualDeviceClock.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/Machine.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/log/TextForm.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
@@ -127,14 +131,35 @@ class SalonSliceTest : public ::testing::Test {
     }
 
     // Frames until gameplay runs, at most 20 s of real time: the local server answers in real time.
-    static bool BootToGameplay(Application& application) {
+    bool BootToGameplay(Application& application) {
         if (!application.Boot()) return false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
+            AdvanceDeviceClock();
             application.Frame(kDelta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!deviceClock_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return GameplayRunning(application);
+    }
+
+    // From here on the game's device clock is `clock`, moved by each frame's delta, and every server reply
+    // arrives on the frame after its request: with a local server on a fixed clock, the frames before
+    // gameplay and every server time the game reads are the same from run to run.
+    void FixClocks(Application& application, std::shared_ptr<platform::ManualDeviceClock> clock) {
+        deviceClock_ = clock;
+        auto& scenes = application.engine().scenes();
+        scenes.SetApplicationContainerSetup(
+            [previous = scenes.applicationContainerSetup(), clock](platform::DiContainer& c) {
+                if (previous) previous(c);
+                c.Bind<platform::IDeviceClock>().FromInstance(clock);
+                platform::CurlHttpClient::Options http;
+                http.finishInPoll = true;
+                c.Bind<platform::CurlHttpClient::Options>().FromInstance(
+                    std::make_shared<platform::CurlHttpClient::Options>(http));
+            });
+    }
+    void AdvanceDeviceClock() {
+        if (deviceClock_) deviceClock_->Advance(platform::TimeSpan::FromSeconds(kDelta));
     }
     static std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
         const auto scene = application.engine().scenes().GetSceneByName("Game");
@@ -164,6 +189,7 @@ class SalonSliceTest : public ::testing::Test {
         if (frame_ % 1800 == 0) input.PressMouseButton(0);
         if (frame_ % 1800 == 1) input.ReleaseMouseButton(0);
         ++frame_;
+        AdvanceDeviceClock();
         application.Frame(kDelta);
     }
 
@@ -182,6 +208,7 @@ class SalonSliceTest : public ::testing::Test {
     platform::LogCapture log;
     gametest::LocalGameRig rig;
     long frame_ = 0;
+    std::shared_ptr<platform::ManualDeviceClock> deviceClock_;
 };
 
 TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
@@ -269,6 +296,19 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     }
     EXPECT_TRUE(road.chair.starts_with("B_CHAIR_CUT_")) << road.chair;
     ASSERT_TRUE(attendedBefore.contains(road.chairEmployee)) << road.chairEmployee;
+
+    // The log tells the client served by that employee and what it paid.
+    const std::string named = "#Clients# Client " + std::to_string(served->Id());
+    const auto lines = log.Entries();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const auto& line) {
+                                return line.type == platform::LogType::Info &&
+                                       line.message.starts_with(named + " served ") &&
+                                       line.message.ends_with(" by " + road.chairEmployee);
+                            }))
+        << named << " served";
+    EXPECT_TRUE(log.ContainsSubstring(named + " paid " + platform::ToText(road.paid) + " money and "))
+        << named << " paid " << road.paid;
 
     // Paid: the plain expenses times the managers' and the profits multipliers, rounded half to even.
     ASSERT_GT(road.owedAtPayment, 0.0f);
@@ -376,12 +416,17 @@ TEST_F(SalonSliceTest, WithinAnHourOfClosingEveryClientHasLeft) {
 
 TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
     root::GameSceneInstaller::randomSeed = 20261228u;
+    // A day after the returning player's save was made, on the server and on the device.
+    constexpr std::int64_t kServerNow = 1767000000 + 24 * 3600;
     // Each day on a data folder and a local server of its own.
-    const auto day = [&](gametest::LocalGameRig& own) -> nlohmann::json {
+    const auto day = [&]() -> nlohmann::json {
         frame_ = 0;
+        gametest::LocalGameRig own([] { return kServerNow; });
         if (!own.started || !gametest::WriteLocalSave(gametest::kReturningPlayerSave, own.options.dataDir))
             return nullptr;
         Application application(own.options, own.connection.Registration());
+        FixClocks(application, std::make_shared<platform::ManualDeviceClock>(
+                                   platform::DateTime::FromUnixSeconds(kServerNow), platform::TimeSpan()));
         if (!BootToGameplay(application)) return nullptr;
         const Salon salon = Services(application);
         if (!salon.complete() || !salon.clock) return nullptr;
@@ -389,34 +434,18 @@ TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
         for (int i = 0; i < 60 * 15 * 24; ++i) Frame(application);
         application.engine().application().SetPaused(true);
         application.Frame(kDelta);
-        auto document = LocalSaveDocument(own);
-        // When it was saved is not part of the day's outcome.
-        if (document.is_object()) {
-            document.erase("timestamp");
-            for (auto& [id, cityRecord] : document["cities"].items()) cityRecord.erase("timestamp");
-        }
-        return document;
+        return LocalSaveDocument(own);
     };
-    const auto first = day(rig);
-    ASSERT_TRUE(first.is_object());
-    gametest::LocalGameRig other;
-    const auto second = day(other);
+    const auto first = day();
+    const auto second = day();
     root::GameSceneInstaller::randomSeed.reset();
+    ASSERT_TRUE(first.is_object());
     ASSERT_TRUE(second.is_object());
-    // Still missing for the whole document to repeat: the boot waits on the local server in real time (the
-    // frames before gameplay differ from run to run), and the shampoo and stand draws are seeded with the
-    // server's real time; the money, the day's summaries and the attended counts follow those. What the
-    // draws do not reach repeats already.
-    for (const char* member :
-         {"/gameTime", "/cities/1/zones", "/managers", "/styles", "/tutorial", "/stories"}) {
-        const nlohmann::json::json_pointer at(member);
-        EXPECT_EQ(first.at(at), second.at(at)) << member;
+    EXPECT_GT(first["cities"]["1"]["currency"]["amount"].get<double>(), 0.0);
+    if (first != second) {
+        const auto patch = nlohmann::json::diff(first, second);
+        FAIL() << "the two days differ: " << patch.dump().substr(0, 4000);
     }
-    std::set<std::string> firstStaff, secondStaff;
-    for (const auto& [id, record] : first["people"]["employees"].items()) firstStaff.insert(id);
-    for (const auto& [id, record] : second["people"]["employees"].items()) secondStaff.insert(id);
-    EXPECT_EQ(firstStaff, secondStaff);
-    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/ParamVisitor.h"
+#include "platform/log/Log.h"
+#include "platform/log/TextForm.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/clients/actions/ClientActionSupport.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
@@ -35,6 +37,12 @@ std::shared_ptr<rules::UpgradeableZoneController> ChairOf(const rules::ClientCon
     const auto& zone = client.ZoneAssociated();
     return zone ? std::dynamic_pointer_cast<rules::UpgradeableZoneController>(zone->AssociatedZone())
                 : nullptr;
+}
+
+// The employee's record id, or its person id without a record.
+std::string EmployeeName(const rules::EmployeeController& employee) {
+    const auto& record = employee.model().template_;
+    return record ? record->id : "employee " + std::to_string(employee.Id());
 }
 
 int WholeSeconds(const std::shared_ptr<modules::time::Primary::ITimeService>& time) {
@@ -144,6 +152,8 @@ void AddExpenseFromStyleJob::OnEnter() {
                                      (bonus(eUpgradeResourceType::Reputation) + MultiplierOf(reputationMode)),
                                  reputationMode);
     if (auto* today = Today(_financialSummary)) ++today->cutsDone;
+    platform::Log::Info("#Clients# Client " + std::to_string(client->Id()) + " served " + style->ID() +
+                        " by " + EmployeeName(*employee));
 }
 
 void SetSellingStandItemsPurchase::Inject(platform::DiContainer& container) {
@@ -201,6 +211,9 @@ void ProcessClientWallet::OnEnter() {
     const auto& wallet = client ? client->Wallet() : nullptr;
     if (!wallet) return ReportNoClient(kTypeName);
     wallet->ProcessExpenses();
+    platform::Log::Info("#Clients# Client " + std::to_string(client->Id()) + " paid " +
+                        platform::ToText(wallet->TotalMoneyExpenses()) + " money and " +
+                        platform::ToText(wallet->TotalReputationExpenses()) + " reputation");
     if (_statistics) {
         _statistics->SetClientMoneyExpenses(wallet->TotalMoneyExpenses());
         _statistics->SetClientReputationExpenses(wallet->TotalReputationExpenses());
