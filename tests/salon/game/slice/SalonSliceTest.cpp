@@ -441,7 +441,11 @@ TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
     root::GameSceneInstaller::randomSeed.reset();
     ASSERT_TRUE(first.is_object());
     ASSERT_TRUE(second.is_object());
-    EXPECT_GT(first["cities"]["1"]["currency"]["amount"].get<double>(), 0.0);
+    // A day in which clients came and paid, so the draws of the whole road took part.
+    const auto& lastDay = first["cities"]["1"]["financialSummary"]["lastDaySummary"];
+    EXPECT_GT(lastDay.value("visitsReceived", 0), 0) << lastDay.dump();
+    EXPECT_GT(lastDay.value("cutsDone", 0), 0) << lastDay.dump();
+    // Nothing is masked: with both clocks fixed the save timestamps repeat too.
     if (first != second) {
         const auto patch = nlohmann::json::diff(first, second);
         FAIL() << "the two days differ: " << patch.dump().substr(0, 4000);
