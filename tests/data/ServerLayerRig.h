@@ -32,10 +32,10 @@
 #include "data/server/CallFactory.h"
 #include "data/server/CallGeoIp.h"
 #include "data/server/CoreServerSettings.h"
-#include "data/server/DICoreServerInstaller.h"
 #include "data/server/GenericDownloader.h"
 #include "data/server/IDeviceClock.h"
 #include "data/server/WebCallJsonEngine.h"
+#include "data/wiring/DICoreServerInstaller.h"
 #include "platform/device/FixedDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -124,7 +124,7 @@ struct ServerLayerRig {
         std::make_shared<data::server::CoreServerSettings>();
 
     platform::Ref<platform::GameObject> server;
-    platform::Ref<data::server::DICoreServerInstaller> installer;
+    platform::Ref<data::wiring::DICoreServerInstaller> installer;
     platform::Ref<data::server::WebCallJsonEngine> callEngine;
     platform::Ref<data::server::GenericDownloader> downloader;
     platform::Ref<data::server::CallGeoIp> geoIp;
@@ -153,7 +153,7 @@ struct ServerLayerRig {
         downloader = server->AddComponent<data::server::GenericDownloader>();
         geoIp = server->AddComponent<data::server::CallGeoIp>();
         geoIp->serviceHost = kGeoHost;
-        installer = server->AddComponent<data::server::DICoreServerInstaller>();
+        installer = server->AddComponent<data::wiring::DICoreServerInstaller>();
         installer->settings = settings;
         installer->GeoIpEngine = geoIp;
         installer->BindUserModel = options.bindUserModel;

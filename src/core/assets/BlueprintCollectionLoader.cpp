@@ -1,7 +1,7 @@
 #include "core/assets/BlueprintCollectionLoader.h"
 
 #include "core/assets/BlueprintLookup.h"
-#include "core/fsm/SceneObjectUtils.h"
+#include "core/assets/SceneObjectUtils.h"
 #include "platform/di/DiContainer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/routines/Routine.h"
@@ -92,14 +92,14 @@ std::shared_ptr<BlueprintCollectionLoader::Operation> BlueprintCollectionLoader:
 }
 
 void BlueprintCollectionLoader::Unload() {
-    if (const auto current = InstanceInScene.Get()) fsm::SceneObjectUtils::Destroy(current);
+    if (const auto current = InstanceInScene.Get()) SceneObjectUtils::Destroy(current);
     InstanceInScene.Reset();
 }
 
 platform::Ref<platform::GameObject> BlueprintCollectionLoader::Instantiate(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
     platform::ContainerHandle injector) {
-    const auto copy = fsm::SceneObjectUtils::InstantiateWithInjection(blueprint, container, injector);
+    const auto copy = SceneObjectUtils::InstantiateWithInjection(blueprint, container, injector);
     if (const auto instance = copy.Get()) instance->SetName(blueprint.name());
     return copy;
 }

@@ -1,9 +1,10 @@
 #include "core/assets/BlueprintLookup.h"
 
-#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/scenes/AssetLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
 
@@ -16,7 +17,7 @@ std::shared_ptr<platform::GameObject> BlueprintLookup::Find(
     const platform::Ref<platform::GameObject>& container, const std::string& path) {
     const auto object = container.Get();
     platform::Engine* engine = object ? object->GetEngine() : nullptr;
-    return engine ? platform::AssetLoader::LoadTemplate(*engine, path) : nullptr;
+    return engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), path) : nullptr;
 }
 
 std::shared_ptr<platform::GameObject> BlueprintLookup::Load(

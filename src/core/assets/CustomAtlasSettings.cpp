@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "platform/scenes/AssetLoader.h"
 
 namespace core::assets {
 

@@ -1,8 +1,8 @@
 #include "core/fsm/SubFSMLoader.h"
 
 #include "core/assets/BlueprintLookup.h"
+#include "core/assets/SceneObjectUtils.h"
 #include "core/fsm/AsyncLoadedFsm.h"
-#include "core/fsm/SceneObjectUtils.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
@@ -66,7 +66,8 @@ platform::Ref<AsyncLoadedFsm> SubFSMLoader::Load(const std::string& name) {
 platform::Ref<AsyncLoadedFsm> SubFSMLoader::Place(const std::string& name, const std::string& path,
                                                   const platform::GameObject& blueprint) {
     const auto instance =
-        SceneObjectUtils::InstantiateWithInjection(blueprint, containerInScene, injectionContainer).Get();
+        assets::SceneObjectUtils::InstantiateWithInjection(blueprint, containerInScene, injectionContainer)
+            .Get();
     if (!instance) return {};
     // Named after the template, so that a later loader adopts it by name.
     instance->SetName(blueprint.name());
@@ -75,7 +76,7 @@ platform::Ref<AsyncLoadedFsm> SubFSMLoader::Place(const std::string& name, const
     if (!fsm) {
         platform::Log::Error("#Fsm# Blueprint at path " + path +
                              " has no AsyncLoadedFsm; the copy is destroyed");
-        SceneObjectUtils::Destroy(instance);
+        assets::SceneObjectUtils::Destroy(instance);
         return {};
     }
     fsm->SetBlueprintPath(path);

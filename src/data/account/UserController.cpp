@@ -4,9 +4,9 @@
 
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
+#include "data/account/CallUserConvertResource.h"
 #include "data/account/ICharacterLevelSource.h"
 #include "data/account/IPremiumPriceSource.h"
-#include "data/calls/CallUserConvertResource.h"
 #include "data/server/CallFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
@@ -96,7 +96,7 @@ void UserController::UnSubscribeLocalAll() {
 
 bool UserController::ConvertResourcesFromPremium(const std::string& premiumResource,
                                                  const std::string& resourceName, int amount) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUserConvertResource>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallUserConvertResource>() : nullptr;
     if (!call) return false;
     if (!_buildingSystem) {
         platform::Log::Error("UserController: no premium price source is bound; nothing is converted.");

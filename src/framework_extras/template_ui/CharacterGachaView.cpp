@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "platform/assets/AssetLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"
+#include "platform/scenes/AssetLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace framework_extras::template_ui {
 
@@ -12,7 +14,8 @@ void CharacterGachaView::SetupJson() {
     const std::string name = model_.json.value_or("");
     auto* engine = GetEngine();
     auto* world = GetWorld();
-    const auto resource = engine ? platform::AssetLoader::LoadTemplate(*engine, name) : nullptr;
+    const auto resource =
+        engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), name) : nullptr;
     if (!resource || !world) {
         platform::Log::Error("Unable to find " + name + " in resources");
         return;

@@ -2,17 +2,20 @@
 
 #include <string>
 
-#include "platform/assets/AssetLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/SpriteRenderer.h"
+#include "platform/scenes/AssetLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace framework_extras::template_ui {
 
 void IconGachaView::SetupJson() {
     const std::string name = model_.json.value_or("") + "Icon";
     auto* engine = GetEngine();
-    const auto resource = engine ? platform::AssetLoader::LoadTemplate(*engine, name) : nullptr;
+    const auto resource =
+        engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), name) : nullptr;
     const auto renderer =
         resource ? resource->GetComponent<platform::rendering::SpriteRenderer>().Get() : nullptr;
     if (!renderer) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/audio/AudioLibrary.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/time/Clock.h"
 
 namespace platform::audio {
 
@@ -33,13 +36,15 @@ void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
     ++oneShotCount_;
 }
 
+void AudioSource::Inject(DiContainer& container) { library_ = container.TryResolve<AudioLibrary>(); }
+
 void AudioSource::Awake() {
     if (!clip && !clipName.empty()) {
-        if (auto* engine = GetEngine()) clip = engine->audio().FindClip(clipName);
+        if (library_) clip = library_->FindClip(clipName);
         if (!clip) Log::Error("#Audio# AudioSource on " + name() + ": no audio clip named " + clipName);
     }
     if (!outputAudioMixerGroup && !mixerName.empty()) {
-        if (auto* engine = GetEngine()) outputAudioMixerGroup = engine->audio().FindGroup(mixerName);
+        if (library_) outputAudioMixerGroup = library_->FindGroup(mixerName);
         if (!outputAudioMixerGroup)
             Log::Error("#Audio# AudioSource on " + name() + ": no mixer group named " + mixerName);
     }
@@ -47,10 +52,10 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Update() {
-    const auto* engine = GetEngine();
-    if (!engine) return;
+    auto* world = GetWorld();
+    if (!world) return;
     // Sound plays in real time, whatever the time scale.
-    const float delta = engine->clock().unscaledDeltaTime();
+    const float delta = world->routines().clock().unscaledDeltaTime();
     if (playing_ && !paused_) {
         time_ += delta;
         const float length = clip ? clip->length() : 0;

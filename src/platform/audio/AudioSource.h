@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/objects/Cloneable.h"
 
 namespace platform::audio {
+
+class AudioLibrary;
 
 // A player of clips into a mixer group. Headless: nothing is heard, but playback keeps time with the
 // real frame time, so a clip that does not loop stops by itself once its length has played, and one-shots
@@ -26,7 +29,8 @@ class AudioSource : public Cloneable<AudioSource> {
     float volume = 1;
     bool loop = false;
     bool playOnAwake = false;
-    // An authored clip name, looked up in the engine's audio library when the source wakes without a clip.
+    // An authored clip name, looked up in the application's audio library (resolved from the container that
+    // injects the source) when the source wakes without a clip.
     std::string clipName;
     // Likewise an authored mixer-group name.
     std::string mixerName;
@@ -41,7 +45,8 @@ class AudioSource : public Cloneable<AudioSource> {
           loop(other.loop),
           playOnAwake(other.playOnAwake),
           clipName(other.clipName),
-          mixerName(other.mixerName) {}
+          mixerName(other.mixerName),
+          library_(other.library_) {}
 
     // Plays `clip` from its start (nothing without a clip).
     void Play();
@@ -71,11 +76,14 @@ class AudioSource : public Cloneable<AudioSource> {
         v("mixer", mixerName);
     }
 
+    void Inject(DiContainer& container) override;
+
   protected:
     void Awake() override;
     void Update() override;
 
   private:
+    std::shared_ptr<AudioLibrary> library_;
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;

@@ -14,6 +14,15 @@
 #include "platform/tween/TweenManager.h"
 
 namespace platform {
+namespace {
+
+// A binding of an engine member: the engine outlives the application container, which its scenes hold.
+template <typename T>
+std::shared_ptr<T> Unowned(T& member) {
+    return std::shared_ptr<T>(std::shared_ptr<T>(), &member);
+}
+
+}  // namespace
 
 // Shared weakly with the hooks' subscriptions, so that one outliving the engine finds nothing to end.
 class Engine::HookTable final : public Subscription::Source {
@@ -43,16 +52,31 @@ class Engine::HookTable final : public Subscription::Source {
 };
 
 Engine::Engine()
-    : input_(std::make_unique<Input>()),
+    : input_(std::make_shared<Input>()),
       scenes_(std::make_unique<SceneManager>(world_, clock_, tickables_)),
-      tweens_(std::make_unique<tween::TweenManager>()),
-      gestures_(std::make_unique<GestureRecognizer>()),
+      tweens_(std::make_shared<tween::TweenManager>()),
+      gestures_(std::make_shared<GestureRecognizer>()),
       hooks_(std::make_shared<HookTable>()) {
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
     scenes_->SetApplicationContainerSetup([this](DiContainer& container) {
         application_.BindInto(container);
         container.Bind<Screen>().FromInstance(screen_);
+        container.Bind<Clock>().FromInstance(Unowned<Clock>(clock_));
+        container.Bind<RoutineScheduler>().FromInstance(Unowned(routines_));
+        container.Bind<World>().FromInstance(Unowned(world_));
+        container.Bind<SceneManager>().FromInstance(Unowned(*scenes_));
+        container.Bind<ApplicationState>().FromInstance(Unowned(application_));
+        container.Bind<Input>().FromInstance(input_);
+        container.Bind<GestureRecognizer>().FromInstance(gestures_);
+        container.Bind<tween::TweenManager>().FromInstance(tweens_);
+        // Read from the assets at the first resolve, as audio() does.
+        container.Bind<audio::AudioLibrary>()
+            .FromMethod([this](DiContainer&) {
+                audio();
+                return audio_;
+            })
+            .AsSingle();
     });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     // Gestures are recognised from the latched input at once, for the same reason.
@@ -74,7 +98,7 @@ Engine::~Engine() {
 }
 
 audio::AudioLibrary& Engine::audio() {
-    if (!audio_) audio_ = std::make_unique<audio::AudioLibrary>(audio::AudioLibrary::Load());
+    if (!audio_) audio_ = std::make_shared<audio::AudioLibrary>(audio::AudioLibrary::Load());
     return *audio_;
 }
 

@@ -28,7 +28,9 @@ class AudioLibrary;
 
 // The engine stand-in: the clock and the frame. It owns the world (every live object), the scenes, the
 // routines and the application state, and runs them in a fixed order. There is no global engine: components
-// reach theirs through GetEngine() and their world through GetWorld().
+// reach their world through GetWorld(). The subsystems (clock, routines, world, scenes, application state,
+// input, gestures, screen, tweens, audio) are bound into the application container, so installers and
+// injected objects take them from there instead of reaching through the engine.
 //
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
@@ -64,7 +66,7 @@ class Engine {
     GestureRecognizer& gestures() { return *gestures_; }
 
     // The device screen: size, safe area, dpi, orientation, sorting layers. The front end (or a test) sets
-    // it; bound as Screen into the application container.
+    // it.
     Screen& screen() { return *screen_; }
     const Screen& screen() const { return *screen_; }
     // Wall-clock seconds the last Step spent in its phases before the present phase, and in that phase.
@@ -97,15 +99,16 @@ class Engine {
 
     Clock clock_;
     RoutineScheduler routines_{clock_};
-    std::unique_ptr<Input> input_;
+    std::shared_ptr<Input> input_;
     World world_{routines_, this};
     TickableList tickables_;
-    std::unique_ptr<SceneManager> scenes_;
+    // Before the scenes: the application container (held by the scenes) binds it without owning it.
     ApplicationState application_{world_};
+    std::unique_ptr<SceneManager> scenes_;
     std::shared_ptr<Screen> screen_ = std::make_shared<Screen>();
-    std::unique_ptr<tween::TweenManager> tweens_;
-    std::unique_ptr<audio::AudioLibrary> audio_;
-    std::unique_ptr<GestureRecognizer> gestures_;
+    std::shared_ptr<tween::TweenManager> tweens_;
+    std::shared_ptr<audio::AudioLibrary> audio_;
+    std::shared_ptr<GestureRecognizer> gestures_;
     bool inFrame_ = false;
     double lastFrameSeconds_ = 0;
     double lastPresentSeconds_ = 0;

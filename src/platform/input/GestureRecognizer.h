@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/input/Gesture.h"
-#include "platform/subscription/Signal.h"
+#include "platform/reactive/Signal.h"
 
 namespace platform {
 

@@ -22,6 +22,8 @@ class RoutineScheduler {
     enum class Pass { Routines, EndOfFrame };
 
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
+    // The clock whose times the waits read.
+    const Clock& clock() const { return clock_; }
 
     // Runs a new routine synchronously up to its first wait (or its end) and schedules it.
     void Start(const std::shared_ptr<detail::RoutineState>& state);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/objects/Cloneable.h"
-#include "platform/subscription/Signal.h"
+#include "platform/reactive/Signal.h"
 
 namespace platform::ui {
 

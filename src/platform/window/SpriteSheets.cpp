@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/log/Log.h"
+#include "platform/scenes/AssetLoader.h"
 
 namespace platform::window {
 

@@ -5,7 +5,7 @@
 #include "core/ui/UiFrameworkComponents.h"
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
-#include "data/server/ServerComponents.h"
+#include "data/wiring/ServerComponents.h"
 #include "framework_extras/sales/SalesComponents.h"
 #include "framework_extras/systems/TemplateSystemsComponents.h"
 #include "framework_extras/template_ui/TemplateUiComponents.h"
@@ -46,7 +46,7 @@ namespace salon::game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry,
                             const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
-    data::server::RegisterServerComponents(registry);
+    data::wiring::RegisterServerComponents(registry);
     services::RegisterServicesComponents(registry);
     core::assets::RegisterAssetComponents(registry);
     platform::ui::RegisterUiComponents(registry);

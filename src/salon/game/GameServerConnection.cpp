@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "data/server/ServerComponents.h"
+#include "data/wiring/ServerComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "salon/game/GameComponents.h"
@@ -82,7 +82,7 @@ core::app::Application::ComponentRegistration GameServerConnection::Registration
     return [addresses = addresses_](platform::ComponentRegistry& registry,
                                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
         RegisterGameComponents(registry, machines);
-        data::server::UseServerAddresses(registry, addresses);
+        data::wiring::UseServerAddresses(registry, addresses);
     };
 }
 

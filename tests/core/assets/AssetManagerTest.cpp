@@ -13,13 +13,13 @@
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/MessageBus.h"
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::assets {

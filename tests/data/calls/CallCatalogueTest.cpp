@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
+#include "data/account/CallUserConvertResource.h"
 #include "data/calls/CallCalculateVipGems.h"
 #include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCheckLink.h"
@@ -27,7 +28,6 @@
 #include "data/calls/CallTestTid.h"
 #include "data/calls/CallUpdateLink.h"
 #include "data/calls/CallUpdateNick.h"
-#include "data/calls/CallUserConvertResource.h"
 #include "data/calls/CallUserFillWarehouse.h"
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
@@ -170,7 +170,7 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
          R"({"session":"early","nick":"Neo"})"},
         {"CallChangeAvatar", Made<CallChangeAvatar>([](auto& c) { c.SetAvatar("a3"); }), "User/ChangeAvatar",
          R"({"session":"early","avatar":"a3"})"},
-        {"CallUserConvertResource", Made<CallUserConvertResource>([](auto& c) {
+        {"CallUserConvertResource", Made<account::CallUserConvertResource>([](auto& c) {
              c.SetResource("gold");
              c.SetAmount(5);
          }),
@@ -555,7 +555,7 @@ TEST(CallCatalogue, EachClassFillsItsOwnLiveModels) {
         {"CallResolveAttribution", Made<CallResolveAttribution>(), true, true, false},
         {"CallUpdateNick", Made<CallUpdateNick>(), true, false, false},
         {"CallChangeAvatar", Made<CallChangeAvatar>(), true, false, false},
-        {"CallUserConvertResource", Made<CallUserConvertResource>(), true, false, false},
+        {"CallUserConvertResource", Made<account::CallUserConvertResource>(), true, false, false},
         {"CallUserFillWarehouse", Made<CallUserFillWarehouse>(), true, false, false},
         {"CallEcho", Made<CallEcho>(), false, false, false},
         {"CallInApp", Made<CallInApp>(), true, true, false},

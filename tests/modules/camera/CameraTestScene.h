@@ -10,7 +10,7 @@
 #include "modules/camera/CameraBounds3dZoom.h"
 #include "platform/camera/SceneCamera.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/GestureDriver.h"
+#include "platform/engine/GestureDriver.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/UiTestScene.h"
 

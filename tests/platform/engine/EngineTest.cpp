@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 namespace {
@@ -307,6 +315,53 @@ TEST_F(EngineTest, TearDownDestroysEveryLiveObject) {
         scoped.world().CreateGameObject("A")->AddComponent<Recorder>(local, "a");
     }
     EXPECT_EQ(local, (Trace{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+// Installers and injected objects take the subsystems from the application container, not the engine.
+TEST_F(EngineTest, TheApplicationContainerHandsOutTheEnginesSubsystems) {
+    DiContainer app;
+    engine.scenes().applicationContainerSetup()(app);
+    app.Finalize();
+    EXPECT_EQ(app.Resolve<Clock>().get(), &engine.clock());
+    EXPECT_EQ(app.Resolve<RoutineScheduler>().get(), &engine.routines());
+    EXPECT_EQ(app.Resolve<World>().get(), &engine.world());
+    EXPECT_EQ(app.Resolve<SceneManager>().get(), &engine.scenes());
+    EXPECT_EQ(app.Resolve<ApplicationState>().get(), &engine.application());
+    EXPECT_EQ(app.Resolve<Input>().get(), &engine.input());
+    EXPECT_EQ(app.Resolve<GestureRecognizer>().get(), &engine.gestures());
+    EXPECT_EQ(app.Resolve<Screen>().get(), &engine.screen());
+    EXPECT_EQ(app.Resolve<tween::TweenManager>().get(), &engine.tweens());
+    const auto library = app.Resolve<audio::AudioLibrary>();
+    EXPECT_EQ(library.get(), &engine.audio());
+    EXPECT_NE(library->FindClip("ui_button_click"), nullptr);
+}
+
+// A source finds its authored clip and mixer group in the library of the container that injects it; one
+// no container injects has no library to look in and says so. Playback keeps real time.
+TEST_F(EngineTest, AnAudioSourceLooksItsNamesUpInTheInjectingContainersLibrary) {
+    LogCapture log;
+    DiContainer app;
+    engine.scenes().applicationContainerSetup()(app);
+    app.Finalize();
+    const auto blueprint = GameObject::CreateDetached("Speaker");
+    const auto source = blueprint->AddComponent<audio::AudioSource>();
+    source->clipName = "ui_button_click";
+    source->mixerName = "Effects";
+
+    const auto injected = engine.world().Instantiate(*blueprint, {}, [&](Component& c) { app.Inject(&c); });
+    const auto heard = injected->GetComponent<audio::AudioSource>();
+    ASSERT_TRUE(heard && heard->clip && heard->outputAudioMixerGroup);
+    EXPECT_EQ(heard->clip->name(), "ui_button_click");
+    EXPECT_EQ(heard->outputAudioMixerGroup->name, "Effects");
+
+    const auto plain = engine.world().Instantiate(*blueprint)->GetComponent<audio::AudioSource>();
+    EXPECT_EQ(plain->clip, nullptr);
+    EXPECT_TRUE(log.Contains("#Audio# AudioSource on Speaker(Clone): no audio clip named ui_button_click"));
+
+    engine.SetTimeScale(0);
+    heard->Play();
+    engine.Step(0.05f, 0.1f);
+    EXPECT_FLOAT_EQ(heard->time(), 0.1f);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/input/GestureDriver.h"
+#include "platform/engine/GestureDriver.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 

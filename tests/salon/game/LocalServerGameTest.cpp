@@ -19,7 +19,7 @@
 #include "core/json/Json.h"
 #include "data/gamedata/GameStaticModelBase.h"
 #include "data/save/ISaveService.h"
-#include "data/server/ServerComponents.h"
+#include "data/wiring/ServerComponents.h"
 #include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fixtures/TempFolder.h"
@@ -141,7 +141,7 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
         [addresses](platform::ComponentRegistry& registry,
                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             RegisterGameComponents(registry, machines);
-            data::server::UseServerAddresses(registry, addresses);
+            data::wiring::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);
     EXPECT_TRUE(LoggedNewerRemote("Loading S3 save."));

@@ -11,8 +11,9 @@
 
 #include "modules/schedule/Primary/IScheduleService.h"
 #include "modules/time/Primary/ITimeService.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/fsm/Machine.h"
+#include "platform/scenes/AssetLoader.h"
+#include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
@@ -203,7 +204,7 @@ TEST(AuthoredEmployeeMachineTest, EveryEmployeeSubStateHasItsTemplateBesideTheVi
     for (const auto* viewName : {"EmployeeView", "MainCharacterView"}) {
         SCOPED_TRACE(viewName);
         const auto view = platform::AssetLoader::LoadTemplate(
-            engine, std::string("templates/Salon/People/Views/") + viewName);
+            engine.scenes().componentRegistry(), std::string("templates/Salon/People/Views/") + viewName);
         ASSERT_TRUE(view);
         const auto root = view->GetComponent<EmployeeFSM>();
         ASSERT_TRUE(root.Get());
@@ -211,7 +212,8 @@ TEST(AuthoredEmployeeMachineTest, EveryEmployeeSubStateHasItsTemplateBesideTheVi
             if (state == eEmployeeState::Selector) continue;
             SCOPED_TRACE(std::string(name));
             const auto sub = platform::AssetLoader::LoadTemplate(
-                engine, root->folderPath + "/" + root->prefix + std::string(name));
+                engine.scenes().componentRegistry(),
+                root->folderPath + "/" + root->prefix + std::string(name));
             ASSERT_TRUE(sub);
             EXPECT_EQ(sub->name(), std::string(name) + "SubFSM");
             const auto wrapper = sub->GetComponent<EmployeeFSM>();

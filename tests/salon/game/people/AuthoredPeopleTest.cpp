@@ -11,7 +11,6 @@
 #include "modules/people/PeopleModuleInstaller.h"
 #include "modules/people/PeopleSystem.h"
 #include "modules/walk/UnitWalkSystem.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +20,7 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameComponents.h"
 #include "salon/game/people/VeskoPeopleVisualBlueprintsService.h"
@@ -103,7 +103,8 @@ struct AuthoredPeopleTest : ::testing::Test {
         for (const auto& [type, name] : JsonEnumNames(eVeskoPeopleType{})) {
             if (type == eVeskoPeopleType::Unknown) continue;
             auto view = platform::AssetLoader::LoadTemplate(
-                engine, "templates/Salon/People/Views/" + std::string(name) + "View");
+                engine.scenes().componentRegistry(),
+                "templates/Salon/People/Views/" + std::string(name) + "View");
             EXPECT_TRUE(view) << name;
             if (!view) continue;
             pools.poolsSetup.push_back({type, view->GetComponent<VeskoPeopleView>(), 1});

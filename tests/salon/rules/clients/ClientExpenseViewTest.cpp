@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/scenes/AssetLoader.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/clients/ExpenseViewPool.h"
 #include "salon/rules/styles/StyleFakes.h"

@@ -8,9 +8,9 @@ class DiContainer;
 class GameObject;
 }  // namespace platform
 
-namespace core::fsm {
+namespace core::assets {
 
-// Object-template helpers of the sub-machine loader.
+// Object-template helpers of the blueprint and sub-machine loaders.
 class SceneObjectUtils {
   public:
     // A copy of the template under `container` at local position zero and identity rotation; none (with an
@@ -25,4 +25,4 @@ class SceneObjectUtils {
     static bool EditorModeActive() { return false; }
 };
 
-}  // namespace core::fsm
+}  // namespace core::assets

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
+#include "platform/scenes/AssetLoader.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 struct AssetLoaderTest : ::testing::Test {
     std::filesystem::path previous = Resources::Root();
     Engine engine;
+    const ComponentRegistry& registry = engine.scenes().componentRegistry();
     AssetLoaderTest() {
         Resources::SetRoot(std::filesystem::path(SALON_ASSETS_DIR).parent_path() / "tests" / "platform" /
                            "fixtures");
@@ -24,7 +26,7 @@ struct AssetLoaderTest : ::testing::Test {
 };
 
 TEST_F(AssetLoaderTest, ReadsSpritesAtlasesAndTemplatesByTheirForm) {
-    const auto sprite = AssetCast<Sprite>(AssetLoader::Load(engine, "assets/gold"));
+    const auto sprite = AssetCast<Sprite>(AssetLoader::Load(registry, "assets/gold"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->name(), "gold");  // named after the file
 
@@ -34,23 +36,24 @@ TEST_F(AssetLoaderTest, ReadsSpritesAtlasesAndTemplatesByTheirForm) {
     EXPECT_NE(atlas->GetSprite("gem"), nullptr);
     EXPECT_EQ(AssetLoader::LoadSpriteAtlas("assets/gold"), nullptr);
 
-    const auto chair = AssetLoader::LoadTemplate(engine, "assets/Chair");
+    const auto chair = AssetLoader::LoadTemplate(registry, "assets/Chair");
     ASSERT_NE(chair, nullptr);
     EXPECT_EQ(chair->name(), "Chair");
     EXPECT_FALSE(chair->isLive());  // a template, not a scene object
     EXPECT_NE(chair->FindChild("Seat"), nullptr);
 
     LogCapture log;
-    EXPECT_EQ(AssetLoader::Load(engine, "assets/missing"), nullptr);
+    EXPECT_EQ(AssetLoader::Load(registry, "assets/missing"), nullptr);
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_EQ(AssetLoader::Load(engine, "assets/broken"), nullptr);
+    EXPECT_EQ(AssetLoader::Load(registry, "assets/broken"), nullptr);
     EXPECT_TRUE(log.Contains("#Resources# assets/broken is not valid JSON"));
 }
 
 TEST_F(AssetLoaderTest, SpritesCarryTheirPictureRegionAndBorderAndBadOnesAreLoggedAndIgnored) {
     LogCapture log;
     const auto read = [&](const char* text) {
-        return AssetCast<Sprite>(AssetLoader::FromDocument(engine, nlohmann::ordered_json::parse(text), "s"));
+        return AssetCast<Sprite>(
+            AssetLoader::FromDocument(registry, nlohmann::ordered_json::parse(text), "s"));
     };
     const auto full = read(R"({"sprite": {"texture": "sprites/ui.png", "rect": {"x": 4, "y": 2, "width": 10,
         "height": 6}, "border": {"left": 1, "bottom": 2, "right": 3, "top": 4}}})");
@@ -69,7 +72,7 @@ TEST_F(AssetLoaderTest, SpritesCarryTheirPictureRegionAndBorderAndBadOnesAreLogg
 
     // An atlas names its picture once for all its entries; plain names stay as they were.
     const auto atlas = AssetCast<SpriteAtlas>(AssetLoader::FromDocument(
-        engine, nlohmann::ordered_json::parse(R"({"spriteAtlas": {"texture": "sprites/atlas.png", "sprites":
+        registry, nlohmann::ordered_json::parse(R"({"spriteAtlas": {"texture": "sprites/atlas.png", "sprites":
             ["plain", {"name": "cut", "rect": {"x": 0, "y": 0, "width": 2, "height": 2}}]}})"),
         "atlas"));
     ASSERT_NE(atlas, nullptr);

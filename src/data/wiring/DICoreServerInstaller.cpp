@@ -1,4 +1,4 @@
-#include "data/server/DICoreServerInstaller.h"
+#include "data/wiring/DICoreServerInstaller.h"
 
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/assertions/IAssertionSystem.h"
@@ -6,7 +6,7 @@
 #include "core/json/IJsonSystem.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
-#include "data/account/CallUserController.h"
+#include "data/account/CallUserConvertResource.h"
 #include "data/account/ICallUserController.h"
 #include "data/account/UserModel.h"
 #include "data/calls/CallChangeAvatar.h"
@@ -26,7 +26,7 @@
 #include "data/calls/CallTestTid.h"
 #include "data/calls/CallUpdateLink.h"
 #include "data/calls/CallUpdateNick.h"
-#include "data/calls/CallUserConvertResource.h"
+#include "data/calls/CallUserController.h"
 #include "data/calls/CallUserFillWarehouse.h"
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
@@ -60,7 +60,9 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 
-namespace data::server {
+namespace data::wiring {
+
+using namespace data::server;
 
 namespace {
 
@@ -127,7 +129,7 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
 
     // 8-10. The call factory, the account calls and every core call's factory.
     container.Bind<CallFactory>().AsSingle().NonLazy();
-    container.Bind<account::ICallUserController>().To<account::CallUserController>().AsSingle();
+    container.Bind<account::ICallUserController>().To<calls::CallUserController>().AsSingle();
     BindCallFactories(container);
 
     // 11. Geo-IP lookup.
@@ -156,7 +158,7 @@ void DICoreServerInstaller::BindCallFactories(platform::DiContainer& container) 
     container.Bind<CallCheckLink::Factory>().AsSingle().NonLazy();
     container.Bind<templates::CallRefreshRanking::Factory>().AsSingle().NonLazy();
     container.Bind<CallUserFillWarehouse::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUserConvertResource::Factory>().AsSingle().NonLazy();
+    container.Bind<account::CallUserConvertResource::Factory>().AsSingle().NonLazy();
     container.Bind<CallResolveAttribution::Factory>().AsSingle().NonLazy();
     container.Bind<CallInApp::Factory>().AsSingle().NonLazy();
     container.Bind<CallInGame::Factory>().AsSingle().NonLazy();
@@ -181,4 +183,4 @@ void DICoreServerInstaller::BindCallFactories(platform::DiContainer& container) 
     container.Bind<templates::CallFinishOpenInstantly::Factory>().AsSingle().NonLazy();
 }
 
-}  // namespace data::server
+}  // namespace data::wiring

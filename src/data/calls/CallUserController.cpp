@@ -1,4 +1,4 @@
-#include "data/account/CallUserController.h"
+#include "data/calls/CallUserController.h"
 
 #include <utility>
 
@@ -9,10 +9,10 @@
 #include "core/messaging/EventUserLoaded.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/account/AdvertisingIds.h"
+#include "data/account/CallUserConvertResource.h"
 #include "data/account/IPlatformSignIn.h"
 #include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallUpdateNick.h"
-#include "data/calls/CallUserConvertResource.h"
 #include "data/calls/CallUserFillWarehouse.h"
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
@@ -25,7 +25,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 
-namespace data::account {
+namespace data::calls {
 
 using core::analytics_events::ResourceEvent;
 
@@ -34,7 +34,7 @@ void CallUserController::Inject(platform::DiContainer& container) {
     settings = container.Resolve<server::CoreServerSettings>();
     analyticsProvider = container.Resolve<core::analytics_events::IAnalyticsProvider>();
     _callFactory = container.Resolve<server::CallFactory>();
-    _authenticationSystem = container.TryResolve<IPlatformSignIn>();
+    _authenticationSystem = container.TryResolve<account::IPlatformSignIn>();
     _gameData = container.Resolve<gamedata::IGameStaticModel>();
     _device = container.TryResolve<platform::IDeviceIdentity>();
     _localization = container.TryResolve<platform::Localization>();
@@ -47,17 +47,17 @@ std::string CallUserController::LanguageName(const platform::Localization* local
     return code.substr(0, code.find('_'));
 }
 
-void CallUserController::SetCommonParameters(calls::CallUserRegisterLoginBase& call,
+void CallUserController::SetCommonParameters(CallUserRegisterLoginBase& call,
                                              const server::GeoIpResult& geoData) const {
     call.SetLang(LanguageName(_localization.get()));
     call.SetCountry(geoData.geoplugin_countryCode.value_or("ND"));
-    call.SetIDFA(AdvertisingIds::GetIDFA(_device.get()));
-    call.SetIDFV(AdvertisingIds::GetIDFV(_device.get()));
+    call.SetIDFA(account::AdvertisingIds::GetIDFA(_device.get()));
+    call.SetIDFV(account::AdvertisingIds::GetIDFV(_device.get()));
 }
 
 void CallUserController::Register(Completed actionRegisterCompleted, Failed actionRegisterFailed,
                                   const server::GeoIpResult& geoData) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUserRegister>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallUserRegister>() : nullptr;
     if (!call) {
         if (actionRegisterFailed)
             actionRegisterFailed(errors::ErrorCodes::ResultFatalError,
@@ -73,7 +73,7 @@ void CallUserController::Register(Completed actionRegisterCompleted, Failed acti
     call->Call(
         [self, completed = std::move(actionRegisterCompleted)](server::CallBase& done) {
             const auto controller = self.lock();
-            if (controller) controller->TrackRegister(static_cast<const calls::CallUserRegister&>(done));
+            if (controller) controller->TrackRegister(static_cast<const CallUserRegister&>(done));
             if (completed) completed();
             if (controller) controller->NotifyUserLoaded();
         },
@@ -84,7 +84,7 @@ void CallUserController::Register(Completed actionRegisterCompleted, Failed acti
 
 void CallUserController::Login(Completed actionLoginCompleted, Failed actionLoginFailed,
                                const server::GeoIpResult& geoData) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUserLogin>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallUserLogin>() : nullptr;
     if (!call) {
         if (actionLoginFailed)
             actionLoginFailed(errors::ErrorCodes::ResultFatalError, errors::ErrorCodes::UnexpectedException);
@@ -102,7 +102,7 @@ void CallUserController::Login(Completed actionLoginCompleted, Failed actionLogi
         });
 }
 
-void CallUserController::TrackRegister(const calls::CallUserRegister& call) const {
+void CallUserController::TrackRegister(const CallUserRegister& call) const {
     if (!analyticsProvider) return;
     if (_gameData && call.player) {
         for (const auto& resource : _gameData->GetResourcesArray()) {
@@ -136,13 +136,13 @@ void CallUserController::DoCallAndSendActions(const std::shared_ptr<server::Call
 }
 
 void CallUserController::ChangeNick(std::string newNick, Done actionOk, Fail actionFail) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUpdateNick>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallUpdateNick>() : nullptr;
     if (call) call->SetNick(std::move(newNick));
     DoCallAndSendActions(call, std::move(actionOk), std::move(actionFail));
 }
 
 void CallUserController::ChangeAvatar(std::string newAvatar, Done actionOk, Fail actionFail) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallChangeAvatar>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallChangeAvatar>() : nullptr;
     if (call) call->SetAvatar(std::move(newAvatar));
     const std::weak_ptr<const CallUserController> self = weak_from_this();
     DoCallAndSendActions(
@@ -158,13 +158,13 @@ void CallUserController::ChangeAvatar(std::string newAvatar, Done actionOk, Fail
 }
 
 void CallUserController::FillWarehouse(std::string resource, Done onOk, Fail onFail) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUserFillWarehouse>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<CallUserFillWarehouse>() : nullptr;
     if (call) call->SetResource(std::move(resource));
     DoCallAndSendActions(call, std::move(onOk), std::move(onFail));
 }
 
 void CallUserController::ConvertResource(std::string resource, int amount, Done onOk, Fail onFail) {
-    const auto call = _callFactory ? _callFactory->Create<calls::CallUserConvertResource>() : nullptr;
+    const auto call = _callFactory ? _callFactory->Create<account::CallUserConvertResource>() : nullptr;
     if (call) {
         call->SetResource(std::move(resource));
         call->SetAmount(amount);
@@ -172,4 +172,4 @@ void CallUserController::ConvertResource(std::string resource, int amount, Done 
     DoCallAndSendActions(call, std::move(onOk), std::move(onFail));
 }
 
-}  // namespace data::account
+}  // namespace data::calls

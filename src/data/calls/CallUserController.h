@@ -25,18 +25,18 @@ class CallBase;
 class CallFactory;
 class CoreServerSettings;
 }  // namespace data::server
+namespace data::account {
+class IPlatformSignIn;
+}  // namespace data::account
+
 namespace data::calls {
+
 class CallUserRegister;
 class CallUserRegisterLoginBase;
-}  // namespace data::calls
-
-namespace data::account {
-
-class IPlatformSignIn;
 
 // Sends the account calls: login and registration for the login task, and the account operations that
 // no screen of the game offers (nick, avatar, warehouse fill, resource conversion).
-class CallUserController : public ICallUserController,
+class CallUserController : public account::ICallUserController,
                            public std::enable_shared_from_this<CallUserController> {
   public:
     using Done = std::function<void()>;
@@ -62,11 +62,10 @@ class CallUserController : public ICallUserController,
 
   private:
     // Sets what both account calls send: language, country, advertising id and device id.
-    void SetCommonParameters(calls::CallUserRegisterLoginBase& call,
-                             const server::GeoIpResult& geoData) const;
+    void SetCommonParameters(CallUserRegisterLoginBase& call, const server::GeoIpResult& geoData) const;
     // After a registration: one resource event per starting resource with a positive amount, in the
     // static data's order, then the registration event.
-    void TrackRegister(const calls::CallUserRegister& call) const;
+    void TrackRegister(const CallUserRegister& call) const;
     void DoCallAndSendActions(const std::shared_ptr<server::CallBase>& call, Done onOk, Fail onFail) const;
     void NotifyUserLoaded() const;
 
@@ -74,10 +73,10 @@ class CallUserController : public ICallUserController,
     std::shared_ptr<server::CoreServerSettings> settings;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider;
     std::shared_ptr<server::CallFactory> _callFactory;
-    std::shared_ptr<IPlatformSignIn> _authenticationSystem;
+    std::shared_ptr<account::IPlatformSignIn> _authenticationSystem;
     std::shared_ptr<gamedata::IGameStaticModel> _gameData;
     std::shared_ptr<const platform::IDeviceIdentity> _device;
     std::shared_ptr<const platform::Localization> _localization;
 };
 
-}  // namespace data::account
+}  // namespace data::calls

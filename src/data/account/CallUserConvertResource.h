@@ -9,13 +9,13 @@
 #include "data/server/CallWithReply.h"
 #include "data/server/LiveModel.h"
 
-namespace data::calls {
+namespace data::account {
 
 // "User/ConvertResource": buys `amount` of a resource with the premium currency.
 class CallUserConvertResource
     : public server::CallWithReply<CallUserConvertResource, server::CallSessionBinded> {
   public:
-    server::LiveModel<account::UserModel> player;
+    server::LiveModel<UserModel> player;
 
     void Inject(platform::DiContainer& container) {
         server::CallSessionBinded::Inject(container);
@@ -35,4 +35,4 @@ class CallUserConvertResource
     class Factory : public server::CallCreator<CallUserConvertResource> {};
 };
 
-}  // namespace data::calls
+}  // namespace data::account

@@ -6,10 +6,10 @@
 
 #include "core/analytics_events/DesignEvent.h"
 #include "data/ServerLayerRig.h"
-#include "data/account/CallUserController.h"
+#include "data/calls/CallUserController.h"
 #include "platform/localization/Localization.h"
 
-namespace data::account {
+namespace data::calls {
 namespace {
 
 using servertest::ServerLayerRig;
@@ -26,7 +26,7 @@ TEST(CallUserController, AccountOperationsReportTheOutcomeAndAnAvatarChange) {
     ServerLayerRig rig;
     rig.Frame();
     const auto controller =
-        std::static_pointer_cast<CallUserController>(rig.container->Resolve<ICallUserController>());
+        std::static_pointer_cast<CallUserController>(rig.container->Resolve<account::ICallUserController>());
     std::vector<std::string> heard;
     const auto ok = [&] { heard.push_back("ok"); };
     const auto fail = [&](int code) { heard.push_back("fail:" + std::to_string(code)); };
@@ -46,4 +46,4 @@ TEST(CallUserController, AccountOperationsReportTheOutcomeAndAnAvatarChange) {
 }
 
 }  // namespace
-}  // namespace data::account
+}  // namespace data::calls

@@ -9,9 +9,11 @@
 #include "platform/objects/Ref.h"
 
 namespace data::server {
-
 class CallGeoIp;
 class CoreServerSettings;
+}  // namespace data::server
+
+namespace data::wiring {
 
 // The whole server layer on the long-lived container, bound in a fixed order: settings, server clock,
 // scheduler, call engine, call-event analytics, signer, downloader, call factory, the account call
@@ -20,8 +22,8 @@ class CoreServerSettings;
 // analytics sink, the preferences, the HTTP client and the kernel and game settings from the container.
 class DICoreServerInstaller : public platform::Cloneable<DICoreServerInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<CoreServerSettings> settings;
-    platform::Ref<CallGeoIp> GeoIpEngine;
+    std::shared_ptr<server::CoreServerSettings> settings;
+    platform::Ref<server::CallGeoIp> GeoIpEngine;
     bool BindUserModel = true;
 
     void InstallBindings(platform::DiContainer& container) override;
@@ -37,4 +39,4 @@ class DICoreServerInstaller : public platform::Cloneable<DICoreServerInstaller>,
     void BindCallFactories(platform::DiContainer& container);
 };
 
-}  // namespace data::server
+}  // namespace data::wiring

@@ -1,4 +1,4 @@
-#include "platform/input/GestureDriver.h"
+#include "platform/engine/GestureDriver.h"
 
 #include <utility>
 

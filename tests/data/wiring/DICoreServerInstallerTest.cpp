@@ -7,6 +7,7 @@
 #include "core/collections/ITimeProvider.h"
 #include "core/kernel/ITutorialState.h"
 #include "data/ServerLayerRig.h"
+#include "data/account/CallUserConvertResource.h"
 #include "data/account/ICallUserController.h"
 #include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCheckLink.h"
@@ -25,7 +26,6 @@
 #include "data/calls/CallTestTid.h"
 #include "data/calls/CallUpdateLink.h"
 #include "data/calls/CallUpdateNick.h"
-#include "data/calls/CallUserConvertResource.h"
 #include "data/calls/CallUserFillWarehouse.h"
 #include "data/calls/CallUserLogin.h"
 #include "data/calls/CallUserRegister.h"
@@ -39,7 +39,6 @@
 #include "data/calls/templates/CallQuestsRefresh.h"
 #include "data/calls/templates/CallRefreshRanking.h"
 #include "data/calls/templates/CallStartOpen.h"
-#include "data/server/DICoreServerInstaller.h"
 #include "data/server/ICallGeoIp.h"
 #include "data/server/IGenericDownloader.h"
 #include "data/server/ISecuritySigner.h"
@@ -48,11 +47,13 @@
 #include "data/server/ServerTimeController.h"
 #include "data/server/StringCipher.h"
 #include "data/server/WebCallJsonEngineEventsHandler.h"
+#include "data/wiring/DICoreServerInstaller.h"
 
 namespace data::server {
 namespace {
 
 using servertest::ServerLayerRig;
+using wiring::DICoreServerInstaller;
 
 TEST(DICoreServerInstaller, BindsEveryServiceOfTheServerLayer) {
     ServerLayerRig rig;
@@ -86,7 +87,7 @@ TEST(DICoreServerInstaller, BindsEveryServiceOfTheServerLayer) {
         typeid(CallCheckLink),
         typeid(templates::CallRefreshRanking),
         typeid(CallUserFillWarehouse),
-        typeid(CallUserConvertResource),
+        typeid(account::CallUserConvertResource),
         typeid(CallResolveAttribution),
         typeid(CallInApp),
         typeid(CallInGame),

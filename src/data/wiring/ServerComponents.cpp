@@ -1,20 +1,22 @@
-#include "data/server/ServerComponents.h"
+#include "data/wiring/ServerComponents.h"
 
 #include "data/account/DIUserControllerInstaller.h"
-#include "data/account/TaskAuthenticate.h"
 #include "data/account/TaskLoginOrRegister.h"
 #include "data/account/UserController.h"
 #include "data/account/UserView.h"
+#include "data/calls/TaskAuthenticate.h"
 #include "data/server/CallGeoIp.h"
 #include "data/server/CoreServerSettings.h"
 #include "data/server/CoreServerSettingsLoader.h"
-#include "data/server/DICoreServerInstaller.h"
 #include "data/server/GenericDownloader.h"
 #include "data/server/TaskStopWebCallEngine.h"
 #include "data/server/WebCallJsonEngine.h"
+#include "data/wiring/DICoreServerInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 
-namespace data::server {
+namespace data::wiring {
+
+using namespace data::server;
 
 void RegisterServerComponents(platform::ComponentRegistry& registry) {
     registry.Register<DICoreServerInstaller>(
@@ -29,7 +31,7 @@ void RegisterServerComponents(platform::ComponentRegistry& registry) {
     registry.Register<account::DIUserControllerInstaller>();
     registry.Register<TaskStopWebCallEngine>();
     registry.Register<account::TaskLoginOrRegister>();
-    registry.Register<account::TaskAuthenticate>();
+    registry.Register<calls::TaskAuthenticate>();
 }
 
 void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddresses& addresses) {
@@ -45,4 +47,4 @@ void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddre
         "CallGeoIp", [addresses](CallGeoIp& geoIp) { geoIp.serviceHost = addresses.geoIp; });
 }
 
-}  // namespace data::server
+}  // namespace data::wiring

@@ -21,9 +21,11 @@ class CoreServerSettings;
 }  // namespace data::server
 
 namespace data::account {
-
 class IPlatformSignIn;
 class UserModel;
+}  // namespace data::account
+
+namespace data::calls {
 
 // The start-up step that signs the player in to the platform's games service without holding the start up
 // for more than five seconds. Signing in is tried automatically once per installation, or again when an
@@ -48,8 +50,8 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
     void LinkAccount();
     [[nodiscard]] std::weak_ptr<TaskAuthenticate> Self();
 
-    std::shared_ptr<IPlatformSignIn> _authenticateSystem;
-    std::shared_ptr<UserModel> _userModel;
+    std::shared_ptr<account::IPlatformSignIn> _authenticateSystem;
+    std::shared_ptr<account::UserModel> _userModel;
     std::shared_ptr<server::CallFactory> _callFactory;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<server::CoreServerSettings> serverSettings;
@@ -58,4 +60,4 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
     bool _timeout = false;
 };
 
-}  // namespace data::account
+}  // namespace data::calls

@@ -6,7 +6,7 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace data::server {
+namespace data::wiring {
 
 // Registers the server layer's scene component types under their type names: the server object's
 // DICoreServerInstaller (its settings from the server settings assets; fields "GeoIpEngine" and
@@ -18,6 +18,6 @@ void RegisterServerComponents(platform::ComponentRegistry& registry);
 // Points the registered DICoreServerInstaller and CallGeoIp at `addresses` in place of the settings assets'
 // addresses: the selected and the production server and the bucket, and the geo-IP service host. Register
 // the server components first.
-void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddresses& addresses);
+void UseServerAddresses(platform::ComponentRegistry& registry, const server::ServerAddresses& addresses);
 
-}  // namespace data::server
+}  // namespace data::wiring

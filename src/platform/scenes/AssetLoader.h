@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Engine;
+class ComponentRegistry;
 class GameObject;
 class Sprite;
 class SpriteAtlas;
@@ -20,18 +20,20 @@ class SpriteAtlas;
 // gives one for all its entries), its "rect" in that picture ({"x", "y", "width", "height"}, pixels from
 // the top-left corner) and its slicing "border" ({"left", "bottom", "right", "top"}, pixels).
 //   object template: one object entry of the scene file format (see SceneLoader), its root named after the
-//                  file unless it has a "name"; built detached, ready for Engine::Instantiate.
+//                  file unless it has a "name"; built detached, ready for World::Instantiate.
 // A missing resource answers none quietly; a file that is not JSON answers none with a warning.
 class AssetLoader {
   public:
-    static std::shared_ptr<Object> Load(Engine& engine, std::string_view path);
-    static std::shared_ptr<GameObject> LoadTemplate(Engine& engine, std::string_view path);
-    // A sprite atlas file (no engine needed); none when the file is missing or holds something else.
+    static std::shared_ptr<Object> Load(const ComponentRegistry& registry, std::string_view path);
+    static std::shared_ptr<GameObject> LoadTemplate(const ComponentRegistry& registry, std::string_view path);
+    // A sprite atlas file (no component registry needed); none when the file is missing or holds something
+    // else.
     static std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(std::string_view path);
-    // A sprite file (no engine needed); none when the file is missing or holds something else.
+    // A sprite file (no component registry needed); none when the file is missing or holds something else.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     // The same from a document held in memory (an asset inside a bundle); `name` is the default name.
-    static std::shared_ptr<Object> FromDocument(Engine& engine, const nlohmann::ordered_json& document,
+    static std::shared_ptr<Object> FromDocument(const ComponentRegistry& registry,
+                                                const nlohmann::ordered_json& document,
                                                 std::string_view name);
 };
 

@@ -5,9 +5,9 @@
 
 #include "core/messaging/LoginOkEvent.h"
 #include "data/ServerLayerRig.h"
-#include "data/account/TaskAuthenticate.h"
+#include "data/calls/TaskAuthenticate.h"
 
-namespace data::account {
+namespace data::calls {
 namespace {
 
 using servertest::ServerLayerRig;
@@ -152,4 +152,4 @@ TEST_F(TaskAuthenticateTest, AFailedSignInCompletesWithoutLinking) {
 }
 
 }  // namespace
-}  // namespace data::account
+}  // namespace data::calls

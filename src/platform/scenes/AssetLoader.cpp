@@ -1,4 +1,4 @@
-#include "platform/assets/AssetLoader.h"
+#include "platform/scenes/AssetLoader.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -7,12 +7,10 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
-#include "platform/engine/Engine.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneLoader.h"
-#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -91,23 +89,22 @@ std::shared_ptr<SpriteAtlas> ReadAtlas(const Json& body, std::string_view name) 
 
 }  // namespace
 
-std::shared_ptr<Object> AssetLoader::FromDocument(Engine& engine, const Json& document,
+std::shared_ptr<Object> AssetLoader::FromDocument(const ComponentRegistry& registry, const Json& document,
                                                   std::string_view name) {
     if (!document.is_object()) return nullptr;
     if (const auto it = document.find("sprite"); it != document.end()) {
         return it->is_object() ? ReadSprite(*it, name, "") : std::make_shared<Sprite>(std::string(name));
     }
     if (const auto it = document.find("spriteAtlas"); it != document.end()) return ReadAtlas(*it, name);
-    if (document.contains("name"))
-        return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), document, name);
+    if (document.contains("name")) return SceneLoader::BuildDetached(registry, document, name);
     Json named = document;
     named["name"] = std::string(name);
-    return SceneLoader::BuildDetached(engine.scenes().componentRegistry(), named, name);
+    return SceneLoader::BuildDetached(registry, named, name);
 }
 
-std::shared_ptr<Object> AssetLoader::Load(Engine& engine, std::string_view path) {
+std::shared_ptr<Object> AssetLoader::Load(const ComponentRegistry& registry, std::string_view path) {
     const auto document = ReadDocument(path);
-    return document ? FromDocument(engine, *document, FileName(path)) : nullptr;
+    return document ? FromDocument(registry, *document, FileName(path)) : nullptr;
 }
 
 std::shared_ptr<SpriteAtlas> AssetLoader::LoadSpriteAtlas(std::string_view path) {
@@ -125,8 +122,9 @@ std::shared_ptr<Sprite> AssetLoader::LoadSprite(std::string_view path) {
     return it->is_object() ? ReadSprite(*it, FileName(path), "") : std::make_shared<Sprite>(FileName(path));
 }
 
-std::shared_ptr<GameObject> AssetLoader::LoadTemplate(Engine& engine, std::string_view path) {
-    return std::dynamic_pointer_cast<GameObject>(Load(engine, path));
+std::shared_ptr<GameObject> AssetLoader::LoadTemplate(const ComponentRegistry& registry,
+                                                      std::string_view path) {
+    return std::dynamic_pointer_cast<GameObject>(Load(registry, path));
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
-#include "core/fsm/SceneObjectUtils.h"
+#include "core/assets/SceneObjectUtils.h"
 
 #include "core/pools/PoolInjection.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
-namespace core::fsm {
+namespace core::assets {
 
 platform::Ref<platform::GameObject> SceneObjectUtils::Instantiate(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container) {
@@ -35,4 +35,4 @@ void SceneObjectUtils::Destroy(const platform::Ref<platform::GameObject>& instan
     if (object && object->GetEngine()) object->GetEngine()->world().Destroy(*object);
 }
 
-}  // namespace core::fsm
+}  // namespace core::assets

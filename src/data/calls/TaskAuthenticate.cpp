@@ -1,4 +1,4 @@
-#include "data/account/TaskAuthenticate.h"
+#include "data/calls/TaskAuthenticate.h"
 
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/LoginOkEvent.h"
@@ -14,12 +14,12 @@
 #include "platform/prefs/IPreferences.h"
 #include "platform/routines/Waits.h"
 
-namespace data::account {
+namespace data::calls {
 
 void TaskAuthenticate::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _authenticateSystem = container.Resolve<IPlatformSignIn>();
-    _userModel = container.Resolve<UserModel>();
+    _authenticateSystem = container.Resolve<account::IPlatformSignIn>();
+    _userModel = container.Resolve<account::UserModel>();
     _callFactory = container.Resolve<server::CallFactory>();
     _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     serverSettings = container.Resolve<server::CoreServerSettings>();
@@ -95,7 +95,7 @@ void TaskAuthenticate::OnLoginOk(const core::messaging::LoginOkEvent&) {
 
 void TaskAuthenticate::LinkAccount() {
     if (_userModel && _userModel->IsUserModelLinked()) return;
-    const auto check = _callFactory ? _callFactory->Create<calls::CallCheckLink>() : nullptr;
+    const auto check = _callFactory ? _callFactory->Create<CallCheckLink>() : nullptr;
     if (!check || !_authenticateSystem || !_authenticateSystem->IsAuthenticated()) return;
     const std::string platformUserId = _authenticateSystem->GetUserId().value_or("");
     check->SetId(platformUserId);
@@ -104,7 +104,7 @@ void TaskAuthenticate::LinkAccount() {
         if (failed.errorCode != errors::ErrorCodes::SocialNetworkLinkDoesNotExist) return;
         const auto task = self.lock();
         if (!task) return;
-        const auto update = task->_callFactory->Create<calls::CallUpdateLink>();
+        const auto update = task->_callFactory->Create<CallUpdateLink>();
         if (!update) return;
         update->SetIdUser(task->_userModel ? task->_userModel->id_user : std::string());
         update->SetId(platformUserId);
@@ -113,4 +113,4 @@ void TaskAuthenticate::LinkAccount() {
     });
 }
 
-}  // namespace data::account
+}  // namespace data::calls
