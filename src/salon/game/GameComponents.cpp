@@ -36,6 +36,7 @@
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/PeopleFsmComponents.h"
 #include "salon/game/root/RootComponents.h"
+#include "salon/game/select/SelectView.h"
 #include "salon/game/time/TimeComponents.h"
 #include "salon/game/visuals/VeskoVisualSettingsInstaller.h"
 #include "salon/game/zones/ZonesComponents.h"
@@ -86,6 +87,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
     registry.Register<VeskoVisualSettingsInstaller>();
+    registry.Register<select::SelectView>();
 }
 
 }  // namespace salon::game

@@ -23,8 +23,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/IPreferences.h"
 #include "platform/values/Random.h"
+#include "salon/game/city/SalonLayers.h"
 #include "salon/game/city/VeskoCityGameInstaller.h"
 #include "salon/game/clients/ClientsGameInstaller.h"
 #include "salon/game/clients/WaitingServiceGameInstaller.h"
@@ -40,6 +42,7 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/root/SaveGameInstaller.h"
+#include "salon/game/select/SelectGameInstaller.h"
 #include "salon/game/statistics/StatisticsGameInstaller.h"
 #include "salon/game/styles/StylesGameInstaller.h"
 #include "salon/game/time/TimeGameInstallers.h"
@@ -53,6 +56,7 @@
 #include "salon/rules/offers/boosters/VideoBoosterModuleInstaller.h"
 #include "salon/rules/offers/video/VideoModuleInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"
+#include "salon/rules/select/VeskoSelectModuleInstaller.h"
 #include "salon/rules/shop/ShopModuleInstaller.h"
 #include "salon/rules/stories/StoryModuleInstaller.h"
 #include "salon/rules/vfx/VfxModuleInstaller.h"
@@ -170,13 +174,23 @@ void Vfx(GameSceneInstaller& scene, DiContainer& container) {
     container.Install(*live);
 }
 
-void Boosting(GameSceneInstaller& scene, DiContainer& container) {
+// The engine's time in seconds, read through the scene's installer while it lives.
+std::function<float()> EngineTime(GameSceneInstaller& scene) {
     const platform::Ref<GameSceneInstaller> self(&scene);
-    economy::BoostingGameInstaller installer([self]() -> float {
+    return [self]() -> float {
         const auto live = self.Get();
         const platform::Engine* engine = live ? live->GetEngine() : nullptr;
         return engine ? engine->clock().time() : 0.0f;
-    });
+    };
+}
+
+void Boosting(GameSceneInstaller& scene, DiContainer& container) {
+    economy::BoostingGameInstaller installer(EngineTime(scene));
+    container.Install(installer);
+}
+
+void SelectGame(GameSceneInstaller& scene, DiContainer& container) {
+    select::SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(scene));
     container.Install(installer);
 }
 
@@ -220,8 +234,8 @@ constexpr std::array kRows{
                       Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},
     SceneInstallerRow{"VeskoTimedJobsInstaller", TimedJobs},
     SceneInstallerRow{"VeskoBonusInstaller", Plain<economy::VeskoBonusInstaller>},
-    SceneInstallerRow{"VeskoSelectModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"SelectGameInstaller"},
+    SceneInstallerRow{"VeskoSelectModuleInstaller", Plain<rules::VeskoSelectModuleInstaller>},
+    SceneInstallerRow{"SelectGameInstaller", SelectGame},
     SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"CardsGameInstaller"},
     SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
@@ -290,6 +304,17 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
                 std::make_shared<platform::pathfinding::Pathfinder>(*engine));
         else
             platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
+    }
+    // The physics of this scene's engine, with the salon's layer names: the styles' and doors' overlap
+    // tests and the zone selection's ray read it.
+    if (!container.HasBinding<platform::physics::PhysicsWorld>()) {
+        if (auto* engine = GetEngine()) {
+            auto physics = std::make_shared<platform::physics::PhysicsWorld>(*engine);
+            city::SalonLayers::Name(physics->layers());
+            container.Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
+        } else {
+            platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; no physics world");
+        }
     }
     // The shared random source of spawning, work areas and slot choices.
     if (!container.HasBinding<platform::Random>())

@@ -13,6 +13,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
+#include "salon/game/select/SelectView.h"
 #include "salon/game/zones/VeskoZoneFlashOfferView.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/emotes/EmoteView.h"
@@ -34,7 +35,7 @@ struct GameSceneInputs {
     platform::Ref<zones::VeskoZoneFlashOfferView> zoneFlashOfferViewBlueprint;
     platform::Ref<platform::GameObject> zoneFlashOfferViewContainer;
     platform::Ref<rules::VeskoTimedJobView> timedJobViewBlueprint;
-    platform::Ref<platform::GameObject> selectView;
+    platform::Ref<select::SelectView> selectView;
     platform::Ref<platform::GameObject> emotesPoolContainer;
     platform::Ref<rules::EmoteView> emoteViewBlueprint;
     platform::Ref<platform::GameObject> poolsParent;

@@ -47,8 +47,8 @@ void VeskoGeneralSettingsInstaller::InstallBindings(platform::DiContainer& conta
     container.Bind<rules::VeskoPeopleViewsPoolSettings>().FromInstance(pools);
     container.Bind<modules::time::TimeServiceSettings>().FromInstance(records->timeSettings);
     container.Bind<data::save::SaveSettings>().FromInstance(records->saveSettings);
-    container.Bind<select::IVeskoSelectSettings>().FromInstance(
-        std::static_pointer_cast<select::IVeskoSelectSettings>(records->selectSettings));
+    container.Bind<rules::Secondary::IVeskoSelectSettings>().FromInstance(
+        std::static_pointer_cast<rules::Secondary::IVeskoSelectSettings>(records->selectSettings));
     container.Bind<rules::ZoneTimersSettings>().FromInstance(records->timersSettings);
     auto vfx = std::make_shared<rules::VfxSettings>();
     vfx->effects = vfxEffects;

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
+
 namespace salon::game::select {
 
-// How long a selected zone's highlight runs and when within it the selection starts, in seconds.
-class IVeskoSelectSettings {
-  public:
-    virtual ~IVeskoSelectSettings() = default;
-    [[nodiscard]] virtual float SelectTotalTime() const = 0;
-    [[nodiscard]] virtual float SelectStartTime() const = 0;
-};
-
-struct VeskoSelectSettings final : IVeskoSelectSettings {
+// The long-press timing of the zones: a press becomes a long press after `selectStartTime` and succeeds
+// `selectTotalTime` after the touch, in seconds.
+struct VeskoSelectSettings final : rules::Secondary::IVeskoSelectSettings {
     float selectTotalTime = 2.0f;
     float selectStartTime = 0.25f;
 
-    [[nodiscard]] float SelectTotalTime() const override { return selectTotalTime; }
-    [[nodiscard]] float SelectStartTime() const override { return selectStartTime; }
+    [[nodiscard]] float LongTapStartTime() const override { return selectStartTime; }
+    [[nodiscard]] float LongTapTotalTime() const override { return selectTotalTime; }
 };
 
 }  // namespace salon::game::select

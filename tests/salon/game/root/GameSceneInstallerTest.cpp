@@ -188,7 +188,7 @@ TEST(VeskoGeneralSettings, TheAuthoredAssetGivesEveryRecordItsValuesAndBadMember
     EXPECT_EQ(save->localSaveFilePath, "/Save/LocalSave.json");
     EXPECT_EQ(save->minSecondsBetweenRemoteSaves, 300);
     EXPECT_EQ(container.Resolve<modules::time::TimeServiceSettings>()->realSecondsForGameHour, 15);
-    EXPECT_FLOAT_EQ(container.Resolve<select::IVeskoSelectSettings>()->SelectTotalTime(), 2.0f);
+    EXPECT_FLOAT_EQ(container.Resolve<rules::Secondary::IVeskoSelectSettings>()->LongTapTotalTime(), 2.0f);
     EXPECT_FLOAT_EQ(container.Resolve<rules::ZoneTimersSettings>()->waitBaseTime, 30.0f);
     EXPECT_FLOAT_EQ(container.Resolve<rules::BoostingSettings>()->baseEnergy, 100.0f);
     EXPECT_EQ(container.Resolve<modules::away::AwayServiceSettings>()->forcedTime, 60);

@@ -334,11 +334,9 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     for (const auto& [id, count] : salon.Attended()) attendedMore += count - attendedBefore.at(id);
     EXPECT_EQ(attendedMore, payers);
     EXPECT_GE(salon.Attended().at(road.chairEmployee) - attendedBefore.at(road.chairEmployee), 1);
-    // Still missing: the people's animation states, the style-transition effect's pool and the employees'
-    // idle places at the reception (the start-up placement finds no free slot of type 0); those lines
-    // are let through until their content lands.
-    const std::vector<std::string> missingContent{"#Animator# No state ", "#VFX# No Pool for vfx type ",
-                                                  "#Salon# No free idle place at the reception"};
+    // Still missing: the employees' idle places at the reception (the start-up placement finds no free slot
+    // of type 0); that line is let through until its content lands.
+    const std::vector<std::string> missingContent{"#Salon# No free idle place at the reception"};
     std::set<std::string> errors;
     for (const auto& line : log.Entries()) {
         if (line.type != platform::LogType::Error && line.type != platform::LogType::Exception) continue;
