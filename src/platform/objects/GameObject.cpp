@@ -116,6 +116,7 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     else if (const auto oldScene = scene_.lock())
         oldScene->RemoveRoot(*this);
     parent_ = newParent;
+    if (world_) world_->NoteStructureChange();
     if (newParent)
         newParent->children_.push_back(self);
     else if (const auto ownScene = scene_.lock(); ownScene && isLive())

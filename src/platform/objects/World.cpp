@@ -114,6 +114,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
     if (current) current->RemoveRoot(*root);
     survivors_->AddRoot(held);
     root->SetSceneRecursive(survivors_);
+    NoteStructureChange();
 }
 
 // --- search ---
@@ -190,17 +191,20 @@ std::vector<Ref<GameObject>> World::FindGameObjectsWithTag(std::string_view tag)
 bool World::SetActiveScene(const std::shared_ptr<Scene>& scene) {
     if (!scene || std::find(loaded_.begin(), loaded_.end(), scene) == loaded_.end()) return false;
     active_ = scene;
+    NoteStructureChange();
     return true;
 }
 
 void World::AddScene(std::shared_ptr<Scene> scene, bool makeActive) {
     loaded_.push_back(scene);
     if (makeActive || !active_) active_ = std::move(scene);
+    NoteStructureChange();
 }
 
 void World::RemoveScene(const std::shared_ptr<Scene>& scene) {
     std::erase(loaded_, scene);
     if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front();
+    NoteStructureChange();
 }
 
 void World::TearDownScene(Scene& scene) {
@@ -210,6 +214,7 @@ void World::TearDownScene(Scene& scene) {
         KeepUntilEndOfFrame(root);
     }
     scene.loaded_ = false;
+    NoteStructureChange();
 }
 
 // --- frame passes ---
@@ -233,6 +238,7 @@ void World::RegisterComponent(Component& component) {
     component.updateIndex_ = components_.size();
     components_.push_back(&component);
     if (!component.started_) ++unstarted_;
+    NoteStructureChange();
 }
 
 void World::UnregisterComponent(Component& component) {
@@ -241,6 +247,7 @@ void World::UnregisterComponent(Component& component) {
     ++holes_;
     if (!component.started_) --unstarted_;
     component.registeredIn_ = nullptr;
+    NoteStructureChange();
 }
 
 void World::Compact() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,10 @@ class World {
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
     void ComponentStarted() { --unstarted_; }
+    // Moves on whenever a component joins or leaves, an object moves, or the loaded scenes change: caches
+    // of components in scene order are rebuilt when it differs.
+    [[nodiscard]] std::uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
     void KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
 
   private:
@@ -126,6 +131,7 @@ class World {
     std::size_t holes_ = 0;
     std::size_t unstarted_ = 0;  // registered components not started yet
     int passDepth_ = 0;          // passes under way (a callback may start another, e.g. a pause)
+    std::uint64_t structureVersion_ = 0;
     std::vector<std::weak_ptr<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<GameObject>> graveyard_;
 };

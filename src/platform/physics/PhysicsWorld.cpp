@@ -18,20 +18,6 @@ namespace platform::physics {
 
 namespace {
 
-// Every component of a type on live, active objects, in scene order.
-template <class T>
-std::vector<Ref<T>> LiveComponents(const Engine& engine) {
-    std::vector<Ref<T>> found;
-    for (const Ref<GameObject>& rootRef : engine.world().AllRootObjects()) {
-        const auto root = rootRef.Get();
-        if (!root || !root->isLive()) continue;
-        for (const Ref<T>& component : root->GetComponentsInChildren<T>()) {
-            if (component) found.push_back(component);
-        }
-    }
-    return found;
-}
-
 bool Sees(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) {
     if (collider.isTrigger() && triggers == QueryTriggerInteraction::Ignore) return false;
     const auto owner = collider.gameObject();
@@ -90,26 +76,55 @@ void PhysicsWorld::Step() {
     UpdateContacts();
 }
 
+const PhysicsWorld::Members& PhysicsWorld::CurrentMembers() const {
+    const World& world = engine_.world();
+    if (members_.built && members_.version == world.structureVersion()) return members_;
+    Members members;
+    members.version = world.structureVersion();
+    members.built = true;
+    for (const Ref<GameObject>& rootRef : world.AllRootObjects()) {
+        const auto root = rootRef.Get();
+        if (!root || !root->isLive()) continue;
+        for (const Ref<Component>& ref : root->GetComponentsInChildren<Component>(true)) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            if (auto* collider = dynamic_cast<Collider*>(component))
+                members.colliders.push_back(RefTo<Collider>(*collider));
+            if (auto* body = dynamic_cast<Rigidbody*>(component))
+                members.bodies.push_back(RefTo<Rigidbody>(*body));
+            if (auto* listener = dynamic_cast<IFixedStepListener*>(component))
+                members.fixedListeners.emplace_back(ref, listener);
+        }
+    }
+    members_ = std::move(members);
+    return members_;
+}
+
 std::vector<Ref<Collider>> PhysicsWorld::ActiveColliders() const {
-    auto colliders = LiveComponents<Collider>(engine_);
-    std::erase_if(colliders,
-                  [](const Ref<Collider>& collider) { return !collider || !collider->isActiveAndEnabled(); });
+    std::vector<Ref<Collider>> colliders;
+    for (const auto& collider : CurrentMembers().colliders) {
+        if (collider && collider->isActiveAndEnabled()) colliders.push_back(collider);
+    }
     return colliders;
 }
 
 void PhysicsWorld::RunFixedUpdates() {
     const float step = fixedDeltaTime;
-    for (const auto& ref : LiveComponents<Component>(engine_)) {
+    // A copy: a listener may add or remove components, which rebuilds the members.
+    const auto listeners = CurrentMembers().fixedListeners;
+    for (const auto& [ref, listener] : listeners) {
         Component* component = ref.Get();  // an earlier step may have destroyed it
-        auto* listener = dynamic_cast<IFixedStepListener*>(component);
-        if (listener == nullptr || !component->isActiveAndEnabled()) continue;
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
         Guarded(component->TypeName() + ".FixedUpdate", [&] { listener->FixedUpdate(step); });
     }
 }
 
 void PhysicsWorld::MoveBodies() {
-    for (const auto& body : LiveComponents<Rigidbody>(engine_)) {
-        if (body) body->ApplyMoves();
+    const auto bodies = CurrentMembers().bodies;
+    for (const auto& body : bodies) {
+        if (!body) continue;
+        const auto owner = body->gameObject();
+        if (owner && owner->isLive() && owner->activeInHierarchy()) body->ApplyMoves();
     }
 }
 

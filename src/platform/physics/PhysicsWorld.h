@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/camera/Ray.h"
@@ -18,6 +20,8 @@ class Engine;
 namespace platform::physics {
 
 class Collider;
+class IFixedStepListener;
+class Rigidbody;
 
 // The physics of one engine: runs in the engine's Physics frame phase as whole fixed steps of
 // `fixedDeltaTime` taken from the frame's scaled time (at most `maximumDeltaTime` of it per frame; the rest
@@ -64,7 +68,18 @@ class PhysicsWorld {
         Ref<Collider> second;
     };
 
+    // The world's colliders, bodies and fixed-step listeners in scene order, inactive ones included; rebuilt
+    // only when the world's structure version moves.
+    struct Members {
+        std::uint64_t version = 0;
+        bool built = false;
+        std::vector<Ref<Collider>> colliders;
+        std::vector<Ref<Rigidbody>> bodies;
+        std::vector<std::pair<Ref<Component>, IFixedStepListener*>> fixedListeners;
+    };
+
     void OnPhysicsPhase();
+    const Members& CurrentMembers() const;
     [[nodiscard]] std::vector<Ref<Collider>> ActiveColliders() const;
     void RunFixedUpdates();
     void MoveBodies();
@@ -74,6 +89,7 @@ class PhysicsWorld {
     LayerNames layers_;
     double pending_ = 0;
     std::vector<Contact> contacts_;
+    mutable Members members_;
     Subscription hook_;
 };
 

@@ -160,6 +160,42 @@ TEST_F(PhysicsWorldTest, DeactivatingOrDisablingEndsContactsAndDestroyingEndsThe
     EXPECT_EQ(physics.contactCount(), 0u);
 }
 
+// The world's colliders and listeners are cached between steps; every change of the tree must reach them.
+TEST_F(PhysicsWorldTest, CollidersAndListenersFollowTheTreeBetweenSteps) {
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    const auto hidden = Walker("Hidden", {0, 0, 0});
+    hidden->SetActive(false);
+    Frame();
+    EXPECT_TRUE(lines.empty());
+
+    Walker("Late", {0, 0, 0});  // joins after the first step
+    hidden->SetActive(true);    // comes back without any component joining
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room enter Hidden", "Hidden enter Room", "Room enter Late",
+                                               "Late enter Room"}));
+    lines.clear();
+
+    const auto parent = engine.world().CreateGameObject("Parent");
+    parent->transform().SetPosition({20, 0, 0});
+    hidden->SetParent(parent, false);  // moved away by its new parent
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room exit Hidden", "Hidden exit Room"}));
+
+    // A listener made during a step is stepped from the next step on.
+    struct Spawner : Component, IFixedStepListener {
+        void FixedUpdate(float) override {
+            if (!made) made = gameObject()->AddComponent<StepCounter>();
+        }
+        Ref<StepCounter> made;
+    };
+    const auto spawner = engine.world().CreateGameObject("Spawner")->AddComponent<Spawner>();
+    Frame();
+    ASSERT_TRUE(spawner->made);
+    EXPECT_EQ(spawner->made->steps, 0);
+    Frame();
+    EXPECT_EQ(spawner->made->steps, 1);
+}
+
 TEST_F(PhysicsWorldTest, AThrowingListenerIsLoggedAndTheOthersAreStillTold) {
     const auto room = Area("Room", {0, 0, 0}, {4, 4, 4});
     room->AddComponent<Thrower>();
