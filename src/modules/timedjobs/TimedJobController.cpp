@@ -40,28 +40,10 @@ void TimedJobController::Start() {
     if (auto listener = Listener()) listener->OnJobStarted(*this);
 }
 
-void TimedJobController::Tick(float deltaTime) {
-    if (!_isWorking || _isFinished) return;
-    const float factor =
-        _speedFactorService ? _speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
-    _model->timeElapsed += static_cast<double>(factor) * deltaTime;
-    if (_model->timeElapsed >= _model->duration) {
-        Finish();
-        return;
-    }
-    // Only effects and the view take the progress; the listener asks for it when it wants it.
-    if (!_model->effects.empty() || _view) {
-        const float progress = Progress();
-        ApplyEffects(progress);
-        if (_view) _view->ShowProgress(progress);
-    }
-    // Every frame: liveness checks instead of locks.
-    if (_listener.expired()) return;
-    if (!_relayTarget) {
-        _listenerTarget->OnJobProgress(*this);
-    } else if (!_relay.expired()) {
-        _relayTarget->OnJobProgress(*this);
-    }
+void TimedJobController::ShowProgress() {
+    const float progress = Progress();
+    ApplyEffects(progress);
+    if (_view) _view->ShowProgress(progress);
 }
 
 void TimedJobController::Finish() {

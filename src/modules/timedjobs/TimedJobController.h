@@ -35,7 +35,26 @@ class TimedJobController {
     void Start();
     // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
     // progress on the others.
-    void Tick(float deltaTime);
+    void Tick(float deltaTime) {
+        if (!_isWorking || _isFinished) return;
+        const float factor =
+            _speedFactorService ? _speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
+        TimedJobModel& model = *_model;
+        model.timeElapsed += static_cast<double>(factor) * deltaTime;
+        if (model.timeElapsed >= model.duration) {
+            Finish();
+            return;
+        }
+        // Only effects and the view take the progress; the listener asks for it when it wants it.
+        if (!model.effects.empty() || _view) ShowProgress();
+        // Every frame: liveness checks instead of locks.
+        if (_listener.expired()) return;
+        if (!_relayTarget) {
+            _listenerTarget->OnJobProgress(*this);
+        } else if (!_relay.expired()) {
+            _relayTarget->OnJobProgress(*this);
+        }
+    }
     // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
     void Finish();
     void ApplyEffects(float progress);
@@ -63,19 +82,21 @@ class TimedJobController {
 
   private:
     std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
+    // Hands the progress to the effects and the view.
+    void ShowProgress();
 
-    // What every tick reads comes first.
+    // What every tick reads comes first, in the order it reads it.
     bool _isWorking = false;
     bool _isFinished = false;
     std::unique_ptr<TimedJobModel> _model;
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
+    std::shared_ptr<Secondary::ITimedJobView> _view;
     std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
     // Resolved once; valid while _listener has not expired.
     Secondary::ITimedJobEventsListener* _listenerTarget;
     // Where progress goes instead of the listener, when set; the target is valid while _relay lives.
-    std::weak_ptr<Secondary::ITimedJobEventsListener> _relay;
     Secondary::ITimedJobEventsListener* _relayTarget = nullptr;
-    std::shared_ptr<Secondary::ITimedJobView> _view;
+    std::weak_ptr<Secondary::ITimedJobEventsListener> _relay;
     std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
 };
 

@@ -65,6 +65,7 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     std::shared_ptr<Secondary::IZoneBuildJobViewsPool> _viewsPool;
     std::shared_ptr<Secondary::IZonesEventsListenerProxy> _listener;
     std::shared_ptr<Secondary::IZoneBuildJobView> _view;
+    bool _viewShowsProgress = false;  // what _view answered when it was taken
 };
 
 }  // namespace modules::zones

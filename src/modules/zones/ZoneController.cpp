@@ -1,5 +1,6 @@
 #include "modules/zones/ZoneController.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace modules::zones {
@@ -12,6 +13,9 @@ ZoneController::ZoneController(std::shared_ptr<ZoneModel> model,
       _factories(factories ? std::move(factories) : std::make_shared<const ZoneSubControllerFactories>()) {}
 
 void ZoneController::Initialize() {
+    // Tick is virtual: a derived zone may have work of its own on every frame.
+    _ticksEveryFrame = typeid(*this) != typeid(ZoneController);
+    _buildRunning = false;
     // In this order; a missing factory, or one that makes nothing, gives the module's sub-controller.
     const auto& f = *_factories;
     _build = f.build ? f.build(*this) : nullptr;
@@ -27,6 +31,7 @@ void ZoneController::Initialize() {
 
 void ZoneController::Dispose() {
     if (_timedJobs) _timedJobs->Dispose();
+    _buildRunning = false;
     _build.reset();
     _hierarchy.reset();
     _slots.reset();

@@ -43,6 +43,9 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void Dispose();
     // Ticks the running build only.
     virtual void Tick(float deltaTime);
+    // Whether Tick has work this frame: a running build, or any frame for a zone of a derived class (its
+    // Tick may do more). The registry skips the others.
+    [[nodiscard]] bool NeedsTick() const { return _ticksEveryFrame || _buildRunning; }
 
     // Takes the saved level and build, then shows the current level unless the zone loads manually.
     void Load(const ZoneSaveModel& saveModel);
@@ -77,7 +80,11 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void RefreshZoneLogicInternal() {}
 
   private:
+    friend class ZoneBuildSubController;  // keeps _buildRunning in step with its build job
+
     std::shared_ptr<ZoneBuildSubController> _build;  // read on every tick: first
+    bool _ticksEveryFrame = false;
+    bool _buildRunning = false;  // the build sub-controller holds a job
     std::shared_ptr<ZoneModel> _model;
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<const ZoneSubControllerFactories> _factories;

@@ -34,8 +34,13 @@ void ZonesSystem::Tick(float deltaTime) {
     ++_tickDepth;
     unsigned version = _version;
     for (std::size_t i = 0; i < _order.size() && _sequences[i] <= lastSequence;) {
+        ZoneController& zone = *_order[i];
+        if (!zone.NeedsTick()) {
+            ++i;
+            continue;
+        }
         const auto sequence = _sequences[i];
-        _order[i]->Tick(deltaTime);
+        zone.Tick(deltaTime);
         if (_version == version) {
             ++i;
             continue;

@@ -63,6 +63,35 @@ TEST(ZoneBuildTest, EachLevelBuildsForItsTableDurationAndReportsStartAndFinish) 
     }
 }
 
+// An indicator that shows nothing hears the start, the speed and the finish, but not each frame's
+// progress; the zone's own view shows it either way.
+TEST(ZoneBuildTest, OnlyAnIndicatorThatShowsProgressHearsItEveryFrame) {
+    for (const bool showsProgress : {true, false}) {
+        SCOPED_TRACE(showsProgress ? "shows progress" : "shows nothing");
+        Rig rig;
+        rig.indicators->showsProgress = showsProgress;
+        rig.statics->Add("chair", 5, {4});
+        auto [zone, view] = rig.Zone("chair_1", "chair");
+        zone->Build()->LevelUp();
+        rig.log->clear();
+        rig.Ticks(1, 1.0f);
+        const Lines frame = showsProgress ? Lines{"indicator progress 0.25", "indicator remaining 3.00",
+                                                  "chair_1: ShowBuildingProgress 0.25"}
+                                          : Lines{"chair_1: ShowBuildingProgress 0.25"};
+        EXPECT_EQ(*rig.log, frame);
+        zone->Build()->SpeedUp();
+        EXPECT_EQ(rig.log->back(), "indicator speed 0");
+        rig.Ticks(3, 1.0f);
+        EXPECT_EQ(zone->model()->level, 1);
+        EXPECT_EQ(rig.indicators->despawned, 1);
+
+        zone->Build()->LevelUp();  // a new indicator is asked again
+        rig.log->clear();
+        rig.Ticks(1, 1.0f);
+        EXPECT_EQ(rig.log->size(), frame.size());
+    }
+}
+
 TEST(ZoneBuildTest, DefaultSpeedFactorsMakeNoProgressUntilASpeedUp) {
     Rig rig({0.0f, 1.0f});
     rig.statics->Add("desk", 2, {10});
