@@ -40,9 +40,15 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
 
   private:
+    // What the walks and searches read of each job, in step with _jobs: its id and its model, so a tick
+    // reads the job and its model side by side rather than one through the other.
+    struct Entry {
+        int id;
+        TimedJobModel* model;  // the job's own; lives as long as the job
+    };
+
     std::vector<std::shared_ptr<TimedJobController>> _jobs;
-    // The ids of _jobs, in step with it: the walks and searches read them without reaching into each job.
-    std::vector<int> _ids;
+    std::vector<Entry> _entries;
     std::vector<std::shared_ptr<TimedJobController>> _removedDuringTick;
     std::vector<int> _finishedThisTick;
     int _tickDepth = 0;

@@ -464,6 +464,31 @@ TEST(ZoneTimedJobsTest, AJobOutlivingItsZoneRunsWithoutIt) {
     EXPECT_TRUE(rig.log->empty());  // the zone's relay is gone with the zone
 }
 
+// A zone dropped without being disposed takes its relays back as it goes: its jobs report to nobody.
+TEST(ZoneTimedJobsTest, AZoneDroppedWithoutDisposeStopsRelayingItsJobs) {
+    Rig rig;
+    rig.statics->Add("sink", 1)->jobDuration = {100};
+    ZoneServices services;
+    services.jobsSystem = rig.jobs;
+    const auto factories =
+        std::make_shared<const ZoneSubControllerFactories>(MakeDefaultSubControllerFactories(services));
+    auto zone = std::make_shared<ZoneController>(
+        std::make_shared<ZoneModel>("loose", rig.statics->FindZoneStaticModel("sink")), nullptr, factories);
+    zone->Initialize();
+    zone->model()->level = 1;
+    auto creator = std::make_shared<JobEvents>(rig.log);
+    const auto job = zone->TimedJobs()->CreateJob(creator);
+    job->Start();
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(rig.log->back(), "creator progress");
+
+    zone.reset();
+    rig.log->clear();
+    rig.jobs->Tick(1.0f);
+    EXPECT_TRUE(job->IsWorking());
+    EXPECT_TRUE(rig.log->empty());
+}
+
 // Progress goes to whichever creator is registered for the job at the time, and to nobody once the
 // creator is gone or the zone's jobs were disposed.
 TEST(ZoneTimedJobsTest, ProgressReachesOnlyTheCreatorRegisteredNow) {
