@@ -73,9 +73,10 @@ class alignas(64) TimedJobController {
     // Tick over the job's own model, read through the registry's copy of the pointer.
     void Advance(TimedJobModel& model, float deltaTime) {
         if (!_isWorking || _isFinished) return;
-        const float factor = _hasSpeedFactorService ? _speedFactorService->GetSpeedFactor()
-                                                    : TimedJobModel::DEFAULT_SPEED_FACTOR;
-        model.timeElapsed += static_cast<double>(factor) * deltaTime;
+        // The default factor of 1 adds the delta as it is.
+        model.timeElapsed += _hasSpeedFactorService
+                                 ? static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime
+                                 : static_cast<double>(deltaTime);
         if (model.timeElapsed >= model.duration) {
             Finish();
             return;

@@ -34,10 +34,9 @@ void TimedJobsSystem::Tick(float deltaTime) {
     ++_tickDepth;
     unsigned version = _version;
     for (std::size_t i = 0; i < _jobs.size() && _entries[i].id <= lastId;) {
-        TimedJobController& job = *_jobs[i];
-        const auto [id, model] = _entries[i];
-        job.Advance(*model, deltaTime);
-        if (job.IsFinished()) _finishedThisTick.push_back(id);
+        const auto [id, job, model] = _entries[i];
+        job->Advance(*model, deltaTime);
+        if (job->IsFinished()) _finishedThisTick.push_back(id);
         if (_version == version) {
             ++i;
             continue;
@@ -71,7 +70,7 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
         _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
     _jobs.push_back(job);
-    _entries.push_back({id, &job->Model()});
+    _entries.push_back({id, job.get(), &job->Model()});
     ++_version;
     return job;
 }

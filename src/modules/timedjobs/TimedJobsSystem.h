@@ -40,11 +40,12 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
 
   private:
-    // What the walks and searches read of each job, in step with _jobs: its id and its model, so a tick
-    // reads the job and its model side by side rather than one through the other.
+    // What the walks and searches read of each job, in step with _jobs: its id, the job and its model, so
+    // a tick reads the job and its model side by side rather than one through the other.
     struct Entry {
         int id;
-        TimedJobModel* model;  // the job's own; lives as long as the job
+        TimedJobController* job;  // lives as long as it is registered
+        TimedJobModel* model;     // the job's own
     };
 
     std::vector<std::shared_ptr<TimedJobController>> _jobs;

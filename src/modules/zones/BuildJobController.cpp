@@ -8,9 +8,10 @@ namespace modules::zones {
 BuildJobController::BuildJobController(std::vector<float> speedFactors, float duration,
                                        std::weak_ptr<Secondary::IBuildJobListener> listener,
                                        std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider)
-    : _model(std::move(speedFactors), duration),
+    : _hasBonusProvider(bonusprovider != nullptr),
       _listener(std::move(listener)),
       _listenerTarget(_listener.lock().get()),
+      _model(std::move(speedFactors), duration),
       _bonusprovider(std::move(bonusprovider)) {
     UpdateLevelFactor();
 }

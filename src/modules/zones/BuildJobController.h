@@ -13,7 +13,7 @@ namespace modules::zones {
 
 // The timer of one construction: work advances by the frame time times the speed factor of the current
 // speed level (times the bonus, when there is a provider). The job does not keep its listener alive.
-class BuildJobController : public std::enable_shared_from_this<BuildJobController> {
+class alignas(64) BuildJobController : public std::enable_shared_from_this<BuildJobController> {
   public:
     BuildJobController(std::vector<float> speedFactors, float duration,
                        std::weak_ptr<Secondary::IBuildJobListener> listener,
@@ -29,7 +29,7 @@ class BuildJobController : public std::enable_shared_from_this<BuildJobControlle
     // Bonus x the factor of the speed level. A level outside the table reads the nearest entry and an
     // empty table reads 1, so a misconfigured table never stalls or crashes a build.
     [[nodiscard]] float SpeedFactor() const {
-        return _bonusprovider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
+        return _hasBonusProvider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
     }
     [[nodiscard]] float OriginalDuration() const { return _model.duration; }
     // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
@@ -63,13 +63,15 @@ class BuildJobController : public std::enable_shared_from_this<BuildJobControlle
     void UpdateLevelFactor();
     [[nodiscard]] std::shared_ptr<Secondary::IBuildJobListener> Listener() const { return _listener.lock(); }
 
-    BuildJobModel _model;
+    // What a tick reads first, in one cache line.
+    bool _isWorking = false;
+    bool _hasBonusProvider;
     float _levelFactor = 1.0f;  // the table's factor of the speed level; 1 for an empty table
     std::weak_ptr<Secondary::IBuildJobListener> _listener;
     // Resolved once; valid while _listener has not expired.
     Secondary::IBuildJobListener* _listenerTarget;
+    BuildJobModel _model;
     std::shared_ptr<Secondary::IBuildJobBonusProvider> _bonusprovider;
-    bool _isWorking = false;
 };
 
 }  // namespace modules::zones

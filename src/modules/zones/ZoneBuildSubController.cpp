@@ -44,7 +44,7 @@ void ZoneBuildSubController::LevelUp() {
     const auto& factors = _settings ? _settings->BuildSpeedFactors() : kNoFactors;
     const auto self = std::static_pointer_cast<ZoneBuildSubController>(weak_from_this().lock());
     _buildJob = std::make_shared<BuildJobController>(factors, duration, self);
-    zone._buildRunning = true;
+    zone.SetBuildRunning(true);
     if (const auto job = _buildJob) job->StartJob();
 }
 
@@ -94,7 +94,7 @@ void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {
 
 void ZoneBuildSubController::OnBuildJobFinished() {
     _buildJob.reset();
-    zone._buildRunning = false;
+    zone.SetBuildRunning(false);
     auto& model = *zone.model();
     // Held to the maximum, but never below a level already past it (LevelUpInstantly has no cap).
     model.level = std::max(model.level, std::min(model.level + 1, model.templateModel->maxLevel));

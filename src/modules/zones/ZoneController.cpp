@@ -14,8 +14,7 @@ ZoneController::ZoneController(std::shared_ptr<ZoneModel> model,
 
 void ZoneController::Initialize() {
     // Tick is virtual: a derived zone may have work of its own on every frame.
-    _ticksEveryFrame = typeid(*this) != typeid(ZoneController);
-    _buildRunning = false;
+    SetTickNeeds(typeid(*this) != typeid(ZoneController), false);
     // In this order; a missing factory, or one that makes nothing, gives the module's sub-controller.
     const auto& f = *_factories;
     _build = f.build ? f.build(*this) : nullptr;
@@ -31,11 +30,29 @@ void ZoneController::Initialize() {
 
 void ZoneController::Dispose() {
     if (_timedJobs) _timedJobs->Dispose();
-    _buildRunning = false;
+    SetBuildRunning(false);
     _build.reset();
     _hierarchy.reset();
     _slots.reset();
     _timedJobs.reset();
+}
+
+void ZoneController::SetTickNeeds(bool everyFrame, bool buildRunning) {
+    const bool before = NeedsTick();
+    _ticksEveryFrame = everyFrame;
+    _buildRunning = buildRunning;
+    if (!_tickCounter || before == NeedsTick()) return;
+    if (before) {
+        --*_tickCounter;
+    } else {
+        ++*_tickCounter;
+    }
+}
+
+void ZoneController::CountTicksIn(std::shared_ptr<std::size_t> counter) {
+    if (_tickCounter && NeedsTick()) --*_tickCounter;
+    _tickCounter = std::move(counter);
+    if (_tickCounter && NeedsTick()) ++*_tickCounter;
 }
 
 void ZoneController::Tick(float deltaTime) {

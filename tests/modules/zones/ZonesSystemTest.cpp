@@ -135,6 +135,38 @@ TEST(ZonesSystemTest, BuildsStartedDuringATickFollowTheZoneOrder) {
     EXPECT_EQ(before->model()->level, 1);
 }
 
+// The registry counts the zones that need a tick and reads none while the count is 0: zones leaving or
+// ending their builds in every way keep the count right, so a later build still advances.
+TEST(ZonesSystemTest, ZonesThatStopBuildingInAnyWayLeaveLaterBuildsTicking) {
+    Rig rig;
+    rig.statics->Add("chair", 3, {2});
+    auto [a, aView] = rig.Zone("a", "chair");
+    auto [b, bView] = rig.Zone("b", "chair");
+    auto [c, cView] = rig.Zone("c", "chair");
+    a->Build()->LevelUp();
+    b->Build()->LevelUp();
+    rig.Ticks(1, 1.0f);
+    rig.zones->Remove("a");               // leaves while building
+    b->Build()->FinishBuildingProcess();  // ends outside a tick
+    b->Build()->LevelUp();
+    b->Build()->LevelUp();  // a second job replaces the first
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(b->model()->level, 2);
+    rig.Ticks(1, 1.0f);  // nobody builds
+
+    c->Build()->LevelUp();
+    c->Initialize();  // made again: the build is dropped
+    c->Build()->LevelUp();
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(c->model()->level, 1);
+
+    rig.zones->Dispose();
+    const auto d = rig.zones->Create("d", "chair");
+    d->Build()->LevelUp();
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(d->model()->level, 1);
+}
+
 // Tick is virtual: a zone of a derived class is ticked on every frame, building or not.
 TEST(ZonesSystemTest, ZonesOfDerivedClassesTickEveryFrame) {
     struct CountingZone : ZoneController {
