@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ struct ZoneView : Secondary::IZoneView {
     void Dispose() override {}
     void ShowLevel(int) override {}
     void ShowBuilding() override {}
-    void ShowBuildingProgress(float) override {}
+    void ShowBuildingProgress(float) override { ++buildingShown; }
     void Show() override {}
     void Hide() override {}
     void OnUseStarted() override {}
@@ -52,6 +53,7 @@ struct ZoneView : Secondary::IZoneView {
     void RefreshSlots() override {}
     std::string id;
     SlotViews slots;
+    long buildingShown = 0;
 };
 
 struct Statics : Secondary::IZoneStaticModelsService {
@@ -109,13 +111,28 @@ struct Scene {
         jobs->Tick(delta);
         zones->Tick(delta);
     }
+
+    // What the frames told: job progress to the creator and building progress to the views.
+    [[nodiscard]] long Reports() const {
+        long reports = creator->progress;
+        for (const auto& view : views) reports += view->buildingShown;
+        return reports;
+    }
 };
+
+// Both sides print what one frame reports, so a reference that does less shows.
+void CountReports(benchmark::State& state, const Scene& scene) {
+    state.counters["reports_per_frame"] =
+        static_cast<double>(scene.Reports()) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
 
 void Run(benchmark::State& state, bool building) {
     Scene scene(static_cast<int>(state.range(0)), building);
     for (auto _ : state) scene.Frame(1.0f / 60.0f);
     benchmark::DoNotOptimize(scene.creator->progress);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    CountReports(state, scene);
 }
 
 void BM_TickZonesWithSlotsAndTimedJobs(benchmark::State& state) { Run(state, false); }
@@ -154,6 +171,7 @@ void RunPlain(benchmark::State& state, bool building) {
     }
     benchmark::DoNotOptimize(scene.creator->progress);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    CountReports(state, scene);
 }
 
 void BM_PlainLoopZonesWithTimedJobs(benchmark::State& state) { RunPlain(state, false); }

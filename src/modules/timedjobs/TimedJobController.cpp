@@ -10,20 +10,28 @@ TimedJobController::TimedJobController(
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
     std::weak_ptr<Secondary::ITimedJobEventsListener> listener,
     std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool)
-    : _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
+    : _hasSpeedFactorService(speedFactorService != nullptr),
+      _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
       _speedFactorService(std::move(speedFactorService)),
       _listener(std::move(listener)),
       _listenerTarget(_listener.lock().get()),
-      _viewsPool(std::move(viewsPool)) {}
+      _viewsPool(std::move(viewsPool)) {
+    ClearProgressRelay();
+}
 
 void TimedJobController::RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEventsListener> target) {
-    _relayTarget = target.lock().get();
-    _relay = _relayTarget ? std::move(target) : std::weak_ptr<Secondary::ITimedJobEventsListener>();
+    auto* relayTarget = target.lock().get();
+    if (!relayTarget) {
+        ClearProgressRelay();
+        return;
+    }
+    _progressTarget = relayTarget;
+    _progress = std::move(target);
 }
 
 void TimedJobController::ClearProgressRelay() {
-    _relay.reset();
-    _relayTarget = nullptr;
+    _progressTarget = _listenerTarget;
+    _progress = _listener;
 }
 
 float TimedJobController::Progress() const {
@@ -40,28 +48,10 @@ void TimedJobController::Start() {
     if (auto listener = Listener()) listener->OnJobStarted(*this);
 }
 
-void TimedJobController::Tick(float deltaTime) {
-    if (!_isWorking || _isFinished) return;
-    const float factor =
-        _speedFactorService ? _speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
-    _model->timeElapsed += static_cast<double>(factor) * deltaTime;
-    if (_model->timeElapsed >= _model->duration) {
-        Finish();
-        return;
-    }
-    // Only effects and the view take the progress; the listener asks for it when it wants it.
-    if (!_model->effects.empty() || _view) {
-        const float progress = Progress();
-        ApplyEffects(progress);
-        if (_view) _view->ShowProgress(progress);
-    }
-    // Every frame: liveness checks instead of locks.
-    if (_listener.expired()) return;
-    if (!_relayTarget) {
-        _listenerTarget->OnJobProgress(*this);
-    } else if (!_relay.expired()) {
-        _relayTarget->OnJobProgress(*this);
-    }
+void TimedJobController::ShowProgress() {
+    const float progress = Progress();
+    ApplyEffects(progress);
+    if (_view) _view->ShowProgress(progress);
 }
 
 void TimedJobController::Finish() {
@@ -98,10 +88,14 @@ void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
     _view = std::move(view);
+    _hasView = _view != nullptr;
     if (_view && _isWorking) _view->ShowStart();
 }
 
-void TimedJobController::UnbindView() { _view.reset(); }
+void TimedJobController::UnbindView() {
+    _view.reset();
+    _hasView = false;
+}
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {
     if (!_viewsPool) return nullptr;
@@ -112,7 +106,7 @@ std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {
 
 void TimedJobController::DespawnFromWorld() {
     auto view = std::move(_view);
-    _view.reset();
+    UnbindView();
     if (view && _viewsPool) _viewsPool->Despawn(view);
 }
 

@@ -12,8 +12,9 @@
 namespace modules::timedjobs {
 
 // One piece of work that takes real time. Created idle by the registry; its owner starts it. The job
-// does not keep its listener alive: a listener that is gone is skipped.
-class TimedJobController {
+// does not keep its listener alive: a listener that is gone is skipped. What every tick reads fills the
+// first cache line of the job.
+class alignas(64) TimedJobController {
   public:
     TimedJobController(std::unique_ptr<TimedJobModel> model,
                        std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
@@ -35,7 +36,7 @@ class TimedJobController {
     void Start();
     // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
     // progress on the others.
-    void Tick(float deltaTime);
+    void Tick(float deltaTime) { Advance(*_model, deltaTime); }
     // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
     void Finish();
     void ApplyEffects(float progress);
@@ -45,11 +46,16 @@ class TimedJobController {
     // complete record reports finished only and leaves the job idle (neither working nor finished).
     void Load(const TimedJobSaveModel& saveModel);
 
-    // Sends the progress of every tick straight to `target` instead of the listener, while the listener
-    // lives: for a listener that only passes progress on (to the job's creator). An empty target (or
-    // ClearProgressRelay) restores the listener.
+    // Sends the progress of every tick straight to `target` instead of the listener: for a listener that
+    // only passes progress on (to the job's creator). The ticks check the target alone, so the listener
+    // clears the relay (ClearProgressRelay) before it goes. An empty target restores the listener.
     [[nodiscard]] bool ReportsTo(const Secondary::ITimedJobEventsListener& listener) const {
         return _listenerTarget == &listener && !_listener.expired();
+    }
+    // Whether `listener` is the job's listener, alive or not: for a listener taking its relay back as it
+    // ends.
+    [[nodiscard]] bool ListensThrough(const Secondary::ITimedJobEventsListener& listener) const {
+        return _listenerTarget == &listener;
     }
     void RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEventsListener> target);
     void ClearProgressRelay();
@@ -62,20 +68,44 @@ class TimedJobController {
     virtual void DespawnFromWorld();
 
   private:
-    std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
+    friend class TimedJobsSystem;  // ticks each job with the model it keeps beside it
 
-    // What every tick reads comes first.
+    // Tick over the job's own model, read through the registry's copy of the pointer.
+    void Advance(TimedJobModel& model, float deltaTime) {
+        if (!_isWorking || _isFinished) return;
+        // The default factor of 1 adds the delta as it is.
+        model.timeElapsed += _hasSpeedFactorService
+                                 ? static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime
+                                 : static_cast<double>(deltaTime);
+        if (model.timeElapsed >= model.duration) {
+            Finish();
+            return;
+        }
+        // Only effects and the view take the progress; the listener asks for it when it wants it.
+        if (_hasView || !model.effects.empty()) ShowProgress();
+        // Every frame: a liveness check instead of a lock.
+        if (!_progress.expired()) _progressTarget->OnJobProgress(*this);
+    }
+    std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
+    // Hands the progress to the effects and the view.
+    void ShowProgress();
+
+    // Read by every tick.
     bool _isWorking = false;
     bool _isFinished = false;
+    bool _hasSpeedFactorService = false;
+    bool _hasView = false;
     std::unique_ptr<TimedJobModel> _model;
+    // Where the progress of each tick goes: the listener, or the relay while one is set. Valid while
+    // _progress lives.
+    Secondary::ITimedJobEventsListener* _progressTarget = nullptr;
+    std::weak_ptr<Secondary::ITimedJobEventsListener> _progress;
+
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
+    std::shared_ptr<Secondary::ITimedJobView> _view;
     std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
     // Resolved once; valid while _listener has not expired.
     Secondary::ITimedJobEventsListener* _listenerTarget;
-    // Where progress goes instead of the listener, when set; the target is valid while _relay lives.
-    std::weak_ptr<Secondary::ITimedJobEventsListener> _relay;
-    Secondary::ITimedJobEventsListener* _relayTarget = nullptr;
-    std::shared_ptr<Secondary::ITimedJobView> _view;
     std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
 };
 

@@ -9,8 +9,8 @@ namespace modules::timedjobs {
 
 using TimedJobEffects = std::vector<std::shared_ptr<Secondary::ITimedJobEffect>>;
 
-// The state of one timed job.
-struct TimedJobModel {
+// The state of one timed job, one cache line of it: a tick reads it beside the job.
+struct alignas(64) TimedJobModel {
     static constexpr float DEFAULT_SPEED_FACTOR = 1.0f;
 
     TimedJobModel(int id_, float duration_, TimedJobEffects effects_)

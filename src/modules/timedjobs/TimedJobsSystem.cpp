@@ -18,7 +18,7 @@ TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactor
 void TimedJobsSystem::Dispose() {
     if (_tickDepth > 0) std::ranges::move(_jobs, std::back_inserter(_removedDuringTick));
     _jobs.clear();
-    _ids.clear();
+    _entries.clear();
     _finishedThisTick.clear();
     ++_version;
 }
@@ -30,20 +30,20 @@ void TimedJobsSystem::Tick(float deltaTime) {
     // resumes at the first id above the job just ticked and skips nobody. A job removed during a tick (even
     // from inside its own call) stays alive until the tick ends.
     if (_jobs.empty()) return;
-    const int lastId = _ids.back();
+    const int lastId = _entries.back().id;
     ++_tickDepth;
     unsigned version = _version;
-    for (std::size_t i = 0; i < _jobs.size() && _ids[i] <= lastId;) {
-        TimedJobController& job = *_jobs[i];
-        const int id = _ids[i];
-        job.Tick(deltaTime);
-        if (job.IsFinished()) _finishedThisTick.push_back(id);
+    for (std::size_t i = 0; i < _jobs.size() && _entries[i].id <= lastId;) {
+        const auto [id, job, model] = _entries[i];
+        job->Advance(*model, deltaTime);
+        if (job->IsFinished()) _finishedThisTick.push_back(id);
         if (_version == version) {
             ++i;
             continue;
         }
         version = _version;
-        i = static_cast<std::size_t>(std::ranges::upper_bound(_ids, id) - _ids.begin());
+        i = static_cast<std::size_t>(std::ranges::upper_bound(_entries, id, {}, &Entry::id) -
+                                     _entries.begin());
     }
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();
@@ -70,15 +70,16 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
         _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
     _jobs.push_back(job);
-    _ids.push_back(id);
+    _entries.push_back({id, job.get(), &job->Model()});
     ++_version;
     return job;
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Find(int id) const {
-    const auto found = std::ranges::lower_bound(_ids, id);
-    return found != _ids.end() && *found == id ? _jobs[static_cast<std::size_t>(found - _ids.begin())]
-                                               : nullptr;
+    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
+    return found != _entries.end() && found->id == id
+               ? _jobs[static_cast<std::size_t>(found - _entries.begin())]
+               : nullptr;
 }
 
 std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Predicate& predicate) const {
@@ -90,12 +91,12 @@ std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Pre
 }
 
 void TimedJobsSystem::Remove(int id) {
-    const auto found = std::ranges::lower_bound(_ids, id);
-    if (found == _ids.end() || *found != id) return;
-    const auto job = _jobs.begin() + (found - _ids.begin());
+    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
+    if (found == _entries.end() || found->id != id) return;
+    const auto job = _jobs.begin() + (found - _entries.begin());
     if (_tickDepth > 0) _removedDuringTick.push_back(*job);
     _jobs.erase(job);
-    _ids.erase(found);
+    _entries.erase(found);
     ++_version;
 }
 

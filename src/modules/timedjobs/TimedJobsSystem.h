@@ -40,9 +40,16 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
 
   private:
+    // What the walks and searches read of each job, in step with _jobs: its id, the job and its model, so
+    // a tick reads the job and its model side by side rather than one through the other.
+    struct Entry {
+        int id;
+        TimedJobController* job;  // lives as long as it is registered
+        TimedJobModel* model;     // the job's own
+    };
+
     std::vector<std::shared_ptr<TimedJobController>> _jobs;
-    // The ids of _jobs, in step with it: the walks and searches read them without reaching into each job.
-    std::vector<int> _ids;
+    std::vector<Entry> _entries;
     std::vector<std::shared_ptr<TimedJobController>> _removedDuringTick;
     std::vector<int> _finishedThisTick;
     int _tickDepth = 0;

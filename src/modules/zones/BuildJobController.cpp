@@ -8,30 +8,24 @@ namespace modules::zones {
 BuildJobController::BuildJobController(std::vector<float> speedFactors, float duration,
                                        std::weak_ptr<Secondary::IBuildJobListener> listener,
                                        std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider)
-    : _model(std::move(speedFactors), duration),
+    : _hasBonusProvider(bonusprovider != nullptr),
       _listener(std::move(listener)),
       _listenerTarget(_listener.lock().get()),
-      _bonusprovider(std::move(bonusprovider)) {}
-
-float BuildJobController::SpeedFactor() const {
-    const float bonus = _bonusprovider ? _bonusprovider->Bonus() : 1.0f;
-    if (_model.speedFactors.empty()) return bonus;
-    return bonus * _model.speedFactors[static_cast<std::size_t>(ClampSpeedLevel(_model.speedLevel))];
+      _model(std::move(speedFactors), duration),
+      _bonusprovider(std::move(bonusprovider)) {
+    UpdateLevelFactor();
 }
 
-float BuildJobController::Duration() const {
-    const float factor = SpeedFactor();
-    return factor > 0 ? _model.duration / factor : _model.duration;
-}
-
-float BuildJobController::Progress() const {
-    if (_model.duration <= 0) return 1.0f;
-    return static_cast<float>(std::clamp(_model.timeElapsed / _model.duration, 0.0, 1.0));
+void BuildJobController::UpdateLevelFactor() {
+    _levelFactor = _model.speedFactors.empty()
+                       ? 1.0f
+                       : _model.speedFactors[static_cast<std::size_t>(ClampSpeedLevel(_model.speedLevel))];
 }
 
 void BuildJobController::StartJob() {
     _model.timeElapsed = 0;
     _model.speedLevel = 0;
+    UpdateLevelFactor();
     _isWorking = true;
     if (auto listener = Listener()) listener->OnBuildJobStarted();
 }
@@ -53,17 +47,20 @@ void BuildJobController::FinishJob() {
     const auto self = weak_from_this().lock();
     if (auto listener = Listener()) listener->OnBuildJobFinished();
     _model.speedLevel = 0;
+    UpdateLevelFactor();
     _listener.reset();
     _isWorking = false;
 }
 
 void BuildJobController::SetSpeedLevel(int speedLevel) {
     _model.speedLevel = ClampSpeedLevel(speedLevel);
+    UpdateLevelFactor();
     if (auto listener = Listener()) listener->OnBuildJobSpeedChanged(_model.speedLevel);
 }
 
 void BuildJobController::Load(const BuildJobSaveModel& saveModel) {
     _model.speedLevel = ClampSpeedLevel(saveModel.speedLevel);
+    UpdateLevelFactor();
     _model.timeElapsed = saveModel.timeElapsed;
     auto listener = Listener();
     if (_model.timeElapsed < _model.duration) {

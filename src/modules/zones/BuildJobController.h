@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace modules::zones {
 
 // The timer of one construction: work advances by the frame time times the speed factor of the current
 // speed level (times the bonus, when there is a provider). The job does not keep its listener alive.
-class BuildJobController : public std::enable_shared_from_this<BuildJobController> {
+class alignas(64) BuildJobController : public std::enable_shared_from_this<BuildJobController> {
   public:
     BuildJobController(std::vector<float> speedFactors, float duration,
                        std::weak_ptr<Secondary::IBuildJobListener> listener,
@@ -21,15 +22,26 @@ class BuildJobController : public std::enable_shared_from_this<BuildJobControlle
     [[nodiscard]] bool IsWorking() const { return _isWorking; }
     [[nodiscard]] int SpeedLevel() const { return _model.speedLevel; }
     // Sets the level as given: no clamp, nobody is told.
-    void SetSpeedLevelSilently(int speedLevel) { _model.speedLevel = speedLevel; }
+    void SetSpeedLevelSilently(int speedLevel) {
+        _model.speedLevel = speedLevel;
+        UpdateLevelFactor();
+    }
     // Bonus x the factor of the speed level. A level outside the table reads the nearest entry and an
     // empty table reads 1, so a misconfigured table never stalls or crashes a build.
-    [[nodiscard]] float SpeedFactor() const;
+    [[nodiscard]] float SpeedFactor() const {
+        return _hasBonusProvider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
+    }
     [[nodiscard]] float OriginalDuration() const { return _model.duration; }
     // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
-    [[nodiscard]] float Duration() const;
+    [[nodiscard]] float Duration() const {
+        const float factor = SpeedFactor();
+        return factor > 0 ? _model.duration / factor : _model.duration;
+    }
     [[nodiscard]] float RemainingDuration() const { return Duration() * (1.0f - Progress()); }
-    [[nodiscard]] float Progress() const;
+    [[nodiscard]] float Progress() const {
+        if (_model.duration <= 0) return 1.0f;
+        return static_cast<float>(std::clamp(_model.timeElapsed / _model.duration, 0.0, 1.0));
+    }
     [[nodiscard]] double TimeElapsed() const { return _model.timeElapsed; }
 
     void StartJob();
@@ -47,14 +59,19 @@ class BuildJobController : public std::enable_shared_from_this<BuildJobControlle
 
   private:
     [[nodiscard]] int ClampSpeedLevel(int speedLevel) const;
+    // Reads the factor of the speed level into _levelFactor: done when the level changes, not per tick.
+    void UpdateLevelFactor();
     [[nodiscard]] std::shared_ptr<Secondary::IBuildJobListener> Listener() const { return _listener.lock(); }
 
-    BuildJobModel _model;
+    // What a tick reads first, in one cache line.
+    bool _isWorking = false;
+    bool _hasBonusProvider;
+    float _levelFactor = 1.0f;  // the table's factor of the speed level; 1 for an empty table
     std::weak_ptr<Secondary::IBuildJobListener> _listener;
     // Resolved once; valid while _listener has not expired.
     Secondary::IBuildJobListener* _listenerTarget;
+    BuildJobModel _model;
     std::shared_ptr<Secondary::IBuildJobBonusProvider> _bonusprovider;
-    bool _isWorking = false;
 };
 
 }  // namespace modules::zones

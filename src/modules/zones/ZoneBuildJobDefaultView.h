@@ -16,6 +16,7 @@ class ZoneBuildJobDefaultView : public Secondary::IZoneBuildJobView {
     void ShowSpeed(int) override {}
     void ShowProgress(float) override {}
     void ShowRemainingTime(float) override {}
+    [[nodiscard]] bool ShowsProgress() const override { return false; }
     void Show() override {}
     void Hide() override {}
 };

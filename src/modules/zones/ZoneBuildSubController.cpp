@@ -44,6 +44,7 @@ void ZoneBuildSubController::LevelUp() {
     const auto& factors = _settings ? _settings->BuildSpeedFactors() : kNoFactors;
     const auto self = std::static_pointer_cast<ZoneBuildSubController>(weak_from_this().lock());
     _buildJob = std::make_shared<BuildJobController>(factors, duration, self);
+    zone.SetBuildRunning(true);
     if (const auto job = _buildJob) job->StartJob();
 }
 
@@ -67,6 +68,7 @@ void ZoneBuildSubController::SpeedDown() {
 
 void ZoneBuildSubController::OnBuildJobStarted() {
     if (!_view && _viewsPool) _view = _viewsPool->Spawn();
+    _viewShowsProgress = _view && _view->ShowsProgress();
     if (_view) {
         _view->BindTo(zone);
         _view->ShowProgress(0.0f);
@@ -79,7 +81,7 @@ void ZoneBuildSubController::OnBuildJobStarted() {
 }
 
 void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
-    if (_view) {
+    if (_viewShowsProgress) {
         _view->ShowProgress(_buildJob ? _buildJob->Progress() : progress);
         _view->ShowRemainingTime(_buildJob ? _buildJob->RemainingDuration() : 0.0f);
     }
@@ -92,9 +94,11 @@ void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {
 
 void ZoneBuildSubController::OnBuildJobFinished() {
     _buildJob.reset();
+    zone.SetBuildRunning(false);
     auto& model = *zone.model();
     // Held to the maximum, but never below a level already past it (LevelUpInstantly has no cap).
     model.level = std::max(model.level, std::min(model.level + 1, model.templateModel->maxLevel));
+    _viewShowsProgress = false;
     if (auto view = std::move(_view)) {
         _view.reset();
         if (_viewsPool) _viewsPool->Despawn(view);

@@ -61,6 +61,7 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
 
   private:
     std::shared_ptr<BuildJobController> _buildJob;  // read on every tick: first
+    bool _viewShowsProgress = false;                // what _view answered when it was taken
     std::shared_ptr<Secondary::IZoneSettings> _settings;
     std::shared_ptr<Secondary::IZoneBuildJobViewsPool> _viewsPool;
     std::shared_ptr<Secondary::IZonesEventsListenerProxy> _listener;

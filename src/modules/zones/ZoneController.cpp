@@ -1,5 +1,6 @@
 #include "modules/zones/ZoneController.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace modules::zones {
@@ -12,6 +13,8 @@ ZoneController::ZoneController(std::shared_ptr<ZoneModel> model,
       _factories(factories ? std::move(factories) : std::make_shared<const ZoneSubControllerFactories>()) {}
 
 void ZoneController::Initialize() {
+    // Tick is virtual: a derived zone may have work of its own on every frame.
+    SetTickNeeds(typeid(*this) != typeid(ZoneController), false);
     // In this order; a missing factory, or one that makes nothing, gives the module's sub-controller.
     const auto& f = *_factories;
     _build = f.build ? f.build(*this) : nullptr;
@@ -27,10 +30,29 @@ void ZoneController::Initialize() {
 
 void ZoneController::Dispose() {
     if (_timedJobs) _timedJobs->Dispose();
+    SetBuildRunning(false);
     _build.reset();
     _hierarchy.reset();
     _slots.reset();
     _timedJobs.reset();
+}
+
+void ZoneController::SetTickNeeds(bool everyFrame, bool buildRunning) {
+    const bool before = NeedsTick();
+    _ticksEveryFrame = everyFrame;
+    _buildRunning = buildRunning;
+    if (!_tickCounter || before == NeedsTick()) return;
+    if (before) {
+        --*_tickCounter;
+    } else {
+        ++*_tickCounter;
+    }
+}
+
+void ZoneController::CountTicksIn(std::shared_ptr<std::size_t> counter) {
+    if (_tickCounter && NeedsTick()) --*_tickCounter;
+    _tickCounter = std::move(counter);
+    if (_tickCounter && NeedsTick()) ++*_tickCounter;
 }
 
 void ZoneController::Tick(float deltaTime) {

@@ -22,7 +22,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
   public:
     ZoneController(std::shared_ptr<ZoneModel> model, std::shared_ptr<Secondary::IZoneSettings> settings,
                    std::shared_ptr<const ZoneSubControllerFactories> factories);
-    virtual ~ZoneController() = default;
+    virtual ~ZoneController() { CountTicksIn(nullptr); }
     ZoneController(const ZoneController&) = delete;
     ZoneController& operator=(const ZoneController&) = delete;
 
@@ -43,6 +43,11 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void Dispose();
     // Ticks the running build only.
     virtual void Tick(float deltaTime);
+    // Whether Tick has work this frame: a running build, or any frame for a zone of a derived class (its
+    // Tick may do more). The registry skips the others.
+    [[nodiscard]] bool NeedsTick() const { return _ticksEveryFrame || _buildRunning; }
+    // A registry's count of its zones that need a tick: the zone is in it while it does. Null: in none.
+    void CountTicksIn(std::shared_ptr<std::size_t> counter);
 
     // Takes the saved level and build, then shows the current level unless the zone loads manually.
     void Load(const ZoneSaveModel& saveModel);
@@ -77,13 +82,20 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void RefreshZoneLogicInternal() {}
 
   private:
+    friend class ZoneBuildSubController;  // keeps _buildRunning in step with its build job
+    void SetBuildRunning(bool running) { SetTickNeeds(_ticksEveryFrame, running); }
+    void SetTickNeeds(bool everyFrame, bool buildRunning);
+
     std::shared_ptr<ZoneBuildSubController> _build;  // read on every tick: first
-    std::shared_ptr<ZoneModel> _model;
-    std::shared_ptr<Secondary::IZoneSettings> _settings;
-    std::shared_ptr<const ZoneSubControllerFactories> _factories;
+    bool _ticksEveryFrame = false;
+    bool _buildRunning = false;  // the build sub-controller holds a job
+    std::shared_ptr<std::size_t> _tickCounter;
     platform::Ref<Secondary::IZoneView> _baseView;
     Secondary::IZoneView* _baseViewTarget = nullptr;
     const platform::Object* _baseViewObject = nullptr;  // the scene object behind the view, when it is one
+    std::shared_ptr<ZoneModel> _model;
+    std::shared_ptr<Secondary::IZoneSettings> _settings;
+    std::shared_ptr<const ZoneSubControllerFactories> _factories;
     std::shared_ptr<ZoneHierarchySubController> _hierarchy;
     std::shared_ptr<ZoneSlotsSubController> _slots;
     std::shared_ptr<ZoneTimedJobsSubController> _timedJobs;

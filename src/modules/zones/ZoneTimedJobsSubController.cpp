@@ -53,17 +53,26 @@ timedjobs::TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() {
 void ZoneTimedJobsSubController::RegisterJob(timedjobs::TimedJobController& job, JobListener listener) {
     const int id = job.Id();
     auto* target = listener.lock().get();
-    if (job.ReportsTo(*this)) job.RelayProgressTo(listener);
+    // Only a job this zone can find again relays: the relay goes back when the zone's jobs end.
+    std::weak_ptr<timedjobs::TimedJobController> relayed;
+    if (job.ReportsTo(*this)) {
+        if (auto registered = _jobsSystem ? _jobsSystem->Find(id) : nullptr; registered.get() == &job) {
+            job.RelayProgressTo(listener);
+            relayed = registered;
+        } else {
+            job.ClearProgressRelay();
+        }
+    }
     const auto found = std::ranges::lower_bound(_creators, id, {}, &Creator::jobId);
     if (found != _creators.end() && found->jobId == id) {
-        *found = Creator{id, std::move(listener), target};
+        *found = Creator{id, std::move(listener), target, std::move(relayed)};
     } else {
-        _creators.insert(found, Creator{id, std::move(listener), target});
+        _creators.insert(found, Creator{id, std::move(listener), target, std::move(relayed)});
     }
 }
 
 void ZoneTimedJobsSubController::UnregisterJob(timedjobs::TimedJobController& job) {
-    if (job.ReportsTo(*this)) job.ClearProgressRelay();
+    if (job.ListensThrough(*this)) job.ClearProgressRelay();
     const auto found = std::ranges::lower_bound(_creators, job.Id(), {}, &Creator::jobId);
     if (found != _creators.end() && found->jobId == job.Id()) _creators.erase(found);
 }
@@ -97,13 +106,17 @@ void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& jo
     UnregisterJob(job);
 }
 
-void ZoneTimedJobsSubController::Dispose() {
-    if (_jobsSystem) {
-        for (const auto& creator : _creators) {
-            if (const auto job = _jobsSystem->Find(creator.jobId); job && job->ReportsTo(*this))
-                job->ClearProgressRelay();
-        }
+ZoneTimedJobsSubController::~ZoneTimedJobsSubController() { TakeBackRelays(); }
+
+void ZoneTimedJobsSubController::TakeBackRelays() {
+    for (const auto& creator : _creators) {
+        if (const auto job = creator.relayed.lock(); job && job->ListensThrough(*this))
+            job->ClearProgressRelay();
     }
+}
+
+void ZoneTimedJobsSubController::Dispose() {
+    TakeBackRelays();
     _creators.clear();
 }
 

@@ -33,7 +33,8 @@ class ZoneTimedJobsSubController : public ZoneSubController,
     [[nodiscard]] float GetZoneJobDuration() const;
     [[nodiscard]] timedjobs::TimedJobEffects CreateJobEffects();
 
-    // A job that reports to this zone sends its progress straight to the creator registered here.
+    // A job of the registry that reports to this zone sends its progress straight to the creator
+    // registered here, until it is unregistered or this zone's jobs are disposed.
     void RegisterJob(timedjobs::TimedJobController& job, JobListener listener);
     void UnregisterJob(timedjobs::TimedJobController& job);
     // The creator of the job, or null.
@@ -44,19 +45,24 @@ class ZoneTimedJobsSubController : public ZoneSubController,
     void OnJobProgress(timedjobs::TimedJobController& job) override;
     void OnJobFinished(timedjobs::TimedJobController& job) override;
 
+    ~ZoneTimedJobsSubController() override;
+
     virtual void Initialize() {}
     // Forgets every job's creator.
     virtual void Dispose();
 
   private:
     // A job's creator, resolved once when the job is registered; `target` is valid while `listener` has not
-    // expired.
+    // expired. `relayed` is the job while it sends its progress to the creator directly.
     struct Creator {
         int jobId;
         JobListener listener;
         timedjobs::Secondary::ITimedJobEventsListener* target;
+        std::weak_ptr<timedjobs::TimedJobController> relayed;
     };
     [[nodiscard]] const Creator* FindCreator(int jobId) const;
+    // Sends the progress of the relayed jobs back through this zone: their ticks do not check it.
+    void TakeBackRelays();
 
     std::vector<Creator> _creators;  // sorted by job id
     std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> _jobsSystem;

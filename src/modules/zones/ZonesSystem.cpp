@@ -19,7 +19,10 @@ void ZonesSystem::Dispose() {
     _sequences.clear();
     _zonesInScene.clear();
     ++_version;
-    for (const auto& zone : zones) zone->Dispose();
+    for (const auto& zone : zones) {
+        zone->Dispose();
+        zone->CountTicksIn(nullptr);
+    }
     if (_tickDepth > 0) std::ranges::move(zones, std::back_inserter(_removedDuringTick));
 }
 
@@ -29,13 +32,18 @@ void ZonesSystem::Tick(float deltaTime) {
     // tick; removed ones have left the registry. After a change the walk resumes at the first sequence
     // number above the zone just ticked, so none is skipped. A zone removed during a tick (even from inside
     // its own) stays alive until the tick ends.
-    if (_order.empty()) return;
+    if (_order.empty() || *_zonesToTick == 0) return;
     const auto lastSequence = _sequences.back();
     ++_tickDepth;
     unsigned version = _version;
     for (std::size_t i = 0; i < _order.size() && _sequences[i] <= lastSequence;) {
+        ZoneController& zone = *_order[i];
+        if (!zone.NeedsTick()) {
+            ++i;
+            continue;
+        }
         const auto sequence = _sequences[i];
-        _order[i]->Tick(deltaTime);
+        zone.Tick(deltaTime);
         if (_version == version) {
             ++i;
             continue;
@@ -58,6 +66,7 @@ std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const
     _order.push_back(zone);
     _sequences.push_back(++_lastSequence);
     ++_version;
+    zone->CountTicksIn(_zonesToTick);
     return zone;
 }
 
@@ -72,6 +81,7 @@ void ZonesSystem::Remove(const std::string& id) {
     }
     ++_version;
     zone->Dispose();
+    zone->CountTicksIn(nullptr);
     if (_tickDepth > 0) _removedDuringTick.push_back(zone);
 }
 

@@ -43,6 +43,8 @@ class ZonesSystem : public Primary::IZonesSystem {
     unsigned long _lastSequence = 0;
     unsigned _version = 0;  // changes whenever a zone is registered or removed
     int _tickDepth = 0;
+    // How many registered zones need a tick (the zones keep it); none: the tick reads no zone.
+    std::shared_ptr<std::size_t> _zonesToTick = std::make_shared<std::size_t>(0);
     std::vector<std::shared_ptr<ZoneController>> _removedDuringTick;
     std::shared_ptr<Secondary::IZoneModelFactory> _modelFactory;
     std::shared_ptr<Secondary::IZoneControllerFactory> _controllerFactory;

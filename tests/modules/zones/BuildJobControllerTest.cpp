@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,40 @@ TEST(BuildJobControllerTest, FactorsBonusAndDegenerateTables) {
         EXPECT_FLOAT_EQ(job.Duration(), row.expectedDuration);
         job.Tick(1.0f);
         EXPECT_FLOAT_EQ(job.TimeElapsed(), row.expectedFactor);
+    }
+}
+
+// The factor of the speed level is read when the level changes: every way of changing it sets the work of
+// the next tick.
+TEST(BuildJobControllerTest, EveryWayOfSettingTheSpeedLevelSetsTheWorkOfTheNextTick) {
+    struct Row {
+        const char* name;
+        std::function<void(BuildJobController&)> change;
+        float expectedWork;  // of one second, factors {1, 2, 4}
+    };
+    const Row rows[] = {
+        {"two speed-ups", [](auto& job) { job.SpeedUp(), job.SpeedUp(); }, 4},
+        {"up, up, down", [](auto& job) { job.SpeedUp(), job.SpeedUp(), job.SpeedDown(); }, 2},
+        {"set level 1", [](auto& job) { job.SetSpeedLevel(1); }, 2},
+        {"silent level past the table", [](auto& job) { job.SetSpeedLevelSilently(9); }, 4},
+        {"silent level below the table", [](auto& job) { job.SetSpeedLevelSilently(-3); }, 1},
+        {"loaded level 2",
+         [](auto& job) {
+             job.Load(BuildJobSaveModel{60, 0, 2});
+         },
+         4},
+        {"restart after a speed-up", [](auto& job) { job.SpeedUp(), job.StartJob(); }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto listener = std::make_shared<RecordingListener>();
+        BuildJobController job({1, 2, 4}, 60, listener);
+        job.StartJob();
+        row.change(job);
+        const double before = job.TimeElapsed();
+        job.Tick(1.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(job.TimeElapsed() - before), row.expectedWork);
+        EXPECT_FLOAT_EQ(job.Duration(), 60 / row.expectedWork);
     }
 }
 

@@ -63,6 +63,35 @@ TEST(ZoneBuildTest, EachLevelBuildsForItsTableDurationAndReportsStartAndFinish) 
     }
 }
 
+// An indicator that shows nothing hears the start, the speed and the finish, but not each frame's
+// progress; the zone's own view shows it either way.
+TEST(ZoneBuildTest, OnlyAnIndicatorThatShowsProgressHearsItEveryFrame) {
+    for (const bool showsProgress : {true, false}) {
+        SCOPED_TRACE(showsProgress ? "shows progress" : "shows nothing");
+        Rig rig;
+        rig.indicators->showsProgress = showsProgress;
+        rig.statics->Add("chair", 5, {4});
+        auto [zone, view] = rig.Zone("chair_1", "chair");
+        zone->Build()->LevelUp();
+        rig.log->clear();
+        rig.Ticks(1, 1.0f);
+        const Lines frame = showsProgress ? Lines{"indicator progress 0.25", "indicator remaining 3.00",
+                                                  "chair_1: ShowBuildingProgress 0.25"}
+                                          : Lines{"chair_1: ShowBuildingProgress 0.25"};
+        EXPECT_EQ(*rig.log, frame);
+        zone->Build()->SpeedUp();
+        EXPECT_EQ(rig.log->back(), "indicator speed 0");
+        rig.Ticks(3, 1.0f);
+        EXPECT_EQ(zone->model()->level, 1);
+        EXPECT_EQ(rig.indicators->despawned, 1);
+
+        zone->Build()->LevelUp();  // a new indicator is asked again
+        rig.log->clear();
+        rig.Ticks(1, 1.0f);
+        EXPECT_EQ(rig.log->size(), frame.size());
+    }
+}
+
 TEST(ZoneBuildTest, DefaultSpeedFactorsMakeNoProgressUntilASpeedUp) {
     Rig rig({0.0f, 1.0f});
     rig.statics->Add("desk", 2, {10});
@@ -433,6 +462,31 @@ TEST(ZoneTimedJobsTest, AJobOutlivingItsZoneRunsWithoutIt) {
     for (int i = 0; i < 3; ++i) rig.jobs->Tick(1.0f);
     EXPECT_TRUE(job->IsFinished());
     EXPECT_TRUE(rig.log->empty());  // the zone's relay is gone with the zone
+}
+
+// A zone dropped without being disposed takes its relays back as it goes: its jobs report to nobody.
+TEST(ZoneTimedJobsTest, AZoneDroppedWithoutDisposeStopsRelayingItsJobs) {
+    Rig rig;
+    rig.statics->Add("sink", 1)->jobDuration = {100};
+    ZoneServices services;
+    services.jobsSystem = rig.jobs;
+    const auto factories =
+        std::make_shared<const ZoneSubControllerFactories>(MakeDefaultSubControllerFactories(services));
+    auto zone = std::make_shared<ZoneController>(
+        std::make_shared<ZoneModel>("loose", rig.statics->FindZoneStaticModel("sink")), nullptr, factories);
+    zone->Initialize();
+    zone->model()->level = 1;
+    auto creator = std::make_shared<JobEvents>(rig.log);
+    const auto job = zone->TimedJobs()->CreateJob(creator);
+    job->Start();
+    rig.jobs->Tick(1.0f);
+    EXPECT_EQ(rig.log->back(), "creator progress");
+
+    zone.reset();
+    rig.log->clear();
+    rig.jobs->Tick(1.0f);
+    EXPECT_TRUE(job->IsWorking());
+    EXPECT_TRUE(rig.log->empty());
 }
 
 // Progress goes to whichever creator is registered for the job at the time, and to nobody once the

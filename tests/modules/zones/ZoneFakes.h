@@ -109,20 +109,25 @@ struct RecordingBuildView : Secondary::IZoneBuildJobView {
     }
     void Show() override { log->push_back("indicator shown"); }
     void Hide() override {}
+    bool ShowsProgress() const override { return showsProgress; }
     std::weak_ptr<ZoneController> zone;
     std::shared_ptr<Lines> log;
+    bool showsProgress = true;
 };
 
 struct RecordingBuildViewsPool : Secondary::IZoneBuildJobViewsPool {
     explicit RecordingBuildViewsPool(std::shared_ptr<Lines> log_) : log(std::move(log_)) {}
     std::shared_ptr<Secondary::IZoneBuildJobView> Spawn() override {
         ++spawned;
-        return std::make_shared<RecordingBuildView>(log);
+        auto view = std::make_shared<RecordingBuildView>(log);
+        view->showsProgress = showsProgress;
+        return view;
     }
     void Despawn(const std::shared_ptr<Secondary::IZoneBuildJobView>&) override { ++despawned; }
     std::shared_ptr<Lines> log;
     int spawned = 0;
     int despawned = 0;
+    bool showsProgress = true;  // of the indicators it spawns
 };
 
 struct RecordingSlotEvents : Secondary::ISlotEventsListener {

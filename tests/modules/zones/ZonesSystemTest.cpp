@@ -112,6 +112,89 @@ TEST(ZonesSystemTest, ZonesRemovedFromInsideTheirOwnTickLiveUntilItEndsAndSkipNo
     EXPECT_EQ(rig.zones->Find("d")->model()->level, 0);  // not ticked in the tick that made it
 }
 
+// Builds started by a listener mid-tick: a zone after the one ticking is ticked in the same frame, one
+// before it from the next frame on; nobody is ticked twice.
+TEST(ZonesSystemTest, BuildsStartedDuringATickFollowTheZoneOrder) {
+    Rig rig;
+    rig.statics->Add("chair", 3, {1, 2});
+    auto [before, beforeView] = rig.Zone("before", "chair");
+    auto [starter, starterView] = rig.Zone("starter", "chair");
+    auto [after, afterView] = rig.Zone("after", "chair");
+    rig.events->onBuildFinished = [&](ZoneController& zone) {
+        if (&zone != starter.get()) return;
+        before->Build()->LevelUp();
+        after->Build()->LevelUp();
+    };
+    starter->Build()->LevelUp();
+    rig.Ticks(1, 1.0f);
+    EXPECT_EQ(after->model()->level, 1);  // its one-second build ran in this frame
+    EXPECT_EQ(before->model()->level, 0);
+    ASSERT_TRUE(before->Build()->IsBuilding());
+    EXPECT_EQ(before->Build()->BuildJob()->TimeElapsed(), 0.0);
+    rig.Ticks(1, 1.0f);
+    EXPECT_EQ(before->model()->level, 1);
+}
+
+// The registry counts the zones that need a tick and reads none while the count is 0: zones leaving or
+// ending their builds in every way keep the count right, so a later build still advances.
+TEST(ZonesSystemTest, ZonesThatStopBuildingInAnyWayLeaveLaterBuildsTicking) {
+    Rig rig;
+    rig.statics->Add("chair", 3, {2});
+    auto [a, aView] = rig.Zone("a", "chair");
+    auto [b, bView] = rig.Zone("b", "chair");
+    auto [c, cView] = rig.Zone("c", "chair");
+    a->Build()->LevelUp();
+    b->Build()->LevelUp();
+    rig.Ticks(1, 1.0f);
+    rig.zones->Remove("a");               // leaves while building
+    b->Build()->FinishBuildingProcess();  // ends outside a tick
+    b->Build()->LevelUp();
+    b->Build()->LevelUp();  // a second job replaces the first
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(b->model()->level, 2);
+    rig.Ticks(1, 1.0f);  // nobody builds
+
+    c->Build()->LevelUp();
+    c->Initialize();  // made again: the build is dropped
+    c->Build()->LevelUp();
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(c->model()->level, 1);
+
+    rig.zones->Dispose();
+    const auto d = rig.zones->Create("d", "chair");
+    d->Build()->LevelUp();
+    rig.Ticks(2, 1.0f);
+    EXPECT_EQ(d->model()->level, 1);
+}
+
+// Tick is virtual: a zone of a derived class is ticked on every frame, building or not.
+TEST(ZonesSystemTest, ZonesOfDerivedClassesTickEveryFrame) {
+    struct CountingZone : ZoneController {
+        using ZoneController::ZoneController;
+        void Tick(float deltaTime) override {
+            ++ticks;
+            ZoneController::Tick(deltaTime);
+        }
+        int ticks = 0;
+    };
+    struct Factory : Secondary::IZoneControllerFactory {
+        std::shared_ptr<ZoneController> Create(std::shared_ptr<ZoneModel> model) override {
+            return std::make_shared<CountingZone>(std::move(model), nullptr, nullptr);
+        }
+    };
+    auto statics = std::make_shared<StaticModels>();
+    statics->Add("chair", 3, {2});
+    ZonesSystem zones(std::make_shared<ZoneModelDefaultFactory>(statics), std::make_shared<Factory>());
+    const auto idle = std::dynamic_pointer_cast<CountingZone>(zones.Create("idle", "chair"));
+    const auto building = std::dynamic_pointer_cast<CountingZone>(zones.Create("building", "chair"));
+    ASSERT_TRUE(idle && building);
+    building->Build()->LevelUp();
+    for (int i = 0; i < 3; ++i) zones.Tick(1.0f);
+    EXPECT_EQ(idle->ticks, 3);
+    EXPECT_EQ(building->ticks, 3);
+    EXPECT_EQ(building->model()->level, 1);
+}
+
 TEST(ZonesCreationTest, OneZonePerSceneViewWithItsInitialLevelAndFailuresLogged) {
     Rig rig;
     rig.statics->Add("chair", 3);

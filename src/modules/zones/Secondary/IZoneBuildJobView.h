@@ -19,6 +19,9 @@ class IZoneBuildJobView {
     virtual void ShowSpeed(int speed) = 0;
     virtual void ShowProgress(float progress) = 0;
     virtual void ShowRemainingTime(float remainingTime) = 0;  // seconds
+    // False for an indicator that shows nothing: it is not told the progress of every frame. Asked when
+    // the indicator is taken for a build.
+    [[nodiscard]] virtual bool ShowsProgress() const { return true; }
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };
