@@ -121,6 +121,19 @@ void BM_TickFiveHundredSwitchLoopMachines(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFiveHundredSwitchLoopMachines)->Unit(benchmark::kMicrosecond);
 
+// What the machine benchmarks spend on their frame alone: the paused engine step between timed sections,
+// with nothing timed. Their figures include it (the timer's own pause and resume); the switch loop's do not.
+void BM_PausedFrameOnly(benchmark::State& state) {
+    platform::Engine engine;
+    for (int i = 0; i < kMachines; ++i) engine.world().CreateGameObject(Numbered("Person", i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(kFrame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PausedFrameOnly)->Unit(benchmark::kMicrosecond);
+
 // 500 people as the game builds them: a root wrapper with nine sub-machine wrappers below it, one of them
 // running (the first or the last of the list, by the argument) while the root and the other eight are
 // frozen or stopped. Each tree is ticked once per frame.

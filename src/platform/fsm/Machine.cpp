@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -27,25 +28,42 @@ const std::string* SharedTypeName(const std::string& name) {
     return &*names->insert(name).first;
 }
 
+std::size_t AuthoredActions(const MachineDefinition& definition) {
+    std::size_t count = 0;
+    for (const auto& entry : definition.states) count += entry.actions.size();
+    return count;
+}
+
 }  // namespace
+
+std::size_t Machine::ArenaBytesFor(const MachineDefinition& definition, const MachineLibrary* library) {
+    std::size_t bytes = definition.variables.ArenaBytes() + AuthoredActions(definition) * sizeof(Slot) +
+                        definition.states.size() * alignof(Slot);
+    if (library) {
+        for (const auto& entry : definition.states) {
+            for (const auto& action : entry.actions) bytes += library->Actions().ArenaBytes(action.type);
+        }
+    }
+    return bytes;
+}
 
 Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::shared_ptr<MachineLibrary> library,
                  Ref<GameObject> owner)
     : definition_(std::move(definition)),
       library_(std::move(library)),
       owner_(std::move(owner)),
-      variables_(definition_->variables),
-      arena_(std::make_shared<ActionArena>()),
-      slots_(ArenaAllocator<Slot>(arena_)) {
-    std::size_t authored = 0;
-    for (const auto& entry : definition_->states) authored += entry.actions.size();
-    slots_.reserve(authored);
+      arena_(std::make_shared<ActionArena>(ArenaBytesFor(*definition_, library_.get()))),
+      variables_(definition_->variables, arena_) {
     if (const auto owner = owner_.Get()) {
         if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
     }
+    stateSlots_.reserve(definition_->states.size());
     for (const auto& entry : definition_->states) {
         auto state = std::make_unique<State>(entry.name);
         state->transitions_ = entry.transitions;
+        // The state's slots, then its actions right after them: a step reads one stretch of the arena.
+        StateSlots span;
+        span.first = static_cast<Slot*>(arena_->Allocate(entry.actions.size() * sizeof(Slot), alignof(Slot)));
         for (const auto& actionEntry : entry.actions) {
             auto action = library_ ? library_->Actions().Make(actionEntry.type, arena_) : nullptr;
             if (!action) {
@@ -61,17 +79,14 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->Describe(binder);
             if (!binder.Ok())
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
+            Slot* slot = new (span.first + span.count++) Slot{action.get(), false};
+            action->finished_ = &slot->finished;
             state->actions_.push_back(std::move(action));
         }
+        span.end = arena_->End();
+        stateSlots_.push_back(span);
         states_.push_back(std::move(state));
     }
-    stateSlots_.reserve(states_.size() + 1);
-    for (const auto& state : states_) {
-        stateSlots_.push_back(slots_.size());
-        for (const auto& action : state->actions_) slots_.push_back({action.get(), false});
-    }
-    stateSlots_.push_back(slots_.size());
-    for (auto& slot : slots_) slot.action->finished_ = &slot.finished;
 }
 
 Machine::~Machine() {
@@ -152,7 +167,9 @@ void Machine::Update() {
         return;
     }
     if (status_ != Status::Running) return;
-    if (!nextStepEvents_.empty()) {
+    PrefetchCurrentState();
+    if (eventsQueued_) {
+        eventsQueued_ = false;
         const auto events = std::exchange(nextStepEvents_, {});
         const int before = current_;
         bool changed = false;
@@ -185,7 +202,9 @@ void Machine::SendEvent(std::string_view eventName) {
 }
 
 void Machine::SendEventNextStep(std::string eventName) {
-    if (status_ != Status::Stopped) nextStepEvents_.push_back(std::move(eventName));
+    if (status_ == Status::Stopped) return;
+    nextStepEvents_.push_back(std::move(eventName));
+    eventsQueued_ = true;
 }
 
 // --- processing ----------------------------------------------------------------------------------------
@@ -202,6 +221,7 @@ void Machine::StartAt(int index) {
         status_ == Status::StartPending ? std::exchange(nextStepEvents_, {}) : std::vector<std::string>{};
     Halt();
     nextStepEvents_ = std::move(queued);
+    eventsQueued_ = !nextStepEvents_.empty();
     EnterState(index);
     if (!Interrupted()) CheckFinished();
     Settle();
@@ -210,9 +230,10 @@ void Machine::StartAt(int index) {
 void Machine::EnterState(int index) {
     status_ = Status::Running;
     current_ = index;
-    const std::size_t first = stateSlots_[static_cast<std::size_t>(index)];
-    currentSlots_ = slots_.data() + first;
-    currentCount_ = stateSlots_[static_cast<std::size_t>(index) + 1] - first;
+    const StateSlots& span = stateSlots_[static_cast<std::size_t>(index)];
+    currentSlots_ = span.first;
+    currentCount_ = span.count;
+    currentEnd_ = span.end;
     entered_ = 0;
     finishedSent_ = false;
     for (std::size_t i = 0; i < currentCount_; ++i) {
@@ -230,6 +251,18 @@ void Machine::ExitCurrent() {
     exiting_ = true;
     for (std::size_t i = 0; i < count; ++i) CallHook(currentSlots_[i], &Action::OnExit, "OnExit");
     exiting_ = false;
+}
+
+// Asks for every cache line of the current state's slots and actions at once, so that the walk waits for
+// memory about once rather than once for the slots, then once for each action in turn.
+void Machine::PrefetchCurrentState() const {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kMostLines = 16;
+    const auto* from = reinterpret_cast<const std::byte*>(currentSlots_);
+    if (!from || currentEnd_ <= from) return;
+    const auto lines =
+        std::min<std::size_t>((static_cast<std::size_t>(currentEnd_ - from) + kLine - 1) / kLine, kMostLines);
+    for (std::size_t i = 0; i < lines; ++i) __builtin_prefetch(from + i * kLine);
 }
 
 // The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
@@ -330,10 +363,12 @@ void Machine::Halt() {
     current_ = -1;
     currentSlots_ = nullptr;
     currentCount_ = 0;
+    currentEnd_ = nullptr;
     pendingTarget_ = -1;
     // Whatever the exit hooks asked for is void: the machine is stopped now.
     deferred_ = Deferred::None;
     nextStepEvents_.clear();
+    eventsQueued_ = false;
 }
 
 void Machine::CallHook(Slot& slot, void (Action::*hook)(), const char* hookName) {
