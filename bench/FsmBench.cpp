@@ -75,6 +75,10 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
 BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same 500 ring machines written by hand as a switch over the state, one record each.
+// Same machines, states, timings and outcomes (the wait moves on every sixth frame, the test never fires,
+// the store runs on the other frames); what differs is the memory: one 16-byte record per machine (8 KB in
+// all, held in the first-level cache) where each runtime machine reads some twenty cache lines of its
+// wrapper, component and arena per step, and no paused engine step between frames (BM_PausedFrameOnly).
 void BM_TickFiveHundredSwitchLoopMachines(benchmark::State& state) {
     struct RingRecord {
         int state = 0;

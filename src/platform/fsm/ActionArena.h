@@ -18,10 +18,6 @@ class ActionArena {
     ActionArena& operator=(const ActionArena&) = delete;
 
     [[nodiscard]] void* Allocate(std::size_t bytes, std::size_t alignment);
-    // Where the last piece handed out ends (null before the first).
-    [[nodiscard]] const std::byte* End() const {
-        return blocks_.empty() ? nullptr : blocks_.back().memory.get() + used_;
-    }
 
   private:
     struct Block {

@@ -83,7 +83,6 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->finished_ = &slot->finished;
             state->actions_.push_back(std::move(action));
         }
-        span.end = arena_->End();
         stateSlots_.push_back(span);
         states_.push_back(std::move(state));
     }
@@ -167,7 +166,6 @@ void Machine::Update() {
         return;
     }
     if (status_ != Status::Running) return;
-    PrefetchCurrentState();
     if (eventsQueued_) {
         eventsQueued_ = false;
         const auto events = std::exchange(nextStepEvents_, {});
@@ -233,7 +231,6 @@ void Machine::EnterState(int index) {
     const StateSlots& span = stateSlots_[static_cast<std::size_t>(index)];
     currentSlots_ = span.first;
     currentCount_ = span.count;
-    currentEnd_ = span.end;
     entered_ = 0;
     finishedSent_ = false;
     for (std::size_t i = 0; i < currentCount_; ++i) {
@@ -251,18 +248,6 @@ void Machine::ExitCurrent() {
     exiting_ = true;
     for (std::size_t i = 0; i < count; ++i) CallHook(currentSlots_[i], &Action::OnExit, "OnExit");
     exiting_ = false;
-}
-
-// Asks for every cache line of the current state's slots and actions at once, so that the walk waits for
-// memory about once rather than once for the slots, then once for each action in turn.
-void Machine::PrefetchCurrentState() const {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kMostLines = 16;
-    const auto* from = reinterpret_cast<const std::byte*>(currentSlots_);
-    if (!from || currentEnd_ <= from) return;
-    const auto lines =
-        std::min<std::size_t>((static_cast<std::size_t>(currentEnd_ - from) + kLine - 1) / kLine, kMostLines);
-    for (std::size_t i = 0; i < lines; ++i) __builtin_prefetch(from + i * kLine);
 }
 
 // The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
@@ -363,7 +348,6 @@ void Machine::Halt() {
     current_ = -1;
     currentSlots_ = nullptr;
     currentCount_ = 0;
-    currentEnd_ = nullptr;
     pendingTarget_ = -1;
     // Whatever the exit hooks asked for is void: the machine is stopped now.
     deferred_ = Deferred::None;

@@ -89,7 +89,6 @@ class Machine {
     void EnterState(int index);
     void ExitCurrent();
     void UpdateActions();
-    void PrefetchCurrentState() const;
     void CheckFinished();
     void Request(std::string_view eventName);
     int ResolveTransition(std::string_view eventName) const;
@@ -123,8 +122,7 @@ class Machine {
     int deferredState_ = -1;        // restart target; -1 arms the start state
     Slot* currentSlots_ = nullptr;  // the current state's slots and their count
     std::size_t currentCount_ = 0;
-    const std::byte* currentEnd_ = nullptr;  // where the current state's actions end in the arena
-    std::size_t entered_ = 0;                // actions of the current state entered in this visit
+    std::size_t entered_ = 0;  // actions of the current state entered in this visit
 
     std::vector<std::string> nextStepEvents_;
 
@@ -140,12 +138,11 @@ class Machine {
     Variables variables_;
     Variables noGlobals_;  // stands in for the library's globals when the machine has no library
     std::vector<std::unique_ptr<State>> states_;
-    // Each state's actions with their flags, in the arena just before the actions themselves; `end` is where
-    // that state's actions end there. Made once (the actions point at their flags).
+    // Each state's actions with their flags, in the arena just before the actions themselves. Made once (the
+    // actions point at their flags).
     struct StateSlots {
         Slot* first = nullptr;
         std::size_t count = 0;
-        const std::byte* end = nullptr;
     };
     std::vector<StateSlots> stateSlots_;
 };
