@@ -75,6 +75,10 @@ void BM_TickFiveHundredMachines(benchmark::State& state) {
 BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same 500 ring machines written by hand as a switch over the state, one record each.
+// Same machines, states, timings and outcomes (the wait moves on every sixth frame, the test never fires,
+// the store runs on the other frames); what differs is the memory: one 16-byte record per machine (8 KB in
+// all, held in the first-level cache) where each runtime machine reads some twenty cache lines of its
+// wrapper, component and arena per step, and no paused engine step between frames (BM_PausedFrameOnly).
 void BM_TickFiveHundredSwitchLoopMachines(benchmark::State& state) {
     struct RingRecord {
         int state = 0;
@@ -120,6 +124,19 @@ void BM_TickFiveHundredSwitchLoopMachines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMachines);
 }
 BENCHMARK(BM_TickFiveHundredSwitchLoopMachines)->Unit(benchmark::kMicrosecond);
+
+// What the machine benchmarks spend on their frame alone: the paused engine step between timed sections,
+// with nothing timed. Their figures include it (the timer's own pause and resume); the switch loop's do not.
+void BM_PausedFrameOnly(benchmark::State& state) {
+    platform::Engine engine;
+    for (int i = 0; i < kMachines; ++i) engine.world().CreateGameObject(Numbered("Person", i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(kFrame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PausedFrameOnly)->Unit(benchmark::kMicrosecond);
 
 // 500 people as the game builds them: a root wrapper with nine sub-machine wrappers below it, one of them
 // running (the first or the last of the list, by the argument) while the root and the other eight are

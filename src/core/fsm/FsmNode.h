@@ -56,6 +56,18 @@ class TreeLink {
 //   its descendants, then hands over to its direct children (never to every descendant, which would set a
 //   wrapper deep in the tree up once per path to it).
 class FsmNode : public platform::Component, public IFsm {
+    // A child as the per-frame walk sees it: its runtime component is read first, so a disabled child costs
+    // one look at that component alone.
+    struct ChildLink {
+        TreeLink<platform::fsm::MachineComponent> machine;
+        TreeLink<FsmNode> node;
+    };
+
+    // The same references as _fsm and _children, for the per-frame walk: first, so that the walk reads the
+    // wrapper's memory no further than these.
+    TreeLink<platform::fsm::MachineComponent> machineLink_;
+    std::vector<ChildLink> childLinks_;
+
   public:
     template <class V>
     void Describe(V& v) {
@@ -141,17 +153,8 @@ class FsmNode : public platform::Component, public IFsm {
     // The runtime component, logging once when the object carries none.
     platform::fsm::MachineComponent* MachineComponentOrReport() const;
 
-    // A child as the per-frame walk sees it: its runtime component is read first, so a disabled child costs
-    // one look at that component alone.
-    struct ChildLink {
-        TreeLink<platform::fsm::MachineComponent> machine;
-        TreeLink<FsmNode> node;
-    };
     [[nodiscard]] static ChildLink LinkTo(const platform::Ref<FsmNode>& child);
 
-    // The same references as _fsm and _children, for the per-frame walk.
-    TreeLink<platform::fsm::MachineComponent> machineLink_;
-    std::vector<ChildLink> childLinks_;
     mutable bool reportedNoMachine_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -28,6 +29,16 @@ class ActionArena {
     std::vector<Block> blocks_;
     std::size_t used_ = 0;  // in the last block
 };
+
+// What one std::allocate_shared<T> over an ArenaAllocator takes of an arena, at most: the object, and
+// before it the shared pointer's control block in two parts (its counts with its vtable pointer, then the
+// allocator, which holds the arena), each padded to the object's alignment, and the padding the control
+// block's own start may need.
+template <class T>
+constexpr std::size_t ArenaBytesOf() {
+    constexpr std::size_t kPart = sizeof(std::shared_ptr<ActionArena>);  // the size of either part
+    return sizeof(T) + 3 * std::max(alignof(T), kPart);
+}
 
 // An allocator over a shared arena; every copy (e.g. the one a shared_ptr's control block keeps) keeps the
 // arena alive. Freeing is a no-op: the arena goes as a whole.

@@ -2,8 +2,15 @@
 
 namespace platform::fsm {
 
-void ActionRegistry::Register(std::string typeName, Create create, CreateIn createIn) {
-    entries_.insert_or_assign(std::move(typeName), Entry{std::move(create), std::move(createIn)});
+void ActionRegistry::Register(std::string typeName, Create create, CreateIn createIn,
+                              std::size_t arenaBytes) {
+    if (!createIn) arenaBytes = 0;
+    entries_.insert_or_assign(std::move(typeName), Entry{std::move(create), std::move(createIn), arenaBytes});
+}
+
+std::size_t ActionRegistry::ArenaBytes(std::string_view typeName) const {
+    const auto it = entries_.find(typeName);
+    return it == entries_.end() ? 0 : it->second.arenaBytes;
 }
 
 bool ActionRegistry::Contains(std::string_view typeName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,8 +21,9 @@ class ActionRegistry {
     using Create = std::function<std::shared_ptr<Action>()>;
     using CreateIn = std::function<std::shared_ptr<Action>(const std::shared_ptr<ActionArena>&)>;
 
-    // Registering a name again replaces the earlier entry.
-    void Register(std::string typeName, Create create, CreateIn createIn = {});
+    // Registering a name again replaces the earlier entry. `arenaBytes` is what one action made in an
+    // arena takes of it (0: unknown, or made on the heap).
+    void Register(std::string typeName, Create create, CreateIn createIn = {}, std::size_t arenaBytes = 0);
     template <class T>
     requires std::is_base_of_v<Action, T>
     void Register(std::string typeName) {
@@ -29,7 +31,8 @@ class ActionRegistry {
             std::move(typeName), [] { return std::make_shared<T>(); },
             [](const std::shared_ptr<ActionArena>& arena) {
                 return std::allocate_shared<T>(ArenaAllocator<T>(arena));
-            });
+            },
+            ArenaBytesOf<T>());
     }
 
     template <class T>
@@ -42,11 +45,15 @@ class ActionRegistry {
     // The same, made in the arena when the class was registered by type (on the heap otherwise).
     [[nodiscard]] std::shared_ptr<Action> Make(std::string_view typeName,
                                                const std::shared_ptr<ActionArena>& arena) const;
+    // What one action of that class takes of an arena (0 for an unknown name or one made on the heap), so
+    // a machine can size its arena for all of its actions at once.
+    [[nodiscard]] std::size_t ArenaBytes(std::string_view typeName) const;
 
   private:
     struct Entry {
         Create create;
         CreateIn createIn;
+        std::size_t arenaBytes = 0;
     };
     std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -27,25 +28,42 @@ const std::string* SharedTypeName(const std::string& name) {
     return &*names->insert(name).first;
 }
 
+std::size_t AuthoredActions(const MachineDefinition& definition) {
+    std::size_t count = 0;
+    for (const auto& entry : definition.states) count += entry.actions.size();
+    return count;
+}
+
 }  // namespace
+
+std::size_t Machine::ArenaBytesFor(const MachineDefinition& definition, const MachineLibrary* library) {
+    std::size_t bytes = definition.variables.ArenaBytes() + AuthoredActions(definition) * sizeof(Slot) +
+                        definition.states.size() * alignof(Slot);
+    if (library) {
+        for (const auto& entry : definition.states) {
+            for (const auto& action : entry.actions) bytes += library->Actions().ArenaBytes(action.type);
+        }
+    }
+    return bytes;
+}
 
 Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::shared_ptr<MachineLibrary> library,
                  Ref<GameObject> owner)
     : definition_(std::move(definition)),
       library_(std::move(library)),
       owner_(std::move(owner)),
-      variables_(definition_->variables),
-      arena_(std::make_shared<ActionArena>()),
-      slots_(ArenaAllocator<Slot>(arena_)) {
-    std::size_t authored = 0;
-    for (const auto& entry : definition_->states) authored += entry.actions.size();
-    slots_.reserve(authored);
+      arena_(std::make_shared<ActionArena>(ArenaBytesFor(*definition_, library_.get()))),
+      variables_(definition_->variables, arena_) {
     if (const auto owner = owner_.Get()) {
         if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
     }
+    stateSlots_.reserve(definition_->states.size());
     for (const auto& entry : definition_->states) {
         auto state = std::make_unique<State>(entry.name);
         state->transitions_ = entry.transitions;
+        // The state's slots, then its actions right after them: a step reads one stretch of the arena.
+        StateSlots span;
+        span.first = static_cast<Slot*>(arena_->Allocate(entry.actions.size() * sizeof(Slot), alignof(Slot)));
         for (const auto& actionEntry : entry.actions) {
             auto action = library_ ? library_->Actions().Make(actionEntry.type, arena_) : nullptr;
             if (!action) {
@@ -61,17 +79,13 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->Describe(binder);
             if (!binder.Ok())
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
+            Slot* slot = new (span.first + span.count++) Slot{action.get(), false};
+            action->finished_ = &slot->finished;
             state->actions_.push_back(std::move(action));
         }
+        stateSlots_.push_back(span);
         states_.push_back(std::move(state));
     }
-    stateSlots_.reserve(states_.size() + 1);
-    for (const auto& state : states_) {
-        stateSlots_.push_back(slots_.size());
-        for (const auto& action : state->actions_) slots_.push_back({action.get(), false});
-    }
-    stateSlots_.push_back(slots_.size());
-    for (auto& slot : slots_) slot.action->finished_ = &slot.finished;
 }
 
 Machine::~Machine() {
@@ -152,7 +166,8 @@ void Machine::Update() {
         return;
     }
     if (status_ != Status::Running) return;
-    if (!nextStepEvents_.empty()) {
+    if (eventsQueued_) {
+        eventsQueued_ = false;
         const auto events = std::exchange(nextStepEvents_, {});
         const int before = current_;
         bool changed = false;
@@ -185,7 +200,9 @@ void Machine::SendEvent(std::string_view eventName) {
 }
 
 void Machine::SendEventNextStep(std::string eventName) {
-    if (status_ != Status::Stopped) nextStepEvents_.push_back(std::move(eventName));
+    if (status_ == Status::Stopped) return;
+    nextStepEvents_.push_back(std::move(eventName));
+    eventsQueued_ = true;
 }
 
 // --- processing ----------------------------------------------------------------------------------------
@@ -202,6 +219,7 @@ void Machine::StartAt(int index) {
         status_ == Status::StartPending ? std::exchange(nextStepEvents_, {}) : std::vector<std::string>{};
     Halt();
     nextStepEvents_ = std::move(queued);
+    eventsQueued_ = !nextStepEvents_.empty();
     EnterState(index);
     if (!Interrupted()) CheckFinished();
     Settle();
@@ -210,9 +228,9 @@ void Machine::StartAt(int index) {
 void Machine::EnterState(int index) {
     status_ = Status::Running;
     current_ = index;
-    const std::size_t first = stateSlots_[static_cast<std::size_t>(index)];
-    currentSlots_ = slots_.data() + first;
-    currentCount_ = stateSlots_[static_cast<std::size_t>(index) + 1] - first;
+    const StateSlots& span = stateSlots_[static_cast<std::size_t>(index)];
+    currentSlots_ = span.first;
+    currentCount_ = span.count;
     entered_ = 0;
     finishedSent_ = false;
     for (std::size_t i = 0; i < currentCount_; ++i) {
@@ -334,6 +352,7 @@ void Machine::Halt() {
     // Whatever the exit hooks asked for is void: the machine is stopped now.
     deferred_ = Deferred::None;
     nextStepEvents_.clear();
+    eventsQueued_ = false;
 }
 
 void Machine::CallHook(Slot& slot, void (Action::*hook)(), const char* hookName) {

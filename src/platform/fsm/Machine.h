@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -104,13 +105,16 @@ class Machine {
     void CallHook(Slot& slot, void (Action::*hook)(), const char* hookName);
     void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
+    // What the machine's arena takes: its variables, its slots and every action made there.
+    static std::size_t ArenaBytesFor(const MachineDefinition& definition, const MachineLibrary* library);
 
-    // What every step reads comes first, so that a step touches as few cache lines of the machine as it can.
+    // What every step reads comes first, within 64 bytes, so that a step reads one cache line of the machine.
     Status status_ = Status::Stopped;
     Deferred deferred_ = Deferred::None;
     bool finishedSent_ = false;
     bool exiting_ = false;
     bool manualUpdate_ = true;
+    bool eventsQueued_ = false;  // nextStepEvents_ holds some
     int current_ = -1;
     int pendingTarget_ = -1;
     int hookDepth_ = 0;
@@ -119,6 +123,7 @@ class Machine {
     Slot* currentSlots_ = nullptr;  // the current state's slots and their count
     std::size_t currentCount_ = 0;
     std::size_t entered_ = 0;  // actions of the current state entered in this visit
+
     std::vector<std::string> nextStepEvents_;
 
     std::shared_ptr<const MachineDefinition> definition_;
@@ -127,15 +132,19 @@ class Machine {
     // The owner's engine clock, handed to every action: the engine outlives every object of its world and
     // what they hold.
     const Clock* clock_ = nullptr;
+    // One block for the machine's variables, its slots and then its actions state after state, sized for
+    // all of them when the machine is made.
+    std::shared_ptr<ActionArena> arena_;
     Variables variables_;
     Variables noGlobals_;  // stands in for the library's globals when the machine has no library
     std::vector<std::unique_ptr<State>> states_;
-    // The actions' memory; the slots come first in it, then the actions state after state.
-    std::shared_ptr<ActionArena> arena_;
-    // Every state's actions with their flags, state after state: slots_[stateSlots_[i], stateSlots_[i + 1])
-    // are those of state i. Made once, never resized (the actions point at their flags).
-    std::vector<Slot, ArenaAllocator<Slot>> slots_;
-    std::vector<std::size_t> stateSlots_;
+    // Each state's actions with their flags, in the arena just before the actions themselves. Made once (the
+    // actions point at their flags).
+    struct StateSlots {
+        Slot* first = nullptr;
+        std::size_t count = 0;
+    };
+    std::vector<StateSlots> stateSlots_;
 };
 
 }  // namespace platform::fsm

@@ -11,13 +11,14 @@ MachineComponent::MachineComponent(std::shared_ptr<MachineLibrary> library,
 
 MachineComponent::MachineComponent(const MachineComponent& other)
     : Cloneable<MachineComponent>(other),
+      manualUpdate_(other.live_ ? other.live_->ManualUpdate() : other.manualUpdate_),
       library_(other.library_),
-      definition_(other.definition_),
-      manualUpdate_(other.machine_ ? other.machine_->ManualUpdate() : other.manualUpdate_) {}
+      definition_(other.definition_) {}
 
 void MachineComponent::SetDefinition(std::shared_ptr<MachineLibrary> library,
                                      std::shared_ptr<const MachineDefinition> definition) {
-    if (machine_) machine_->Stop();
+    if (live_) live_->Stop();
+    live_ = nullptr;
     machine_.reset();
     library_ = std::move(library);
     definition_ = std::move(definition);
@@ -25,18 +26,17 @@ void MachineComponent::SetDefinition(std::shared_ptr<MachineLibrary> library,
 
 void MachineComponent::SetManualUpdate(bool manual) {
     manualUpdate_ = manual;
-    if (machine_) machine_->SetManualUpdate(manual);
+    if (live_) live_->SetManualUpdate(manual);
 }
 
 Machine* MachineComponent::MakeMachine() {
     if (!definition_) return nullptr;
     const auto owner = gameObject();
-    machine_ =
-        std::make_unique<Machine>(definition_, library_, owner ? Ref<GameObject>(owner) : Ref<GameObject>());
-    machine_->SetManualUpdate(manualUpdate_);
+    live_ = &machine_.emplace(definition_, library_, owner ? Ref<GameObject>(owner) : Ref<GameObject>());
+    live_->SetManualUpdate(manualUpdate_);
     // A machine made while its component is already on is armed like one switched on later.
-    if (isActiveAndEnabled()) machine_->RequestStart();
-    return machine_.get();
+    if (isActiveAndEnabled()) live_->RequestStart();
+    return live_;
 }
 
 void MachineComponent::Step() {
@@ -59,11 +59,11 @@ void MachineComponent::OnEnable() {
 }
 
 void MachineComponent::OnDisable() {
-    if (machine_) machine_->Stop();
+    if (live_) live_->Stop();
 }
 
 void MachineComponent::Update() {
-    if (machine_ && !machine_->ManualUpdate()) machine_->Update();
+    if (live_ && !live_->ManualUpdate()) live_->Update();
 }
 
 }  // namespace platform::fsm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ class MachineComponent : public Cloneable<MachineComponent> {
     // The manual-update flag given to the machine when it is made (the machine's own flag afterwards).
     void SetManualUpdate(bool manual);
 
-    [[nodiscard]] Machine* GetMachine() { return machine_ ? machine_.get() : MakeMachine(); }
+    [[nodiscard]] Machine* GetMachine() { return live_ ? live_ : MakeMachine(); }
     [[nodiscard]] const Machine* GetMachine() const {
         return const_cast<MachineComponent*>(this)->GetMachine();
     }
@@ -52,10 +53,14 @@ class MachineComponent : public Cloneable<MachineComponent> {
     // Makes the machine from the definition (none without one).
     Machine* MakeMachine();
 
+    // What a step reads comes first, right after the component's own fields: the machine held below (or
+    // null), then the machine itself, whose state leads its memory. A step then reads one stretch of the
+    // component, never a record of its own for the machine.
+    Machine* live_ = nullptr;
+    bool manualUpdate_ = true;
+    std::optional<Machine> machine_;
     std::shared_ptr<MachineLibrary> library_;
     std::shared_ptr<const MachineDefinition> definition_;
-    std::unique_ptr<Machine> machine_;
-    bool manualUpdate_ = true;
 };
 
 }  // namespace platform::fsm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/fsm/ActionArena.h"
 #include "platform/fsm/Variable.h"
 #include "platform/fsm/VariableKind.h"
 
@@ -19,6 +21,8 @@ class Variables {
     Variables() = default;
     // Copies hold their own variables (with the same values), never the source's.
     Variables(const Variables& other);
+    // The same, with the copies made in `arena` (side by side with what else is made there).
+    Variables(const Variables& other, const std::shared_ptr<ActionArena>& arena);
     Variables& operator=(const Variables& other);
     Variables(Variables&&) noexcept = default;
     Variables& operator=(Variables&&) noexcept = default;
@@ -39,6 +43,9 @@ class Variables {
         List<T>().push_back(variable);
         return variable;
     }
+
+    // What a copy of these made in an arena takes of it.
+    [[nodiscard]] std::size_t ArenaBytes() const;
 
     // The kind of the variable of that name, if any.
     [[nodiscard]] std::optional<VariableKind> KindOf(std::string_view name) const;

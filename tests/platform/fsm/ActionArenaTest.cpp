@@ -91,5 +91,35 @@ TEST(ActionArenaTest, RegistryMakesTypedClassesInTheArena) {
     EXPECT_TRUE(watched.expired());  // the factory's action never did
 }
 
+// The room reserved for one action holds it with its shared pointer's control block, whatever its size
+// or alignment: a machine sized from these makes all of its actions in one block.
+template <class T>
+void ExpectRoomForOne(const char* name) {
+    auto arena = std::make_shared<ActionArena>(ArenaBytesOf<T>());
+    const auto start = reinterpret_cast<std::uintptr_t>(arena->Allocate(0, 1));
+    const auto action = std::allocate_shared<T>(ArenaAllocator<T>(arena));
+    const auto object = reinterpret_cast<std::uintptr_t>(action.get());
+    EXPECT_EQ(object % alignof(T), 0u) << name;
+    EXPECT_GE(object, start) << name;
+    EXPECT_LE(object + sizeof(T), start + ArenaBytesOf<T>()) << name << ": a second block was needed";
+}
+
+TEST(ActionArenaTest, RoomReservedForAnActionHoldsItWithItsControlBlock) {
+    struct Small : Action {};
+    struct Large : Action {
+        char bytes[333];
+    };
+    struct alignas(64) Aligned : Action {
+        int value = 0;
+    };
+    struct alignas(128) VeryAligned : Action {
+        char bytes[5];
+    };
+    ExpectRoomForOne<Small>("Small");
+    ExpectRoomForOne<Large>("Large");
+    ExpectRoomForOne<Aligned>("Aligned");
+    ExpectRoomForOne<VeryAligned>("VeryAligned");
+}
+
 }  // namespace
 }  // namespace platform::fsm

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/Machine.h"
@@ -241,6 +243,33 @@ TEST_F(MachineTest, VariablesAreFoundByNameAndKindOnly) {
     Machine other(definition, library, nullptr);
     variables.Find<int>("Count")->value = 9;
     EXPECT_EQ(other.GetVariables().Find<int>("Count")->value, 3);
+}
+
+// A machine's variables and its actions share its memory; whoever still holds one after the machine has
+// gone (a callback, a wrapper's lookup) reads and writes it safely, and the last holder frees it.
+TEST_F(MachineTest, VariablesAndActionsHeldBeyondTheirMachineStayUsable) {
+    auto machine = Make(R"({"variables": [{"name": "Label", "type": "string",
+                                           "value": "a label long enough to live outside the string itself"},
+                                          {"name": "Count", "type": "int", "value": 2}],
+        "states": [{"name": "A", "actions": [
+            {"type": "SetStringValue", "params": {"variable": {"var": "Label"}, "value": "set on entry, and long too"}},
+            {"type": "Wait", "params": {"time": 5}}]}]})");
+    ASSERT_NE(machine, nullptr);
+    machine->Start();
+    auto label = machine->GetVariables().Find<std::string>("Label");
+    const std::weak_ptr<Variable<int>> count = machine->GetVariables().Find<int>("Count");
+    const std::shared_ptr<Action> wait = machine->States()[0]->Actions()[1];
+    machine.reset();
+
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->value, "set on entry, and long too");
+    label->value = "written after the machine went, long enough to need memory of its own";
+    EXPECT_EQ(label->value, "written after the machine went, long enough to need memory of its own");
+    EXPECT_TRUE(count.expired());
+    EXPECT_EQ(wait->GetMachine(), nullptr);
+    EXPECT_FALSE(wait->IsFinished());
+    wait->Finish();
+    EXPECT_TRUE(wait->IsFinished());
 }
 
 }  // namespace

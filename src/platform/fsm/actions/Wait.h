@@ -10,6 +10,9 @@ namespace platform::fsm::actions {
 // Waits `time` seconds of frame time (real time when `realTime`), then finishes and sends `finishEvent`.
 // Time is counted per step of the machine, from the step after the state was entered.
 class Wait : public Action {
+    // First, beside what a step reads of the base and the parameters.
+    float elapsed_ = 0.0f;
+
   public:
     static constexpr std::string_view kTypeName = "Wait";
 
@@ -27,8 +30,6 @@ class Wait : public Action {
 
   private:
     void Done();
-
-    float elapsed_ = 0.0f;
 };
 
 }  // namespace platform::fsm::actions
