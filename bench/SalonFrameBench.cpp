@@ -31,7 +31,8 @@
 // One frame of the salon in play: the returning player's save (tests/salon/game/fixtures) booted against
 // the local server, raised to 500 clients and 20 employees, and run until the clients are spread over the
 // road (street, queue, desk, waiting area, chairs, pay desk, way out). The frame is the whole engine step;
-// each entry of the game root's tick is timed through the root's trace and reported per frame.
+// each entry of the game root's tick is timed through the root's trace and reported per frame, and the
+// rest of the step as the engine frame.
 
 namespace {
 
@@ -144,7 +145,8 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
         root->SetTrace([&](std::string_view order, std::string_view entry) {
             const auto now = Clock::now();
             if (!current.empty()) stageSeconds[current] += std::chrono::duration<double>(now - mark).count();
-            current = std::string(order) + "/" + std::string(entry);
+            // An empty entry ends the root's tick; the rest of the frame is the engine's.
+            current = entry.empty() ? std::string() : std::string(order) + "/" + std::string(entry);
             mark = now;
         });
         double frameSeconds = 0;
@@ -158,14 +160,15 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
             const auto start = Clock::now();
             step();
             const auto end = Clock::now();
-            // The last entry runs to the end of the root's tick; the rest of the frame is the engine's.
-            if (!current.empty()) stageSeconds[current] += std::chrono::duration<double>(end - mark).count();
             frameSeconds += std::chrono::duration<double>(end - start).count();
             ++frames;
         }
         root->SetTrace({});
         state.counters["clients"] = static_cast<double>(clients->Clients().size());
         state.counters["employees"] = working;
+        double rootSeconds = 0;
+        for (const auto& [stage, seconds] : stageSeconds) rootSeconds += seconds;
+        stageSeconds["engine frame (outside the root's tick)"] = frameSeconds - rootSeconds;
         for (const auto& [stage, seconds] : stageSeconds) {
             state.counters[stage + " us"] = seconds / static_cast<double>(frames) * 1e6;
             state.counters[stage + " %"] = frameSeconds > 0 ? 100.0 * seconds / frameSeconds : 0.0;

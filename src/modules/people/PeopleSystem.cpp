@@ -21,7 +21,9 @@ void PeopleSystem::Initialize() {
 }
 
 void PeopleSystem::Dispose() {
-    const std::vector<int> ids = order_;
+    std::vector<int> ids;
+    ids.reserve(order_.size());
+    for (const auto& person : order_) ids.push_back(person->Id());
     for (const int id : ids) Despawn(id);
     if (viewsPoolService_) viewsPoolService_->Dispose();
 }
@@ -29,13 +31,17 @@ void PeopleSystem::Dispose() {
 void PeopleSystem::Tick(float deltaTime) {
     // Over the people present at the start: one despawned meanwhile is skipped, one spawned meanwhile
     // (even under a freed id) waits for the next pass.
-    std::vector<std::shared_ptr<PeopleController>> pass;
+    // Raw pointers: one despawned meanwhile is kept alive by despawnedInPass_ until the pass ends.
+    std::vector<PeopleController*> pass;
     pass.reserve(order_.size());
-    for (const int id : order_) pass.push_back(peopleInScene_.at(id));
+    for (const auto& person : order_) pass.push_back(person.get());
+    const std::uint64_t despawnsBefore = despawns_;
     ++tickDepth_;
-    for (const auto& person : pass) {
-        const auto it = peopleInScene_.find(person->Id());
-        if (it == peopleInScene_.end() || it->second != person) continue;
+    for (PeopleController* person : pass) {
+        if (despawns_ != despawnsBefore) {
+            const auto it = peopleInScene_.find(person->Id());
+            if (it == peopleInScene_.end() || it->second.get() != person) continue;
+        }
         person->Tick(deltaTime);
     }
     if (--tickDepth_ == 0) despawnedInPass_.clear();
@@ -52,7 +58,7 @@ std::shared_ptr<PeopleController> PeopleSystem::Spawn(int id, const std::string&
             return nullptr;
         }
         peopleInScene_[id] = controller;
-        order_.push_back(id);
+        order_.push_back(controller);
         LastGeneratedId = id;
     }
     controller->Initialize();
@@ -65,7 +71,8 @@ void PeopleSystem::Despawn(int id) {
     // Unregistered first, so whatever its disposal sets off no longer finds it.
     const auto person = it->second;
     peopleInScene_.erase(it);
-    order_.erase(std::find(order_.begin(), order_.end(), id));
+    order_.erase(std::find(order_.begin(), order_.end(), person));
+    ++despawns_;
     person->Dispose();
     if (tickDepth_ > 0) despawnedInPass_.push_back(person);
 }
@@ -77,16 +84,14 @@ std::shared_ptr<PeopleController> PeopleSystem::Find(int id) const {
 
 std::vector<std::shared_ptr<PeopleController>> PeopleSystem::Find(const Filter& filter) const {
     std::vector<std::shared_ptr<PeopleController>> found;
-    for (const int id : order_) {
-        const auto& person = peopleInScene_.at(id);
+    for (const auto& person : order_) {
         if (filter(*person)) found.push_back(person);
     }
     return found;
 }
 
 std::shared_ptr<PeopleController> PeopleSystem::FindFirst(const Filter& filter) const {
-    for (const int id : order_) {
-        const auto& person = peopleInScene_.at(id);
+    for (const auto& person : order_) {
         if (filter(*person)) return person;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,10 +41,13 @@ class PeopleSystem : public Primary::IPeopleSystem {
     std::shared_ptr<Secondary::IPeopleControllerFactory> controllerFactory_;
     std::shared_ptr<Secondary::IPeopleViewsPoolService> viewsPoolService_;
     std::unordered_map<int, std::shared_ptr<PeopleController>> peopleInScene_;
-    std::vector<int> order_;
+    // The registered people, in registration order.
+    std::vector<std::shared_ptr<PeopleController>> order_;
     // People despawned during a tick pass, kept until the pass is over.
     std::vector<std::shared_ptr<PeopleController>> despawnedInPass_;
     int tickDepth_ = 0;
+    // Despawns so far: a pass looks its people up again only once one happened during it.
+    std::uint64_t despawns_ = 0;
 };
 
 }  // namespace modules::people

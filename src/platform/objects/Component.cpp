@@ -132,6 +132,7 @@ void Component::RefreshEnabledState() {
     const bool shouldBeEnabled = awake_ && isActiveAndEnabled();
     if (shouldBeEnabled == enabledCalled_) return;
     enabledCalled_ = shouldBeEnabled;
+    if (shouldBeEnabled && !started_ && registeredIn_) registeredIn_->StartPending();
     if (shouldBeEnabled)
         CallGuarded("OnEnable", [this] { OnEnable(); });
     else

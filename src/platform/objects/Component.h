@@ -119,8 +119,9 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults note that the component has no per-frame work; the world then stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
@@ -163,6 +164,13 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
     GameObject* owner_ = nullptr;    // the owner holds this component; it clears the pointer when it lets go
     World* registeredIn_ = nullptr;  // in that world's update order, at updateIndex_
     std::size_t updateIndex_ = 0;
+    // In the world's Update and LateUpdate lists, at these indices, until a default call leaves them.
+    std::size_t updaterIndex_ = 0;
+    std::size_t lateUpdaterIndex_ = 0;
+    bool inUpdaters_ = false;
+    bool inLateUpdaters_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

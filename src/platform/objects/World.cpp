@@ -220,16 +220,47 @@ void World::TearDownScene(Scene& scene) {
 // --- frame passes ---
 
 void World::RunStarts() {
-    if (unstarted_ == 0) return;
+    if (unstarted_ == 0 || !startPending_) return;
+    // Cleared first: a component that becomes running during the pass is started by the next one.
+    startPending_ = false;
     ForEachRunning([](Component& component) { component.RunStart(); });
 }
 
+template <typename Call, typename Noted>
+void World::RunPhase(std::vector<Component*>& list, Call call, Noted noted) {
+    ++passDepth_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (!component || !component->isRunning()) continue;
+        call(*component);
+        // The default ran: nothing overrides this call, so it needs no more passes.
+        if (list[i] == component && noted(*component)) {
+            list[i] = nullptr;
+            ++holes_;
+        }
+    }
+    --passDepth_;
+}
+
 void World::RunUpdates() {
-    ForEachRunning([](Component& component) { component.RunUpdate(); });
+    RunPhase(
+        updaters_, [](Component& component) { component.RunUpdate(); },
+        [](Component& component) {
+            if (!component.noUpdate_) return false;
+            component.inUpdaters_ = false;
+            return true;
+        });
 }
 
 void World::RunLateUpdates() {
-    ForEachRunning([](Component& component) { component.RunLateUpdate(); });
+    RunPhase(
+        lateUpdaters_, [](Component& component) { component.RunLateUpdate(); },
+        [](Component& component) {
+            if (!component.noLateUpdate_) return false;
+            component.inLateUpdaters_ = false;
+            return true;
+        });
 }
 
 void World::RegisterComponent(Component& component) {
@@ -237,7 +268,20 @@ void World::RegisterComponent(Component& component) {
     component.registeredIn_ = this;
     component.updateIndex_ = components_.size();
     components_.push_back(&component);
-    if (!component.started_) ++unstarted_;
+    if (!component.noUpdate_) {
+        component.updaterIndex_ = updaters_.size();
+        component.inUpdaters_ = true;
+        updaters_.push_back(&component);
+    }
+    if (!component.noLateUpdate_) {
+        component.lateUpdaterIndex_ = lateUpdaters_.size();
+        component.inLateUpdaters_ = true;
+        lateUpdaters_.push_back(&component);
+    }
+    if (!component.started_) {
+        ++unstarted_;
+        startPending_ = true;
+    }
     NoteStructureChange();
 }
 
@@ -245,6 +289,10 @@ void World::UnregisterComponent(Component& component) {
     if (component.registeredIn_ != this) return;
     components_[component.updateIndex_] = nullptr;
     ++holes_;
+    if (component.inUpdaters_) updaters_[component.updaterIndex_] = nullptr;
+    if (component.inLateUpdaters_) lateUpdaters_[component.lateUpdaterIndex_] = nullptr;
+    component.inUpdaters_ = false;
+    component.inLateUpdaters_ = false;
     if (!component.started_) --unstarted_;
     component.registeredIn_ = nullptr;
     NoteStructureChange();
@@ -254,6 +302,10 @@ void World::Compact() {
     if (holes_ == 0 || passDepth_ > 0) return;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
+    std::erase(updaters_, nullptr);
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updaterIndex_ = i;
+    std::erase(lateUpdaters_, nullptr);
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdaterIndex_ = i;
     holes_ = 0;
 }
 

@@ -109,6 +109,8 @@ class World {
     // of components in scene order are rebuilt when it differs.
     [[nodiscard]] std::uint64_t structureVersion() const { return structureVersion_; }
     void NoteStructureChange() { ++structureVersion_; }
+    // A component not started yet became running: the next start pass has work.
+    void StartPending() { startPending_ = true; }
     void KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
 
   private:
@@ -120,6 +122,10 @@ class World {
     void Compact();
     template <typename F>
     void ForEachRunning(F&& f);
+    // Update or LateUpdate over one of the per-frame lists; a component whose call reached the default
+    // leaves that list.
+    template <typename Call, typename Noted>
+    void RunPhase(std::vector<Component*>& list, Call call, Noted noted);
 
     RoutineScheduler& routines_;
     Engine* engine_;
@@ -128,9 +134,14 @@ class World {
     std::shared_ptr<Scene> survivors_;
     // Update order. A component's slot goes null when it leaves; the list is compacted between frames.
     std::vector<Component*> components_;
+    // The part of the order that Update and LateUpdate still reach, in the same order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::size_t holes_ = 0;
     std::size_t unstarted_ = 0;  // registered components not started yet
-    int passDepth_ = 0;          // passes under way (a callback may start another, e.g. a pause)
+    // A component joined or became running since the last start pass; without one that pass finds nothing.
+    bool startPending_ = false;
+    int passDepth_ = 0;  // passes under way (a callback may start another, e.g. a pause)
     std::uint64_t structureVersion_ = 0;
     std::vector<std::weak_ptr<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<GameObject>> graveyard_;

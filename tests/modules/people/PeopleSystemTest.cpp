@@ -120,6 +120,29 @@ TEST_F(PeopleSystemTest, APersonDespawnedByItsOwnMachineLeavesThePassWhichGoesOn
     EXPECT_EQ(late->ticks, 1);
 }
 
+TEST_F(PeopleSystemTest, APersonDespawnedByAnotherDuringThePassIsSkippedEvenWhenItsIdIsTakenAgain) {
+    const auto a = SpawnPerson(1);
+    const auto b = SpawnPerson(2);
+    const auto c = SpawnPerson(3);
+    std::shared_ptr<CountingController> reborn;
+    a->onTick = [&] {
+        if (reborn) return;
+        people->Despawn(3);
+        reborn = SpawnPerson(3);  // the freed id, a new person: first ticked by the next pass
+    };
+
+    Frame(0.1f);
+    EXPECT_EQ(a->ticks, 1);
+    EXPECT_EQ(b->ticks, 1);
+    EXPECT_EQ(c->ticks, 0);
+    ASSERT_NE(reborn, nullptr);
+    EXPECT_NE(reborn, c);
+    EXPECT_EQ(reborn->ticks, 0);
+    Frame(0.1f);
+    EXPECT_EQ(reborn->ticks, 1);
+    EXPECT_EQ(c->ticks, 0);
+}
+
 TEST_F(PeopleSystemTest, DisposeReturnsEveryViewBeforeThePoolGoes) {
     SpawnPerson(1);
     SpawnPerson(2);

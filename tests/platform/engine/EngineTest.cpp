@@ -171,6 +171,48 @@ TEST_F(EngineTest, UpdateOrderStaysTheRegistrationOrderAcrossDestroys) {
                             "c.LateUpdate", "d.LateUpdate"}));
 }
 
+TEST_F(EngineTest, PassesSkipComponentsWithoutThatCallAndKeepTheOrderOfTheRest) {
+    class StartOnly : public Component {
+      public:
+        Trace* trace = nullptr;
+        void Start() override { trace->push_back("s.Start"); }
+    };
+    class LateOnly : public Component {
+      public:
+        Trace* trace = nullptr;
+        void LateUpdate() override { trace->push_back("l.LateUpdate"); }
+    };
+    auto a = AddRecorder(engine.world().CreateGameObject("A"), "a");
+    auto quiet = engine.world().CreateGameObject("Quiet")->AddComponent<StartOnly>();
+    quiet->trace = &trace;
+    engine.world().CreateGameObject("Late")->AddComponent<LateOnly>()->trace = &trace;
+    // Woken while the start passes find nothing to start, then activated frames later.
+    auto pooled = engine.world().CreateGameObject("Pooled");
+    pooled->SetActive(false);
+    AddRecorder(pooled, "p");
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    trace.clear();
+
+    pooled->SetActive(true);
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable", "p.Start", "a.Update", "p.Update", "a.LateUpdate",
+                            "l.LateUpdate", "p.LateUpdate"}));
+
+    // One that left the passes may be disabled, enabled and destroyed like any other.
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    engine.world().Destroy(*quiet);
+    engine.world().Destroy(*a);
+    engine.Step(0.1f);
+    trace.clear();
+    AddRecorder(pooled, "q");
+    engine.Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"q.Awake", "q.OnEnable", "q.Start", "p.Update", "q.Update", "l.LateUpdate",
+                            "p.LateUpdate", "q.LateUpdate"}));
+}
+
 TEST_F(EngineTest, ClocksAdvanceByTheGivenDeltas) {
     EXPECT_EQ(engine.clock().frameCount(), 0);
     EXPECT_EQ(engine.clock().time(), 0.0f);

@@ -150,9 +150,13 @@ void GameSystem::Tick(float deltaTime) {
             if (entry.name == systems::kClock && _timeFlowLocked && _timeFlowLocked()) continue;
             Run("gameplay tick", std::span(&entry, 1), _hooks.tick, deltaTime);
         }
+        if (_trace) _trace("gameplay tick", {});
         return;
     }
-    if (IsCutsceneRunning) Run("cut-scene tick", kCutsceneTickOrder, _hooks.tick, deltaTime);
+    if (IsCutsceneRunning) {
+        Run("cut-scene tick", kCutsceneTickOrder, _hooks.tick, deltaTime);
+        if (_trace) _trace("cut-scene tick", {});
+    }
 }
 
 void GameSystem::PauseGameplay() {

@@ -72,7 +72,8 @@ class GameSystem : public platform::Cloneable<GameSystem> {
     void SetTimeFlowLock(std::function<bool()> isLocked) { _timeFlowLocked = std::move(isLocked); }
 
     [[nodiscard]] RootHooks& Hooks() { return _hooks; }
-    // Called with each entry's name as its hook runs, in order.
+    // Called with each entry's name as its hook runs, in order, and with an empty name once a tick's
+    // last entry has run.
     void SetTrace(std::function<void(std::string_view order, std::string_view entry)> trace) {
         _trace = std::move(trace);
     }
