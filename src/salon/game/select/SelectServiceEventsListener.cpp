@@ -14,26 +14,11 @@
 
 namespace salon::game::select {
 
-namespace {
-
-// The first component of the interface on the object or one of its parents.
-template <class I>
-I* FindInParents(const platform::GameObject& object) {
-    for (const platform::GameObject* node = &object; node != nullptr; node = node->parent().Get()) {
-        for (const auto& ref : node->GetComponents<platform::Component>()) {
-            if (auto* found = dynamic_cast<I*>(ref.Get())) return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 SelectServiceEventsListener::SelectServiceEventsListener(Ports ports) : _ports(std::move(ports)) {}
 
 std::shared_ptr<rules::VeskoZoneController> SelectServiceEventsListener::ZoneOf(
     const platform::GameObject& object) const {
-    const auto* view = FindInParents<modules::zones::Secondary::IZoneView>(object);
+    const auto view = object.GetComponentInParent<modules::zones::Secondary::IZoneView>(true);
     if (!view || !_ports.zonesSystem) return nullptr;
     return std::dynamic_pointer_cast<rules::VeskoZoneController>(_ports.zonesSystem->Find(view->Id()));
 }
@@ -46,7 +31,7 @@ void SelectServiceEventsListener::OnSceneObjectSelected(
     if (_touched && now - _lastTouch < TIME_BETWEEN_TOUCHS) return;
     _touched = true;
     _lastTouch = now;
-    if (FindInParents<rules::Secondary::IZoneFlashOfferView>(*object)) {
+    if (object->GetComponentInParent<rules::Secondary::IZoneFlashOfferView>(true)) {
         if (_ports.veskoZonesProxy) _ports.veskoZonesProxy->OnFlashOfferTapSuccess();
         return;
     }
