@@ -21,7 +21,8 @@ JobWorkers::~JobWorkers() {
 
 void JobWorkers::ParallelFor(std::size_t count, std::size_t batch, const Body& body) {
     if (count == 0) return;
-    if (workers_.empty()) {
+    // One range, or nobody to share it with: waking the workers would cost more than the work.
+    if (workers_.empty() || count <= std::max<std::size_t>(batch, 1)) {
         Guarded("Parallel job", [&] { body(0, count); });
         return;
     }

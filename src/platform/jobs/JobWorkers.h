@@ -11,8 +11,8 @@
 namespace platform::jobs {
 
 // A fixed set of worker threads for parallel-for jobs. The calling thread takes part and ParallelFor returns
-// only once every batch has run, so nothing the job touches is shared past the call. With one thread it
-// all runs on the caller.
+// only once every batch has run, so nothing the job touches is shared past the call. With one thread, or
+// work for one batch only, it all runs on the caller.
 class JobWorkers {
   public:
     using Body = std::function<void(std::size_t begin, std::size_t end)>;

@@ -12,6 +12,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/Scene.h"
+#include "platform/reactive/Signal.h"
 
 namespace platform {
 
@@ -109,6 +110,10 @@ class World {
     // of components in scene order are rebuilt when it differs.
     [[nodiscard]] std::uint64_t structureVersion() const { return structureVersion_; }
     void NoteStructureChange() { ++structureVersion_; }
+    // Raised when a component is registered (fully built, before it wakes) and when it leaves the world
+    // (possibly from its destructor: only its address may be used then).
+    Signal<Component&>& componentJoined() { return componentJoined_; }
+    Signal<Component&>& componentLeft() { return componentLeft_; }
     // A component not started yet became running: the next start pass has work.
     void StartPending() { startPending_ = true; }
     void KeepUntilEndOfFrame(std::shared_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
@@ -129,6 +134,9 @@ class World {
 
     RoutineScheduler& routines_;
     Engine* engine_;
+    // Before the scenes, so they outlive the teardown of every component.
+    Signal<Component&> componentJoined_{"Component joined handler"};
+    Signal<Component&> componentLeft_{"Component left handler"};
     std::vector<std::shared_ptr<Scene>> loaded_;
     std::shared_ptr<Scene> active_;
     std::shared_ptr<Scene> survivors_;

@@ -1,9 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <memory>
-#include <numeric>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,10 +17,10 @@ namespace platform::physics {
 
 namespace {
 
-bool Sees(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) {
+bool Sees(const Collider& collider, const GameObject& owner, LayerMask mask,
+          QueryTriggerInteraction triggers) {
     if (collider.isTrigger() && triggers == QueryTriggerInteraction::Ignore) return false;
-    const auto owner = collider.gameObject();
-    return owner && mask.Contains(owner->layer());
+    return mask.Contains(owner.layer());
 }
 
 template <class Listener, class F>
@@ -45,19 +44,94 @@ void Tell(bool enter, Collider& self, Collider& other) {
     });
 }
 
-bool CanTouch(const Collider& a, const Collider& b) {
-    if (!a.isTrigger() && !b.isTrigger()) return false;
-    if (a.gameObject() == b.gameObject()) return false;
-    const auto bodyA = a.attachedRigidbody().Get();
-    const auto bodyB = b.attachedRigidbody().Get();
-    if (!bodyA && !bodyB) return false;
-    return bodyA != bodyB;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Physics, [this] { OnPhysicsPhase(); })) {}
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Physics, [this] { OnPhysicsPhase(); })) {
+    World& world = engine_.world();
+    for (const Ref<GameObject>& rootRef : world.AllRootObjects()) {
+        const auto root = rootRef.Get();
+        if (!root || !root->isLive()) continue;
+        for (const Ref<Component>& ref : root->GetComponentsInChildren<Component>(true)) {
+            if (Component* component = ref.Get()) Join(*component);
+        }
+    }
+    joined_ = world.componentJoined().Subscribe([this](Component& component) { Join(component); });
+    left_ = world.componentLeft().Subscribe([this](Component& component) { Leave(component); });
+}
+
+void PhysicsWorld::Join(Component& component) {
+    auto* collider = dynamic_cast<Collider*>(&component);
+    auto* body = dynamic_cast<Rigidbody*>(&component);
+    auto* listener = dynamic_cast<IFixedStepListener*>(&component);
+    const bool hearsTriggers = dynamic_cast<ITriggerListener*>(&component) != nullptr;
+    if (!collider && !body && !listener && !hearsTriggers) return;
+    GameObject* owner = component.gameObject().Get();
+    if (owner == nullptr) return;
+    const auto [entry, added] = slots_.try_emplace(&component);
+    if (!added) return;
+    const std::uint64_t serial = ++lastSerial_;
+    Slots& slots = entry->second;
+    slots.owner = owner;
+    slots.hearsTriggers = hearsTriggers;
+    if (hearsTriggers) ++triggerListeners_[owner];
+    if (collider) {
+        slots.collider = colliders_.size();
+        colliders_.push_back({serial, collider, &component, owner});
+    }
+    if (body) {
+        slots.body = bodies_.size();
+        bodies_.push_back({serial, body, &component, owner});
+    }
+    if (listener) {
+        slots.listener = listeners_.size();
+        listeners_.push_back({serial, listener, &component, owner});
+    }
+}
+
+void PhysicsWorld::Leave(Component& component) {
+    const auto it = slots_.find(&component);
+    if (it == slots_.end()) return;
+    const Slots& slots = it->second;
+    if (slots.hearsTriggers) {
+        const auto count = triggerListeners_.find(slots.owner);
+        if (count != triggerListeners_.end() && --count->second <= 0) triggerListeners_.erase(count);
+    }
+    if (slots.collider != kNone) colliders_[slots.collider] = {};
+    if (slots.body != kNone) bodies_[slots.body] = {};
+    if (slots.listener != kNone) listeners_[slots.listener] = {};
+    slots_.erase(it);
+    ++holes_;
+}
+
+void PhysicsWorld::Compact() {
+    if (holes_ == 0 || passDepth_ > 0) return;
+    const auto compact = [](auto& list, auto slotOf) {
+        std::erase_if(list, [](const auto& member) { return member.component == nullptr; });
+        for (std::size_t i = 0; i < list.size(); ++i) slotOf(list[i].component) = i;
+    };
+    compact(colliders_, [this](const Component* c) -> std::size_t& { return slots_.at(c).collider; });
+    compact(bodies_, [this](const Component* c) -> std::size_t& { return slots_.at(c).body; });
+    compact(listeners_, [this](const Component* c) -> std::size_t& { return slots_.at(c).listener; });
+    holes_ = 0;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return;
+    const auto set = [ignore](std::uint32_t& row, int layer) {
+        if (ignore)
+            row |= 1u << layer;
+        else
+            row &= ~(1u << layer);
+    };
+    set(ignoredLayers_[layerA], layerB);
+    set(ignoredLayers_[layerB], layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+    return (ignoredLayers_[layerA] >> layerB) & 1u;
+}
 
 void PhysicsWorld::OnPhysicsPhase() {
     if (fixedDeltaTime <= 0) return;
@@ -71,127 +145,161 @@ void PhysicsWorld::OnPhysicsPhase() {
 }
 
 void PhysicsWorld::Step() {
+    ++passDepth_;
     RunFixedUpdates();
     MoveBodies();
     UpdateContacts();
+    --passDepth_;
+    Compact();
 }
 
-const PhysicsWorld::Members& PhysicsWorld::CurrentMembers() const {
-    const World& world = engine_.world();
-    if (members_.built && members_.version == world.structureVersion()) return members_;
-    Members members;
-    members.version = world.structureVersion();
-    members.built = true;
-    for (const Ref<GameObject>& rootRef : world.AllRootObjects()) {
-        const auto root = rootRef.Get();
-        if (!root || !root->isLive()) continue;
-        for (const Ref<Component>& ref : root->GetComponentsInChildren<Component>(true)) {
-            Component* component = ref.Get();
-            if (!component) continue;
-            if (auto* collider = dynamic_cast<Collider*>(component))
-                members.colliders.push_back(RefTo<Collider>(*collider));
-            if (auto* body = dynamic_cast<Rigidbody*>(component))
-                members.bodies.push_back(RefTo<Rigidbody>(*body));
-            if (auto* listener = dynamic_cast<IFixedStepListener*>(component))
-                members.fixedListeners.emplace_back(ref, listener);
-        }
+template <class F>
+void PhysicsWorld::ForEachActiveCollider(F&& f) const {
+    // By index: a callback may add colliders (appended past `count`) or remove them (their slot goes null).
+    const std::size_t count = colliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member<Collider>& member = colliders_[i];
+        if (member.member != nullptr && member.component->isActiveAndEnabled()) f(member);
     }
-    members_ = std::move(members);
-    return members_;
-}
-
-std::vector<Ref<Collider>> PhysicsWorld::ActiveColliders() const {
-    std::vector<Ref<Collider>> colliders;
-    for (const auto& collider : CurrentMembers().colliders) {
-        if (collider && collider->isActiveAndEnabled()) colliders.push_back(collider);
-    }
-    return colliders;
 }
 
 void PhysicsWorld::RunFixedUpdates() {
     const float step = fixedDeltaTime;
-    // A copy: a listener may add or remove components, which rebuilds the members.
-    const auto listeners = CurrentMembers().fixedListeners;
-    for (const auto& [ref, listener] : listeners) {
-        Component* component = ref.Get();  // an earlier step may have destroyed it
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        Guarded(component->TypeName() + ".FixedUpdate", [&] { listener->FixedUpdate(step); });
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member<IFixedStepListener> member = listeners_[i];  // an earlier call may empty the slot
+        if (member.member == nullptr || !member.component->isActiveAndEnabled()) continue;
+        Guarded([&] { return member.component->TypeName() + ".FixedUpdate"; },
+                [&] { member.member->FixedUpdate(step); });
     }
 }
 
 void PhysicsWorld::MoveBodies() {
-    const auto bodies = CurrentMembers().bodies;
-    for (const auto& body : bodies) {
-        if (!body) continue;
-        const auto owner = body->gameObject();
-        if (owner && owner->isLive() && owner->activeInHierarchy()) body->ApplyMoves();
+    const std::size_t count = bodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member<Rigidbody>& member = bodies_[i];
+        if (member.member != nullptr && member.owner->isLive() && member.owner->activeInHierarchy())
+            member.member->ApplyMoves();
     }
 }
 
 void PhysicsWorld::UpdateContacts() {
-    const auto colliders = ActiveColliders();
-    std::vector<Shape> shapes;
-    std::vector<Bounds> bounds;
-    shapes.reserve(colliders.size());
-    for (const auto& collider : colliders) {
-        shapes.push_back(collider->worldShape());
-        bounds.push_back(BoundsOf(shapes.back()));
-    }
+    struct Active {
+        std::uint64_t serial;
+        Collider* collider;
+        const GameObject* owner;
+        int layer;
+        bool heard;
+        Shape shape;
+        Bounds bounds;
+        const Rigidbody* body = nullptr;
+        bool bodyKnown = false;
+    };
+    std::vector<Active> active;
+    active.reserve(colliders_.size());
+    // The active colliders of each layer by the low end of their bounds along x, with the widest extent
+    // along x in the layer.
+    std::array<std::vector<std::size_t>, kLayerCount> byLayer;
+    std::array<float, kLayerCount> widest{};
+    ForEachActiveCollider([&](const Member<Collider>& member) {
+        const bool heard = triggerListeners_.count(member.owner) > 0;
+        const int layer = std::clamp(member.owner->layer(), 0, kLayerCount - 1);
+        Shape shape = member.member->worldShape();
+        const Bounds bounds = BoundsOf(shape);
+        widest[layer] = std::max(widest[layer], bounds.max.x - bounds.min.x);
+        byLayer[layer].push_back(active.size());
+        active.push_back({member.serial, member.member, member.owner, layer, heard, shape, bounds});
+    });
+    const auto byLowX = [&](std::size_t a, std::size_t b) {
+        return active[a].bounds.min.x < active[b].bounds.min.x;
+    };
+    for (auto& layer : byLayer) std::sort(layer.begin(), layer.end(), byLowX);
 
-    // Sweep along x: only pairs whose bounds meet on x are tested further.
-    std::vector<std::size_t> order(colliders.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return bounds[a].min.x < bounds[b].min.x; });
+    const auto bodyOf = [&](Active& entry) {
+        if (!entry.bodyKnown) {
+            entry.body = entry.collider->attachedRigidbody().Get();
+            entry.bodyKnown = true;
+        }
+        return entry.body;
+    };
     std::vector<std::pair<std::size_t, std::size_t>> touching;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::size_t a = order[i];
-        for (std::size_t j = i + 1; j < order.size() && bounds[order[j]].min.x <= bounds[a].max.x; ++j) {
-            const std::size_t b = order[j];
-            const Bounds& ba = bounds[a];
-            const Bounds& bb = bounds[b];
-            if (ba.min.y > bb.max.y || bb.min.y > ba.max.y || ba.min.z > bb.max.z || bb.min.z > ba.max.z)
+    const auto test = [&](std::size_t a, std::size_t b) {
+        Active& first = active[a];
+        Active& second = active[b];
+        if (!first.heard && !second.heard) return;  // a contact nobody hears
+        const Bounds& ba = first.bounds;
+        const Bounds& bb = second.bounds;
+        if (ba.min.x > bb.max.x || bb.min.x > ba.max.x || ba.min.y > bb.max.y || bb.min.y > ba.max.y ||
+            ba.min.z > bb.max.z || bb.min.z > ba.max.z)
+            return;
+        if (!first.collider->isTrigger() && !second.collider->isTrigger()) return;
+        if (first.owner == second.owner) return;
+        const Rigidbody* bodyA = bodyOf(first);
+        const Rigidbody* bodyB = bodyOf(second);
+        if ((!bodyA && !bodyB) || bodyA == bodyB) return;
+        if (!Overlap(first.shape, second.shape)) return;
+        // Joining order within the pair keeps the callbacks' order independent of positions.
+        touching.emplace_back(std::min(a, b), std::max(a, b));
+    };
+
+    // Each pair of layers that collide: within one layer a sweep along x; across two, every collider of the
+    // smaller list against the run of the larger one that can reach it along x.
+    for (int la = 0; la < kLayerCount; ++la) {
+        for (int lb = la; lb < kLayerCount; ++lb) {
+            const auto& listA = byLayer[la];
+            const auto& listB = byLayer[lb];
+            if (listA.empty() || listB.empty() || GetIgnoreLayerCollision(la, lb)) continue;
+            if (la == lb) {
+                for (std::size_t i = 0; i < listA.size(); ++i) {
+                    const float reach = active[listA[i]].bounds.max.x;
+                    for (std::size_t j = i + 1; j < listA.size() && active[listA[j]].bounds.min.x <= reach;
+                         ++j)
+                        test(listA[i], listA[j]);
+                }
                 continue;
-            if (!CanTouch(*colliders[a], *colliders[b]) || !Overlap(shapes[a], shapes[b])) continue;
-            // Scene order within the pair keeps the callbacks' order independent of positions.
-            touching.emplace_back(std::min(a, b), std::max(a, b));
+            }
+            const bool aSmaller = listA.size() <= listB.size();
+            const auto& small = aSmaller ? listA : listB;
+            const auto& large = aSmaller ? listB : listA;
+            const float largeWidest = widest[aSmaller ? lb : la];
+            for (const std::size_t s : small) {
+                const Bounds& bs = active[s].bounds;
+                auto it =
+                    std::lower_bound(large.begin(), large.end(), bs.min.x - largeWidest,
+                                     [&](std::size_t l, float x) { return active[l].bounds.min.x < x; });
+                for (; it != large.end() && active[*it].bounds.min.x <= bs.max.x; ++it) test(s, *it);
+            }
         }
     }
+    // Indices follow serials, so this is the order of the kept contacts too.
     std::sort(touching.begin(), touching.end());
 
-    // Contacts of destroyed colliders end without callbacks. The others are matched by identity: both of
-    // their colliders are alive, so no address among them can belong to a new collider.
-    struct Kept {
-        Contact contact;
-        bool touching = false;
-    };
-    std::vector<Kept> kept;
-    std::map<std::pair<const Collider*, const Collider*>, std::size_t> keptIndex;
-    for (const auto& contact : contacts_) {
-        const auto first = contact.first.Get();
-        const auto second = contact.second.Get();
-        if (!first || !second) continue;
-        keptIndex.emplace(std::make_pair(first, second), kept.size());
-        keptIndex.emplace(std::make_pair(second, first), kept.size());
-        kept.push_back({contact});
-    }
-
+    // One merge of two sorted lists. Contacts of destroyed colliders end without callbacks; the others are
+    // matched by serial.
     std::vector<Contact> current;
     std::vector<Contact> begun;
-    for (const auto& [a, b] : touching) {
-        const auto it = keptIndex.find({colliders[a].Get(), colliders[b].Get()});
-        if (it != keptIndex.end()) {
-            kept[it->second].touching = true;
-            current.push_back(kept[it->second].contact);
-        } else {
-            begun.push_back({colliders[a], colliders[b]});
-            current.push_back(begun.back());
-        }
-    }
     std::vector<Contact> ended;
-    for (const auto& entry : kept) {
-        if (!entry.touching) ended.push_back(entry.contact);
+    current.reserve(touching.size());
+    const auto keyOf = [](const Contact& contact) {
+        return std::make_pair(contact.firstSerial, contact.secondSerial);
+    };
+    const auto endOld = [&](Contact& contact) {
+        if (contact.first && contact.second) ended.push_back(std::move(contact));
+    };
+    std::size_t k = 0;
+    for (const auto& [a, b] : touching) {
+        const auto key = std::make_pair(active[a].serial, active[b].serial);
+        while (k < contacts_.size() && keyOf(contacts_[k]) < key) endOld(contacts_[k++]);
+        if (k < contacts_.size() && keyOf(contacts_[k]) == key) {
+            current.push_back(std::move(contacts_[k++]));
+            continue;
+        }
+        Contact contact{key.first, key.second, RefTo<Collider>(*active[a].collider),
+                        RefTo<Collider>(*active[b].collider)};
+        begun.push_back(contact);
+        current.push_back(std::move(contact));
     }
+    while (k < contacts_.size()) endOld(contacts_[k++]);
     contacts_ = std::move(current);
 
     for (const auto& contact : ended) {
@@ -214,22 +322,25 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
                                                        QueryTriggerInteraction triggers) const {
     std::vector<Ref<Collider>> found;
     const Shape probe = Sphere{center, std::max(radius, 0.0f)};
-    for (const auto& collider : ActiveColliders()) {
-        if (Sees(*collider, mask, triggers) && Overlap(probe, collider->worldShape()))
-            found.emplace_back(collider);
-    }
+    ForEachActiveCollider([&](const Member<Collider>& member) {
+        const Collider& collider = *member.member;
+        if (Sees(collider, *member.owner, mask, triggers) && Overlap(probe, collider.worldShape()))
+            found.push_back(RefTo<Collider>(*member.member));
+    });
     return found;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggerInteraction triggers) const {
     std::optional<RaycastHit> nearest;
-    for (const auto& collider : ActiveColliders()) {
-        if (!Sees(*collider, mask, triggers)) continue;
-        const auto distance = physics::Raycast(collider->worldShape(), ray, maxDistance);
-        if (!distance || (nearest && nearest->distance <= *distance)) continue;
-        nearest = RaycastHit{collider, ray.origin + ray.direction.Normalized() * *distance, *distance};
-    }
+    ForEachActiveCollider([&](const Member<Collider>& member) {
+        const Collider& collider = *member.member;
+        if (!Sees(collider, *member.owner, mask, triggers)) return;
+        const auto distance = physics::Raycast(collider.worldShape(), ray, maxDistance);
+        if (!distance || (nearest && nearest->distance <= *distance)) return;
+        nearest = RaycastHit{RefTo<Collider>(*member.member),
+                             ray.origin + ray.direction.Normalized() * *distance, *distance};
+    });
     return nearest;
 }
 

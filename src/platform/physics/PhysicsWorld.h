@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,12 +30,15 @@ class Rigidbody;
 // carries over). Each step, in order:
 //   1. FixedUpdate of every enabled IFixedStepListener component of a live, active object;
 //   2. the bodies' kinematic moves reach their transforms;
-//   3. trigger contacts: a pair of colliders of different objects, at least one a trigger and at least one
-//      with a body, that overlaps now and did not last step begins touching (OnTriggerEnter on the
-//      ITriggerListener components of both objects, the first collider's object first); a pair that touched
-//      and no longer does ends (OnTriggerExit), also when a collider was disabled or its object deactivated.
-//      Contacts of a destroyed collider end silently.
-// Only enabled colliders of live, active objects take part; calls into components are guarded.
+//   3. trigger contacts: a pair of colliders of different objects on layers that collide, at least one a
+//      trigger and at least one with a body, that overlaps now and did not last step begins touching
+//      (OnTriggerEnter on the ITriggerListener components of both objects, the first collider's object
+//      first); a pair that touched and no longer does ends (OnTriggerExit), also when a collider was disabled
+//      or its object deactivated. Contacts of a destroyed collider end silently. Pairs where neither object
+//      has an ITriggerListener component are not tracked (a listener added during such a contact hears it
+//      begin on the next step).
+// Only enabled colliders of live, active objects take part; calls into components are guarded. Members are
+// taken in the order their components joined the world (those already there at construction in scene order).
 // Queries read the transforms as they are at the time of the call.
 class PhysicsWorld {
   public:
@@ -47,7 +52,7 @@ class PhysicsWorld {
     // One fixed step now.
     void Step();
 
-    // Every collider touching the sphere, in scene order.
+    // Every collider touching the sphere, in joining order.
     [[nodiscard]] std::vector<Ref<Collider>> OverlapSphere(
         Vector3 center, float radius, LayerMask mask = LayerMask::Everything(),
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
@@ -59,28 +64,48 @@ class PhysicsWorld {
 
     [[nodiscard]] LayerNames& layers() { return layers_; }
     [[nodiscard]] const LayerNames& layers() const { return layers_; }
+    // The layer collision matrix: colliders on two ignored layers never touch (queries still see both).
+    // Symmetric; indices outside 0..31 are ignored.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    [[nodiscard]] bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
     // Pairs touching since the last step.
     [[nodiscard]] std::size_t contactCount() const { return contacts_.size(); }
 
   private:
+    // A collider, body or fixed-step listener of the world. Slots of components that left go null until the
+    // lists are compacted between steps; serials grow in joining order and are never reused.
+    template <class T>
+    struct Member {
+        std::uint64_t serial = 0;
+        T* member = nullptr;
+        Component* component = nullptr;
+        GameObject* owner = nullptr;
+    };
+    struct Slots {
+        std::size_t collider = kNone;
+        std::size_t body = kNone;
+        std::size_t listener = kNone;
+        GameObject* owner = nullptr;
+        bool hearsTriggers = false;
+    };
+    // A touching pair, the collider that joined first as `first`.
     struct Contact {
+        std::uint64_t firstSerial = 0;
+        std::uint64_t secondSerial = 0;
         Ref<Collider> first;
         Ref<Collider> second;
     };
-
-    // The world's colliders, bodies and fixed-step listeners in scene order, inactive ones included; rebuilt
-    // only when the world's structure version moves.
-    struct Members {
-        std::uint64_t version = 0;
-        bool built = false;
-        std::vector<Ref<Collider>> colliders;
-        std::vector<Ref<Rigidbody>> bodies;
-        std::vector<std::pair<Ref<Component>, IFixedStepListener*>> fixedListeners;
-    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr int kLayerCount = 32;
 
     void OnPhysicsPhase();
-    const Members& CurrentMembers() const;
-    [[nodiscard]] std::vector<Ref<Collider>> ActiveColliders() const;
+    void Join(Component& component);
+    void Leave(Component& component);
+    void Compact();
+    // Enabled colliders of live, active objects, in joining order.
+    template <class F>
+    void ForEachActiveCollider(F&& f) const;
     void RunFixedUpdates();
     void MoveBodies();
     void UpdateContacts();
@@ -88,9 +113,22 @@ class PhysicsWorld {
     Engine& engine_;
     LayerNames layers_;
     double pending_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    std::vector<Member<Collider>> colliders_;
+    std::vector<Member<Rigidbody>> bodies_;
+    std::vector<Member<IFixedStepListener>> listeners_;
+    std::unordered_map<const Component*, Slots> slots_;
+    // Trigger listener components per object: only pairs with one on either side are tracked, since a
+    // contact nobody hears has no effect.
+    std::unordered_map<const GameObject*, int> triggerListeners_;
+    std::size_t holes_ = 0;
+    int passDepth_ = 0;
+    std::array<std::uint32_t, kLayerCount> ignoredLayers_{};
+    // Sorted by serial pair.
     std::vector<Contact> contacts_;
-    mutable Members members_;
     Subscription hook_;
+    Subscription joined_;
+    Subscription left_;
 };
 
 }  // namespace platform::physics

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -27,6 +28,13 @@ TEST(JobWorkersTest, EveryIndexRunsOnceBeforeParallelForReturns) {
             for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 3) << count << " " << i;
         }
     }
+}
+
+TEST(JobWorkersTest, WorkForOneBatchRunsOnTheCaller) {
+    JobWorkers workers(4);
+    std::vector<std::thread::id> ran;
+    workers.ParallelFor(64, 64, [&](std::size_t, std::size_t) { ran.push_back(std::this_thread::get_id()); });
+    EXPECT_EQ(ran, std::vector<std::thread::id>{std::this_thread::get_id()});
 }
 
 TEST(JobWorkersTest, AThrowingRangeIsLoggedAndTheOthersStillRun) {

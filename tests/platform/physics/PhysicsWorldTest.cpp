@@ -264,5 +264,49 @@ TEST_F(PhysicsWorldTest, QueriesFilterByLayerAndTriggers) {
     EXPECT_TRUE(physics.OverlapSphere({0, 0, 2}, 1.0f, LayerMask::Only(gameplay)).empty());
 }
 
+// Crowds: people on one layer that ignores itself, areas elsewhere; only heard pairs are tracked.
+TEST_F(PhysicsWorldTest, IgnoredLayersAndUnheardPairsMakeNoContacts) {
+    constexpr int people = 11;
+    physics.IgnoreLayerCollision(people, people);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(people, people));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(0, people));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(-1, 40)) << "out of range";
+
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    const auto first = Walker("First", {0, 0, 0});
+    const auto second = Walker("Second", {0.1f, 0, 0});
+    first->SetLayer(people);
+    second->SetLayer(people);
+    second->GetComponent<SphereCollider>()->SetTrigger(true);
+    // Two bodies with trigger spheres and no listener at all, away from the others: nobody hears them.
+    for (const char* name : {"MuteA", "MuteB"}) {
+        auto object = engine.world().CreateGameObject(name);
+        object->transform().SetPosition({20, 0, 0});
+        object->AddComponent<SphereCollider>()->SetTrigger(true);
+        object->AddComponent<Rigidbody>();
+    }
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Room enter First", "First enter Room", "Room enter Second",
+                                               "Second enter Room"}));
+    EXPECT_EQ(physics.contactCount(), 2u);
+    EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 0.5f).size(), 3u) << "queries still see every layer";
+
+    lines.clear();
+    physics.IgnoreLayerCollision(people, people, false);
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"First enter Second", "Second enter First"}));
+}
+
+// Pair callbacks follow the order the colliders joined, whatever their positions.
+TEST_F(PhysicsWorldTest, PairsReportInJoiningOrderAcrossLayers) {
+    const auto late = Walker("Walker", {0, 0, 0});
+    late->SetLayer(3);
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    Area("Hall", {-1, 0, 0}, {4, 4, 4});
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Walker enter Room", "Room enter Walker", "Walker enter Hall",
+                                               "Hall enter Walker"}));
+}
+
 }  // namespace
 }  // namespace platform::physics

@@ -305,12 +305,12 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
         else
             platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
     }
-    // The physics of this scene's engine, with the salon's layer names: the styles' and doors' overlap
+    // The physics of this scene's engine, with the salon's layers: the styles' and doors' overlap
     // tests and the zone selection's ray read it.
     if (!container.HasBinding<platform::physics::PhysicsWorld>()) {
         if (auto* engine = GetEngine()) {
             auto physics = std::make_shared<platform::physics::PhysicsWorld>(*engine);
-            city::SalonLayers::Name(physics->layers());
+            city::SalonLayers::SetUp(*physics);
             container.Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
         } else {
             platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; no physics world");

@@ -342,7 +342,7 @@ TEST_F(CityOneSceneTest, AZonesTapBoxAnswersARayOnTheZoneSelectionLayerOnly) {
     UseFixture(gametest::kNewGameSave);
     ASSERT_NE(Load(), nullptr);
     platform::physics::PhysicsWorld physics(engine);
-    SalonLayers::Name(physics.layers());
+    SalonLayers::SetUp(physics);
     const auto zoneSelection = physics.layers().GetMask({"ZoneSelection"});
     const auto gameplay = physics.layers().GetMask({"Gameplay", "Cutscene"});
 
