@@ -3,7 +3,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
@@ -17,7 +16,7 @@ std::shared_ptr<platform::GameObject> BlueprintLookup::Find(
     const platform::Ref<platform::GameObject>& container, const std::string& path) {
     const auto object = container.Get();
     platform::Engine* engine = object ? object->GetEngine() : nullptr;
-    return engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), path) : nullptr;
+    return engine ? engine->scenes().LoadTemplate(path) : nullptr;
 }
 
 std::shared_ptr<platform::GameObject> BlueprintLookup::Load(

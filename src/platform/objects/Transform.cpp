@@ -16,6 +16,14 @@ Transform* Transform::parent() const {
     return up ? &up->transform_ : nullptr;
 }
 
+Transform::WorldFrame Transform::World() const {
+    const Transform* up = parent();
+    if (!up) return {localPosition_, localRotation_, localScale_};
+    const WorldFrame above = up->World();
+    return {above.Apply(localPosition_), above.rotation * localRotation_,
+            Vector3::Scale(above.scale, localScale_)};
+}
+
 Vector3 Transform::position() const {
     const Transform* up = parent();
     return up ? up->TransformPoint(localPosition_) : localPosition_;
@@ -41,13 +49,12 @@ Vector3 Transform::lossyScale() const {
     return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), localPoint);
-}
+Vector3 Transform::TransformPoint(Vector3 localPoint) const { return World().Apply(localPoint); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 unrotated = rotation().Inverse() * (worldPoint - position());
+    const WorldFrame world = World();
+    const Vector3 scale = world.scale;
+    const Vector3 unrotated = world.rotation.Inverse() * (worldPoint - world.position);
     return Vector3::Scale(unrotated, {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)});
 }
 

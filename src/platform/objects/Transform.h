@@ -40,6 +40,15 @@ class Transform {
     void CopyLocalFrom(const Transform& other);
 
   private:
+    // World position, rotation and scale, found in one walk up the chain.
+    struct WorldFrame {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+    };
+    WorldFrame World() const;
+
     GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
     Vector3 localPosition_{};
     Quaternion localRotation_{};

@@ -185,6 +185,7 @@ void PhysicsWorld::MoveBodies() {
 
 void PhysicsWorld::UpdateContacts() {
     struct Active {
+        std::size_t slot;  // in colliders_
         std::uint64_t serial;
         Collider* collider;
         const GameObject* owner;
@@ -192,8 +193,6 @@ void PhysicsWorld::UpdateContacts() {
         bool heard;
         Shape shape;
         Bounds bounds;
-        const Rigidbody* body = nullptr;
-        bool bodyKnown = false;
     };
     std::vector<Active> active;
     active.reserve(colliders_.size());
@@ -208,19 +207,22 @@ void PhysicsWorld::UpdateContacts() {
         const Bounds bounds = BoundsOf(shape);
         widest[layer] = std::max(widest[layer], bounds.max.x - bounds.min.x);
         byLayer[layer].push_back(active.size());
-        active.push_back({member.serial, member.member, member.owner, layer, heard, shape, bounds});
+        const auto slot = static_cast<std::size_t>(&member - colliders_.data());
+        active.push_back({slot, member.serial, member.member, member.owner, layer, heard, shape, bounds});
     });
     const auto byLowX = [&](std::size_t a, std::size_t b) {
         return active[a].bounds.min.x < active[b].bounds.min.x;
     };
     for (auto& layer : byLayer) std::sort(layer.begin(), layer.end(), byLowX);
 
+    const std::uint64_t version = engine_.world().structureVersion();
     const auto bodyOf = [&](Active& entry) {
-        if (!entry.bodyKnown) {
-            entry.body = entry.collider->attachedRigidbody().Get();
-            entry.bodyKnown = true;
+        Member<Collider>& member = colliders_[entry.slot];
+        if (member.bodyVersion != version) {
+            member.body = entry.collider->attachedRigidbody().Get();
+            member.bodyVersion = version;
         }
-        return entry.body;
+        return member.body;
     };
     std::vector<std::pair<std::size_t, std::size_t>> touching;
     const auto test = [&](std::size_t a, std::size_t b) {

@@ -81,6 +81,10 @@ class PhysicsWorld {
         T* member = nullptr;
         Component* component = nullptr;
         GameObject* owner = nullptr;
+        // Colliders: the attached body, as of the world's structure version (every change of the tree or of
+        // its components moves it).
+        const Rigidbody* body = nullptr;
+        std::uint64_t bodyVersion = kNoVersion;
     };
     struct Slots {
         std::size_t collider = kNone;
@@ -98,6 +102,7 @@ class PhysicsWorld {
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr int kLayerCount = 32;
+    static constexpr std::uint64_t kNoVersion = static_cast<std::uint64_t>(-1);
 
     void OnPhysicsPhase();
     void Join(Component& component);

@@ -9,6 +9,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"
+#include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/time/Clock.h"
@@ -243,6 +244,13 @@ std::shared_ptr<Scene> SceneManager::GetSceneByName(std::string_view name) const
     const auto it =
         std::find_if(loaded.begin(), loaded.end(), [&](const auto& scene) { return scene->name() == name; });
     return it == loaded.end() ? nullptr : *it;
+}
+
+std::shared_ptr<GameObject> SceneManager::LoadTemplate(std::string_view path) {
+    if (const auto kept = templates_.find(path); kept != templates_.end()) return kept->second;
+    auto loaded = AssetLoader::LoadTemplate(*registry_, path);
+    if (loaded) templates_.emplace(std::string(path), loaded);
+    return loaded;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,8 +89,17 @@ class SceneManager {
     void SetApplicationContainerSetup(std::function<void(DiContainer&)> setup) { setup_ = std::move(setup); }
     const std::function<void(DiContainer&)>& applicationContainerSetup() const { return setup_; }
 
-    // --- memory housekeeping (nothing to free here; counted so callers can be checked) ---
-    void ReleaseUnusedAssets() { ++releaseUnusedAssetsCount_; }
+    // --- templates ---
+    // The object template at a resource path, read once and kept until ReleaseUnusedAssets: callers copy
+    // it with Instantiate and never change it. None when no template is there (a miss is not kept).
+    std::shared_ptr<GameObject> LoadTemplate(std::string_view path);
+
+    // --- memory housekeeping (counted so callers can be checked) ---
+    // Forgets the kept templates.
+    void ReleaseUnusedAssets() {
+        templates_.clear();
+        ++releaseUnusedAssetsCount_;
+    }
     int releaseUnusedAssetsCount() const { return releaseUnusedAssetsCount_; }
     void CollectGarbage() { ++collectGarbageCount_; }
     int collectGarbageCount() const { return collectGarbageCount_; }
@@ -124,6 +134,7 @@ class SceneManager {
 
     friend class SceneLoader;
 
+    std::map<std::string, std::shared_ptr<GameObject>, std::less<>> templates_;
     World& world_;
     const Clock& clock_;
     TickableList& tickables_;
