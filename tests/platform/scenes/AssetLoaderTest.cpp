@@ -49,6 +49,23 @@ TEST_F(AssetLoaderTest, ReadsSpritesAtlasesAndTemplatesByTheirForm) {
     EXPECT_TRUE(log.Contains("#Resources# assets/broken is not valid JSON"));
 }
 
+// Spawning copies the same templates over and over: the engine reads each once and keeps it.
+TEST_F(AssetLoaderTest, TheEngineKeepsATemplateUntilUnusedAssetsAreReleased) {
+    auto& scenes = engine.scenes();
+    const auto first = scenes.LoadTemplate("assets/Chair");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(scenes.LoadTemplate("assets/Chair"), first);
+    const auto copy = engine.world().Instantiate(*first);
+    EXPECT_TRUE(copy->isLive());
+    EXPECT_FALSE(first->isLive()) << "the kept template stays detached";
+    EXPECT_EQ(scenes.LoadTemplate("assets/missing"), nullptr);
+
+    scenes.ReleaseUnusedAssets();
+    const auto again = scenes.LoadTemplate("assets/Chair");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+}
+
 TEST_F(AssetLoaderTest, SpritesCarryTheirPictureRegionAndBorderAndBadOnesAreLoggedAndIgnored) {
     LogCapture log;
     const auto read = [&](const char* text) {
