@@ -13,7 +13,11 @@ build-app: deps
 	cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_TESTS=OFF
 	cmake --build build/app -j $(JOBS)
 
+# A data folder without a save starts from a returning player's save (five zones, two employees), since a
+# new game cannot build anything yet; NEW_GAME=1 starts a new game instead.
+SEED_SAVE ?= tests/salon/game/fixtures/ReturningPlayerSave.json
 run: build-app
+	$(if $(NEW_GAME),,./build/app/app/salon-seed-save $(SEED_SAVE) $(ARGS))
 	./build/app/app/salon $(ARGS)
 
 build-test: deps
