@@ -25,7 +25,7 @@ void VeskoSelectService::Initialize() {
     if (auto* engine = FindEngine(); engine && _ports.settings)
         engine->gestures().longTapTime = _ports.settings->LongTapStartTime();
     _objectNameFilter.clear();
-    SetClickableObject(std::nullopt);
+    ClearClickableObject();
     SubscribeToEvents();
 }
 
@@ -38,7 +38,11 @@ void VeskoSelectService::Lock(const std::string& objectName) {
 
 void VeskoSelectService::Unlock() {
     _objectNameFilter.clear();
-    SetClickableObject(std::nullopt);
+    ClearClickableObject();
+}
+
+void VeskoSelectService::ClearClickableObject() {
+    if (const auto module = _ports.filteredInput.Get()) module->clickableObject.reset();
 }
 
 void VeskoSelectService::SetClickableObject(std::optional<std::string> value) {

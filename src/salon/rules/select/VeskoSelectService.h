@@ -86,6 +86,7 @@ class VeskoSelectService : public modules::select::Primary::ISelectService {
     [[nodiscard]] platform::Engine* FindEngine() const;
     [[nodiscard]] float Now() const;
     void SetClickableObject(std::optional<std::string> value);
+    void ClearClickableObject();
 
     Ports _ports;
     std::string _objectNameFilter;
