@@ -16,7 +16,7 @@
 #include "data/gamedata/ReplyTables.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/server/LiveModel.h"
 #include "framework_extras/clans/ClanMember.h"
 #include "framework_extras/clans/ClanMemberJsonCreationConverter.h"

@@ -32,7 +32,7 @@ set(layers platform core data services modules salon/rules salon/game salon/ui f
 # Layers whose folders are not ranked yet (their folders still include each other).
 set(unranked_layers salon/rules salon/game salon/ui)
 # Folders still on a known cycle, being broken: a cycle made only of these is reported, not failed.
-set(known_cycle_folders data/gamedata data/records)
+set(known_cycle_folders)
 
 # The layer of a checkout-relative path (src/ stripped), or "".
 function(layer_of path out)

@@ -8,7 +8,7 @@
 
 #include "core/collections/LinkedQueue.h"
 #include "data/gamedata/IWarehouse.h"
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "platform/log/Log.h"
 #include "platform/log/TypeName.h"
 

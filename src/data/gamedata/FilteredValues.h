@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 
 namespace data::gamedata {
 

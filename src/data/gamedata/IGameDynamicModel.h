@@ -8,7 +8,7 @@
 
 #include "data/gamedata/FilteredValues.h"
 #include "data/gamedata/GameVariableModel.h"
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/inbox/InBoxModel.h"
 #include "data/records/quests/ProgressDynamicModel.h"
 #include "data/records/quests/QuestDynamicModel.h"

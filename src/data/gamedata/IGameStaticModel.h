@@ -7,8 +7,8 @@
 
 #include "data/gamedata/ConfigurationStaticModel.h"
 #include "data/gamedata/IGameDataTarget.h"
-#include "data/gamedata/IdTable.h"
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/IdTable.h"
+#include "data/records/sales/InAppStaticModel.h"
 #include "data/gamedata/InGameStaticModel.h"
 #include "data/records/quests/QuestGroupStaticModel.h"
 #include "data/records/quests/QuestStaticModel.h"

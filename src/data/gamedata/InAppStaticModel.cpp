@@ -1,4 +1,4 @@
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/json/IJsonSystem.h"
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonError.h"
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 
 namespace data::gamedata {
 

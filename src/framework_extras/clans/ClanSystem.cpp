@@ -12,7 +12,7 @@
 #include "data/account/UserModel.h"
 #include "data/gamedata/IGameDynamicModel.h"
 #include "data/gamedata/IGameStaticModel.h"
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/server/ServerTimeController.h"
 #include "framework_extras/clans/ClanMemberEvents.h"
 #include "framework_extras/clans/IClansContainer.h"

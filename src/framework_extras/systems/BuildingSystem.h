@@ -9,7 +9,7 @@
 #include "data/account/IPremiumPriceSource.h"
 #include "data/gamedata/IWarehouse.h"
 #include "data/records/templates/Building.h"
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/server/CallFactory.h"
 #include "framework_extras/buildings/BuildingsController.h"
 #include "platform/values/Random.h"

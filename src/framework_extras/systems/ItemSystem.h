@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/gamedata/IWarehouse.h"
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
 #include "platform/values/Random.h"
 

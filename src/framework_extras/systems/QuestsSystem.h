@@ -9,7 +9,7 @@
 #include "data/records/quests/Quest.h"
 #include "data/records/quests/QuestGroup.h"
 #include "data/records/templates/Building.h"
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/records/templates/Item.h"
 #include "framework_extras/systems/Arena.h"
 #include "platform/di/Lifecycle.h"

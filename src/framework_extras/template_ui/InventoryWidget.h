@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 #include "framework_extras/template_ui/InventoryItemWidget.h"
 #include "framework_extras/template_ui/InventorySlotWidget.h"
 #include "framework_extras/template_ui/ItemInfoWidget.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 #include "services/purchases/PURCHASE_RESULT.h"
 
 namespace services::purchases {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 
 namespace data::gamedata {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/JsonServiceFixture.h"
 #include "data/gamedata/ConfigurationStaticModel.h"
 #include "data/gamedata/GameVariableModel.h"
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 #include "data/gamedata/InGameStaticModel.h"
 #include "data/records/friends/FriendModel.h"
 #include "data/records/friends/SuggestedFriendsModel.h"

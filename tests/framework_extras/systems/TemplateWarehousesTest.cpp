@@ -7,7 +7,7 @@
 
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
-#include "data/records/templates/CharacterFactory.h"
+#include "data/template_runtime/CharacterFactory.h"
 #include "framework_extras/systems/TaskInitWarehouses.h"
 #include "framework_extras/systems/warehouses/TemplateWarehouses.h"
 #include "platform/di/DiContainer.h"

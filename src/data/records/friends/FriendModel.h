@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/friends/Friend.h"
 #include "platform/reactive/ReactiveProperty.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/friends/Friend.h"
 #include "platform/reactive/ReactiveProperty.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/gacha/GachaPrizesModel.h"
 #include "data/records/inbox/TextType.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/inbox/Message.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/subscription/Subscription.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 
 namespace platform {
 class Localization;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/mvc/IModel.h"
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/quests/Quest.h"
 #include "data/records/quests/QuestGroupDynamicModel.h"
 #include "data/records/quests/QuestGroupStaticModel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 #include "data/records/sales/SaleDynamicModel.h"
 
 namespace data::records::sales {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/gamedata/InAppStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 
 namespace salon::rules {
 

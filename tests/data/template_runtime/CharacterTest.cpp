@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/records/templates/Character.h"
-#include "data/records/templates/CharacterFactory.h"
-#include "data/records/templates/TemplateModelRig.h"
+#include "data/template_runtime/Character.h"
+#include "data/template_runtime/CharacterFactory.h"
+#include "data/template_runtime/TemplateModelRig.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 

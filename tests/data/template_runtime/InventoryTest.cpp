@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/templates/Inventory.h"
-#include "data/records/templates/TemplateModelRig.h"
+#include "data/template_runtime/Inventory.h"
+#include "data/template_runtime/TemplateModelRig.h"
 #include "platform/log/LogCapture.h"
 
 namespace data::records::templates {

@@ -1,4 +1,4 @@
-#include "data/records/templates/CharacterFactory.h"
+#include "data/template_runtime/CharacterFactory.h"
 
 #include <optional>
 #include <utility>

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/records/templates/PlayerDynamicModel.h"
 
 namespace data::records::templates {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/gamedata/IGameStaticModel.h"
-#include "data/gamedata/IdTable.h"
+#include "data/records/IdTable.h"
 #include "data/records/stats/Stat.h"
 #include "data/records/stats/StatsCollection.h"
 #include "data/records/templates/CharacterDynamicModel.h"
 #include "data/records/templates/CharacterStaticModel.h"
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
 
 namespace data::records::templates {

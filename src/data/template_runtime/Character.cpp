@@ -1,4 +1,4 @@
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 
 #include <algorithm>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
 
 namespace datatest {

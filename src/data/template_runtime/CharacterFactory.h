@@ -4,11 +4,11 @@
 
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/gamedata/IWarehouse.h"
-#include "data/records/templates/Character.h"
+#include "data/template_runtime/Character.h"
 #include "data/records/templates/CharacterDynamicModel.h"
 #include "data/records/templates/CharacterStaticModel.h"
 #include "data/records/templates/ICharacterFactory.h"
-#include "data/records/templates/Inventory.h"
+#include "data/template_runtime/Inventory.h"
 
 namespace platform {
 class DiContainer;
