@@ -7,11 +7,11 @@
 
 #include "data/gamedata/ConfigurationStaticModel.h"
 #include "data/gamedata/IGameDataTarget.h"
-#include "data/records/IdTable.h"
-#include "data/records/sales/InAppStaticModel.h"
 #include "data/gamedata/InGameStaticModel.h"
+#include "data/records/IdTable.h"
 #include "data/records/quests/QuestGroupStaticModel.h"
 #include "data/records/quests/QuestStaticModel.h"
+#include "data/records/sales/InAppStaticModel.h"
 #include "data/records/templates/ArenaStaticModel.h"
 #include "data/records/templates/BuildingStaticModel.h"
 #include "data/records/templates/BundleModel.h"

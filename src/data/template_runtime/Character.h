@@ -11,8 +11,8 @@
 #include "data/records/stats/StatsCollection.h"
 #include "data/records/templates/CharacterDynamicModel.h"
 #include "data/records/templates/CharacterStaticModel.h"
-#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
+#include "data/template_runtime/Inventory.h"
 
 namespace data::records::templates {
 

@@ -4,10 +4,10 @@
 
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/gamedata/IWarehouse.h"
-#include "data/template_runtime/Character.h"
 #include "data/records/templates/CharacterDynamicModel.h"
 #include "data/records/templates/CharacterStaticModel.h"
 #include "data/records/templates/ICharacterFactory.h"
+#include "data/template_runtime/Character.h"
 #include "data/template_runtime/Inventory.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/template_runtime/Character.h"
 #include "data/records/templates/PlayerDynamicModel.h"
+#include "data/template_runtime/Character.h"
 
 namespace data::records::templates {
 

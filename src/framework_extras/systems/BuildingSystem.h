@@ -9,8 +9,8 @@
 #include "data/account/IPremiumPriceSource.h"
 #include "data/gamedata/IWarehouse.h"
 #include "data/records/templates/Building.h"
-#include "data/template_runtime/Character.h"
 #include "data/server/CallFactory.h"
+#include "data/template_runtime/Character.h"
 #include "framework_extras/buildings/BuildingsController.h"
 #include "platform/values/Random.h"
 

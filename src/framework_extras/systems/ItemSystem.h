@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/gamedata/IWarehouse.h"
-#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
+#include "data/template_runtime/Inventory.h"
 #include "platform/values/Random.h"
 
 namespace core::messaging {

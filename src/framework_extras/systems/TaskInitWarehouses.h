@@ -8,11 +8,11 @@
 #include "data/records/sales/IIncrementalSale.h"
 #include "data/records/sales/IncrementalSale.h"
 #include "data/records/templates/Building.h"
-#include "data/template_runtime/Character.h"
 #include "data/records/templates/ChestModel.h"
 #include "data/records/templates/ICharacterFactory.h"
-#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
+#include "data/template_runtime/Character.h"
+#include "data/template_runtime/Inventory.h"
 #include "data/template_runtime/Player.h"
 
 namespace data::gamedata {

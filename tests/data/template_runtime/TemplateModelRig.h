@@ -10,8 +10,8 @@
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
-#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
+#include "data/template_runtime/Inventory.h"
 
 namespace datatest {
 

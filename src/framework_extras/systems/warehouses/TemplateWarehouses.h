@@ -8,12 +8,12 @@
 #include "data/records/seasons/ISeason.h"
 #include "data/records/seasons/ISeasonReward.h"
 #include "data/records/templates/Building.h"
-#include "data/template_runtime/Character.h"
 #include "data/records/templates/ChestModel.h"
-#include "data/template_runtime/Inventory.h"
 #include "data/records/templates/Item.h"
-#include "data/template_runtime/Player.h"
 #include "data/statistics/Statistic.h"
+#include "data/template_runtime/Character.h"
+#include "data/template_runtime/Inventory.h"
+#include "data/template_runtime/Player.h"
 #include "framework_extras/systems/Arena.h"
 
 namespace framework_extras::systems {
