@@ -11,9 +11,7 @@
 
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
-#include "data/save/AESDataEncoder.h"
-#include "data/save/SaveEncoderSettings.h"
-#include "data/save/SaveSettings.h"
+#include "data/save/SeedLocalSave.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -52,17 +50,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 bool WriteLocalSave(const std::filesystem::path& dataDir) {
     const auto text = ReadFile(std::filesystem::path(SALON_ASSETS_DIR) / ".." / "tests" / "salon" / "game" /
                                "fixtures" / "ReturningPlayerSave.json");
-    const auto keys = data::save::SaveEncoderSettings::Load();
-    if (text.empty() || !keys) return false;
-    const data::save::AESDataEncoder encoder(keys->EncodeKey, keys->Salt);
-    const auto bytes = encoder.EncodeData(text);
-    const std::filesystem::path file(dataDir.string() + data::save::SaveSettings{}.localSaveFilePath);
-    std::filesystem::create_directories(file.parent_path());
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    std::fclose(out);
-    return written;
+    return !text.empty() && data::save::WriteLocalSaveDocument(text, dataDir).empty();
 }
 
 std::shared_ptr<platform::DiContainer> GameContainer(core::app::Application& application) {

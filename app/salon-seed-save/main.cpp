@@ -4,15 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/app/AppOptions.h"
-#include "data/save/AESDataEncoder.h"
-#include "data/save/LocalSaveFile.h"
-#include "data/save/SaveEncoderSettings.h"
 #include "data/save/SaveSettings.h"
+#include "data/save/SeedLocalSave.h"
 #include "platform/assets/Resources.h"
 
 namespace {
@@ -48,16 +45,8 @@ int main(int argc, char** argv) {
     }
     const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
-    const auto keys = data::save::SaveEncoderSettings::Load();
-    if (!keys || keys->EncodeKey.empty()) {
-        std::cerr << "salon-seed-save: the save encoder settings are missing\n";
-        return 1;
-    }
-    const data::save::AESDataEncoder encoder(keys->EncodeKey, keys->Salt);
-    try {
-        data::save::LocalSaveFile().Write(target, encoder.EncodeData(document));
-    } catch (const std::runtime_error& failure) {
-        std::cerr << "salon-seed-save: " << failure.what() << "\n";
+    if (const auto failed = data::save::WriteLocalSaveDocument(document, options->dataDir); !failed.empty()) {
+        std::cerr << "salon-seed-save: " << failed << "\n";
         return 1;
     }
     std::cout << "salon-seed-save: " << source.string() << " written to " << target.string() << "\n";

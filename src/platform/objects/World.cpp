@@ -283,7 +283,7 @@ void World::RegisterComponent(Component& component) {
         startPending_ = true;
     }
     NoteStructureChange();
-    if (componentJoined_.HandlerCount() > 0) componentJoined_.Raise(component);
+    componentJoined_.Raise(component);
 }
 
 void World::UnregisterComponent(Component& component) {
@@ -297,7 +297,7 @@ void World::UnregisterComponent(Component& component) {
     if (!component.started_) --unstarted_;
     component.registeredIn_ = nullptr;
     NoteStructureChange();
-    if (componentLeft_.HandlerCount() > 0) componentLeft_.Raise(component);
+    componentLeft_.Raise(component);
 }
 
 void World::Compact() {

@@ -33,6 +33,7 @@ class Signal {
     }
 
     void Raise(Args... args) const {
+        if (table_->handlers.empty()) return;
         const auto snapshot = table_->handlers;
         for (const auto& entry : snapshot) {
             const auto& live = table_->handlers;
