@@ -10,12 +10,12 @@ TimedJobController::TimedJobController(
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
     std::weak_ptr<Secondary::ITimedJobEventsListener> listener,
     std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool)
-    : _hasSpeedFactorService(speedFactorService != nullptr),
-      _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
+    : _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
       _speedFactorService(std::move(speedFactorService)),
       _listener(std::move(listener)),
       _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {
+    _ownState.hasSpeedFactorService = _speedFactorService != nullptr;
     ClearProgressRelay();
 }
 
@@ -25,13 +25,13 @@ void TimedJobController::RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEvent
         ClearProgressRelay();
         return;
     }
-    _progressTarget = relayTarget;
-    _progress = std::move(target);
+    _hot->progressTarget = relayTarget;
+    _hot->progress = std::move(target);
 }
 
 void TimedJobController::ClearProgressRelay() {
-    _progressTarget = _listenerTarget;
-    _progress = _listener;
+    _hot->progressTarget = _listenerTarget;
+    _hot->progress = _listener;
 }
 
 float TimedJobController::Progress() const {
@@ -40,8 +40,8 @@ float TimedJobController::Progress() const {
 }
 
 void TimedJobController::Start() {
-    _isWorking = true;
-    _isFinished = false;
+    _hot->isWorking = true;
+    _hot->isFinished = false;
     _model->timeElapsed = 0;
     for (const auto& effect : _model->effects) effect->Start();
     if (_view) _view->ShowStart();
@@ -55,9 +55,9 @@ void TimedJobController::ShowProgress() {
 }
 
 void TimedJobController::Finish() {
-    if (_isFinished) return;
-    _isWorking = false;
-    _isFinished = true;
+    if (_hot->isFinished) return;
+    _hot->isWorking = false;
+    _hot->isFinished = true;
     for (const auto& effect : _model->effects) effect->Finish();
     if (_view) _view->ShowFinish();
     if (auto listener = Listener()) listener->OnJobFinished(*this);
@@ -74,27 +74,27 @@ TimedJobSaveModel TimedJobController::Save() const {
 void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
     _model->timeElapsed = saveModel.timeElapsed;
     _model->speedFactor = saveModel.speedFactor;
-    _isFinished = false;
+    _hot->isFinished = false;
     auto listener = Listener();
     if (_model->duration > _model->timeElapsed) {
-        _isWorking = true;
+        _hot->isWorking = true;
         if (listener) listener->OnJobStarted(*this);
         if (listener) listener->OnJobProgress(*this);
     } else {
-        _isWorking = false;
+        _hot->isWorking = false;
         if (listener) listener->OnJobFinished(*this);
     }
 }
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
     _view = std::move(view);
-    _hasView = _view != nullptr;
-    if (_view && _isWorking) _view->ShowStart();
+    _hot->hasView = _view != nullptr;
+    if (_view && _hot->isWorking) _view->ShowStart();
 }
 
 void TimedJobController::UnbindView() {
     _view.reset();
-    _hasView = false;
+    _hot->hasView = false;
 }
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {

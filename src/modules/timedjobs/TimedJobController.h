@@ -12,9 +12,8 @@
 namespace modules::timedjobs {
 
 // One piece of work that takes real time. Created idle by the registry; its owner starts it. The job
-// does not keep its listener alive: a listener that is gone is skipped. What every tick reads fills the
-// first cache line of the job.
-class alignas(64) TimedJobController {
+// does not keep its listener alive: a listener that is gone is skipped.
+class TimedJobController {
   public:
     TimedJobController(std::unique_ptr<TimedJobModel> model,
                        std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
@@ -27,8 +26,8 @@ class alignas(64) TimedJobController {
     [[nodiscard]] int Id() const { return _model->id; }
     [[nodiscard]] TimedJobModel& Model() { return *_model; }
     [[nodiscard]] const TimedJobModel& Model() const { return *_model; }
-    [[nodiscard]] bool IsWorking() const { return _isWorking; }
-    [[nodiscard]] bool IsFinished() const { return _isFinished; }
+    [[nodiscard]] bool IsWorking() const { return _hot->isWorking; }
+    [[nodiscard]] bool IsFinished() const { return _hot->isFinished; }
     // Work done over the duration, held to 0..1 (1 for a job without duration).
     [[nodiscard]] float Progress() const;
     [[nodiscard]] const std::shared_ptr<Secondary::ITimedJobView>& View() const { return _view; }
@@ -36,7 +35,7 @@ class alignas(64) TimedJobController {
     void Start();
     // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
     // progress on the others.
-    void Tick(float deltaTime) { Advance(*_model, deltaTime); }
+    void Tick(float deltaTime) { Advance(*_model, *_hot, deltaTime); }
     // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
     void Finish();
     void ApplyEffects(float progress);
@@ -68,13 +67,28 @@ class alignas(64) TimedJobController {
     virtual void DespawnFromWorld();
 
   private:
-    friend class TimedJobsSystem;  // ticks each job with the model it keeps beside it
+    friend class TimedJobsSystem;  // ticks each job with the model and state it keeps beside it
 
-    // Tick over the job's own model, read through the registry's copy of the pointer.
-    void Advance(TimedJobModel& model, float deltaTime) {
-        if (!_isWorking || _isFinished) return;
+    // What every tick reads of the job. While the job is registered it lives in the registry's entry, so a
+    // tick walks the entries and the models and reaches the job object only when something happens.
+    struct TickState {
+        int registryId = 0;  // the registry's key for the job, in the room beside the flags
+        bool isWorking = false;
+        bool isFinished = false;
+        bool hasSpeedFactorService = false;
+        bool hasView = false;
+        // Where the progress of each tick goes: the listener, or the relay while one is set. Valid while
+        // `progress` lives.
+        Secondary::ITimedJobEventsListener* progressTarget = nullptr;
+        std::weak_ptr<Secondary::ITimedJobEventsListener> progress;
+    };
+
+    // One tick over the job's model and tick state as the registry hands them in. Anything called from here
+    // may move the registry's entries, so after an outside call the state is read through _hot again.
+    void Advance(TimedJobModel& model, const TickState& state, float deltaTime) {
+        if (!state.isWorking || state.isFinished) return;
         // The default factor of 1 adds the delta as it is.
-        model.timeElapsed += _hasSpeedFactorService
+        model.timeElapsed += state.hasSpeedFactorService
                                  ? static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime
                                  : static_cast<double>(deltaTime);
         if (model.timeElapsed >= model.duration) {
@@ -82,24 +96,25 @@ class alignas(64) TimedJobController {
             return;
         }
         // Only effects and the view take the progress; the listener asks for it when it wants it.
-        if (_hasView || !model.effects.empty()) ShowProgress();
-        // Every frame: a liveness check instead of a lock.
-        if (!_progress.expired()) _progressTarget->OnJobProgress(*this);
+        if (state.hasView || !model.effects.empty()) {
+            ShowProgress();
+            ReportProgress(*_hot);
+            return;
+        }
+        ReportProgress(state);
+    }
+    // Every frame: a liveness check instead of a lock.
+    void ReportProgress(const TickState& state) {
+        if (!state.progress.expired()) state.progressTarget->OnJobProgress(*this);
     }
     std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
     // Hands the progress to the effects and the view.
     void ShowProgress();
 
-    // Read by every tick.
-    bool _isWorking = false;
-    bool _isFinished = false;
-    bool _hasSpeedFactorService = false;
-    bool _hasView = false;
+    // The tick state: the registry's copy while the job is registered, the job's own otherwise.
+    TickState* _hot = &_ownState;
+    TickState _ownState;
     std::unique_ptr<TimedJobModel> _model;
-    // Where the progress of each tick goes: the listener, or the relay while one is set. Valid while
-    // _progress lives.
-    Secondary::ITimedJobEventsListener* _progressTarget = nullptr;
-    std::weak_ptr<Secondary::ITimedJobEventsListener> _progress;
 
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
     std::shared_ptr<Secondary::ITimedJobView> _view;

@@ -15,7 +15,21 @@ TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactor
       _controllerFactory(controllerFactory ? std::move(controllerFactory)
                                            : std::make_shared<TimedJobControllerDefaultFactory>()) {}
 
+TimedJobsSystem::~TimedJobsSystem() {
+    for (auto& entry : _entries) Release(entry);
+}
+
+void TimedJobsSystem::Rebind(std::size_t first) {
+    for (std::size_t i = first; i < _entries.size(); ++i) _entries[i].job->_hot = &_entries[i].state;
+}
+
+void TimedJobsSystem::Release(Entry& entry) {
+    entry.job->_ownState = std::move(entry.state);
+    entry.job->_hot = &entry.job->_ownState;
+}
+
 void TimedJobsSystem::Dispose() {
+    for (auto& entry : _entries) Release(entry);
     if (_tickDepth > 0) std::ranges::move(_jobs, std::back_inserter(_removedDuringTick));
     _jobs.clear();
     _entries.clear();
@@ -30,17 +44,21 @@ void TimedJobsSystem::Tick(float deltaTime) {
     // resumes at the first id above the job just ticked and skips nobody. A job removed during a tick (even
     // from inside its own call) stays alive until the tick ends.
     if (_jobs.empty()) return;
-    const int lastId = _entries.back().id;
+    const int lastId = _entries.back().id();
     ++_tickDepth;
     unsigned version = _version;
-    for (std::size_t i = 0; i < _jobs.size() && _entries[i].id <= lastId;) {
-        const auto [id, job, model] = _entries[i];
-        job->Advance(*model, deltaTime);
-        if (job->IsFinished()) _finishedThisTick.push_back(id);
+    for (std::size_t i = 0; i < _entries.size() && _entries[i].id() <= lastId;) {
+        const Entry& entry = _entries[i];
+        const int id = entry.id();
+        TimedJobController* job = entry.job;
+        job->Advance(*entry.model, entry.state, deltaTime);
         if (_version == version) {
+            if (_entries[i].state.isFinished) _finishedThisTick.push_back(id);
             ++i;
             continue;
         }
+        // The entries moved: the job knows where its state is now.
+        if (job->IsFinished()) _finishedThisTick.push_back(id);
         version = _version;
         i = static_cast<std::size_t>(std::ranges::upper_bound(_entries, id, {}, &Entry::id) -
                                      _entries.begin());
@@ -70,14 +88,17 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
         _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
     _jobs.push_back(job);
-    _entries.push_back({id, job.get(), &job->Model()});
+    const auto capacity = _entries.capacity();
+    job->_ownState.registryId = id;
+    _entries.push_back({std::move(job->_ownState), job.get(), &job->Model()});
+    Rebind(_entries.capacity() == capacity ? _entries.size() - 1 : 0);
     ++_version;
     return job;
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Find(int id) const {
     const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
-    return found != _entries.end() && found->id == id
+    return found != _entries.end() && found->id() == id
                ? _jobs[static_cast<std::size_t>(found - _entries.begin())]
                : nullptr;
 }
@@ -92,11 +113,14 @@ std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Pre
 
 void TimedJobsSystem::Remove(int id) {
     const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
-    if (found == _entries.end() || found->id != id) return;
+    if (found == _entries.end() || found->id() != id) return;
     const auto job = _jobs.begin() + (found - _entries.begin());
     if (_tickDepth > 0) _removedDuringTick.push_back(*job);
+    Release(*found);
+    const auto at = static_cast<std::size_t>(found - _entries.begin());
     _jobs.erase(job);
     _entries.erase(found);
+    Rebind(at);
     ++_version;
 }
 

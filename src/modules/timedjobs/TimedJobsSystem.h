@@ -15,6 +15,9 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
   public:
     TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactory> modelFactory,
                     std::shared_ptr<Secondary::ITimedJobControllerFactory> controllerFactory);
+    ~TimedJobsSystem() override;
+    TimedJobsSystem(const TimedJobsSystem&) = delete;
+    TimedJobsSystem& operator=(const TimedJobsSystem&) = delete;
 
     void Initialize() override {}
     void Dispose() override;
@@ -40,13 +43,20 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
 
   private:
-    // What the walks and searches read of each job, in step with _jobs: its id, the job and its model, so
-    // a tick reads the job and its model side by side rather than one through the other.
+    // What the walks and searches read of each job, in step with _jobs: its id, the job, its model and
+    // its tick state, so a tick reads the entries in a row and each model, not the jobs themselves.
     struct Entry {
-        int id;
-        TimedJobController* job;  // lives as long as it is registered
-        TimedJobModel* model;     // the job's own
+        TimedJobController::TickState state;  // the job reads and writes it here while registered
+        TimedJobController* job;              // lives as long as it is registered
+        TimedJobModel* model;                 // the job's own
+
+        [[nodiscard]] int id() const { return state.registryId; }
     };
+
+    // Points the jobs of the entries from `first` on at their entries' tick state (after entries moved).
+    void Rebind(std::size_t first);
+    // Hands the job of the entry its tick state back before the entry goes.
+    static void Release(Entry& entry);
 
     std::vector<std::shared_ptr<TimedJobController>> _jobs;
     std::vector<Entry> _entries;

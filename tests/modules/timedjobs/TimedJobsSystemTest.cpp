@@ -211,6 +211,53 @@ TEST(TimedJobsSystemTest, JobsRemovedFromInsideTheirOwnTickLiveUntilItEndsAndSki
     EXPECT_EQ(rig.system.CurrentJobs().back()->Id(), ids[3]);
 }
 
+// The registry keeps each job's tick state beside its entry: the state follows the job as the registry's
+// storage grows mid-tick, shrinks, and goes.
+TEST(TimedJobsSystemTest, AJobKeepsItsStateWhileTheRegistryGrowsShrinksAndGoes) {
+    Lines lines;
+    auto system = std::make_unique<TimedJobsSystem>(std::make_shared<TimedJobModelDefaultFactory>(),
+                                                    std::make_shared<TimedJobControllerDefaultFactory>());
+    struct GrowsOnProgress : Secondary::ITimedJobEventsListener {
+        TimedJobsSystem* system = nullptr;
+        int progress = 0;
+        void OnJobStarted(TimedJobController&) override {}
+        void OnJobProgress(TimedJobController&) override {
+            ++progress;
+            for (int i = 0; i < 64; ++i) system->Create(5, {}, {});  // moves every entry
+        }
+        void OnJobFinished(TimedJobController&) override {}
+    };
+    const auto grower = std::make_shared<GrowsOnProgress>();
+    grower->system = system.get();
+    const auto relay = std::make_shared<RecordingListener>(lines);
+    const auto first = system->Create(10, {}, grower);
+    first->BindView(std::make_shared<RecordingView>(lines));  // takes the progress path through the view
+    first->Start();
+    const auto second = system->Create(10, {}, grower);
+    second->Start();
+    second->RelayProgressTo(relay);
+
+    system->Tick(1.0f);  // each progress call moves the entries of the job being ticked
+    EXPECT_EQ(grower->progress, 1);
+    EXPECT_EQ(lines, (Lines{"view start", "view 0.10", "progress " + std::to_string(second->Id())}));
+    EXPECT_TRUE(first->IsWorking());
+
+    system->Tick(1.0f);  // the relay and the flags were carried along
+    EXPECT_EQ(grower->progress, 2);
+    EXPECT_EQ(lines.back(), "progress " + std::to_string(second->Id()));
+
+    system->Remove(first->Id());  // shifts the entries after it
+    second->Finish();
+    EXPECT_TRUE(second->IsFinished());
+    EXPECT_TRUE(first->IsWorking());  // its own copy now
+    first->Tick(1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(first->Model().timeElapsed), 3.0f);
+
+    system.reset();  // the registry goes while the job is still held
+    EXPECT_TRUE(second->IsFinished());
+    EXPECT_FALSE(second->IsWorking());
+}
+
 TEST(TimedJobsSystemTest, AJobWhoseListenerIsGoneRunsSilently) {
     Rig rig;
     std::shared_ptr<TimedJobController> job;
