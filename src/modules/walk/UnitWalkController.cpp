@@ -1,5 +1,6 @@
 #include "modules/walk/UnitWalkController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/walk/UnitWalkSystem.h"
@@ -192,7 +193,10 @@ void UnitWalkController::ResolvePath(const std::vector<platform::Vector3>& pathP
 
 double UnitWalkController::AddNewSegment(double startTime, platform::Vector3 from, platform::Vector3 to,
                                          bool isCurve, platform::Vector3 curvePivotPoint) {
-    UnitWalkSegment& s = _model.Segments[static_cast<std::size_t>(_model.CurrentWriterSegment)];
+    const auto at = static_cast<std::size_t>(_model.CurrentWriterSegment);
+    UnitWalkSegment& s = _model.Segments[at];
+    _segmentsTouched = std::max(_segmentsTouched, at + 1);
+    _segmentsWritten = std::max(_segmentsWritten, at + 1);
     const platform::Vector3 displacement = to - from;
     const float distance = displacement.Magnitude();
     s.inUse = 1;
@@ -230,6 +234,8 @@ void UnitWalkController::OnPathcompleteFromCache(const UnitWalkModel& cacheModel
         const UnitWalkSegment& cached = cacheModel.Segments[i];
         if (cached.inUse != 1) break;
         UnitWalkSegment& s = _model.Segments[i];
+        _segmentsTouched = std::max(_segmentsTouched, i + 1);
+        _segmentsWritten = std::max(_segmentsWritten, i + 1);
         s = cached;
         s.inUse = 1;
         s.StartTime = t;
@@ -286,12 +292,22 @@ void UnitWalkController::OnSegmentCompleted() {
 }
 
 void UnitWalkController::ResetSegments() {
-    for (UnitWalkSegment& s : _model.Segments) {
-        if (!_isInitialized) s = UnitWalkSegment{};
+    // Before the first walk every entry is cleared, and before a walk after Dispose every entry written
+    // since; otherwise only the flags of the entries in use since the last reset.
+    const std::size_t cleared = !_ringPrepared    ? _model.Segments.size()
+                                : !_isInitialized ? std::min(_segmentsWritten, _model.Segments.size())
+                                                  : 0;
+    for (std::size_t i = 0; i < cleared; ++i) _model.Segments[i] = UnitWalkSegment{};
+    if (!_ringPrepared || !_isInitialized) _segmentsWritten = 0;
+    _ringPrepared = true;
+    const std::size_t touched = std::max(cleared, std::min(_segmentsTouched, _model.Segments.size()));
+    for (std::size_t i = 0; i < touched; ++i) {
+        UnitWalkSegment& s = _model.Segments[i];
         s.inUse = 0;
         s.isCurve = 0;
         s.StartTime = -1;
     }
+    _segmentsTouched = 0;
     _model.CurrentReadSegment = 0;
     _model.CurrentWriterSegment = 0;
 }
@@ -328,6 +344,7 @@ void UnitWalkController::RebuildSegmentsFromTransform() {
     double t = system ? system->GetCurrentTime() : 0.0;
     const int first = _model.CurrentReadSegment;
     UnitWalkSegment& current = _model.Segments[static_cast<std::size_t>(first)];
+    _segmentsWritten = std::max(_segmentsWritten, static_cast<std::size_t>(first) + 1);
     if (const auto* unit = _unit.Get()) {
         current.Start = unit->Position();
         current.Displacement = current.End - current.Start;

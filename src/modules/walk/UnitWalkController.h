@@ -111,6 +111,12 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
     platform::Ref<Secondary::INavigationUnit> _unit;
     platform::Ref<Secondary::INavigationEventsListener> _eventsListener;
     UnitWalkModel _model;
+    // The ring's entries [0, _segmentsTouched) may hold a segment since the last reset, and [0,
+    // _segmentsWritten) any values since the last full clear: a reset clears those alone rather than the
+    // whole ring.
+    std::size_t _segmentsTouched = 0;
+    std::size_t _segmentsWritten = 0;
+    bool _ringPrepared = false;  // every entry was cleared once
     std::weak_ptr<UnitWalkSystem> _unitWalkSystem;
     platform::Vector3 _lastPointInPath;
     platform::Vector3 _lastDirectionInPath;

@@ -39,8 +39,8 @@ class Transform {
     // Copies the local values of another transform.
     void CopyLocalFrom(const Transform& other);
 
-  private:
-    // World position, rotation and scale, found in one walk up the chain.
+    // World position, rotation and scale, found in one walk up the chain (the same values position(),
+    // rotation() and lossyScale() give one by one).
     struct WorldFrame {
         Vector3 position;
         Quaternion rotation;
@@ -49,6 +49,7 @@ class Transform {
     };
     WorldFrame World() const;
 
+  private:
     GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
     Vector3 localPosition_{};
     Quaternion localRotation_{};

@@ -10,10 +10,10 @@ Shape BoxCollider::worldShape() const {
     const auto owner = gameObject();
     const Vector3 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2, std::fabs(size.z) / 2};
     if (!owner) return OrientedBox{center, {Vector3::Right(), Vector3::Up(), Vector3::Forward()}, half};
-    const Transform& placed = owner->transform();
-    const Quaternion rotation = placed.rotation();
-    const Vector3 scale = placed.lossyScale();
-    return OrientedBox{placed.TransformPoint(center),
+    const Transform::WorldFrame placed = owner->transform().World();
+    const Quaternion rotation = placed.rotation;
+    const Vector3 scale = placed.scale;
+    return OrientedBox{placed.Apply(center),
                        {rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()},
                        Vector3::Scale(half, {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)})};
 }

@@ -10,10 +10,10 @@ namespace platform::physics {
 Shape SphereCollider::worldShape() const {
     const auto owner = gameObject();
     if (!owner) return Sphere{center, std::fabs(radius)};
-    const Transform& placed = owner->transform();
-    const Vector3 scale = placed.lossyScale();
+    const Transform::WorldFrame placed = owner->transform().World();
+    const Vector3 scale = placed.scale;
     const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return Sphere{placed.TransformPoint(center), std::fabs(radius) * largest};
+    return Sphere{placed.Apply(center), std::fabs(radius) * largest};
 }
 
 }  // namespace platform::physics

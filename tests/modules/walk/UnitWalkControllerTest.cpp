@@ -238,6 +238,26 @@ TEST_F(WalkFixture, ANamedWalkIsCachedAndWalkedAgainWithoutARequest) {
     EXPECT_TRUE(system->IsUnitActiveOrPending(*walk));
 }
 
+// A stop clears what the walks before it wrote to the ring, however far they reached, and nothing else is
+// left in use behind a shorter walk.
+TEST_F(WalkFixture, AShorterWalkAfterALongOneCutShortLeavesNoStaleSegment) {
+    auto [unit, walk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+    walk->MoveWithPath({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
+    Frame(0.1f);
+    walk->ForceStopWalk();
+    walk->MoveWithPath({{0, 0, 0}, {0, 0, 2}});
+    const auto& segments = walk->model().Segments;
+    EXPECT_EQ(segments[0].inUse, 1);
+    for (std::size_t i = 1; i < 8; ++i) {
+        EXPECT_EQ(segments[i].inUse, 0) << i;
+        EXPECT_EQ(segments[i].StartTime, -1) << i;
+    }
+    Frames(40, 0.1f);
+    ExpectNear(unit->Position(), {0, 0, 2});
+    EXPECT_EQ(unit->Count("completed"), 1);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(segments[i].StartTime, -1) << i;
+}
+
 TEST_F(WalkFixture, AListenerThatWalksOnFromTheCompletionKeepsItsNewWalk) {
     auto [unit, walk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
     bool walkedOn = false;
