@@ -19,7 +19,7 @@
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameServerConnection.h"
-#include "salon/game/people/PeopleSpawnService.h"
+#include "salon/game/city/PeopleSpawnService.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"

@@ -8,7 +8,7 @@
 #include "data/wiring/ServerComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
-#include "salon/game/GameComponents.h"
+#include "salon/game/wiring/GameComponents.h"
 #include "server/LocalGameServer.h"
 #include "server/ServerSettings.h"
 

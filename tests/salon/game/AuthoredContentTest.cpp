@@ -19,7 +19,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
+#include "salon/game/wiring/GameComponents.h"
 
 namespace {
 

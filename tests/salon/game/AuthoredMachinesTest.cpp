@@ -20,8 +20,8 @@
 #include "platform/fsm/ParamVisitor.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 #include "salon/game/PersonMachineChecks.h"
+#include "salon/game/wiring/GameComponents.h"
 
 namespace salon::game {
 namespace {

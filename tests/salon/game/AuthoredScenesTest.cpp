@@ -44,7 +44,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "salon/game/GameComponents.h"
+#include "salon/game/wiring/GameComponents.h"
 #include "services/purchases/GachaSpinSystem.h"
 #include "services/purchases/IInAppSystem.h"
 #include "services/purchases/IInGameSystem.h"

@@ -18,7 +18,7 @@
 #include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
+#include "salon/game/wiring/GameComponents.h"
 
 namespace {
 

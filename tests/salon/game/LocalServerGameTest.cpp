@@ -26,8 +26,8 @@
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "server/storage/ServerStore.h"
 

@@ -12,7 +12,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
-#include "salon/game/economy/IResourcesEffectsService.h"
+#include "salon/game/root/IResourcesEffectsService.h"
 
 namespace core::audio {
 class ISoundService;

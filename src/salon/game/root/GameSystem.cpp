@@ -17,7 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Guarded.h"
-#include "salon/game/economy/IResourcesEffectsService.h"
+#include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/log/LogCapture.h"
-#include "salon/game/clients/ClientsGameInstaller.h"
 #include "salon/game/clients/ClientsSpawnService.h"
+#include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/ClientSubControllerFactories.h"
 #include "salon/rules/clients/ClientsSystem.h"

@@ -7,8 +7,8 @@
 #include "modules/zones/SlotController.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/clients/WaitingAreaService.h"
-#include "salon/game/clients/WaitingServiceGameInstaller.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/game/wiring/WaitingServiceGameInstaller.h"
 #include "salon/rules/zones/reception/ReceptionScene.h"
 
 namespace salon::game::clients {

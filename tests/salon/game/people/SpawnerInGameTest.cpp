@@ -11,8 +11,8 @@
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/LocalGameRig.h"
+#include "salon/game/city/PeopleSpawnService.h"
 #include "salon/game/fixtures/SaveFixtures.h"
-#include "salon/game/people/PeopleSpawnService.h"
 #include "salon/game/root/GameSystem.h"
 
 namespace salon::game::people {

@@ -12,8 +12,8 @@
 #include "salon/game/root/AnimationFinishedInformer.h"
 #include "salon/game/root/DisableChildObjects.h"
 #include "salon/game/root/EnableChildObjects.h"
-#include "salon/game/root/RootComponents.h"
 #include "salon/game/root/ShowChildObjects.h"
+#include "salon/game/wiring/RootComponents.h"
 
 namespace salon::game::root {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
-#include "salon/game/root/GameSceneInstaller.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/wiring/GameSceneInstaller.h"
 
 namespace salon::game::root {
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
-#include "salon/game/GameComponents.h"
 #include "salon/game/root/tasks/GameTasks.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
+#include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 

@@ -15,7 +15,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "salon/game/root/VeskoGameDynamicModel.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
-#include "salon/game/root/VeskoGlobalGameDataInstaller.h"
+#include "salon/game/wiring/VeskoGlobalGameDataInstaller.h"
 
 namespace salon::game {
 namespace {

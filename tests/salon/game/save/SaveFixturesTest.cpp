@@ -18,7 +18,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "salon/game/fixtures/SaveFixtures.h"
-#include "salon/game/root/SaveGameInstaller.h"
+#include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/zones/UpgradeableZonePersistentModel.h"
 

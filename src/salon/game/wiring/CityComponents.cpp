@@ -1,0 +1,14 @@
+#include "salon/game/wiring/CityComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/city/VeskoCityView.h"
+#include "salon/game/wiring/VeskoCityGameInstaller.h"
+
+namespace salon::game::city {
+
+void RegisterCityComponents(platform::ComponentRegistry& registry) {
+    registry.Register<VeskoCityView>();
+    registry.Register<VeskoCityGameInstaller>();
+}
+
+}  // namespace salon::game::city

@@ -1,0 +1,12 @@
+#include "salon/game/wiring/ClientsComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/wiring/ClientsGameInstaller.h"
+
+namespace salon::game::clients {
+
+void RegisterClientsComponents(platform::ComponentRegistry& registry) {
+    registry.Register<ClientsGameInstaller>();
+}
+
+}  // namespace salon::game::clients

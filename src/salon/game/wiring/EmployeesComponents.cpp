@@ -1,0 +1,12 @@
+#include "salon/game/wiring/EmployeesComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/game/wiring/EmployeesGameInstaller.h"
+
+namespace salon::game::employees {
+
+void RegisterEmployeesComponents(platform::ComponentRegistry& registry) {
+    registry.Register<EmployeesGameInstaller>();
+}
+
+}  // namespace salon::game::employees

@@ -1,0 +1,25 @@
+#include "salon/game/wiring/GameSaveInstaller.h"
+
+#include "data/save/SaveCoreInstaller.h"
+#include "data/save/SaveSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "salon/game/wiring/SaveGameInstaller.h"
+#include "salon/rules/save/GamePersistentModel.h"
+
+namespace salon::game {
+
+using rules::GamePersistentModel;
+
+void GameSaveInstaller::InstallBindings(platform::DiContainer& container) {
+    if (!settings) settings = std::make_shared<data::save::SaveSettings>();
+    container.Bind<data::save::SaveSettings>().FromInstance(settings);
+    SaveGameInstaller generator;
+    container.Install(generator);
+    data::save::SaveCoreInstaller<GamePersistentModel> core;
+    if (const auto* engine = GetEngine())
+        core.persistentDataPath = engine->application().persistentDataPath();
+    container.Install(core);
+}
+
+}  // namespace salon::game

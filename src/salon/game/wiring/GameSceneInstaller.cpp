@@ -1,0 +1,340 @@
+#include "salon/game/wiring/GameSceneInstaller.h"
+
+#include <array>
+#include <random>
+
+#include "core/assets/BlueprintCollectionLoader.h"
+#include "core/assets/SceneFinderModuleInstaller.h"
+#include "core/json/IJsonSystem.h"
+#include "data/save/SaveCoreInstaller.h"
+#include "modules/away/AwayModuleInstaller.h"
+#include "modules/camera/CameraBounds3d.h"
+#include "modules/cards/CardsModuleInstaller.h"
+#include "modules/currency/PremiumCurrencyModuleInstaller.h"
+#include "modules/people/PeopleModuleInstaller.h"
+#include "modules/quests/QuestsInstaller.h"
+#include "modules/select/SelectModuleInstaller.h"
+#include "modules/timedjobs/TimedJobsGameDefaultInstaller.h"
+#include "modules/walk/UnitWalkSystem.h"
+#include "modules/zones/ZonesModuleInstaller.h"
+#include "platform/camera/SceneCamera.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/IPreferences.h"
+#include "platform/values/Random.h"
+#include "salon/game/city/SalonLayers.h"
+#include "salon/game/root/GameSystem.h"
+#include "salon/game/root/PersistentModelGeneratorService.h"
+#include "salon/game/wiring/BoostingGameInstaller.h"
+#include "salon/game/wiring/ClientsGameInstaller.h"
+#include "salon/game/wiring/CurrencyInstaller.h"
+#include "salon/game/wiring/EmployeesGameInstaller.h"
+#include "salon/game/wiring/ManagerGameInstaller.h"
+#include "salon/game/wiring/MarketingGameInstaller.h"
+#include "salon/game/wiring/PremiumCurrencyInstaller.h"
+#include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
+#include "salon/game/wiring/SaveGameInstaller.h"
+#include "salon/game/wiring/SelectGameInstaller.h"
+#include "salon/game/wiring/StatisticsGameInstaller.h"
+#include "salon/game/wiring/StylesGameInstaller.h"
+#include "salon/game/wiring/TimeGameInstallers.h"
+#include "salon/game/wiring/VeskoBonusInstaller.h"
+#include "salon/game/wiring/VeskoCityGameInstaller.h"
+#include "salon/game/wiring/VeskoPeopleGameInstaller.h"
+#include "salon/game/wiring/VeskoTimedJobsInstaller.h"
+#include "salon/game/wiring/VeskoZonesGameInstaller.h"
+#include "salon/game/wiring/WaitingServiceGameInstaller.h"
+#include "salon/rules/economy/marketing/MarketingModuleInstaller.h"
+#include "salon/rules/economy/multipliers/ProfitsMultiplierModuleInstaller.h"
+#include "salon/rules/economy/summary/FinancialSummaryModuleInstaller.h"
+#include "salon/rules/emotes/EmotesModuleInstaller.h"
+#include "salon/rules/offers/FlashOfferModuleInstaller.h"
+#include "salon/rules/offers/boosters/VideoBoosterModuleInstaller.h"
+#include "salon/rules/offers/video/VideoModuleInstaller.h"
+#include "salon/rules/save/GamePersistentModel.h"
+#include "salon/rules/select/VeskoSelectModuleInstaller.h"
+#include "salon/rules/shop/ShopModuleInstaller.h"
+#include "salon/rules/stories/StoryModuleInstaller.h"
+#include "salon/rules/vfx/VfxModuleInstaller.h"
+#include "services/support/SupportDeskInstaller.h"
+
+namespace salon::game::root {
+
+namespace {
+
+using platform::DiContainer;
+
+// A plain installer, made for the run.
+template <class T>
+void Plain(GameSceneInstaller&, DiContainer& container) {
+    T installer;
+    container.Install(installer);
+}
+
+// An installer that is a scene component: it reaches the engine through the game scene installer's object,
+// where it is added once.
+template <class T>
+platform::Ref<T> OnSceneObject(GameSceneInstaller& scene) {
+    const auto object = scene.gameObject();
+    if (!object) return {};
+    if (auto existing = object->GetComponent<T>()) return existing;
+    return object->AddComponent<T>();
+}
+
+template <class T>
+void Component(GameSceneInstaller& scene, DiContainer& container) {
+    const auto installer = OnSceneObject<T>(scene);
+    if (const auto live = installer.Lock()) container.Install(*live);
+}
+
+void Zones(GameSceneInstaller& scene, DiContainer& container) {
+    const auto installer = OnSceneObject<zones::VeskoZonesGameInstaller>(scene);
+    const auto live = installer.Lock();
+    if (!live) return;
+    const auto& in = GameSceneInstaller::Inputs();
+    live->buildJobViewBlueprint = in.buildJobViewBlueprint;
+    live->buildJobViewsContainer = in.buildJobPoolContainer;
+    live->zoneFlashOfferViewBlueprint = in.zoneFlashOfferViewBlueprint;
+    live->zoneFlashOfferViewsContainer = in.zoneFlashOfferViewContainer;
+    container.Install(*live);
+}
+
+// The save pipeline of the game scene, so that its record builder reaches the scene's systems. When the
+// application already holds one (the boot scene loads the save), the scene keeps it.
+void SaveCore(GameSceneInstaller& scene, DiContainer& container) {
+    if (container.HasBinding<data::save::ISaveService>()) return;
+    const auto installer = OnSceneObject<data::save::SaveCoreInstaller<rules::GamePersistentModel>>(scene);
+    if (const auto live = installer.Lock()) container.Install(*live);
+}
+
+void People(GameSceneInstaller&, DiContainer& container) {
+    people::VeskoPeopleGameInstaller::PeoplePoolContainer = GameSceneInstaller::Inputs().peoplePoolContainer;
+    people::VeskoPeopleGameInstaller installer;
+    container.Install(installer);
+}
+
+// The module's gems controller and statistic, then the salon's gems listener (the statistic is kept).
+void Gems(GameSceneInstaller&, DiContainer& container) {
+    modules::currency::PremiumCurrencyModuleInstaller module;
+    container.Install(module);
+    economy::PremiumCurrencyInstaller game;
+    container.Install(game);
+}
+
+// The record builder; an application-wide one is pointed at this scene's systems instead.
+void SaveGame(GameSceneInstaller&, DiContainer& container) {
+    using Generator = data::save::IPersistentModelGeneratorService<rules::GamePersistentModel>;
+    if (!container.HasBinding<Generator>()) {
+        SaveGameInstaller installer;
+        container.Install(installer);
+        return;
+    }
+    const auto application = container.Parent();
+    const auto bound = application ? application->TryResolve<Generator>() : nullptr;
+    if (const auto generator = std::dynamic_pointer_cast<PersistentModelGeneratorService>(bound))
+        generator->Inject(container);
+}
+
+void Clients(GameSceneInstaller&, DiContainer& container) {
+    clients::ClientsGameInstaller installer;
+    installer.expensesPoolContainer = GameSceneInstaller::Inputs().expensesPoolContainer;
+    installer.expenseViewBlueprint = GameSceneInstaller::Inputs().expenseViewBlueprint;
+    container.Install(installer);
+}
+
+void BlueprintLoaders(GameSceneInstaller&, DiContainer& container) {
+    core::assets::BlueprintCollectionLoader::BindFactory(container);
+}
+
+void TimedJobs(GameSceneInstaller&, DiContainer& container) {
+    zones::VeskoTimedJobsInstaller::timedJobViewBlueprint =
+        GameSceneInstaller::Inputs().timedJobViewBlueprint;
+    zones::VeskoTimedJobsInstaller installer;
+    container.Install(installer);
+}
+
+void Emotes(GameSceneInstaller& scene, DiContainer& container) {
+    const auto installer = OnSceneObject<rules::EmotesModuleInstaller>(scene);
+    const auto live = installer.Lock();
+    if (!live) return;
+    live->poolContainer = GameSceneInstaller::Inputs().emotesPoolContainer;
+    live->emoteBlueprint = GameSceneInstaller::Inputs().emoteViewBlueprint;
+    container.Install(*live);
+}
+
+void Vfx(GameSceneInstaller& scene, DiContainer& container) {
+    const auto installer = OnSceneObject<rules::VfxModuleInstaller>(scene);
+    const auto live = installer.Lock();
+    if (!live) return;
+    live->poolsParent = GameSceneInstaller::Inputs().poolsParent;
+    container.Install(*live);
+}
+
+// The engine's time in seconds, read through the scene's installer while it lives.
+std::function<float()> EngineTime(GameSceneInstaller& scene) {
+    const platform::Ref<GameSceneInstaller> self(&scene);
+    return [self]() -> float {
+        const auto live = self.Get();
+        const platform::Engine* engine = live ? live->GetEngine() : nullptr;
+        return engine ? engine->clock().time() : 0.0f;
+    };
+}
+
+void Boosting(GameSceneInstaller& scene, DiContainer& container) {
+    economy::BoostingGameInstaller installer(EngineTime(scene));
+    container.Install(installer);
+}
+
+void SelectGame(GameSceneInstaller& scene, DiContainer& container) {
+    select::SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(scene));
+    container.Install(installer);
+}
+
+// Disposes the game root with the scene's container when no exit task did: the systems hold each other until
+// they are disposed.
+class GameRootDisposal final : public platform::IDisposable {
+  public:
+    explicit GameRootDisposal(platform::Ref<GameSystem> root) : _root(std::move(root)) {}
+    void Dispose() override {
+        if (const auto root = _root.Lock(); root && root->IsInitialized) {
+            root->PauseGameplay();
+            root->Dispose();
+        }
+    }
+
+  private:
+    platform::Ref<GameSystem> _root;
+};
+
+// Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
+// bringing the feature in means giving its row the installer.
+constexpr std::array kRows{
+    SceneInstallerRow{"VeskoPeopleGameInstaller", People},
+    SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::people::PeopleModuleInstaller>},
+    SceneInstallerRow{"ClientsGameInstaller", Clients},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
+    SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
+    SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
+    SceneInstallerRow{"UpgradesGameInstaller"},
+    SceneInstallerRow{"SaveCoreInstaller", SaveCore},
+    SceneInstallerRow{"SaveGameInstaller", SaveGame},
+    SceneInstallerRow{"CurrencyInstaller", Plain<economy::CurrencyInstaller>},
+    SceneInstallerRow{"PremiumCurrencyInstaller", Gems},
+    SceneInstallerRow{"ScheduleGameInstaller", Plain<time::ScheduleGameInstaller>},
+    SceneInstallerRow{"StatisticsGameInstaller", Plain<statistics::StatisticsGameInstaller>},
+    SceneInstallerRow{"TimeGameInstaller", Plain<time::TimeGameInstaller>},
+    SceneInstallerRow{"VeskoCityGameInstaller", Component<city::VeskoCityGameInstaller>},
+    SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::util::SceneFinderModuleInstaller>},
+    SceneInstallerRow{"BlueprintCollectionLoader factory", BlueprintLoaders, false},
+    SceneInstallerRow{"TimedJobsGameDefaultInstaller",
+                      Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},
+    SceneInstallerRow{"VeskoTimedJobsInstaller", TimedJobs},
+    SceneInstallerRow{"VeskoBonusInstaller", Plain<economy::VeskoBonusInstaller>},
+    SceneInstallerRow{"VeskoSelectModuleInstaller", Plain<rules::VeskoSelectModuleInstaller>},
+    SceneInstallerRow{"SelectGameInstaller", SelectGame},
+    SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"CardsGameInstaller"},
+    SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
+    SceneInstallerRow{"StylesGameInstaller", Plain<styles::StylesGameInstaller>},
+    SceneInstallerRow{"EmotesModuleInstaller", Emotes},
+    SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
+    SceneInstallerRow{"VfxModuleInstaller", Vfx},
+    SceneInstallerRow{"ActorsGameInstaller"},
+    SceneInstallerRow{"InputModuleInstaller"},
+    SceneInstallerRow{"CutSceneInstaller"},
+    SceneInstallerRow{"BoostingGameInstaller", Boosting},
+    SceneInstallerRow{"StoryModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"StoryGameInstaller"},
+    SceneInstallerRow{"StoryCharacterModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"StoryCharacterGameInstaller"},
+    SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
+    SceneInstallerRow{"AwayGameInstaller"},
+    SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"VideoBoosterGameInstaller"},
+    SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
+    SceneInstallerRow{"GameplayEventsInstaller"},
+    SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
+    SceneInstallerRow{"VideoGameInstaller"},
+    SceneInstallerRow{"PurchasesGameInstaller"},
+    SceneInstallerRow{"ShopGameInstaller", Plain<economy::ShopGameInstaller>},
+    SceneInstallerRow{"ShopModuleInstaller", Plain<rules::ShopModuleInstaller>},
+    SceneInstallerRow{"NotificationsGameInstaller"},
+    SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
+    SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
+    SceneInstallerRow{"QuestModuleInstaller"},
+    SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
+    SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
+    SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
+    SceneInstallerRow{"FlashOfferGameInstaller"},
+    SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
+    SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
+    SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
+    SceneInstallerRow{"PropPeopleGameInstaller"},
+    SceneInstallerRow{"WaitingServiceGameInstaller", Plain<clients::WaitingServiceGameInstaller>},
+};
+
+}  // namespace
+
+void GameSceneInstaller::InstallBindings(DiContainer& container) {
+    if (!_gameSystem) platform::Log::Error("#Salon# GameSceneInstaller has no game root to bind");
+    container.Bind<GameSystem>().FromInstance(_gameSystem);
+    container.Bind<GameRootDisposal>()
+        .FromMethod([root = _gameSystem](DiContainer&) { return std::make_shared<GameRootDisposal>(root); })
+        .AsSingle()
+        .NonLazy();
+    platform::Ref<platform::SceneCamera> camera;
+    if (const auto bounds = _cameraBounds3D.Lock()) camera = bounds->GetComponent<platform::SceneCamera>();
+    container.Bind<platform::SceneCamera>().FromInstance(camera);
+    container.Bind<modules::camera::CameraBounds3d>().FromInstance(_cameraBounds3D);
+    container.Bind<modules::walk::UnitWalkSystem>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<modules::walk::UnitWalkSystem>(
+                modules::walk::UnitWalkSystem::Ports{.preferences = c.TryResolve<platform::IPreferences>(),
+                                                     .json = c.TryResolve<core::json::IJsonSystem>()});
+        })
+        .AsSingle();
+    // The path-finder of the walkers and the city's graph rebuilds, over this scene's engine.
+    if (!container.HasBinding<platform::pathfinding::Pathfinder>()) {
+        if (auto* engine = GetEngine())
+            container.Bind<platform::pathfinding::Pathfinder>().FromInstance(
+                std::make_shared<platform::pathfinding::Pathfinder>(*engine));
+        else
+            platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
+    }
+    // The physics of this scene's engine, with the salon's layers: the styles' and doors' overlap
+    // tests and the zone selection's ray read it.
+    if (!container.HasBinding<platform::physics::PhysicsWorld>()) {
+        if (auto* engine = GetEngine()) {
+            auto physics = std::make_shared<platform::physics::PhysicsWorld>(*engine);
+            city::SalonLayers::SetUp(*physics);
+            container.Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
+        } else {
+            platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; no physics world");
+        }
+    }
+    // The shared random source of spawning, work areas and slot choices.
+    if (!container.HasBinding<platform::Random>())
+        container.Bind<platform::Random>().FromInstance(
+            std::make_shared<platform::Random>(randomSeed ? *randomSeed : std::random_device{}()));
+    _inputs = inputs;
+    for (const SceneInstallerRow& row : kRows) {
+        if (!row.built()) continue;
+        if (trace) trace(row.name);
+        row.install(*this, container);
+    }
+}
+
+std::span<const SceneInstallerRow> GameSceneInstaller::Rows() { return kRows; }
+
+std::vector<std::string> GameSceneInstaller::NotBuiltEntries() {
+    std::vector<std::string> marked;
+    for (const SceneInstallerRow& row : kRows)
+        if (!row.built()) marked.push_back("scene installers: " + std::string(row.name));
+    return marked;
+}
+
+}  // namespace salon::game::root

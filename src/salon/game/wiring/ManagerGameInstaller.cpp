@@ -1,0 +1,45 @@
+#include "salon/game/wiring/ManagerGameInstaller.h"
+
+#include <memory>
+
+#include "data/save/ISaveService.h"
+#include "platform/di/DiContainer.h"
+#include "salon/game/economy/ManagerMultipliersService.h"
+#include "salon/game/economy/ManagerServiceEventListener.h"
+#include "salon/game/economy/ManagerStaticModelsService.h"
+#include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/rules/managers/VeskoManagersService.h"
+
+namespace salon::game::economy {
+
+void ManagerGameInstaller::InstallBindings(platform::DiContainer& container) {
+    using platform::DiContainer;
+    namespace mm = modules::managers;
+    container
+        .BindInterfacesAndSelfTo<rules::VeskoManagersService, mm::Primary::IManagerService,
+                                 mm::ManagersService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<rules::VeskoManagersService>(
+                c.Resolve<mm::Secondary::IManagerStaticModelsService>(),
+                c.TryResolve<data::save::ISaveService>(),
+                c.TryResolve<mm::Secondary::IManagersServiceEventListener>());
+        })
+        .AsSingle();
+    container.Bind<mm::Secondary::IManagerStaticModelsService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<ManagerStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+        })
+        .AsSingle();
+    container.Bind<mm::Secondary::IManagersServiceEventListener>()
+        .To<ManagerServiceEventListener>()
+        .AsSingle();
+    container
+        .BindInterfacesAndSelfTo<ManagerMultipliersService, mm::Secondary::IManagerMultipliersService,
+                                 rules::IVeskoManagerMultipliersService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<ManagerMultipliersService>(c.Resolve<mm::Primary::IManagerService>());
+        })
+        .AsSingle();
+}
+
+}  // namespace salon::game::economy

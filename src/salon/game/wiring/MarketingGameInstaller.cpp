@@ -1,0 +1,46 @@
+#include "salon/game/wiring/MarketingGameInstaller.h"
+
+#include <memory>
+
+#include "modules/tutorials/Primary/ITutorialsService.h"
+#include "platform/di/DiContainer.h"
+#include "salon/game/city/PeopleSpawnService.h"
+#include "salon/game/economy/MarketingBonusProviderService.h"
+#include "salon/game/economy/MarketingEventsListenerProxy.h"
+#include "salon/game/economy/MarketingStaticModelService.h"
+#include "salon/game/economy/MarketingStylesService.h"
+#include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/rules/styles/IStylesSystem.h"
+
+namespace salon::game::economy {
+
+void MarketingGameInstaller::InstallBindings(platform::DiContainer& container) {
+    using platform::DiContainer;
+    namespace rs = rules::Secondary;
+    container.Bind<rs::IMarketingStaticModelService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<MarketingStaticModelService>(c.TryResolve<VeskoGameStaticModel>());
+        })
+        .AsSingle();
+    container.Bind<rs::IMarketingEventsListenerProxy>()
+        .FromMethod([](DiContainer& c) {
+            MarketingEventsListenerProxy::Ports ports;
+            // The spawner reads the marketing service this listener belongs to: looked up at each call.
+            ports.updateSpawnRate = people::PeopleSpawnService::SpawnRateHook(c.handle());
+            ports.tutorials = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();
+            return std::make_shared<MarketingEventsListenerProxy>(std::move(ports));
+        })
+        .AsSingle();
+    container.Bind<rs::IMarketingBonusProviderService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<MarketingBonusProviderService>(c.TryResolve<rules::IBonusService>());
+        })
+        .AsSingle();
+    container.Bind<rs::IMarketingStylesService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<MarketingStylesService>(c.TryResolve<rules::IStylesSystem>());
+        })
+        .AsSingle();
+}
+
+}  // namespace salon::game::economy

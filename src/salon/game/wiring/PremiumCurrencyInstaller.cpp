@@ -1,0 +1,27 @@
+#include "salon/game/wiring/PremiumCurrencyInstaller.h"
+
+#include <memory>
+
+#include "modules/currency/PremiumCurrencyStatistic.h"
+#include "modules/statistics/Primary/IStatisticsSystem.h"
+#include "platform/di/DiContainer.h"
+#include "salon/game/economy/PremiumCurrencyEventsListener.h"
+
+namespace salon::game::economy {
+
+void PremiumCurrencyInstaller::InstallBindings(platform::DiContainer& container) {
+    using platform::DiContainer;
+    namespace mcs = modules::currency::Secondary;
+    container.Bind<mcs::IPremiumCurrencyEventsListener>().To<PremiumCurrencyEventsListener>().AsSingle();
+    // The premium-currency module binds the same statistic; one binding is kept.
+    if (!container.HasBinding<mcs::IPremiumCurrencyStatistic>()) {
+        container.Bind<mcs::IPremiumCurrencyStatistic>()
+            .FromMethod([](DiContainer& c) {
+                return std::make_shared<modules::currency::PremiumCurrencyStatistic>(
+                    c.Resolve<modules::statistics::Primary::IStatisticsSystem>());
+            })
+            .AsSingle();
+    }
+}
+
+}  // namespace salon::game::economy

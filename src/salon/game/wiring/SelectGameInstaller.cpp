@@ -1,0 +1,42 @@
+#include "salon/game/wiring/SelectGameInstaller.h"
+
+#include <memory>
+
+#include "modules/select/Secondary/ISelectServiceEventsListener.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/Secondary/IZonesEventsListenerProxy.h"
+#include "platform/di/DiContainer.h"
+#include "salon/game/select/SelectServiceEventsListener.h"
+#include "salon/game/select/SelectView.h"
+#include "salon/game/select/VeskoSelectTutorialHelperService.h"
+#include "salon/rules/select/Secondary/ISelectView.h"
+#include "salon/rules/select/Secondary/IVeskoSelectServiceEventsListener.h"
+#include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
+#include "salon/rules/zones/Secondary/IVeskoZonesEventsListenerProxy.h"
+
+namespace salon::game::select {
+
+void SelectGameInstaller::InstallBindings(platform::DiContainer& container) {
+    if (_selectView) container.Bind<rules::Secondary::ISelectView>().FromInstance(_selectView);
+    container
+        .BindInterfacesAndSelfTo<SelectServiceEventsListener,
+                                 modules::select::Secondary::ISelectServiceEventsListener,
+                                 rules::Secondary::IVeskoSelectServiceEventsListener>()
+        .FromMethod([now = _now](platform::DiContainer& c) {
+            SelectServiceEventsListener::Ports ports;
+            ports.zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+            ports.zonesProxy = c.TryResolve<modules::zones::Secondary::IZonesEventsListenerProxy>();
+            ports.veskoZonesProxy = c.TryResolve<rules::Secondary::IVeskoZonesEventsListenerProxy>();
+            ports.selectView =
+                platform::Ref<rules::Secondary::ISelectView>(c.TryResolve<rules::Secondary::ISelectView>());
+            ports.now = now;
+            return std::make_shared<SelectServiceEventsListener>(std::move(ports));
+        })
+        .AsSingle();
+    container
+        .BindInterfacesAndSelfTo<VeskoSelectTutorialHelperService,
+                                 rules::Secondary::IVeskoSelectTutorialHelperService>()
+        .AsSingle();
+}
+
+}  // namespace salon::game::select
