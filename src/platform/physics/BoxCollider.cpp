@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "platform/objects/GameObject.h"
+#include "platform/objects/Transform.h"
 
 namespace platform::physics {
 
 Shape BoxCollider::worldShape() const {
-    const auto owner = gameObject();
+    const Transform* own = transform();
     const Vector3 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2, std::fabs(size.z) / 2};
-    if (!owner) return OrientedBox{center, {Vector3::Right(), Vector3::Up(), Vector3::Forward()}, half};
-    const Transform::WorldFrame placed = owner->transform().World();
+    if (!own) return OrientedBox{center, {Vector3::Right(), Vector3::Up(), Vector3::Forward()}, half};
+    const Transform::WorldFrame placed = own->World();
     const Quaternion rotation = placed.rotation;
     const Vector3 scale = placed.scale;
     return OrientedBox{placed.Apply(center),

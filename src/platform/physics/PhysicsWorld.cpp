@@ -74,7 +74,7 @@ void PhysicsWorld::Join(Component& component) {
     Slots& slots = entry->second;
     slots.owner = owner;
     slots.hearsTriggers = hearsTriggers;
-    if (hearsTriggers) ++triggerListeners_[owner];
+    if (hearsTriggers && ++triggerListeners_[owner] == 1) ++listenersVersion_;
     if (collider) {
         slots.collider = colliders_.size();
         colliders_.push_back({serial, collider, &component, owner});
@@ -95,7 +95,10 @@ void PhysicsWorld::Leave(Component& component) {
     const Slots& slots = it->second;
     if (slots.hearsTriggers) {
         const auto count = triggerListeners_.find(slots.owner);
-        if (count != triggerListeners_.end() && --count->second <= 0) triggerListeners_.erase(count);
+        if (count != triggerListeners_.end() && --count->second <= 0) {
+            triggerListeners_.erase(count);
+            ++listenersVersion_;
+        }
     }
     if (slots.collider != kNone) colliders_[slots.collider] = {};
     if (slots.body != kNone) bodies_[slots.body] = {};
@@ -184,30 +187,28 @@ void PhysicsWorld::MoveBodies() {
 }
 
 void PhysicsWorld::UpdateContacts() {
-    struct Active {
-        std::size_t slot;  // in colliders_
-        std::uint64_t serial;
-        Collider* collider;
-        const GameObject* owner;
-        int layer;
-        bool heard;
-        Shape shape;
-        Bounds bounds;
-    };
-    std::vector<Active> active;
+    // The step's lists keep their storage from one step to the next.
+    auto& active = active_;
+    active.clear();
     active.reserve(colliders_.size());
     // The active colliders of each layer by the low end of their bounds along x, with the widest extent
     // along x in the layer.
-    std::array<std::vector<std::size_t>, kLayerCount> byLayer;
+    auto& byLayer = byLayer_;
+    for (auto& layer : byLayer) layer.clear();
     std::array<float, kLayerCount> widest{};
-    ForEachActiveCollider([&](const Member<Collider>& member) {
-        const bool heard = triggerListeners_.count(member.owner) > 0;
+    ForEachActiveCollider([&](const Member<Collider>& found) {
+        const auto slot = static_cast<std::size_t>(&found - colliders_.data());
+        Member<Collider>& member = colliders_[slot];
+        if (member.heardVersion != listenersVersion_) {
+            member.heard = triggerListeners_.count(member.owner) > 0;
+            member.heardVersion = listenersVersion_;
+        }
+        const bool heard = member.heard;
         const int layer = std::clamp(member.owner->layer(), 0, kLayerCount - 1);
         Shape shape = member.member->worldShape();
         const Bounds bounds = BoundsOf(shape);
         widest[layer] = std::max(widest[layer], bounds.max.x - bounds.min.x);
         byLayer[layer].push_back(active.size());
-        const auto slot = static_cast<std::size_t>(&member - colliders_.data());
         active.push_back({slot, member.serial, member.member, member.owner, layer, heard, shape, bounds});
     });
     const auto byLowX = [&](std::size_t a, std::size_t b) {
@@ -216,7 +217,7 @@ void PhysicsWorld::UpdateContacts() {
     for (auto& layer : byLayer) std::sort(layer.begin(), layer.end(), byLowX);
 
     const std::uint64_t version = engine_.world().structureVersion();
-    const auto bodyOf = [&](Active& entry) {
+    const auto bodyOf = [&](ActiveCollider& entry) {
         Member<Collider>& member = colliders_[entry.slot];
         if (member.bodyVersion != version) {
             member.body = entry.collider->attachedRigidbody().Get();
@@ -224,10 +225,11 @@ void PhysicsWorld::UpdateContacts() {
         }
         return member.body;
     };
-    std::vector<std::pair<std::size_t, std::size_t>> touching;
+    auto& touching = touching_;
+    touching.clear();
     const auto test = [&](std::size_t a, std::size_t b) {
-        Active& first = active[a];
-        Active& second = active[b];
+        ActiveCollider& first = active[a];
+        ActiveCollider& second = active[b];
         if (!first.heard && !second.heard) return;  // a contact nobody hears
         const Bounds& ba = first.bounds;
         const Bounds& bb = second.bounds;
@@ -278,7 +280,8 @@ void PhysicsWorld::UpdateContacts() {
 
     // One merge of two sorted lists. Contacts of destroyed colliders end without callbacks; the others are
     // matched by serial.
-    std::vector<Contact> current;
+    std::vector<Contact> current = std::move(spareContacts_);
+    current.clear();
     std::vector<Contact> begun;
     std::vector<Contact> ended;
     current.reserve(touching.size());
@@ -302,7 +305,7 @@ void PhysicsWorld::UpdateContacts() {
         current.push_back(std::move(contact));
     }
     while (k < contacts_.size()) endOld(contacts_[k++]);
-    contacts_ = std::move(current);
+    spareContacts_ = std::exchange(contacts_, std::move(current));
 
     for (const auto& contact : ended) {
         const auto first = contact.first.Get();

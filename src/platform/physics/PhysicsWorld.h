@@ -14,6 +14,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/LayerNames.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/Shapes.h"
 
 namespace platform {
 class Engine;
@@ -85,6 +86,9 @@ class PhysicsWorld {
         // its components moves it).
         const Rigidbody* body = nullptr;
         std::uint64_t bodyVersion = kNoVersion;
+        // Colliders: whether the owner has a trigger listener, as of listenersVersion_.
+        bool heard = false;
+        std::uint64_t heardVersion = kNoVersion;
     };
     struct Slots {
         std::size_t collider = kNone;
@@ -99,6 +103,17 @@ class PhysicsWorld {
         std::uint64_t secondSerial = 0;
         Ref<Collider> first;
         Ref<Collider> second;
+    };
+    // A collider taking part in a step, with its world shape.
+    struct ActiveCollider {
+        std::size_t slot;  // in colliders_
+        std::uint64_t serial;
+        Collider* collider;
+        const GameObject* owner;
+        int layer;
+        bool heard;
+        Shape shape;
+        Bounds bounds;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr int kLayerCount = 32;
@@ -126,11 +141,17 @@ class PhysicsWorld {
     // Trigger listener components per object: only pairs with one on either side are tracked, since a
     // contact nobody hears has no effect.
     std::unordered_map<const GameObject*, int> triggerListeners_;
+    std::uint64_t listenersVersion_ = 0;  // moves whenever an object gains or loses its last listener
     std::size_t holes_ = 0;
     int passDepth_ = 0;
     std::array<std::uint32_t, kLayerCount> ignoredLayers_{};
     // Sorted by serial pair.
     std::vector<Contact> contacts_;
+    // Storage of the contact step, kept between steps.
+    std::vector<ActiveCollider> active_;
+    std::array<std::vector<std::size_t>, kLayerCount> byLayer_;
+    std::vector<std::pair<std::size_t, std::size_t>> touching_;
+    std::vector<Contact> spareContacts_;
     Subscription hook_;
     Subscription joined_;
     Subscription left_;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/objects/GameObject.h"
+#include "platform/objects/Transform.h"
 
 namespace platform::physics {
 
 Shape SphereCollider::worldShape() const {
-    const auto owner = gameObject();
-    if (!owner) return Sphere{center, std::fabs(radius)};
-    const Transform::WorldFrame placed = owner->transform().World();
+    const Transform* own = transform();
+    if (!own) return Sphere{center, std::fabs(radius)};
+    const Transform::WorldFrame placed = own->World();
     const Vector3 scale = placed.scale;
     const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     return Sphere{placed.Apply(center), std::fabs(radius) * largest};
