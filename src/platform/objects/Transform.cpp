@@ -24,6 +24,12 @@ Transform::WorldFrame Transform::World() const {
             Vector3::Scale(above.scale, localScale_)};
 }
 
+std::uint64_t Transform::ChainChanges() const {
+    std::uint64_t sum = 0;
+    for (const Transform* at = this; at; at = at->parent()) sum += at->changes_;
+    return sum;
+}
+
 Vector3 Transform::position() const {
     const Transform* up = parent();
     return up ? up->TransformPoint(localPosition_) : localPosition_;
@@ -32,6 +38,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* up = parent();
     localPosition_ = up ? up->InverseTransformPoint(position) : position;
+    ++changes_;
 }
 
 Quaternion Transform::rotation() const {
@@ -42,6 +49,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* up = parent();
     localRotation_ = up ? up->rotation().Inverse() * rotation : rotation;
+    ++changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -62,6 +70,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    ++changes_;
 }
 
 }  // namespace platform

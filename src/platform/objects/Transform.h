@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/values/Quaternion.h"
 #include "platform/values/Vector.h"
 
@@ -20,11 +22,20 @@ class Transform {
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ++changes_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation;
+        ++changes_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ++changes_;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -49,11 +60,16 @@ class Transform {
     };
     WorldFrame World() const;
 
+    // The changes of this transform's local values and of every parent's, summed: while the parent chain
+    // stays the same, an unchanged sum means an unchanged world frame.
+    std::uint64_t ChainChanges() const;
+
   private:
     GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    std::uint64_t changes_ = 0;  // grows with every write of the local values
 };
 
 }  // namespace platform

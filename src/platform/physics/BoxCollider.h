@@ -14,6 +14,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
     Vector3 size{1, 1, 1};
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] ShapeInputs Inputs() const override { return {center, size}; }
     static constexpr std::string_view kTypeName = "BoxCollider";
     template <class V>
     void Describe(V& v) {

@@ -20,6 +20,14 @@ class Collider : public Component {
 
     // The shape in world space, from the current transform.
     [[nodiscard]] virtual Shape worldShape() const = 0;
+    // What the world shape is made of besides the transform: equal inputs on an unchanged transform chain
+    // give the same world shape.
+    struct ShapeInputs {
+        Vector3 center;
+        Vector3 extent;
+        bool operator==(const ShapeInputs&) const = default;
+    };
+    [[nodiscard]] virtual ShapeInputs Inputs() const = 0;
     // The body the collider moves with: one on its object or the nearest above it.
     [[nodiscard]] Ref<Rigidbody> attachedRigidbody() const;
 

@@ -196,6 +196,7 @@ void PhysicsWorld::UpdateContacts() {
     auto& byLayer = byLayer_;
     for (auto& layer : byLayer) layer.clear();
     std::array<float, kLayerCount> widest{};
+    const std::uint64_t version = engine_.world().structureVersion();
     ForEachActiveCollider([&](const Member<Collider>& found) {
         const auto slot = static_cast<std::size_t>(&found - colliders_.data());
         Member<Collider>& member = colliders_[slot];
@@ -205,7 +206,16 @@ void PhysicsWorld::UpdateContacts() {
         }
         const bool heard = member.heard;
         const int layer = std::clamp(member.owner->layer(), 0, kLayerCount - 1);
-        Shape shape = member.member->worldShape();
+        const std::uint64_t changes = member.owner->transform().ChainChanges();
+        const Collider::ShapeInputs inputs = member.member->Inputs();
+        if (member.shapeVersion != version || member.shapeChanges != changes ||
+            !(member.shapeInputs == inputs)) {
+            member.shape = member.member->worldShape();
+            member.shapeInputs = inputs;
+            member.shapeChanges = changes;
+            member.shapeVersion = version;
+        }
+        const Shape& shape = member.shape;
         const Bounds bounds = BoundsOf(shape);
         widest[layer] = std::max(widest[layer], bounds.max.x - bounds.min.x);
         byLayer[layer].push_back(active.size());
@@ -216,7 +226,6 @@ void PhysicsWorld::UpdateContacts() {
     };
     for (auto& layer : byLayer) std::sort(layer.begin(), layer.end(), byLowX);
 
-    const std::uint64_t version = engine_.world().structureVersion();
     const auto bodyOf = [&](ActiveCollider& entry) {
         Member<Collider>& member = colliders_[entry.slot];
         if (member.bodyVersion != version) {

@@ -11,6 +11,7 @@
 #include "platform/camera/Ray.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Ref.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/LayerNames.h"
 #include "platform/physics/RaycastHit.h"
@@ -89,6 +90,12 @@ class PhysicsWorld {
         // Colliders: whether the owner has a trigger listener, as of listenersVersion_.
         bool heard = false;
         std::uint64_t heardVersion = kNoVersion;
+        // Colliders: the last world shape, kept while the world's structure, the transform chain's changes
+        // and the collider's own inputs stay the same.
+        Shape shape{};
+        Collider::ShapeInputs shapeInputs{};
+        std::uint64_t shapeChanges = kNoVersion;
+        std::uint64_t shapeVersion = kNoVersion;
     };
     struct Slots {
         std::size_t collider = kNone;
@@ -112,7 +119,7 @@ class PhysicsWorld {
         const GameObject* owner;
         int layer;
         bool heard;
-        Shape shape;
+        Shape shape{};
         Bounds bounds;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);

@@ -14,6 +14,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
     float radius = 0.5f;
 
     [[nodiscard]] Shape worldShape() const override;
+    [[nodiscard]] ShapeInputs Inputs() const override { return {center, {radius, 0, 0}}; }
     static constexpr std::string_view kTypeName = "SphereCollider";
     template <class V>
     void Describe(V& v) {

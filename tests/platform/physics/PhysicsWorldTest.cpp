@@ -132,6 +132,37 @@ TEST_F(PhysicsWorldTest, TriggerContactsBeginAndEndAsABodyMovesThroughAnArea) {
     EXPECT_EQ(physics.contactCount(), 0u);
 }
 
+// World shapes are kept between steps: each way of moving a shape must still be seen.
+TEST_F(PhysicsWorldTest, ContactsFollowEveryWayAShapeMoves) {
+    Area("Room", {0, 0, 0}, {4, 4, 4});
+    const auto holder = engine.world().CreateGameObject("Holder");
+    holder->transform().SetPosition({-10, 0, 0});
+    const auto walker = Walker("Client", {-10, 0, 0});
+    ASSERT_TRUE(walker->SetParent(holder));
+    const auto sphere = walker->GetComponent<SphereCollider>();
+    const auto inside = [&] {
+        Frame();
+        return physics.contactCount() == 1;
+    };
+    EXPECT_FALSE(inside());
+
+    holder->transform().SetPosition({0, 0, 0});  // a parent moves
+    EXPECT_TRUE(inside());
+    holder->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
+    walker->transform().SetLocalPosition({-25, 0, 0});  // -2.5 in the world: out by the sphere's scaled edge
+    EXPECT_FALSE(inside());
+    sphere->radius = 6.0f;  // the collider's own value, 0.6 in the world
+    EXPECT_TRUE(inside());
+    sphere->center = {-100, 0, 0};
+    EXPECT_FALSE(inside());
+    sphere->center = {};
+    EXPECT_TRUE(inside());
+    const auto far = engine.world().CreateGameObject("Far");
+    far->transform().SetPosition({50, 0, 0});
+    ASSERT_TRUE(walker->SetParent(far, false));  // same local values, another chain
+    EXPECT_FALSE(inside());
+}
+
 TEST_F(PhysicsWorldTest, ContactsNeedATriggerAndABody) {
     Area("Room", {0, 0, 0}, {4, 4, 4});
     Walker("NoBody", {0, 0, 0}, false);
