@@ -25,7 +25,7 @@ bool ReceptionPrioritySubController::IsEmployeeAttendingAndFree(const modules::z
 
 bool ReceptionPrioritySubController::CanEmployeeGoToReception(const EmployeeController& employee) {
     const auto& clients = employee.ClientsAttended();
-    const bool hasClient = clients && clients->CurrentClient() != nullptr;
+    const bool hasClient = clients && clients->ServedClient() != nullptr;
     const auto state = employee.State();
     return !hasClient && !employee.EmployeeModel().ExitingShop && !state.empty() && state == IDLE_STATE;
 }
