@@ -35,10 +35,10 @@ class EmployeeClientsAttendedSubController {
     [[nodiscard]] std::shared_ptr<Secondary::IServedClient> ServedClient() const {
         return _currentClient.lock();
     }
-    // The client controller, the only served client, for the callers that see its type.
+    // The served client as a client controller, for the callers that see its type; null for another kind.
     template <class Client = ClientController>
     [[nodiscard]] std::shared_ptr<Client> CurrentClient() const {
-        return std::static_pointer_cast<Client>(ServedClient());
+        return std::dynamic_pointer_cast<Client>(ServedClient());
     }
 
     [[nodiscard]] int TotalClientsAttended() const;
