@@ -29,9 +29,8 @@ set(allowed_server platform core data server)
 set(allowed_app platform core data services modules salon/rules salon/game salon/ui framework_extras devtools server app)
 # Longer prefixes first, so salon/rules is met before any shorter match.
 set(layers platform core data services modules salon/rules salon/game salon/ui framework_extras devtools server app)
-# Layers whose folders are not ranked yet: in salon/rules the client and employee controllers still include
-# each other.
-set(unranked_layers salon/rules)
+# Layers whose folders are not ranked yet.
+set(unranked_layers)
 # Folders still on a known cycle, being broken: a cycle made only of these is reported, not failed.
 set(known_cycle_folders)
 
@@ -230,4 +229,8 @@ endwhile()
 if(NOT cycles STREQUAL "")
   message(FATAL_ERROR "Folders inside a layer include each other in a cycle:\n${cycles}")
 endif()
-message(STATUS "Layers respected and folders ranked in ${ROOT} (not ranked yet: ${unranked_layers})")
+if(unranked_layers)
+  message(STATUS "Layers respected and folders ranked in ${ROOT} (not ranked yet: ${unranked_layers})")
+else()
+  message(STATUS "Layers respected and folders ranked in ${ROOT}")
+endif()

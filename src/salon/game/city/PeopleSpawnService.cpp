@@ -19,9 +19,9 @@
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/people/PeopleStylesSubController.h"
 #include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace salon::game::people {
 

@@ -5,8 +5,8 @@
 #include "modules/zones/SlotController.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/rules/reception/ReceptionController.h"
 #include "salon/rules/zones/ZoneEnums.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
 
 namespace salon::game::clients {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "salon/rules/economy/boosting/Secondary/IBoostingBonusService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/styles/StyleEnums.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace salon::rules {
 class EmployeesBonusService;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "salon/rules/economy/marketing/Secondary/IMarketingPorts.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace salon::game::economy {
 

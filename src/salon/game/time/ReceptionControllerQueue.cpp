@@ -1,6 +1,6 @@
 #include "salon/game/time/ReceptionControllerQueue.h"
 
-#include "salon/rules/zones/reception/ReceptionController.h"
+#include "salon/rules/reception/ReceptionController.h"
 
 namespace salon::game::time {
 

@@ -3,7 +3,7 @@
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/ZoneController.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
+#include "salon/rules/reception/ReceptionController.h"
 
 namespace salon::game::time {
 

@@ -17,7 +17,7 @@
 #include "salon/game/zones/VeskoZoneFlashOfferView.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/emotes/EmoteView.h"
-#include "salon/rules/zones/jobs/VeskoTimedJobView.h"
+#include "salon/rules/jobs/VeskoTimedJobView.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 
 namespace salon::game::root {

@@ -29,10 +29,10 @@
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/marketing/MarketingService.h"
+#include "salon/rules/employees/PeoplePersistenceService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
-#include "salon/rules/people/PeoplePersistenceService.h"
 #include "salon/rules/quests/IVeskoQuestPersistenceService.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
 

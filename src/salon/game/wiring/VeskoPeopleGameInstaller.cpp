@@ -17,14 +17,14 @@
 #include "salon/game/visuals/VeskoVisualSettings.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
+#include "salon/rules/employees/PeoplePersistenceService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
-#include "salon/rules/people/PeoplePersistenceService.h"
-#include "salon/rules/people/VeskoPeopleControllerFactory.h"
-#include "salon/rules/people/VeskoPeopleModelFactory.h"
 #include "salon/rules/people/VeskoPeopleSubControllerFactories.h"
 #include "salon/rules/people/VeskoPeopleViewsPoolService.h"
 #include "salon/rules/save/GamePersistentModel.h"
+#include "salon/rules/wiring/VeskoPeopleControllerFactory.h"
+#include "salon/rules/wiring/VeskoPeopleModelFactory.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace salon::game::people {
 

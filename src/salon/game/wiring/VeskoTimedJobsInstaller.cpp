@@ -3,7 +3,7 @@
 #include "modules/timedjobs/TimedJobsModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "salon/rules/zones/jobs/VeskoTimedJobViewsPool.h"
+#include "salon/rules/jobs/VeskoTimedJobViewsPool.h"
 
 namespace salon::game::zones {
 

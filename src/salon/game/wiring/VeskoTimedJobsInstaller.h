@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 #include "platform/objects/Ref.h"
-#include "salon/rules/zones/jobs/VeskoTimedJobView.h"
+#include "salon/rules/jobs/VeskoTimedJobView.h"
 
 namespace salon::game::zones {
 

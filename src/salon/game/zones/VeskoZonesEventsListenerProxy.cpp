@@ -12,12 +12,12 @@
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
+#include "salon/rules/reception/ReceptionController.h"
 #include "salon/rules/vfx/IVfxService.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
 #include "salon/rules/zones/VeskoZoneConstants.h"
 #include "salon/rules/zones/VeskoZoneController.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
 
 namespace salon::game::zones {

@@ -9,6 +9,7 @@
 #include "salon/rules/people/PeopleGameplayNavigationSubController.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/PeopleStylesSubController.h"
+#include "salon/rules/people/VeskoPeopleConstants.h"
 #include "salon/rules/people/VeskoPeopleView.h"
 
 namespace salon::rules {
@@ -37,6 +38,16 @@ void ClientController::Inject(platform::DiContainer& container) {
     else
         _clientFactories = std::make_shared<const ClientSubControllerFactories>(
             ClientSubControllerFactories::Injecting(container.handle()));
+}
+
+std::optional<eStyleType> ClientController::CurrentRequestStyleType() const {
+    const auto& request = _requests ? _requests->CurrentRequest() : nullptr;
+    if (!request || !request->Style()) return std::nullopt;
+    return request->Style()->Type();
+}
+
+void ClientController::OnServingEmployeeDeactivated() {
+    SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
 }
 
 void ClientController::InitializeInternal() {

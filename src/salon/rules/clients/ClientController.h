@@ -1,17 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "salon/rules/clients/ClientModel.h"
 #include "salon/rules/clients/ClientSubControllerFactories.h"
+#include "salon/rules/employees/Secondary/IServedClient.h"
 #include "salon/rules/people/VeskoPeopleController.h"
 
 namespace salon::rules {
 
 // A client: a salon person with requests, a wallet, styles shown from its requests, gameplay navigation
 // and a wait in the waiting area. Its behaviour is its state machine's; the game's actions drive it.
-class ClientController : public VeskoPeopleController {
+class ClientController : public VeskoPeopleController, public Secondary::IServedClient {
   public:
     ClientController(std::unique_ptr<ClientModel> model, Services services);
     ~ClientController() override;
@@ -31,6 +33,10 @@ class ClientController : public VeskoPeopleController {
         return _gameplayNavigation;
     }
     [[nodiscard]] const std::shared_ptr<ClientWaitingSubController>& Waiting() const { return _waiting; }
+
+    [[nodiscard]] std::optional<eStyleType> CurrentRequestStyleType() const override;
+    // Sends it the employee deactivation event.
+    void OnServingEmployeeDeactivated() override;
 
     // The behaviour sub-machine running now: "None" without an enabled machine, "Selector" while the root
     // machine "Main" runs, otherwise the sub-machine's name up to "SubFSM" (QueueSubFSM gives Queue).

@@ -7,10 +7,10 @@
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/ClientWalletSubController.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
 #include "salon/rules/people/VeskoPeopleConstants.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/ZoneTimersSettings.h"
 

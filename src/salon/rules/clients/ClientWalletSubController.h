@@ -12,8 +12,8 @@
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/managers/IVeskoManagerMultipliersService.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 #include "salon/rules/zones/Secondary/IVeskoCityPropertiesService.h"
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 

@@ -8,8 +8,8 @@
 #include "modules/time/Primary/ITimeService.h"
 #include "platform/values/Random.h"
 #include "salon/rules/clients/ClientRequestModel.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/styles/IStylesSystem.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace platform {
 class DiContainer;

@@ -1,8 +1,6 @@
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 
 #include "platform/di/DiContainer.h"
-#include "salon/rules/clients/ClientController.h"
-#include "salon/rules/clients/PeopleRequestsSubController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
@@ -37,13 +35,12 @@ void EmployeeClientsAttendedSubController::AddClientsAttended(int clients) {
 
 void EmployeeClientsAttendedSubController::FindEmployeeCuttingSlot() {
     const auto owner = employee.lock();
-    const auto client = CurrentClient();
-    if (!owner || !client || !owner->ZoneAssociated() || !client->Requests()) return;
+    const auto client = ServedClient();
+    if (!owner || !client || !owner->ZoneAssociated()) return;
     const auto zone = owner->ZoneAssociated()->AssociatedZone();
-    const auto& request = client->Requests()->CurrentRequest();
-    if (!zone || !request || !request->Style()) return;
-    slotToFind =
-        request->Style()->Type() == eStyleType::Beard ? eSlotType::EmployeeBeard : eSlotType::EmployeeHair;
+    const auto style = client->CurrentRequestStyleType();
+    if (!zone || !style) return;
+    slotToFind = *style == eStyleType::Beard ? eSlotType::EmployeeBeard : eSlotType::EmployeeHair;
     const auto* slots = zone->Slots();
     if (!slots || !owner->Slot()) return;
     // This zone's own slots, taken or not.
@@ -55,7 +52,7 @@ void EmployeeClientsAttendedSubController::FindEmployeeCuttingSlot() {
 void EmployeeClientsAttendedSubController::FindEmployeeShampooSlot(
     const std::shared_ptr<VeskoZoneController>& ownerZone) {
     const auto owner = employee.lock();
-    if (!owner || !CurrentClient() || !ownerZone) return;
+    if (!owner || !ServedClient() || !ownerZone) return;
     if (owner->ZoneAssociated()) owner->ZoneAssociated()->AssociateZone(ownerZone);
     const auto* slots = ownerZone->Slots();
     if (!slots || !owner->Slot()) return;

@@ -4,6 +4,7 @@
 
 #include "modules/zones/SlotController.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
+#include "salon/rules/employees/Secondary/IServedClient.h"
 #include "salon/rules/zones/ZoneEnums.h"
 
 namespace platform {
@@ -29,9 +30,16 @@ class EmployeeClientsAttendedSubController {
     void Initialize() {}
     void Dispose() {}
 
-    void AssignClient(const std::shared_ptr<ClientController>& client) { _currentClient = client; }
+    void AssignClient(const std::shared_ptr<Secondary::IServedClient>& client) { _currentClient = client; }
     void UnassignClient() { _currentClient.reset(); }
-    [[nodiscard]] std::shared_ptr<ClientController> CurrentClient() const { return _currentClient.lock(); }
+    [[nodiscard]] std::shared_ptr<Secondary::IServedClient> ServedClient() const {
+        return _currentClient.lock();
+    }
+    // The served client as a client controller, for the callers that see its type; null for another kind.
+    template <class Client = ClientController>
+    [[nodiscard]] std::shared_ptr<Client> CurrentClient() const {
+        return std::dynamic_pointer_cast<Client>(ServedClient());
+    }
 
     [[nodiscard]] int TotalClientsAttended() const;
     // One more, and the listener hears it.
@@ -52,7 +60,7 @@ class EmployeeClientsAttendedSubController {
     std::weak_ptr<EmployeeController> employee;
     std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener;
     eSlotType slotToFind = eSlotType::EmployeeHair;
-    std::weak_ptr<ClientController> _currentClient;
+    std::weak_ptr<Secondary::IServedClient> _currentClient;
 };
 
 }  // namespace salon::rules

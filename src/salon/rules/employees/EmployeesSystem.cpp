@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeBonusSubController.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/employees/EmployeeConstants.h"
@@ -118,8 +117,7 @@ void EmployeesSystem::DeactivateEmployee(EmployeeController& employee) {
     employee.SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
     employee.EmployeeModel().ExitingShop = true;
     if (const auto& attended = employee.ClientsAttended()) {
-        if (const auto client = attended->CurrentClient())
-            client->SendEvent(VeskoPeopleConstants::EMPLOYEE_DEACTIVATION_EVENT);
+        if (const auto client = attended->ServedClient()) client->OnServingEmployeeDeactivated();
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "salon/rules/employees/PeoplePersistentModel.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
-#include "salon/rules/people/PeoplePersistentModel.h"
 
 namespace salon::rules {
 

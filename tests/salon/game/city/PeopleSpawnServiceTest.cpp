@@ -23,8 +23,8 @@
 #include "salon/rules/clients/ClientsSystem.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/people/SalonPeopleWorld.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 #include "salon/rules/zones/SalonZonesRig.h"
 

@@ -23,8 +23,8 @@
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/reception/ReceptionScene.h"
 #include "salon/rules/zones/ZoneTimersSettings.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
 
 namespace personfsmtest {
 namespace {

@@ -22,10 +22,10 @@
 #include "salon/rules/clients/PeopleRequestsSubController.h"
 #include "salon/rules/economy/EconomyFakes.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
+#include "salon/rules/reception/ReceptionScene.h"
 #include "salon/rules/styles/StyleFakes.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
 
 namespace clientactionstest {
 

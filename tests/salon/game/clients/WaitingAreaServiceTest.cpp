@@ -9,7 +9,7 @@
 #include "salon/game/clients/WaitingAreaService.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/game/wiring/WaitingServiceGameInstaller.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
+#include "salon/rules/reception/ReceptionScene.h"
 
 namespace salon::game::clients {
 namespace {

@@ -11,8 +11,8 @@
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/rules/reception/ReceptionScene.h"
 #include "salon/rules/styles/StyleController.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
 
 namespace salon::game::economy {
 namespace {

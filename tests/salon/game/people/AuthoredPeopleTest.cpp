@@ -29,12 +29,12 @@
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
 #include "salon/rules/people/PeopleStylesSubController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
-#include "salon/rules/people/VeskoPeopleControllerFactory.h"
-#include "salon/rules/people/VeskoPeopleModelFactory.h"
 #include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/people/VeskoPeopleViewsPoolService.h"
 #include "salon/rules/styles/StyleColorMaterialChanger.h"
 #include "salon/rules/styles/StyleController.h"
+#include "salon/rules/wiring/VeskoPeopleControllerFactory.h"
+#include "salon/rules/wiring/VeskoPeopleModelFactory.h"
 
 namespace salon::game {
 namespace {

@@ -31,9 +31,9 @@
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
-#include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/stories/PropPeopleController.h"
 
 namespace personfsmtest {
 

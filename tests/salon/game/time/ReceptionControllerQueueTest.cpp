@@ -5,7 +5,7 @@
 
 #include "salon/game/time/ReceptionControllerQueue.h"
 #include "salon/game/time/ReceptionService.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
+#include "salon/rules/reception/ReceptionScene.h"
 
 namespace salon::game::time {
 namespace {

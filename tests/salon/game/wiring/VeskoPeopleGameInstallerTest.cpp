@@ -14,11 +14,11 @@
 #include "salon/game/people/VeskoPeopleVisualBlueprintsService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/wiring/VeskoPeopleGameInstaller.h"
-#include "salon/rules/people/PeoplePersistenceService.h"
-#include "salon/rules/people/VeskoPeopleControllerFactory.h"
-#include "salon/rules/people/VeskoPeopleModelFactory.h"
+#include "salon/rules/employees/PeoplePersistenceService.h"
 #include "salon/rules/people/VeskoPeopleSubControllerFactories.h"
 #include "salon/rules/people/VeskoPeopleViewsPoolService.h"
+#include "salon/rules/wiring/VeskoPeopleControllerFactory.h"
+#include "salon/rules/wiring/VeskoPeopleModelFactory.h"
 
 namespace salon::game::people {
 namespace {

@@ -11,9 +11,9 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
 #include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
+#include "salon/rules/jobs/IStyleJobDurationProvider.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
 #include "salon/rules/zones/VeskoZoneModel.h"
-#include "salon/rules/zones/jobs/IStyleJobDurationProvider.h"
 
 namespace salon::game::zones {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "salon/rules/economy/EconomyFakes.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/rules/styles/StyleFakes.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 
 namespace clienttest {
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "EmployeesFakes.h"
 #include "salon/rules/employees/EmployeeConstants.h"
+#include "salon/rules/employees/Secondary/IServedClient.h"
 
 namespace employeestest {
 namespace {
@@ -83,6 +85,23 @@ TEST(EmployeesSystemTest, AQueuedEmployeeSpawnsOnTheTickAfterAPlaceOfItsAreaFree
     EXPECT_EQ(rig.Working(kLeo)->EmployeeModel().Priority, 1u);
     rig.system->Tick(0.016f);
     EXPECT_EQ(rig.ports->Take(), Lines{});
+}
+
+TEST(EmployeesSystemTest, DeactivatingAnEmployeeTellsTheClientItServes) {
+    struct Served : Secondary::IServedClient {
+        int told = 0;
+        std::optional<eStyleType> CurrentRequestStyleType() const override { return std::nullopt; }
+        void OnServingEmployeeDeactivated() override { ++told; }
+    };
+    EmployeesRig rig;
+    rig.system->Initialize();
+    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
+    ASSERT_TRUE(ana && ana->ClientsAttended());
+    const auto client = std::make_shared<Served>();
+    ana->ClientsAttended()->AssignClient(client);
+    rig.system->DeactivateEmployee(*ana);
+    EXPECT_EQ(client->told, 1);
+    EXPECT_TRUE(ana->EmployeeModel().ExitingShop);
 }
 
 TEST(EmployeesSystemTest, ADespawnedEmployeeIsFoundUntilTheNextTickAndDisposeLeavesWithoutListeners) {

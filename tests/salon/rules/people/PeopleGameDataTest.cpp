@@ -9,10 +9,10 @@
 
 #include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
-#include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleConstants.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/people/eVeskoPeopleType.h"
+#include "salon/rules/stories/PropPeopleController.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
 namespace salon::rules {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "modules/statistics/StatisticsSystem.h"
-#include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/PropPeopleSystem.h"
 #include "salon/rules/people/SalonPeopleWorld.h"
 #include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/stories/PropPeopleController.h"
 #include "salon/rules/stories/eLoveInterest.h"
 
 namespace peopletest {

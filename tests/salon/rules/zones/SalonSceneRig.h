@@ -19,7 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/values/Random.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
-#include "salon/rules/zones/VeskoZoneControllerFactory.h"
+#include "salon/rules/wiring/VeskoZoneControllerFactory.h"
 #include "salon/rules/zones/VeskoZoneModelFactory.h"
 #include "salon/rules/zones/views/ReceptionZoneView.h"
 #include "salon/rules/zones/views/VeskoSlotView.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SalonSceneRig.h"
-#include "salon/rules/zones/jobs/TimedJobDurationProvider.h"
+#include "salon/rules/jobs/TimedJobDurationProvider.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobViewsPool.h"
 
 namespace salontest {

@@ -11,7 +11,7 @@
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/people/VeskoPeopleView.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
+#include "salon/rules/reception/ReceptionController.h"
 
 namespace salon::game::clients::actions {
 

@@ -20,9 +20,9 @@
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/employees/EmployeeClientsAttendedSubController.h"
 #include "salon/rules/employees/EmployeeController.h"
-#include "salon/rules/employees/Primary/IBonusService.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
 #include "salon/rules/people/VeskoPeopleView.h"
+#include "salon/rules/zones/Primary/IBonusService.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 
 namespace salon::game::clients::actions {

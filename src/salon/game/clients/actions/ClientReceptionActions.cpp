@@ -21,8 +21,8 @@
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
+#include "salon/rules/reception/ReceptionController.h"
 #include "salon/rules/zones/ZoneTimersSettings.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
 
 namespace salon::game::clients::actions {
 

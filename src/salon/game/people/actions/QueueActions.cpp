@@ -12,7 +12,7 @@
 #include "salon/rules/people/PeopleQueueSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
-#include "salon/rules/zones/reception/ReceptionController.h"
+#include "salon/rules/reception/ReceptionController.h"
 
 namespace salon::game::people::actions {
 

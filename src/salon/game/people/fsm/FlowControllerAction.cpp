@@ -7,8 +7,8 @@
 #include "salon/game/people/fsm/PersonEvents.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
-#include "salon/rules/people/PropPeopleController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
+#include "salon/rules/stories/PropPeopleController.h"
 
 namespace salon::game::people::fsm {
 

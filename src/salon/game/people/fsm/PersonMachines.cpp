@@ -5,7 +5,7 @@
 #include "salon/game/people/fsm/FlowPropPeopleControllerAction.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
-#include "salon/rules/people/PropPeopleController.h"
+#include "salon/rules/stories/PropPeopleController.h"
 
 namespace salon::game::people::fsm {
 

@@ -13,7 +13,7 @@
 #include "salon/game/time/ReceptionService.h"
 #include "salon/rules/people/PeopleSlotSubController.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
-#include "salon/rules/zones/reception/ReceptionScene.h"
+#include "salon/rules/reception/ReceptionScene.h"
 
 namespace personfsmtest {
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "modules/zones/Secondary/ITimedJobDurationProvider.h"
+#include "salon/rules/jobs/IStyleJobDurationProvider.h"
+#include "salon/rules/zones/ZoneTimersSettings.h"
+
+namespace salon::rules {
+
+// The salon's job durations: the timer settings for reception, payment and shampoo jobs, the style
+// provider for style jobs, and the zone's own job duration at its level for any other kind.
+class TimedJobDurationProvider : public modules::zones::Secondary::ITimedJobDurationProvider {
+  public:
+    TimedJobDurationProvider(ZoneTimersSettings timersSettings,
+                             std::shared_ptr<IStyleJobDurationProvider> styleJobDurationProvider)
+        : _timersSettings(timersSettings), _styleJobDurationProvider(std::move(styleJobDurationProvider)) {}
+
+    [[nodiscard]] float GetJobDuration(modules::zones::ZoneController& zone, int type) override;
+
+  private:
+    ZoneTimersSettings _timersSettings;
+    std::shared_ptr<IStyleJobDurationProvider> _styleJobDurationProvider;
+};
+
+}  // namespace salon::rules

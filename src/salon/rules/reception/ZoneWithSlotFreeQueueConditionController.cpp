@@ -1,0 +1,14 @@
+#include "salon/rules/reception/ZoneWithSlotFreeQueueConditionController.h"
+
+#include "salon/rules/zones/VeskoZoneController.h"
+
+namespace salon::rules {
+
+bool ZoneWithSlotFreeQueueConditionController::ShouldDequeue() const {
+    const int type = static_cast<int>(_slotType);
+    return _veskoZone.FindSlotInHierarchy([type](const modules::zones::SlotController& slot) {
+        return slot.IsFree() && slot.Type() == type;
+    }) != nullptr;
+}
+
+}  // namespace salon::rules
