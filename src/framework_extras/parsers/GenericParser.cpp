@@ -137,14 +137,15 @@ Json GenericParser::ParseRow(SheetFeed& feed, const Json& row, const Options& op
             }
             case ColumnType::Calc: {
                 const auto parts = cells::Split(text, ",");
-                const auto sheet = parts.size() == 2 ? cells::ParseInteger(parts[1]) : std::nullopt;
+                const auto parsed = parts.size() == 2 ? cells::ParseInteger(parts[1]) : std::nullopt;
                 const std::string id = parts.empty() ? std::string() : cells::Trim(parts[0]);
-                if (!sheet) {
+                if (!parsed) {
                     platform::Log::Warning("#GenericParser# Not a sheet reference (id,sheet): " + text);
                     object[name] = nullptr;
                     break;
                 }
-                const std::string target = id + "/" + std::to_string(*sheet);
+                const long long sheet = parsed.value_or(0);
+                const std::string target = id + "/" + std::to_string(sheet);
                 if (std::find(chain.begin(), chain.end(), target) != chain.end()) {
                     platform::Log::Error("#GenericParser# Sheet " + target +
                                          " refers back to itself through a calc- column; not followed");
@@ -154,7 +155,7 @@ Json GenericParser::ParseRow(SheetFeed& feed, const Json& row, const Options& op
                                          std::to_string(kMaxCalcDepth) + " at " + target + "; not followed");
                     object[name] = nullptr;
                 } else {
-                    object[name] = ParseSheet(feed, id, static_cast<int>(*sheet), options, chain);
+                    object[name] = ParseSheet(feed, id, static_cast<int>(sheet), options, chain);
                 }
                 break;
             }
