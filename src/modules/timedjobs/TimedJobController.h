@@ -87,21 +87,23 @@ class TimedJobController {
     // may move the registry's entries, so after an outside call the state is read through _hot again.
     void Advance(TimedJobModel& model, const TickState& state, float deltaTime) {
         if (!state.isWorking || state.isFinished) return;
-        // The default factor of 1 adds the delta as it is.
-        model.timeElapsed += state.hasSpeedFactorService
-                                 ? static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime
-                                 : static_cast<double>(deltaTime);
+        const TickState* now = &state;
+        if (state.hasSpeedFactorService) {
+            model.timeElapsed += static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime;
+            now = _hot;
+        } else {
+            model.timeElapsed += static_cast<double>(deltaTime);  // the default factor of 1
+        }
         if (model.timeElapsed >= model.duration) {
             Finish();
             return;
         }
         // Only effects and the view take the progress; the listener asks for it when it wants it.
-        if (state.hasView || !model.effects.empty()) {
+        if (now->hasView || !model.effects.empty()) {
             ShowProgress();
-            ReportProgress(*_hot);
-            return;
+            now = _hot;
         }
-        ReportProgress(state);
+        ReportProgress(*now);
     }
     // Every frame: a liveness check instead of a lock.
     void ReportProgress(const TickState& state) {

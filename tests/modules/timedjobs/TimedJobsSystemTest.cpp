@@ -258,6 +258,26 @@ TEST(TimedJobsSystemTest, AJobKeepsItsStateWhileTheRegistryGrowsShrinksAndGoes) 
     EXPECT_FALSE(second->IsWorking());
 }
 
+// A speed-factor service that makes jobs while it is asked moves the entries under the job being ticked.
+TEST(TimedJobsSystemTest, ASpeedFactorServiceMakingJobsMidTickLeavesTheTickSound) {
+    Rig rig;
+    struct Grows : Secondary::ITimedJobSpeedFactorService {
+        TimedJobsSystem* system = nullptr;
+        float GetSpeedFactor() override {
+            for (int i = 0; i < 64; ++i) system->Create(5, {}, {});
+            return 1.0f;
+        }
+    };
+    const auto factor = std::make_shared<Grows>();
+    factor->system = &rig.system;
+    const auto job = rig.system.CreateWithSpeedFactor(10, {}, factor, rig.listener);
+    job->BindView(std::make_shared<RecordingView>(rig.lines));
+    job->Start();
+    rig.lines.clear();
+    rig.system.Tick(1.0f);
+    EXPECT_EQ(rig.lines, (Lines{"view 0.10", "progress " + std::to_string(job->Id())}));
+}
+
 TEST(TimedJobsSystemTest, AJobWhoseListenerIsGoneRunsSilently) {
     Rig rig;
     std::shared_ptr<TimedJobController> job;
