@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "core/app/Application.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
@@ -173,9 +175,40 @@ static void BM_FrameIdleGameScene(benchmark::State& state) {
             state.SkipWithError("the game scene was not entered");
             return;
         }
+        // A minute of game time without a touch takes the game back to its start scene, which would put a
+        // whole boot into the figure every 3,600 frames. A tap beside the screen every half minute, outside
+        // the timed frames, keeps the measured scene the game scene.
+        constexpr int kFramesBetweenTaps = 1800;
+        auto& input = application.engine().input();
+        const auto tapBesideTheScreen = [&] {
+            input.MoveMouse({-10000.0f, -10000.0f});
+            input.PressMouseButton(0);
+            application.Frame(1.0f / 60.0f);
+            input.ReleaseMouseButton(0);
+            application.Frame(1.0f / 60.0f);
+        };
         for (int i = 0; i < 600; ++i) application.Frame(1.0f / 60.0f);
-        for (auto _ : state) application.Frame(1.0f / 60.0f);
+        tapBesideTheScreen();
+        int sinceTap = 0;
+        std::int64_t framesOutsideTheGame = 0;
+        for (auto _ : state) {
+            if (++sinceTap == kFramesBetweenTaps) {
+                state.PauseTiming();
+                tapBesideTheScreen();
+                sinceTap = 0;
+                state.ResumeTiming();
+            }
+            application.Frame(1.0f / 60.0f);
+            if (!application.gameSceneEntered()) ++framesOutsideTheGame;
+        }
+        state.counters["frames_outside_game_scene"] = static_cast<double>(framesOutsideTheGame);
     }
     connection.Close();
 }
 BENCHMARK(BM_FrameIdleGameScene)->Unit(benchmark::kMicrosecond);
+// Only the 3,000 frames after the warm-up (50 s of game time), while the first clients arrive and walk in:
+// the busiest stretch of a new game.
+BENCHMARK(BM_FrameIdleGameScene)
+    ->Name("BM_FrameIdleGameSceneFirstMinute")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
