@@ -15,10 +15,11 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::ApplyMoves() {
-    const auto owner = gameObject();
-    if (!owner) return;
-    if (pendingPosition_) owner->transform().SetPosition(*pendingPosition_);
-    if (pendingRotation_) owner->transform().SetRotation(*pendingRotation_);
+    if (!pendingPosition_ && !pendingRotation_) return;
+    Transform* const moved = transform();
+    if (!moved) return;
+    if (pendingPosition_) moved->SetPosition(*pendingPosition_);
+    if (pendingRotation_) moved->SetRotation(*pendingRotation_);
     pendingPosition_.reset();
     pendingRotation_.reset();
 }

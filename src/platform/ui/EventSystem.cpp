@@ -33,23 +33,38 @@ void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selectedRef, Base
     selecting_ = false;
 }
 
-std::vector<Ref<GraphicRaycaster>> EventSystem::ActiveRaycasters() const {
-    std::vector<Ref<GraphicRaycaster>> raycasters;
-    const Engine* engine = GetEngine();
-    if (!engine) return raycasters;
-    for (const auto& rootRef : engine->world().AllRootObjects()) {
+const std::vector<Ref<GraphicRaycaster>>& EventSystem::KnownRaycasters(const World& world) const {
+    if (knownRaycastersWorld_ == &world && knownRaycastersVersion_ == world.structureVersion())
+        return knownRaycasters_;
+    knownRaycasters_.clear();
+    for (const auto& rootRef : world.AllRootObjects()) {
         const auto root = rootRef.Get();
         if (!root) continue;
-        for (auto& raycaster : root->GetComponentsInChildren<GraphicRaycaster>()) {
-            if (raycaster->isActiveAndEnabled()) raycasters.push_back(std::move(raycaster));
-        }
+        for (auto& raycaster : root->GetComponentsInChildren<GraphicRaycaster>(true))
+            knownRaycasters_.push_back(std::move(raycaster));
     }
-    return raycasters;
+    knownRaycastersWorld_ = &world;
+    knownRaycastersVersion_ = world.structureVersion();
+    return knownRaycasters_;
+}
+
+void EventSystem::CollectActiveRaycasters(std::vector<Ref<GraphicRaycaster>>& out) const {
+    out.clear();
+    const Engine* engine = GetEngine();
+    if (!engine) return;
+    for (const auto& ref : KnownRaycasters(engine->world())) {
+        const auto raycaster = ref.Get();
+        if (raycaster && raycaster->isActiveAndEnabled()) out.push_back(ref);
+    }
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    const auto raycasters = inTick_ ? frameRaycasters_ : ActiveRaycasters();
+    std::vector<Ref<GraphicRaycaster>> raycasters;
+    if (inTick_)
+        raycasters = frameRaycasters_;
+    else
+        CollectActiveRaycasters(raycasters);
     for (const auto& ref : raycasters) {
         if (const auto raycaster = ref.Get()) raycaster->Raycast(eventData, results);
     }
@@ -115,7 +130,7 @@ void EventSystem::Tick() {
             system.inTick_ = false;
         }
     } scope{*this};
-    frameRaycasters_ = ActiveRaycasters();
+    CollectActiveRaycasters(frameRaycasters_);
     inTick_ = true;
     std::vector<BaseInputModule*> modules;
     const auto owner = gameObject().Get();

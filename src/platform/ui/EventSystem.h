@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,7 +81,11 @@ class EventSystem : public Cloneable<EventSystem> {
     void OnDisable() override;
 
   private:
-    std::vector<Ref<GraphicRaycaster>> ActiveRaycasters() const;
+    // The active and enabled raycasters, into `out` (cleared first).
+    void CollectActiveRaycasters(std::vector<Ref<GraphicRaycaster>>& out) const;
+    // Every raycaster of the world in tree order, active or not; gathered again only after the world's
+    // structure (objects, components, parents, scenes) changed.
+    const std::vector<Ref<GraphicRaycaster>>& KnownRaycasters(const World& world) const;
 
     Ref<GameObject> selected_;
     Ref<BaseInputModule> currentModule_;
@@ -89,6 +94,9 @@ class EventSystem : public Cloneable<EventSystem> {
     // During a Tick the raycasters are gathered once for every pointer of the frame.
     std::vector<Ref<GraphicRaycaster>> frameRaycasters_;
     bool inTick_ = false;
+    mutable std::vector<Ref<GraphicRaycaster>> knownRaycasters_;
+    mutable std::uint64_t knownRaycastersVersion_ = 0;
+    mutable const World* knownRaycastersWorld_ = nullptr;  // none until first gathered
 };
 
 }  // namespace platform::ui

@@ -23,8 +23,16 @@ struct Quaternion {
     // Degrees of the smallest turn from a to b.
     static float Angle(const Quaternion& a, const Quaternion& b);
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;  // rotates v
+    // Inline: the transform chain composes these for every moving object on every frame.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(Vector3 v) const {  // rotates v
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quaternion&) const = default;
 };

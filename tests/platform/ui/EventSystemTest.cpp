@@ -197,5 +197,33 @@ TEST_F(EventSystemTest, DisabledHandlersAndInactiveObjectsReceiveNothing) {
     EXPECT_TRUE(scene.trace.empty());
 }
 
+// The raycasters are gathered again only when the scene's structure changes: one made, moved, switched
+// off or destroyed after the first frames is still seen as it is now.
+TEST_F(EventSystemTest, RaycastersMadeOrChangedAfterTheFirstFramesAreSeen) {
+    scene.Click(onLabel);
+    const auto& world = scene.engine.world();
+    const Vector2 onPopup{500, 1500};  // above the first canvas's panel
+    EXPECT_FALSE(EventSystem::IsPointOverInterface(world, onPopup));
+
+    const auto popupCanvas = scene.AddCanvas("Popup", 1);
+    scene.AddElement(popupCanvas, "Popup panel", {400, 1400, 200, 200});
+    EXPECT_TRUE(EventSystem::IsPointOverInterface(world, onPopup));
+
+    popupCanvas->SetActive(false);
+    EXPECT_FALSE(EventSystem::IsPointOverInterface(world, onPopup));
+    popupCanvas->SetActive(true);
+    EXPECT_TRUE(EventSystem::IsPointOverInterface(world, onPopup));
+
+    const auto holder = scene.engine.world().CreateGameObject("Holder");
+    popupCanvas->SetParent(holder.Get(), true);
+    EXPECT_TRUE(EventSystem::IsPointOverInterface(world, onPopup));
+
+    scene.engine.world().Destroy(*holder);
+    scene.Step();
+    EXPECT_FALSE(EventSystem::IsPointOverInterface(world, onPopup));
+    scene.Click(onLabel);
+    EXPECT_EQ(buttonEvents->clickCounts.size(), 2u);
+}
+
 }  // namespace
 }  // namespace platform::ui

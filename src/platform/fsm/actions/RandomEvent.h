@@ -6,7 +6,6 @@
 
 #include "platform/fsm/Action.h"
 #include "platform/fsm/ParamVisitor.h"
-#include "platform/values/Random.h"
 
 namespace platform::fsm::actions {
 
@@ -15,15 +14,10 @@ class RandomEvent : public Action {
   public:
     static constexpr std::string_view kTypeName = "RandomEvent";
 
-    RandomEvent();
-
     std::vector<std::string> events;
 
     void Describe(ParamVisitor& v) override { v("events", events); }
     void OnEnter() override;
-
-  private:
-    Random random_;
 };
 
 }  // namespace platform::fsm::actions

@@ -46,10 +46,7 @@ platform::Ref<platform::GameObject> ViewObjectOf(const VeskoPeopleController* pe
 
 ClientWalletSubController::ClientWalletSubController(std::weak_ptr<ClientController> client,
                                                      Services services)
-    : _client(std::move(client)), _services(std::move(services)) {
-    // Without the engine's shared generator every client would repeat one fixed-seed sequence.
-    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
-}
+    : _client(std::move(client)), _services(std::move(services)) {}
 
 ClientWalletSubController::ClientWalletSubController(ClientController& client)
     : ClientWalletSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {}
@@ -237,6 +234,9 @@ void ClientWalletSubController::GenerateBarWaitingMoney() {
     const float moneyBonus = _services.bonusService
                                  ? _services.bonusService->GetTavernMoneyBonus(chair.get(), client.get())
                                  : 0.0f;
+    // Without the engine's shared generator every client would repeat one fixed-seed sequence. Made when
+    // first needed: most clients get the shared one injected before they draw.
+    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
     const float draw = _services.random->Value();
     float multiplier = 1.0f;
     auto mode = eExpenseMode::Plain;

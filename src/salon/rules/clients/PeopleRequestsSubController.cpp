@@ -32,10 +32,7 @@ eUpgradeSubSystemType GenerationSubSystem(eStyleCategory category) {
 
 PeopleRequestsSubController::PeopleRequestsSubController(std::weak_ptr<ClientController> client,
                                                          Services services)
-    : _client(std::move(client)), _services(std::move(services)) {
-    // Without the engine's shared generator every client would repeat one fixed-seed sequence.
-    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
-}
+    : _client(std::move(client)), _services(std::move(services)) {}
 
 PeopleRequestsSubController::PeopleRequestsSubController(ClientController& client)
     : PeopleRequestsSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {
@@ -84,7 +81,15 @@ platform::Random PeopleRequestsSubController::SeededGenerator() const {
     return platform::Random::FromWholeSeconds(_services.timeService ? _services.timeService->RealTime() : 0);
 }
 
-int PeopleRequestsSubController::Uniform(int count) const { return _services.random->Range(0, count); }
+platform::Random& PeopleRequestsSubController::RandomSource() const {
+    if (_services.random) return *_services.random;
+    // Without the engine's shared generator every client would repeat one fixed-seed sequence. Made when
+    // first needed: most clients get the shared one injected before they draw.
+    if (!_ownRandom) _ownRandom = std::make_shared<platform::Random>(std::random_device{}());
+    return *_ownRandom;
+}
+
+int PeopleRequestsSubController::Uniform(int count) const { return RandomSource().Range(0, count); }
 
 void PeopleRequestsSubController::GenerateRequests() {
     _requests.clear();
@@ -94,7 +99,7 @@ void PeopleRequestsSubController::GenerateRequests() {
         platform::Log::Warning("#Clients# No hair or beard style is available; the client requests nothing");
         return;
     }
-    const eStyleColorType color = GetRandomColor(*_services.random);
+    const eStyleColorType color = GetRandomColor(RandomSource());
     if (beards.empty()) {
         Store(hairs[static_cast<std::size_t>(Uniform(static_cast<int>(hairs.size())))], color);
         return;

@@ -88,6 +88,7 @@ class PeopleRequestsSubController {
 
     [[nodiscard]] StyleList AvailableStyles(eStyleType type) const;
     [[nodiscard]] platform::Random SeededGenerator() const;
+    [[nodiscard]] platform::Random& RandomSource() const;
     [[nodiscard]] int Uniform(int count) const;
     void AddRequest(const StyleList& styles, eStyleColorType color);
     [[nodiscard]] std::shared_ptr<StyleController> TryCategory(const StyleList& styles,
@@ -96,6 +97,7 @@ class PeopleRequestsSubController {
 
     std::weak_ptr<ClientController> _client;
     Services _services;
+    mutable std::shared_ptr<platform::Random> _ownRandom;  // only while no shared generator is injected
     Requests _requests;
     std::shared_ptr<ClientRequestModel> _currentRequest;
     std::weak_ptr<EmployeeController> _employeeAttending;
