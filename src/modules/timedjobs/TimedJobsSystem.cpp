@@ -47,21 +47,30 @@ void TimedJobsSystem::Tick(float deltaTime) {
     const int lastId = _entries.back().id();
     ++_tickDepth;
     unsigned version = _version;
-    for (std::size_t i = 0; i < _entries.size() && _entries[i].id() <= lastId;) {
-        const Entry& entry = _entries[i];
+    // While the version holds, the entries stay where they are and every one of [0, end) has an id up to
+    // lastId; after a change both are found again.
+    Entry* entries = _entries.data();
+    std::size_t end = _entries.size();
+    const auto firstAbove = [this](int id) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(_entries, id, {}, &Entry::id) -
+                                        _entries.begin());
+    };
+    for (std::size_t i = 0; i < end;) {
+        Entry& entry = entries[i];
         const int id = entry.id();
         TimedJobController* job = entry.job;
         job->Advance(*entry.model, entry.state, deltaTime);
         if (_version == version) {
-            if (_entries[i].state.isFinished) _finishedThisTick.push_back(id);
+            if (entry.state.isFinished) _finishedThisTick.push_back(id);
             ++i;
             continue;
         }
         // The entries moved: the job knows where its state is now.
         if (job->IsFinished()) _finishedThisTick.push_back(id);
         version = _version;
-        i = static_cast<std::size_t>(std::ranges::upper_bound(_entries, id, {}, &Entry::id) -
-                                     _entries.begin());
+        entries = _entries.data();
+        i = firstAbove(id);
+        end = firstAbove(lastId);
     }
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();
