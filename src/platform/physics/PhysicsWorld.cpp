@@ -332,13 +332,21 @@ void PhysicsWorld::UpdateContacts() {
     }
 }
 
+Shape PhysicsWorld::KeptOrWorldShape(const Member<Collider>& member) const {
+    if (member.shapeVersion == engine_.world().structureVersion() &&
+        member.shapeChanges == member.owner->transform().ChainChanges() &&
+        member.shapeInputs == member.member->Inputs())
+        return member.shape;
+    return member.member->worldShape();
+}
+
 std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                        QueryTriggerInteraction triggers) const {
     std::vector<Ref<Collider>> found;
     const Shape probe = Sphere{center, std::max(radius, 0.0f)};
     ForEachActiveCollider([&](const Member<Collider>& member) {
         const Collider& collider = *member.member;
-        if (Sees(collider, *member.owner, mask, triggers) && Overlap(probe, collider.worldShape()))
+        if (Sees(collider, *member.owner, mask, triggers) && Overlap(probe, KeptOrWorldShape(member)))
             found.push_back(RefTo<Collider>(*member.member));
     });
     return found;
@@ -350,7 +358,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     ForEachActiveCollider([&](const Member<Collider>& member) {
         const Collider& collider = *member.member;
         if (!Sees(collider, *member.owner, mask, triggers)) return;
-        const auto distance = physics::Raycast(collider.worldShape(), ray, maxDistance);
+        const auto distance = physics::Raycast(KeptOrWorldShape(member), ray, maxDistance);
         if (!distance || (nearest && nearest->distance <= *distance)) return;
         nearest = RaycastHit{RefTo<Collider>(*member.member),
                              ray.origin + ray.direction.Normalized() * *distance, *distance};

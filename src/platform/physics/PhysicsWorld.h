@@ -133,6 +133,8 @@ class PhysicsWorld {
     // Enabled colliders of live, active objects, in joining order.
     template <class F>
     void ForEachActiveCollider(F&& f) const;
+    // The collider's world shape: the one kept from the last step while it still holds, else worked out.
+    [[nodiscard]] Shape KeptOrWorldShape(const Member<Collider>& member) const;
     void RunFixedUpdates();
     void MoveBodies();
     void UpdateContacts();

@@ -295,6 +295,27 @@ TEST_F(PhysicsWorldTest, QueriesFilterByLayerAndTriggers) {
     EXPECT_TRUE(physics.OverlapSphere({0, 0, 2}, 1.0f, LayerMask::Only(gameplay)).empty());
 }
 
+// Queries between steps see each collider where it is now, not where the last step left it.
+TEST_F(PhysicsWorldTest, QueriesBetweenStepsSeeShapesAsTheyAreNow) {
+    const auto walker = Walker("Client", {0, 0, 0});
+    Frame();
+    const auto found = [&](Vector3 at) { return physics.OverlapSphere(at, 0.1f).size(); };
+    const auto hit = [&](Vector3 at) {
+        return physics.Raycast(Ray{at + Vector3{0, 0, -5}, {0, 0, 1}}).has_value();
+    };
+    EXPECT_EQ(found({0, 0, 0}), 1u);
+    walker->transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(found({0, 0, 0}), 0u);
+    EXPECT_EQ(found({10, 0, 0}), 1u);
+    EXPECT_TRUE(hit({10, 0, 0}));
+    walker->GetComponent<SphereCollider>()->center = {5, 0, 0};
+    EXPECT_EQ(found({10, 0, 0}), 0u);
+    EXPECT_EQ(found({15, 0, 0}), 1u);
+    EXPECT_FALSE(hit({10, 0, 0}));
+    Frame();
+    EXPECT_EQ(found({15, 0, 0}), 1u);
+}
+
 // Crowds: people on one layer that ignores itself, areas elsewhere; only heard pairs are tracked.
 TEST_F(PhysicsWorldTest, IgnoredLayersAndUnheardPairsMakeNoContacts) {
     constexpr int people = 11;
