@@ -297,11 +297,13 @@ void UnitWalkController::ResetSegments() {
     const std::size_t cleared = !_ringPrepared    ? _model.Segments.size()
                                 : !_isInitialized ? std::min(_segmentsWritten, _model.Segments.size())
                                                   : 0;
-    for (std::size_t i = 0; i < cleared; ++i) _model.Segments[i] = UnitWalkSegment{};
+    UnitWalkSegment empty;
+    empty.StartTime = -1;
+    for (std::size_t i = 0; i < cleared; ++i) _model.Segments[i] = empty;  // cleared and marked in one pass
     if (!_ringPrepared || !_isInitialized) _segmentsWritten = 0;
     _ringPrepared = true;
-    const std::size_t touched = std::max(cleared, std::min(_segmentsTouched, _model.Segments.size()));
-    for (std::size_t i = 0; i < touched; ++i) {
+    const std::size_t touched = std::min(_segmentsTouched, _model.Segments.size());
+    for (std::size_t i = cleared; i < touched; ++i) {
         UnitWalkSegment& s = _model.Segments[i];
         s.inUse = 0;
         s.isCurve = 0;
