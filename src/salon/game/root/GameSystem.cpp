@@ -66,6 +66,7 @@ void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>
 
 void GameSystem::Inject(platform::DiContainer& c) {
     using namespace systems;
+    _stepsResolved = false;
     _saveService = c.TryResolve<data::save::ISaveService>();
     _walkSystem = c.TryResolve<modules::walk::UnitWalkSystem>();
 
@@ -143,20 +144,36 @@ void GameSystem::Dispose() {
 }
 
 void GameSystem::Tick(float deltaTime) {
-    if (!IsInitialized) return;
+    if (!IsInitialized || (!IsGameplayRunning && !IsCutsceneRunning)) return;
+    ResolveSteps();
     if (IsGameplayRunning) {
-        for (const RootEntry& entry : kGameplayTickOrder) {
+        for (const ResolvedStep& entry : _gameplaySteps) {
             // The tutorial lock holds the clock alone; everything else goes on.
-            if (entry.name == systems::kClock && _timeFlowLocked && _timeFlowLocked()) continue;
-            Run("gameplay tick", std::span(&entry, 1), _hooks.tick, deltaTime);
+            if (entry.isClock && _timeFlowLocked && _timeFlowLocked()) continue;
+            RunStep("gameplay tick", entry.name, entry.step, deltaTime);
         }
         if (_trace) _trace("gameplay tick", {});
         return;
     }
-    if (IsCutsceneRunning) {
-        Run("cut-scene tick", kCutsceneTickOrder, _hooks.tick, deltaTime);
-        if (_trace) _trace("cut-scene tick", {});
-    }
+    for (const ResolvedStep& entry : _cutsceneSteps)
+        RunStep("cut-scene tick", entry.name, entry.step, deltaTime);
+    if (_trace) _trace("cut-scene tick", {});
+}
+
+void GameSystem::ResolveSteps() {
+    if (_stepsResolved) return;
+    const auto resolve = [this](std::span<const RootEntry> order, std::vector<ResolvedStep>& steps) {
+        steps.clear();
+        for (const RootEntry& entry : order) {
+            if (!entry.built) continue;
+            const auto hook = _hooks.tick.find(entry.name);
+            if (hook == _hooks.tick.end() || !hook->second) continue;
+            steps.push_back({entry.name, entry.name == systems::kClock, hook->second});
+        }
+    };
+    resolve(kGameplayTickOrder, _gameplaySteps);
+    resolve(kCutsceneTickOrder, _cutsceneSteps);
+    _stepsResolved = true;
 }
 
 void GameSystem::PauseGameplay() {
@@ -211,12 +228,16 @@ void GameSystem::Run(std::string_view order, std::span<const RootEntry> entries,
         if (!entry.built) continue;
         const auto hook = hooks.find(entry.name);
         if (hook == hooks.end() || !hook->second) continue;
-        if (_trace) _trace(order, entry.name);
-        // One failing system must not keep the others from their step.
-        platform::Guarded(
-            [&] { return "GameSystem " + std::string(order) + " of " + std::string(entry.name); },
-            [&] { hook->second(deltaTime); });
+        RunStep(order, entry.name, hook->second, deltaTime);
     }
+}
+
+void GameSystem::RunStep(std::string_view order, std::string_view name, const RootHooks::Step& step,
+                         float deltaTime) {
+    if (_trace) _trace(order, name);
+    // One failing system must not keep the others from their step.
+    platform::Guarded([&] { return "GameSystem " + std::string(order) + " of " + std::string(name); },
+                      [&] { step(deltaTime); });
 }
 
 void GameSystem::NotifyMode(bool running) {

@@ -71,7 +71,11 @@ class GameSystem : public platform::Cloneable<GameSystem> {
     // alone. None means never set.
     void SetTimeFlowLock(std::function<bool()> isLocked) { _timeFlowLocked = std::move(isLocked); }
 
-    [[nodiscard]] RootHooks& Hooks() { return _hooks; }
+    // Handing the hooks out makes the next tick look them up again.
+    [[nodiscard]] RootHooks& Hooks() {
+        _stepsResolved = false;
+        return _hooks;
+    }
     // Called with each entry's name as its hook runs, in order, and with an empty name once a tick's
     // last entry has run.
     void SetTrace(std::function<void(std::string_view order, std::string_view entry)> trace) {
@@ -99,6 +103,16 @@ class GameSystem : public platform::Cloneable<GameSystem> {
   private:
     void Run(std::string_view order, std::span<const RootEntry> entries,
              const std::map<std::string, RootHooks::Step, std::less<>>& hooks, float deltaTime);
+    // One entry's hook, under the guard, traced.
+    void RunStep(std::string_view order, std::string_view name, const RootHooks::Step& step, float deltaTime);
+    // The tick orders' hooks, looked up by name once (again after Inject or Hooks()), so a frame runs them
+    // without a search.
+    struct ResolvedStep {
+        std::string_view name;
+        bool isClock = false;
+        RootHooks::Step step;
+    };
+    void ResolveSteps();
     void NotifyMode(bool running);
     [[nodiscard]] float FrameDelta() const;
 
@@ -107,6 +121,9 @@ class GameSystem : public platform::Cloneable<GameSystem> {
     std::shared_ptr<modules::walk::UnitWalkSystem> _walkSystem;
     std::function<bool()> _timeFlowLocked;
     std::function<void(std::string_view, std::string_view)> _trace;
+    std::vector<ResolvedStep> _gameplaySteps;
+    std::vector<ResolvedStep> _cutsceneSteps;
+    bool _stepsResolved = false;
 };
 
 }  // namespace salon::game::root
