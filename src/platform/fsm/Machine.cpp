@@ -56,6 +56,10 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
     if (const auto owner = owner_.Get()) {
         if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
     }
+    if (const std::size_t bytes = definition_->variables.ArenaBytes(); bytes > 0) {
+        variableMemory_ = arena_->Start();
+        variableBytes_ = static_cast<std::uint32_t>(std::min(bytes, kVariableBytesAsked));
+    }
     stateSlots_.reserve(definition_->states.size());
     for (const auto& entry : definition_->states) {
         auto state = std::make_unique<State>(entry.name);
@@ -217,6 +221,9 @@ void Machine::Update() {
         return;
     }
     if (eventsQueued_ && DeliverQueuedEvents()) return;
+    // The actions' own memory is a read away already; their variables would be two.
+    for (std::uint32_t offset = 0; offset < variableBytes_; offset += 64)
+        __builtin_prefetch(variableMemory_ + offset);
     UpdateActions();
     if (Interrupted()) Settle();
 }

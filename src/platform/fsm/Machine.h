@@ -135,6 +135,10 @@ class Machine {
     // waiting for the slots.
     static constexpr std::size_t kNearActions = 4;
     std::array<Action*, kNearActions> nearActions_{};
+    // The machine's variables lead its arena: a step asks for their first lines before its actions run.
+    static constexpr std::size_t kVariableBytesAsked = 256;
+    const std::byte* variableMemory_ = nullptr;
+    std::uint32_t variableBytes_ = 0;
 
     std::vector<std::string> nextStepEvents_;
 
