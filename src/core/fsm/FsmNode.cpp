@@ -139,7 +139,7 @@ void FsmNode::Tick(float) {
         if (!component || !component->enabled()) return;
         Machine* machine = component->GetMachine();
         if (!machine) return;
-        const FsmNode* next = current->FirstEnabledChild();
+        const FsmNode* next = current->childLinks_.empty() ? nullptr : current->FirstEnabledChild();
         if (!next) {
             // The step runs actions, which may destroy the machine's object; the world keeps destroyed
             // objects alive until the end of the frame, so the component and its machine outlive the step.

@@ -1,6 +1,7 @@
 #include "platform/fsm/Action.h"
 
 #include "platform/fsm/Machine.h"
+#include "platform/fsm/Param.h"
 
 namespace platform::fsm {
 
@@ -10,6 +11,15 @@ Ref<GameObject> Action::Owner() const { return machine_ ? machine_->Owner() : Re
 
 void Action::SendEvent(std::string_view eventName) const {
     if (machine_) machine_->SendEvent(eventName);
+}
+
+void Action::SendEvent(const EventParam& event) const {
+    if (!machine_) return;
+    const int index = event.EventIndex();
+    if (index == EventParam::kUnresolved)
+        machine_->SendEvent(event.Name());
+    else
+        machine_->SendEventAt(index);
 }
 
 }  // namespace platform::fsm

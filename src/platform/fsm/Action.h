@@ -14,6 +14,7 @@ class GameObject;
 
 namespace platform::fsm {
 
+class EventParam;
 class Machine;
 class ParamVisitor;
 class State;
@@ -54,6 +55,8 @@ class Action : public std::enable_shared_from_this<Action> {
 
     // Sends an event to the action's own machine (nothing once the machine is gone).
     void SendEvent(std::string_view eventName) const;
+    // The same for an event parameter; a name bound with the machine goes by its index, without a lookup.
+    void SendEvent(const EventParam& event) const;
     // The owner's engine frame delta, scaled or real; 0 without an engine.
     [[nodiscard]] float DeltaTime(bool realTime = false) const {
         if (!clock_) return 0.0f;

@@ -18,6 +18,10 @@ class ActionArena {
     ActionArena& operator=(const ActionArena&) = delete;
 
     [[nodiscard]] void* Allocate(std::size_t bytes, std::size_t alignment);
+    // Where the first piece was handed out (null before any).
+    [[nodiscard]] const std::byte* Start() const {
+        return blocks_.empty() ? nullptr : blocks_.front().memory.get();
+    }
 
   private:
     struct Block {

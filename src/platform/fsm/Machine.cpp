@@ -19,7 +19,6 @@ namespace platform::fsm {
 namespace {
 
 const std::string kNoState;
-constexpr std::string_view kFinished = "FINISHED";
 
 // One copy of each action type name for every action of every machine (main thread only, like the
 // machines); the names are the registered types, a small set that lives as long as the program.
@@ -57,6 +56,10 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
     if (const auto owner = owner_.Get()) {
         if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
     }
+    if (const std::size_t bytes = definition_->variables.ArenaBytes(); bytes > 0) {
+        variableMemory_ = arena_->Start();
+        variableBytes_ = static_cast<std::uint32_t>(std::min(bytes, kVariableBytesAsked));
+    }
     stateSlots_.reserve(definition_->states.size());
     for (const auto& entry : definition_->states) {
         auto state = std::make_unique<State>(entry.name);
@@ -75,7 +78,7 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->machine_ = this;
             action->state_ = state.get();
             action->clock_ = clock_;
-            ParamBinder binder(*actionEntry.params, variables_, Globals());
+            ParamBinder binder(*actionEntry.params, variables_, Globals(), definition_.get());
             action->Describe(binder);
             if (!binder.Ok())
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
@@ -125,6 +128,58 @@ std::string Machine::Describe() const {
     return "Machine " + definition_->name + (owner ? " on " + owner->name() : std::string());
 }
 
+template <void (Action::*Hook)()>
+void Machine::CallHook(Slot& slot, const char* hookName) {
+    ++hookDepth_;
+    GuardedOr([&] { (slot.action->*Hook)(); },
+              [&](const std::string& message) {
+                  LogThrown(*slot.action, hookName, message);
+                  slot.finished = true;
+              });
+    --hookDepth_;
+}
+
+// --- the step ------------------------------------------------------------------------------------------
+
+// The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
+// and the walk goes on after it.
+void Machine::UpdateActions() {
+    Slot* const slots = currentSlots_;
+    const std::size_t count = std::min(entered_, currentCount_);
+    std::size_t i = 0;
+    ++hookDepth_;
+    while (i < count) {
+        const bool returned = GuardedOr(
+            [&] {
+                for (; i < count; ++i) {
+                    Slot& slot = slots[i];
+                    if (slot.finished) continue;
+                    (i < kNearActions ? nearActions_[i] : slot.action)->OnUpdate();
+                    if (Interrupted()) return;
+                }
+            },
+            [&](const std::string& message) {
+                LogThrown(*slots[i].action, "OnUpdate", message);
+                slots[i].finished = true;
+            });
+        if (returned || Interrupted()) break;
+        ++i;
+    }
+    --hookDepth_;
+    if (Interrupted()) return;
+    CheckFinished();
+}
+
+inline void Machine::CheckFinished() {
+    if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
+    if (entered_ < currentCount_) return;
+    for (std::size_t i = 0; i < currentCount_; ++i) {
+        if (!currentSlots_[i].finished) return;
+    }
+    finishedSent_ = true;
+    Request(definition_->finishedEvent);
+}
+
 // --- public operations ---------------------------------------------------------------------------------
 
 void Machine::RequestStart() {
@@ -161,32 +216,38 @@ void Machine::Stop() {
 void Machine::Update() {
     if (hookDepth_ > 0) return;  // an action does not step its own machine
     transitionsThisStep_ = 0;
-    if (status_ == Status::StartPending) {
-        StartAt(definition_->startState);
+    if (status_ != Status::Running) {
+        if (status_ == Status::StartPending) StartAt(definition_->startState);
         return;
     }
-    if (status_ != Status::Running) return;
-    if (eventsQueued_) {
-        eventsQueued_ = false;
-        const auto events = std::exchange(nextStepEvents_, {});
-        const int before = current_;
-        bool changed = false;
-        for (const auto& eventName : events) {
-            Request(eventName);
-            changed = changed || pendingTarget_ >= 0;
-            Settle();
-            if (status_ != Status::Running) return;
-        }
-        if (changed || current_ != before) return;
-    }
+    if (eventsQueued_ && DeliverQueuedEvents()) return;
+    // The actions' own memory is a read away already; their variables would be two.
+    for (std::uint32_t offset = 0; offset < variableBytes_; offset += 64)
+        __builtin_prefetch(variableMemory_ + offset);
     UpdateActions();
-    Settle();
+    if (Interrupted()) Settle();
 }
 
-void Machine::SendEvent(std::string_view eventName) {
+bool Machine::DeliverQueuedEvents() {
+    eventsQueued_ = false;
+    const auto events = std::exchange(nextStepEvents_, {});
+    const int before = current_;
+    bool changed = false;
+    for (const auto& eventName : events) {
+        Request(definition_->EventIndex(eventName));
+        changed = changed || pendingTarget_ >= 0;
+        Settle();
+        if (status_ != Status::Running) return true;
+    }
+    return changed || current_ != before;
+}
+
+void Machine::SendEvent(std::string_view eventName) { SendEventAt(definition_->EventIndex(eventName)); }
+
+void Machine::SendEventAt(int eventIndex) {
     if (exiting_) return;
     if (hookDepth_ > 0) {
-        if (status_ == Status::Running) Request(eventName);
+        if (status_ == Status::Running) Request(eventIndex);
         return;
     }
     if (status_ == Status::Stopped) return;
@@ -195,7 +256,7 @@ void Machine::SendEvent(std::string_view eventName) {
         StartAt(definition_->startState);
         if (status_ != Status::Running) return;
     }
-    Request(eventName);
+    Request(eventIndex);
     Settle();
 }
 
@@ -231,13 +292,15 @@ void Machine::EnterState(int index) {
     const StateSlots& span = stateSlots_[static_cast<std::size_t>(index)];
     currentSlots_ = span.first;
     currentCount_ = span.count;
+    for (std::size_t i = 0; i < std::min<std::size_t>(span.count, kNearActions); ++i)
+        nearActions_[i] = span.first[i].action;
     entered_ = 0;
     finishedSent_ = false;
     for (std::size_t i = 0; i < currentCount_; ++i) {
         Slot& slot = currentSlots_[i];
         slot.finished = false;
-        entered_ = i + 1;
-        CallHook(slot, &Action::OnEnter, "OnEnter");
+        entered_ = static_cast<std::uint32_t>(i + 1);
+        CallHook<&Action::OnEnter>(slot, "OnEnter");
         if (Interrupted()) return;
     }
 }
@@ -246,63 +309,21 @@ void Machine::ExitCurrent() {
     if (current_ < 0) return;
     const std::size_t count = std::min(std::exchange(entered_, 0), currentCount_);
     exiting_ = true;
-    for (std::size_t i = 0; i < count; ++i) CallHook(currentSlots_[i], &Action::OnExit, "OnExit");
+    for (std::size_t i = 0; i < count; ++i) CallHook<&Action::OnExit>(currentSlots_[i], "OnExit");
     exiting_ = false;
 }
 
-// The per-step walk calls each hook directly under one guard; a hook that throws is logged and finished,
-// and the walk goes on after it.
-void Machine::UpdateActions() {
-    Slot* const slots = currentSlots_;
-    const std::size_t count = std::min(entered_, currentCount_);
-    std::size_t i = 0;
-    ++hookDepth_;
-    while (i < count) {
-        const bool returned = GuardedOr(
-            [&] {
-                for (; i < count; ++i) {
-                    Slot& slot = slots[i];
-                    if (slot.finished) continue;
-                    slot.action->OnUpdate();
-                    if (Interrupted()) return;
-                }
-            },
-            [&](const std::string& message) {
-                LogThrown(*slots[i].action, "OnUpdate", message);
-                slots[i].finished = true;
-            });
-        if (returned || Interrupted()) break;
-        ++i;
-    }
-    --hookDepth_;
-    if (Interrupted()) return;
-    CheckFinished();
-}
-
-void Machine::CheckFinished() {
-    if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
-    if (entered_ < currentCount_) return;
-    for (std::size_t i = 0; i < currentCount_; ++i) {
-        if (!currentSlots_[i].finished) return;
-    }
-    finishedSent_ = true;
-    Request(kFinished);
-}
-
-void Machine::Request(std::string_view eventName) {
+void Machine::Request(int eventIndex) {
     if (pendingTarget_ >= 0) return;  // the state is already being left
-    pendingTarget_ = ResolveTransition(eventName);
+    pendingTarget_ = ResolveTransition(eventIndex);
 }
 
-int Machine::ResolveTransition(std::string_view eventName) const {
-    if (current_ >= 0) {
-        const int own = states_[static_cast<std::size_t>(current_)]->FindTransition(eventName);
-        if (own >= 0) return own;
-    }
-    for (const auto& [event, target] : definition_->globalTransitions) {
-        if (event == eventName) return target;
-    }
-    return -1;
+// The definition's tables: every machine of the definition reads the same memory, which stays in the cache.
+int Machine::ResolveTransition(int eventIndex) const {
+    if (eventIndex < 0) return -1;
+    const auto& targets = current_ >= 0 ? definition_->states[static_cast<std::size_t>(current_)].targets
+                                        : definition_->globalTargets;
+    return targets[static_cast<std::size_t>(eventIndex)];
 }
 
 void Machine::Settle() {
@@ -353,16 +374,6 @@ void Machine::Halt() {
     deferred_ = Deferred::None;
     nextStepEvents_.clear();
     eventsQueued_ = false;
-}
-
-void Machine::CallHook(Slot& slot, void (Action::*hook)(), const char* hookName) {
-    ++hookDepth_;
-    GuardedOr([&] { (slot.action->*hook)(); },
-              [&](const std::string& message) {
-                  LogThrown(*slot.action, hookName, message);
-                  slot.finished = true;
-              });
-    --hookDepth_;
 }
 
 void Machine::LogThrown(const Action& action, const char* hookName, const std::string& message) const {

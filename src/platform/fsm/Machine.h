@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -79,6 +80,8 @@ class Machine {
     void Stop();
     void Update();
     void SendEvent(std::string_view eventName);
+    // The same for the event at that index of the definition's events (-1: one no transition names).
+    void SendEventAt(int eventIndex);
     void SendEventNextStep(std::string eventName);
 
   private:
@@ -89,9 +92,12 @@ class Machine {
     void EnterState(int index);
     void ExitCurrent();
     void UpdateActions();
+    // Delivers the events queued for this step; true when the step ends there (the state changed, or the
+    // machine stopped).
+    bool DeliverQueuedEvents();
     void CheckFinished();
-    void Request(std::string_view eventName);
-    int ResolveTransition(std::string_view eventName) const;
+    void Request(int eventIndex);
+    [[nodiscard]] int ResolveTransition(int eventIndex) const;
     // Runs pending transitions and deferred stops or restarts until none is left.
     void Settle();
     void Halt();
@@ -102,13 +108,15 @@ class Machine {
         bool finished;
     };
     // Runs one hook of an action; what it throws is logged and finishes the action.
-    void CallHook(Slot& slot, void (Action::*hook)(), const char* hookName);
+    template <void (Action::*Hook)()>
+    void CallHook(Slot& slot, const char* hookName);
     void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
     // What the machine's arena takes: its variables, its slots and every action made there.
     static std::size_t ArenaBytesFor(const MachineDefinition& definition, const MachineLibrary* library);
 
-    // What every step reads comes first, within 64 bytes, so that a step reads one cache line of the machine.
+    // What every step reads comes first: the flags and counters within 48 bytes, then the current state's
+    // first actions.
     Status status_ = Status::Stopped;
     Deferred deferred_ = Deferred::None;
     bool finishedSent_ = false;
@@ -121,8 +129,16 @@ class Machine {
     int transitionsThisStep_ = 0;
     int deferredState_ = -1;        // restart target; -1 arms the start state
     Slot* currentSlots_ = nullptr;  // the current state's slots and their count
-    std::size_t currentCount_ = 0;
-    std::size_t entered_ = 0;  // actions of the current state entered in this visit
+    std::uint32_t currentCount_ = 0;
+    std::uint32_t entered_ = 0;  // actions of the current state entered in this visit
+    // The current state's first actions, as in its slots: a step reaches them (and what they read) without
+    // waiting for the slots.
+    static constexpr std::size_t kNearActions = 4;
+    std::array<Action*, kNearActions> nearActions_{};
+    // The machine's variables lead its arena: a step asks for their first lines before its actions run.
+    static constexpr std::size_t kVariableBytesAsked = 256;
+    const std::byte* variableMemory_ = nullptr;
+    std::uint32_t variableBytes_ = 0;
 
     std::vector<std::string> nextStepEvents_;
 
@@ -142,7 +158,7 @@ class Machine {
     // actions point at their flags).
     struct StateSlots {
         Slot* first = nullptr;
-        std::size_t count = 0;
+        std::uint32_t count = 0;
     };
     std::vector<StateSlots> stateSlots_;
 };

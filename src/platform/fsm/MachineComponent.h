@@ -31,7 +31,8 @@ class MachineComponent : public Cloneable<MachineComponent> {
     // The manual-update flag given to the machine when it is made (the machine's own flag afterwards).
     void SetManualUpdate(bool manual);
 
-    [[nodiscard]] Machine* GetMachine() { return live_ ? live_ : MakeMachine(); }
+    // The machine's address does not depend on live_, so a step reads the machine and the flag side by side.
+    [[nodiscard]] Machine* GetMachine() { return live_ ? &*machine_ : MakeMachine(); }
     [[nodiscard]] const Machine* GetMachine() const {
         return const_cast<MachineComponent*>(this)->GetMachine();
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct MachineDefinition {
         std::string name;
         std::vector<ActionEntry> actions;
         std::vector<std::pair<std::string, int>> transitions;  // event -> state index
+        // By event index: the target of this state's own transition, else of a global one, else -1.
+        std::vector<int> targets;
     };
 
     std::string name;
@@ -29,6 +32,19 @@ struct MachineDefinition {
     std::vector<StateEntry> states;
     std::vector<std::pair<std::string, int>> globalTransitions;  // from any state
     Variables variables;                                         // with their initial values
+
+    // Every event that a transition names, once each: a running machine resolves events by their index.
+    std::vector<std::string> events;
+    std::vector<int> globalTargets;  // by event index, -1 where none
+    int finishedEvent = -1;          // the index of "FINISHED"
+
+    // The index of the event of that name; -1 when no transition names it.
+    [[nodiscard]] int EventIndex(std::string_view eventName) const {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i] == eventName) return static_cast<int>(i);
+        }
+        return -1;
+    }
 };
 
 }  // namespace platform::fsm

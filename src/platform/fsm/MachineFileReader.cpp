@@ -148,6 +148,30 @@ MachineDefinition::ActionEntry ReadAction(const Json& entry, const std::string& 
     return {type, std::move(stored)};
 }
 
+// Lists every event that a transition names and fills the targets by event index: a state's own
+// transition wins over a global one, and the first of an event's transitions over later ones.
+void IndexEvents(MachineDefinition& definition) {
+    const auto add = [&](const std::string& event) {
+        if (definition.EventIndex(event) < 0) definition.events.push_back(event);
+    };
+    for (const auto& state : definition.states) {
+        for (const auto& transition : state.transitions) add(transition.first);
+    }
+    for (const auto& transition : definition.globalTransitions) add(transition.first);
+    const auto fill = [&](const std::vector<std::pair<std::string, int>>& transitions,
+                          std::vector<int>& targets) {
+        for (auto it = transitions.rbegin(); it != transitions.rend(); ++it)
+            targets[static_cast<std::size_t>(definition.EventIndex(it->first))] = it->second;
+    };
+    definition.globalTargets.assign(definition.events.size(), -1);
+    fill(definition.globalTransitions, definition.globalTargets);
+    for (auto& state : definition.states) {
+        state.targets = definition.globalTargets;
+        fill(state.transitions, state.targets);
+    }
+    definition.finishedEvent = definition.EventIndex("FINISHED");
+}
+
 std::shared_ptr<MachineDefinition> ReadDocument(const Json& document, const std::string& source,
                                                 const ActionRegistry& actions, Variables& globals) {
     if (!document.is_object()) Refuse("the document is not an object");
@@ -221,6 +245,8 @@ std::shared_ptr<MachineDefinition> ReadDocument(const Json& document, const std:
         }
         if (definition->startState < 0) Refuse("unknown start state '" + text + "'");
     }
+
+    IndexEvents(*definition);
 
     for (const auto& declaration : newGlobals)
         AddVariable(globals, declaration.name, declaration.kind, declaration.value);

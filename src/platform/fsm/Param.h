@@ -65,9 +65,14 @@ class EventParam {
 
     [[nodiscard]] std::string Name() const { return variable_ ? variable_->value : name_; }
     [[nodiscard]] bool IsSet() const { return !(variable_ ? variable_->value : name_).empty(); }
+    // The name's index in its machine's event table (-1: no transition names it); kUnresolved for a
+    // variable, or for a name bound without a machine.
+    static constexpr int kUnresolved = -2;
+    [[nodiscard]] int EventIndex() const { return variable_ ? kUnresolved : index_; }
 
-    void BindName(std::string name) {
+    void BindName(std::string name, int index = kUnresolved) {
         name_ = std::move(name);
+        index_ = index;
         variable_.reset();
     }
     void BindVariable(std::shared_ptr<Variable<std::string>> variable) { variable_ = std::move(variable); }
@@ -75,6 +80,7 @@ class EventParam {
   private:
     std::string name_;
     std::shared_ptr<Variable<std::string>> variable_;
+    int index_ = kUnresolved;
 };
 
 }  // namespace platform::fsm

@@ -1,11 +1,13 @@
 #include "platform/fsm/ParamBinder.h"
 
 #include "platform/fsm/ConstantReader.h"
+#include "platform/fsm/MachineDefinition.h"
 
 namespace platform::fsm {
 
-ParamBinder::ParamBinder(const Json& params, const Variables& locals, const Variables& globals)
-    : params_(params), locals_(locals), globals_(globals) {}
+ParamBinder::ParamBinder(const Json& params, const Variables& locals, const Variables& globals,
+                         const MachineDefinition* machine)
+    : params_(params), locals_(locals), globals_(globals), machine_(machine) {}
 
 const ParamBinder::Json* ParamBinder::Take(ParamKey key) {
     used_.emplace(key.name);
@@ -83,7 +85,9 @@ void ParamBinder::operator()(ParamKey key, EventParam& param) {
         Fail("parameter '" + std::string(key.name) + "' expects an event name or a text variable reference");
         return;
     }
-    param.BindName(json->get<std::string>());
+    auto name = json->get<std::string>();
+    const int index = machine_ ? machine_->EventIndex(name) : EventParam::kUnresolved;
+    param.BindName(std::move(name), index);
 }
 
 void ParamBinder::operator()(ParamKey key, std::vector<std::string>& texts) {

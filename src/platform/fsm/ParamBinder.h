@@ -11,6 +11,8 @@
 
 namespace platform::fsm {
 
+struct MachineDefinition;
+
 // Fills an action's parameters from its "params" object of a machine file. Each parameter is a constant, a
 // reference {"var": name} to a machine variable or {"global": name} to a global variable of the parameter's
 // kind, or null (unset). Event parameters take an event name or a reference to a text variable. A required
@@ -21,7 +23,9 @@ class ParamBinder final : public ParamVisitor {
   public:
     using Json = nlohmann::ordered_json;
 
-    ParamBinder(const Json& params, const Variables& locals, const Variables& globals);
+    // With `machine`, event names are resolved to that machine's event indices as well.
+    ParamBinder(const Json& params, const Variables& locals, const Variables& globals,
+                const MachineDefinition* machine = nullptr);
 
     void operator()(ParamKey key, IntParam& param) override { Bind(key, param); }
     void operator()(ParamKey key, FloatParam& param) override { Bind(key, param); }
@@ -56,6 +60,7 @@ class ParamBinder final : public ParamVisitor {
     const Json& params_;
     const Variables& locals_;
     const Variables& globals_;
+    const MachineDefinition* machine_;
     std::set<std::string, std::less<>> used_;
     std::string error_;
     std::string missing_;

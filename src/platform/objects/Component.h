@@ -161,12 +161,8 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
         return component ? RefTo<T>(*component) : Ref<T>();
     }
 
-    GameObject* owner_ = nullptr;    // the owner holds this component; it clears the pointer when it lets go
-    World* registeredIn_ = nullptr;  // in that world's update order, at updateIndex_
-    std::size_t updateIndex_ = 0;
-    // In the world's Update and LateUpdate lists, at these indices, until a default call leaves them.
-    std::size_t updaterIndex_ = 0;
-    std::size_t lateUpdaterIndex_ = 0;
+    // The flags first: a frame's walk and a liveness check then find them in the object's first cache line,
+    // beside its vtable pointer and destroyed flag.
     bool inUpdaters_ = false;
     bool inLateUpdaters_ = false;
     bool noUpdate_ = false;
@@ -176,6 +172,12 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
     bool started_ = false;
     // OnEnable ran and OnDisable has not yet: awake, enabled, live and active in the hierarchy.
     bool enabledCalled_ = false;
+    GameObject* owner_ = nullptr;    // the owner holds this component; it clears the pointer when it lets go
+    World* registeredIn_ = nullptr;  // in that world's update order, at updateIndex_
+    std::size_t updateIndex_ = 0;
+    // In the world's Update and LateUpdate lists, at these indices, until a default call leaves them.
+    std::size_t updaterIndex_ = 0;
+    std::size_t lateUpdaterIndex_ = 0;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 

@@ -53,6 +53,35 @@ TEST_F(StockActionsTest, ComparisonsSendTheEventOfTheirOutcome) {
     }
 }
 
+// An action's event meets the same transitions as one sent by name: the state's own before a global one,
+// none for a name no transition knows (the finished state then moves on), and a text variable's value as it
+// is when the event is sent.
+TEST_F(StockActionsTest, ActionEventsTakeTheTransitionsOfTheirName) {
+    struct EventCase {
+        const char* sendEvent;
+        const char* expected;  // the state reached
+    };
+    const EventCase cases[] = {
+        {R"("X")", "Own"},
+        {R"("G")", "Global"},
+        {R"("NONE")", "Done"},
+        {R"({"var": "Name"})", "Global"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sendEvent);
+        auto machine = Make(std::string(R"({"variables": [{"name": "Name", "type": "string", "value": "X"}],
+            "globalTransitions": {"G": "Global", "X": "Global"},
+            "states": [{"name": "A", "actions": [{"type": "SendEvent", "params": {"sendEvent": )") +
+                            c.sendEvent + R"(}}],
+                        "transitions": {"X": "Own", "FINISHED": "Done"}},
+                {"name": "Own"}, {"name": "Global"}, {"name": "Done"}]})");
+        ASSERT_NE(machine, nullptr);
+        machine->GetVariables().Find<std::string>("Name")->value = "G";
+        machine->Start();
+        EXPECT_EQ(machine->ActiveStateName(), c.expected);
+    }
+}
+
 TEST_F(StockActionsTest, EveryFrameComparisonKeepsWatchingItsVariable) {
     auto machine = Make(R"({"variables": [{"name": "Open", "type": "bool", "value": true}],
         "states": [{"name": "A", "actions": [{"type": "BoolTest", "params": {"boolVariable": {"var": "Open"}, "isFalse": "CLOSED", "everyFrame": true}}],

@@ -37,7 +37,7 @@ void PeopleChangeAnimationState::OnEnterInternal() {
 }
 
 void PeopleChangeAnimationState::OnAnimationFinished() {
-    if (onAnimationFinishedEvent.IsSet()) SendEvent(onAnimationFinishedEvent.Name());
+    if (onAnimationFinishedEvent.IsSet()) SendEvent(onAnimationFinishedEvent);
 }
 
 void PeopleDespawn::OnEnterInternal() {
@@ -119,7 +119,7 @@ void PeopleTriggerAnimation::OnEnterInternal() {
 }
 
 void PeopleTriggerAnimation::OnAnimationFinished() {
-    if (onAnimationFinishedEvent.IsSet()) SendEvent(onAnimationFinishedEvent.Name());
+    if (onAnimationFinishedEvent.IsSet()) SendEvent(onAnimationFinishedEvent);
 }
 
 }  // namespace modules::people::actions

@@ -25,7 +25,7 @@ bool IsOfType(const ZoneController& zone, const std::string& type) {
 }
 
 void Send(const platform::fsm::Action& action, const platform::fsm::EventParam& event) {
-    if (event.IsSet()) action.SendEvent(event.Name());
+    if (event.IsSet()) action.SendEvent(event);
 }
 
 }  // namespace

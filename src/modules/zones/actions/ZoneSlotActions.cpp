@@ -7,7 +7,7 @@ namespace modules::zones::actions {
 namespace {
 
 void Send(const platform::fsm::Action& action, const platform::fsm::EventParam& event) {
-    if (event.IsSet()) action.SendEvent(event.Name());
+    if (event.IsSet()) action.SendEvent(event);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class Compare : public Action {
     // Sends the outcome's event.
     virtual void Evaluate() = 0;
     void Send(const EventParam& event) const {
-        if (event.IsSet()) SendEvent(event.Name());
+        if (event.IsSet()) SendEvent(event);
     }
 };
 

@@ -10,7 +10,7 @@ void SendEventAction::OnEnter() {
     if (nextFrame.Value()) {
         if (Machine* machine = GetMachine()) machine->SendEventNextStep(sendEvent.Name());
     } else {
-        SendEvent(sendEvent.Name());
+        SendEvent(sendEvent);
     }
 }
 

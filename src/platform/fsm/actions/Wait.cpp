@@ -14,7 +14,7 @@ void Wait::OnUpdate() {
 
 void Wait::Done() {
     Finish();
-    if (finishEvent.IsSet()) SendEvent(finishEvent.Name());
+    if (finishEvent.IsSet()) SendEvent(finishEvent);
 }
 
 }  // namespace platform::fsm::actions

@@ -117,7 +117,7 @@ void WaitForSlotToBeUsable::OnUpdate() {
     const auto slot = person ? LockedSlot(*person) : nullptr;
     if (!slot || !slot->CanStartUsing()) return;
     Finish();
-    if (onUsableEvent.IsSet()) SendEvent(onUsableEvent.Name());
+    if (onUsableEvent.IsSet()) SendEvent(onUsableEvent);
 }
 
 bool HasSlotAssigned::Condition() { return LockedSlot(*PeopleController()) != nullptr; }
