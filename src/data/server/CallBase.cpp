@@ -35,7 +35,11 @@ void CallBase::Inject(platform::DiContainer& container) {
 }
 
 void CallBase::AddParameter(const std::string& name, std::string value) {
-    callParameters[name] = core::json::UntypedValue(std::move(value));
+    SetParameter(name, core::json::UntypedValue(std::move(value)));
+}
+
+void CallBase::SetParameter(const std::string& name, core::json::UntypedValue value) {
+    callParameters[name] = std::move(value);
 }
 
 void CallBase::InsertParameter(const std::string& name, std::string value) {

@@ -74,7 +74,7 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     // Stored typed, so the request carries a JSON number or boolean (lists and records get a type tag).
     template <class T>
     void AddParameter(const std::string& name, T value) {
-        callParameters[name] = core::json::UntypedValue(std::move(value));
+        SetParameter(name, core::json::UntypedValue(std::move(value)));
     }
 
     // Adds the envelope parameters, keeps the callbacks and hands the call to the engine.
@@ -126,6 +126,9 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
 
   private:
+    // Out of line: inlined into every caller, the map's insert drew a false maybe-uninitialized warning
+    // from GCC 12 on the value's variant.
+    void SetParameter(const std::string& name, core::json::UntypedValue value);
     void RequireNewParameter(const std::string& name) const;
     void SendFailureAnalytics(std::string_view name);
 
