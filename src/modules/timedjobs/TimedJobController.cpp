@@ -15,7 +15,7 @@ TimedJobController::TimedJobController(
       _listener(std::move(listener)),
       _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {
-    _ownState.hasSpeedFactorService = _speedFactorService != nullptr;
+    _ownState.flags.hasSpeedFactorService = _speedFactorService != nullptr;
     ClearProgressRelay();
 }
 
@@ -40,8 +40,8 @@ float TimedJobController::Progress() const {
 }
 
 void TimedJobController::Start() {
-    _hot->isWorking = true;
-    _hot->isFinished = false;
+    _hot->flags.isWorking = true;
+    _hot->flags.isFinished = false;
     _model->timeElapsed = 0;
     for (const auto& effect : _model->effects) effect->Start();
     if (_view) _view->ShowStart();
@@ -55,9 +55,9 @@ void TimedJobController::ShowProgress() {
 }
 
 void TimedJobController::Finish() {
-    if (_hot->isFinished) return;
-    _hot->isWorking = false;
-    _hot->isFinished = true;
+    if (_hot->flags.isFinished) return;
+    _hot->flags.isWorking = false;
+    _hot->flags.isFinished = true;
     for (const auto& effect : _model->effects) effect->Finish();
     if (_view) _view->ShowFinish();
     if (auto listener = Listener()) listener->OnJobFinished(*this);
@@ -74,27 +74,27 @@ TimedJobSaveModel TimedJobController::Save() const {
 void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
     _model->timeElapsed = saveModel.timeElapsed;
     _model->speedFactor = saveModel.speedFactor;
-    _hot->isFinished = false;
+    _hot->flags.isFinished = false;
     auto listener = Listener();
     if (_model->duration > _model->timeElapsed) {
-        _hot->isWorking = true;
+        _hot->flags.isWorking = true;
         if (listener) listener->OnJobStarted(*this);
         if (listener) listener->OnJobProgress(*this);
     } else {
-        _hot->isWorking = false;
+        _hot->flags.isWorking = false;
         if (listener) listener->OnJobFinished(*this);
     }
 }
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
     _view = std::move(view);
-    _hot->hasView = _view != nullptr;
-    if (_view && _hot->isWorking) _view->ShowStart();
+    _hot->flags.hasView = _view != nullptr;
+    if (_view && _hot->flags.isWorking) _view->ShowStart();
 }
 
 void TimedJobController::UnbindView() {
     _view.reset();
-    _hot->hasView = false;
+    _hot->flags.hasView = false;
 }
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "modules/timedjobs/Secondary/ITimedJobEventsListener.h"
@@ -26,8 +28,8 @@ class TimedJobController {
     [[nodiscard]] int Id() const { return _model->id; }
     [[nodiscard]] TimedJobModel& Model() { return *_model; }
     [[nodiscard]] const TimedJobModel& Model() const { return *_model; }
-    [[nodiscard]] bool IsWorking() const { return _hot->isWorking; }
-    [[nodiscard]] bool IsFinished() const { return _hot->isFinished; }
+    [[nodiscard]] bool IsWorking() const { return _hot->flags.isWorking; }
+    [[nodiscard]] bool IsFinished() const { return _hot->flags.isFinished; }
     // Work done over the duration, held to 0..1 (1 for a job without duration).
     [[nodiscard]] float Progress() const;
     [[nodiscard]] const std::shared_ptr<Secondary::ITimedJobView>& View() const { return _view; }
@@ -35,7 +37,7 @@ class TimedJobController {
     void Start();
     // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
     // progress on the others.
-    void Tick(float deltaTime) { Advance(*_model, *_hot, deltaTime); }
+    void Tick(float deltaTime) { Advance(*_model, *_hot, static_cast<double>(deltaTime)); }
     // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
     void Finish();
     void ApplyEffects(float progress);
@@ -72,11 +74,18 @@ class TimedJobController {
     // What every tick reads of the job. While the job is registered it lives in the registry's entry, so a
     // tick walks the entries and the models and reaches the job object only when something happens.
     struct TickState {
+        struct Flags {
+            bool isWorking = false;
+            bool isFinished = false;
+            bool hasSpeedFactorService = false;
+            bool hasView = false;
+        };
+        // A working job at the factor of 1 and without a view: the tick of most jobs, told by one compare.
+        static constexpr auto kPlainWork = std::bit_cast<std::uint32_t>(Flags{true, false, false, false});
+        [[nodiscard]] bool IsPlainWork() const { return std::bit_cast<std::uint32_t>(flags) == kPlainWork; }
+
         int registryId = 0;  // the registry's key for the job, in the room beside the flags
-        bool isWorking = false;
-        bool isFinished = false;
-        bool hasSpeedFactorService = false;
-        bool hasView = false;
+        Flags flags;
         // Where the progress of each tick goes: the listener, or the relay while one is set. Valid while
         // `progress` lives.
         Secondary::ITimedJobEventsListener* progressTarget = nullptr;
@@ -84,22 +93,37 @@ class TimedJobController {
     };
 
     // One tick over the job's model and tick state as the registry hands them in. Anything called from here
-    // may move the registry's entries, so after an outside call the state is read through _hot again.
-    void Advance(TimedJobModel& model, const TickState& state, float deltaTime) {
-        if (!state.isWorking || state.isFinished) return;
+    // may move the registry's entries, so after an outside call the state is read through _hot again. The
+    // common tick (working, factor 1, nothing to show) runs straight through.
+    void Advance(TimedJobModel& model, const TickState& state, double deltaTime) {
+        if (state.IsPlainWork()) [[likely]] {
+            model.timeElapsed += deltaTime;  // the default factor of 1
+            if (model.timeElapsed >= model.duration) [[unlikely]] {
+                Finish();
+                return;
+            }
+            if (!model.effects.empty()) [[unlikely]] {
+                ShowProgress();
+                ReportProgress(*_hot);
+                return;
+            }
+            ReportProgress(state);
+            return;
+        }
+        if (!state.flags.isWorking || state.flags.isFinished) return;
         const TickState* now = &state;
-        if (state.hasSpeedFactorService) {
+        if (state.flags.hasSpeedFactorService) {
             model.timeElapsed += static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime;
             now = _hot;
         } else {
-            model.timeElapsed += static_cast<double>(deltaTime);  // the default factor of 1
+            model.timeElapsed += deltaTime;
         }
         if (model.timeElapsed >= model.duration) {
             Finish();
             return;
         }
         // Only effects and the view take the progress; the listener asks for it when it wants it.
-        if (now->hasView || !model.effects.empty()) {
+        if (now->flags.hasView || !model.effects.empty()) {
             ShowProgress();
             now = _hot;
         }
@@ -107,7 +131,8 @@ class TimedJobController {
     }
     // Every frame: a liveness check instead of a lock.
     void ReportProgress(const TickState& state) {
-        if (!state.progress.expired()) state.progressTarget->OnJobProgress(*this);
+        if (!state.progress.expired()) [[likely]]
+            state.progressTarget->OnJobProgress(*this);
     }
     std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
     // Hands the progress to the effects and the view.

@@ -45,32 +45,31 @@ void TimedJobsSystem::Tick(float deltaTime) {
     // from inside its own call) stays alive until the tick ends.
     if (_jobs.empty()) return;
     const int lastId = _entries.back().id();
+    const double delta = deltaTime;
     ++_tickDepth;
     unsigned version = _version;
-    // While the version holds, the entries stay where they are and every one of [0, end) has an id up to
-    // lastId; after a change both are found again.
-    Entry* entries = _entries.data();
-    std::size_t end = _entries.size();
-    const auto firstAbove = [this](int id) {
-        return static_cast<std::size_t>(std::ranges::upper_bound(_entries, id, {}, &Entry::id) -
-                                        _entries.begin());
-    };
-    for (std::size_t i = 0; i < end;) {
-        Entry& entry = entries[i];
-        const int id = entry.id();
-        TimedJobController* job = entry.job;
-        job->Advance(*entry.model, entry.state, deltaTime);
-        if (_version == version) {
-            if (entry.state.isFinished) _finishedThisTick.push_back(id);
-            ++i;
+    // While the version holds, the entries stay where they are and every one of [entry, stop) has an id up
+    // to lastId; after a change both are found again.
+    Entry* entry = _entries.data();
+    Entry* stop = entry + _entries.size();
+    while (entry < stop) {
+        TimedJobController* job = entry->job;
+        job->Advance(*entry->model, entry->state, delta);
+        if (_version == version) [[likely]] {
+            if (entry->state.flags.isFinished) [[unlikely]]
+                _finishedThisTick.push_back(entry->id());
+            ++entry;
             continue;
         }
-        // The entries moved: the job knows where its state is now.
+        // The entries moved: the job knows where its state is now, registered or not.
+        const int id = job->_hot->registryId;
         if (job->IsFinished()) _finishedThisTick.push_back(id);
         version = _version;
-        entries = _entries.data();
-        i = firstAbove(id);
-        end = firstAbove(lastId);
+        const auto firstAbove = [this](int above) {
+            return std::ranges::upper_bound(_entries, above, {}, &Entry::id);
+        };
+        entry = _entries.data() + (firstAbove(id) - _entries.begin());
+        stop = _entries.data() + (firstAbove(lastId) - _entries.begin());
     }
     for (const int id : _finishedThisTick) Remove(id);
     _finishedThisTick.clear();

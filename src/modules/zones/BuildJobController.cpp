@@ -30,17 +30,6 @@ void BuildJobController::StartJob() {
     if (auto listener = Listener()) listener->OnBuildJobStarted();
 }
 
-void BuildJobController::Tick(float deltaTime) {
-    if (!_isWorking) return;
-    _model.timeElapsed += static_cast<double>(SpeedFactor()) * deltaTime;
-    if (_model.timeElapsed >= _model.duration) {
-        FinishJob();
-        return;
-    }
-    // Every frame: a liveness check instead of a lock.
-    if (!_listener.expired()) _listenerTarget->OnBuildJobUpdated(Progress());
-}
-
 void BuildJobController::FinishJob() {
     if (!_isWorking) return;
     // The listener's finish drops its hold on the job from inside this call.

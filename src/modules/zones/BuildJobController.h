@@ -31,6 +31,7 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
     [[nodiscard]] float SpeedFactor() const {
         return _hasBonusProvider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
     }
+    [[nodiscard]] bool HasBonusProvider() const { return _hasBonusProvider; }
     [[nodiscard]] float OriginalDuration() const { return _model.duration; }
     // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
     [[nodiscard]] float Duration() const {
@@ -45,7 +46,31 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
     [[nodiscard]] double TimeElapsed() const { return _model.timeElapsed; }
 
     void StartJob();
-    void Tick(float deltaTime);
+    void Tick(float deltaTime) {
+        if (Advance(deltaTime)) ReportProgress();
+    }
+    // A tick without the progress report: true when the job works on and its listener is due the progress.
+    // A finish on this tick is reported here (and may end the job's owner's hold on the job).
+    bool Advance(float deltaTime) {
+        if (!_isWorking) [[unlikely]]
+            return false;
+        _model.timeElapsed += static_cast<double>(SpeedFactor()) * deltaTime;
+        if (_model.timeElapsed >= _model.duration) [[unlikely]] {
+            FinishJob();
+            return false;
+        }
+        return true;
+    }
+    // Hands the progress to the listener, when it is still there: a liveness check instead of a lock.
+    void ReportProgress() const {
+        if (!_listener.expired()) [[likely]]
+            _listenerTarget->OnBuildJobUpdated(Progress());
+    }
+    // Whether `listener` is the one the job was made for (alive or not): a listener that ticks its own job
+    // takes the progress itself.
+    [[nodiscard]] bool ReportsTo(const Secondary::IBuildJobListener& listener) const {
+        return _listenerTarget == &listener;
+    }
     // Completes the job at once: the listener hears it first, then the job stops and drops it.
     void FinishJob();
     void SpeedUp() { SetSpeedLevel(_model.speedLevel + 1); }

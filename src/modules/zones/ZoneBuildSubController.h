@@ -36,10 +36,8 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     virtual void Initialize() {}
     virtual void Dispose() {}
     // Ticks the running build; the job's finish drops `_buildJob` from inside the job's own call, which
-    // holds the job.
-    void Tick(float deltaTime) {
-        if (_buildJob) _buildJob->Tick(deltaTime);
-    }
+    // holds the job. The job's progress comes straight here: this controller is its listener and is alive.
+    void Tick(float deltaTime);
     // Resumes a saved unfinished build: a fresh job for the next level takes the saved work and speed.
     void Load(const std::optional<BuildJobSaveModel>& saveModel);
     [[nodiscard]] std::optional<BuildJobSaveModel> Save() const;
@@ -55,11 +53,14 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     void SpeedDown();
 
     void OnBuildJobStarted() override;
-    void OnBuildJobUpdated(float progress) override;
+    // Final: the tick calls it directly.
+    void OnBuildJobUpdated(float progress) final;
     void OnBuildJobSpeedChanged(int speedLevel) override;
     void OnBuildJobFinished() override;
 
   private:
+    [[gnu::noinline]] void ShowProgressOnJobView(float progress);
+
     std::shared_ptr<BuildJobController> _buildJob;  // read on every tick: first
     bool _viewShowsProgress = false;                // what _view answered when it was taken
     std::shared_ptr<Secondary::IZoneSettings> _settings;

@@ -86,11 +86,6 @@ void ZoneController::BindView(platform::Ref<Secondary::IZoneView> baseView) {
     if (!_model->templateModel->manualLoad) ShowViewCurrentLevel();
 }
 
-Secondary::IZoneView* ZoneController::liveBaseView() const {
-    if (!_baseViewTarget || _baseView.weak().expired()) return nullptr;
-    return _baseViewObject && _baseViewObject->IsDestroyed() ? nullptr : _baseViewTarget;
-}
-
 void ZoneController::UnbindView() {
     _baseView.Reset();
     _baseViewTarget = nullptr;

@@ -30,7 +30,10 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     [[nodiscard]] const platform::Ref<Secondary::IZoneView>& baseView() const { return _baseView; }
     // What baseView().Get() answers, for the calls of every frame: the view is resolved when it is bound, so
     // the call checks only that it is still there.
-    [[nodiscard]] Secondary::IZoneView* liveBaseView() const;
+    [[nodiscard]] Secondary::IZoneView* liveBaseView() const {
+        if (!_baseViewTarget || _baseView.weak().expired()) return nullptr;
+        return _baseViewObject && _baseViewObject->IsDestroyed() ? nullptr : _baseViewTarget;
+    }
     [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return _settings; }
 
     // Null before Initialize and after Dispose.

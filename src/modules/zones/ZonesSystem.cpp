@@ -36,20 +36,25 @@ void ZonesSystem::Tick(float deltaTime) {
     const auto lastSequence = _sequences.back();
     ++_tickDepth;
     unsigned version = _version;
-    for (std::size_t i = 0; i < _order.size() && _sequences[i] <= lastSequence;) {
-        ZoneController& zone = *_order[i];
-        if (!zone.NeedsTick()) {
-            ++i;
+    // While the version holds, the registry stays where it is and every zone of [zone, stop) was there at the
+    // start; after a change both are found again.
+    const std::shared_ptr<ZoneController>* zone = _order.data();
+    const std::shared_ptr<ZoneController>* stop = zone + _order.size();
+    while (zone < stop) {
+        ZoneController& ticked = **zone;
+        if (!ticked.NeedsTick()) {
+            ++zone;
             continue;
         }
-        const auto sequence = _sequences[i];
-        zone.Tick(deltaTime);
-        if (_version == version) {
-            ++i;
+        const auto sequence = _sequences[static_cast<std::size_t>(zone - _order.data())];
+        ticked.Tick(deltaTime);
+        if (_version == version) [[likely]] {
+            ++zone;
             continue;
         }
         version = _version;
-        i = static_cast<std::size_t>(std::ranges::upper_bound(_sequences, sequence) - _sequences.begin());
+        zone = _order.data() + (std::ranges::upper_bound(_sequences, sequence) - _sequences.begin());
+        stop = _order.data() + (std::ranges::upper_bound(_sequences, lastSequence) - _sequences.begin());
     }
     if (--_tickDepth == 0) _removedDuringTick.clear();
 }

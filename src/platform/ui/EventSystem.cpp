@@ -60,12 +60,10 @@ void EventSystem::CollectActiveRaycasters(std::vector<Ref<GraphicRaycaster>>& ou
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    std::vector<Ref<GraphicRaycaster>> raycasters;
-    if (inTick_)
-        raycasters = frameRaycasters_;
-    else
-        CollectActiveRaycasters(raycasters);
-    for (const auto& ref : raycasters) {
+    // During a tick the frame's list, which only the tick itself changes (raycasts run no game code).
+    std::vector<Ref<GraphicRaycaster>> collected;
+    if (!inTick_) CollectActiveRaycasters(collected);
+    for (const auto& ref : inTick_ ? frameRaycasters_ : collected) {
         if (const auto raycaster = ref.Get()) raycaster->Raycast(eventData, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {

@@ -100,6 +100,40 @@ TEST(TimedJobsSystemTest, StartAndProgressDriveEffectsViewThenListener) {
     EXPECT_EQ(rig.lines, (Lines{"view start"}));
 }
 
+// One tick of each kind of job: the plain one (factor 1, nothing to show) and each thing that takes it off
+// that path.
+TEST(TimedJobsSystemTest, EachKindOfJobTicksItsEffectsViewAndListenerInOrder) {
+    struct Row {
+        const char* name;
+        bool effect;
+        bool view;
+        float factor;  // 0: no speed-factor service
+        Lines tick;
+    };
+    const std::vector<Row> rows = {
+        {"plain", false, false, 0, {"progress 1"}},
+        {"effects only", true, false, 0, {"effect 0.25", "progress 1"}},
+        {"view only", false, true, 0, {"view 0.25", "progress 1"}},
+        {"effects and view", true, true, 0, {"effect 0.25", "view 0.25", "progress 1"}},
+        {"speed factor", false, false, 2, {"progress 1"}},
+        {"speed factor and effects", true, false, 2, {"effect 0.50", "progress 1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rig rig;
+        TimedJobEffects effects;
+        if (row.effect) effects.push_back(std::make_shared<RecordingEffect>(rig.lines));
+        const auto job = rig.system.CreateWithSpeedFactor(
+            4, effects, row.factor > 0 ? std::make_shared<Factor>(row.factor) : nullptr, rig.listener);
+        if (row.view) job->BindView(std::make_shared<RecordingView>(rig.lines));
+        job->Start();
+        rig.lines.clear();
+        rig.system.Tick(1.0f);
+        EXPECT_EQ(rig.lines, row.tick);
+        EXPECT_FLOAT_EQ(job->Progress(), row.factor > 0 ? 0.5f : 0.25f);
+    }
+}
+
 struct ProgressProbe : Secondary::ITimedJobEventsListener {
     std::function<void()> onProgress;
     void OnJobStarted(TimedJobController&) override {}
