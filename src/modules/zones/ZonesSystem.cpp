@@ -16,7 +16,7 @@ ZonesSystem::ZonesSystem(std::shared_ptr<Secondary::IZoneModelFactory> modelFact
 void ZonesSystem::Dispose() {
     auto zones = std::move(_order);
     _order.clear();
-    _sequences.clear();
+    _entries.clear();
     _zonesInScene.clear();
     ++_version;
     for (const auto& zone : zones) {
@@ -33,28 +33,32 @@ void ZonesSystem::Tick(float deltaTime) {
     // number above the zone just ticked, so none is skipped. A zone removed during a tick (even from inside
     // its own) stays alive until the tick ends.
     if (_order.empty() || *_zonesToTick == 0) return;
-    const auto lastSequence = _sequences.back();
+    const auto lastSequence = _entries.back().sequence;
     ++_tickDepth;
     unsigned version = _version;
-    // While the version holds, the registry stays where it is and every zone of [zone, stop) was there at the
-    // start; after a change both are found again.
-    const std::shared_ptr<ZoneController>* zone = _order.data();
-    const std::shared_ptr<ZoneController>* stop = zone + _order.size();
-    while (zone < stop) {
-        ZoneController& ticked = **zone;
-        if (!ticked.NeedsTick()) {
-            ++zone;
+    // While the version holds, the entries stay where they are and every zone of [entry, stop) was there at
+    // the start; after a change both are found again.
+    const TickEntry* entry = _entries.data();
+    const TickEntry* stop = entry + _entries.size();
+    const auto firstAbove = [this](unsigned long sequence) {
+        return _entries.data() +
+               (std::ranges::upper_bound(_entries, sequence, {}, &TickEntry::sequence) - _entries.begin());
+    };
+    while (entry < stop) {
+        ZoneController& zone = *entry->zone;
+        if (!zone.NeedsTick()) {
+            ++entry;
             continue;
         }
-        const auto sequence = _sequences[static_cast<std::size_t>(zone - _order.data())];
-        ticked.Tick(deltaTime);
+        const auto sequence = entry->sequence;
+        zone.Tick(deltaTime);
         if (_version == version) [[likely]] {
-            ++zone;
+            ++entry;
             continue;
         }
         version = _version;
-        zone = _order.data() + (std::ranges::upper_bound(_sequences, sequence) - _sequences.begin());
-        stop = _order.data() + (std::ranges::upper_bound(_sequences, lastSequence) - _sequences.begin());
+        entry = firstAbove(sequence);
+        stop = firstAbove(lastSequence);
     }
     if (--_tickDepth == 0) _removedDuringTick.clear();
 }
@@ -69,7 +73,7 @@ std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const
     zone->Initialize();
     _zonesInScene[id] = zone;
     _order.push_back(zone);
-    _sequences.push_back(++_lastSequence);
+    _entries.push_back({zone.get(), ++_lastSequence});
     ++_version;
     zone->CountTicksIn(_zonesToTick);
     return zone;
@@ -81,7 +85,7 @@ void ZonesSystem::Remove(const std::string& id) {
     const auto zone = found->second;
     _zonesInScene.erase(found);
     if (const auto at = std::ranges::find(_order, zone); at != _order.end()) {
-        _sequences.erase(_sequences.begin() + (at - _order.begin()));
+        _entries.erase(_entries.begin() + (at - _order.begin()));
         _order.erase(at);
     }
     ++_version;

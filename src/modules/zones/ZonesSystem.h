@@ -39,7 +39,12 @@ class ZonesSystem : public Primary::IZonesSystem {
   private:
     std::unordered_map<std::string, std::shared_ptr<ZoneController>> _zonesInScene;
     std::vector<std::shared_ptr<ZoneController>> _order;  // registration order
-    std::vector<unsigned long> _sequences;                // of each zone in _order, rising; never reused
+    // What the tick walks, in step with _order: each zone with its sequence number (rising, never reused).
+    struct TickEntry {
+        ZoneController* zone;  // held by _order
+        unsigned long sequence;
+    };
+    std::vector<TickEntry> _entries;
     unsigned long _lastSequence = 0;
     unsigned _version = 0;  // changes whenever a zone is registered or removed
     int _tickDepth = 0;
