@@ -31,7 +31,6 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
     [[nodiscard]] float SpeedFactor() const {
         return _hasBonusProvider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
     }
-    [[nodiscard]] bool HasBonusProvider() const { return _hasBonusProvider; }
     [[nodiscard]] float OriginalDuration() const { return _model.duration; }
     // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
     [[nodiscard]] float Duration() const {
