@@ -41,7 +41,6 @@ void ZoneController::SetTickNeeds(bool everyFrame, bool buildRunning) {
     const bool before = NeedsTick();
     _ticksEveryFrame = everyFrame;
     _buildRunning = buildRunning;
-    _needsTick = everyFrame || buildRunning;
     if (!_tickCounter || before == NeedsTick()) return;
     if (before) {
         --*_tickCounter;

@@ -48,7 +48,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void Tick(float deltaTime);
     // Whether Tick has work this frame: a running build, or any frame for a zone of a derived class (its
     // Tick may do more). The registry skips the others.
-    [[nodiscard]] bool NeedsTick() const { return _needsTick; }
+    [[nodiscard]] bool NeedsTick() const { return _ticksEveryFrame || _buildRunning; }
     // A registry's count of its zones that need a tick: the zone is in it while it does. Null: in none.
     void CountTicksIn(std::shared_ptr<std::size_t> counter);
 
@@ -92,7 +92,6 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     std::shared_ptr<ZoneBuildSubController> _build;  // read on every tick: first
     bool _ticksEveryFrame = false;
     bool _buildRunning = false;  // the build sub-controller holds a job
-    bool _needsTick = false;     // either of the two
     std::shared_ptr<std::size_t> _tickCounter;
     platform::Ref<Secondary::IZoneView> _baseView;
     Secondary::IZoneView* _baseViewTarget = nullptr;
