@@ -96,34 +96,22 @@ class TimedJobController {
     // may move the registry's entries, so after an outside call the state is read through _hot again. The
     // common tick (working, factor 1, nothing to show) runs straight through.
     void Advance(TimedJobModel& model, const TickState& state, double deltaTime) {
-        if (state.IsPlainWork()) [[likely]] {
-            model.timeElapsed += deltaTime;  // the default factor of 1
-            if (model.timeElapsed >= model.duration) [[unlikely]] {
-                Finish();
-                return;
-            }
-            if (!model.effects.empty()) [[unlikely]] {
-                ShowProgress();
-                ReportProgress(*_hot);
-                return;
-            }
-            ReportProgress(state);
-            return;
-        }
-        if (!state.flags.isWorking || state.flags.isFinished) return;
         const TickState* now = &state;
-        if (state.flags.hasSpeedFactorService) {
-            model.timeElapsed += static_cast<double>(_speedFactorService->GetSpeedFactor()) * deltaTime;
-            now = _hot;
-        } else {
-            model.timeElapsed += deltaTime;
+        double work = deltaTime;  // at the default factor of 1
+        if (!state.IsPlainWork()) [[unlikely]] {
+            if (!state.flags.isWorking || state.flags.isFinished) return;
+            if (state.flags.hasSpeedFactorService) {
+                work *= static_cast<double>(_speedFactorService->GetSpeedFactor());
+                now = _hot;
+            }
         }
-        if (model.timeElapsed >= model.duration) {
+        model.timeElapsed += work;
+        if (model.timeElapsed >= model.duration) [[unlikely]] {
             Finish();
             return;
         }
         // Only effects and the view take the progress; the listener asks for it when it wants it.
-        if (now->flags.hasView || !model.effects.empty()) {
+        if (now->flags.hasView || !model.effects.empty()) [[unlikely]] {
             ShowProgress();
             now = _hot;
         }
