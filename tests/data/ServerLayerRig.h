@@ -167,6 +167,7 @@ struct ServerLayerRig {
         userInstaller->userController = userController;
 
         auto& c = *container;
+        engine.BindSubsystems(c);
         c.Bind<platform::IHttpClient>().FromInstance(std::static_pointer_cast<platform::IHttpClient>(http));
         c.Bind<core::analytics_events::IAnalyticsProvider>().FromInstance(analytics);
         c.Bind<core::messaging::IMessageBusGlobalSubscriber>().FromInstance(bus);

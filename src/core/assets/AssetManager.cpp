@@ -22,7 +22,7 @@ AssetManager::AssetManager(std::shared_ptr<messaging::IMessageBus> bus_,
                            std::shared_ptr<IBundleCatalog> staticModel_,
                            std::shared_ptr<CustomAtlasSettings> atlasSettings, AssetSources sources)
     : bus(std::move(bus_)), staticModel(std::move(staticModel_)) {
-    if (sources.engine) resourcesProvider = std::make_shared<FromResourcesFolderProvider>(*sources.engine);
+    if (sources.scenes) resourcesProvider = std::make_shared<FromResourcesFolderProvider>(*sources.scenes);
     const auto legacyAtlas = resourcesProvider ? resourcesProvider->ProvideResourceByName<Atlas>(
                                                      "SpriteAtlas", false, CleanType::MANUAL)
                                                : nullptr;

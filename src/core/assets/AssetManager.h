@@ -9,9 +9,9 @@
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
-class Engine;
 class IAssetBundleLoader;
 class IPreferences;
+class SceneManager;
 }  // namespace platform
 
 namespace core::messaging {
@@ -28,10 +28,10 @@ class FromResourcesFolderProvider;
 class FromSpriteAtlasProvider;
 class IBundleCatalog;
 
-// What the chain reads beside the game's services: the engine (object templates), the device preferences
+// What the chain reads beside the game's services: the scenes (object templates), the device preferences
 // (resource to bundle), the bundle download service and how long one download may take.
 struct AssetSources {
-    platform::Engine* engine = nullptr;
+    platform::SceneManager* scenes = nullptr;
     std::shared_ptr<platform::IPreferences> preferences;
     std::shared_ptr<platform::IAssetBundleLoader> bundleLoader;
     std::chrono::milliseconds downloadTimeout{30000};

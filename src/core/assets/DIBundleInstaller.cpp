@@ -8,20 +8,21 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/IPreferences.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
 
 void DIBundleInstaller::InstallBindings(platform::DiContainer& container) {
-    // A scene's installers bind before their objects join the engine: the engine is looked up on creation.
     const platform::Ref<DIBundleInstaller> self =
         std::static_pointer_cast<DIBundleInstaller>(shared_from_this());
     container.Bind<IAssetProvider>()
         .FromMethod([self](platform::DiContainer& owner) -> std::shared_ptr<AssetManager> {
             const auto installer = self.Get();
             AssetSources sources;
-            sources.engine = installer ? installer->GetEngine() : nullptr;
-            if (!sources.engine) {
-                platform::Log::Error("#AssetManager# DIBundleInstaller is not in a scene; no asset provider");
+            sources.scenes = owner.TryResolve<platform::SceneManager>().get();
+            if (!installer || !sources.scenes) {
+                platform::Log::Error(
+                    "#AssetManager# DIBundleInstaller is gone or has no engine scenes; no asset provider");
                 return nullptr;
             }
             sources.preferences = owner.TryResolve<platform::IPreferences>();

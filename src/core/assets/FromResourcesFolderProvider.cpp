@@ -1,6 +1,5 @@
 #include "core/assets/FromResourcesFolderProvider.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -11,7 +10,7 @@ std::shared_ptr<platform::Object> FromResourcesFolderProvider::ProvideResource(
     std::shared_ptr<platform::Object> asset;
     if (const auto it = loaded_.find(name); it != loaded_.end()) {
         asset = it->second;
-    } else if ((asset = platform::AssetLoader::Load(engine_.scenes().componentRegistry(), name))) {
+    } else if ((asset = platform::AssetLoader::Load(scenes_.componentRegistry(), name))) {
         loaded_.emplace(name, asset);
     }
     if (asset && isWanted(asset)) return asset;

@@ -7,7 +7,7 @@
 #include "core/assets/AssetProvider.h"
 
 namespace platform {
-class Engine;
+class SceneManager;
 }
 
 namespace core::assets {
@@ -15,7 +15,7 @@ namespace core::assets {
 // The built-in resources by path (the last link). Each resource is read once and kept.
 class FromResourcesFolderProvider : public AssetProvider {
   public:
-    explicit FromResourcesFolderProvider(platform::Engine& engine) : engine_(engine) {}
+    explicit FromResourcesFolderProvider(platform::SceneManager& scenes) : scenes_(scenes) {}
 
     std::shared_ptr<platform::Object> ProvideResource(const std::string& name,
                                                       platform::AssetTypeTest isWanted, bool closeBundle,
@@ -24,7 +24,7 @@ class FromResourcesFolderProvider : public AssetProvider {
     void Dispose() override { loaded_.clear(); }
 
   private:
-    platform::Engine& engine_;
+    platform::SceneManager& scenes_;
     std::map<std::string, std::shared_ptr<platform::Object>, std::less<>> loaded_;
 };
 

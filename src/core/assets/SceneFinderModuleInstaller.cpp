@@ -2,25 +2,20 @@
 
 #include "core/assets/SceneFinderService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 
 namespace core::util {
 
 void SceneFinderModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    // A scene's installers bind before their objects join the engine: the engine is looked up on creation.
-    const platform::Ref<SceneFinderModuleInstaller> self =
-        std::static_pointer_cast<SceneFinderModuleInstaller>(shared_from_this());
     container.Bind<ISceneFinderService>()
-        .FromMethod([self](platform::DiContainer& owner) -> std::shared_ptr<SceneFinderService> {
-            const auto installer = self.Get();
-            platform::Engine* engine = installer ? installer->GetEngine() : nullptr;
-            if (!engine) {
-                platform::Log::Error(
-                    "#SceneFinder# SceneFinderModuleInstaller is not in a scene; no scene finder");
+        .FromMethod([](platform::DiContainer& owner) -> std::shared_ptr<SceneFinderService> {
+            platform::World* world = owner.TryResolve<platform::World>().get();
+            if (!world) {
+                platform::Log::Error("#SceneFinder# The container has no engine world; no scene finder");
                 return nullptr;
             }
-            auto service = std::make_shared<SceneFinderService>(*engine);
+            auto service = std::make_shared<SceneFinderService>(*world);
             service->Inject(owner);
             return service;
         })

@@ -8,7 +8,7 @@
 
 namespace core::util {
 
-// Binds ISceneFinderService to a SceneFinderService over this installer's engine, as a single instance.
+// Binds ISceneFinderService to a SceneFinderService over the engine's world, as a single instance.
 class SceneFinderModuleInstaller : public platform::Cloneable<SceneFinderModuleInstaller>,
                                    public platform::Installer {
   public:

@@ -1,14 +1,14 @@
 #include "core/assets/SceneFinderService.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 
 namespace core::util {
 
 void SceneFinderService::Inject(platform::DiContainer& container) { _container = container.handle(); }
 
 platform::Ref<platform::GameObject> SceneFinderService::FindObjectWithTag(std::string_view tag) const {
-    const platform::Ref<platform::GameObject> found = engine_.world().FindWithTag(tag);
+    const platform::Ref<platform::GameObject> found = world_.FindWithTag(tag);
     return found;
 }
 

@@ -5,15 +5,15 @@
 
 namespace platform {
 class DiContainer;
-class Engine;
+class World;
 }  // namespace platform
 
 namespace core::util {
 
-// Looks tagged objects up in the engine's loaded scenes; injects through the container that made it.
+// Looks tagged objects up in the world's loaded scenes; injects through the container that made it.
 class SceneFinderService : public ISceneFinderService {
   public:
-    explicit SceneFinderService(platform::Engine& engine) : engine_(engine) {}
+    explicit SceneFinderService(platform::World& world) : world_(world) {}
 
     void Inject(platform::DiContainer& container);
 
@@ -22,7 +22,7 @@ class SceneFinderService : public ISceneFinderService {
     void InjectComponent(const platform::Ref<platform::Component>& component) override;
 
   private:
-    platform::Engine& engine_;
+    platform::World& world_;
     platform::ContainerHandle _container;
 };
 

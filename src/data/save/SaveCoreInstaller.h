@@ -17,7 +17,7 @@
 #include "data/save/SaveTimeReaderCore.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/objects/Cloneable.h"
 
 namespace data::save {
@@ -33,16 +33,17 @@ namespace data::save {
 template <class T>
 class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, public platform::Installer {
   public:
-    // The persistent data folder; the engine's when empty.
+    // The persistent data folder; the application's when empty.
     std::filesystem::path persistentDataPath;
 
     void InstallBindings(platform::DiContainer& container) override {
-        std::filesystem::path folder = persistentDataPath;
-        if (folder.empty()) {
-            if (const auto* engine = this->GetEngine()) folder = engine->application().persistentDataPath();
-        }
         container.BindInterfacesAndSelfTo<SaveService<T>, ISaveService, ISaveEventListener>()
-            .FromMethod([folder](platform::DiContainer& c) {
+            .FromMethod([path = persistentDataPath](platform::DiContainer& c) {
+                std::filesystem::path folder = path;
+                if (folder.empty()) {
+                    if (const auto application = c.TryResolve<platform::ApplicationState>())
+                        folder = application->persistentDataPath();
+                }
                 auto service = std::make_shared<SaveService<T>>(folder);
                 service->Inject(c);
                 return service;

@@ -56,9 +56,10 @@
 #include "data/server/WebCallJsonEngine.h"
 #include "data/server/WebCallJsonEngineEventsHandler.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/time/Clock.h"
 
 namespace data::wiring {
 
@@ -75,8 +76,6 @@ platform::Ref<T> OwnComponent(const platform::Component& installer) {
 }  // namespace
 
 void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
-    platform::Engine* engine = GetEngine();
-
     // 1. Settings. A development or editor build talks to the selected server, a player build to the
     // production one; a key changed in the asset is deciphered afresh in each run.
     if (!settings) {
@@ -84,17 +83,18 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
         settings = std::make_shared<CoreServerSettings>();
     }
     container.Bind<CoreServerSettings>().FromInstance(settings);
-    settings->SetDebugBuild(engine && !engine->application().build().isRelease());
+    const auto application = container.TryResolve<platform::ApplicationState>();
+    settings->SetDebugBuild(application && !application->build().isRelease());
     settings->ClearDecryptedData();
 
     // 2. Server clock: its second tick gathers the engine's scaled frame time.
     container.BindInterfacesAndSelfTo<ServerTimeController, core::collections::ITimeProvider>()
-        .FromMethod([engine](platform::DiContainer& c) {
+        .FromMethod([](platform::DiContainer& c) {
             std::shared_ptr<IDeviceClock> deviceClock = c.TryResolve<IDeviceClock>();
             if (!deviceClock) deviceClock = std::make_shared<SystemDeviceClock>();
             return std::make_shared<ServerTimeController>(
                 c.Resolve<core::messaging::IMessageBusGlobalSubscriber>(), std::move(deviceClock),
-                [engine] { return engine ? engine->clock().deltaTime() : 0.0f; });
+                [clock = c.TryResolve<platform::Clock>()] { return clock ? clock->deltaTime() : 0.0f; });
         })
         .AsSingle();
 

@@ -5,30 +5,28 @@
 #include "modules/city/CitiesDictionary.h"
 #include "modules/city/CitySystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/routines/RoutineScheduler.h"
 
 namespace modules::city {
 
+void BindCitiesTaskRunner(platform::DiContainer& container) {
+    if (container.HasBinding<platform::TaskRunner>()) return;
+    container.Bind<platform::TaskRunner>()
+        .FromMethod([](platform::DiContainer& c) -> std::shared_ptr<platform::TaskRunner> {
+            const auto routines = c.TryResolve<platform::RoutineScheduler>();
+            if (!routines) {
+                platform::Log::Error("#CITY# The container has no engine routines; no task runner");
+                return nullptr;
+            }
+            return std::make_shared<platform::TaskRunner>(*routines, "Cities");
+        })
+        .AsSingle();
+}
+
 void CityModuleInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
-    if (!container.HasBinding<platform::TaskRunner>()) {
-        // A scene's installers bind before their objects join the engine: the engine is looked up on
-        // creation.
-        const platform::Ref<CityModuleInstaller> self =
-            std::static_pointer_cast<CityModuleInstaller>(shared_from_this());
-        container.Bind<platform::TaskRunner>()
-            .FromMethod([self](DiContainer&) -> std::shared_ptr<platform::TaskRunner> {
-                const auto installer = self.Get();
-                platform::Engine* engine = installer ? installer->GetEngine() : nullptr;
-                if (!engine) {
-                    platform::Log::Error("#CITY# CityModuleInstaller is not in a scene; no task runner");
-                    return nullptr;
-                }
-                return std::make_shared<platform::TaskRunner>(engine->routines(), "Cities");
-            })
-            .AsSingle();
-    }
+    BindCitiesTaskRunner(container);
     container.BindFactory<CityModel, int, std::shared_ptr<const CityStaticModel>>();
     container.BindFactory<CityController, std::shared_ptr<CityModel>>().FromMethod(
         [](DiContainer& c, std::shared_ptr<CityModel> model) {

@@ -3,17 +3,24 @@
 #include <string_view>
 
 #include "platform/di/Installer.h"
+
+namespace platform {
+class DiContainer;
+}
 #include "platform/objects/Cloneable.h"
 
 namespace modules::city {
 
 // Binds ICitySystem to CitySystem and the CitiesDictionary as single instances, the city model factory
 // (number, record -> CityModel) and the controller factory (CityModel -> CityController, its ports from the
-// container), and, when none is bound, a task runner over this installer's engine for the cities' tasks.
+// container), and, when none is bound, the cities' task runner (BindCitiesTaskRunner).
 class CityModuleInstaller : public platform::Cloneable<CityModuleInstaller>, public platform::Installer {
   public:
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "CityModuleInstaller";
 };
+
+// Binds the cities' task runner over the engine's routines (from the container) unless one is bound.
+void BindCitiesTaskRunner(platform::DiContainer& container);
 
 }  // namespace modules::city

@@ -61,22 +61,7 @@ Engine::Engine()
     // resolve it.
     scenes_->SetApplicationContainerSetup([this](DiContainer& container) {
         application_.BindInto(container);
-        container.Bind<Screen>().FromInstance(screen_);
-        container.Bind<Clock>().FromInstance(Unowned<Clock>(clock_));
-        container.Bind<RoutineScheduler>().FromInstance(Unowned(routines_));
-        container.Bind<World>().FromInstance(Unowned(world_));
-        container.Bind<SceneManager>().FromInstance(Unowned(*scenes_));
-        container.Bind<ApplicationState>().FromInstance(Unowned(application_));
-        container.Bind<Input>().FromInstance(input_);
-        container.Bind<GestureRecognizer>().FromInstance(gestures_);
-        container.Bind<tween::TweenManager>().FromInstance(tweens_);
-        // Read from the assets at the first resolve, as audio() does.
-        container.Bind<audio::AudioLibrary>()
-            .FromMethod([this](DiContainer&) {
-                audio();
-                return audio_;
-            })
-            .AsSingle();
+        BindSubsystems(container);
     });
     // The first hook of the Input phase, so every later hook and component reads this frame's input.
     // Gestures are recognised from the latched input at once, for the same reason.
@@ -87,6 +72,25 @@ Engine::Engine()
     // Likewise the first hook of the Tweens phase.
     tweenUpdate_ = AddFrameHook(FramePhase::Tweens,
                                 [this] { tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime()); });
+}
+
+void Engine::BindSubsystems(DiContainer& container) {
+    container.Bind<Screen>().FromInstance(screen_);
+    container.Bind<Clock>().FromInstance(Unowned<Clock>(clock_));
+    container.Bind<RoutineScheduler>().FromInstance(Unowned(routines_));
+    container.Bind<World>().FromInstance(Unowned(world_));
+    container.Bind<SceneManager>().FromInstance(Unowned(*scenes_));
+    container.Bind<ApplicationState>().FromInstance(Unowned(application_));
+    container.Bind<Input>().FromInstance(input_);
+    container.Bind<GestureRecognizer>().FromInstance(gestures_);
+    container.Bind<tween::TweenManager>().FromInstance(tweens_);
+    // Read from the assets at the first resolve, as audio() does.
+    container.Bind<audio::AudioLibrary>()
+        .FromMethod([this](DiContainer&) {
+            audio();
+            return audio_;
+        })
+        .AsSingle();
 }
 
 Engine::~Engine() {

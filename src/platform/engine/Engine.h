@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class DiContainer;
 class GestureRecognizer;
 class ITickable;
 class Input;
@@ -91,6 +92,11 @@ class Engine {
     ApplicationState& application() { return application_; }
     const ApplicationState& application() const { return application_; }
     RoutineScheduler& routines() { return routines_; }
+
+    // Binds the subsystems above (clock, routines, world, scenes, application state, input, gestures,
+    // screen, tweens, audio) into a container; the application container gets them on creation, and a
+    // test's own container can get them the same way.
+    void BindSubsystems(DiContainer& container);
 
   private:
     class HookTable;

@@ -1,9 +1,10 @@
 #include "services/analytics/DIAnalyticsControllerInstaller.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/SettingsHack.h"
 
@@ -12,12 +13,14 @@ namespace services::analytics {
 namespace ae = core::analytics_events;
 namespace outside = platform::outside;
 
-std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAnalyticsSettings() const {
-    const platform::Engine* engine = GetEngine();
-    const platform::BuildFlags build = engine ? engine->application().build() : platform::BuildFlags{};
+std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAnalyticsSettings(
+    platform::DiContainer& container) const {
+    const auto application = container.TryResolve<platform::ApplicationState>();
+    const platform::BuildFlags build = application ? application->build() : platform::BuildFlags{};
     auto chosen = analyticsSettings;
-    if (!build.isRelease() && engine) {
-        const auto hack = engine->world().FindObjectOfType<SettingsHack>(true);
+    const auto world = container.TryResolve<platform::World>();
+    if (!build.isRelease() && world) {
+        const auto hack = world->FindObjectOfType<SettingsHack>(true);
         if (hack && hack->analyticsSettings) chosen = hack->analyticsSettings;
     }
     if (!chosen) {
@@ -31,7 +34,7 @@ std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAna
 
 void DIAnalyticsControllerInstaller::InstallBindings(platform::DiContainer& container) {
     // A scene without the outside services gets providers that say so once and stay disabled.
-    const auto settings = ChooseAnalyticsSettings();
+    const auto settings = ChooseAnalyticsSettings(container);
     container.Bind<MetricsAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
             return std::make_shared<MetricsAnalyticsProvider>(c.TryResolve<outside::IProductAnalyticsSdk>(),

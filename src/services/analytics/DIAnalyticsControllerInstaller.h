@@ -34,7 +34,8 @@ class DIAnalyticsControllerInstaller : public platform::Cloneable<DIAnalyticsCon
 
   private:
     // The settings asset that gates analytics: a scene's SettingsHack in editor and debug builds, else ours.
-    [[nodiscard]] std::shared_ptr<core::analytics_events::AnalyticsSettings> ChooseAnalyticsSettings() const;
+    [[nodiscard]] std::shared_ptr<core::analytics_events::AnalyticsSettings> ChooseAnalyticsSettings(
+        platform::DiContainer& container) const;
 };
 
 }  // namespace services::analytics

@@ -1,7 +1,7 @@
 #include "services/signin/DIAuthenticationSystemInstaller.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "services/signin/AndroidAuthenticationSystem.h"
 #include "services/signin/EditorAuthenticationSystem.h"
 #include "services/signin/IOsAuthenticationSystem.h"
@@ -9,8 +9,8 @@
 namespace services::signin {
 
 void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    const platform::Engine* engine = GetEngine();
-    const platform::BuildFlags build = engine ? engine->application().build() : platform::BuildFlags{};
+    const auto application = container.TryResolve<platform::ApplicationState>();
+    const platform::BuildFlags build = application ? application->build() : platform::BuildFlags{};
     const bool forceSocial = forceEditorSocial;
     container.Bind<IAuthenticationSystem>()
         .FromMethod([build, forceSocial](platform::DiContainer& c) -> std::shared_ptr<IAuthenticationSystem> {

@@ -73,7 +73,7 @@ struct AssetManagerTest : ::testing::Test {
 
     std::unique_ptr<AssetManager> Make(std::chrono::milliseconds timeout = std::chrono::milliseconds(1000)) {
         return std::make_unique<AssetManager>(bus, catalog, settings,
-                                              AssetSources{&engine, preferences, bundles, timeout});
+                                              AssetSources{&engine.scenes(), preferences, bundles, timeout});
     }
 
     template <class T>
@@ -210,6 +210,7 @@ TEST_F(AssetManagerTest, InstallerBindsOneManagerFromTheContainersServices) {
     auto object = engine.world().CreateGameObject("Assets");
     auto installer = object->AddComponent<DIBundleInstaller>();
     platform::DiContainer container;
+    engine.BindSubsystems(container);
     container.Bind<messaging::IMessageBus>().FromInstance(
         std::static_pointer_cast<messaging::IMessageBus>(bus));
     container.Bind<platform::IPreferences>().FromInstance(

@@ -21,6 +21,7 @@ struct SceneFinderServiceTest : ::testing::Test {
     std::shared_ptr<ISceneFinderService> finder;
 
     SceneFinderServiceTest() {
+        engine.BindSubsystems(container);
         const auto object = engine.world().CreateGameObject("Finder");
         object->AddComponent<SceneFinderModuleInstaller>()->InstallBindings(container);
         container.Finalize();
@@ -52,6 +53,30 @@ TEST_F(SceneFinderServiceTest, MissingTagOrComponentIsReportedAndAnswersNone) {
 
     engine.world().Find("City")->SetActive(false);  // only active objects are found
     EXPECT_FALSE(finder->FindImplementationWithTag<CityView>("City"));
+}
+
+// The finder's world comes from the container, so an installer on no scene object still builds it; a
+// container without the engine's subsystems builds none and says why.
+TEST(SceneFinderModuleInstaller, TakesTheWorldFromItsContainerAndNotFromItsObject) {
+    platform::Engine engine;
+    const auto city = engine.world().CreateGameObject("City");
+    city->SetTag("City");
+    const auto view = city->AddComponent<CityView>();
+    for (const bool withSubsystems : {true, false}) {
+        platform::LogCapture log;
+        platform::DiContainer container;
+        if (withSubsystems) engine.BindSubsystems(container);
+        SceneFinderModuleInstaller installer;
+        installer.InstallBindings(container);
+        container.Finalize();
+        const auto finder = container.TryResolve<ISceneFinderService>();
+        EXPECT_EQ(finder != nullptr, withSubsystems);
+        EXPECT_EQ(log.ContainsSubstring("The container has no engine world; no scene finder"),
+                  !withSubsystems);
+        if (finder) {
+            EXPECT_EQ(finder->FindImplementationWithTag<CityView>("City").Get(), view.Get());
+        }
+    }
 }
 
 }  // namespace

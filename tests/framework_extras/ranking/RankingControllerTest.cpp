@@ -47,7 +47,7 @@ TEST(RankingController, ARankingExpiresAtExactlyItsAge) {
 class RankingReplies : public ::testing::Test {
   protected:
     RankingReplies()
-        : installer(clockEngine.world().CreateGameObject("Ranking")->AddComponent<DIRankingInstaller>()),
+        : installer(installerEngine.world().CreateGameObject("Ranking")->AddComponent<DIRankingInstaller>()),
           rig(templatetest::TemplateGameOptions([this](platform::DiContainer& c) {
               installer->settings = std::make_shared<RankingSettings>();
               installer->settings->_expirationDuration = 150.0f;
@@ -57,7 +57,8 @@ class RankingReplies : public ::testing::Test {
         controller = rig.container->Resolve<IRankingController>();
     }
 
-    void AdvanceRealTime(float seconds) { clockEngine.Step(0.0f, seconds); }
+    // The rig's engine clock is the cache's clock.
+    void AdvanceRealTime(float seconds) { rig.engine.Step(0.0f, seconds); }
 
     bool Refresh(const std::string& reply) {
         rig.Reply("/User/RefreshRanking", reply);
@@ -68,7 +69,7 @@ class RankingReplies : public ::testing::Test {
         return ok;
     }
 
-    platform::Engine clockEngine;  // its real time is the cache's clock
+    platform::Engine installerEngine;  // holds the installer's object
     platform::Ref<DIRankingInstaller> installer;
     servertest::ServerLayerRig rig;
     std::shared_ptr<IRankingController> controller;

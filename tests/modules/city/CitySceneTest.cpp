@@ -105,7 +105,7 @@ struct CitySceneTest : ::testing::Test {
             std::make_shared<zones::ZonesInSceneDefaultService>(engine.world()));
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
-        auto finder = std::make_shared<core::util::SceneFinderService>(engine);
+        auto finder = std::make_shared<core::util::SceneFinderService>(engine.world());
         finder->Inject(container);
         container.Bind<core::util::ISceneFinderService>().FromInstance(
             std::shared_ptr<core::util::ISceneFinderService>(finder));

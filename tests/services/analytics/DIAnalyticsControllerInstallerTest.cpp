@@ -33,6 +33,7 @@ struct InstalledAnalytics {
 
     explicit InstalledAnalytics(bool editor, bool withHack, bool withOutside = true) {
         engine.application().build().isEditor = editor;
+        engine.BindSubsystems(container);
         installer =
             engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>();
         installer->analyticsSettings = own;

@@ -3,7 +3,6 @@
 #include "data/save/SaveCoreInstaller.h"
 #include "data/save/SaveSettings.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"
 
@@ -17,8 +16,6 @@ void GameSaveInstaller::InstallBindings(platform::DiContainer& container) {
     SaveGameInstaller generator;
     container.Install(generator);
     data::save::SaveCoreInstaller<GamePersistentModel> core;
-    if (const auto* engine = GetEngine())
-        core.persistentDataPath = engine->application().persistentDataPath();
     container.Install(core);
 }
 

@@ -174,23 +174,19 @@ void Vfx(GameSceneInstaller& scene, DiContainer& container) {
     container.Install(*live);
 }
 
-// The engine's time in seconds, read through the scene's installer while it lives.
-std::function<float()> EngineTime(GameSceneInstaller& scene) {
-    const platform::Ref<GameSceneInstaller> self(&scene);
-    return [self]() -> float {
-        const auto live = self.Get();
-        const platform::Engine* engine = live ? live->GetEngine() : nullptr;
-        return engine ? engine->clock().time() : 0.0f;
-    };
+// The engine's time in seconds, from the container's clock.
+std::function<float()> EngineTime(DiContainer& container) {
+    return
+        [clock = container.TryResolve<platform::Clock>()]() -> float { return clock ? clock->time() : 0.0f; };
 }
 
-void Boosting(GameSceneInstaller& scene, DiContainer& container) {
-    economy::BoostingGameInstaller installer(EngineTime(scene));
+void Boosting(GameSceneInstaller&, DiContainer& container) {
+    economy::BoostingGameInstaller installer(EngineTime(container));
     container.Install(installer);
 }
 
-void SelectGame(GameSceneInstaller& scene, DiContainer& container) {
-    select::SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(scene));
+void SelectGame(GameSceneInstaller&, DiContainer& container) {
+    select::SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(container));
     container.Install(installer);
 }
 

@@ -5,15 +5,16 @@
 #include "data/save/ISaveService.h"
 #include "modules/cards/Primary/ICardsService.h"
 #include "modules/city/CitiesDictionary.h"
+#include "modules/city/CityModuleInstaller.h"
 #include "modules/city/CitySystem.h"
 #include "modules/city/CityZonesDefaultService.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/scenes/SceneManager.h"
 #include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/CityPersistentDataService.h"
 #include "salon/game/city/CityProgressService.h"
@@ -44,24 +45,7 @@ namespace mc = modules::city;
 }  // namespace
 
 void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
-    const platform::Ref<VeskoCityGameInstaller> self =
-        std::static_pointer_cast<VeskoCityGameInstaller>(shared_from_this());
-    const auto engineOf = [self]() -> platform::Engine* {
-        const auto installer = self.Get();
-        return installer ? installer->GetEngine() : nullptr;
-    };
-    if (!container.HasBinding<platform::TaskRunner>()) {
-        container.Bind<platform::TaskRunner>()
-            .FromMethod([engineOf](DiContainer&) -> std::shared_ptr<platform::TaskRunner> {
-                platform::Engine* engine = engineOf();
-                if (!engine) {
-                    platform::Log::Error("#CITY# VeskoCityGameInstaller is not in a scene; no task runner");
-                    return nullptr;
-                }
-                return std::make_shared<platform::TaskRunner>(engine->routines(), "Cities");
-            })
-            .AsSingle();
-    }
+    mc::BindCitiesTaskRunner(container);
 
     container.Bind<mc::Primary::ICitySystem>()
         .FromMethod([](DiContainer& c) {
@@ -124,13 +108,13 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICitySceneService>()
-        .FromMethod([engineOf](DiContainer& c) -> std::shared_ptr<mc::Secondary::ICitySceneService> {
-            platform::Engine* engine = engineOf();
-            if (!engine) {
-                platform::Log::Error("#CITY# VeskoCityGameInstaller is not in a scene; no scene loader");
+        .FromMethod([](DiContainer& c) -> std::shared_ptr<mc::Secondary::ICitySceneService> {
+            const auto scenes = c.TryResolve<platform::SceneManager>();
+            if (!scenes) {
+                platform::Log::Error("#CITY# The container has no engine scenes; no scene loader");
                 return nullptr;
             }
-            return std::make_shared<CitySceneService>(engine->scenes(), c.Resolve<platform::TaskRunner>());
+            return std::make_shared<CitySceneService>(*scenes, c.Resolve<platform::TaskRunner>());
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICityStaticModelsService>()

@@ -2,7 +2,7 @@
 
 #include "modules/timedjobs/TimedJobsModuleInstaller.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "salon/rules/jobs/VeskoTimedJobViewsPool.h"
 
 namespace salon::game::zones {
@@ -14,10 +14,9 @@ void VeskoTimedJobsInstaller::InstallBindings(platform::DiContainer& container) 
     container.Bind<modules::timedjobs::Secondary::ITimedJobViewsPool>()
         .FromMethod([blueprint = timedJobViewBlueprint](platform::DiContainer& c)
                         -> std::shared_ptr<modules::timedjobs::Secondary::ITimedJobViewsPool> {
-            const auto live = blueprint.Get();
-            platform::Engine* engine = live ? live->GetEngine() : nullptr;
-            if (!engine) return nullptr;
-            return std::make_shared<rules::VeskoTimedJobViewsPool>(engine->world(), blueprint, c.handle());
+            const auto world = c.TryResolve<platform::World>();
+            if (!blueprint.Get() || !world) return nullptr;
+            return std::make_shared<rules::VeskoTimedJobViewsPool>(*world, blueprint, c.handle());
         })
         .AsSingle();
 }

@@ -19,9 +19,9 @@
 #include "modules/zones/ZoneTimedJobEffectsDefaultService.h"
 #include "modules/zones/ZonesCreationDefaultService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/World.h"
 #include "salon/game/city/VeskoCityModel.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
@@ -81,9 +81,6 @@ float CurrentShampooTimeBonus(const std::weak_ptr<modules::city::Primary::ICityS
 // upgrades, reception queues and priority) and the reception's queue conditions are made by their zone
 // controllers; their inputs are bound here as VeskoZoneServices and ReceptionServices.
 void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
-    // Weak: an installer made outside a scene has no owner and no engine.
-    const std::weak_ptr<platform::Component> self = weak_from_this();
-
     container.BindFactory<VeskoZoneModel, std::string, std::shared_ptr<const rules::VeskoZoneStaticModel>>()
         .FromMethod(
             [](DiContainer&, std::string id, std::shared_ptr<const rules::VeskoZoneStaticModel> record) {
@@ -206,15 +203,13 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
         })
         .AsSingle();
     container.Bind<mz::Secondary::IZonesInSceneService>()
-        .FromMethod([self](DiContainer&) -> std::shared_ptr<mz::Secondary::IZonesInSceneService> {
-            const auto installer = self.lock();
-            platform::Engine* engine = installer ? installer->GetEngine() : nullptr;
-            if (!engine) {
-                platform::Log::Error(
-                    "#Zones# VeskoZonesGameInstaller is not in a scene; no zone views are found");
+        .FromMethod([](DiContainer& c) -> std::shared_ptr<mz::Secondary::IZonesInSceneService> {
+            const auto world = c.TryResolve<platform::World>();
+            if (!world) {
+                platform::Log::Error("#Zones# The container has no engine world; no zone views are found");
                 return nullptr;
             }
-            return std::make_shared<rules::VeskoZonesInSceneService>(engine->world());
+            return std::make_shared<rules::VeskoZonesInSceneService>(*world);
         })
         .AsSingle();
     container.Bind<mz::Secondary::ISlotControllerFactory>()

@@ -358,12 +358,13 @@ TEST(VeskoCityViewTest, ClosedMasksFollowTheShopStatusAndTheirZones) {
 TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalonsPorts) {
     platform::Engine engine;
     platform::DiContainer container;
+    engine.BindSubsystems(container);
     const auto data = GameDataWithCities({"CITY_01"});
     container.Bind<VeskoGameStaticModel>().FromInstance(data);
     container.Bind<modules::time::Primary::ITimeService>().FromInstance(
         std::shared_ptr<modules::time::Primary::ITimeService>(std::make_shared<Clock>()));
     container.Bind<core::util::ISceneFinderService>().FromInstance(
-        std::make_shared<core::util::SceneFinderService>(engine));
+        std::make_shared<core::util::SceneFinderService>(engine.world()));
     const auto installer =
         engine.world().CreateGameObject("Installers")->AddComponent<VeskoCityGameInstaller>();
     installer->InstallBindings(container);

@@ -119,6 +119,7 @@ class CityOneSceneTest : public ::testing::Test {
         ASSERT_TRUE(gameData->Set(target, PackagedGameData()));
 
         auto& c = *container;
+        engine.BindSubsystems(c);
         c.Bind<VeskoGameStaticModel>().FromInstance(gameData);
         c.Bind<platform::pathfinding::Pathfinder>().FromInstance(pathfinder);
         c.Bind<rules::ZoneTimersSettings>().FromInstance(timers);
@@ -129,7 +130,7 @@ class CityOneSceneTest : public ::testing::Test {
         settings->buildSpeedFactors = {0.0f, 1.0f};
         c.Bind<mz::Secondary::IZoneSettings>().FromInstance(
             std::shared_ptr<mz::Secondary::IZoneSettings>(settings));
-        auto finder = std::make_shared<core::util::SceneFinderService>(engine);
+        auto finder = std::make_shared<core::util::SceneFinderService>(engine.world());
         finder->Inject(c);
         c.Bind<core::util::ISceneFinderService>().FromInstance(
             std::shared_ptr<core::util::ISceneFinderService>(finder));

@@ -108,6 +108,7 @@ TEST(GameSceneInstallerRows, SixtyFeatureInstallersInTheirOrderWithTheBlueprintL
 struct GameSceneInstallerTest : ::testing::Test {
     GameSceneInstallerTest() : previousRoot(platform::Resources::Root()) {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
+        engine.BindSubsystems(*application);
         application->Bind<data::server::CallFactory>().AsSingle();
         application->Finalize();
     }
