@@ -15,8 +15,8 @@
 #include "framework_extras/ranking/RankingController.h"
 #include "framework_extras/systems/CombatLogSystem.h"
 #include "framework_extras/systems/CoreInBoxSystem.h"
-#include "framework_extras/systems/DiCombatLogInstaller.h"
 #include "framework_extras/systems/FriendsSystem.h"
+#include "framework_extras/wiring/DiCombatLogInstaller.h"
 
 namespace framework_extras {
 namespace {

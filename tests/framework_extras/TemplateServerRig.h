@@ -20,8 +20,8 @@
 #include "data/template_runtime/Character.h"
 #include "framework_extras/clans/ClanMember.h"
 #include "framework_extras/clans/ClanMemberJsonCreationConverter.h"
-#include "framework_extras/clans/DiClanSystemInstaller.h"
 #include "framework_extras/clans/IClansContainer.h"
+#include "framework_extras/wiring/DiClanSystemInstaller.h"
 
 namespace templatetest {
 

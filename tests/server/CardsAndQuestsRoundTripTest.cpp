@@ -22,11 +22,11 @@
 #include "data/server/ServerTimeController.h"
 #include "modules/cards/CardDynamicModel.h"
 #include "modules/cards/CardPacksOpenerService.h"
-#include "modules/cards/CardsModuleInstaller.h"
 #include "modules/cards/Secondary/ICardsDataService.h"
 #include "modules/quests/QuestSystem.h"
-#include "modules/quests/QuestsInstaller.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/wiring/CardsModuleInstaller.h"
+#include "modules/wiring/QuestsInstaller.h"
 #include "platform/log/Log.h"
 #include "services/purchases/GachaSpinSystem.h"
 

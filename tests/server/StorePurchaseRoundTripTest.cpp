@@ -25,7 +25,7 @@
 #include "data/server/CallTestRig.h"
 #include "data/server/LiveModel.h"
 #include "data/server/StringCipher.h"
-#include "framework_extras/sales/DISalesInstaller.h"
+#include "framework_extras/wiring/DISalesInstaller.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/outside/ScriptedStoreSdk.h"
 #include "platform/prefs/MemoryPreferences.h"

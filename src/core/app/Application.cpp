@@ -7,9 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/kernel/DITaskManagerInstaller.h"
 #include "core/kernel/Kernel.h"
-#include "core/kernel/KernelComponents.h"
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SceneModel.h"
 #include "core/kernel/TaskManager.h"
@@ -17,6 +15,8 @@
 #include "core/messaging/IMessageBus.h"
 #include "core/ui/ButtonBase.h"
 #include "core/ui/LoadingScreen.h"
+#include "core/wiring/DITaskManagerInstaller.h"
+#include "core/wiring/KernelComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/frontend/FrameLoop.h"

@@ -1,6 +1,5 @@
 #include "data/wiring/ServerComponents.h"
 
-#include "data/account/DIUserControllerInstaller.h"
 #include "data/account/TaskLoginOrRegister.h"
 #include "data/account/UserController.h"
 #include "data/account/UserView.h"
@@ -12,6 +11,7 @@
 #include "data/server/TaskStopWebCallEngine.h"
 #include "data/server/WebCallJsonEngine.h"
 #include "data/wiring/DICoreServerInstaller.h"
+#include "data/wiring/DIUserControllerInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
 
 namespace data::wiring {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/achievements/DiAchievementSystemInstaller.h"
 #include "core/achievements/IAchievementsContainer.h"
+#include "core/wiring/DiAchievementSystemInstaller.h"
 #include "platform/objects/Cloneable.h"
 
 namespace framework_extras::template_ui {

@@ -8,10 +8,10 @@
 #include "core/achievements/AchievementProgressUpdatedEvent.h"
 #include "core/achievements/AchievementUnlockedEvent.h"
 #include "core/achievements/AndroidAchievementSystem.h"
-#include "core/achievements/DiAchievementSystemInstaller.h"
 #include "core/achievements/IAchievementsContainer.h"
 #include "core/achievements/iOSAchievementSystem.h"
 #include "core/messaging/MessageBus.h"
+#include "core/wiring/DiAchievementSystemInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/outside/ScriptedAchievementsSdk.h"
 

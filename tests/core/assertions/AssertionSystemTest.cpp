@@ -7,7 +7,7 @@
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/assertions/AssertionSystem.h"
-#include "core/assertions/DiAssertionSystemInstaller.h"
+#include "core/wiring/DiAssertionSystemInstaller.h"
 #include "platform/di/DiContainer.h"
 
 using namespace core::frameworks;

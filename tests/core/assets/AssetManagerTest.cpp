@@ -2,16 +2,16 @@
 
 #include <map>
 
-#include "core/assets/AssetComponents.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Atlas.h"
 #include "core/assets/CustomAtlasSettings.h"
-#include "core/assets/DIBundleInstaller.h"
 #include "core/assets/FromBundleProvider.h"
 #include "core/assets/IBundleCatalog.h"
 #include "core/kernel/SceneFixture.h"
 #include "core/messaging/ExitSceneEvent.h"
 #include "core/messaging/MessageBus.h"
+#include "core/wiring/AssetComponents.h"
+#include "core/wiring/DIBundleInstaller.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/MemoryAssetBundleLoader.h"
 #include "platform/assets/SpriteAtlas.h"

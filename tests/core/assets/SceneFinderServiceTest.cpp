@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/assets/SceneFinderModuleInstaller.h"
 #include "core/assets/SceneFinderService.h"
+#include "core/wiring/SceneFinderModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"

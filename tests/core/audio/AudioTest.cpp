@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/AudioInstaller.h"
 #include "core/audio/IMusicService.h"
 #include "core/audio/ISoundService.h"
 #include "core/audio/MusicService.h"
@@ -14,6 +13,7 @@
 #include "core/audio/SoundService.h"
 #include "core/audio/SoundSettings.h"
 #include "core/audio/Sounds.h"
+#include "core/wiring/AudioInstaller.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/di/DiContainer.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/fsm/AsyncLoadedFsm.h"
-#include "core/fsm/FsmWrapperComponents.h"
 #include "core/fsm/IFsmController.h"
 #include "core/fsm/WrapperTestSupport.h"
 #include "core/kernel/SceneFixture.h"
+#include "core/wiring/FsmWrapperComponents.h"
 #include "platform/di/DiContainer.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/Machine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/wiring/FsmComponents.h"
 
 namespace core::fsm {
 namespace {

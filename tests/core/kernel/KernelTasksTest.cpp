@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kernel/DITaskManagerInstaller.h"
 #include "core/kernel/Kernel.h"
-#include "core/kernel/KernelComponents.h"
 #include "core/kernel/KernelSettings.h"
 #include "core/kernel/KernelTestSupport.h"
 #include "core/kernel/RestartManager.h"
@@ -24,7 +22,9 @@
 #include "core/kernel/TaskStopKernel.h"
 #include "core/kernel/TaskUnloadScene.h"
 #include "core/kernel/rules/RulesTaskInitControllers.h"
-#include "core/messaging/DIMessageBusInstaller.h"
+#include "core/wiring/DIMessageBusInstaller.h"
+#include "core/wiring/DITaskManagerInstaller.h"
+#include "core/wiring/KernelComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/kernel/DITaskManagerInstaller.h"
 #include "core/kernel/ILoadingScreen.h"
 #include "core/kernel/Kernel.h"
-#include "core/kernel/KernelComponents.h"
 #include "core/kernel/KernelSettings.h"
 #include "core/kernel/KernelTestSupport.h"
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SceneFixture.h"
-#include "core/messaging/DIMessageBusInstaller.h"
+#include "core/wiring/DIMessageBusInstaller.h"
+#include "core/wiring/DITaskManagerInstaller.h"
+#include "core/wiring/KernelComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"

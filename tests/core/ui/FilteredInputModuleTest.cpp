@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/ui/DIEventSystemInstaller.h"
 #include "core/ui/FilteredInputModule.h"
 #include "core/ui/InputConstants.h"
-#include "core/ui/UiFrameworkComponents.h"
+#include "core/wiring/DIEventSystemInstaller.h"
+#include "core/wiring/UiFrameworkComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiTestScene.h"
+#include "platform/wiring/UiComponents.h"
 
 namespace core::ui {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/gamedata/DataWarehouse.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
-#include "data/statistics/DIStatisticsSystemInstaller.h"
 #include "data/statistics/StatisticsSystem.h"
+#include "data/wiring/DIStatisticsSystemInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework_extras/TemplateServerRig.h"
-#include "framework_extras/ranking/DIRankingInstaller.h"
 #include "framework_extras/ranking/RankingController.h"
+#include "framework_extras/wiring/DIRankingInstaller.h"
 #include "platform/engine/Engine.h"
 
 namespace framework_extras::ranking {

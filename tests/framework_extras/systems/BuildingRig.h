@@ -10,9 +10,9 @@
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
 #include "data/ServerLayerRig.h"
-#include "data/calls/templates/DIBuildingServiceInstaller.h"
 #include "data/gamedata/DataWarehouse.h"
 #include "data/server/ServerTimeController.h"
+#include "data/wiring/DIBuildingServiceInstaller.h"
 #include "framework_extras/buildings/EngineFixture.h"
 #include "framework_extras/systems/BuildingSystem.h"
 

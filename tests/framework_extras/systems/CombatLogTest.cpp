@@ -8,7 +8,7 @@
 #include "framework_extras/TemplateServerRig.h"
 #include "framework_extras/systems/CombatLogEntry.h"
 #include "framework_extras/systems/CombatLogSystem.h"
-#include "framework_extras/systems/DiCombatLogInstaller.h"
+#include "framework_extras/wiring/DiCombatLogInstaller.h"
 #include "platform/log/LogCapture.h"
 
 namespace framework_extras::systems {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework_extras/template_ui/ExampleGachaMenu.h"
-#include "framework_extras/template_ui/TemplateUiComponents.h"
 #include "framework_extras/template_ui/TemplateUiRig.h"
+#include "framework_extras/wiring/TemplateUiComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneManager.h"

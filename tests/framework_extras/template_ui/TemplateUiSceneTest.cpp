@@ -6,24 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "core/kernel/KernelComponents.h"
 #include "core/kernel/TaskManager.h"
 #include "core/messaging/MessageBus.h"
-#include "core/mvc/MvcComponents.h"
-#include "core/ui/UiFrameworkComponents.h"
+#include "core/wiring/KernelComponents.h"
+#include "core/wiring/MvcComponents.h"
+#include "core/wiring/UiFrameworkComponents.h"
 #include "data/ServerLayerRig.h"
-#include "framework_extras/sales/SalesComponents.h"
-#include "framework_extras/systems/TemplateSystemsComponents.h"
 #include "framework_extras/template_ui/CityBuildingMenu.h"
 #include "framework_extras/template_ui/ExampleGameplaySystem.h"
 #include "framework_extras/template_ui/ExampleUISystem.h"
 #include "framework_extras/template_ui/InventoryMenu.h"
-#include "framework_extras/template_ui/TemplateUiComponents.h"
+#include "framework_extras/wiring/SalesComponents.h"
+#include "framework_extras/wiring/TemplateSystemsComponents.h"
+#include "framework_extras/wiring/TemplateUiComponents.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/ui/UiComponents.h"
+#include "platform/wiring/UiComponents.h"
 
 namespace framework_extras::template_ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/kernel/SettingsAsset.h"
-#include "modules/away/AwayModuleInstaller.h"
 #include "modules/away/AwayService.h"
+#include "modules/wiring/AwayModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 
 namespace modules::away {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/json/JsonSystem.h"
-#include "modules/bonus/BonusInstaller.h"
 #include "modules/bonus/BonusSystem.h"
+#include "modules/wiring/BonusInstaller.h"
 #include "platform/di/DiContainer.h"
 
 namespace modules::bonus {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "modules/camera/CameraActions.h"
-#include "modules/camera/CameraComponents.h"
-#include "modules/camera/CameraModuleInstaller.h"
 #include "modules/camera/CameraService.h"
 #include "modules/camera/CameraTestScene.h"
+#include "modules/wiring/CameraComponents.h"
+#include "modules/wiring/CameraModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/log/LogCapture.h"

@@ -12,8 +12,8 @@
 #include "data/server/ServerTimeController.h"
 #include "modules/bonus/BonusSystem.h"
 #include "modules/cards/CardPacksOpenerService.h"
-#include "modules/cards/CardsModuleInstaller.h"
 #include "modules/cards/CardsService.h"
+#include "modules/wiring/CardsModuleInstaller.h"
 #include "platform/log/Log.h"
 #include "services/purchases/GachaSpinSystem.h"
 

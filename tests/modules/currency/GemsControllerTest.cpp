@@ -7,9 +7,9 @@
 #include "data/server/CallTestRig.h"
 #include "modules/currency/CallUsePremium.h"
 #include "modules/currency/GemsController.h"
-#include "modules/currency/PremiumCurrencyModuleInstaller.h"
 #include "modules/currency/PremiumCurrencyStatistic.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/wiring/PremiumCurrencyModuleInstaller.h"
 #include "platform/log/LogCapture.h"
 
 namespace modules::currency {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "modules/people/PeopleTestWorld.h"
-#include "modules/queue/QueueComponents.h"
 #include "modules/walk/UnitWalkController.h"
+#include "modules/wiring/QueueComponents.h"
 #include "platform/log/LogCapture.h"
 
 namespace modules::people::test {

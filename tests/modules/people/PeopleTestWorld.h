@@ -9,26 +9,26 @@
 #include <vector>
 
 #include "core/fsm/Fsm.h"
-#include "core/fsm/FsmWrapperComponents.h"
-#include "modules/people/PeopleComponents.h"
+#include "core/wiring/FsmWrapperComponents.h"
 #include "modules/people/PeopleController.h"
 #include "modules/people/PeopleDefaultView.h"
 #include "modules/people/PeopleModelDefaultFactory.h"
-#include "modules/people/PeopleModuleInstaller.h"
 #include "modules/people/PeopleSystem.h"
 #include "modules/people/PeopleViewsPoolDefaultService.h"
 #include "modules/people/Secondary/IPeopleNavigationEventsListener.h"
 #include "modules/walk/UnitWalkSystem.h"
-#include "platform/animation/AnimationComponents.h"
+#include "modules/wiring/PeopleComponents.h"
+#include "modules/wiring/PeopleModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/pathfinding/Pathfinder.h"
-#include "platform/pathfinding/PathfindingComponents.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/wiring/AnimationComponents.h"
+#include "platform/wiring/FsmComponents.h"
+#include "platform/wiring/PathfindingComponents.h"
 
 namespace modules::people::test {
 

@@ -8,8 +8,8 @@
 
 #include "data/ServerLayerRig.h"
 #include "modules/quests/QuestSystem.h"
-#include "modules/quests/QuestsInstaller.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/wiring/QuestsInstaller.h"
 #include "platform/log/Log.h"
 
 namespace modules::quests {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "modules/queue/QueueComponents.h"
 #include "modules/queue/QueueConstants.h"
 #include "modules/queue/QueueController.h"
 #include "modules/queue/QueueView.h"
+#include "modules/wiring/QueueComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/scenes/ComponentRegistry.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/json/JsonSystem.h"
-#include "modules/schedule/ScheduleInstaller.h"
 #include "modules/schedule/ScheduleService.h"
+#include "modules/wiring/ScheduleInstaller.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"

@@ -8,8 +8,8 @@
 #include "core/json/JsonSystem.h"
 #include "data/JsonServiceFixture.h"
 #include "modules/tutorials/DefaultTutorialProgressService.h"
-#include "modules/tutorials/TutorialInstallers.h"
 #include "modules/tutorials/TutorialsService.h"
+#include "modules/wiring/TutorialInstallers.h"
 #include "platform/di/DiContainer.h"
 
 namespace modules::tutorials {

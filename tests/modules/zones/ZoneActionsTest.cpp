@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ZoneFakes.h"
-#include "modules/zones/ZoneComponents.h"
+#include "modules/wiring/ZoneComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/log/LogCapture.h"

@@ -6,18 +6,18 @@
 
 #include "ZoneFakes.h"
 #include "core/assets/BlueprintCollectionLoader.h"
-#include "core/fsm/FsmWrapperComponents.h"
+#include "core/wiring/FsmWrapperComponents.h"
+#include "modules/wiring/ZoneComponents.h"
 #include "modules/zones/BaseSlotView.h"
-#include "modules/zones/ZoneComponents.h"
 #include "modules/zones/ZoneView.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/log/LogCapture.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/wiring/FsmComponents.h"
 
 namespace zonetest {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "ZoneFakes.h"
-#include "modules/timedjobs/TimedJobsGameDefaultInstaller.h"
-#include "modules/timedjobs/TimedJobsModuleInstaller.h"
+#include "modules/wiring/TimedJobsGameDefaultInstaller.h"
+#include "modules/wiring/TimedJobsModuleInstaller.h"
+#include "modules/wiring/ZonesGameDefaultInstaller.h"
+#include "modules/wiring/ZonesModuleInstaller.h"
 #include "modules/zones/ZonesCreationDefaultService.h"
-#include "modules/zones/ZonesGameDefaultInstaller.h"
 #include "modules/zones/ZonesHierarchyDefaultService.h"
-#include "modules/zones/ZonesModuleInstaller.h"
 #include "modules/zones/ZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/wiring/AnimationComponents.h"
 
 namespace platform::animation {
 namespace {

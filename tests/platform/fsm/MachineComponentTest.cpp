@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/wiring/FsmComponents.h"
 
 namespace platform::fsm {
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/pathfinding/Pathfinder.h"
-#include "platform/pathfinding/PathfindingComponents.h"
 #include "platform/pathfinding/Seeker.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneTestComponents.h"
+#include "platform/wiring/PathfindingComponents.h"
 
 namespace platform::pathfinding {
 namespace {

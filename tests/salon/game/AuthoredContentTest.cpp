@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/kernel/KernelComponents.h"
-#include "core/mvc/MvcComponents.h"
+#include "core/wiring/KernelComponents.h"
+#include "core/wiring/MvcComponents.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/kernel/KernelComponents.h"
-#include "core/mvc/MvcComponents.h"
-#include "framework_extras/sales/SalesComponents.h"
+#include "core/wiring/KernelComponents.h"
+#include "core/wiring/MvcComponents.h"
+#include "framework_extras/wiring/SalesComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"

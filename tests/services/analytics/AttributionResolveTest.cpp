@@ -10,9 +10,9 @@
 #include "data/records/quests/StatisticsDynamicModel.h"
 #include "platform/outside/RecordingAttributionSdk.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
-#include "services/analytics/AttributionResolveInstaller.h"
 #include "services/analytics/AttributionResolveSystem.h"
 #include "services/analytics/TaskAttributionResolve.h"
+#include "services/wiring/AttributionResolveInstaller.h"
 
 namespace services::analytics {
 namespace {

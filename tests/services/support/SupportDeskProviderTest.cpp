@@ -14,8 +14,8 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "services/support/DummyProviderService.h"
 #include "services/support/IHelpSystem.h"
-#include "services/support/SupportDeskInstaller.h"
 #include "services/support/SupportDeskProvider.h"
+#include "services/wiring/SupportDeskInstaller.h"
 
 using nlohmann::ordered_json;
 using platform::outside::CallsNamed;

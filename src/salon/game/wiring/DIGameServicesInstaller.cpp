@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/json/DIJsonInstaller.h"
+#include "core/wiring/DIJsonInstaller.h"
 #include "data/account/IPlatformSignIn.h"
-#include "framework_extras/clans/DiClanSystemInstaller.h"
+#include "framework_extras/wiring/DiClanSystemInstaller.h"
 #include "platform/device/SystemDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/CurlHttpClient.h"

@@ -1,7 +1,7 @@
 #include "salon/game/wiring/GameSaveInstaller.h"
 
-#include "data/save/SaveCoreInstaller.h"
 #include "data/save/SaveSettings.h"
+#include "data/wiring/SaveCoreInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "modules/bonus/BonusInstaller.h"
+#include "modules/wiring/BonusInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/economy/BonusService.h"
 #include "salon/game/economy/VeskoBonusEventsListener.h"

@@ -10,7 +10,7 @@ namespace salon::game::city {
 // Binds the salon's side of the city module, all single instances: the city system, the city properties,
 // the cities dictionary, the city-model factory (making VeskoCityModel), the controller factory, the event
 // listener, the scene loader, the static-model lookup, the save loading, the unlock rules, the zones setup
-// and the path-finding rebuild; and, when none is bound, a task runner over this installer's engine.
+// and the path-finding rebuild; and, when none is bound, the cities' task runner over the engine's routines.
 class VeskoCityGameInstaller : public platform::Cloneable<VeskoCityGameInstaller>,
                                public platform::Installer {
   public:

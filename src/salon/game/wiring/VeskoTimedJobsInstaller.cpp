@@ -1,6 +1,6 @@
 #include "salon/game/wiring/VeskoTimedJobsInstaller.h"
 
-#include "modules/timedjobs/TimedJobsModuleInstaller.h"
+#include "modules/wiring/TimedJobsModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/objects/World.h"
 #include "salon/rules/jobs/VeskoTimedJobViewsPool.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "modules/currency/PremiumCurrencyModuleInstaller.h"
 #include "modules/currency/PremiumCurrencyStatistic.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/managers/Secondary/IManagerStaticModelsService.h"
 #include "modules/tutorials/Primary/ITutorialsService.h"
+#include "modules/wiring/PremiumCurrencyModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"

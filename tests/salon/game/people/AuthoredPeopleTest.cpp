@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "core/fsm/SubFSMLoader.h"
-#include "modules/people/PeopleModuleInstaller.h"
 #include "modules/people/PeopleSystem.h"
 #include "modules/walk/UnitWalkSystem.h"
+#include "modules/wiring/PeopleModuleInstaller.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"

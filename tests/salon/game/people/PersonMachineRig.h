@@ -10,30 +10,30 @@
 #include <string>
 #include <vector>
 
-#include "core/fsm/FsmWrapperComponents.h"
 #include "core/fsm/SubFSMLoader.h"
 #include "core/kernel/SceneFixture.h"
+#include "core/wiring/FsmWrapperComponents.h"
 #include "modules/people/Secondary/IPeopleViewsPoolService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "platform/fsm/FsmComponents.h"
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/wiring/FsmComponents.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/people/fsm/FlowClientControllerAction.h"
 #include "salon/game/people/fsm/FlowEmployeeControllerAction.h"
 #include "salon/game/people/fsm/FlowPropPeopleControllerAction.h"
 #include "salon/game/people/fsm/PersonMachines.h"
 #include "salon/game/wiring/PeopleFsmComponents.h"
-#include "salon/rules/RulesComponents.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/stories/PropPeopleController.h"
+#include "salon/rules/wiring/RulesComponents.h"
 
 namespace personfsmtest {
 

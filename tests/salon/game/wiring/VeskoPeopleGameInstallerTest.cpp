@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/fsm/SubFSMLoader.h"
-#include "modules/people/PeopleModuleInstaller.h"
 #include "modules/people/Primary/IPeopleSystem.h"
+#include "modules/wiring/PeopleModuleInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "salon/game/city/PeopleSpawnService.h"

@@ -5,12 +5,12 @@
 #include "EconomyFakes.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
-#include "salon/rules/economy/marketing/MarketingModuleInstaller.h"
 #include "salon/rules/economy/marketing/MarketingService.h"
-#include "salon/rules/economy/multipliers/ProfitsMultiplierModuleInstaller.h"
 #include "salon/rules/economy/multipliers/ProfitsMultiplierSystem.h"
-#include "salon/rules/economy/summary/FinancialSummaryModuleInstaller.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
+#include "salon/rules/wiring/FinancialSummaryModuleInstaller.h"
+#include "salon/rules/wiring/MarketingModuleInstaller.h"
+#include "salon/rules/wiring/ProfitsMultiplierModuleInstaller.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 
 namespace salon::rules {

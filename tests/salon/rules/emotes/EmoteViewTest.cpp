@@ -8,8 +8,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
-#include "salon/rules/emotes/EmotesModuleInstaller.h"
 #include "salon/rules/emotes/EmotesService.h"
+#include "salon/rules/wiring/EmotesModuleInstaller.h"
 
 namespace salon::rules {
 namespace {

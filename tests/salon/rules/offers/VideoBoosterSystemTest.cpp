@@ -12,8 +12,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/offers/boosters/VeskoVideoBoosterModel.h"
-#include "salon/rules/offers/boosters/VideoBoosterModuleInstaller.h"
 #include "salon/rules/offers/boosters/VideoBoosterSystem.h"
+#include "salon/rules/wiring/VideoBoosterModuleInstaller.h"
 
 namespace salon::rules {
 namespace {

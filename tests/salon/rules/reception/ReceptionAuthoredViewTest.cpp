@@ -8,16 +8,16 @@
 
 #include "../zones/SalonSceneRig.h"
 #include "core/assets/BlueprintLookup.h"
-#include "core/fsm/FsmWrapperComponents.h"
-#include "modules/queue/QueueComponents.h"
-#include "platform/fsm/FsmComponents.h"
+#include "core/wiring/FsmWrapperComponents.h"
+#include "modules/wiring/QueueComponents.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
-#include "platform/rendering/RenderingComponents.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/ui/UiComponents.h"
-#include "salon/rules/RulesComponents.h"
+#include "platform/wiring/FsmComponents.h"
+#include "platform/wiring/RenderingComponents.h"
+#include "platform/wiring/UiComponents.h"
 #include "salon/rules/reception/ReceptionController.h"
+#include "salon/rules/wiring/RulesComponents.h"
 
 namespace salontest {
 namespace {

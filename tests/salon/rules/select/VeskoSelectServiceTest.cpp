@@ -16,8 +16,8 @@
 #include "salon/rules/select/Secondary/IVeskoSelectServiceEventsListener.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
 #include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
-#include "salon/rules/select/VeskoSelectModuleInstaller.h"
 #include "salon/rules/select/VeskoSelectService.h"
+#include "salon/rules/wiring/VeskoSelectModuleInstaller.h"
 
 namespace salon::rules {
 namespace {

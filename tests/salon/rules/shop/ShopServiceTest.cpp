@@ -9,9 +9,9 @@
 #include "core/json/JsonSystem.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "platform/di/DiContainer.h"
-#include "salon/rules/shop/ShopModuleInstaller.h"
 #include "salon/rules/shop/ShopService.h"
 #include "salon/rules/shop/VeskoInAppStaticModel.h"
+#include "salon/rules/wiring/ShopModuleInstaller.h"
 #include "services/purchases/INativeInAppSystem.h"
 
 namespace salon::rules {

@@ -8,8 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
-#include "salon/rules/vfx/VfxModuleInstaller.h"
 #include "salon/rules/vfx/VfxService.h"
+#include "salon/rules/wiring/VfxModuleInstaller.h"
 
 namespace salon::rules {
 namespace {

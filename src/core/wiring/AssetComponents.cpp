@@ -1,0 +1,18 @@
+#include "core/wiring/AssetComponents.h"
+
+#include "core/assets/Atlas.h"
+#include "core/assets/CustomAtlasSettings.h"
+#include "core/wiring/DIBundleInstaller.h"
+#include "core/wiring/SceneFinderModuleInstaller.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace core::assets {
+
+void RegisterAssetComponents(platform::ComponentRegistry& registry) {
+    registry.Register<Atlas>();
+    registry.Register<CustomAtlasSettings>();
+    registry.Register<DIBundleInstaller>();
+    registry.Register<util::SceneFinderModuleInstaller>();
+}
+
+}  // namespace core::assets

@@ -1,0 +1,40 @@
+#include "core/wiring/AudioInstaller.h"
+
+#include <random>
+
+#include "core/audio/MusicService.h"
+#include "core/audio/MusicSettings.h"
+#include "core/audio/SoundService.h"
+#include "core/audio/SoundSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/IPreferences.h"
+#include "platform/values/Random.h"
+
+namespace core::audio {
+
+void AudioInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto music = musicSettings.Get();
+    const auto sound = soundSettings.Get();
+    if (!music) platform::Log::Error("#Audio# AudioInstaller has no music settings");
+    if (!sound) platform::Log::Error("#Audio# AudioInstaller has no sound settings");
+    if (music) container.Bind<MusicSettings>().FromInstance(musicSettings);
+    if (sound) container.Bind<SoundSettings>().FromInstance(soundSettings);
+    container.Bind<ISoundService>()
+        .To<SoundService>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<SoundService>(c.TryResolve<SoundSettings>(),
+                                                  c.TryResolve<platform::IPreferences>());
+        })
+        .AsSingle();
+    container.Bind<IMusicService>()
+        .To<MusicService>()
+        .FromMethod([](platform::DiContainer& c) {
+            platform::Random random(std::random_device{}());
+            return std::make_shared<MusicService>(c.TryResolve<MusicSettings>(),
+                                                  c.TryResolve<platform::IPreferences>(), random);
+        })
+        .AsSingle();
+}
+
+}  // namespace core::audio

@@ -1,0 +1,17 @@
+#include "core/wiring/DIUIInstaller.h"
+
+#include "core/ui/UISystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace core::ui {
+
+void DIUIInstaller::InstallBindings(platform::DiContainer& container) {
+    if (!uiSystem) {
+        platform::Log::Error("#UI# DIUIInstaller has no UI system to bind");
+        return;
+    }
+    container.Bind<UISystem>().FromInstance(uiSystem);
+}
+
+}  // namespace core::ui

@@ -1,0 +1,18 @@
+#include "core/wiring/MvcComponents.h"
+
+#include "core/mvc/GenericPooledController.h"
+#include "core/mvc/PooledByTypeController.h"
+#include "core/pools/ObjectPool.h"
+#include "core/wiring/DIControllerInstaller.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace core::mvc {
+
+void RegisterMvcComponents(platform::ComponentRegistry& registry) {
+    registry.Register<pools::ObjectPool>();
+    registry.Register<GenericPooledController>();
+    registry.Register<PooledByTypeController>();
+    registry.Register<DIControllerInstaller>();
+}
+
+}  // namespace core::mvc

@@ -1,0 +1,53 @@
+#include "core/wiring/UiFrameworkComponents.h"
+
+#include "core/ui/ButtonBase.h"
+#include "core/ui/ButtonRepeatable.h"
+#include "core/ui/ButtonToggle.h"
+#include "core/ui/DefaultLoadingScreen.h"
+#include "core/ui/FilteredInputModule.h"
+#include "core/ui/LoadingScreen.h"
+#include "core/ui/Menu.h"
+#include "core/ui/NewVersionPopup.h"
+#include "core/ui/TabButton.h"
+#include "core/ui/TabButtonsGroup.h"
+#include "core/ui/TaskInitializeUi.h"
+#include "core/ui/TextLocalize.h"
+#include "core/ui/UISystem.h"
+#include "core/ui/iPadCanvasScaler.h"
+#include "core/wiring/AudioComponents.h"
+#include "core/wiring/DIEventSystemInstaller.h"
+#include "core/wiring/DIUIInstaller.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/SceneCamera.h"
+#include "platform/scenes/ComponentRegistry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace core::ui {
+
+void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
+    registry.Register<FilteredInputModule>();
+    registry.Register<DIEventSystemInstaller>();
+    registry.Register<UISystem>();
+    registry.Register<TaskInitializeUi>();
+    registry.Register<DIUIInstaller>();
+    registry.Register<TextLocalize>();
+    registry.Register<iPadCanvasScaler>();
+    registry.Register<platform::SceneCamera>();
+    registry.Register<ButtonBase>();
+    registry.Register<ButtonRepeatable>();
+    registry.Register<TabButton>();
+    registry.Register<TabButtonsGroup>();
+    registry.Register<ButtonToggle>();
+    registry.Register<LoadingScreen>();
+    registry.Register<DefaultLoadingScreen>();
+    registry.Register<NewVersionPopup>();
+    audio::RegisterAudioComponents(registry);
+}
+
+}  // namespace core::ui

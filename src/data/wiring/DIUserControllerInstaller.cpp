@@ -1,0 +1,26 @@
+#include "data/wiring/DIUserControllerInstaller.h"
+
+#include "data/account/UserController.h"
+#include "data/account/UserView.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace data::account {
+
+void DIUserControllerInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto controller = userController.Get();
+    if (!controller) {
+        platform::Log::Error("DIUserControllerInstaller has no UserController to bind");
+        return;
+    }
+    // The container initialises and disposes the instance by its lifecycle interfaces; binding those as
+    // keys would collide with every other lifecycle object.
+    container.Bind<UserController>().FromInstance(userController);
+    if (controller->InitialView) {
+        container.Bind<UserView>().FromInstance(controller->InitialView);
+    } else {
+        platform::Log::Error("DIUserControllerInstaller: the UserController has no initial view");
+    }
+}
+
+}  // namespace data::account

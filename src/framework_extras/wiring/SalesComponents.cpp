@@ -1,0 +1,10 @@
+#include "framework_extras/wiring/SalesComponents.h"
+
+#include "framework_extras/wiring/DISalesInstaller.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace framework_extras::sales {
+
+void RegisterSalesComponents(platform::ComponentRegistry& registry) { registry.Register<DISalesInstaller>(); }
+
+}  // namespace framework_extras::sales

@@ -1,0 +1,28 @@
+#include "framework_extras/wiring/TemplateSystemsComponents.h"
+
+#include "framework_extras/systems/TaskInitWarehouses.h"
+#include "framework_extras/wiring/DIRankingInstaller.h"
+#include "framework_extras/wiring/TemplateInstallers.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace framework_extras::systems {
+
+void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry) {
+    registry.Register<DIWarehousesInstaller>();
+    registry.Register<DIBuildingInstaller>();
+    registry.Register<DIBuildingsEventsDispatcher>();
+    registry.Register<DICharacterInstaller>();
+    registry.Register<DIChestInstaller>();
+    registry.Register<DIItemInstaller>();
+    registry.Register<DIInventoryServiceInstaller>();
+    registry.Register<DIPlayerInstaller>();
+    registry.Register<DIInboxSystemInstaller>();
+    registry.Register<DIFriendSystemInstaller>();
+    registry.Register<DIQuestsSystemInstaller>();
+    registry.Register<DISeasonsInstaller>();
+    registry.Register<DIFactoriesInstaller>();
+    registry.Register<ranking::DIRankingInstaller>();
+    registry.Register<TaskInitWarehouses>();
+}
+
+}  // namespace framework_extras::systems

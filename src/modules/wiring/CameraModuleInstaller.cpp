@@ -1,0 +1,22 @@
+#include "modules/wiring/CameraModuleInstaller.h"
+
+#include <memory>
+
+#include "modules/camera/CameraBounds3d.h"
+#include "modules/camera/CameraBounds3dZoom.h"
+#include "modules/camera/CameraService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace modules::camera {
+
+void CameraModuleInstaller::InstallBindings(platform::DiContainer& container) {
+    if (!worldCamera) platform::Log::Error("#Camera# CameraModuleInstaller has no world camera to bind");
+    container.Bind<Primary::ICameraService>()
+        .FromMethod([camera = worldCamera, zoom = worldCameraZoom](platform::DiContainer&) {
+            return std::make_shared<CameraService>(camera, zoom);
+        })
+        .AsSingle();
+}
+
+}  // namespace modules::camera

@@ -1,0 +1,14 @@
+#include "modules/wiring/CityComponents.h"
+
+#include "modules/city/CityView.h"
+#include "modules/wiring/CityModuleInstaller.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace modules::city {
+
+void RegisterCityComponents(platform::ComponentRegistry& registry) {
+    registry.Register<CityView>();
+    registry.Register<CityModuleInstaller>();
+}
+
+}  // namespace modules::city

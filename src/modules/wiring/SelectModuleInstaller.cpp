@@ -1,0 +1,26 @@
+#include "modules/wiring/SelectModuleInstaller.h"
+
+#include <memory>
+
+#include "core/ui/FilteredInputModule.h"
+#include "modules/camera/Primary/ICameraService.h"
+#include "modules/select/Secondary/ISelectServiceEventsListener.h"
+#include "modules/select/SelectService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace modules::select {
+
+void SelectModuleInstaller::InstallBindings(platform::DiContainer& container) {
+    container.Bind<Primary::ISelectService>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<SelectService>(
+                c.Resolve<Secondary::ISelectServiceEventsListener>(),
+                c.Resolve<camera::Primary::ICameraService>(),
+                platform::Ref<core::ui::FilteredInputModule>(c.TryResolve<core::ui::FilteredInputModule>()),
+                c.TryResolve<platform::physics::PhysicsWorld>());
+        })
+        .AsSingle();
+}
+
+}  // namespace modules::select

@@ -1,0 +1,12 @@
+#include "modules/wiring/TimeComponents.h"
+
+#include "modules/time/TimeScheduledObject.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace modules::time {
+
+void RegisterTimeComponents(platform::ComponentRegistry& registry) {
+    registry.Register<TimeScheduledObject>();
+}
+
+}  // namespace modules::time

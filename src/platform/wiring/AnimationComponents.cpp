@@ -1,0 +1,10 @@
+#include "platform/wiring/AnimationComponents.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scenes/ComponentRegistry.h"
+
+namespace platform::animation {
+
+void RegisterAnimationComponents(ComponentRegistry& registry) { registry.Register<Animator>(); }
+
+}  // namespace platform::animation

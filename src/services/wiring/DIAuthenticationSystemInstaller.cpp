@@ -1,0 +1,34 @@
+#include "services/wiring/DIAuthenticationSystemInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/ApplicationState.h"
+#include "services/signin/AndroidAuthenticationSystem.h"
+#include "services/signin/EditorAuthenticationSystem.h"
+#include "services/signin/IOsAuthenticationSystem.h"
+
+namespace services::signin {
+
+void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto application = container.TryResolve<platform::ApplicationState>();
+    const platform::BuildFlags build = application ? application->build() : platform::BuildFlags{};
+    const bool forceSocial = forceEditorSocial;
+    container.Bind<IAuthenticationSystem>()
+        .FromMethod([build, forceSocial](platform::DiContainer& c) -> std::shared_ptr<IAuthenticationSystem> {
+            auto analytics = c.TryResolve<core::analytics_events::IAnalyticsProvider>();
+            auto preferences = c.TryResolve<platform::IPreferences>();
+            if (build.isEditor) {
+                auto editor = std::make_shared<EditorAuthenticationSystem>(preferences);
+                editor->_forceEditorSocial = forceSocial;
+                return editor;
+            }
+            if (build.platform == "IOS") {
+                return std::make_shared<IOsAuthenticationSystem>(
+                    c.Resolve<platform::outside::ISocialPlatformSdk>(), analytics, preferences);
+            }
+            return std::make_shared<AndroidAuthenticationSystem>(
+                c.Resolve<platform::outside::IGamesServiceSdk>(), analytics, preferences);
+        })
+        .AsSingle();
+}
+
+}  // namespace services::signin

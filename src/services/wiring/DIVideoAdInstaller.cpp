@@ -1,0 +1,19 @@
+#include "services/wiring/DIVideoAdInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "services/video/VideoAdSystem.h"
+
+namespace services::video {
+
+void DIVideoAdInstaller::InstallBindings(platform::DiContainer& container) {
+    if (!settings) settings = std::make_shared<AdNetworkSettings>();
+    container.Bind<AdNetworkSettings>().FromInstance(settings);
+    if (videoAdSystem) {
+        container.Bind<VideoAdSystem>().FromInstance(videoAdSystem);
+    } else {
+        platform::Log::Error("DIVideoAdInstaller: videoAdSystem is not set");
+    }
+}
+
+}  // namespace services::video

@@ -1,0 +1,17 @@
+#include "services/wiring/PushMessagingInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "services/notifications/PushMessagingController.h"
+
+namespace services::notifications {
+
+void PushMessagingInstaller::InstallBindings(platform::DiContainer& container) {
+    if (controller) {
+        container.Bind<PushMessagingController>().FromInstance(controller);
+    } else {
+        platform::Log::Error("#PushMessaging# PushMessagingInstaller has no PushMessagingController to bind");
+    }
+}
+
+}  // namespace services::notifications
