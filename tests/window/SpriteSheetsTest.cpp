@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/OffscreenTarget.h"
@@ -33,7 +33,6 @@ DrawItem FillOf(Rect rect, Color32 color) {
 class SpriteSheetsTest : public ::testing::Test {
   protected:
     SpriteSheetsTest() {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "sprites");
         Resources::SetRoot(root);
         // The atlas picture, 40 x 30. "panel" is its left 30 x 30: red corners (the top-left one white),
@@ -52,10 +51,7 @@ class SpriteSheetsTest : public ::testing::Test {
             {"x": 0, "y": 0, "width": 5, "height": 5}}]}})");
         WritePicture("sprites/badge.png", 8, 8, {FillOf({0, 0, 8, 8}, kBlue)});
     }
-    ~SpriteSheetsTest() override {
-        Resources::SetRoot(previous);
-        std::filesystem::remove_all(root);
-    }
+    ~SpriteSheetsTest() override { Resources::SetRoot(previous); }
 
     void WritePicture(const std::string& path, int width, int height, const DrawList& list) {
         OffscreenTarget picture(width, height);
@@ -74,8 +70,8 @@ class SpriteSheetsTest : public ::testing::Test {
     }
 
     std::filesystem::path previous = Resources::Root();
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("salon-sprites-" + std::to_string(::getpid()));
+    platform::testing::TempFolder folder{"salon-sprites"};
+    std::filesystem::path root = folder.Path();
     ui::test::UiTestScene scene;
     OffscreenTarget target{1000, 2000};
 };
