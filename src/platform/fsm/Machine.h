@@ -44,6 +44,8 @@ class MachineLibrary;
 // - Stop, Start and RequestStart from inside a hook take effect right after that hook returns.
 // - What an action hook throws is logged; the action then counts as finished.
 class Machine {
+    friend class Action;
+
   public:
     static constexpr int kMaxTransitionsPerStep = 100;
 
@@ -107,9 +109,13 @@ class Machine {
         Action* action;
         bool finished;
     };
-    // Runs one hook of an action; what it throws is logged and finishes the action.
+    // Runs one hook of an action; what it throws is logged and finishes the action. The caller holds
+    // hookDepth_ raised.
     template <void (Action::*Hook)()>
     void CallHook(Slot& slot, const char* hookName);
+    // Sets an action's finished flag (an action's Finish, or a hook that threw); one of an entered action of
+    // the current state leaves unfinished_ one lower.
+    void MarkFinished(bool& flag);
     void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
     // What the machine's arena takes: its variables, its slots and every action made there.
@@ -128,6 +134,7 @@ class Machine {
     int hookDepth_ = 0;
     int transitionsThisStep_ = 0;
     int deferredState_ = -1;        // restart target; -1 arms the start state
+    std::uint32_t unfinished_ = 0;  // entered actions of the current state that have not finished
     Slot* currentSlots_ = nullptr;  // the current state's slots and their count
     std::uint32_t currentCount_ = 0;
     std::uint32_t entered_ = 0;  // actions of the current state entered in this visit
