@@ -191,8 +191,7 @@ void Machine::MarkFinished(bool& flag) {
 
 void Machine::RequestStart() {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Restart;
-        deferredState_ = -1;
+        Defer(Deferred::Restart, -1);
         return;
     }
     Halt();
@@ -214,7 +213,7 @@ bool Machine::StartInState(std::string_view stateName) {
 
 void Machine::Stop() {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Stop;
+        Defer(Deferred::Stop, -1);
         return;
     }
     Halt();
@@ -277,8 +276,7 @@ void Machine::SendEventNextStep(std::string eventName) {
 
 void Machine::StartAt(int index) {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Restart;
-        deferredState_ = index;
+        Defer(Deferred::Restart, index);
         return;
     }
     transitionsThisStep_ = 0;  // a start from outside is a step of its own
@@ -324,6 +322,12 @@ void Machine::ExitCurrent() {
     for (std::size_t i = 0; i < count; ++i) CallHook<&Action::OnExit>(currentSlots_[i], "OnExit");
     --hookDepth_;
     exiting_ = false;
+}
+
+void Machine::Defer(Deferred what, int state) {
+    deferred_ = what;
+    deferredState_ = state;
+    if (pendingTarget_ < 0) pendingTarget_ = kDeferredOnly;
 }
 
 void Machine::Request(int eventIndex) {

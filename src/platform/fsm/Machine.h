@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,7 +104,13 @@ class Machine {
     // Runs pending transitions and deferred stops or restarts until none is left.
     void Settle();
     void Halt();
-    [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0 || deferred_ != Deferred::None; }
+    // A transition, or a stop or restart asked for during a hook, waits: the walk of hooks ends.
+    [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0; }
+    // A stop or restart asked for during a hook; events after it are void.
+    void Defer(Deferred what, int state);
+    // What pendingTarget_ holds while a deferred stop or restart waits and no transition does; never
+    // without deferred_ set.
+    static constexpr int kDeferredOnly = std::numeric_limits<int>::max();
     // What a step walks: each action with its finished flag, side by side.
     struct Slot {
         Action* action;
@@ -130,7 +137,7 @@ class Machine {
     bool manualUpdate_ = true;
     bool eventsQueued_ = false;  // nextStepEvents_ holds some
     int current_ = -1;
-    int pendingTarget_ = -1;
+    int pendingTarget_ = -1;  // the state to go to once the current hook returns, or kDeferredOnly
     int hookDepth_ = 0;
     int transitionsThisStep_ = 0;
     int deferredState_ = -1;        // restart target; -1 arms the start state
