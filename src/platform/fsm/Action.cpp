@@ -7,6 +7,13 @@ namespace platform::fsm {
 
 const std::string Action::kNoTypeName;
 
+void Action::Finish() {
+    if (machine_)
+        machine_->MarkFinished(*finished_);
+    else
+        *finished_ = true;
+}
+
 Ref<GameObject> Action::Owner() const { return machine_ ? machine_->Owner() : Ref<GameObject>(); }
 
 void Action::SendEvent(std::string_view eventName) const {

@@ -42,7 +42,7 @@ class Action : public std::enable_shared_from_this<Action> {
     virtual void Describe(ParamVisitor& visitor) { (void)visitor; }
     virtual void Inject(DiContainer& container) { (void)container; }
 
-    void Finish() { *finished_ = true; }
+    void Finish();
     [[nodiscard]] bool IsFinished() const { return *finished_; }
 
     // The name the action was registered and authored under.

@@ -130,13 +130,11 @@ std::string Machine::Describe() const {
 
 template <void (Action::*Hook)()>
 void Machine::CallHook(Slot& slot, const char* hookName) {
-    ++hookDepth_;
     GuardedOr([&] { (slot.action->*Hook)(); },
               [&](const std::string& message) {
                   LogThrown(*slot.action, hookName, message);
-                  slot.finished = true;
+                  MarkFinished(slot.finished);
               });
-    --hookDepth_;
 }
 
 // --- the step ------------------------------------------------------------------------------------------
@@ -160,7 +158,7 @@ void Machine::UpdateActions() {
             },
             [&](const std::string& message) {
                 LogThrown(*slots[i].action, "OnUpdate", message);
-                slots[i].finished = true;
+                MarkFinished(slots[i].finished);
             });
         if (returned || Interrupted()) break;
         ++i;
@@ -171,21 +169,29 @@ void Machine::UpdateActions() {
 }
 
 inline void Machine::CheckFinished() {
-    if (finishedSent_ || status_ != Status::Running || current_ < 0) return;
+    if (unfinished_ > 0 || finishedSent_ || status_ != Status::Running || current_ < 0) return;
     if (entered_ < currentCount_) return;
-    for (std::size_t i = 0; i < currentCount_; ++i) {
-        if (!currentSlots_[i].finished) return;
-    }
     finishedSent_ = true;
     Request(definition_->finishedEvent);
+}
+
+void Machine::MarkFinished(bool& flag) {
+    if (flag) return;
+    flag = true;
+    const std::size_t entered = std::min(entered_, currentCount_);
+    for (std::size_t i = 0; i < entered; ++i) {
+        if (&currentSlots_[i].finished == &flag) {
+            --unfinished_;
+            return;
+        }
+    }
 }
 
 // --- public operations ---------------------------------------------------------------------------------
 
 void Machine::RequestStart() {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Restart;
-        deferredState_ = -1;
+        Defer(Deferred::Restart, -1);
         return;
     }
     Halt();
@@ -207,7 +213,7 @@ bool Machine::StartInState(std::string_view stateName) {
 
 void Machine::Stop() {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Stop;
+        Defer(Deferred::Stop, -1);
         return;
     }
     Halt();
@@ -270,8 +276,7 @@ void Machine::SendEventNextStep(std::string eventName) {
 
 void Machine::StartAt(int index) {
     if (hookDepth_ > 0) {
-        deferred_ = Deferred::Restart;
-        deferredState_ = index;
+        Defer(Deferred::Restart, index);
         return;
     }
     transitionsThisStep_ = 0;  // a start from outside is a step of its own
@@ -295,22 +300,34 @@ void Machine::EnterState(int index) {
     for (std::size_t i = 0; i < std::min<std::size_t>(span.count, kNearActions); ++i)
         nearActions_[i] = span.first[i].action;
     entered_ = 0;
+    unfinished_ = 0;
     finishedSent_ = false;
+    ++hookDepth_;
     for (std::size_t i = 0; i < currentCount_; ++i) {
         Slot& slot = currentSlots_[i];
         slot.finished = false;
         entered_ = static_cast<std::uint32_t>(i + 1);
+        ++unfinished_;
         CallHook<&Action::OnEnter>(slot, "OnEnter");
-        if (Interrupted()) return;
+        if (Interrupted()) break;
     }
+    --hookDepth_;
 }
 
 void Machine::ExitCurrent() {
     if (current_ < 0) return;
     const std::size_t count = std::min(std::exchange(entered_, 0), currentCount_);
     exiting_ = true;
+    ++hookDepth_;
     for (std::size_t i = 0; i < count; ++i) CallHook<&Action::OnExit>(currentSlots_[i], "OnExit");
+    --hookDepth_;
     exiting_ = false;
+}
+
+void Machine::Defer(Deferred what, int state) {
+    deferred_ = what;
+    deferredState_ = state;
+    if (pendingTarget_ < 0) pendingTarget_ = kDeferredOnly;
 }
 
 void Machine::Request(int eventIndex) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class MachineLibrary;
 // - Stop, Start and RequestStart from inside a hook take effect right after that hook returns.
 // - What an action hook throws is logged; the action then counts as finished.
 class Machine {
+    friend class Action;
+
   public:
     static constexpr int kMaxTransitionsPerStep = 100;
 
@@ -101,15 +104,25 @@ class Machine {
     // Runs pending transitions and deferred stops or restarts until none is left.
     void Settle();
     void Halt();
-    [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0 || deferred_ != Deferred::None; }
+    // A transition, or a stop or restart asked for during a hook, waits: the walk of hooks ends.
+    [[nodiscard]] bool Interrupted() const { return pendingTarget_ >= 0; }
+    // A stop or restart asked for during a hook; events after it are void.
+    void Defer(Deferred what, int state);
+    // What pendingTarget_ holds while a deferred stop or restart waits and no transition does; never
+    // without deferred_ set.
+    static constexpr int kDeferredOnly = std::numeric_limits<int>::max();
     // What a step walks: each action with its finished flag, side by side.
     struct Slot {
         Action* action;
         bool finished;
     };
-    // Runs one hook of an action; what it throws is logged and finishes the action.
+    // Runs one hook of an action; what it throws is logged and finishes the action. The caller holds
+    // hookDepth_ raised.
     template <void (Action::*Hook)()>
     void CallHook(Slot& slot, const char* hookName);
+    // Sets an action's finished flag (an action's Finish, or a hook that threw); one of an entered action of
+    // the current state leaves unfinished_ one lower.
+    void MarkFinished(bool& flag);
     void LogThrown(const Action& action, const char* hookName, const std::string& message) const;
     [[nodiscard]] std::string Describe() const;
     // What the machine's arena takes: its variables, its slots and every action made there.
@@ -124,10 +137,11 @@ class Machine {
     bool manualUpdate_ = true;
     bool eventsQueued_ = false;  // nextStepEvents_ holds some
     int current_ = -1;
-    int pendingTarget_ = -1;
+    int pendingTarget_ = -1;  // the state to go to once the current hook returns, or kDeferredOnly
     int hookDepth_ = 0;
     int transitionsThisStep_ = 0;
     int deferredState_ = -1;        // restart target; -1 arms the start state
+    std::uint32_t unfinished_ = 0;  // entered actions of the current state that have not finished
     Slot* currentSlots_ = nullptr;  // the current state's slots and their count
     std::uint32_t currentCount_ = 0;
     std::uint32_t entered_ = 0;  // actions of the current state entered in this visit

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/Machine.h"
@@ -173,6 +174,31 @@ TEST_F(MachineTest, AnUpdateThatThrowsFinishesItsActionAndTheStepGoesOn) {
     machine->Update();
     EXPECT_EQ(log.Count(LogType::Exception), 2);  // finished throwers are not updated again
     EXPECT_EQ(machine->ActiveStateName(), "B");
+}
+
+// Finished flags are counted: an action finished twice (by itself, then by its throw) counts once, and
+// flags left from an earlier visit count for nothing.
+TEST_F(MachineTest, FinishedIsSentOnceEveryActionOfThisVisitHasFinished) {
+    struct FinishThenThrow : Action {
+        void OnEnter() override {
+            Finish();
+            throw std::runtime_error("after finishing");
+        }
+    };
+    library->Actions().Register<FinishThenThrow>("FinishThenThrow");
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "FinishThenThrow"}, {"type": "Probe", "params": {"tag": "a", "updates": 1}},
+                                  {"type": "Probe", "params": {"tag": "b", "finish": true}}], "transitions": {"FINISHED": "B"}},
+        {"name": "B", "actions": [{"type": "Probe", "params": {"tag": "c", "updates": 1}}], "transitions": {"FINISHED": "A"}}]})");
+    LogCapture log;
+    machine->Start();
+    std::vector<std::string> states{machine->ActiveStateName()};
+    for (int i = 0; i < 4; ++i) {
+        machine->Update();
+        states.push_back(machine->ActiveStateName());
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"A", "B", "A", "B", "A"}));
+    EXPECT_EQ(log.Count(LogType::Exception), 3);
 }
 
 TEST_F(MachineTest, StopFromInsideAHookTakesEffectAfterIt) {
