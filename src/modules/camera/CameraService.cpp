@@ -46,7 +46,7 @@ void CameraService::SetZoomFactor(float zoom) {
 
 void CameraService::Tick(float deltaTime) {
     if (const auto element = ElementLockedOn.Get()) {
-        Follow(*element);
+        Follow(*element, deltaTime);
     } else if (const auto camera = worldCamera_.Get()) {
         camera->Tick(deltaTime);
     }
@@ -58,7 +58,7 @@ Vector3 CameraService::GetCameraTargetPosition(Vector3 target) {
     return camera->GetCorrectedCameraPosition(target - camera->GetGroundCenter() + camera->CameraPosition());
 }
 
-void CameraService::Follow(platform::GameObject& element) {
+void CameraService::Follow(platform::GameObject& element, float deltaTime) {
     const auto bounds = worldCamera_.Get();
     const auto camera = Camera().Get();
     auto* place = camera ? camera->transform() : nullptr;
@@ -68,8 +68,6 @@ void CameraService::Follow(platform::GameObject& element) {
     const Vector3 toward = target - centring;
     const Vector3 direction = Vector3{toward.x, 0, toward.z}.Normalized();
     const Vector3 desired = centring + direction * (ZOOM_POINT_FACTOR + Y_OBJECT_FACTOR * target.y);
-    const auto* engine = camera->GetEngine();
-    const float deltaTime = engine ? engine->clock().deltaTime() : 0.0f;
     place->SetPosition(
         platform::SmoothDamp(place->position(), desired, _smoothDampVelocity, _smoothDampTime, deltaTime));
 }

@@ -46,7 +46,7 @@ class CameraService : public Primary::ICameraService {
     [[nodiscard]] platform::Vector3 CalculatePositionOffset(float desiredZoomFactor,
                                                             float screenPercentajePoint);
     [[nodiscard]] platform::Vector3 GetCameraTargetPosition(platform::Vector3 target);
-    void Follow(platform::GameObject& element);
+    void Follow(platform::GameObject& element, float deltaTime);
 
     platform::Ref<CameraBounds3d> worldCamera_;
     platform::Ref<CameraBounds3dZoom> worldCameraZoom_;

@@ -7,7 +7,6 @@
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "platform/camera/SceneCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -19,11 +18,13 @@ namespace modules::select {
 SelectService::SelectService(std::shared_ptr<Secondary::ISelectServiceEventsListener> listener,
                              std::shared_ptr<camera::Primary::ICameraService> cameraService,
                              platform::Ref<core::ui::FilteredInputModule> filteredInputModule,
-                             std::weak_ptr<platform::physics::PhysicsWorld> physics)
+                             std::weak_ptr<platform::physics::PhysicsWorld> physics,
+                             platform::GestureRecognizer* gestures)
     : listener_(std::move(listener)),
       cameraService_(std::move(cameraService)),
       filteredInputModule_(std::move(filteredInputModule)),
-      physics_(std::move(physics)) {}
+      physics_(std::move(physics)),
+      gestures_(gestures) {}
 
 void SelectService::Initialize() {
     objectNameFilter_.clear();
@@ -43,21 +44,11 @@ void SelectService::Unlock() {
     if (const auto module = filteredInputModule_.Get()) module->clickableObject.reset();
 }
 
-platform::Engine* SelectService::FindEngine() const {
-    if (cameraService_) {
-        if (const auto camera = cameraService_->Camera().Get()) return camera->GetEngine();
-    }
-    const auto module = filteredInputModule_.Get();
-    return module ? module->GetEngine() : nullptr;
-}
-
 void SelectService::SubscribeToEvents() {
     tapHook_.Unsubscribe();
-    auto* engine = FindEngine();
-    if (!engine) return;
+    if (!gestures_) return;
     // The service is the container's single, which outlives the hook it owns.
-    tapHook_ =
-        engine->gestures().onSimpleTap.Subscribe([this](const platform::Gesture& g) { OnSimpleTap(g); });
+    tapHook_ = gestures_->onSimpleTap.Subscribe([this](const platform::Gesture& g) { OnSimpleTap(g); });
 }
 
 void SelectService::OnSimpleTap(const platform::Gesture& gesture) {

@@ -11,7 +11,7 @@ namespace core::ui {
 class FilteredInputModule;
 }
 namespace platform {
-class Engine;
+class GestureRecognizer;
 struct Gesture;
 namespace physics {
 class PhysicsWorld;
@@ -37,7 +37,8 @@ class SelectService : public Primary::ISelectService {
     SelectService(std::shared_ptr<Secondary::ISelectServiceEventsListener> listener,
                   std::shared_ptr<camera::Primary::ICameraService> cameraService,
                   platform::Ref<core::ui::FilteredInputModule> filteredInputModule,
-                  std::weak_ptr<platform::physics::PhysicsWorld> physics);
+                  std::weak_ptr<platform::physics::PhysicsWorld> physics,
+                  platform::GestureRecognizer* gestures);
 
     [[nodiscard]] const std::string& ObjectNameFilter() const override { return objectNameFilter_; }
     [[nodiscard]] bool IsFilterEnabled() const { return !objectNameFilter_.empty(); }
@@ -51,12 +52,12 @@ class SelectService : public Primary::ISelectService {
   private:
     void SubscribeToEvents();
     void OnSimpleTap(const platform::Gesture& gesture);
-    [[nodiscard]] platform::Engine* FindEngine() const;
 
     std::shared_ptr<Secondary::ISelectServiceEventsListener> listener_;
     std::shared_ptr<camera::Primary::ICameraService> cameraService_;
     platform::Ref<core::ui::FilteredInputModule> filteredInputModule_;
     std::weak_ptr<platform::physics::PhysicsWorld> physics_;
+    platform::GestureRecognizer* gestures_;  // the engine's, which outlives its services
     std::string objectNameFilter_;
     platform::Subscription tapHook_;
 };

@@ -7,6 +7,7 @@
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "modules/select/SelectService.h"
 #include "platform/di/DiContainer.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace modules::select {
@@ -18,7 +19,8 @@ void SelectModuleInstaller::InstallBindings(platform::DiContainer& container) {
                 c.Resolve<Secondary::ISelectServiceEventsListener>(),
                 c.Resolve<camera::Primary::ICameraService>(),
                 platform::Ref<core::ui::FilteredInputModule>(c.TryResolve<core::ui::FilteredInputModule>()),
-                c.TryResolve<platform::physics::PhysicsWorld>());
+                c.TryResolve<platform::physics::PhysicsWorld>(),
+                c.TryResolve<platform::GestureRecognizer>().get());
         })
         .AsSingle();
 }

@@ -39,7 +39,7 @@ struct SelectServiceTest : ::testing::Test {
         std::make_shared<camera::CameraService>(scene.bounds, Ref<camera::CameraBounds3dZoom>());
     Ref<core::ui::FilteredInputModule> inputModule =
         scene.ui.eventSystem->gameObject()->AddComponent<core::ui::FilteredInputModule>();
-    SelectService service{listener, cameraService, inputModule, physics};
+    SelectService service{listener, cameraService, inputModule, physics, &scene.engine.gestures()};
 
     void SetUp() override {
         physics->layers().SetName(kGameplayLayer, "Gameplay");
@@ -117,6 +117,7 @@ TEST_F(SelectServiceTest, FilterReachesTheInterfaceInputModuleAndInitialisingAga
 
 TEST_F(SelectServiceTest, InstallerBuildsTheServiceFromTheBoundPorts) {
     platform::DiContainer container;
+    scene.engine.BindSubsystems(container);
     container.Bind<Secondary::ISelectServiceEventsListener>().FromInstance(
         std::static_pointer_cast<Secondary::ISelectServiceEventsListener>(listener));
     container.Bind<camera::Primary::ICameraService>().FromInstance(

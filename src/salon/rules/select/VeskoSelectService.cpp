@@ -7,11 +7,11 @@
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "platform/camera/SceneCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/EventSystem.h"
 #include "salon/rules/select/Secondary/IVeskoSelectServiceEventsListener.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
@@ -22,8 +22,8 @@ namespace salon::rules {
 VeskoSelectService::VeskoSelectService(Ports ports) : _ports(std::move(ports)) {}
 
 void VeskoSelectService::Initialize() {
-    if (auto* engine = FindEngine(); engine && _ports.settings)
-        engine->gestures().longTapTime = _ports.settings->LongTapStartTime();
+    if (_ports.gestures && _ports.settings)
+        _ports.gestures->longTapTime = _ports.settings->LongTapStartTime();
     _objectNameFilter.clear();
     ClearClickableObject();
     SubscribeToEvents();
@@ -49,24 +49,12 @@ void VeskoSelectService::SetClickableObject(std::optional<std::string> value) {
     if (const auto module = _ports.filteredInput.Get()) module->clickableObject = std::move(value);
 }
 
-platform::Engine* VeskoSelectService::FindEngine() const {
-    if (_ports.cameraService) {
-        if (const auto camera = _ports.cameraService->Camera().Get()) return camera->GetEngine();
-    }
-    const auto module = _ports.filteredInput.Get();
-    return module ? module->GetEngine() : nullptr;
-}
-
-float VeskoSelectService::Now() const {
-    const auto* engine = FindEngine();
-    return engine ? engine->clock().time() : 0.0f;
-}
+float VeskoSelectService::Now() const { return _ports.clock ? _ports.clock->time() : 0.0f; }
 
 void VeskoSelectService::SubscribeToEvents() {
     UnSubscribeToEvents();
-    auto* engine = FindEngine();
-    if (!engine) return;
-    auto& gestures = engine->gestures();
+    if (!_ports.gestures) return;
+    auto& gestures = *_ports.gestures;
     // The service is the container's single, which outlives the hooks it owns.
     _simpleTapHook = gestures.onSimpleTap.Subscribe([this](const platform::Gesture& g) { OnSimpleTap(g); });
     _longTapStartHook =

@@ -14,7 +14,8 @@ namespace core::ui {
 class FilteredInputModule;
 }
 namespace platform {
-class Engine;
+class Clock;
+class GestureRecognizer;
 class GameObject;
 struct Gesture;
 namespace physics {
@@ -54,6 +55,9 @@ class VeskoSelectService : public modules::select::Primary::ISelectService {
         std::shared_ptr<Secondary::IVeskoSelectSettings> settings;
         std::shared_ptr<Secondary::IVeskoSelectTutorialHelperService> tutorialHelperService;
         std::weak_ptr<platform::physics::PhysicsWorld> physics;
+        // The engine's, which outlive its services.
+        platform::GestureRecognizer* gestures = nullptr;
+        const platform::Clock* clock = nullptr;
     };
 
     explicit VeskoSelectService(Ports ports);
@@ -83,7 +87,6 @@ class VeskoSelectService : public modules::select::Primary::ISelectService {
     [[nodiscard]] bool IsSimpleTapLocked() const;
     [[nodiscard]] bool IsLongTapLocked() const;
     [[nodiscard]] platform::Ref<platform::GameObject> HitTest(platform::Vector2 position) const;
-    [[nodiscard]] platform::Engine* FindEngine() const;
     [[nodiscard]] float Now() const;
     void SetClickableObject(std::optional<std::string> value);
     void ClearClickableObject();

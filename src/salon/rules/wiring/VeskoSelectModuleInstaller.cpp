@@ -6,7 +6,9 @@
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "platform/di/DiContainer.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Clock.h"
 #include "salon/rules/select/Secondary/IVeskoSelectServiceEventsListener.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
 #include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
@@ -26,6 +28,8 @@ void VeskoSelectModuleInstaller::InstallBindings(platform::DiContainer& containe
             ports.settings = c.TryResolve<Secondary::IVeskoSelectSettings>();
             ports.tutorialHelperService = c.TryResolve<Secondary::IVeskoSelectTutorialHelperService>();
             ports.physics = c.TryResolve<platform::physics::PhysicsWorld>();
+            ports.gestures = c.TryResolve<platform::GestureRecognizer>().get();
+            ports.clock = c.TryResolve<platform::Clock>().get();
             return std::make_shared<VeskoSelectService>(std::move(ports));
         })
         .AsSingle();

@@ -101,6 +101,8 @@ struct VeskoSelectServiceTest : ::testing::Test {
             .settings = std::make_shared<Timing>(),
             .tutorialHelperService = switches,
             .physics = physics,
+            .gestures = &scene.engine.gestures(),
+            .clock = &scene.engine.clock(),
         });
         service->Initialize();
     }
@@ -226,6 +228,7 @@ TEST_F(VeskoSelectServiceTest, TheInstallerBuildsTheServiceOverTheBoundPortsAndT
     service->Dispose();
     EXPECT_FALSE(service->IsSubscribedToEvents());
     platform::DiContainer container;
+    scene.engine.BindSubsystems(container);
     container.Bind<modules::select::Secondary::ISelectServiceEventsListener>().FromInstance(
         std::static_pointer_cast<modules::select::Secondary::ISelectServiceEventsListener>(reports));
     container.Bind<Secondary::IVeskoSelectServiceEventsListener>().FromInstance(
