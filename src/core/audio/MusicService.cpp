@@ -1,6 +1,5 @@
 #include "core/audio/MusicService.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/values/Random.h"
@@ -11,8 +10,10 @@ using platform::Log;
 using platform::audio::AudioClipPtr;
 
 MusicService::MusicService(platform::Ref<MusicSettings> settings_,
-                           std::shared_ptr<platform::IPreferences> preferences, platform::Random& random)
+                           std::shared_ptr<platform::IPreferences> preferences, platform::Random& random,
+                           platform::tween::TweenManager* tweens)
     : settings(std::move(settings_)),
+      tweens_(tweens),
       channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {
     const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
     _songIndex = count > 0 ? random.Range(0, count) : 0;
@@ -27,11 +28,6 @@ MusicService::~MusicService() {
 void MusicService::SetIsMuted(bool muted) {
     SetSavedVolume(muted ? 0.0f : 1.0f);
     SetVolume(muted ? 0.0f : 1.0f);
-}
-
-platform::tween::TweenManager* MusicService::Tweens() const {
-    auto* engine = settings ? settings->GetEngine() : nullptr;
-    return engine ? &engine->tweens() : nullptr;
 }
 
 int MusicService::SelectNextSongIndex() const {
@@ -51,15 +47,14 @@ void MusicService::PlayMusicOneShot(const AudioClipPtr& song) { CrossFade(song, 
 
 void MusicService::CrossFade(const AudioClipPtr& song, bool logged) {
     const auto player = settings ? settings->player.Get() : nullptr;
-    auto* tweens = Tweens();
-    if (!player || !player->isPlaying() || !tweens) {
+    if (!player || !player->isPlaying() || !tweens_) {
         PlaySong(song);
         return;
     }
     if (logged)
         Log::Info("#Audio# Music is already playing. Crossfading to play " + (song ? song->name() : ""));
     // A running cross-fade is left alone: a second one plays alongside it.
-    auto sequence = tweens->CreateSequence();
+    auto sequence = tweens_->CreateSequence();
     sequence->Append(FadeOut(1));
     sequence->AppendCallback([weak = weak_from_this(), song] {
         if (const auto self = weak.lock()) self->PlaySong(song);
@@ -86,9 +81,8 @@ void MusicService::PlaySong(const AudioClipPtr& song) {
 
 void MusicService::ScheduleLoop(float duration) {
     CancelLoopSchedule();
-    auto* tweens = Tweens();
-    if (!tweens) return;
-    _loopSequence = tweens->CreateSequence();
+    if (!tweens_) return;
+    _loopSequence = tweens_->CreateSequence();
     _loopSequence->AppendInterval(duration);
     _loopSequence->AppendCallback([weak = weak_from_this()] {
         if (const auto self = weak.lock()) self->PlayNextSong();
@@ -128,13 +122,12 @@ platform::tween::TweenPtr MusicService::FadeIn(float duration) { return Fade(0, 
 platform::tween::TweenPtr MusicService::FadeOut(float duration) { return Fade(1, 0, duration); }
 
 platform::tween::TweenPtr MusicService::Fade(float from, float to, float duration) {
-    auto* tweens = Tweens();
-    if (!tweens) return nullptr;
-    return tweens->To<float>([from] { return from; },
-                             [weak = weak_from_this()](const float& value) {
-                                 if (const auto self = weak.lock()) self->SetVolume(value);
-                             },
-                             to, duration);
+    if (!tweens_) return nullptr;
+    return tweens_->To<float>([from] { return from; },
+                              [weak = weak_from_this()](const float& value) {
+                                  if (const auto self = weak.lock()) self->SetVolume(value);
+                              },
+                              to, duration);
 }
 
 }  // namespace core::audio

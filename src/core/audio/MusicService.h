@@ -19,8 +19,8 @@ namespace core::audio {
 
 // The play list on the music player, at the volume saved under "MusicVolume". Each song is followed, one
 // clip length after it started, by the next of the list (the first after the last), cross-fading over
-// 1 s when the player still plays. The timers and fades are tweens of the settings' engine, so they
-// advance with the frame time.
+// 1 s when the player still plays. The timers and fades are tweens of the engine's tween manager, so they
+// advance with the frame time; without one, songs play without fades or follow-ups.
 class MusicService : public IMusicService, public std::enable_shared_from_this<MusicService> {
   public:
     static constexpr const char* VOLUME_ATTRIBUTE = "MusicVolume";
@@ -28,7 +28,7 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
     // Starts at a random index of the play list (the first song played is the one after it) and applies
     // the saved volume.
     MusicService(platform::Ref<MusicSettings> settings, std::shared_ptr<platform::IPreferences> preferences,
-                 platform::Random& random);
+                 platform::Random& random, platform::tween::TweenManager* tweens);
     ~MusicService() override;
     MusicService(const MusicService&) = delete;
     MusicService& operator=(const MusicService&) = delete;
@@ -61,11 +61,11 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
     platform::tween::TweenPtr FadeOut(float duration);
 
   private:
-    platform::tween::TweenManager* Tweens() const;
     platform::tween::TweenPtr Fade(float from, float to, float duration);
     void CrossFade(const platform::audio::AudioClipPtr& song, bool logged);
 
     platform::Ref<MusicSettings> settings;
+    platform::tween::TweenManager* tweens_;  // the engine's, which outlives its services
     VolumeChannel channel_;
     float _volume = 0;
     int _songIndex = 0;

@@ -9,6 +9,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/IPreferences.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/values/Random.h"
 
 namespace core::audio {
@@ -32,7 +33,8 @@ void AudioInstaller::InstallBindings(platform::DiContainer& container) {
         .FromMethod([](platform::DiContainer& c) {
             platform::Random random(std::random_device{}());
             return std::make_shared<MusicService>(c.TryResolve<MusicSettings>(),
-                                                  c.TryResolve<platform::IPreferences>(), random);
+                                                  c.TryResolve<platform::IPreferences>(), random,
+                                                  c.TryResolve<platform::tween::TweenManager>().get());
         })
         .AsSingle();
 }

@@ -56,7 +56,7 @@ class AudioTest : public ::testing::Test {
     }
     std::shared_ptr<MusicService> NewMusic(std::uint32_t seed = 7) {
         platform::Random random(seed);
-        return std::make_shared<MusicService>(music.Get(), prefs, random);
+        return std::make_shared<MusicService>(music.Get(), prefs, random, &engine.tweens());
     }
     void Run(float seconds, float frame = 0.05f) {
         for (float t = 0; t < seconds - frame / 2; t += frame) engine.Step(frame);
@@ -218,6 +218,7 @@ TEST_F(AudioTest, InstallerBindsOneInstanceOfEachService) {
     installer->musicSettings = music;
     installer->soundSettings = sound;
     platform::DiContainer container;
+    engine.BindSubsystems(container);
     container.Bind<platform::IPreferences>().FromInstance(
         std::static_pointer_cast<platform::IPreferences>(prefs));
     container.Install(*installer);
@@ -230,6 +231,13 @@ TEST_F(AudioTest, InstallerBindsOneInstanceOfEachService) {
     EXPECT_EQ(container.Resolve<MusicSettings>().get(), music.Get());
     sounds->PlaySound(Sounds::Build);
     EXPECT_EQ(effectsPlayer->oneShotCount(), 1);
+    // The next song follows on the container's tween manager.
+    const std::string first = Playing();
+    musicService->PlayMusic();
+    const std::string played = Playing();
+    EXPECT_NE(played, first);
+    Run(30 + 0.5f, 0.125f);
+    EXPECT_NE(Playing(), played);
 }
 
 TEST(AudioLibraryTest, ManifestEntriesThatDoNotFitAreSkipped) {
