@@ -16,6 +16,7 @@ TimedJobController::TimedJobController(
       _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {
     _ownState.flags.hasSpeedFactorService = _speedFactorService != nullptr;
+    _ownState.flags.showsProgress = !_model->effects.empty();
     ClearProgressRelay();
 }
 
@@ -88,13 +89,13 @@ void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
     _view = std::move(view);
-    _hot->flags.hasView = _view != nullptr;
+    _hot->flags.showsProgress = _view != nullptr || !_model->effects.empty();
     if (_view && _hot->flags.isWorking) _view->ShowStart();
 }
 
 void TimedJobController::UnbindView() {
     _view.reset();
-    _hot->flags.hasView = false;
+    _hot->flags.showsProgress = !_model->effects.empty();
 }
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {

@@ -78,9 +78,11 @@ class TimedJobController {
             bool isWorking = false;
             bool isFinished = false;
             bool hasSpeedFactorService = false;
-            bool hasView = false;
+            // A view is bound, or the model has effects (fixed when the model is made): ticks show progress.
+            bool showsProgress = false;
         };
-        // A working job at the factor of 1 and without a view: the tick of most jobs, told by one compare.
+        // A working job at the factor of 1 that shows no progress: the tick of most jobs, told by one
+        // compare.
         static constexpr auto kPlainWork = std::bit_cast<std::uint32_t>(Flags{true, false, false, false});
         [[nodiscard]] bool IsPlainWork() const { return std::bit_cast<std::uint32_t>(flags) == kPlainWork; }
 
@@ -98,7 +100,8 @@ class TimedJobController {
     void Advance(TimedJobModel& model, const TickState& state, double deltaTime) {
         const TickState* now = &state;
         double work = deltaTime;  // at the default factor of 1
-        if (!state.IsPlainWork()) [[unlikely]] {
+        const bool plain = state.IsPlainWork();
+        if (!plain) [[unlikely]] {
             if (!state.flags.isWorking || state.flags.isFinished) return;
             if (state.flags.hasSpeedFactorService) {
                 work *= static_cast<double>(_speedFactorService->GetSpeedFactor());
@@ -111,7 +114,7 @@ class TimedJobController {
             return;
         }
         // Only effects and the view take the progress; the listener asks for it when it wants it.
-        if (now->flags.hasView || !model.effects.empty()) [[unlikely]] {
+        if (!plain && now->flags.showsProgress) [[unlikely]] {
             ShowProgress();
             now = _hot;
         }

@@ -20,8 +20,10 @@ struct alignas(64) TimedJobModel {
     virtual ~TimedJobModel() = default;
 
     int id = 0;
-    float duration = 0;       // seconds of work at factor 1
-    TimedJobEffects effects;  // shared with whoever made them; empty when the job drives none
+    float duration = 0;  // seconds of work at factor 1
+    // Shared with whoever made them; empty when the job drives none. Set when the model is made: its job
+    // tells from them once whether its ticks show progress.
+    TimedJobEffects effects;
     // Double: a float stops advancing by a frame's time once days of work are done.
     double timeElapsed = 0;
     // Kept by save and load only: ticking asks the speed-factor service.

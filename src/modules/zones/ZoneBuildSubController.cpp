@@ -80,23 +80,6 @@ void ZoneBuildSubController::OnBuildJobStarted() {
     if (_listener) _listener->OnZoneBuildStarted(zone);
 }
 
-void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
-    // Every frame of a build: the job view's part is a call of its own, so the zone view's costs no more
-    // than the call.
-    if (_viewShowsProgress) ShowProgressOnJobView(progress);
-    if (auto* view = zone.liveBaseView()) view->ShowBuildingProgress(progress);
-}
-
-void ZoneBuildSubController::Tick(float deltaTime) {
-    BuildJobController* job = _buildJob.get();
-    if (!job || !job->Advance(deltaTime)) return;
-    if (job->ReportsTo(*this)) [[likely]] {
-        OnBuildJobUpdated(job->Progress());
-    } else {
-        job->ReportProgress();
-    }
-}
-
 void ZoneBuildSubController::ShowProgressOnJobView(float progress) {
     _view->ShowProgress(_buildJob ? _buildJob->Progress() : progress);
     _view->ShowRemainingTime(_buildJob ? _buildJob->RemainingDuration() : 0.0f);

@@ -37,7 +37,8 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     virtual void Dispose() {}
     // Ticks the running build; the job's finish drops `_buildJob` from inside the job's own call, which
     // holds the job. The job's progress comes straight here: this controller is its listener and is alive.
-    void Tick(float deltaTime);
+    // Defined with the zone (ZoneController.h), so the registry's walk runs it inline.
+    inline void Tick(float deltaTime);
     // Resumes a saved unfinished build: a fresh job for the next level takes the saved work and speed.
     void Load(const std::optional<BuildJobSaveModel>& saveModel);
     [[nodiscard]] std::optional<BuildJobSaveModel> Save() const;
@@ -53,8 +54,8 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
     void SpeedDown();
 
     void OnBuildJobStarted() override;
-    // Final: the tick calls it directly.
-    void OnBuildJobUpdated(float progress) final;
+    // Final: the tick calls it directly. Defined with the zone, like Tick.
+    inline void OnBuildJobUpdated(float progress) final;
     void OnBuildJobSpeedChanged(int speedLevel) override;
     void OnBuildJobFinished() override;
 

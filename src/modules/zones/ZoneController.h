@@ -46,6 +46,12 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void Dispose();
     // Ticks the running build only.
     virtual void Tick(float deltaTime);
+    // What Tick does for a zone of this class itself, without the virtual call: the registry ticks such zones
+    // (those that do not tick every frame) through it.
+    void TickBuild(float deltaTime) {
+        if (_build) _build->Tick(deltaTime);
+    }
+    [[nodiscard]] bool TicksEveryFrame() const { return _ticksEveryFrame; }
     // Whether Tick has work this frame: a running build, or any frame for a zone of a derived class (its
     // Tick may do more). The registry skips the others.
     [[nodiscard]] bool NeedsTick() const { return _ticksEveryFrame || _buildRunning; }
@@ -103,6 +109,24 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     std::shared_ptr<ZoneSlotsSubController> _slots;
     std::shared_ptr<ZoneTimedJobsSubController> _timedJobs;
 };
+
+// The build's per-frame pair, here beside the zone they read, so the registry's walk runs them inline.
+inline void ZoneBuildSubController::Tick(float deltaTime) {
+    BuildJobController* job = _buildJob.get();
+    if (!job || !job->Advance(deltaTime)) return;
+    if (job->ReportsTo(*this)) [[likely]] {
+        OnBuildJobUpdated(job->Progress());
+    } else {
+        job->ReportProgress();
+    }
+}
+
+inline void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
+    // Every frame of a build: the job view's part is a call of its own, so the zone view's costs no more
+    // than the call.
+    if (_viewShowsProgress) ShowProgressOnJobView(progress);
+    if (auto* view = zone.liveBaseView()) view->ShowBuildingProgress(progress);
+}
 
 template <class T>
 std::shared_ptr<T> ZoneHierarchySubController::FindParent(const std::function<bool(const T&)>& filter) const {

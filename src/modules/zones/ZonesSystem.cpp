@@ -51,7 +51,11 @@ void ZonesSystem::Tick(float deltaTime) {
             continue;
         }
         const auto sequence = entry->sequence;
-        zone.Tick(deltaTime);
+        if (zone.TicksEveryFrame()) {
+            zone.Tick(deltaTime);
+        } else {
+            zone.TickBuild(deltaTime);
+        }
         if (_version == version) [[likely]] {
             ++entry;
             continue;

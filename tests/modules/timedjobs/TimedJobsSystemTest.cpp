@@ -106,17 +106,19 @@ TEST(TimedJobsSystemTest, EachKindOfJobTicksItsEffectsViewAndListenerInOrder) {
     struct Row {
         const char* name;
         bool effect;
-        bool view;
+        int view;      // 0: none, 1: bound, 2: bound and then unbound
         float factor;  // 0: no speed-factor service
         Lines tick;
     };
     const std::vector<Row> rows = {
-        {"plain", false, false, 0, {"progress 1"}},
-        {"effects only", true, false, 0, {"effect 0.25", "progress 1"}},
-        {"view only", false, true, 0, {"view 0.25", "progress 1"}},
-        {"effects and view", true, true, 0, {"effect 0.25", "view 0.25", "progress 1"}},
-        {"speed factor", false, false, 2, {"progress 1"}},
-        {"speed factor and effects", true, false, 2, {"effect 0.50", "progress 1"}},
+        {"plain", false, 0, 0, {"progress 1"}},
+        {"effects only", true, 0, 0, {"effect 0.25", "progress 1"}},
+        {"view only", false, 1, 0, {"view 0.25", "progress 1"}},
+        {"effects and view", true, 1, 0, {"effect 0.25", "view 0.25", "progress 1"}},
+        {"view unbound", false, 2, 0, {"progress 1"}},
+        {"effects, view unbound", true, 2, 0, {"effect 0.25", "progress 1"}},
+        {"speed factor", false, 0, 2, {"progress 1"}},
+        {"speed factor and effects", true, 0, 2, {"effect 0.50", "progress 1"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,7 +127,8 @@ TEST(TimedJobsSystemTest, EachKindOfJobTicksItsEffectsViewAndListenerInOrder) {
         if (row.effect) effects.push_back(std::make_shared<RecordingEffect>(rig.lines));
         const auto job = rig.system.CreateWithSpeedFactor(
             4, effects, row.factor > 0 ? std::make_shared<Factor>(row.factor) : nullptr, rig.listener);
-        if (row.view) job->BindView(std::make_shared<RecordingView>(rig.lines));
+        if (row.view > 0) job->BindView(std::make_shared<RecordingView>(rig.lines));
+        if (row.view > 1) job->UnbindView();
         job->Start();
         rig.lines.clear();
         rig.system.Tick(1.0f);
