@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/objects/Ref.h"
 #include "platform/time/Clock.h"
@@ -57,6 +59,19 @@ class Action : public std::enable_shared_from_this<Action> {
     void SendEvent(std::string_view eventName) const;
     // The same for an event parameter; a name bound with the machine goes by its index, without a lookup.
     void SendEvent(const EventParam& event) const;
+    // Which of the three hooks a class overrides (an inherited override counts): a machine calls no hook the
+    // class leaves as the no-op of this base.
+    enum Hook : std::uint8_t { kEnterHook = 1, kUpdateHook = 2, kExitHook = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        using BaseHook = void (Action::*)();
+        return (std::is_same_v<decltype(&T::OnEnter), BaseHook> ? 0 : kEnterHook) |
+               (std::is_same_v<decltype(&T::OnUpdate), BaseHook> ? 0 : kUpdateHook) |
+               (std::is_same_v<decltype(&T::OnExit), BaseHook> ? 0 : kExitHook);
+    }
+    // What HooksOf told for the action's class; every hook for an action made without its class known.
+    [[nodiscard]] std::uint8_t Hooks() const { return hooks_; }
+
     // The owner's engine frame delta, scaled or real; 0 without an engine.
     [[nodiscard]] float DeltaTime(bool realTime = false) const {
         if (!clock_) return 0.0f;
@@ -65,6 +80,7 @@ class Action : public std::enable_shared_from_this<Action> {
 
   private:
     friend class Machine;
+    friend class ActionRegistry;  // sets hooks_ for the classes it makes
 
     // What a step reads (the clock, the flag) sits in the action's first cache line, beside its vtable
     // pointer; the action's own parameters follow right after these few words.
@@ -79,6 +95,7 @@ class Action : public std::enable_shared_from_this<Action> {
     // One shared copy per type name, kept for the life of the program (see Machine).
     const std::string* typeName_ = &kNoTypeName;
     bool ownFinished_ = false;
+    std::uint8_t hooks_ = kAllHooks;
 
     static const std::string kNoTypeName;
 };

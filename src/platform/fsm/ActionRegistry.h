@@ -28,9 +28,9 @@ class ActionRegistry {
     requires std::is_base_of_v<Action, T>
     void Register(std::string typeName) {
         Register(
-            std::move(typeName), [] { return std::make_shared<T>(); },
+            std::move(typeName), [] { return WithHooks<T>(std::make_shared<T>()); },
             [](const std::shared_ptr<ActionArena>& arena) {
-                return std::allocate_shared<T>(ArenaAllocator<T>(arena));
+                return WithHooks<T>(std::allocate_shared<T>(ArenaAllocator<T>(arena)));
             },
             ArenaBytesOf<T>());
     }
@@ -50,6 +50,12 @@ class ActionRegistry {
     [[nodiscard]] std::size_t ArenaBytes(std::string_view typeName) const;
 
   private:
+    template <class T>
+    static std::shared_ptr<Action> WithHooks(std::shared_ptr<T> action) {
+        static_cast<Action&>(*action).hooks_ = Action::HooksOf<T>();
+        return action;
+    }
+
     struct Entry {
         Create create;
         CreateIn createIn;

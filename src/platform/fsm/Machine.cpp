@@ -82,7 +82,7 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
             action->Describe(binder);
             if (!binder.Ok())
                 Log::Error("#Fsm# " + Describe() + ", " + actionEntry.type + ": " + binder.Error());
-            Slot* slot = new (span.first + span.count++) Slot{action.get(), false};
+            Slot* slot = new (span.first + span.count++) Slot{action.get(), false, action->Hooks()};
             action->finished_ = &slot->finished;
             state->actions_.push_back(std::move(action));
         }
@@ -151,7 +151,7 @@ void Machine::UpdateActions() {
             [&] {
                 for (; i < count; ++i) {
                     Slot& slot = slots[i];
-                    if (slot.finished) continue;
+                    if (slot.finished || !(slot.hooks & Action::kUpdateHook)) continue;
                     (i < kNearActions ? nearActions_[i] : slot.action)->OnUpdate();
                     if (Interrupted()) return;
                 }
@@ -308,6 +308,7 @@ void Machine::EnterState(int index) {
         slot.finished = false;
         entered_ = static_cast<std::uint32_t>(i + 1);
         ++unfinished_;
+        if (!(slot.hooks & Action::kEnterHook)) continue;
         CallHook<&Action::OnEnter>(slot, "OnEnter");
         if (Interrupted()) break;
     }
@@ -319,7 +320,9 @@ void Machine::ExitCurrent() {
     const std::size_t count = std::min(std::exchange(entered_, 0), currentCount_);
     exiting_ = true;
     ++hookDepth_;
-    for (std::size_t i = 0; i < count; ++i) CallHook<&Action::OnExit>(currentSlots_[i], "OnExit");
+    for (std::size_t i = 0; i < count; ++i) {
+        if (currentSlots_[i].hooks & Action::kExitHook) CallHook<&Action::OnExit>(currentSlots_[i], "OnExit");
+    }
     --hookDepth_;
     exiting_ = false;
 }

@@ -115,6 +115,7 @@ class Machine {
     struct Slot {
         Action* action;
         bool finished;
+        std::uint8_t hooks;  // the action's Hooks(): a hook its class leaves as the no-op is not called
     };
     // Runs one hook of an action; what it throws is logged and finishes the action. The caller holds
     // hookDepth_ raised.

@@ -7,6 +7,8 @@
 
 #include "platform/fsm/FsmTestSupport.h"
 #include "platform/fsm/Machine.h"
+#include "platform/fsm/actions/Compare.h"
+#include "platform/fsm/actions/SetValue.h"
 #include "platform/fsm/actions/Wait.h"
 #include "platform/log/LogCapture.h"
 
@@ -296,6 +298,50 @@ TEST_F(MachineTest, VariablesAndActionsHeldBeyondTheirMachineStayUsable) {
     EXPECT_FALSE(wait->IsFinished());
     wait->Finish();
     EXPECT_TRUE(wait->IsFinished());
+}
+
+// Overrides no hook: it never finishes, and holds its state's FINISHED back.
+struct Hookless : Action {};
+
+// Overrides the exit hook only.
+Trace* exitTrace = nullptr;
+struct ExitRecorder : Action {
+    void OnExit() override { exitTrace->push_back("exit:recorder"); }
+};
+
+TEST(ActionHooksTest, AClassCountsTheHooksItOrABaseBelowActionOverrides) {
+    constexpr auto kEnterAndUpdate = Action::kEnterHook | Action::kUpdateHook;
+    EXPECT_EQ(Action::HooksOf<Hookless>(), 0);
+    EXPECT_EQ(Action::HooksOf<ExitRecorder>(), Action::kExitHook);
+    EXPECT_EQ(Action::HooksOf<Thrower>(), Action::kEnterHook);
+    EXPECT_EQ(Action::HooksOf<Probe>(), Action::kAllHooks);
+    EXPECT_EQ(Action::HooksOf<actions::Wait>(), kEnterAndUpdate);
+    EXPECT_EQ(Action::HooksOf<actions::SetIntValue>(), kEnterAndUpdate);
+    EXPECT_EQ(Action::HooksOf<actions::BoolTest>(), kEnterAndUpdate);  // both from Compare
+}
+
+TEST_F(MachineTest, HooksAClassLeavesAsTheNoOpAreSkippedAndItsActionStillHoldsFinishedBack) {
+    library->Actions().Register<Hookless>("Hookless");
+    library->Actions().Register<ExitRecorder>("ExitRecorder");
+    exitTrace = &trace;
+    auto machine = Make(R"({"states": [
+        {"name": "A", "actions": [{"type": "Hookless"}, {"type": "ExitRecorder"}, {"type": "Probe", "params": {"tag": "a", "finish": true}}],
+         "transitions": {"FINISHED": "B", "GO": "B"}},
+        {"name": "B", "actions": [{"type": "Probe", "params": {"tag": "b"}}]}]})");
+    ASSERT_NE(machine, nullptr);
+    const auto& actionsOfA = machine->States()[0]->Actions();
+    EXPECT_EQ(actionsOfA[0]->Hooks(), 0);
+    EXPECT_EQ(actionsOfA[1]->Hooks(), Action::kExitHook);
+    EXPECT_EQ(actionsOfA[2]->Hooks(), Action::kAllHooks);  // made by a factory function: class unknown
+
+    machine->Start();
+    machine->Update();
+    machine->Update();
+    EXPECT_EQ(machine->ActiveStateName(), "A");  // the two unfinished actions keep FINISHED back
+    machine->SendEvent("GO");
+    EXPECT_EQ(machine->ActiveStateName(), "B");
+    EXPECT_EQ(trace, (Trace{"enter:a", "exit:recorder", "exit:a", "enter:b"}));
+    exitTrace = nullptr;
 }
 
 }  // namespace
