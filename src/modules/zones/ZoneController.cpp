@@ -55,9 +55,7 @@ void ZoneController::CountTicksIn(std::shared_ptr<std::size_t> counter) {
     if (_tickCounter && NeedsTick()) ++*_tickCounter;
 }
 
-void ZoneController::Tick(float deltaTime) {
-    if (_build) _build->Tick(deltaTime);
-}
+void ZoneController::Tick(float deltaTime) { TickBuild(deltaTime); }
 
 void ZoneController::Load(const ZoneSaveModel& saveModel) {
     _model->level = saveModel.level;
