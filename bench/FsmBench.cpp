@@ -48,31 +48,44 @@ std::string RingMachine() {
         .dump();
 }
 
-// 500 person machines through their wrappers, each ticked once per frame (the engine's own frame is not
-// timed).
-void BM_TickFiveHundredMachines(benchmark::State& state) {
+// 500 people, each a ring machine behind its wrapper; `running` enables every wrapper.
+struct RingPeople {
     platform::Engine engine;
-    auto library = std::make_shared<platform::fsm::MachineLibrary>();
-    platform::fsm::actions::RegisterStockActions(library->Actions());
-    const auto definition = library->Read(nlohmann::ordered_json::parse(RingMachine()), "bench");
     std::vector<platform::Ref<core::fsm::Fsm>> machines;
-    for (int i = 0; i < kMachines; ++i) {
-        auto object = engine.world().CreateGameObject(Numbered("Person", i));
-        object->AddComponent<platform::fsm::MachineComponent>(library, definition);
-        auto fsm = object->AddComponent<core::fsm::Fsm>();
-        fsm->Initialize();
-        fsm->Enable();
-        machines.push_back(std::move(fsm));
+
+    explicit RingPeople(bool running) {
+        auto library = std::make_shared<platform::fsm::MachineLibrary>();
+        platform::fsm::actions::RegisterStockActions(library->Actions());
+        const auto definition = library->Read(nlohmann::ordered_json::parse(RingMachine()), "bench");
+        for (int i = 0; i < kMachines; ++i) {
+            auto object = engine.world().CreateGameObject(Numbered("Person", i));
+            object->AddComponent<platform::fsm::MachineComponent>(library, definition);
+            auto fsm = object->AddComponent<core::fsm::Fsm>();
+            fsm->Initialize();
+            if (running) fsm->Enable();
+            machines.push_back(std::move(fsm));
+        }
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine.Step(kFrame);
-        state.ResumeTiming();
-        for (const auto& fsm : machines) fsm->Tick(kFrame);
+
+    // Each wrapper ticked once per frame (the engine's own frame is not timed).
+    void Run(benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            engine.Step(kFrame);
+            state.ResumeTiming();
+            for (const auto& fsm : machines) fsm->Tick(kFrame);
+        }
+        state.SetItemsProcessed(state.iterations() * kMachines);
     }
-    state.SetItemsProcessed(state.iterations() * kMachines);
-}
+};
+
+void BM_TickFiveHundredMachines(benchmark::State& state) { RingPeople(true).Run(state); }
 BENCHMARK(BM_TickFiveHundredMachines)->Unit(benchmark::kMicrosecond);
+
+// The floor under the machine figure: the same wrappers with their machines off, so each tick ends at the
+// enabled check. What ticking 500 wrappers costs (with the paused engine step) before any machine runs.
+void BM_TickFiveHundredDisabledWrappers(benchmark::State& state) { RingPeople(false).Run(state); }
+BENCHMARK(BM_TickFiveHundredDisabledWrappers)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same 500 ring machines written by hand as a switch over the state, one record each.
 // Same machines, states, timings and outcomes (the wait moves on every sixth frame, the test never fires,
