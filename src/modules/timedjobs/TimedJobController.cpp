@@ -16,7 +16,7 @@ TimedJobController::TimedJobController(
       _listenerTarget(_listener.lock().get()),
       _viewsPool(std::move(viewsPool)) {
     _ownState.flags.hasSpeedFactorService = _speedFactorService != nullptr;
-    _ownState.flags.showsProgress = !_model->effects.empty();
+    UpdateShowsProgress();
     ClearProgressRelay();
 }
 
@@ -47,6 +47,10 @@ void TimedJobController::Start() {
     for (const auto& effect : _model->effects) effect->Start();
     if (_view) _view->ShowStart();
     if (auto listener = Listener()) listener->OnJobStarted(*this);
+}
+
+void TimedJobController::UpdateShowsProgress() {
+    _hot->flags.showsProgress = _view != nullptr || !_model->effects.empty();
 }
 
 void TimedJobController::ShowProgress() {
@@ -89,13 +93,13 @@ void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
     _view = std::move(view);
-    _hot->flags.showsProgress = _view != nullptr || !_model->effects.empty();
+    UpdateShowsProgress();
     if (_view && _hot->flags.isWorking) _view->ShowStart();
 }
 
 void TimedJobController::UnbindView() {
     _view.reset();
-    _hot->flags.showsProgress = !_model->effects.empty();
+    UpdateShowsProgress();
 }
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {

@@ -128,6 +128,8 @@ class TimedJobController {
     std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
     // Hands the progress to the effects and the view.
     void ShowProgress();
+    // Sets the tick state's showsProgress from the view and the model's effects.
+    void UpdateShowsProgress();
 
     // The tick state: the registry's copy while the job is registered, the job's own otherwise.
     TickState* _hot = &_ownState;
