@@ -68,7 +68,7 @@ std::pair<std::string, std::string> TypedCell(int row, int column) {
     }
 }
 
-// A tall sheet: 200k rows of eight typed columns.
+// A tall sheet of eight typed columns; 50k and 200k rows show that the time grows with the rows.
 void BM_GenericParserTallSheet(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Sheets sheets({{1, Feed(rows, 8, TypedCell)}});
@@ -96,7 +96,7 @@ void BM_GenericParserWideSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_GenericParserWideSheet)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A gacha workbook of 200k chests over 1000 gachas, and a category sheet of 200k prizes in 1000 categories.
+// A gacha workbook of n chests over 1000 gachas, and a category sheet of n prizes in 1000 categories.
 void BM_GachaParserTallWorkbook(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const auto chest = [](int row, int column) -> std::pair<std::string, std::string> {
