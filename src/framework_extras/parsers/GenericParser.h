@@ -3,7 +3,6 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "framework_extras/parsers/SheetFeed.h"
 
@@ -25,7 +24,8 @@ class GenericParser {
     using Options = GenericParserOptions;
 
     // Row key to row object, in the order the keys first appear; a later row with the same key replaces
-    // the earlier one. Empty when the sheet cannot be had (the feed logs why).
+    // the earlier one. Empty when the sheet cannot be had (the feed logs why). Each sheet that "calc-"
+    // cells name is downloaded once per call, however many cells name it.
     static nlohmann::ordered_json ParseSheetToObject(SheetFeed& feed, const std::string& spreadsheetId,
                                                      int sheetNumber, Options options);
     static nlohmann::ordered_json ParseSheetToObject(SheetFeed& feed, const std::string& spreadsheetId,
@@ -35,14 +35,6 @@ class GenericParser {
     // The same as compact JSON text.
     static std::string ParseSheetToString(SheetFeed& feed, const std::string& spreadsheetId, int sheetNumber,
                                           Options options = Options{});
-
-  private:
-    static nlohmann::ordered_json ParseSheet(SheetFeed& feed, const std::string& spreadsheetId,
-                                             int sheetNumber, const Options& options,
-                                             std::vector<std::string>& chain);
-    static nlohmann::ordered_json ParseRow(SheetFeed& feed, const nlohmann::ordered_json& row,
-                                           const Options& options, std::vector<std::string>& chain,
-                                           std::string& key);
 };
 
 }  // namespace framework_extras::parsers

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/http/IHttpClient.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace framework_extras::parsers {
@@ -22,10 +23,22 @@ bool IsSafeId(const std::string& id) {
     return true;
 }
 
+// One pass into a new text: replacing in place moves the rest of the text at every match that changes
+// its length.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t start = 0;
+    for (; at != std::string::npos; at = text.find(from, start)) {
+        replaced.append(text, start, at - start);
+        replaced += to;
+        start = at + from.size();
+    }
+    replaced.append(text, start);
+    text = std::move(replaced);
 }
 
 }  // namespace
@@ -87,8 +100,8 @@ std::optional<nlohmann::ordered_json> SheetFeed::Download(
     }
     std::string text = response.body;
     for (const auto& [from, to] : replacements) ReplaceAll(text, from, to);
-    auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    auto document = platform::JsonText::Parse(text);
+    if (!document) {
         platform::Log::Error("#SheetFeed# Sheet " + sheet + " is not a JSON feed");
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "data/server/ServerTimeController.h"
 #include "framework_extras/buildings/BuildingsController.h"
 #include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
 
 namespace framework_extras::systems {
 
@@ -37,6 +38,35 @@ void RemoveChest(const std::shared_ptr<data::gamedata::IGameDynamicModel>& dynam
     }
     if (warehouse) warehouse->Unregister(chestId);
 }
+
+// A chest's mark while its call is out, shared by the call's two callbacks. The call engine lets go of
+// the callbacks once the call is done; a call that ends without running either (blocked because another
+// device holds the session, or never sent) would otherwise leave the chest refusing every operation.
+class PendingMark {
+  public:
+    PendingMark(std::shared_ptr<std::set<std::string>> pending, std::string chestId)
+        : pending_(std::move(pending)), chestId_(std::move(chestId)) {
+        pending_->insert(chestId_);
+    }
+    PendingMark(const PendingMark&) = delete;
+    PendingMark& operator=(const PendingMark&) = delete;
+    ~PendingMark() {
+        if (answered_) return;
+        pending_->erase(chestId_);
+        platform::Log::Warning("#ChestSystem# The call for chest " + chestId_ +
+                               " ended without an answer; the chest is closed again");
+    }
+
+    void Answered() {
+        answered_ = true;
+        pending_->erase(chestId_);
+    }
+
+  private:
+    std::shared_ptr<std::set<std::string>> pending_;
+    std::string chestId_;
+    bool answered_ = false;
+};
 
 }  // namespace
 
@@ -126,17 +156,17 @@ void ChestSystem::SendWithPrizes(const std::string& chestId, PendingRemoval remo
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());
-    _pending->insert(chestId);
+    const auto mark = std::make_shared<PendingMark>(_pending, chestId);
     call->Call(
-        [pending = _pending, dynamicModel = _gameDynamicModel, warehouse = _chestWarehouse,
-         removal = std::move(removal), successCallback](data::server::CallBase& base) {
-            pending->erase(removal.chestId);
+        [mark, dynamicModel = _gameDynamicModel, warehouse = _chestWarehouse, removal = std::move(removal),
+         successCallback](data::server::CallBase& base) {
+            mark->Answered();
             RemoveChest(dynamicModel, warehouse, removal.chestId, removal.chestInventoryIndex,
                         removal.isFreeChest);
             if (successCallback) successCallback(static_cast<Call&>(base).prizes);
         },
-        [pending = _pending, chestId, errorCallback](data::server::CallBase&) {
-            pending->erase(chestId);
+        [mark, errorCallback](data::server::CallBase&) {
+            mark->Answered();
             Refuse(errorCallback, ErrorCodes::ResultCallError);
         });
 }
@@ -149,14 +179,14 @@ void ChestSystem::StartOpen(const std::string& chestId, OnChestStartOpenSuccess 
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());
-    _pending->insert(chestId);
+    const auto mark = std::make_shared<PendingMark>(_pending, chestId);
     call->Call(
-        [pending = _pending, chestId, successCallback](data::server::CallBase&) {
-            pending->erase(chestId);
+        [mark, successCallback](data::server::CallBase&) {
+            mark->Answered();
             if (successCallback) successCallback();
         },
-        [pending = _pending, chestId, errorCallback](data::server::CallBase&) {
-            pending->erase(chestId);
+        [mark, errorCallback](data::server::CallBase&) {
+            mark->Answered();
             Refuse(errorCallback, ErrorCodes::ResultCallError);
         });
 }

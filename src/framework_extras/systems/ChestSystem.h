@@ -31,7 +31,8 @@ namespace framework_extras::systems {
 
 // The template game's timed chests. Every operation checks the chest locally, sends one call and changes
 // the player state only when the call succeeds; outcomes reach the caller through the callbacks alone. A
-// chest whose call awaits its reply refuses further operations with ChestsInvalidState.
+// chest whose call awaits its reply refuses further operations with ChestsInvalidState; a call that ends
+// without an answer frees the chest again with a log line.
 class ChestSystem {
   public:
     using OnChestStartOpenSuccess = std::function<void()>;

@@ -19,6 +19,7 @@ void TaskInitWarehouses::Inject(platform::DiContainer& container) {
     inventoryWarehouse = container.TryResolve<data::gamedata::IWarehouse<Inventory>>();
     itemWarehouse = container.TryResolve<data::gamedata::IWarehouse<Item>>();
     playerWarehouse = container.TryResolve<data::gamedata::IWarehouse<Player>>();
+    arenaWarehouse = container.TryResolve<data::gamedata::IWarehouse<Arena>>();
     incrementalSalesWarehouse = container.TryResolve<data::gamedata::IWarehouse<IIncrementalSale>>();
     chestWarehouse = container.TryResolve<data::gamedata::IWarehouse<ChestModel>>();
     salesSystem = container.TryResolve<services::purchases::ISalesSystem>();
@@ -35,12 +36,14 @@ void TaskInitWarehouses::DoStart() {
     if (inventoryWarehouse) inventoryWarehouse->Clear();
     if (itemWarehouse) itemWarehouse->Clear();
     if (playerWarehouse) playerWarehouse->Clear();
+    if (arenaWarehouse) arenaWarehouse->Clear();
     if (dynamicModel && staticModel) {
         InitBuildings();
         InitItems();
         InitInventories();
         InitCharacterWarehouse();
         InitPlayers();
+        InitArenas();
         InitIncrementalSales();
         InitChests();
     }
@@ -109,6 +112,14 @@ void TaskInitWarehouses::InitPlayers() {
         playerWarehouse->Register(id, std::make_shared<Player>(dynamicModel->GetPlayer(id)));
     }
     playerWarehouse->ResolvePending();
+}
+
+void TaskInitWarehouses::InitArenas() {
+    if (!arenaWarehouse) return;
+    for (const auto& id : staticModel->Arenas()) {
+        arenaWarehouse->Register(id, std::make_shared<Arena>(staticModel->GetArena(id)));
+    }
+    arenaWarehouse->ResolveAllReferences();
 }
 
 void TaskInitWarehouses::InitIncrementalSales() {

@@ -14,6 +14,7 @@
 #include "data/template_runtime/Character.h"
 #include "data/template_runtime/Inventory.h"
 #include "data/template_runtime/Player.h"
+#include "framework_extras/systems/Arena.h"
 
 namespace data::gamedata {
 class IGameDynamicModel;
@@ -56,6 +57,7 @@ class TaskInitWarehouses : public platform::Cloneable<TaskInitWarehouses, core::
     std::shared_ptr<data::gamedata::IWarehouse<Inventory>> inventoryWarehouse;
     std::shared_ptr<data::gamedata::IWarehouse<Item>> itemWarehouse;
     std::shared_ptr<data::gamedata::IWarehouse<Player>> playerWarehouse;
+    std::shared_ptr<data::gamedata::IWarehouse<Arena>> arenaWarehouse;
     std::shared_ptr<data::gamedata::IWarehouse<IIncrementalSale>> incrementalSalesWarehouse;
     std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> chestWarehouse;
     std::shared_ptr<services::purchases::ISalesSystem> salesSystem;
@@ -71,6 +73,7 @@ class TaskInitWarehouses : public platform::Cloneable<TaskInitWarehouses, core::
     void InitItems();
     void InitInventories();
     void InitPlayers();
+    void InitArenas();
     void InitIncrementalSales();
     void InitChests();
 };

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework_extras/parsers/GachaParser.h"
 #include "framework_extras/parsers/GenericParser.h"
@@ -169,6 +171,85 @@ TEST(GenericParserTest, CalcColumnsNestSheetsAndASheetNamingItselfEnds) {
     EXPECT_TRUE(log.ContainsSubstring("Sheet skills/2 refers back to itself through a calc- column"));
 }
 
+TEST(GenericParserTest, CalcSheetsAreDownloadedOnceAndANarrowedSheetNumberIsNoReference) {
+    platform::LogCapture log;
+    FeedRig rig;
+    std::vector<std::vector<std::pair<std::string, std::string>>> heroes;
+    for (const char* id : {"a", "b", "c", "d"})
+        heroes.push_back({{"key-id", id}, {"calc-skills", "skills,2"}});
+    heroes.push_back({{"key-id", "e"}, {"calc-skills", "gone,1"}});
+    heroes.push_back({{"key-id", "f"}, {"calc-skills", "gone,1"}});
+    rig.Sheet("main", 1, Feed(heroes));
+    // 4294967298 narrowed to int is 2: the sheet would name itself under another number, over and over.
+    rig.Sheet("skills", 2, Feed({{{"key-id", "jump"}, {"calc-again", "skills,4294967298"}}}));
+    const Json rows = GenericParser::ParseSheetToObject(rig.feed, "main", 1);
+    for (const char* id : {"a", "b", "c", "d"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(rows[id]["skills"].contains("jump"));
+        EXPECT_TRUE(rows[id]["skills"]["jump"]["again"].is_null());
+    }
+    EXPECT_EQ(rows["f"]["skills"], Json::object()) << "a sheet that cannot be had reads as empty";
+    EXPECT_EQ(rig.http.Sent().size(), 3u) << "main, skills and gone, once each";
+    EXPECT_TRUE(log.ContainsSubstring("Not a sheet reference (id,sheet): skills,4294967298"));
+}
+
+TEST(GenericParserTest, IntCellsBeyondThe32BitRangeAreRefusedWithALine) {
+    const struct {
+        const char* text;
+        std::optional<long long> stored;
+        bool line;
+    } cases[] = {
+        {"2147483647", 2147483647, false},   {"-2147483648", -2147483648LL, false},
+        {"2147483648", std::nullopt, true},  {"-2147483649", std::nullopt, true},
+        {"99999999999", std::nullopt, true}, {"99999999999999999999", std::nullopt, true},
+        {"abc", std::nullopt, false},        {"1.5", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::LogCapture log;
+        FeedRig rig;
+        rig.Sheet("s", 1, Feed({{{"key-id", "row"}, {"int-level", c.text}}}));
+        const Json level = GenericParser::ParseSheetToObject(rig.feed, "s", 1)["row"]["level"];
+        if (c.stored) {
+            EXPECT_EQ(level, *c.stored);
+        } else {
+            EXPECT_TRUE(level.is_null());
+        }
+        EXPECT_EQ(log.ContainsSubstring(std::string("#GenericParser# level holds ") + c.text), c.line);
+    }
+}
+
+TEST(GenericParserTest, AListCellKeepsNoSpareRoom) {
+    FeedRig rig;
+    std::string text = "first";
+    for (int i = 0; i < 999; ++i) text += ", x" + std::to_string(i);
+    rig.Sheet("s", 1, Feed({{{"key-id", "row"}, {"list-tags", text}}}));
+    const Json rows = GenericParser::ParseSheetToObject(rig.feed, "s", 1);
+    const auto& tags = rows["row"]["tags"].get_ref<const Json::array_t&>();
+    ASSERT_EQ(tags.size(), 1000u);
+    EXPECT_EQ(tags.front(), "first");
+    EXPECT_EQ(tags.back(), "x998");
+    EXPECT_EQ(tags.capacity(), tags.size());
+}
+
+TEST(GenericParserTest, RowsOfDifferentLayoutsReadThroughOneHeader) {
+    FeedRig rig;
+    rig.Sheet("s", 1,
+              Feed({{{"key-id", "a"}, {"int-level", "1"}, {"name", "Ann"}},
+                    {{"name", "Bob"}, {"key-id", "b"}},
+                    {{"key-id", "c"}, {"int-level", "3"}, {"title", "new"}, {"name", "Cid"}},
+                    // "int-level" and "level" both become "level": the later cell wins, in the first place.
+                    {{"key-id", "d"}, {"int-level", "4"}, {"name", "Dan"}, {"level", "text"}},
+                    {{"key-id", "a"}, {"name", "again"}}}));
+    const Json rows = GenericParser::ParseSheetToObject(rig.feed, "s", 1);
+    EXPECT_EQ(rows.dump(), Json::parse(R"({
+        "a": {"id": "a", "name": "again"},
+        "b": {"name": "Bob", "id": "b"},
+        "c": {"id": "c", "level": 3, "title": "new", "name": "Cid"},
+        "d": {"id": "d", "level": "text", "name": "Dan"}})")
+                               .dump());
+}
+
 TEST(GenericParserTest, TheCedillaIsReplacedInTheWholeReply) {
     FeedRig rig;
     rig.Sheet("s", 1, Feed({{{"name", "gar\xC3\xA7on"}}}));
@@ -230,6 +311,32 @@ TEST(GachaParserTest, TheWorkbookBecomesTheGachaDocument) {
     EXPECT_EQ(wheel[0]["prizes"][1]["hightlight"], true);
     EXPECT_EQ(wheel[1]["prizes"][0]["probability"], 0.25);
     EXPECT_EQ(wheel[1]["force_total_columns"], Json::array());
+}
+
+TEST(GachaParserTest, RowsOfDifferentLayoutsAndManyNamesReadThroughTheHeader) {
+    FeedRig rig;
+    rig.Sheet(
+        "w", 1,
+        Feed({{{"roulettename", "wheel"},
+               {"name", "a"},
+               {"weight", "1"},
+               {"prize1", "gold"},
+               {"qty1", "2"},
+               {"probability1", "0.5"}},
+              // Columns in another order, and no probability column.
+              {{"qty1", "3"}, {"prize1", "gems"}, {"weight", "4"}, {"name", "b"}, {"roulettename", "dial"}},
+              {{"roulettename", "wheel"}, {"name", "c"}, {"weight", "5"}}}));
+    rig.Sheet("w", 2, Feed({{{"category", "gold"}, {"json", "g"}}, {{"type", "T"}, {"category", "gems"}}}));
+    const Json document = Json::parse(GachaParser::ParseExcelToJsonString(rig.feed, "w"));
+    EXPECT_EQ(document["gachas"].dump(), Json::parse(R"({
+        "wheel": [{"id": "a", "weight": 1, "force_total": 0, "force_total_columns": [], "prizes": [
+                      {"category": "gold", "qty": 2, "force_qty": "", "probability": 0.5, "hightlight": false}]},
+                  {"id": "c", "weight": 5, "force_total": 0, "force_total_columns": [], "prizes": []}],
+        "dial": [{"id": "b", "weight": 4, "force_total": 0, "force_total_columns": [], "prizes": [
+                     {"category": "gems", "qty": 3, "force_qty": "", "probability": 1.0, "hightlight": false}]}]})")
+                                             .dump());
+    EXPECT_EQ(document["categories"].dump(),
+              R"({"gold":[{"json":"g","type":""}],"gems":[{"json":"","type":"T"}]})");
 }
 
 TEST(GachaParserTest, ASheetThatCannotBeHadLeavesItsHalfEmpty) {

@@ -12,6 +12,7 @@
 #include "data/server/ServerTimeController.h"
 #include "framework_extras/buildings/BuildingsController.h"
 #include "framework_extras/systems/ChestSystem.h"
+#include "platform/log/LogCapture.h"
 
 namespace framework_extras::systems {
 namespace {
@@ -234,6 +235,38 @@ TEST(ChestSystem, AChestAwaitingItsReplyRefusesASecondTapAndAFailedCallKeepsIt) 
     EXPECT_FALSE(rig.system->IsPending("due"));
     EXPECT_TRUE(rig.warehouse->Find(std::optional<std::string>("due")));
     EXPECT_TRUE(rig.server.DynamicData()->GetPlayerChest("slot_due"));
+}
+
+TEST(ChestSystem, ACallBlockedWithoutAnswerReturnsTheChestToClosedWithALine) {
+    struct Case {
+        const char* name;
+        Op op;
+        bool opening;
+    };
+    const Case cases[] = {{"start", Op::StartOpen, false}, {"finish", Op::FinishOpen, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChestRig rig;
+        platform::LogCapture log;
+        rig.AddChest("due", c.opening, -100, -1);
+        // Another device holds the session: the call engine blocks the call and answers neither path.
+        rig.server.Reply(RouteOf(c.op), R"({"result":2,"errorCode":101})");
+        int answers = 0;
+        RunOp(
+            *rig.system, c.op, "due", [&] { ++answers; }, [&](int) { ++answers; });
+        EXPECT_TRUE(rig.system->IsPending("due"));
+        rig.server.FramesUntil([&] { return !rig.system->IsPending("due"); });
+        EXPECT_FALSE(rig.system->IsPending("due"));
+        EXPECT_EQ(answers, 0);
+        EXPECT_TRUE(log.ContainsSubstring("#ChestSystem# The call for chest due ended without an answer"));
+        EXPECT_TRUE(rig.warehouse->Find(std::optional<std::string>("due")));
+
+        rig.server.Reply(RouteOf(c.op), kPrizes);
+        RunOp(
+            *rig.system, c.op, "due", [&] { ++answers; }, [&](int) { ++answers; });
+        rig.server.FramesUntil([&] { return answers > 0; });
+        EXPECT_EQ(rig.server.SentTo(RouteOf(c.op)).size(), 2u) << "the chest takes a new operation";
+    }
 }
 
 TEST(ChestSystem, PricesAndTimesForScreens) {

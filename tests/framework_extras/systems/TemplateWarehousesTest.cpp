@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/gamedata/TemplateGameDynamicModel.h"
@@ -91,6 +92,8 @@ struct TaskRig {
             std::static_pointer_cast<data::gamedata::IWarehouse<Player>>(players));
         c.Bind<data::gamedata::IWarehouse<ChestModel>>().FromInstance(
             std::static_pointer_cast<data::gamedata::IWarehouse<ChestModel>>(chests));
+        c.Bind<data::gamedata::IWarehouse<Arena>>().FromInstance(
+            std::static_pointer_cast<data::gamedata::IWarehouse<Arena>>(arenas));
         c.Bind<services::purchases::ISalesSystem>().FromInstance(
             std::static_pointer_cast<services::purchases::ISalesSystem>(sales));
         c.BindFactory<Item, std::shared_ptr<ItemStaticModel>, std::shared_ptr<ItemDynamicModel>>();
@@ -117,6 +120,7 @@ struct TaskRig {
     std::shared_ptr<ItemWarehouse> items = std::make_shared<ItemWarehouse>();
     std::shared_ptr<PlayerWarehouse> players = std::make_shared<PlayerWarehouse>(characters);
     std::shared_ptr<ChestWarehouse> chests = std::make_shared<ChestWarehouse>();
+    std::shared_ptr<ArenasWarehouse> arenas = std::make_shared<ArenasWarehouse>();
     std::shared_ptr<CountingSalesSystem> sales = std::make_shared<CountingSalesSystem>();
     platform::Ref<TaskInitWarehouses> task;
 };
@@ -186,6 +190,28 @@ TEST(TaskInitWarehouses, RebuildsEveryRegistryFromThePlayerStateInOrder) {
     EXPECT_FALSE(rig.chests->Find(std::optional<std::string>("ch2")))
         << "a chest without template is skipped";
     EXPECT_FALSE(rig.items->Find(std::optional<std::string>("stale"))) << "the item registry was cleared";
+}
+
+TEST(TaskInitWarehouses, TheArenaRegistryHoldsExactlyTheStaticArenas) {
+    TaskRig rig;
+    for (const auto& [id, minElo, maxElo] : {std::tuple{"bronze", 0, 100}, std::tuple{"silver", 100, 200}}) {
+        auto definition = std::make_shared<ArenaStaticModel>();
+        definition->id = id;
+        definition->min_elo = minElo;
+        definition->max_elo = maxElo;
+        rig.statics->SetArena(id, definition);
+    }
+    rig.arenas->Register("retired", std::make_shared<Arena>(nullptr));
+
+    rig.task->DoStart();
+
+    const auto silver = rig.arenas->Find(std::optional<std::string>("silver"));
+    ASSERT_TRUE(silver);
+    EXPECT_EQ(silver->MinElo(), 100);
+    EXPECT_EQ(silver->MaxElo(), 200);
+    EXPECT_TRUE(rig.arenas->Find(std::optional<std::string>("bronze")));
+    EXPECT_FALSE(rig.arenas->Find(std::optional<std::string>("retired"))) << "the arena registry was cleared";
+    EXPECT_EQ(CountOf(*rig.arenas), 2u);
 }
 
 TEST(TaskInitWarehouses, AnEmptyPlayerStateStillRefreshesTheSalesAndCompletes) {
