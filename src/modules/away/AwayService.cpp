@@ -1,7 +1,12 @@
 #include "modules/away/AwayService.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <utility>
+
+#include "platform/log/Log.h"
 
 namespace modules::away {
 
@@ -17,7 +22,14 @@ int AwayService::CalculateRealTimeAway() {
     // The start is asked for before now.
     const int start = _timeService->CalculateTimeAwayStartTime();
     const int now = _timeService->GetCurrentTime();
-    return now - start;
+    // A start read from a damaged save can lie so far from now that the difference leaves the int range.
+    const std::int64_t away = static_cast<std::int64_t>(now) - start;
+    const std::int64_t held =
+        std::clamp<std::int64_t>(away, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (held != away)
+        platform::Log::Warning("#Away# The time away from " + std::to_string(start) + " to " +
+                               std::to_string(now) + " is out of range; held at " + std::to_string(held));
+    return static_cast<int>(held);
 }
 
 int AwayService::CalculateLimitedTimeAway() {

@@ -11,8 +11,11 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 }  // namespace
 
 bool TimeScheduledObject::IsOnSchedule() const {
-    const auto* object = activeObject.Get();
-    return object && object->activeSelf();
+    if (const auto* object = activeObject.Get()) return object->activeSelf();
+    // Without an active object the hidden inactive one is what a window left switched: without this the
+    // window's end would never show it again.
+    const auto* inactive = inactiveObject.Get();
+    return inactive && !inactive->activeSelf();
 }
 
 void TimeScheduledObject::OnTimeScheduleStart(int) {

@@ -20,7 +20,7 @@ class TimeScheduledObject : public platform::Cloneable<TimeScheduledObject>,
     platform::Ref<platform::GameObject> inactiveObject;
 
     [[nodiscard]] const std::vector<TimeSchedule>& Schedule() const override { return schedule; }
-    // The active object is there and shown.
+    // The active object is shown; without one, the inactive object is hidden.
     [[nodiscard]] bool IsOnSchedule() const override;
     void Initialize() override {}
     void Dispose() override {}

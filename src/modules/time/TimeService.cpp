@@ -41,10 +41,14 @@ int TimeService::RealTime() const { return _ports.serverTime ? _ports.serverTime
 int TimeService::GameTime() const { return (_minutes + _hour * UNIFIED_HOUR) % UNIFIED_DAY; }
 
 void TimeService::Tick(float deltaTime) {
+    Advance(static_cast<double>(_realTimeToGameTimeFactor) * static_cast<double>(deltaTime));
+}
+
+void TimeService::Advance(double gameSeconds) {
     _previousDay = _day;
     _previousHour = _hour;
     _previousMinutes = _minutes;
-    _daySecondsElapsed += static_cast<double>(_realTimeToGameTimeFactor) * static_cast<double>(deltaTime);
+    _daySecondsElapsed += gameSeconds;
     RefreshCounters();
     if (_ports.shaderGlobals) {
         const double daySeconds = std::floor(std::fmod(_daySecondsElapsed, SECONDS_IN_DAY));
@@ -81,13 +85,13 @@ void TimeService::RaiseEvent() {
 
 void TimeService::UpdateTimeScheduledElements() {
     const int t = GameTime();
-    // From the back, so that dropping a destroyed element leaves the ones still to visit in place.
-    for (auto i = _timeScheduledElements.size(); i-- > 0;) {
-        const auto element = _timeScheduledElements[i].Get();
-        if (!element) {
-            _timeScheduledElements.erase(_timeScheduledElements.begin() + static_cast<std::ptrdiff_t>(i));
+    // Over a copy, from the back: a callback may register or unregister elements. One unregistered during
+    // the pass is not called any more; one registered during it waits for the next pass.
+    const auto elements = _timeScheduledElements;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto element = it->Get();
+        if (!element || std::ranges::find(_timeScheduledElements, *it) == _timeScheduledElements.end())
             continue;
-        }
         const auto& windows = element->Schedule();
         const bool inside = std::ranges::any_of(
             windows, [t](const TimeSchedule& w) { return w.startTime < t && t < w.finishTime; });
@@ -97,6 +101,7 @@ void TimeService::UpdateTimeScheduledElements() {
             element->OnTimeScheduleFinish(t);
         }
     }
+    std::erase_if(_timeScheduledElements, [](const auto& element) { return !element.Get(); });
 }
 
 void TimeService::SetGameTime(int unifiedTime) {
@@ -108,7 +113,9 @@ void TimeService::SetGameTime(int unifiedTime) {
 }
 
 void TimeService::AdvanceGameTime(int gameMinutes) {
-    Tick(static_cast<float>(gameMinutes) * SECONDS_IN_MINUTE / _realTimeToGameTimeFactor);
+    // In game seconds: a round trip through single-precision real seconds falls short of the minute at
+    // some hour lengths (7, 11 and 13 real seconds among them).
+    Advance(static_cast<double>(gameMinutes) * SECONDS_IN_MINUTE);
 }
 
 std::string TimeService::ToReadableGameTime(int gameTime) const {

@@ -85,6 +85,8 @@ class TimeService : public Primary::ITimeService {
     [[nodiscard]] static std::string HourToAMPM(int hour, int minutes);
 
   private:
+    // One tick's worth of game seconds: the counters, the scheduled elements, one event, the shader value.
+    void Advance(double gameSeconds);
     void RefreshCounters();
     void UpdateTimeScheduledElements();
     void RaiseEvent();

@@ -18,6 +18,9 @@ constexpr int kRing = UnitWalkModel::MAX_SEGMENTS;
 
 int NextInRing(int index) { return (index + 1) % kRing; }
 
+// Segment times are distances over the speed: zero or less never ends a segment, or ends every one at once.
+bool IsWalkingSpeed(float speed) { return speed > 0 && std::isfinite(speed); }
+
 }  // namespace
 
 std::shared_ptr<UnitWalkController> UnitWalkController::Factory::Create(
@@ -59,6 +62,15 @@ void UnitWalkController::ReportNoSlot() {
         "The walker has no walk slot (MAX SIMULTANEOUS PEOPLE achieved or not initialised)";
     platform::Log::Error("#Walk# " + message);
     if (auto* listener = _eventsListener.Get()) listener->OnNavigationError(message);
+}
+
+bool UnitWalkController::RefuseWithoutSpeed() {
+    if (IsWalkingSpeed(SpeedForPath())) return false;
+    const std::string message =
+        "The walker's speed is " + std::to_string(SpeedForPath()) + "; it would never arrive";
+    platform::Log::Error("#Walk# " + message);
+    if (auto* listener = _eventsListener.Get()) listener->OnNavigationError(message);
+    return true;
 }
 
 void UnitWalkController::Initialize(const std::shared_ptr<UnitWalkSystem>& walkSystem) {
@@ -107,6 +119,7 @@ void UnitWalkController::MoveWithPathfinding(platform::Vector3 fromPoint, platfo
         ReportNoSlot();
         return;
     }
+    if (RefuseWithoutSpeed()) return;
     _pointFromName = from;
     _pointToName = to;
     if (!from.empty()) {
@@ -143,7 +156,8 @@ void UnitWalkController::OnPathCalculationCompleted(
     }
     if (_calculatedPath) _calculatedPath->Release(this);
     _calculatedPath = path;
-    if (autoWalkOnPathCalculated) {
+    // The speed may have changed while the path was on its way.
+    if (autoWalkOnPathCalculated && !RefuseWithoutSpeed()) {
         ResolvePath(path->vectorPath);
         StartWalk();
     }
@@ -154,6 +168,7 @@ void UnitWalkController::MoveWithPath(const std::vector<platform::Vector3>& path
         ReportNoSlot();
         return;
     }
+    if (RefuseWithoutSpeed()) return;
     if (auto* seeker = _seeker.Get()) seeker->CancelCurrentPathRequest();
     ResolvePath(pathPoints);
     StartWalk();
@@ -329,19 +344,32 @@ void UnitWalkController::Pause() {
 
 void UnitWalkController::Resume() {
     if (!_isPaused) return;
+    _isPaused = false;
+    // A walker paused while idle or waiting for its path has nothing to walk on: made active with an empty
+    // slot, the next event pass would report it arrived. A path arriving later starts the walk itself.
+    if (!HasSegmentInUse()) return;
     RebuildSegmentsFromTransform();
     if (const auto system = _unitWalkSystem.lock()) system->AddUnitActive(weak_from_this().lock());
-    _isPaused = false;
 }
 
 void UnitWalkController::ApplyNewSpeed(float newSpeed) {
+    if (!IsWalkingSpeed(newSpeed)) {
+        platform::Log::Error("#Walk# A walking speed of " + std::to_string(newSpeed) +
+                             " is refused; the walker keeps its speed");
+        return;
+    }
     if (auto* unit = _unit.Get()) unit->SetSpeed(newSpeed);
     // A paused walker keeps its slot empty; Resume retimes the rest at the new speed.
     if (_isPaused) return;
     RebuildSegmentsFromTransform();
 }
 
+bool UnitWalkController::HasSegmentInUse() const {
+    return _model.Segments[static_cast<std::size_t>(_model.CurrentReadSegment)].inUse == 1;
+}
+
 void UnitWalkController::RebuildSegmentsFromTransform() {
+    if (!HasSegmentInUse()) return;
     const auto system = _unitWalkSystem.lock();
     double t = system ? system->GetCurrentTime() : 0.0;
     const int first = _model.CurrentReadSegment;

@@ -55,7 +55,8 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
     void Dispose();
 
     // Stops, then walks the cached ring of from-to when `from` is not empty and cached, else asks the seeker
-    // for a path and walks it once it arrives.
+    // for a path and walks it once it arrives. Like MoveWithPath, refused (OnNavigationError) for a unit
+    // whose speed is not positive and finite.
     void MoveWithPathfinding(platform::Vector3 fromPoint, platform::Vector3 targetPoint,
                              const std::string& from, const std::string& to);
     // Walks the points (after any segments still queued); fewer than two points walk nothing.
@@ -63,9 +64,11 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
     void ForceStopWalk();
     // Stops the walker where it stands, keeping the rest of the path.
     void Pause();
-    // Walks on from where it stands: every remaining segment starts that much later.
+    // Walks on from where it stands: every remaining segment starts that much later. A walker paused with
+    // nothing left to walk only stops being paused.
     void Resume();
-    // The rest of the path is retimed from now at the new speed (on Resume while paused).
+    // The rest of the path is retimed from now at the new speed (on Resume while paused). A speed that is not
+    // positive and finite is refused with a log line.
     void ApplyNewSpeed(float newSpeed);
     // Puts the unit at the end of the last path and stops; the listener hears the last direction and, with
     // `fireEvents`, the completion.
@@ -104,6 +107,10 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
     // Registered in a live walk system; only then does the walker touch a slot or walk.
     [[nodiscard]] bool HasSlot() const;
     void ReportNoSlot();
+    // Without a positive, finite speed a walk never arrives: logged and reported as a navigation error.
+    [[nodiscard]] bool RefuseWithoutSpeed();
+    // The ring's current entry holds a segment still to walk.
+    [[nodiscard]] bool HasSegmentInUse() const;
     void HookSeeker();
     void UnhookSeeker();
 

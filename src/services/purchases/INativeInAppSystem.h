@@ -19,6 +19,8 @@ struct UnclaimedDelivery {
     std::string sku;
     std::string receipt;    // the purchase data, as sent to the server
     std::string signature;  // may be empty
+    // The store's id of this one purchase; the purchase data when the store's receipt names none.
+    std::string transactionId;
 };
 using OnUnclaimedDelivery = std::function<void(const UnclaimedDelivery& delivery)>;
 
@@ -48,8 +50,9 @@ class INativeInAppSystem {
     [[nodiscard]] virtual bool HasPurchased(const std::string& sku) = 0;
     // Who redeems unclaimed deliveries: handed every one known at once and each later one as it arrives.
     virtual void SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler) = 0;
-    // Tells the store an unclaimed delivery has been handled; it is not handed out again.
-    virtual void ConfirmDelivery(const std::string& sku) = 0;
+    // The unclaimed delivery of that transaction has been handled: it is not handed out again. Other
+    // deliveries of the same product stay pending.
+    virtual void ConfirmDelivery(const std::string& transactionId) = 0;
 
     // The product of that sku; none when the store did not list it.
     [[nodiscard]] const NativeInApp* Find(const std::string& sku) const {

@@ -193,19 +193,20 @@ void InAppSystem::RedeemUnclaimed(const UnclaimedDelivery& delivery) {
     const auto call = CreateCall();
     FillRedeemCall(*call, id, delivery.sku, delivery.receipt, delivery.signature);
     const std::string sku = delivery.sku;
+    const std::string transactionId = delivery.transactionId;
     call->Call(
-        [this, alive = Alive(), sku](data::server::CallBase&) {
+        [this, alive = Alive(), sku, transactionId](data::server::CallBase&) {
             if (alive.expired()) return;
             platform::Log::Info("#InApp# The pending store delivery of " + sku + " was credited");
-            c_.nativeStore->ConfirmDelivery(sku);
+            c_.nativeStore->ConfirmDelivery(transactionId);
         },
-        [this, alive = Alive(), sku](data::server::CallBase& base) {
+        [this, alive = Alive(), sku, transactionId](data::server::CallBase& base) {
             if (alive.expired()) return;
             // Already redeemed (a receipt the store replays): nothing to credit, the store may forget it.
             if (base.errorCode == static_cast<int>(EServerCheckError::InvalidReceipt)) {
                 platform::Log::Info("#InApp# The pending store delivery of " + sku +
                                     " was redeemed before; confirmed without credit");
-                c_.nativeStore->ConfirmDelivery(sku);
+                c_.nativeStore->ConfirmDelivery(transactionId);
                 return;
             }
             platform::Log::Warning("#InApp# The pending store delivery of " + sku +

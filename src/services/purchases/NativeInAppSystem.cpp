@@ -112,7 +112,7 @@ platform::Routine NativeInAppSystem::Waiting() {
 void NativeInAppSystem::AddUnclaimedDelivery(UnclaimedDelivery delivery) {
     // A store hands a pending purchase out again at each start; a known one is not redeemed twice.
     const auto known = std::find_if(unclaimed_.begin(), unclaimed_.end(), [&](const UnclaimedDelivery& d) {
-        return d.sku == delivery.sku && d.receipt == delivery.receipt;
+        return d.sku == delivery.sku && d.transactionId == delivery.transactionId;
     });
     if (known != unclaimed_.end()) return;
     platform::Log::Info("#InApp# The store delivered " + delivery.sku +
@@ -130,8 +130,26 @@ void NativeInAppSystem::SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler)
     for (const auto& delivery : known) current(delivery);
 }
 
-void NativeInAppSystem::ConfirmDelivery(const std::string& sku) {
-    std::erase_if(unclaimed_, [&](const UnclaimedDelivery& d) { return d.sku == sku; });
+void NativeInAppSystem::ConfirmDelivery(const std::string& transactionId) {
+    const auto confirmed =
+        std::find_if(unclaimed_.begin(), unclaimed_.end(),
+                     [&](const UnclaimedDelivery& d) { return d.transactionId == transactionId; });
+    if (confirmed == unclaimed_.end()) {
+        platform::Log::Info("#InApp# No pending store delivery of transaction " + transactionId +
+                            " to confirm");
+        return;
+    }
+    const std::string sku = confirmed->sku;
+    unclaimed_.erase(confirmed);
+    // The store is told by product: while another delivery of it waits to be redeemed, telling it now
+    // could make the store forget that one.
+    const bool otherWaiting = std::any_of(unclaimed_.begin(), unclaimed_.end(),
+                                          [&](const UnclaimedDelivery& d) { return d.sku == sku; });
+    if (otherWaiting) {
+        platform::Log::Info("#InApp# Transaction " + transactionId + " of " + sku +
+                            " confirmed; the store is told once the other deliveries of it are redeemed");
+        return;
+    }
     ConfirmToStore(sku);
 }
 

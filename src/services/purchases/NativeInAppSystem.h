@@ -51,7 +51,7 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     void RequestInAppsData() override;
     void Purchase(const std::string& sku, OnPurchase newPurchaseCallback) override;
     void SetUnclaimedDeliveryHandler(OnUnclaimedDelivery handler) override;
-    void ConfirmDelivery(const std::string& sku) override;
+    void ConfirmDelivery(const std::string& transactionId) override;
 
     [[nodiscard]] const std::vector<UnclaimedDelivery>& unclaimedDeliveries() const { return unclaimed_; }
 
@@ -60,7 +60,7 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
   protected:
     // Starts the store's purchase of the product and sets lastPurchaseResult.
     virtual void DoPurchase(const std::string& productId) = 0;
-    // Tells the store a delivered purchase has been handled.
+    // Tells the store a delivered purchase of the product has been handled.
     virtual void ConfirmToStore(const std::string& productId) = 0;
 
     // Whether the current purchase is waiting for the store's answer on that product.

@@ -157,8 +157,9 @@ void NativeInAppSystemEngine::ProcessPurchase(const StoreProduct& product) {
                                  " has no \"Payload\"; it stays with the store");
             return;
         }
-        AddUnclaimedDelivery({product.id, TextMember(payload, "json").value_or(*payloadText),
-                              TextMember(payload, "signature").value_or("")});
+        const std::string data = TextMember(payload, "json").value_or(*payloadText);
+        AddUnclaimedDelivery({product.id, data, TextMember(payload, "signature").value_or(""),
+                              TextMember(unified, "TransactionID").value_or(data)});
         return;
     }
     receipt_ = unifiedText;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "modules/away/AwayService.h"
 #include "modules/wiring/AwayModuleInstaller.h"
 #include "platform/di/DiContainer.h"
+#include "platform/log/LogCapture.h"
 
 namespace modules::away {
 namespace {
@@ -67,6 +70,36 @@ TEST(AwayServiceTest, TimeAwayIsNowMinusTheStartHeldToTheLimit) {
         AwayService away(clock, std::make_shared<Simulator>(), nullptr);
         EXPECT_EQ(away.CalculateRealTimeAway(), row.real) << row.start << " " << row.now;
         EXPECT_EQ(away.CalculateLimitedTimeAway(), row.limited) << row.start << " " << row.now;
+    }
+}
+
+TEST(AwayServiceTest, ATimeAwayBeyondTheIntRangeIsHeldAtItsEdgeWithALogLine) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Row {
+        int start, now;
+        int real;
+        const char* line;
+    };
+    for (const Row& row : {
+             Row{kMin, 1700000000, kMax,
+                 "#Away# The time away from -2147483648 to 1700000000 is out of range; held at 2147483647"},
+             Row{2000000000, -2000000000, kMin,
+                 "#Away# The time away from 2000000000 to -2000000000 is out of range; held at -2147483648"},
+             Row{kMax, 1000, 1000 - kMax, nullptr},
+         }) {
+        auto clock = std::make_shared<ScriptedClock>();
+        clock->start = row.start;
+        clock->now = row.now;
+        clock->limit = 3600;
+        AwayService away(clock, nullptr, nullptr);
+        platform::LogCapture log;
+        EXPECT_EQ(away.CalculateRealTimeAway(), row.real) << row.start << " " << row.now;
+        EXPECT_EQ(away.CalculateLimitedTimeAway(), std::min(row.real, 3600)) << row.start << " " << row.now;
+        if (row.line)
+            EXPECT_EQ(log.Count(row.line), 2) << row.start << " " << row.now;
+        else
+            EXPECT_TRUE(log.Messages().empty()) << row.start << " " << row.now;
     }
 }
 

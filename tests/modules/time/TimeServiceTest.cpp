@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct Lamp : platform::Object, Secondary::ITimeScheduled {
     void OnTimeScheduleStart(int t) override {
         on = true;
         heard.push_back("on " + std::to_string(t));
+        if (onStart) onStart();
     }
     void OnTimeScheduleFinish(int t) override {
         on = false;
@@ -46,6 +48,7 @@ struct Lamp : platform::Object, Secondary::ITimeScheduled {
     std::vector<TimeSchedule> windows;
     bool on = false;
     std::vector<std::string> heard;
+    std::function<void()> onStart;
 };
 
 struct Clock {
@@ -101,6 +104,25 @@ TEST(TimeServiceTest, ATickRaisesOneEventForTheLargestUnitThatChanged) {
         EXPECT_EQ(clock.service.Day(), row.day) << row.start << " + " << row.advanceMinutes;
         EXPECT_EQ(clock.service.Hour(), row.hour) << row.start << " + " << row.advanceMinutes;
         EXPECT_EQ(clock.service.Minutes(), row.minutes) << row.start << " + " << row.advanceMinutes;
+    }
+}
+
+TEST(TimeServiceTest, AdvanceGameTimeMovesTheClockByExactlyTheMinutesAtAnyHourLength) {
+    struct Row {
+        int advanceMinutes;
+        int gameTime;
+    };
+    for (const int secondsPerHour : {7, 11, 13, 15}) {
+        TimeService::Settings settings;
+        settings.realSecondsForGameHour = secondsPerHour;
+        for (const Row& row :
+             {Row{1, 1031}, Row{2, 1032}, Row{90, 1200}, Row{25, 1055}, Row{24 * 60, 1030}}) {
+            Clock clock(settings);
+            clock.StandOn(1030);
+            clock.service.AdvanceGameTime(row.advanceMinutes);
+            EXPECT_EQ(clock.service.GameTime(), row.gameTime)
+                << secondsPerHour << " s per hour, +" << row.advanceMinutes;
+        }
     }
 }
 
@@ -243,6 +265,25 @@ TEST(TimeServiceTest, ScheduledElementsSwitchInsideStrictWindows) {
     clock.service.Unregister(evening);
     clock.StandOn(2300);
     EXPECT_EQ(evening->heard.back(), "on 2100");
+}
+
+TEST(TimeServiceTest, AnElementThatUnregistersOthersLeavesTheRestSwitching) {
+    Clock clock;
+    std::vector<std::shared_ptr<Lamp>> lamps;
+    for (int i = 0; i < 4; ++i)
+        lamps.push_back(std::make_shared<Lamp>(std::vector<TimeSchedule>{{1000, 2000}}));
+    for (const auto& lamp : lamps) clock.service.Register(lamp);
+    // The last one, switched first, takes the first two off the clock.
+    lamps[3]->onStart = [&] {
+        clock.service.Unregister(lamps[0]);
+        clock.service.Unregister(lamps[1]);
+    };
+    clock.StandOn(1200);
+    clock.StandOn(2100);
+    EXPECT_TRUE(lamps[0]->heard.empty());
+    EXPECT_TRUE(lamps[1]->heard.empty());
+    EXPECT_EQ(lamps[2]->heard, (Events{"on 1200", "off 2100"}));
+    EXPECT_EQ(lamps[3]->heard, (Events{"on 1200", "off 2100"}));
 }
 
 TEST(TimeServiceTest, ADestroyedElementIsDroppedAndNeverCalled) {

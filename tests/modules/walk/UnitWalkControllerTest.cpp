@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -190,6 +191,69 @@ TEST_F(WalkFixture, ANewSpeedRetimesTheRestOfThePathFromNow) {
     EXPECT_EQ(system->GetSegment(walk->JobHandle).inUse, 0);
     walk->Resume();
     EXPECT_NEAR(ring[0].MaxTimeToReachEnd, 2.5, 1e-4);
+}
+
+// The game pauses and resumes every person with gameplay, walking or not.
+TEST_F(WalkFixture, ResumingAWalkerWithNothingToWalkReportsNoArrival) {
+    auto [idle, idleWalk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+    auto [done, doneWalk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+    doneWalk->MoveWithPath({{0, 0, 0}, {1, 0, 0}});
+    Frames(20, 0.1f);
+    ASSERT_EQ(done->Count("completed"), 1);
+    auto [waiting, waitingWalk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+    waitingWalk->MoveWithPathfinding({0, 0, 0}, {10, 0, 0}, "", "");
+
+    for (auto* walk : {idleWalk.get(), doneWalk.get(), waitingWalk.get()}) {
+        walk->Pause();
+        walk->Resume();
+        EXPECT_FALSE(walk->IsPaused());
+    }
+    // Two walk cycles while the path is still on its way.
+    for (int i = 0; i < 2; ++i) {
+        system->EndJob();
+        system->ProcessEvents();
+        system->StartJob(0.1f);
+    }
+    EXPECT_EQ(idle->Count("completed"), 0);
+    EXPECT_EQ(done->Count("completed"), 1);
+    EXPECT_EQ(waiting->Count("completed"), 0);
+    EXPECT_FALSE(system->IsUnitActiveOrPending(*idleWalk));
+
+    Frames(120, 0.1f);
+    ExpectNear(waiting->Position(), {10, 0, 0});
+    EXPECT_EQ(waiting->Count("completed"), 1);
+    EXPECT_EQ(idle->Count("completed"), 0);
+}
+
+TEST_F(WalkFixture, AWalkerWithoutASpeedIsRefusedAndANewSpeedWithoutOneIsIgnored) {
+    for (const float speed : {0.0f, -2.0f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        SCOPED_TRACE(speed);
+        auto [unit, walk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+        unit->speed = speed;
+        platform::LogCapture log;
+        walk->MoveWithPath({{0, 0, 0}, {10, 0, 0}});
+        walk->MoveWithPathfinding({0, 0, 0}, {10, 0, 0}, "", "");
+        EXPECT_EQ(log.Count(platform::LogType::Error), 2);
+        ASSERT_EQ(unit->events.size(), 2u);
+        for (const auto& event : unit->events) {
+            EXPECT_EQ(event.rfind("error: The walker's speed is ", 0), 0u) << event;
+            EXPECT_TRUE(event.ends_with("; it would never arrive")) << event;
+        }
+        EXPECT_EQ(pathfinder->pendingCount(), 0u);
+        EXPECT_FALSE(system->IsUnitActiveOrPending(*walk));
+    }
+
+    // Mid-walk, a speed without one keeps the walk at the speed it had.
+    auto [unit, walk] = MakeWalker(UnitWalkController::DISABLE_CURVE);
+    walk->MoveWithPath({{0, 0, 0}, {4, 0, 0}});
+    Frames(10, 0.1f);
+    platform::LogCapture log;
+    walk->ApplyNewSpeed(0);
+    EXPECT_TRUE(log.Contains("#Walk# A walking speed of 0.000000 is refused; the walker keeps its speed"));
+    EXPECT_EQ(unit->speed, 1.0f);
+    Frames(40, 0.1f);
+    ExpectNear(unit->Position(), {4, 0, 0});
+    EXPECT_EQ(unit->Count("completed"), 1);
 }
 
 TEST_F(WalkFixture, AFailedPathIsReportedAndTheWalkerStaysStopped) {

@@ -129,9 +129,46 @@ TEST(NativeInAppSystem, ADeliveryNoPurchaseWaitsForStaysPendingAndLeavesTheCurre
     EXPECT_EQ(handed.back(), "yen again");
     EXPECT_EQ(rig.native->unclaimedDeliveries().size(), 1u);
 
-    rig.native->ConfirmDelivery("yen");
+    rig.native->ConfirmDelivery("GPA.5");
     EXPECT_TRUE(rig.native->unclaimedDeliveries().empty());
     EXPECT_TRUE(rig.store->unconfirmed.count("yen") == 0);
+}
+
+TEST(NativeInAppSystem, ConfirmingOneDeliveryLeavesTheOthersOfTheSameProductPending) {
+    StoreRig rig;
+    std::vector<std::string> handed;
+    rig.native->SetUnclaimedDeliveryHandler(
+        [&](const UnclaimedDelivery& d) { handed.push_back(d.transactionId); });
+    rig.store->Deliver("yen", ScriptedStoreSdk::MakeReceipt("GPA.5", "yen"));
+    rig.store->Deliver("yen", ScriptedStoreSdk::MakeReceipt("GPA.6", "yen"));
+    rig.store->Deliver("gems", ScriptedStoreSdk::MakeReceipt("GPA.7", "gems"));
+    EXPECT_EQ(handed, (std::vector<std::string>{"GPA.5", "GPA.6", "GPA.7"}));
+    const auto confirmedToStore = [&] {
+        std::vector<std::string> confirmed;
+        for (const auto& text : rig.store->log.Texts())
+            if (text.starts_with("ConfirmPendingPurchase")) confirmed.push_back(text);
+        return confirmed;
+    };
+
+    rig.native->ConfirmDelivery("GPA.5");
+    ASSERT_EQ(rig.native->unclaimedDeliveries().size(), 2u);
+    EXPECT_EQ(rig.native->unclaimedDeliveries()[0].transactionId, "GPA.6");
+    EXPECT_TRUE(confirmedToStore().empty()) << "the store would forget the other delivery of yen";
+    rig.native->ConfirmDelivery("GPA.5");  // a second answer for the same one changes nothing
+    rig.native->ConfirmDelivery("GPA.404");
+    EXPECT_EQ(rig.native->unclaimedDeliveries().size(), 2u);
+
+    // Still handed out to a new handler until it is redeemed in turn.
+    handed.clear();
+    rig.native->SetUnclaimedDeliveryHandler(
+        [&](const UnclaimedDelivery& d) { handed.push_back(d.transactionId); });
+    EXPECT_EQ(handed, (std::vector<std::string>{"GPA.6", "GPA.7"}));
+    rig.native->ConfirmDelivery("GPA.6");
+    rig.native->ConfirmDelivery("GPA.7");
+    EXPECT_TRUE(rig.native->unclaimedDeliveries().empty());
+    EXPECT_EQ(confirmedToStore(), (std::vector<std::string>{"ConfirmPendingPurchase product=yen",
+                                                            "ConfirmPendingPurchase product=gems"}));
+    EXPECT_TRUE(rig.store->unconfirmed.empty());
 }
 
 TEST(NativeInAppSystem, TheMinimiseCheckComesBackAFrameAfterTheLastOpenPurchaseEnds) {
