@@ -18,7 +18,8 @@ void ZonesSystemSaveService::Load(const Records& records) {
             const auto found = records.find(zone->model()->id);
             if (found != records.end() && found->second) _persistenceService->Load(*zone, *found->second);
         }
-        // A zone loaded before its parent counted no upgrade level then: every one catches up now.
+        // A zone loaded before its parent was unbuilt then, so its upgrades started no level-up: each
+        // upgradeable zone catches up now.
         for (const auto& zone : _zonesSystem->Find<UpgradeableZoneController>(nullptr)) zone->RefreshLevel();
     }
     _loading = false;

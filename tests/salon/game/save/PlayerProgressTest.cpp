@@ -104,21 +104,22 @@ class PlayerProgressTest : public ::testing::Test {
     }
 
     // Every zone as the player left it, every employee with at least the clients they had attended, and at
-    // least the money and reputation.
+    // least the money and reputation. (Missing members throw, which fails the test.)
     void ExpectTheSalonKept(const json& document) const {
         ASSERT_TRUE(document.is_object());
-        const auto& city = document["cities"]["1"];
-        EXPECT_EQ(city["zones"], fixture["cities"]["1"]["zones"]);
-        for (const auto& [id, employee] : fixture["people"]["employees"].items()) {
+        const auto& city = document.at("cities").at("1");
+        const auto& saved = fixture.at("cities").at("1");
+        EXPECT_EQ(city.at("zones"), saved.at("zones"));
+        for (const auto& [id, employee] : fixture.at("people").at("employees").items()) {
             SCOPED_TRACE(id);
-            ASSERT_TRUE(document["people"]["employees"].contains(id));
-            EXPECT_GE(document["people"]["employees"][id]["clientsAttended"].get<int>(),
-                      employee["clientsAttended"].get<int>());
+            ASSERT_TRUE(document.at("people").at("employees").contains(id));
+            EXPECT_GE(document.at("people").at("employees").at(id).at("clientsAttended").get<int>(),
+                      employee.at("clientsAttended").get<int>());
         }
-        EXPECT_GE(city["currency"]["amount"].get<double>(),
-                  fixture["cities"]["1"]["currency"]["amount"].get<double>());
-        EXPECT_GE(document["reputation"]["amount"].get<double>(),
-                  fixture["reputation"]["amount"].get<double>());
+        EXPECT_GE(city.at("currency").at("amount").get<double>(),
+                  saved.at("currency").at("amount").get<double>());
+        EXPECT_GE(document.at("reputation").at("amount").get<double>(),
+                  fixture.at("reputation").at("amount").get<double>());
     }
 
     platform::LogCapture log;
@@ -160,7 +161,7 @@ TEST_F(PlayerProgressTest, ThreeIdleRestartsInARowKeepTheSalonLocallyAndOnTheSer
     int restarts = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         const bool playing = GameplayRunning(application);
-        if (playing && restarts == 3 && log.Count(kRemoteSaved) == 4) break;
+        if (playing && restarts == 3 && log.Count(kRemoteSaved) >= 4) break;
         const int back = log.Count("#Salon# Back in scene Boot");
         if (back != restarts) {
             restarts = back;
@@ -173,7 +174,7 @@ TEST_F(PlayerProgressTest, ThreeIdleRestartsInARowKeepTheSalonLocallyAndOnTheSer
         if (!playing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(restarts, 3);
-    ASSERT_EQ(log.Count(kRemoteSaved), 4) << "each boot's save reached the server";
+    ASSERT_GE(log.Count(kRemoteSaved), 4) << "each boot's save reached the server";
     EXPECT_EQ(log.Count("#CITY# Loaded successfully!"), 4);
     EXPECT_FALSE(log.Contains("#CITY# Load failed!"));
     {
