@@ -25,16 +25,18 @@ struct SalonFactories : modules::zones::Secondary::IZoneModelFactory,
     float buildSeconds = 0;
 };
 
-// A salon of one chair and its save port.
+// A salon of one chair, built in 10 s, and its save port.
 struct OneChair {
-    explicit OneChair(SalonRig& rig) : factories(std::make_shared<SalonFactories>(rig)) {
-        factories->buildSeconds = 10;
-        zones = std::make_shared<modules::zones::ZonesSystem>(factories, factories);
-        chair = zones->Create("chair_1", "B_CHAIR_CUT_1");
+    explicit OneChair(SalonRig& rig) : factories(Factories(rig)) {}
+    static std::shared_ptr<SalonFactories> Factories(SalonRig& rig) {
+        auto made = std::make_shared<SalonFactories>(rig);
+        made->buildSeconds = 10;
+        return made;
     }
     std::shared_ptr<SalonFactories> factories;
-    std::shared_ptr<modules::zones::ZonesSystem> zones;
-    std::shared_ptr<modules::zones::ZoneController> chair;
+    std::shared_ptr<modules::zones::ZonesSystem> zones =
+        std::make_shared<modules::zones::ZonesSystem>(factories, factories);
+    std::shared_ptr<modules::zones::ZoneController> chair = zones->Create("chair_1", "B_CHAIR_CUT_1");
     ZonesSystemSaveService service{zones, std::make_shared<VeskoZonePersistenceService>()};
 };
 
