@@ -44,14 +44,17 @@ json Parsed(const std::optional<std::string>& text) {
     return text ? json::parse(*text, nullptr, false) : json();
 }
 
-// Where two documents differ, as JSON-patch paths, leaving out the members a build or a load may change:
-// the timestamps and the statistics.
+// Where two documents differ, as JSON-patch operations, leaving out the members a build or a load may
+// change: the timestamps, the statistics, the staff the load puts to work (and their priorities) and the
+// styles the styles system lists besides the saved ones.
 std::vector<std::string> Differences(const json& before, const json& after) {
     std::vector<std::string> paths;
     for (const auto& operation : json::diff(before, after)) {
         const std::string path = operation.value("path", "");
-        if (path == "/timestamp" || path == "/cities/1/timestamp" || path.starts_with("/statistics"))
+        if (path == "/timestamp" || path == "/cities/1/timestamp" || path.starts_with("/statistics") ||
+            path.starts_with("/people/employees/"))
             continue;
+        if (operation.value("op", "") == "add" && path.starts_with("/styles/styles/")) continue;
         paths.push_back(operation.dump());
     }
     return paths;
