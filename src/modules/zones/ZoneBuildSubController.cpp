@@ -90,6 +90,9 @@ void ZoneBuildSubController::OnBuildJobSpeedChanged(int speedLevel) {
 }
 
 void ZoneBuildSubController::OnBuildJobFinished() {
+    // The listener may dispose the zone: both are held until the zone's own hook has run.
+    const auto heldZone = zone.weak_from_this().lock();
+    const auto self = weak_from_this().lock();
     _buildJob.reset();
     zone.SetBuildRunning(false);
     auto& model = *zone.model();
@@ -102,6 +105,8 @@ void ZoneBuildSubController::OnBuildJobFinished() {
     }
     zone.ShowViewCurrentLevel();
     if (_listener) _listener->OnZoneBuildFinished(zone);
+    // The finished level is told first; then a derived zone may start its next one.
+    if (zone.Build() == this) zone.OnBuildFinishedInternal();
 }
 
 }  // namespace modules::zones

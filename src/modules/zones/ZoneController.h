@@ -89,6 +89,8 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void BindViewInternal(const platform::Ref<Secondary::IZoneView>&) {}
     virtual void UnbindViewInternal() {}
     virtual void RefreshZoneLogicInternal() {}
+    // After a build has finished and been reported (the zone is still initialised).
+    virtual void OnBuildFinishedInternal() {}
 
   private:
     friend class ZoneBuildSubController;  // keeps _buildRunning in step with its build job

@@ -205,13 +205,20 @@ void PersistentModelGeneratorService::Inject(platform::DiContainer& container) {
     container_ = container.handle();
 }
 
+void PersistentModelGeneratorService::InjectScene(platform::DiContainer& scene) { scene_ = scene.handle(); }
+
 std::shared_ptr<GamePersistentModel> PersistentModelGeneratorService::GeneratePersistentModel() {
-    const auto container = container_.Get();
-    std::shared_ptr<GamePersistentModel> record;
-    if (container) {
-        if (const auto save = container->TryResolve<data::save::ISaveService>())
-            record = save->GetPersistentModel<GamePersistentModel>();
+    const auto scene = scene_.Get();
+    const auto container = scene ? scene : container_.Get();
+    // Without a container there is no save service, so no loaded record: a fresh one would be a blank
+    // save over the player's.
+    if (!container) {
+        platform::Log::Error("#Save# The save record builder has no container left; no record is built.");
+        return nullptr;
     }
+    std::shared_ptr<GamePersistentModel> record;
+    if (const auto save = container->TryResolve<data::save::ISaveService>())
+        record = save->GetPersistentModel<GamePersistentModel>();
     if (!record) record = CreateNewPersistentModel();
 
     Build build{*record, container.get(), std::nullopt, std::nullopt, 0};

@@ -19,6 +19,10 @@ namespace salon::game {
 // when it holds none, not stored back) is refreshed in place from every module, step by step in a fixed
 // order. A step whose feature is not built, or whose services are not bound, leaves its members as the
 // loaded document had them, so nothing is lost between builds.
+//
+// The modules are those of the game scene it is pointed at while that scene lives; before it and once it
+// is gone (a restart), those of the container that made it, where no scene system is bound: the record
+// this run loaded is then saved as it stands, only stamped with the time.
 class PersistentModelGeneratorService final
     : public data::save::IPersistentModelGeneratorService<rules::GamePersistentModel> {
   public:
@@ -39,7 +43,10 @@ class PersistentModelGeneratorService final
     // The build's steps in their order.
     [[nodiscard]] static std::span<const Step> Steps();
 
+    // The container that made the builder (the application's, where the save service lives).
     void Inject(platform::DiContainer& container);
+    // The game scene's container, whose systems the builds read while it lives.
+    void InjectScene(platform::DiContainer& scene);
 
     std::shared_ptr<rules::GamePersistentModel> GeneratePersistentModel() override;
     std::shared_ptr<rules::GamePersistentModel> CreateNewPersistentModel() override;
@@ -47,6 +54,7 @@ class PersistentModelGeneratorService final
   private:
     // The save service depends on this generator, so everything is looked up when a build runs.
     platform::ContainerHandle container_;
+    platform::ContainerHandle scene_;
 };
 
 }  // namespace salon::game

@@ -125,7 +125,7 @@ void Gems(GameSceneInstaller&, DiContainer& container) {
     container.Install(game);
 }
 
-// The record builder; an application-wide one is pointed at this scene's systems instead.
+// The record builder; an application-wide one is pointed at this scene's systems while the scene lives.
 void SaveGame(GameSceneInstaller&, DiContainer& container) {
     using Generator = data::save::IPersistentModelGeneratorService<rules::GamePersistentModel>;
     if (!container.HasBinding<Generator>()) {
@@ -136,7 +136,7 @@ void SaveGame(GameSceneInstaller&, DiContainer& container) {
     const auto application = container.Parent();
     const auto bound = application ? application->TryResolve<Generator>() : nullptr;
     if (const auto generator = std::dynamic_pointer_cast<PersistentModelGeneratorService>(bound))
-        generator->Inject(container);
+        generator->InjectScene(container);
 }
 
 void Clients(GameSceneInstaller&, DiContainer& container) {

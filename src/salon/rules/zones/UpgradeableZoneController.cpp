@@ -34,8 +34,9 @@ float UpgradeableZoneController::GetLevelProgress() const {
 }
 
 void UpgradeableZoneController::RefreshLevel() {
-    // A second level-up would replace the running build and lose its progress.
-    if (!Build() || Build()->IsBuilding()) return;
+    // A second level-up would replace the running build and lose its progress; the maximum holds the
+    // model's level however far the upgrades went.
+    if (!Build() || Build()->IsBuilding() || !Build()->CanLevelUp()) return;
     if (model()->level < Level()) Build()->LevelUp();
 }
 

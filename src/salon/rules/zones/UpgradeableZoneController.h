@@ -24,11 +24,13 @@ class UpgradeableZoneController : public VeskoZoneController {
     [[nodiscard]] int Level() const;
     // The threshold levels modulo the leveling factor, over the factor; 0 for a factor of 0.
     [[nodiscard]] float GetLevelProgress() const;
-    // Starts one level-up when the model's level is below Level and no build is running.
+    // Starts one level-up when the model's level is below Level, under its maximum, and no build is
+    // running; each finished build checks again, so the model catches up one level at a time.
     void RefreshLevel();
 
   protected:
     [[nodiscard]] int ViewLevel() const override { return Level(); }
+    void OnBuildFinishedInternal() override { RefreshLevel(); }
 
   private:
     std::shared_ptr<ZoneUpgradesSubController> _upgrades;

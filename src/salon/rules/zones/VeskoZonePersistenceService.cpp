@@ -22,11 +22,14 @@ std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveMo
     const auto& model = *zone.veskoModel();
     if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone)) {
         auto upgradeableRecord = std::make_shared<UpgradeableZonePersistentModel>();
-        if (const auto* upgrades = upgradeable->Upgrades()) {
-            for (const auto& [id, upgrade] : upgrades->Upgrades())
-                upgradeableRecord->upgrades.push_back(upgrade->Save());
-        }
-        upgradeableRecord->level = upgradeable->Level();
+        const auto* upgrades = upgradeable->Upgrades();
+        if (upgrades) upgradeableRecord->upgrades = upgrades->Save();
+        // The level follows the upgrades only where they are made; else it is the model's, as loaded
+        // and built. During a build it is the model's too: the saved build resumes from it, and the
+        // levels the upgrades reached beyond are caught up once it ends.
+        const bool building = zone.Build() && zone.Build()->IsBuilding();
+        upgradeableRecord->level =
+            upgrades && upgrades->HasUpgradesService() && !building ? upgradeable->Level() : model.level;
         record = std::move(upgradeableRecord);
     } else {
         record = std::make_shared<VeskoZonePersistentModel>();
@@ -56,6 +59,8 @@ void VeskoZonePersistenceService::LoadGenericData(VeskoZoneController& zone,
         style->LoadPurchasedStyles(record.purchasedStyles);
         style->SetZoneStyle(record.currentStyle, true);
     }
+    // Upgrades saved past the level (a threshold reached while a build ran) start the next level-up.
+    if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone)) upgradeable->RefreshLevel();
 }
 
 }  // namespace salon::rules

@@ -18,6 +18,7 @@ ZoneUpgradesSubController::ZoneUpgradesSubController(
 void ZoneUpgradesSubController::Initialize() {
     _upgrades.clear();
     _cachedThresholds.clear();
+    _carried.clear();
     if (!_upgradesService) return;
     const auto self =
         std::dynamic_pointer_cast<UpgradeableZoneController>(_upgradeableZone.shared_from_this());
@@ -36,10 +37,22 @@ void ZoneUpgradesSubController::OnUpgradeLevelUp(UpgradeController& upgrade) {
 }
 
 void ZoneUpgradesSubController::Load(const std::vector<UpgradePersistentModel>& records) {
+    if (!_upgradesService) {
+        _carried = records;
+        return;
+    }
     for (const auto& record : records) {
         const auto found = _upgrades.find(record.id);
         if (found != _upgrades.end()) found->second->Load(record);
     }
+}
+
+std::vector<UpgradePersistentModel> ZoneUpgradesSubController::Save() const {
+    if (!_upgradesService) return _carried;
+    std::vector<UpgradePersistentModel> records;
+    records.reserve(_upgrades.size());
+    for (const auto& [id, upgrade] : _upgrades) records.push_back(upgrade->Save());
+    return records;
 }
 
 std::shared_ptr<UpgradeController> ZoneUpgradesSubController::Find(const std::string& upgradeId) const {
@@ -62,6 +75,7 @@ int ZoneUpgradesSubController::SumOfThresholdLevels() const {
 void ZoneUpgradesSubController::Dispose() {
     _upgrades.clear();
     _cachedThresholds.clear();
+    _carried.clear();
 }
 
 }  // namespace salon::rules

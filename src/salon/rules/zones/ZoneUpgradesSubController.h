@@ -26,7 +26,12 @@ class ZoneUpgradesSubController : public VeskoZoneSubController, public Secondar
     void Initialize();
     // Caches the upgrade's threshold level (+1 at its maximum) and lets the zone follow a change.
     void OnUpgradeLevelUp(UpgradeController& upgrade) override;
+    // Without an upgrades service the zone has no upgrades: the records are kept as they are, for the save.
     void Load(const std::vector<UpgradePersistentModel>& records);
+    // Each upgrade's record in the zone's upgrade order; without an upgrades service, the loaded records.
+    [[nodiscard]] std::vector<UpgradePersistentModel> Save() const;
+    // Whether the upgrades service made the zone's upgrades (and so owns their levels).
+    [[nodiscard]] bool HasUpgradesService() const { return _upgradesService != nullptr; }
     // Null, after an error line, for an id the zone has not.
     [[nodiscard]] std::shared_ptr<UpgradeController> Find(const std::string& upgradeId) const;
     [[nodiscard]] const UpgradeMap& Upgrades() const { return _upgrades; }
@@ -38,6 +43,7 @@ class ZoneUpgradesSubController : public VeskoZoneSubController, public Secondar
     std::shared_ptr<UpgradesService> _upgradesService;
     std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> _listenerProxy;
     UpgradeMap _upgrades;
+    std::vector<UpgradePersistentModel> _carried;  // the loaded records, while no service owns them
     std::map<const UpgradeController*, int> _cachedThresholds;
     UpgradeableZoneController& _upgradeableZone;
 };

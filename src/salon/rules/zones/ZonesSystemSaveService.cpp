@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "salon/rules/zones/UpgradeableZoneController.h"
+
 namespace salon::rules {
 
 ZonesSystemSaveService::ZonesSystemSaveService(
@@ -16,6 +18,9 @@ void ZonesSystemSaveService::Load(const Records& records) {
             const auto found = records.find(zone->model()->id);
             if (found != records.end() && found->second) _persistenceService->Load(*zone, *found->second);
         }
+        // A zone loaded before its parent was unbuilt then, so its upgrades started no level-up: each
+        // upgradeable zone catches up now.
+        for (const auto& zone : _zonesSystem->Find<UpgradeableZoneController>(nullptr)) zone->RefreshLevel();
     }
     _loading = false;
     _loaded = true;
@@ -25,7 +30,9 @@ ZonesSystemSaveService::Records ZonesSystemSaveService::Save() {
     Records records;
     if (!_zonesSystem || !_persistenceService) return records;
     for (const auto& zone : _zonesSystem->Find<VeskoZoneController>(nullptr)) {
-        if (zone->IsBuilt()) records[zone->model()->id] = _persistenceService->Save(*zone);
+        // A zone whose first level is being built is written too, so that its build resumes on load.
+        const bool building = zone->Build() && zone->Build()->IsBuilding();
+        if (zone->IsBuilt() || building) records[zone->model()->id] = _persistenceService->Save(*zone);
     }
     return records;
 }

@@ -16,6 +16,7 @@ class ZonesSystemSaveService : public Secondary::IZonesSystemSaveService {
 
     [[nodiscard]] bool SaveAllowed() const override { return _loaded && !_loading; }
     void Load(const Records& records) override;
+    // Every built zone, and every zone whose build is running.
     [[nodiscard]] Records Save() override;
     // The same persistence for one zone.
     void LoadZone(VeskoZoneController& zone, const VeskoZonePersistentModel& record) const;

@@ -4,16 +4,19 @@
 
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/json/JsonSystem.h"
 #include "data/save/ISaveService.h"
+#include "data/save/ISaveTimeReader.h"
 #include "modules/city/CityController.h"
 #include "modules/city/CityModel.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/currency/Secondary/ICurrencyPersistenceService.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "platform/di/DiContainer.h"
+#include "platform/log/LogCapture.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
@@ -222,6 +225,48 @@ TEST_F(PersistentModelGeneratorServiceTest, WithoutARecordInMemoryAFreshOneIsBui
     ASSERT_TRUE(built->cities.records.contains(1));
     EXPECT_EQ(built->cities.records.at(1).currency.currencyType, "Money");
     EXPECT_NE(builder.CreateNewPersistentModel(), builder.CreateNewPersistentModel());
+}
+
+struct ServerClock : data::save::ISaveTimeReader {
+    int GetCurrentTimestamp() const override { return 1800000123; }
+};
+
+// The builder lives in the application; the game scene it is pointed at comes and goes with restarts.
+// Once the scene is gone its systems contribute nothing: the record this run loaded is saved as it stands.
+TEST_F(PersistentModelGeneratorServiceTest, AfterItsSceneIsGoneTheLoadedRecordIsBuiltAsItStands) {
+    auto record = std::make_shared<GamePersistentModel>();
+    ASSERT_TRUE(json.PopulateObject(kGolden, *record));
+    saves->record = record;
+    container->Bind<data::save::ISaveTimeReader>().FromInstance(std::make_shared<ServerClock>());
+    Finish();
+    {
+        auto scene = std::make_shared<platform::DiContainer>(container.get());
+        scene->Bind<modules::city::Primary::ICitySystem>().FromInstance(
+            std::static_pointer_cast<modules::city::Primary::ICitySystem>(std::make_shared<LoadedCity>(1)));
+        scene->Bind<rules::Secondary::IZonesSystemSaveService>().FromInstance(
+            std::static_pointer_cast<rules::Secondary::IZonesSystemSaveService>(std::make_shared<Zones>()));
+        scene->Finalize();
+        builder.InjectScene(*scene);
+        EXPECT_TRUE(builder.GeneratePersistentModel()->cities.records.at(1).zones.records.empty())
+            << "while the scene lives, its (empty) zones are saved";
+        record = std::make_shared<GamePersistentModel>();  // loaded again, as after a restart
+        ASSERT_TRUE(json.PopulateObject(kGolden, *record));
+        saves->record = record;
+        scene->Dispose();
+        EXPECT_EQ(builder.GeneratePersistentModel(), record) << "a disposed scene";
+    }
+    const auto built = builder.GeneratePersistentModel();
+    EXPECT_EQ(built, record) << "a destroyed scene";
+    auto expected = nlohmann::ordered_json::parse(kGolden);
+    expected["timestamp"] = 1800000123;
+    EXPECT_EQ(nlohmann::ordered_json::parse(json.SerializeObject(*built).value_or("null")), expected);
+}
+
+TEST(PersistentModelGeneratorServiceAloneTest, WithoutAnyContainerNoRecordIsBuilt) {
+    platform::LogCapture log;
+    PersistentModelGeneratorService builder;
+    EXPECT_EQ(builder.GeneratePersistentModel(), nullptr);
+    EXPECT_TRUE(log.Contains("#Save# The save record builder has no container left; no record is built."));
 }
 
 TEST(PersistentModelGeneratorStepsTest, ListsEveryStepOnceAndPrintsTheStepsStillNotBuilt) {

@@ -3,6 +3,8 @@
 #include "SalonZoneFakes.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/UpgradeableZonePersistentModel.h"
+#include "salon/rules/zones/VeskoZonePersistenceService.h"
 
 namespace salontest {
 namespace {
@@ -68,6 +70,62 @@ TEST(UpgradeableZoneControllerTest, TheModelLevelFollowsOneBuildPerThresholdChan
     EXPECT_EQ(reception.zone->Level(), 2);
     seats.LevelUp();
     EXPECT_EQ(reception.zone->model()->level, 2);
+}
+
+// Thresholds reached while a build runs wait for it: when it ends the next level-up starts, and a saved
+// build under upgrades that went further catches up the same way once loaded.
+TEST(UpgradeableZoneControllerTest, ThresholdsReachedDuringABuildAreCaughtUpWhenItEnds) {
+    Reception reception;
+    reception.record->buildDuration = {0, 5, 5, 5};
+    reception.zone->model()->level = 1;
+    reception.Upgrade("SEATS").Load({"SEATS", 10});
+    ASSERT_TRUE(reception.zone->Build()->IsBuilding()) << "level 2 is being built";
+    reception.Upgrade("LIGHTS").Load({"LIGHTS", 5});
+    EXPECT_EQ(reception.zone->Level(), 3);
+    reception.zone->Tick(5.0f);
+    EXPECT_EQ(reception.zone->model()->level, 2);
+    EXPECT_TRUE(reception.zone->Build()->IsBuilding()) << "level 3 follows at once";
+    reception.zone->Tick(5.0f);
+    EXPECT_EQ(reception.zone->model()->level, 3);
+    EXPECT_FALSE(reception.zone->Build()->IsBuilding());
+
+    // A record saved in the middle of the build to 3 with upgrades worth level 4.
+    Reception loaded;
+    loaded.record->buildDuration = {0, 5, 5, 5};
+    UpgradeableZonePersistentModel record;
+    record.level = 2;
+    record.buildJob = modules::zones::BuildJobSaveModel{5, 1, 0};
+    record.upgrades = {{"SEATS", 10}, {"LIGHTS", 10}};
+    VeskoZonePersistenceService().Load(*loaded.zone, record);
+    EXPECT_EQ(loaded.zone->Level(), 4);
+    ASSERT_TRUE(loaded.zone->Build()->IsBuilding());
+    loaded.zone->Tick(4.0f);
+    EXPECT_EQ(loaded.zone->model()->level, 3);
+
+    // Saved again during the build to 4: the build resumes from level 3 and ends at 4, not beyond.
+    const auto saved = VeskoZonePersistenceService().Save(*loaded.zone);
+    EXPECT_EQ(saved->level, 3);
+    Reception again;
+    again.record->buildDuration = {0, 5, 5, 5};
+    VeskoZonePersistenceService().Load(*again.zone, *saved);
+    loaded.zone->Tick(5.0f);
+    again.zone->Tick(5.0f);
+    for (const auto* zone : {loaded.zone.get(), again.zone.get()}) {
+        EXPECT_EQ(zone->model()->level, 4);
+        EXPECT_FALSE(zone->Build()->IsBuilding());
+    }
+}
+
+// A zone whose upgrades read past its maximum stops there instead of building forever.
+TEST(UpgradeableZoneControllerTest, CatchingUpStopsAtTheMaximumLevel) {
+    Reception reception;
+    reception.record->maxLevel = 2;
+    reception.zone->model()->level = 1;
+    reception.Upgrade("SEATS").Load({"SEATS", 50});
+    reception.Upgrade("LIGHTS").Load({"LIGHTS", 20});
+    EXPECT_EQ(reception.zone->Level(), 7);
+    EXPECT_EQ(reception.zone->model()->level, 2);
+    EXPECT_FALSE(reception.zone->Build()->IsBuilding());
 }
 
 TEST(UpgradeableZoneControllerTest, ALevelingFactorOfZeroGivesNoProgress) {

@@ -88,5 +88,39 @@ TEST(VeskoZonePersistenceServiceTest, UpgradeableZoneSavesTheLevelOfItsUpgrades)
     EXPECT_EQ(upgradeable->upgrades[1].level, 5);
 }
 
+// Without the upgrades service the zone makes no upgrades: its level and upgrade records belong to no
+// system, so a save writes them back as they were loaded.
+TEST(VeskoZonePersistenceServiceTest, UpgradeableZoneWithoutUpgradesServiceSavesItsRecordAsLoaded) {
+    SalonRig rig;
+    rig.services->upgradesService = nullptr;
+    auto record = SalonRig::Record("B_RECEPTION_AREA", 10, 2);
+    record->upgrades = {"SEATS", "LIGHTS"};
+    auto zone = rig.Make<UpgradeableZoneController>("reception", record);
+    rig.Bind(zone);
+    VeskoZonePersistenceService service;
+
+    UpgradeableZonePersistentModel loaded;
+    loaded.id = "reception";
+    loaded.templateId = "B_RECEPTION_AREA";
+    loaded.level = 2;
+    loaded.currentStyle = 0;
+    loaded.unlocked = true;
+    loaded.purchasedStyles = {0};
+    loaded.upgrades = {{"SEATS", 3}, {"LIGHTS", 6}, {"GONE", 1}};
+    service.Load(*zone, loaded);
+    const core::json::JsonSystem json{nullptr};
+    const auto written = service.Save(*zone);
+    ASSERT_NE(dynamic_cast<const UpgradeableZonePersistentModel*>(written.get()), nullptr);
+    EXPECT_EQ(json.SerializeObject(*static_cast<const UpgradeableZonePersistentModel*>(written.get())),
+              json.SerializeObject(loaded));
+
+    // A second load replaces what is carried.
+    loaded.upgrades = {{"SEATS", 4}};
+    service.Load(*zone, loaded);
+    const auto again = service.Save(*zone);
+    EXPECT_EQ(json.SerializeObject(*static_cast<const UpgradeableZonePersistentModel*>(again.get())),
+              json.SerializeObject(loaded));
+}
+
 }  // namespace
 }  // namespace salontest

@@ -12,7 +12,9 @@ struct SalonFactories : modules::zones::Secondary::IZoneModelFactory,
     explicit SalonFactories(SalonRig& rig_) : rig(rig_) {}
     std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
                                                       const std::string& templateId) override {
-        return std::make_shared<VeskoZoneModel>(id, SalonRig::Record(templateId, 5, 2));
+        auto record = SalonRig::Record(templateId, 5, 2);
+        record->buildDuration = {buildSeconds};
+        return std::make_shared<VeskoZoneModel>(id, std::move(record));
     }
     std::shared_ptr<modules::zones::ZoneController> Create(
         std::shared_ptr<modules::zones::ZoneModel> model) override {
@@ -20,6 +22,22 @@ struct SalonFactories : modules::zones::Secondary::IZoneModelFactory,
                                                      rig.settings, rig.factories, rig.services);
     }
     SalonRig& rig;
+    float buildSeconds = 0;
+};
+
+// A salon of one chair, built in 10 s, and its save port.
+struct OneChair {
+    explicit OneChair(SalonRig& rig) : factories(Factories(rig)) {}
+    static std::shared_ptr<SalonFactories> Factories(SalonRig& rig) {
+        auto made = std::make_shared<SalonFactories>(rig);
+        made->buildSeconds = 10;
+        return made;
+    }
+    std::shared_ptr<SalonFactories> factories;
+    std::shared_ptr<modules::zones::ZonesSystem> zones =
+        std::make_shared<modules::zones::ZonesSystem>(factories, factories);
+    std::shared_ptr<modules::zones::ZoneController> chair = zones->Create("chair_1", "B_CHAIR_CUT_1");
+    ZonesSystemSaveService service{zones, std::make_shared<VeskoZonePersistenceService>()};
 };
 
 TEST(ZonesSystemSaveServiceTest, OnlyBuiltZonesAreSavedAndLoadingNeverAllowsASave) {
@@ -42,6 +60,30 @@ TEST(ZonesSystemSaveServiceTest, OnlyBuiltZonesAreSavedAndLoadingNeverAllowsASav
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.at("chair_1")->level, 2);
     EXPECT_EQ(saved.at("chair_1")->currentStyle, 1);
+}
+
+TEST(ZonesSystemSaveServiceTest, AZoneWhoseFirstLevelIsBuildingIsSavedAndItsBuildResumesOnLoad) {
+    SalonRig rig;
+    OneChair before(rig);
+    ASSERT_TRUE(before.chair);
+    before.service.Load({});
+    before.chair->Build()->LevelUp();
+    before.zones->Tick(4.0f);
+    ASSERT_FALSE(before.chair->IsBuilt());
+    const auto saved = before.service.Save();
+    ASSERT_TRUE(saved.contains("chair_1"));
+    const auto& record = *saved.at("chair_1");
+    EXPECT_EQ(record.level, 0);
+    ASSERT_TRUE(record.buildJob.has_value());
+    EXPECT_FLOAT_EQ(record.buildJob->timeElapsed, 4.0f);
+
+    OneChair after(rig);
+    after.service.Load(saved);
+    ASSERT_TRUE(after.chair->Build()->IsBuilding());
+    EXPECT_FLOAT_EQ(after.chair->Build()->RemainingTime(), 6.0f);
+    after.zones->Tick(6.5f);
+    EXPECT_EQ(after.chair->model()->level, 1);
+    EXPECT_TRUE(after.chair->IsBuilt());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class IZonesSystemSaveService {
     [[nodiscard]] virtual bool SaveAllowed() const = 0;
     // Loads every salon zone whose id is a key; zones without a record keep their state.
     virtual void Load(const Records& records) = 0;
-    // One record per built salon zone; unbuilt zones are not saved.
+    // One record per built salon zone and per zone whose build is running; other zones are not saved.
     [[nodiscard]] virtual Records Save() = 0;
 };
 

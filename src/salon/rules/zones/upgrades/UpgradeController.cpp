@@ -1,7 +1,11 @@
 #include "salon/rules/zones/upgrades/UpgradeController.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
+
+#include "platform/log/Log.h"
 
 namespace salon::rules {
 
@@ -16,11 +20,20 @@ UpgradeController::UpgradeController(
       _currencyService(std::move(currencyService)),
       _upgradeRequisitesService(std::move(upgradeRequisitesService)) {}
 
-int UpgradeController::GetUpgradeCost() const { return IsAtMaxLevel() ? 0 : model->GetUpgradeCost(); }
+std::int64_t UpgradeController::GetUpgradeCost() const {
+    return IsAtMaxLevel() ? 0 : model->GetUpgradeCost();
+}
 
 bool UpgradeController::CanLevelUp() const {
     if (IsAtMaxLevel()) return false;
-    if (!_currencyService || !_currencyService->CanAffordMoneyPrice(GetUpgradeCost())) return false;
+    const std::int64_t cost = GetUpgradeCost();
+    if (cost > std::numeric_limits<int>::max()) {
+        platform::Log::Warning("#Upgrades# The price of upgrade " + ID() + " at level " +
+                               std::to_string(Level()) + " is past the int range (" + std::to_string(cost) +
+                               "); it cannot be bought.");
+        return false;
+    }
+    if (!_currencyService || !_currencyService->CanAffordMoneyPrice(static_cast<double>(cost))) return false;
     return MeetRequirements(Level() + 1);
 }
 

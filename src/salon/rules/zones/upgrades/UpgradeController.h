@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ class UpgradeController {
     [[nodiscard]] std::shared_ptr<UpgradeableZoneController> ParentZone() const { return parentZone.lock(); }
 
     // 0 at the maximum level.
-    [[nodiscard]] int GetUpgradeCost() const;
+    [[nodiscard]] std::int64_t GetUpgradeCost() const;
+    // A price past the int range is never affordable (with a line).
     [[nodiscard]] bool CanLevelUp() const;
     [[nodiscard]] bool IsUnlocked() const { return MeetRequirements(0); }
     [[nodiscard]] bool MeetRequirements(int level) const;

@@ -15,6 +15,13 @@ T Clamped(const std::vector<T>& array, int index) {
     return array[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(array.size()) - 1))];
 }
 
+// A whole price in 64 bits; what does not fit (or is not a number) reads as one past the int range.
+std::int64_t WholePrice(double price) {
+    constexpr double kLimit = 9.0e18;  // below the 64-bit maximum, with room for the double's rounding
+    if (!(std::abs(price) < kLimit)) return UpgradeModel::kPastIntRange;
+    return static_cast<std::int64_t>(price);
+}
+
 }  // namespace
 
 eUpgradeType UpgradeModel::Type() const {
@@ -41,14 +48,14 @@ float UpgradeModel::ExtraBonusOnThreshold(int index) const {
     return Clamped(staticModel->extraBonusOnThreshold, index);
 }
 
-int UpgradeModel::GetUpgradeCost() const {
+std::int64_t UpgradeModel::GetUpgradeCost() const {
     const auto& record = *staticModel;
-    if (level <= 0) return static_cast<int>(record.baseCost);
+    if (level <= 0) return WholePrice(record.baseCost);
     // The growth is single precision; the sum is double, narrowed to float before its ceiling.
     const double growth = static_cast<double>(
         std::pow(static_cast<float>(record.multiplierFactor), static_cast<float>(level - 1)));
     const double price = record.baseCost + record.costLevelFactor * level * growth;
-    return static_cast<int>(std::ceil(static_cast<float>(price)));
+    return WholePrice(std::ceil(static_cast<float>(price)));
 }
 
 ThresholdIndex UpgradeModel::GetCurrentThresholdIndex(int forLevel) const {

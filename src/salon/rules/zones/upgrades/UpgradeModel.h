@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
@@ -31,8 +33,12 @@ class UpgradeModel {
     [[nodiscard]] eUpgradeResourceType UpgradeResourceType() const;
     [[nodiscard]] eUpgradeReachType UpgradeReachType() const;
 
-    // The price of the next level at the current level.
-    [[nodiscard]] int GetUpgradeCost() const;
+    // One past the int range: what no int balance affords.
+    static constexpr std::int64_t kPastIntRange = std::int64_t{std::numeric_limits<int>::max()} + 1;
+
+    // The price of the next level at the current level, in 64 bits: data whose formula outgrows an int
+    // gives a price past the int range, and one that outgrows 64 bits (or is not a number) kPastIntRange.
+    [[nodiscard]] std::int64_t GetUpgradeCost() const;
     [[nodiscard]] ThresholdIndex GetCurrentThresholdIndex(int forLevel) const;
     // The bonus of bands 0 .. index at the current level, in percent.
     [[nodiscard]] float GetUpgradeFromThreshold(int index) const;

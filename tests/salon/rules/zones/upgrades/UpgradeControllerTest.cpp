@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "platform/log/LogCapture.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
@@ -73,6 +76,23 @@ TEST(UpgradeControllerTest, AtTheMaximumLevelNothingIsLeftToBuyButLevelUpStillRe
     rig.upgrade->Load({"SEATS", 70});  // a saved level above the maximum is kept
     EXPECT_EQ(rig.upgrade->Level(), 70);
     EXPECT_EQ(rig.upgrade->GetUpgradeCost(), 0);
+}
+
+TEST(UpgradeControllerTest, APricePastTheIntRangeIsNeverAffordableAndSaysSo) {
+    Rig rig;
+    rig.record->costLevelFactor = 1 << 26;
+    rig.record->multiplierFactor = 2;
+    rig.requisites->met = true;
+    rig.currency->money = 1e12;  // covers even 2^31 as a double
+    platform::LogCapture log;
+    rig.upgrade->Load({"SEATS", 3});
+    EXPECT_TRUE(rig.upgrade->CanLevelUp()) << "805306368 is inside the int range";
+    rig.upgrade->Load({"SEATS", 4});
+    EXPECT_EQ(rig.upgrade->GetUpgradeCost(), std::int64_t{1} << 31);
+    EXPECT_FALSE(rig.upgrade->CanLevelUp());
+    EXPECT_TRUE(
+        log.Contains("#Upgrades# The price of upgrade SEATS at level 4 is past the int range "
+                     "(2147483648); it cannot be bought."));
 }
 
 TEST(UpgradeControllerTest, ARecordOfAnotherIdOrTheSameLevelChangesNothing) {

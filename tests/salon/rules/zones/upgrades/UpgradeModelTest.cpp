@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "salon/rules/zones/upgrades/UpgradeModel.h"
 
 namespace salon::rules {
@@ -51,6 +53,29 @@ TEST(UpgradeModelTest, CostGrowsByTheLinearAndPowerFactors) {
         model.level = level;
         EXPECT_EQ(model.GetUpgradeCost(), cost) << level;
     }
+}
+
+TEST(UpgradeModelTest, APricePastTheIntRangeIsHeldIn64BitsNeverWrapped) {
+    auto record = Record({50});
+    record->costLevelFactor = 1 << 26;
+    record->multiplierFactor = 2;  // powers of two: every price below is exact in single precision
+    UpgradeModel model(record);
+    struct Row {
+        int level;
+        std::int64_t cost;
+    };
+    const Row rows[] = {{3, 805306368},              // 2^26 * 3 * 4, inside the int range
+                        {4, std::int64_t{1} << 31},  // one past the int range
+                        {16, std::int64_t{1} << (26 + 4 + 15)}};
+    for (const auto& row : rows) {
+        model.level = row.level;
+        EXPECT_EQ(model.GetUpgradeCost(), row.cost) << row.level;
+    }
+    record->multiplierFactor = 1e30;  // the single-precision power overflows to infinity
+    EXPECT_EQ(model.GetUpgradeCost(), UpgradeModel::kPastIntRange);
+    record->baseCost = 1e300;  // level 0 reads the base cost alone
+    model.level = 0;
+    EXPECT_EQ(model.GetUpgradeCost(), UpgradeModel::kPastIntRange);
 }
 
 TEST(UpgradeModelTest, BonusEarnsEachBandPerLevelAndItsExtraAtTheThreshold) {

@@ -1,0 +1,194 @@
+// The returning player's progress, headless against the local server: what a save writes comes back
+// member by member, and idle restarts, whose boots save too, keep the salon locally and on the server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/app/Application.h"
+#include "core/text/ZipWrapper.h"
+#include "data/save/SaveController.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/ZoneController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/LogCapture.h"
+#include "platform/objects/Scene.h"
+#include "platform/prefs/IPreferences.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/scenes/SceneManager.h"
+#include "salon/game/GameServerConnection.h"
+#include "salon/game/LocalGameRig.h"
+#include "salon/game/fixtures/SaveFixtures.h"
+#include "salon/game/root/GameSystem.h"
+#include "server/storage/ServerStore.h"
+
+namespace salon::game {
+namespace {
+
+using core::app::Application;
+using nlohmann::json;
+
+constexpr float kDelta = 1.0f / 60.0f;
+// The server's clock stands at the fixture's save time: no offline time changes the loaded record.
+constexpr std::int64_t kSavedAt = 1767000000;
+constexpr const char* kRemoteSaved = "#Save# Saved save data to remote server.";
+
+json Parsed(const std::optional<std::string>& text) {
+    return text ? json::parse(*text, nullptr, false) : json();
+}
+
+// Where two documents differ, as JSON-patch operations, leaving out the members a build or a load may
+// change: the timestamps, the statistics, the staff the load puts to work (and their priorities) and the
+// styles the styles system lists besides the saved ones.
+std::vector<std::string> Differences(const json& before, const json& after) {
+    std::vector<std::string> paths;
+    for (const auto& operation : json::diff(before, after)) {
+        const std::string path = operation.value("path", "");
+        if (path == "/timestamp" || path == "/cities/1/timestamp" || path.starts_with("/statistics") ||
+            path.starts_with("/people/employees/"))
+            continue;
+        if (operation.value("op", "") == "add" && path.starts_with("/styles/styles/")) continue;
+        paths.push_back(operation.dump());
+    }
+    return paths;
+}
+
+class PlayerProgressTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.started);
+        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        fixture = Parsed(gametest::ReadSaveFixture(gametest::kReturningPlayerSave));
+        ASSERT_TRUE(fixture.is_object());
+    }
+
+    static std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
+        const auto scene = application.engine().scenes().GetSceneByName("Game");
+        return scene ? scene->container() : nullptr;
+    }
+    static bool GameplayRunning(Application& application) {
+        const auto container = GameContainer(application);
+        const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
+        return root && root->IsGameplayRunning;
+    }
+    // 60 Hz frames until gameplay runs, at most 20 s of real time: the local server answers in real time.
+    static bool BootToGameplay(Application& application) {
+        if (!application.Boot()) return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
+            application.Frame(kDelta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return GameplayRunning(application);
+    }
+    // The save on a move to the background, read back from the local file.
+    json SaveOnPause(Application& application) const {
+        application.engine().application().SetPaused(true);
+        application.Frame(kDelta);
+        return Parsed(gametest::ReadLocalSave(rig.options.dataDir));
+    }
+
+    json ServerSave() const {
+        const auto user =
+            platform::SqlitePreferences(rig.options.dataDir / platform::SqlitePreferences::kDefaultFileName)
+                .GetString("lpid", "");
+        const auto save =
+            server::storage::ServerStore(rig.options.dataDir / GameServerConnection::kLocalServerFolder)
+                .FindSave(user, "Save");
+        return save ? json::parse(core::util::ZipWrapper::DecompressToString(save->body), nullptr, false)
+                    : json();
+    }
+
+    // Every zone as the player left it, every employee with at least the clients they had attended, and at
+    // least the money and reputation. (Missing members throw, which fails the test.)
+    void ExpectTheSalonKept(const json& document) const {
+        ASSERT_TRUE(document.is_object());
+        const auto& city = document.at("cities").at("1");
+        const auto& saved = fixture.at("cities").at("1");
+        EXPECT_EQ(city.at("zones"), saved.at("zones"));
+        for (const auto& [id, employee] : fixture.at("people").at("employees").items()) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(document.at("people").at("employees").contains(id));
+            EXPECT_GE(document.at("people").at("employees").at(id).at("clientsAttended").get<int>(),
+                      employee.at("clientsAttended").get<int>());
+        }
+        EXPECT_GE(city.at("currency").at("amount").get<double>(),
+                  saved.at("currency").at("amount").get<double>());
+        EXPECT_GE(document.at("reputation").at("amount").get<double>(),
+                  fixture.at("reputation").at("amount").get<double>());
+    }
+
+    platform::LogCapture log;
+    gametest::LocalGameRig rig{[] { return kSavedAt; }};
+    json fixture;
+};
+
+TEST_F(PlayerProgressTest, TheReturningPlayersSaveComesBackMemberByMemberAndLoadsAgainAsSaved) {
+    json saved;
+    {
+        Application application(rig.options, rig.connection.Registration());
+        ASSERT_TRUE(BootToGameplay(application));
+        saved = SaveOnPause(application);
+    }
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(Differences(fixture, saved), std::vector<std::string>{});
+
+    // Loaded again, the upgraded zones stand at their saved levels and the next save matches.
+    Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(BootToGameplay(application));
+    const auto zones = GameContainer(application)->TryResolve<modules::zones::Primary::IZonesSystem>();
+    ASSERT_NE(zones, nullptr);
+    for (const char* id : {"B_RECEPTION_AREA", "B_CHAIR_CUT_1"}) {
+        const auto zone = zones->Find(id);
+        ASSERT_NE(zone, nullptr) << id;
+        EXPECT_EQ(zone->model()->level, 2) << id;
+    }
+    EXPECT_EQ(Differences(saved, SaveOnPause(application)), std::vector<std::string>{});
+}
+
+// Left alone, the game restarts after a minute without a touch; each restart's boot loads the save and
+// saves it again, locally and (the interval cleared) remotely, while the game scene that was its record's
+// source is gone.
+TEST_F(PlayerProgressTest, ThreeIdleRestartsInARowKeepTheSalonLocallyAndOnTheServer) {
+    constexpr float kIdleDelta = 0.25f;  // the idle minute in 240 frames
+    Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(application.Boot());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int restarts = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const bool playing = GameplayRunning(application);
+        if (playing && restarts == 3 && log.Count(kRemoteSaved) >= 4) break;
+        const int back = log.Count("#Salon# Back in scene Boot");
+        if (back != restarts) {
+            restarts = back;
+            const auto preferences =
+                application.engine().scenes().applicationContainer()->TryResolve<platform::IPreferences>();
+            ASSERT_NE(preferences, nullptr);
+            preferences->SetInt(data::save::SaveController::PLAYER_PREF_SAVE_KEY, 0);
+        }
+        application.Frame(playing ? kIdleDelta : kDelta);
+        if (!playing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(restarts, 3);
+    ASSERT_GE(log.Count(kRemoteSaved), 4) << "each boot's save reached the server";
+    EXPECT_EQ(log.Count("#CITY# Loaded successfully!"), 4);
+    EXPECT_FALSE(log.Contains("#CITY# Load failed!"));
+    {
+        SCOPED_TRACE("local file");
+        ExpectTheSalonKept(Parsed(gametest::ReadLocalSave(rig.options.dataDir)));
+    }
+    {
+        SCOPED_TRACE("server");
+        ExpectTheSalonKept(ServerSave());
+    }
+}
+
+}  // namespace
+}  // namespace salon::game
