@@ -2,19 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "DesktopInput.h"
 #include "SplashRig.h"
 #include "XvfbDisplay.h"
 #include "platform/engine/Engine.h"
+#include "platform/frontend/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/CreateFrontEnd.h"
+#include "platform/window/IWindowOverlay.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "salon/game/fixtures/SaveFixtures.h"
 
 namespace platform::window {
 namespace {
@@ -78,37 +87,106 @@ class WindowFrontEndTest : public ::testing::Test {
     std::unique_ptr<WindowFrontEnd> window;
 };
 
+bool Near(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The pixels of the captured frame inside `area` (every other one) near `color`.
+int CountNear(const WindowFrontEnd& window, Rect area, Color32 color, int tolerance) {
+    int count = 0;
+    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 2) {
+        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 2)
+            count += Near(window.CapturedPixel({x, y}), color, tolerance) ? 1 : 0;
+    }
+    return count;
+}
+
+// Counts the frames drawn into the window: it is drawn last of each.
+class CountingOverlay final : public IWindowOverlay {
+  public:
+    bool HandleEvent(const SDL_Event&) override { return false; }
+    void Draw(SDL_Renderer&) override { ++drawn; }
+    int drawn = 0;
+};
+
 TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSaveWritten) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
     splash.rig.options.seconds = 40;  // a guard: the script below closes the window long before
     auto application = splash.MakeApplication();
     auto& engine = application.engine();
+    const auto startedAt = std::chrono::system_clock::now();
 
-    // A player's script, run at the end of each frame of the game's own loop.
+    // What the splash draws, each element where its rectangle is, read from the frame the window showed.
+    const Color32 background{245, 227, 219, 255};
+    const Color32 ink{64, 41, 56, 255};
+    const Color32 buttonColour{204, 84, 115, 255};
+    const Color32 white{255, 255, 255, 255};
+    struct Element {
+        const char* path;
+        Color32 colour;
+        int tolerance;
+        int atLeast;  // pixels of that colour among those read
+    };
+    const std::vector<Element> elements = {
+        {"SplashScreen/Background", background, 2, 20000},
+        {"SplashScreen/ProgressArea/ProgressBar", {200, 181, 178, 255}, 3, 1000},
+        {"SplashScreen/TipArea/TipLabel", ink, 40, 100},
+        {"SplashScreen/VersionArea/VersionLabel", ink, 40, 6},
+        {"SplashScreen/VersionArea/UserIdLabel", ink, 40, 10},
+        {"SplashScreen/EnterButton", buttonColour, 2, 2000},
+        {"SplashScreen/EnterButton/Label", white, 0, 50},
+    };
+    std::vector<int> found(elements.size(), 0);
+    std::vector<Rect> areas(elements.size());
+
+    // Window points (from the top left) of a screen point (pixels from the bottom left).
+    const auto windowPoint = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return std::pair<int, int>{
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height))};
+    };
+
+    // A player's script, run at the end of each frame of the game's own loop; the X server's events it
+    // causes reach the game at the next frame's start.
     int step = 0;
-    Color32 backgroundShown;
-    Color32 buttonShown;
-    Rect button;
+    bool inputSent = true;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {
             case 0:
                 if (!splash.EnterOffered(application)) return;
                 window->CaptureNextFrame();
                 break;
-            case 1:
-                button = windowtest::SplashRig::ScreenRectOf(application, "EnterButton");
-                backgroundShown = window->CapturedPixel({5, static_cast<float>(engine.screen().height) - 5});
-                buttonShown = window->CapturedPixel(button.center());
-                Push(MouseEvent(SDL_MOUSEMOTION, button.center(), engine.screen()));
-                Push(MouseEvent(SDL_MOUSEBUTTONDOWN, button.center(), engine.screen()));
+            case 1: {
+                for (std::size_t i = 0; i < elements.size(); ++i) {
+                    areas[i] = windowtest::SplashRig::ScreenRectOf(application, elements[i].path);
+                    found[i] = CountNear(*window, areas[i], elements[i].colour, elements[i].tolerance);
+                }
+                const auto [x, y] = windowPoint(
+                    windowtest::SplashRig::ScreenRectOf(application, "SplashScreen/EnterButton").center());
+                inputSent = inputSent && desktop.MovePointer(x, y);
                 break;
+            }
             case 2:
-                Push(MouseEvent(SDL_MOUSEBUTTONUP, button.center(), engine.screen()));
+                inputSent = inputSent && desktop.PressButton();
                 break;
             case 3:
+                inputSent = inputSent && desktop.ReleaseButton();
+                break;
+            case 4:
                 if (!application.gameSceneEntered()) return;
-                Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+                inputSent = inputSent && desktop.AskToClose();
                 break;
             default:
                 return;
@@ -118,17 +196,73 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     const std::atomic<bool> stop{false};
     EXPECT_EQ(application.Run(stop, *window), 0);
 
-    EXPECT_EQ(step, 4) << "the script ran to its end";
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 5) << "the script ran to its end";
     EXPECT_EQ(engine.screen().width, WindowFrontEnd::kDefaultWidth) << "the window sets the screen";
-    EXPECT_TRUE(window->hasCapture());
-    EXPECT_NEAR(backgroundShown.r, 245, 2) << "the splash's background";
-    EXPECT_NEAR(backgroundShown.b, 219, 2);
-    EXPECT_NEAR(buttonShown.r, 204, 2) << "the enter button";
-    EXPECT_NEAR(buttonShown.g, 84, 2);
+    ASSERT_TRUE(window->hasCapture());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        SCOPED_TRACE(elements[i].path);
+        EXPECT_GT(areas[i].width, 0);
+        EXPECT_GE(found[i], elements[i].atLeast);
+    }
     EXPECT_TRUE(application.gameSceneEntered());
     EXPECT_FALSE(splash.log.Contains("#Salon# Pressing the enter button EnterButton")) << "the click did it";
-    EXPECT_TRUE(engine.application().isQuitting());
-    EXPECT_TRUE(std::filesystem::exists(splash.rig.SaveFile()));
+    EXPECT_EQ(splash.log.Count("#UI# Entering scene 1 from the splash screen"), 1);
+    EXPECT_TRUE(engine.application().isQuitting()) << "the close button quits";
+
+    // The save written on the way out is the game this run played: this user's, stamped during the run.
+    const auto document = gametest::ReadLocalSaveDocument(splash.rig.options.dataDir);
+    ASSERT_TRUE(document.is_object()) << "the local save is not a readable document";
+    const auto stamp = document.value("timestamp", std::int64_t{0});
+    const auto seconds = [](auto time) {
+        return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    };
+    EXPECT_GE(stamp, seconds(startedAt) - 1);
+    EXPECT_LE(stamp, seconds(std::chrono::system_clock::now()) + 1);
+    EXPECT_EQ(document.value("currentCityLevel", 0), 1);
+    EXPECT_FALSE(document.value("cities", nlohmann::json::array()).empty());
+}
+
+TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    Engine engine;
+    window->Attach(engine);
+    const auto overlay = std::make_shared<CountingOverlay>();
+    window->SetOverlay(overlay);
+    std::vector<IFrontEnd::TimePoint> waits;
+    window->SetWaitWhileHidden([&](IFrontEnd::TimePoint until) { waits.push_back(until); });
+    // Frames of the game's own loop, `count` of them.
+    const auto runFrames = [&](int count) {
+        int left = count;
+        FrameLoop loop(engine, *window);
+        return loop.Run([&] { return left-- > 0; }, [&](float delta) { engine.Step(delta); });
+    };
+
+    EXPECT_EQ(runFrames(2), 2);
+    EXPECT_EQ(overlay->drawn, 2) << "a shown window draws every frame";
+    EXPECT_TRUE(waits.empty()) << "and is paced to the display";
+
+    ASSERT_TRUE(desktop.Hide());
+    ASSERT_TRUE(
+        windowtest::SplashRig::RunUntil([&] { return window->hidden(); }, [&] { window->PollEvents(); }));
+    EXPECT_EQ(runFrames(3), 3) << "the game goes on";
+    EXPECT_EQ(overlay->drawn, 2) << "nothing is drawn while hidden";
+    EXPECT_EQ(waits.size(), 3u) << "each hidden frame waits";
+    const auto start = IFrontEnd::TimePoint(std::chrono::seconds(1000));
+    window->WaitForNextFrame(start);
+    ASSERT_EQ(waits.size(), 4u);
+    EXPECT_EQ(waits.back(), start + WindowFrontEnd::kHiddenFramePeriod);
+
+    ASSERT_TRUE(desktop.Show());
+    ASSERT_TRUE(
+        windowtest::SplashRig::RunUntil([&] { return !window->hidden(); }, [&] { window->PollEvents(); }));
+    EXPECT_EQ(runFrames(1), 1);
+    EXPECT_EQ(overlay->drawn, 3) << "shown again, it draws again";
+    EXPECT_EQ(waits.size(), 4u);
 }
 
 TEST_F(WindowFrontEndTest, TheWindowsEventsReachTheInputAndTheApplication) {
@@ -234,6 +368,13 @@ TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired)
     }
     EXPECT_FALSE(CreateFrontEnd(FrontEndMode::Window, error));
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
+
+    // A display that is named but not there: SDL would fall back to a driver that shows nothing.
+    setenv("DISPLAY", ":9999", 1);
+    error.clear();
+    EXPECT_FALSE(CreateFrontEnd(FrontEndMode::Window, error));
+    EXPECT_NE(error.find("no display could be reached (DISPLAY=:9999)"), std::string::npos) << error;
+    unsetenv("DISPLAY");
 
     if (previous) setenv("DISPLAY", saved.c_str(), 1);
     if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);

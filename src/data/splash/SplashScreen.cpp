@@ -119,6 +119,9 @@ void SplashScreen::OnEnterButtonClick() {
         platform::Log::Error("#UI# SplashScreen " + name() + " has no kernel; the game cannot be entered");
         return;
     }
+    // One enter per boot: a press once the kernel is on its way to the game scene (or in it) would start
+    // the change over, since the kernel takes a new request again while the scene runs its start-up.
+    if (Kernel->changingMainScene || (_sceneModel && Kernel->currentScene == _sceneModel)) return;
     platform::Log::Info("#UI# Entering scene " + platform::ToText(kGameSceneId) + " from the splash screen");
     Kernel->EnterScene(_sceneModel, nullptr);
 }

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FramePacing.h"
@@ -18,11 +21,40 @@ namespace {
 constexpr int kFallbackRefreshRate = 60;
 constexpr float kFallbackDpi = 96;
 
+// Without a reachable display SDL falls back to drivers that show nothing; a window there is no window.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// The display variables that are set, for the error text ("DISPLAY=:0").
+std::string DisplayNames() {
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        if (!names.empty()) names += ", ";
+        names += std::string(name) + "=" + value;
+    }
+    return names.empty() ? "none set" : names;
+}
+
+// Waits until `until`, ending early on the next event of the window system (the window shown again).
+void WaitForEventUntil(IFrontEnd::TimePoint until) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 }  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window system did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver == nullptr || ShowsNothing(driver)) {
+        error = "no display could be reached (" + DisplayNames() +
+                "): the window system started only its \"" + (driver ? driver : "") +
+                "\" driver, which shows nothing";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -54,7 +86,8 @@ WindowFrontEnd::WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool 
     : window_(window),
       renderer_(renderer),
       software_(software),
-      painter_(std::make_unique<Painter>(renderer)) {}
+      painter_(std::make_unique<Painter>(renderer)),
+      waitWhileHidden_(WaitForEventUntil) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     presentHook_ = {};
@@ -65,6 +98,14 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 std::uint32_t WindowFrontEnd::windowId() const { return SDL_GetWindowID(window_); }
+
+bool WindowFrontEnd::hidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void WindowFrontEnd::SetWaitWhileHidden(std::function<void(TimePoint)> wait) {
+    waitWhileHidden_ = wait ? std::move(wait) : WaitForEventUntil;
+}
 
 void WindowFrontEnd::Attach(Engine& engine) {
     engine_ = &engine;
@@ -95,7 +136,7 @@ void WindowFrontEnd::UpdateScreen() {
 }
 
 void WindowFrontEnd::Present() {
-    if (!engine_ || !renderer_) return;
+    if (!engine_ || !renderer_ || hidden()) return;
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     if (SDL_RenderClear(renderer_) != 0) {
         if (!FallBackToSoftware(std::string("the renderer failed: ") + SDL_GetError())) return;
@@ -146,6 +187,10 @@ bool WindowFrontEnd::FallBackToSoftware(const std::string& reason) {
 }
 
 void WindowFrontEnd::WaitForNextFrame(TimePoint frameStart) {
+    if (hidden()) {
+        waitWhileHidden_(frameStart + kHiddenFramePeriod);
+        return;
+    }
     SDL_DisplayMode mode{};
     const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
                          ? mode.refresh_rate

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,10 +26,14 @@ class Painter;
 // The game in a desktop window: draws every frame in the engine's present phase, feeds mouse, touch,
 // keys and the window's focus, minimise, close and size into the engine, and paces frames to the
 // display. Without an accelerated renderer (or when it is lost) it draws with SDL's software renderer.
+// A hidden or minimised window draws nothing and runs a few frames a second, sleeping in between.
 class WindowFrontEnd final : public IFrontEnd {
   public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    // A hidden window's frame: long enough to leave the processor idle, short enough for the game's
+    // server calls and clocks to go on.
+    static constexpr std::chrono::milliseconds kHiddenFramePeriod{100};
 
     // None, with the reason in `error`, when no window can be opened.
     static std::unique_ptr<WindowFrontEnd> Open(std::string& error, int width = kDefaultWidth,
@@ -45,6 +51,11 @@ class WindowFrontEnd final : public IFrontEnd {
     void SetOverlay(std::shared_ptr<IWindowOverlay> overlay) { overlay_ = std::move(overlay); }
     bool usesSoftwareRenderer() const { return software_; }
     std::uint32_t windowId() const;
+    // Hidden or minimised: nothing of it is on the screen.
+    bool hidden() const;
+    // How a hidden window waits for its next frame (until the given time); none for the default, which
+    // sleeps until then or until the window system's next event.
+    void SetWaitWhileHidden(std::function<void(TimePoint)> wait);
 
     // Keeps a copy of the next frame drawn, as the renderer holds it before it is shown.
     void CaptureNextFrame() { captureRequested_ = true; }
@@ -75,6 +86,7 @@ class WindowFrontEnd final : public IFrontEnd {
     Engine* engine_ = nullptr;
     Subscription presentHook_;
     std::shared_ptr<IWindowOverlay> overlay_;
+    std::function<void(TimePoint)> waitWhileHidden_;
     std::map<std::int64_t, int> fingers_;
     bool captureRequested_ = false;
     int captureWidth_ = 0;

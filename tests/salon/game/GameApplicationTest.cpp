@@ -126,6 +126,45 @@ TEST_F(GameApplicationTest, WithoutTheAutomaticPressTheGameWaitsOnTheSplashUntil
     EXPECT_FALSE(log.ContainsSubstring("#Salon# Pressing"));
 }
 
+TEST_F(GameApplicationTest, APlayersClicksFromTheSplashsShowOnEnterTheGameOnce) {
+    // The automatic press comes as well, once the splash has shown.
+    Application application(options, Components());
+    ASSERT_TRUE(application.Boot());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!log.Contains("#UI# Trying to show element SplashScreen") &&
+           std::chrono::steady_clock::now() < deadline) {
+        application.Frame(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(log.Contains("#UI# Trying to show element SplashScreen"));
+    auto& engine = application.engine();
+    // Where the button is: the boot scene and its splash go once the game scene is in.
+    const auto button = engine.world()
+                            .Find("SplashScreen/EnterButton")
+                            ->GetComponent<platform::ui::RectTransform>()
+                            ->worldRect()
+                            .center();
+    // A click every other frame while the splash shows, while the game scene loads and once it is in.
+    auto& input = engine.input();
+    int afterEntered = 120;
+    for (int frame = 0; afterEntered > 0 && std::chrono::steady_clock::now() < deadline; ++frame) {
+        input.MoveMouse(button);
+        if (frame % 2 == 0) {
+            input.PressMouseButton(0);
+        } else {
+            input.ReleaseMouseButton(0);
+        }
+        application.Frame(1.0f / 60.0f);
+        if (application.gameSceneEntered()) --afterEntered;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(application.gameSceneEntered());
+    EXPECT_EQ(log.Count("#UI# Entering scene 1 from the splash screen"), 1);
+    EXPECT_EQ(log.Count("#Salon# Entering scene 1"), 1);
+    EXPECT_EQ(log.Count("#Salon# Scene Game entered"), 1);
+    EXPECT_FALSE(log.Contains("EnterScene ignored, already changing scene"));
+}
+
 TEST_F(GameApplicationTest, ARestartReturnsToTheSplashWhoseButtonIsPressedAgain) {
     Application application(options, Components());
     ASSERT_TRUE(application.Boot());

@@ -194,16 +194,7 @@ class SalonSliceTest : public ::testing::Test {
     }
 
     // The local save file's document; null when it cannot be read.
-    nlohmann::json LocalSaveDocument() const { return LocalSaveDocument(rig); }
-    static nlohmann::json LocalSaveDocument(const gametest::LocalGameRig& of) {
-        std::ifstream in(of.SaveFile(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto keys = data::save::SaveEncoderSettings::Load();
-        if (bytes.empty() || !keys) return nullptr;
-        const data::save::AESDataEncoder encoder(keys->EncodeKey, keys->Salt);
-        const auto text = encoder.DecodeData(platform::AsBytes(bytes));
-        return nlohmann::json::parse(text, nullptr, false);
-    }
+    nlohmann::json LocalSaveDocument() const { return gametest::ReadLocalSaveDocument(rig.options.dataDir); }
 
     platform::LogCapture log;
     gametest::LocalGameRig rig;
@@ -432,7 +423,7 @@ TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
         for (int i = 0; i < 60 * 15 * 24; ++i) Frame(application);
         application.engine().application().SetPaused(true);
         application.Frame(kDelta);
-        return LocalSaveDocument(own);
+        return gametest::ReadLocalSaveDocument(own.options.dataDir);
     };
     const auto first = day();
     const auto second = day();

@@ -1,0 +1,36 @@
+#pragma once
+
+// Input a person's desktop sends a window, through the X server (the test's Xvfb): the pointer and its
+// button by xdotool, hiding and showing the window, and the close message of the window's close button.
+
+#include <cstdint>
+#include <string>
+
+namespace windowtest {
+
+class DesktopInput {
+  public:
+    // For the SDL window of that id, on the display DISPLAY names.
+    explicit DesktopInput(std::uint32_t sdlWindowId);
+
+    // Whether the xdotool program is there at all.
+    static bool Installed();
+    bool valid() const { return window_ != 0; }
+
+    // The pointer to a point of the window, in window points from its top left corner.
+    bool MovePointer(int x, int y) const;
+    bool PressButton() const;
+    bool ReleaseButton() const;
+    // Unmapped, as a desktop does with a minimised window, and back; both wait until the server did it.
+    bool Hide() const;
+    bool Show() const;
+    // The window manager's delete message, as the title bar's close button sends it.
+    bool AskToClose() const;
+
+  private:
+    bool Xdotool(const std::string& arguments) const;
+
+    unsigned long window_ = 0;
+};
+
+}  // namespace windowtest
