@@ -27,6 +27,9 @@
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/EmployeeModel.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
 
 namespace salon::game {
 namespace {
@@ -128,6 +131,18 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
     EXPECT_GE(clock->GameTime(), 900);
     EXPECT_LT(clock->GameTime(), 910) << "the clock moved to the opening time, then ran a few frames";
     EXPECT_TRUE(log.ContainsSubstring("#CITY# Loaded successfully!"));
+
+    // The saved staff fits the salon: every employee saved as working works, at its saved priority.
+    const auto employees = container->TryResolve<rules::IEmployeesSystem>();
+    ASSERT_NE(employees, nullptr);
+    const auto saved = nlohmann::json::parse(*gametest::ReadSaveFixture(gametest::kReturningPlayerSave));
+    for (const auto& [id, record] : saved["people"]["employees"].items()) {
+        if (!record["isWorking"].get<bool>()) continue;
+        const auto working = employees->FindFirst(
+            [&id](const rules::EmployeeController& employee) { return employee.TemplateId() == id; });
+        ASSERT_NE(working, nullptr) << id << " is saved as working";
+        EXPECT_EQ(working->EmployeeModel().Priority, record["priority"].get<unsigned>()) << id;
+    }
     std::string errors;
     for (const auto& line : log.Entries())
         if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)

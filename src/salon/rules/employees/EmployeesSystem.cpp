@@ -169,6 +169,8 @@ void EmployeesSystem::Despawn(const std::shared_ptr<EmployeeController>& employe
     employee->DespawnFromWorld();
     for (auto& [area, list] : workingEmployeesByArea) std::erase(list, employee);
     if (_ports.eventsListener) _ports.eventsListener->OnEmployeeHasDespawned(*employee);
+    // The staff shrank: the main character's bonuses scale with it.
+    if (const auto main = MainEmployee(); main && main->Bonus()) main->Bonus()->RefreshBonuses();
 }
 
 void EmployeesSystem::RefreshTotalClientsAttended() {

@@ -403,6 +403,59 @@ TEST_F(SalonSliceTest, WithinAnHourOfClosingEveryClientHasLeft) {
     EXPECT_TRUE(where.empty()) << "still in the salon at 22:00: " << ::testing::PrintToString(where);
 }
 
+TEST_F(SalonSliceTest, AtClosingClientsInServiceFinishAndPayAndTheOthersLeave) {
+    // Saved at 20:40, twenty game minutes before the "open" window (9:00 to 21:00) ends.
+    ASSERT_TRUE(WriteReturningSave(rig, {{"gameTime", 2040}}));
+    Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(BootToGameplay(application));
+    const Salon salon = Services(application);
+    ASSERT_TRUE(salon.complete());
+    ASSERT_NE(salon.clock, nullptr);
+    while (salon.clock->GameTime() < 2100 && frame_ < 60 * 60) Frame(application);
+    ASSERT_GE(salon.clock->GameTime(), 2100);
+
+    // Who is where when the salon closes: past the desk a client is in service.
+    const std::set<std::string> inService{"Shampoo", "Cutting", "Paying"};
+    struct Fate {
+        bool inService = false;
+        std::string atClosing;
+        std::string last;
+        float paid = 0;
+        bool gone = false;
+    };
+    std::map<std::shared_ptr<rules::ClientController>, Fate> fates;
+    for (const auto& client : salon.clients->Clients())
+        fates[client] = {inService.contains(client->State()), ClientWhere(*client), "", 0, false};
+    ASSERT_FALSE(fates.empty()) << "nobody in the salon at closing";
+
+    // Until every client has left, at most two game hours.
+    while (!salon.clients->Clients().empty() && salon.clock->GameTime() < 2300) {
+        Frame(application);
+        const auto& list = salon.clients->Clients();
+        for (auto& [client, fate] : fates) {
+            if (fate.gone) continue;
+            if (std::find(list.begin(), list.end(), client) == list.end()) {
+                fate.gone = true;
+                continue;
+            }
+            fate.paid = client->Wallet()->TotalMoneyExpenses();
+            fate.last = ClientWhere(*client);
+        }
+        for (const auto& client : list) EXPECT_TRUE(fates.contains(client)) << "a client came after closing";
+    }
+    std::map<std::string, int> stuck;
+    for (const auto& client : salon.clients->Clients()) ++stuck[ClientWhere(*client)];
+    EXPECT_TRUE(stuck.empty()) << "still in the salon at 23:00: " << ::testing::PrintToString(stuck);
+    for (const auto& [client, fate] : fates) {
+        if (fate.inService)
+            EXPECT_GT(fate.paid, 0.0f) << "client " << client->Id() << " in service at " << fate.atClosing
+                                       << " left unpaid after " << fate.last;
+        else
+            EXPECT_EQ(fate.paid, 0.0f) << "client " << client->Id() << " waiting at " << fate.atClosing
+                                       << " was served after closing";
+    }
+}
+
 TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
     root::GameSceneInstaller::randomSeed = 20261228u;
     // A day after the returning player's save was made, on the server and on the device.

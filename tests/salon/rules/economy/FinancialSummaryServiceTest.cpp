@@ -81,5 +81,28 @@ TEST(FinancialSummaryService, SavingMidDayCountsTheDayInTheRecordAndReadsBack) {
     EXPECT_DOUBLE_EQ(next.MaxRecordDay()->moneyWon, 800);
 }
 
+TEST(FinancialSummaryService, ASaveWithoutTheCurrentDayStartsAFreshDayAndKeepsTheOthers) {
+    const core::json::JsonContext context;
+    FinancialSummaryPersistentModel loaded;
+    core::json::ReadValue(core::json::Json::parse(R"({"lastDaySummary": {"visitsReceived": 18},
+                                                      "maxRecordDaySummary": {"moneyWon": 910.0}})"),
+                          loaded, context);
+    FinancialSummaryService service;
+    service.Initialize();
+    service.Load(loaded);
+
+    ASSERT_NE(service.Current(), nullptr);
+    EXPECT_EQ(service.Current()->visitsReceived, 0);
+    EXPECT_EQ(service.LastDay()->visitsReceived, 18);
+    EXPECT_DOUBLE_EQ(service.MaxRecordDay()->moneyWon, 910);
+
+    service.Current()->cutsDone = 2;
+    const auto saved = service.Save();
+    ASSERT_NE(saved.currentDaySummary, nullptr);
+    EXPECT_EQ(saved.currentDaySummary->cutsDone, 2);
+    EXPECT_EQ(saved.lastDaySummary->visitsReceived, 18);
+    EXPECT_DOUBLE_EQ(saved.maxRecordDaySummary->moneyWon, 910);
+}
+
 }  // namespace
 }  // namespace salon::rules

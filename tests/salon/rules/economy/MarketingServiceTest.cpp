@@ -131,6 +131,26 @@ TEST(MarketingService, ACampaignIsPaidRunsItsDurationAndEndsOnceEvenAcrossAPause
     EXPECT_TRUE(idle.game->heard.empty()) << "no campaign launched, nothing ends";
 }
 
+TEST(MarketingService, AnInvestmentBeyondThePriceTableIsNotLaunched) {
+    Rig rig({0, 100}, {0, 24});
+    rig.currency->money = 1000;
+    MarketingPersistanceModel saved;
+    saved.investmentAmount = 3;
+    rig.service.Load(saved);
+    rig.service.LaunchCampaign();
+    EXPECT_DOUBLE_EQ(rig.currency->money, 1000) << "nothing spent";
+    EXPECT_EQ(rig.service.LastactivationTimestamp(), 0);
+    EXPECT_FALSE(rig.service.IsActive());
+    EXPECT_TRUE(rig.game->heard.empty());
+
+    // Back inside the table, the campaign launches at its price.
+    rig.service.SubstractInvestment();
+    rig.service.SubstractInvestment();
+    rig.service.LaunchCampaign();
+    EXPECT_DOUBLE_EQ(rig.currency->money, 900);
+    EXPECT_EQ(rig.game->heard, std::vector<std::string>{"launched"});
+}
+
 TEST(MarketingPersistanceDataService, ARunningCampaignGoesOnAfterLoadAndAnEndedOneIsClearedSilently) {
     Rig rig;
     rig.currency->money = 1000;

@@ -78,12 +78,12 @@ TEST(EmployeeControllerTest, BasicBonusesApplyAtTheUnlockLevelAndTheMainCharacte
     EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(*ana, S::Hair, SS::General, R::Money),
                     0.1f);
 
-    // Leaving keeps the entries; the main character's staff count drops only at its next refresh.
+    // Leaving keeps her entries; the main character's staff count drops as soon as she is gone.
     rig.system->DespawnEmployee(ana);
+    EXPECT_FLOAT_EQ(money(kMainId), 0.10f) << "still listed until the tick";
     rig.system->Tick(0.016f);
     EXPECT_FLOAT_EQ(money(kAna), 0.1f);
-    main->Bonus()->RefreshBonuses();
-    EXPECT_FLOAT_EQ(money(kMainId), 0.05f);
+    EXPECT_FLOAT_EQ(money(kMainId), 0.05f) << "x 1 again";
 }
 
 TEST(EmployeeControllerTest, AnEmployeeListingItsOwnUnlockDoesNotRefreshWithoutEnd) {

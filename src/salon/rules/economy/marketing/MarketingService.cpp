@@ -1,5 +1,7 @@
 #include "salon/rules/economy/marketing/MarketingService.h"
 
+#include <string>
+
 #include "core/debug/Debug.h"
 
 namespace salon::rules {
@@ -92,6 +94,13 @@ void MarketingService::AddAdViewed() {
 }
 
 void MarketingService::LaunchCampaign() {
+    // A saved investment may lie beyond the price table (the game data changed): no price, no campaign.
+    const auto model = Model();
+    if (!model || investmentsAmount < 0 ||
+        static_cast<std::size_t>(investmentsAmount) >= model->totalMoney.size()) {
+        Debug::Log("#MarketingService: no price for investment " + std::to_string(investmentsAmount));
+        return;
+    }
     if (_ports.currency)
         _ports.currency->SpendMoney(GetCampaignCost(), "Campaign", eCurrencyConcept::Campaign);
     lastactivationTimestamp = Now();

@@ -29,7 +29,8 @@ FinancialSummaryPersistentModel FinancialSummaryService::Save() const {
 }
 
 void FinancialSummaryService::Load(const FinancialSummaryPersistentModel& data) {
-    _current = data.currentDaySummary;
+    // Callers count into the current day in place, so a save without one starts a fresh day.
+    _current = data.currentDaySummary ? data.currentDaySummary : std::make_shared<DailySummary>();
     _lastDay = data.lastDaySummary;
     _maxRecordDay = data.maxRecordDaySummary;
 }
