@@ -270,5 +270,7 @@ TEST(ProtocolRefusal, ACompressedBodyIsHeldToTheLimitAsItInflates) {
         EXPECT_EQ(std::to_string(result->status) + ":" + Outcome(Json::parse(result->body, nullptr, false)),
                   row.expected);
     }
-    EXPECT_EQ(rig.Call(account, "Save/LoadData", {{"data_name", "Save"}})["body"], std::string(1000, 'x'));
+    const auto stored =
+        rig.Call(account, "Save/LoadData", {{"data_name", "Save"}}).value("body", std::string());
+    EXPECT_TRUE(stored == std::string(1000, 'x')) << stored.size() << " bytes stored";
 }
