@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/errors/ErrorCodes.h"
+#include "server/BoundedHttpServer.h"
 #include "server/gamedata/GameDataDocument.h"
 #include "server/protocol/GeoIpRecord.h"
 #include "server/protocol/RecordJson.h"
@@ -26,6 +27,9 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
 constexpr int kListenBacklog = 128;
+// What a request may send besides its body: the request line and headers of any client of this server
+// take a few hundred bytes.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
 
 std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -33,18 +37,26 @@ std::int64_t SystemSeconds() {
         .count();
 }
 
+// Every refusal ends its connection: the rest of what the client sent (an unread body, say) is never
+// taken for a request of its own.
 void Refuse(httplib::Response& res, int status) {
     res.status = status;
     res.set_header("Connection", "close");
     res.set_content(protocol::Reply::Fatal(ErrorCodes::BadParameters).Text(), kJson);
 }
 
-// A body that is too large, or whose size is not announced, is refused before any of it is read.
+// A POST body that is too large, or whose size is not announced, is refused before any of it is read. No
+// other request carries a body: the server reads none for them, so one announced there is refused too.
 httplib::Server::HandlerResponse CheckBodySize(const httplib::Request& req, httplib::Response& res,
                                                std::int64_t maxBytes) {
-    if (req.method != "POST") return httplib::Server::HandlerResponse::Unhandled;
     const std::string encoding = req.get_header_value("Transfer-Encoding");
     const std::string length = req.get_header_value("Content-Length");
+    if (req.method != "POST") {
+        if (encoding.empty() && (length.empty() || length == "0"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        Refuse(res, 400);
+        return httplib::Server::HandlerResponse::Handled;
+    }
     std::int64_t bytes = -1;
     const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), bytes);
     if (!encoding.empty() || length.empty() || ec != std::errc() || end != length.data() + length.size() ||
@@ -59,27 +71,31 @@ httplib::Server::HandlerResponse CheckBodySize(const httplib::Request& req, http
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
+enum class BodyRead { Whole, Failed, TooLarge };
+
 // The call's fields, from the form in the body alone. The library's own form parsing would add the URL
 // query's fields and refuse every form over its fixed 8 KiB, far below the server's body limit, which the
-// pre-routing check has already enforced. None when the body cannot be read whole.
-std::optional<httplib::Params> BodyFormFields(const httplib::Request& req,
-                                              const httplib::ContentReader& reader) {
-    httplib::Params fields;
+// pre-routing check has already enforced on the bytes sent; a compressed body is held to it again as it
+// inflates.
+BodyRead ReadBodyForm(const httplib::Request& req, const httplib::ContentReader& reader, std::size_t maxBytes,
+                      httplib::Params& fields) {
     if (req.is_multipart_form_data()) {
         // Not a form the client sends: read past it, so the connection stays usable, and give no fields.
         const auto skip = [](const auto&...) { return true; };
-        if (!reader(skip, skip)) return std::nullopt;
-        return fields;
+        return reader(skip, skip) ? BodyRead::Whole : BodyRead::Failed;
     }
     std::string body;
-    const bool read = reader([&body](const char* data, std::size_t length) {
-        body.append(data, length);
-        return true;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t length) {
+        tooLarge = length > maxBytes - body.size();
+        if (!tooLarge) body.append(data, length);
+        return !tooLarge;
     });
-    if (!read) return std::nullopt;
+    if (tooLarge) return BodyRead::TooLarge;
+    if (!read) return BodyRead::Failed;
     if (req.get_header_value("Content-Type").rfind(kForm, 0) == 0)
         httplib::detail::parse_query_text(body, fields);
-    return fields;
+    return BodyRead::Whole;
 }
 
 std::string FieldValue(const httplib::Params& fields, const std::string& name) {
@@ -121,7 +137,8 @@ bool LocalGameServer::Start() {
     processor_ = std::make_unique<RequestProcessor>(settings, std::move(*document), std::move(store),
                                                     std::move(clock), log_);
 
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<BoundedHttpServer>(ConnectionLimits{
+        options_.requestDeadline, static_cast<std::size_t>(settings.maxBodyBytes) + kHeaderBytes});
     const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Without SO_REUSEPORT, the library's default: a port another server holds must fail to bind rather
@@ -168,22 +185,26 @@ void LocalGameServer::Route() {
     http_->set_pre_routing_handler([maxBytes](const httplib::Request& req, httplib::Response& res) {
         return CheckBodySize(req, res, maxBytes);
     });
+    // The library's own errors end the connection as refusals do: after a malformed request, what follows
+    // cannot be trusted to start one. Only a plain miss leaves nothing of the request unread.
     http_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST" && res.status == 413) Refuse(res, 413);
+        if (res.status != 404) res.set_header("Connection", "close");
     });
 
     RequestProcessor* processor = processor_.get();
     // The entry point is letters, digits and '_' only, so it can stand in the pattern as it is.
     const std::string post = R"((?:/[A-Za-z0-9_-]+)?/)" + settings.entryPoint + R"(\.php/(.+))";
-    http_->Post(post, [processor](const httplib::Request& req, httplib::Response& res,
-                                  const httplib::ContentReader& reader) {
-        const auto fields = BodyFormFields(req, reader);
-        if (!fields) {
-            Refuse(res, 400);
+    const auto maxBody = static_cast<std::size_t>(maxBytes);
+    http_->Post(post, [processor, maxBody](const httplib::Request& req, httplib::Response& res,
+                                           const httplib::ContentReader& reader) {
+        httplib::Params fields;
+        if (const BodyRead read = ReadBodyForm(req, reader, maxBody, fields); read != BodyRead::Whole) {
+            Refuse(res, read == BodyRead::TooLarge ? 413 : 400);
             return;
         }
         res.set_content(
-            processor->Post(req.matches[1].str(), FieldValue(*fields, "data"), FieldValue(*fields, "data2")),
+            processor->Post(req.matches[1].str(), FieldValue(fields, "data"), FieldValue(fields, "data2")),
             kJson);
     });
     http_->Get(std::string(BucketRoot) + "(.+)",

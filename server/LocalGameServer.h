@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,19 +12,19 @@
 #include "server/ServerLog.h"
 #include "server/ServerSettings.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
+
+class BoundedHttpServer;
 
 struct ServerOptions {
     ServerSettings settings;
     std::filesystem::path dataDir;  // holds the database; created when missing
     int port = 0;                   // 0 picks a free port
-    int threads = 4;                // connections served at once (each keeps its thread while open)
-    RequestProcessor::Clock clock;  // the system clock when empty
-    ServerLog::Sink log;            // where the server's lines go; none when empty
+    // Connections served at once: each keeps its thread while open, slow ones until their request's deadline.
+    int threads = 64;
+    std::chrono::milliseconds requestDeadline{10'000};  // to receive one request whole, and to send its reply
+    RequestProcessor::Clock clock;                      // the system clock when empty
+    ServerLog::Sink log;                                // where the server's lines go; none when empty
 };
 
 // The local game server: the client's protocol over HTTP on 127.0.0.1 only.
@@ -64,7 +65,7 @@ class LocalGameServer {
     ServerOptions options_;
     ServerLog log_;
     std::unique_ptr<RequestProcessor> processor_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<BoundedHttpServer> http_;
     std::thread thread_;
     int port_ = 0;
     std::string error_;

@@ -44,6 +44,12 @@ Reply SaveSaveData(RouteContext& context) {
         !protocol::IsDataName(name)) {
         return Reply::Refused(ErrorCodes::BadParameters);
     }
+    // A save older than the one stored (a replayed request, or a device behind the others) would roll the
+    // player back: it is turned down and the newer save kept. One of the same second is the client's
+    // next save.
+    if (const auto stored = context.store.FindSave(context.userId, name);
+        stored && dataTime < stored->dataTime)
+        return Reply::Refused(ErrorCodes::BadParameters);
     // The body is the client's compressed save: stored and served back byte for byte, never read.
     context.store.PutSave(context.userId, name, storage::SaveRow{dataTime, Required(request.body, "body")});
     context.store.SetDataSaveTime(context.userId, dataTime);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,4 +193,84 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
     }
     // The untricked address still serves what was saved.
     EXPECT_EQ(Outcome(rig.Get(tree + "Save")), "200:original");
+}
+
+// A request the server turns down ends its connection: nothing the client sent past it is ever read as a
+// request of its own, however the refused request framed it.
+TEST(ProtocolRefusal, NothingSentPastARefusedRequestIsServed) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto account = rig.Register();
+    const std::string data = Json{
+        {"session", account.session},
+        {"data_time", "1700000100"},
+        {"data_name", "Save"},
+        {"body", "smuggled"}}.dump();
+    const std::string form =
+        "data=" + httplib::detail::encode_query_param(data) + "&data2=" + servertest::Sign(data);
+    const std::string smuggled =
+        "POST /index.php/Save/SaveData HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(form.size()) + "\r\n\r\n" + form;
+    const std::string carried = "Content-Length: " + std::to_string(smuggled.size()) + "\r\n\r\n";
+
+    struct Row {
+        const char* name;
+        std::string head;  // sent first, in the same write as the request it carries
+        const char* status;
+    };
+    const std::vector<Row> rows = {
+        {"body over the limit", "POST /index.php/Save/SaveData HTTP/1.1\r\nContent-Length: 65537\r\n\r\n",
+         "413"},
+        {"body of unannounced size",
+         "POST /index.php/Save/SaveData HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "411"},
+        {"body on a GET", "GET /json.gp HTTP/1.1\r\n" + carried, "400"},
+        {"request line the library cannot parse", "POST /index.php/Save/SaveData HTTP/9.9\r\n" + carried,
+         "400"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = rig.Stored();
+        servertest::RawConnection connection(rig.Server().Port());
+        ASSERT_TRUE(connection.Send(row.head + smuggled));
+        const auto received = connection.Read(std::chrono::seconds(3));
+        EXPECT_TRUE(received.closed);
+        EXPECT_EQ(received.text.rfind(std::string("HTTP/1.1 ") + row.status + " ", 0), 0u) << received.text;
+        EXPECT_EQ(received.text.find("HTTP/1.1", 1), std::string::npos) << received.text;
+        EXPECT_EQ(rig.Stored(), before);
+    }
+}
+
+// The body limit holds for the form as it inflates, not only for the compressed bytes sent.
+TEST(ProtocolRefusal, ACompressedBodyIsHeldToTheLimitAsItInflates) {
+    ServerRig rig;
+    ASSERT_TRUE(rig.Started()) << rig.Server().Error();
+    const auto account = rig.Register();
+    struct Row {
+        const char* name;
+        std::size_t bodyBytes;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"within the limit", 1000, "200:1/99"},
+        {"past the limit once inflated", 256 * 1024, "413:0/11"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string data = Json{{"session", account.session},
+                                      {"data_time", "1700000100"},
+                                      {"data_name", "Save"},
+                                      {"body", std::string(row.bodyBytes, 'x')}}
+                                     .dump();
+        httplib::Client client("127.0.0.1", rig.Server().Port());
+        client.set_compress(true);
+        const auto result = client.Post("/index.php/Save/SaveData",
+                                        httplib::Params{{"data", data}, {"data2", servertest::Sign(data)}});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(std::to_string(result->status) + ":" + Outcome(Json::parse(result->body, nullptr, false)),
+                  row.expected);
+    }
+    const auto stored =
+        rig.Call(account, "Save/LoadData", {{"data_name", "Save"}}).value("body", std::string());
+    EXPECT_TRUE(stored == std::string(1000, 'x')) << stored.size() << " bytes stored";
 }

@@ -7,15 +7,22 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/json/Json.h"
 #include "platform/crypto/Digest.h"
@@ -85,12 +92,67 @@ inline std::string PostChunked(int port, const std::string& path, const std::str
     return bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4);
 }
 
+// A plain loopback connection, for requests no HTTP client would send.
+class RawConnection {
+  public:
+    struct Received {
+        std::string text;
+        bool closed = false;  // the server ended the connection, rather than falling silent
+    };
+
+    explicit RawConnection(int port) : sock_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval sendLimit{2, 0};
+        ::setsockopt(sock_, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof(sendLimit));
+        connected_ = ::connect(sock_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawConnection() { ::close(sock_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    // False when the server stopped taking the bytes before all of them were sent.
+    bool Send(std::string_view bytes) {
+        while (connected_ && !bytes.empty()) {
+            const ssize_t sent = ::send(sock_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return connected_;
+    }
+
+    // What the server sends until it closes the connection, or until `silence` passes without a byte.
+    Received Read(std::chrono::milliseconds silence) {
+        const timeval limit{static_cast<time_t>(silence.count() / 1000),
+                            static_cast<suseconds_t>(silence.count() % 1000 * 1000)};
+        ::setsockopt(sock_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        Received received;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(sock_, buffer, sizeof(buffer), 0);
+            if (n > 0) {
+                received.text.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            received.closed = n == 0 || errno == ECONNRESET;
+            return received;
+        }
+    }
+
+  private:
+    int sock_;
+    bool connected_ = false;
+};
+
 class ServerRig {
   public:
     struct Options {
         std::string document = kDocument;
         std::int64_t maxBodyBytes = 64 * 1024;
         int videoBoosterGems = 5;
+        std::chrono::milliseconds requestDeadline = server::ServerOptions().requestDeadline;
     };
 
     struct Account {
@@ -174,6 +236,12 @@ class ServerRig {
         return all;
     }
 
+    // How many of the server's log lines so far are exactly `line`.
+    int LogCount(std::string_view line) {
+        const std::lock_guard lock(logMutex_);
+        return static_cast<int>(std::count(log_.begin(), log_.end(), line));
+    }
+
     std::atomic<std::int64_t> now{kStartTime};
 
   private:
@@ -182,6 +250,11 @@ class ServerRig {
         options.settings = Settings();
         options.dataDir = DataDir();
         options.clock = [this] { return now.load(); };
+        options.requestDeadline = options_.requestDeadline;
+        options.log = [this](std::string_view line) {
+            const std::lock_guard lock(logMutex_);
+            log_.emplace_back(line);
+        };
         server_ = std::make_unique<server::LocalGameServer>(std::move(options));
         return server_->Start();
     }
@@ -189,6 +262,8 @@ class ServerRig {
     Options options_;
     platform::testing::TempFolder folder_{"salon-server"};
     std::filesystem::path documentFile_;
+    std::mutex logMutex_;  // before the server, which writes to the log until it stops
+    std::vector<std::string> log_;
     std::unique_ptr<server::LocalGameServer> server_;
     bool started_ = false;
 };
