@@ -1,17 +1,26 @@
 // Every authored scene and template under assets/ reads cleanly with the game's component list: no
-// unknown component type or member, and no member of the wrong kind.
+// unknown component type or member, and no member of the wrong kind. The game data's names lead somewhere:
+// each statistic it waits for is one the game writes, in the table its reader reads, and each id it names
+// is a record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/json/JsonSystem.h"
 #include "core/wiring/KernelComponents.h"
 #include "core/wiring/MvcComponents.h"
+#include "data/gamedata/IGameDataTarget.h"
+#include "modules/currency/CurrencyStatistic.h"
+#include "modules/statistics/StatisticsSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
@@ -19,7 +28,13 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/wiring/GameComponents.h"
+#include "salon/rules/economy/CurrencyService.h"
+#include "salon/rules/utilities/StringExtensions.h"
+#include "salon/rules/zones/upgrades/UpgradeEnums.h"
+#include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
 
 namespace {
 
@@ -37,12 +52,14 @@ std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
     return files;
 }
 
-Json Parse(const fs::path& file) {
+std::string Text(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    return Json::parse(text.str(), nullptr, false);
+    return text.str();
 }
+
+Json Parse(const fs::path& file) { return Json::parse(Text(file), nullptr, false); }
 
 // Errors and warnings a read left, other than references into other roots of the same file (each root is
 // read on its own here).
@@ -113,6 +130,213 @@ TEST_F(AuthoredContentTest, AnUnknownMemberIsReportedWithItsFileObjectTypeAndNam
     platform::SceneLoader::BuildDetached(registry, entry, "templates/Sample.json");
     EXPECT_TRUE(capture.ContainsSubstring("templates/Sample.json: Root/Label: Text has no member \"txet\""));
     EXPECT_EQ(Problems(capture).size(), 1u);
+}
+
+// --- Game data -------------------------------------------------------------------------------------------
+
+using modules::statistics::StatisticsSaveModel;
+using salon::game::VeskoGameStaticModel;
+using salon::game::statistics::VeskoStatisticsService;
+
+std::shared_ptr<VeskoGameStaticModel> ReadGameData(const std::string& text) {
+    auto model = std::make_shared<VeskoGameStaticModel>();
+    model->UseServices(
+        {std::make_shared<core::json::JsonSystem>(nullptr), nullptr, nullptr, nullptr, nullptr});
+    data::gamedata::GameDataDocument<VeskoGameStaticModel> document{model};
+    data::gamedata::GameDataTarget<data::gamedata::GameDataDocument<VeskoGameStaticModel>> target{document};
+    return model->Set(target, text) ? model : nullptr;
+}
+
+const fs::path kGameData = kAssets / "gamedata" / "salon_gamedata_1.json";
+
+// Every statistic the game writes from this data, in the table it writes it to, at the greatest value the
+// data lets it reach; counters the data does not bound stand at their type's limit.
+StatisticsSaveModel WritableStatistics(const VeskoGameStaticModel& data) {
+    using salon::rules::eUpgradeSystemType;
+    auto store = std::make_shared<modules::statistics::StatisticsSystem>();
+    VeskoStatisticsService salon(store);
+    for (const auto& [id, zone] : data.zones) {
+        salon.SetZoneGotLevel(id, zone->maxLevel);
+        for (int level = 1; level <= zone->maxLevel; ++level)
+            salon.SetZonesGotLevelCount(zone->zoneType, level,
+                                        salon.GetZonesGotLevelCount(zone->zoneType, level) + 1);
+        int hair = 0;
+        int beard = 0;
+        int all = 0;
+        for (const auto& upgradeId : zone->upgrades) {
+            const auto upgrade = data.upgrades.find(upgradeId);
+            if (upgrade == data.upgrades.end()) continue;  // the zone tables' own check reports it
+            const int level = upgrade->second->maxLevel;
+            salon.SetZoneUpgradeGotLevel(id, upgradeId, level);
+            const auto system =
+                salon::rules::StringExtensions::ToEnumType<eUpgradeSystemType>(upgrade->second->systemType);
+            if (system == eUpgradeSystemType::Hair) hair += level;
+            if (system == eUpgradeSystemType::Beard) beard += level;
+            all += level;
+        }
+        if (hair > 0 || beard > 0) {
+            salon.SetZoneHairUpgradesGotLevel(id, hair);
+            salon.SetZoneBeardUpgradesGotLevel(id, beard);
+        }
+        salon.SetZoneAllUpgradesGotLevel(id, all);
+    }
+    // Unlocked and completed statistics are set, not raised: the highest chapter is written last.
+    std::vector<std::string> stories;
+    for (const auto& [id, story] : data.stories) stories.push_back(id);
+    std::ranges::stable_sort(stories, {}, &VeskoStatisticsService::StoryNumber);
+    for (const auto& id : stories) {
+        salon.SetStoryUnlocked(data.stories.find(id)->second->employee, id);
+        salon.SetStoryCompleted(id);
+    }
+    for (const auto& [id, style] : data.styles) salon.SetVeskoStyleChecked(id, true);
+    for (const auto& [id, character] : data.storyCharacters) salon.SetStoryCharacterChecked(id, true);
+
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr double kMostAmount = std::numeric_limits<double>::max();
+    salon.SetTotalClientsAttended(std::numeric_limits<float>::max());
+    salon.SetCLientsAttendedDay(kMost);
+    salon.SetMoneyEarnedDay(kMostAmount);
+    salon.SetReputationEarnedDay(kMost);
+    salon.SetClientMoneyExpenses(kMostAmount);
+    salon.SetClientReputationExpenses(kMost);
+    for (const int tips : {2, 3}) salon.SetBonusEarnedDay(tips, kMost);  // the day's double and triple tips
+    modules::currency::CurrencyStatistic currency(store);
+    for (const std::string type : {salon::rules::CurrencyService::MONEY_CURRENCY,
+                                   salon::rules::CurrencyService::REPUTATION_CURRENCY}) {
+        currency.AddToAccumulatedAmount(kMostAmount, type);
+        currency.SetCurrentAmount(kMostAmount, type);
+        currency.SetMaxReachedAmount(kMostAmount, type);
+    }
+    return *store->GetSaveModel();
+}
+
+struct Requisite {
+    std::string where;  // table/record
+    std::string name;
+    double value = 0;
+};
+
+// The statistics that styles, flash offers, prop people and the story prerequisites of upgrades wait for;
+// all four readers read the int table.
+std::vector<Requisite> IntRequisites(const VeskoGameStaticModel& data) {
+    std::vector<Requisite> requisites;
+    const auto valueAt = [](const auto& values, std::size_t i) {
+        return i < values.size() ? static_cast<double>(values[i]) : 0.0;
+    };
+    for (const auto& [id, style] : data.styles) {
+        const auto& conditions = style->unlockingConditions;
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+            if (!conditions[i].empty())
+                requisites.push_back(
+                    {"styles/" + id, conditions[i], valueAt(style->unlockingConditionsValues, i)});
+    }
+    for (const auto& [id, offer] : data.flashOffers) {
+        if (!offer->unlockingConditions) continue;
+        const auto& conditions = *offer->unlockingConditions;
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+            requisites.push_back({"flashOffers/" + id, conditions[i], valueAt(offer->unlocking_values, i)});
+    }
+    for (const auto& [id, person] : data.people)
+        if (!person->statisticRequirement.empty())
+            requisites.push_back(
+                {"people/" + id, person->statisticRequirement, static_cast<double>(person->statisticValue)});
+    for (const auto& [id, upgrade] : data.upgrades) {
+        for (const auto& [level, setup] : salon::rules::UpgradePrerequisites::ByLevel(*upgrade)) {
+            for (std::size_t i = 0; i < setup.names.size(); ++i)
+                if (VeskoStatisticsService::IsStoryCompletedStatistic(setup.names[i]))
+                    requisites.push_back({"upgrades/" + id, setup.names[i], valueAt(setup.values, i)});
+        }
+    }
+    return requisites;
+}
+
+// One line per requisite that waits in vain: its statistic is written by nothing, is written to another
+// table than the int one (read as 0), or never reaches the value.
+std::vector<std::string> RequisiteProblems(const std::vector<Requisite>& requisites,
+                                           const StatisticsSaveModel& written) {
+    std::vector<std::string> problems;
+    for (const auto& requisite : requisites) {
+        std::ostringstream line;
+        line << requisite.where << ": " << requisite.name;
+        const auto found = written.intValues.find(requisite.name);
+        if (found != written.intValues.end()) {
+            if (requisite.value <= found->second) continue;
+            line << " reaches at most " << found->second << ", not " << requisite.value;
+        } else if (written.floatValues.count(requisite.name) > 0 ||
+                   written.doubleValues.count(requisite.name) > 0) {
+            line << " is not an int statistic";
+        } else {
+            line << " is written by nothing";
+        }
+        problems.push_back(line.str());
+    }
+    return problems;
+}
+
+TEST(AuthoredGameDataTest, EveryRequisiteWaitsForAnIntStatisticTheGameWritesAndCanReach) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    const auto requisites = IntRequisites(*data);
+    EXPECT_FALSE(requisites.empty());
+    EXPECT_EQ(RequisiteProblems(requisites, WritableStatistics(*data)), std::vector<std::string>());
+}
+
+// The check itself, on a small document with one requisite of each kind of fault and two sound ones (an
+// upgrade's level and a chapter that is written).
+TEST(AuthoredGameDataTest, TheRequisiteCheckNamesMissingMistypedAndUnreachableStatistics) {
+    const auto data = ReadGameData(R"({"gameData":{
+        "zones":{"B_BAR":{"id":"B_BAR","type":"QuarterArea","max_level":1,"upgrades":["BAR_TICK"]}},
+        "upgrades":{"BAR_TICK":{"id":"BAR_TICK","system_type":"Hair","max_level":5,"prerequisites_levels":[0,3],
+            "prerequisites":"[MAIN_CHAPTER_1_COMPLETED],[MAIN_CHAPTER_COMPLETED]","prerequisites_values":"[1],[1]"}},
+        "stories":{"MAIN_CHAPTER_1":{"id":"MAIN_CHAPTER_1","type":"Main"}},
+        "styles":{"S":{"id":"S","max_level":2,"unlocking_conditions":["CLIENTS_SERVED","B_BAR_BAR_TICK_LVL"],
+            "unlocking_conditions_values":[5,5]}},
+        "flashOffers":{"F":{"id":"F","unlocking_conditions":["CLIENTS_ATTENDED_COUNT"],"unlocking_values":[1]}},
+        "people":{"P":{"id":"P","type":"PropPeople","statistic_requirement":"B_BAR_LVL","statistic_value":2}}}})");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(RequisiteProblems(IntRequisites(*data), WritableStatistics(*data)),
+              (std::vector<std::string>{
+                  "styles/S: CLIENTS_SERVED is written by nothing",
+                  "flashOffers/F: CLIENTS_ATTENDED_COUNT is not an int statistic",
+                  "people/P: B_BAR_LVL reaches at most 1, not 2",
+                  "upgrades/BAR_TICK: MAIN_CHAPTER_1_COMPLETED is written by nothing",
+              }));
+}
+
+TEST(AuthoredGameDataTest, EveryIdATableNamesIsARecord) {
+    const std::string text = Text(kGameData);
+    const auto data = ReadGameData(text);
+    ASSERT_NE(data, nullptr);
+    for (const auto& [id, bonus] : data->bonuses)
+        EXPECT_TRUE(data->people.contains(bonus->externalID))
+            << "bonuses/" << id << ": " << bonus->externalID;
+    for (const auto& [id, story] : data->stories)
+        EXPECT_TRUE(story->employee.empty() || data->people.contains(story->employee))
+            << "stories/" << id << ": " << story->employee;
+    for (const auto& [id, group] : data->questGroups)
+        for (const auto& quest : group->quests.value_or(std::vector<std::string>{}))
+            EXPECT_TRUE(data->quests.contains(quest)) << "questGroups/" << id << ": " << quest;
+    for (const auto& [id, zone] : data->zones) {
+        if (!zone->premiumStyleName.empty()) {
+            EXPECT_NE(std::ranges::find(zone->styleNames, zone->premiumStyleName), zone->styleNames.end())
+                << "zones/" << id << ": " << zone->premiumStyleName;
+        }
+        if (!zone->premiumStyleIngame.empty()) {
+            EXPECT_TRUE(data->inGames.contains(zone->premiumStyleIngame))
+                << "zones/" << id << ": " << zone->premiumStyleIngame;
+        }
+    }
+    // The store's spins are read by the server alone; their card prizes name the client's cards.
+    const Json spins = Json::parse(text)["gameData"]["spins"];
+    int cardPrizes = 0;
+    for (const auto& [id, spin] : spins.items()) {
+        for (const auto& prize : spin.value("prizes", Json::array())) {
+            if (prize.value("type", "") != "CARD") continue;
+            ++cardPrizes;
+            EXPECT_TRUE(data->cards.contains(prize.value("json", ""))) << "spins/" << id << ": " << prize;
+        }
+    }
+    EXPECT_GT(cardPrizes, 0);
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(SalonGameDataTest, EveryUpgradeBelongsToOneZoneAndEndsItsThresholdsAtItsM
         for (const auto& [level, setup] : byLevel) {
             EXPECT_EQ(setup.names.size(), setup.values.size());
             for (const auto& name : setup.names) {
-                // A prerequisite is an upgrade of the same zone or a story statistic.
+                // A prerequisite is an upgrade of the same zone or a story statistic; which statistics
+                // the game writes is checked where the game's statistics service is at hand.
                 if (tables.upgrades.contains(name))
                     EXPECT_EQ(zoneOf[name], zoneOf[id]) << name;
                 else

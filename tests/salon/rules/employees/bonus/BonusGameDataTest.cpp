@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "BonusFakes.h"
 #include "core/json/JsonSystem.h"
+#include "modules/cards/CardStaticModel.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/employees/EmployeeConstants.h"
 #include "salon/rules/employees/bonus/eBonusType.h"
@@ -21,10 +23,12 @@ namespace {
 struct BonusTables {
     nlohmann::ordered_map<std::string, VeskoBonusStaticModel> bonuses;
     nlohmann::ordered_map<std::string, VeskoPeopleStaticModel> people;
+    nlohmann::ordered_map<std::string, modules::cards::CardStaticModel> cards;
     template <class V>
     void Describe(V& v) {
         v("bonuses", bonuses);
         v("people", people);
+        v("premiumResearches", cards);
     }
 };
 struct BonusDocument {
@@ -135,6 +139,30 @@ TEST(BonusGameDataTest, EveryEmployeeListsItsOwnBonusesAndACardUnlocksIt) {
         EXPECT_EQ(unlocks, 1);
     }
     EXPECT_EQ(employees, 4);
+}
+
+// A card drives the bonus it names at its own level: an employee's unlock record, which opens that employee
+// to the card's level. Any other bonus would follow the card's level instead of its employee's.
+TEST(BonusGameDataTest, EveryCardUnlocksAnEmployeeOfItsOwn) {
+    const core::json::JsonSystem json{nullptr};
+    const auto document = ReadDocument(json);
+    ASSERT_NE(document, nullptr);
+    const auto& tables = document->gameData;
+    ASSERT_FALSE(tables.cards.empty());
+    std::map<std::string, std::string> cardOf;
+    for (const auto& [id, card] : tables.cards) {
+        SCOPED_TRACE(id);
+        const auto bonus = tables.bonuses.find(card.bonusId);
+        ASSERT_TRUE(bonus != tables.bonuses.end()) << "no bonus " << card.bonusId;
+        EXPECT_EQ(StringExtensions::ToEnumType<eBonusType>(bonus->second.type), eBonusType::EmployeeUnlock)
+            << card.bonusId;
+        const auto employee = tables.people.find(bonus->second.externalID);
+        ASSERT_TRUE(employee != tables.people.end()) << "no person " << bonus->second.externalID;
+        EXPECT_NE(StringExtensions::ToEnumType<eEmployeeType>(employee->second.employeeType),
+                  eEmployeeType::None);
+        const auto [other, added] = cardOf.emplace(employee->first, id);
+        EXPECT_TRUE(added) << employee->first << " is unlocked by " << other->second << " too";
+    }
 }
 
 }  // namespace
