@@ -45,14 +45,14 @@ json Parsed(const std::optional<std::string>& text) {
 }
 
 // Where two documents differ, as JSON-patch operations, leaving out the members a build or a load may
-// change: the timestamps, the statistics, the staff the load puts to work (and their priorities) and the
-// styles the styles system lists besides the saved ones.
+// change: the timestamps, the statistics, the main character the load adds to the staff and the styles the
+// styles system lists besides the saved ones.
 std::vector<std::string> Differences(const json& before, const json& after) {
     std::vector<std::string> paths;
     for (const auto& operation : json::diff(before, after)) {
         const std::string path = operation.value("path", "");
         if (path == "/timestamp" || path == "/cities/1/timestamp" || path.starts_with("/statistics") ||
-            path.starts_with("/people/employees/"))
+            path.starts_with("/people/employees/MAINCHARACTER_"))
             continue;
         if (operation.value("op", "") == "add" && path.starts_with("/styles/styles/")) continue;
         paths.push_back(operation.dump());
