@@ -25,6 +25,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/rules/employees/EmployeeController.h"
@@ -35,6 +36,7 @@ namespace salon::game {
 namespace {
 
 using core::app::Application;
+using gametest::GameContainer;
 
 // Writes the fixture, with the given members replaced, as the local save of the rig's data folder.
 bool WriteSave(std::string_view fixture, const gametest::LocalGameRig& rig, const nlohmann::json& changes) {
@@ -60,23 +62,7 @@ class GameBootTest : public ::testing::Test {
     // Frames of a 60 Hz game until gameplay runs, at most 20 s; the local server answers in real time.
     void BootToGameplay(Application& application) {
         ASSERT_TRUE(application.Boot());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-            application.Frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(GameplayRunning(application));
-    }
-
-    static std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
-        const auto scene = application.engine().scenes().GetSceneByName("Game");
-        return scene ? scene->container() : nullptr;
-    }
-
-    static bool GameplayRunning(Application& application) {
-        const auto container = GameContainer(application);
-        const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-        return root && root->IsGameplayRunning;
+        ASSERT_TRUE(gametest::FramesUntilGameplay(application));
     }
 
     // The tasks of the game scene's start-up set in the order they completed.

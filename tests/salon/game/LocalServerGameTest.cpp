@@ -222,7 +222,9 @@ TEST_F(LocalServerGameTest, AServerSaveThatCannotBeLoadedIsNotReplacedByTheFresh
 // `salon` as it runs: a few seconds of real time against the local server, then a clean stop.
 TEST_F(LocalServerGameTest, TheGameRunsAFewSecondsAgainstItsLocalServerThenStops) {
     auto options = rig.options;
-    options.seconds = 3.0;
+    // The boot and the game scene's start-up take about 2 s of real time in a sanitizer build; more on a
+    // loaded machine.
+    options.seconds = 6.0;
     Application application(options, rig.connection.Registration());
     const std::atomic<bool> stop{false};
     EXPECT_EQ(application.Run(stop), 0);

@@ -18,6 +18,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/GameSystem.h"
@@ -27,13 +28,6 @@ namespace {
 
 using core::app::Application;
 constexpr float kDelta = 1.0f / 60.0f;
-
-bool GameplayRunning(Application& application) {
-    const auto scene = application.engine().scenes().GetSceneByName("Game");
-    const auto container = scene ? scene->container() : nullptr;
-    const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-    return root && root->IsGameplayRunning;
-}
 
 // Lines a run may still log: features that are not in this build yet.
 const std::vector<std::string> kNotBuiltYet{
@@ -47,12 +41,7 @@ TEST(PlayLogTest, TheFirstMinutesOfPlayLogNoMissingAnimationEffectPoolOrPhysicsW
     ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
     Application application(rig.options, rig.connection.Registration());
     ASSERT_TRUE(application.Boot());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-        application.Frame(kDelta);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(GameplayRunning(application));
+    ASSERT_TRUE(gametest::FramesUntilGameplay(application));
     // Three minutes: clients come in, sit, are cut, restyled and pay; a tap every 30 s keeps the idle
     // restart away.
     auto& input = application.engine().input();

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/city/PeopleSpawnService.h"
 #include "salon/game/fixtures/SaveFixtures.h"
@@ -18,16 +19,7 @@
 namespace salon::game::people {
 namespace {
 
-std::shared_ptr<platform::DiContainer> GameContainer(core::app::Application& application) {
-    const auto scene = application.engine().scenes().GetSceneByName("Game");
-    return scene ? scene->container() : nullptr;
-}
-
-bool GameplayRunning(core::app::Application& application) {
-    const auto container = GameContainer(application);
-    const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-    return root && root->IsGameplayRunning;
-}
+using gametest::GameContainer;
 
 TEST(SpawnerInGameTest, TheLoadedCityRatesTheSpawnerFromItsRecordAndBuiltChairs) {
     gametest::LocalGameRig rig;
@@ -35,12 +27,7 @@ TEST(SpawnerInGameTest, TheLoadedCityRatesTheSpawnerFromItsRecordAndBuiltChairs)
     ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
     core::app::Application application(rig.options, rig.connection.Registration());
     ASSERT_TRUE(application.Boot());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-        application.Frame(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(GameplayRunning(application));
+    ASSERT_TRUE(gametest::FramesUntilGameplay(application));
 
     const auto spawner = GameContainer(application)->TryResolve<PeopleSpawnService>();
     ASSERT_NE(spawner, nullptr);

@@ -24,6 +24,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/GameSystem.h"
@@ -33,11 +34,20 @@ namespace salon::game {
 namespace {
 
 using core::app::Application;
+using gametest::GameContainer;
+using gametest::GameplayRunning;
 using nlohmann::json;
 
 constexpr float kDelta = 1.0f / 60.0f;
-// The server's clock stands at the fixture's save time: no offline time changes the loaded record.
+// The server's clock starts at the fixture's save time, so no offline time changes the loaded record, and
+// runs on in real time: each boot's saves are later than the last, as on a real server.
 constexpr std::int64_t kSavedAt = 1767000000;
+auto ServerClockFromTheSave() {
+    return [start = std::chrono::steady_clock::now()] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return kSavedAt + std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    };
+}
 constexpr const char* kRemoteSaved = "#Save# Saved save data to remote server.";
 
 json Parsed(const std::optional<std::string>& text) {
@@ -69,24 +79,8 @@ class PlayerProgressTest : public ::testing::Test {
         ASSERT_TRUE(fixture.is_object());
     }
 
-    static std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
-        const auto scene = application.engine().scenes().GetSceneByName("Game");
-        return scene ? scene->container() : nullptr;
-    }
-    static bool GameplayRunning(Application& application) {
-        const auto container = GameContainer(application);
-        const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-        return root && root->IsGameplayRunning;
-    }
-    // 60 Hz frames until gameplay runs, at most 20 s of real time: the local server answers in real time.
     static bool BootToGameplay(Application& application) {
-        if (!application.Boot()) return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-            application.Frame(kDelta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return GameplayRunning(application);
+        return application.Boot() && gametest::FramesUntilGameplay(application);
     }
     // The save on a move to the background, read back from the local file.
     json SaveOnPause(Application& application) const {
@@ -126,7 +120,7 @@ class PlayerProgressTest : public ::testing::Test {
     }
 
     platform::LogCapture log;
-    gametest::LocalGameRig rig{[] { return kSavedAt; }};
+    gametest::LocalGameRig rig{ServerClockFromTheSave()};
     json fixture;
 };
 
@@ -173,8 +167,11 @@ TEST_F(PlayerProgressTest, ThreeIdleRestartsInARowKeepTheSalonLocallyAndOnTheSer
             ASSERT_NE(preferences, nullptr);
             preferences->SetInt(data::save::SaveController::PLAYER_PREF_SAVE_KEY, 0);
         }
-        application.Frame(playing ? kIdleDelta : kDelta);
-        if (!playing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The idle minute runs fast only once this boot's remote save is answered (in real time), so that
+        // every boot's save is counted before the next restart.
+        const bool idleFast = playing && log.Count(kRemoteSaved) > restarts;
+        application.Frame(idleFast ? kIdleDelta : kDelta);
+        if (!idleFast) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(restarts, 3);
     ASSERT_GE(log.Count(kRemoteSaved), 4) << "each boot's save reached the server";

@@ -21,6 +21,7 @@
 #include "platform/objects/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/city/SalonLayers.h"
 #include "salon/game/fixtures/SaveFixtures.h"
@@ -37,16 +38,7 @@ namespace {
 using core::app::Application;
 constexpr float kDelta = 1.0f / 60.0f;
 
-std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
-    const auto scene = application.engine().scenes().GetSceneByName("Game");
-    return scene ? scene->container() : nullptr;
-}
-
-bool GameplayRunning(Application& application) {
-    const auto container = GameContainer(application);
-    const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-    return root && root->IsGameplayRunning;
-}
+using gametest::GameContainer;
 
 void Frames(Application& application, float seconds) {
     for (float t = 0; t < seconds; t += kDelta) application.Frame(kDelta);
@@ -57,12 +49,7 @@ struct ZoneSelectionTest : ::testing::Test {
         ASSERT_TRUE(rig.started);
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
         ASSERT_TRUE(application.Boot());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
-            application.Frame(kDelta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(GameplayRunning(application));
+        ASSERT_TRUE(gametest::FramesUntilGameplay(application));
         Frames(application, 1);  // the camera settles on the city's zoom point
         container = GameContainer(application);
     }

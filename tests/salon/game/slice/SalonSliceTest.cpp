@@ -36,6 +36,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/fixtures/SaveFixtures.h"
@@ -58,6 +59,8 @@ namespace salon::game {
 namespace {
 
 using core::app::Application;
+using gametest::GameContainer;
+using gametest::GameplayRunning;
 constexpr float kDelta = 1.0f / 60.0f;
 
 // "<sub-state>/<state of its machine>", or "Main/<state>" while no sub-machine runs.
@@ -160,15 +163,6 @@ class SalonSliceTest : public ::testing::Test {
     }
     void AdvanceDeviceClock() {
         if (deviceClock_) deviceClock_->Advance(platform::TimeSpan::FromSeconds(kDelta));
-    }
-    static std::shared_ptr<platform::DiContainer> GameContainer(Application& application) {
-        const auto scene = application.engine().scenes().GetSceneByName("Game");
-        return scene ? scene->container() : nullptr;
-    }
-    static bool GameplayRunning(Application& application) {
-        const auto container = GameContainer(application);
-        const auto root = container ? container->TryResolve<root::GameSystem>() : nullptr;
-        return root && root->IsGameplayRunning;
     }
     static Salon Services(Application& application) {
         const auto c = GameContainer(application);
