@@ -1,7 +1,7 @@
 // Every authored scene and template under assets/ reads cleanly with the game's component list: no
 // unknown component type or member, and no member of the wrong kind. The game data's names lead somewhere:
-// each statistic it waits for is one the game writes, in the table its reader reads, and each id it names
-// is a record.
+// each statistic it waits for is one the game writes, in the table its reader reads, each id it names is a
+// record, and each type or quest goal context it names is one the game knows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,8 +21,12 @@
 #include "core/wiring/MvcComponents.h"
 #include "data/gamedata/IGameDataTarget.h"
 #include "modules/currency/CurrencyStatistic.h"
+#include "modules/quests/GoalStatisticChecker.h"
+#include "modules/quests/QuestController.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/wiring/QuestsInstaller.h"
 #include "platform/assets/Resources.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
@@ -32,6 +37,7 @@
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/economy/CurrencyService.h"
+#include "salon/rules/offers/eFlashOfferType.h"
 #include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 #include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
@@ -214,6 +220,7 @@ struct Requisite {
     std::string where;  // table/record
     std::string name;
     double value = 0;
+    bool anyTable = false;  // its reader falls back from the int table to the float and double ones
 };
 
 // The statistics that styles, flash offers, prop people and the story prerequisites of upgrades wait for;
@@ -250,18 +257,28 @@ std::vector<Requisite> IntRequisites(const VeskoGameStaticModel& data) {
     return requisites;
 }
 
+// The greatest value `name` reaches in `table`, if anything writes it there.
+template <class Table>
+std::optional<double> Reached(const Table& table, const std::string& name) {
+    const auto found = table.find(name);
+    if (found == table.end()) return std::nullopt;
+    return static_cast<double>(found->second);
+}
+
 // One line per requisite that waits in vain: its statistic is written by nothing, is written to another
-// table than the int one (read as 0), or never reaches the value.
+// table than the one its reader reads (read as 0), or never reaches the value.
 std::vector<std::string> RequisiteProblems(const std::vector<Requisite>& requisites,
                                            const StatisticsSaveModel& written) {
     std::vector<std::string> problems;
     for (const auto& requisite : requisites) {
         std::ostringstream line;
         line << requisite.where << ": " << requisite.name;
-        const auto found = written.intValues.find(requisite.name);
-        if (found != written.intValues.end()) {
-            if (requisite.value <= found->second) continue;
-            line << " reaches at most " << found->second << ", not " << requisite.value;
+        auto reached = Reached(written.intValues, requisite.name);
+        if (!reached && requisite.anyTable) reached = Reached(written.floatValues, requisite.name);
+        if (!reached && requisite.anyTable) reached = Reached(written.doubleValues, requisite.name);
+        if (reached) {
+            if (requisite.value <= *reached) continue;
+            line << " reaches at most " << *reached << ", not " << requisite.value;
         } else if (written.floatValues.count(requisite.name) > 0 ||
                    written.doubleValues.count(requisite.name) > 0) {
             line << " is not an int statistic";
@@ -273,12 +290,55 @@ std::vector<std::string> RequisiteProblems(const std::vector<Requisite>& requisi
     return problems;
 }
 
+// One line per quest goal the quest module cannot follow: its check names no goal checker the module binds,
+// its context is neither of the two the local controller starts from, or its statistic waits in vain (the
+// statistic checker reads any of the three tables). Goal lists run parallel.
+std::vector<std::string> QuestGoalProblems(const VeskoGameStaticModel& data,
+                                           const StatisticsSaveModel& written) {
+    using modules::quests::QuestController;
+    platform::DiContainer container;
+    modules::quests::QuestsInstaller().InstallBindings(container);
+    std::vector<std::string> problems;
+    std::vector<Requisite> statistics;
+    const std::vector<std::string> none;
+    for (const auto& [id, quest] : data.quests) {
+        const std::string where = "quests/" + id;
+        const auto& checks = quest->goal_check ? *quest->goal_check : none;
+        const auto& contexts = quest->goal_context ? *quest->goal_context : none;
+        const auto& parameters = quest->goal_parameter ? *quest->goal_parameter : none;
+        const auto values = quest->goal_value.value_or(std::vector<int>{});
+        if (contexts.size() != checks.size() || parameters.size() != checks.size() ||
+            values.size() != checks.size()) {
+            problems.push_back(where + ": goal lists of unequal length");
+            continue;
+        }
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            const auto checker = container.TryResolve<modules::quests::Secondary::IGoalChecker>(checks[i]);
+            if (!checker) problems.push_back(where + ": no goal checker " + checks[i]);
+            if (contexts[i] != QuestController::SCOPE_QUEST && contexts[i] != QuestController::SCOPE_GLOBAL)
+                problems.push_back(where + ": goal context " + contexts[i] + " is unknown");
+            if (std::dynamic_pointer_cast<modules::quests::GoalStatisticChecker>(checker))
+                statistics.push_back({where, parameters[i], static_cast<double>(values[i]), true});
+        }
+    }
+    const auto waiting = RequisiteProblems(statistics, written);
+    problems.insert(problems.end(), waiting.begin(), waiting.end());
+    return problems;
+}
+
 TEST(AuthoredGameDataTest, EveryRequisiteWaitsForAnIntStatisticTheGameWritesAndCanReach) {
     const auto data = ReadGameData(Text(kGameData));
     ASSERT_NE(data, nullptr);
     const auto requisites = IntRequisites(*data);
     EXPECT_FALSE(requisites.empty());
     EXPECT_EQ(RequisiteProblems(requisites, WritableStatistics(*data)), std::vector<std::string>());
+}
+
+TEST(AuthoredGameDataTest, EveryQuestGoalIsOneTheQuestModuleCanFollowToItsEnd) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->quests.empty());
+    EXPECT_EQ(QuestGoalProblems(*data, WritableStatistics(*data)), std::vector<std::string>());
 }
 
 // The check itself, on a small document with one requisite of each kind of fault and two sound ones (an
@@ -301,6 +361,42 @@ TEST(AuthoredGameDataTest, TheRequisiteCheckNamesMissingMistypedAndUnreachableSt
                   "people/P: B_BAR_LVL reaches at most 1, not 2",
                   "upgrades/BAR_TICK: MAIN_CHAPTER_1_COMPLETED is written by nothing",
               }));
+}
+
+// The check itself: a float statistic counts, and each kind of fault is named once.
+TEST(AuthoredGameDataTest, TheQuestGoalCheckNamesUnknownCheckersContextsAndStatistics) {
+    const auto data = ReadGameData(R"({"gameData":{
+        "zones":{"B_BAR":{"id":"B_BAR","type":"QuarterArea","max_level":1}},
+        "quests":{
+            "Q1":{"id":"Q1","goal_check":["CHECK_STATISTIC","CHECK_STATISTIC"],"goal_context":["QUEST","LOCAL"],
+                "goal_parameter":["CLIENTS_ATTENDED_COUNT","CLIENTS_SERVED"],"goal_value":[5,1]},
+            "Q2":{"id":"Q2","goal_check":["CHECK_LUCK"],"goal_context":["GLOBAL"],"goal_parameter":["B_BAR_LVL"],
+                "goal_value":[1]},
+            "Q3":{"id":"Q3","goal_check":["CHECK_STATISTIC"],"goal_context":["GLOBAL"],"goal_parameter":["B_BAR_LVL"],
+                "goal_value":[2]},
+            "Q4":{"id":"Q4","goal_check":["CHECK_STATISTIC"],"goal_context":[],"goal_parameter":["B_BAR_LVL"],
+                "goal_value":[1]}}}})");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(QuestGoalProblems(*data, WritableStatistics(*data)),
+              (std::vector<std::string>{
+                  "quests/Q1: goal context LOCAL is unknown",
+                  "quests/Q2: no goal checker CHECK_LUCK",
+                  "quests/Q4: goal lists of unequal length",
+                  "quests/Q1: CLIENTS_SERVED is written by nothing",
+                  "quests/Q3: B_BAR_LVL reaches at most 1, not 2",
+              }));
+}
+
+// An offer of a type the game does not know is never made.
+TEST(AuthoredGameDataTest, EveryFlashOfferIsOfATypeTheGameKnows) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->flashOffers.empty());
+    using salon::rules::eFlashOfferType;
+    for (const auto& [id, offer] : data->flashOffers)
+        EXPECT_NE(salon::rules::StringExtensions::ToEnumType<eFlashOfferType>(offer->type),
+                  eFlashOfferType::Unknown)
+            << "flashOffers/" << id << ": " << offer->type;
 }
 
 TEST(AuthoredGameDataTest, EveryIdATableNamesIsARecord) {

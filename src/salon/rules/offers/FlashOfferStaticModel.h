@@ -9,7 +9,7 @@ namespace salon::rules {
 // One flash offer of the static game data.
 struct FlashOfferStaticModel {
     std::string id;
-    std::string type;                                             // chosen by the game's controller factory
+    std::string type;                                             // an eFlashOfferType name
     std::optional<std::vector<std::string>> unlockingConditions;  // statistic keys; none: no conditions
     std::vector<int> unlocking_values;                            // the value each statistic must reach
     int availabilityDuration = 0;                                 // seconds available after activation

@@ -3,6 +3,8 @@
 #include "modules/statistics/StatisticsSystem.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/offers/FlashOfferSystem.h"
+#include "salon/rules/offers/eFlashOfferType.h"
+#include "salon/rules/utilities/StringExtensions.h"
 
 namespace salon::rules {
 namespace {
@@ -69,11 +71,13 @@ struct Rig : Secondary::IFlashOfferStaticModelsService,
         return std::make_shared<FlashOfferModel>(record);
     }
     std::shared_ptr<FlashOfferController> Create(const std::shared_ptr<FlashOfferModel>& model) override {
-        if (model->StaticModel->type != "PremiumStyle") return nullptr;
+        if (StringExtensions::ToEnumType<eFlashOfferType>(model->StaticModel->type) !=
+            eFlashOfferType::ZonePremiumStyle)
+            return nullptr;
         return std::make_shared<ZoneOffer>(model, clock, heard, statistics);
     }
     void Add(std::string id, std::vector<std::string> conditions = {}, std::vector<int> values = {},
-             std::string type = "PremiumStyle") {
+             std::string type = "ZonePremiumStyle") {
         auto record = std::make_shared<FlashOfferStaticModel>();
         record->id = id;
         record->type = std::move(type);

@@ -1,6 +1,7 @@
 // The "bonuses" table of the salon's game data reads as salon bonus records that every applicator accepts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,10 +134,18 @@ TEST(BonusGameDataTest, EveryEmployeeListsItsOwnBonusesAndACardUnlocksIt) {
         }
         if (IsMainCharacter(id)) continue;
         int unlocks = 0;
+        std::string unlock;
         for (const auto& [bonusId, bonus] : tables.bonuses) {
-            if (bonus.externalID == id && bonus.type == "EmployeeUnlock") ++unlocks;
+            if (bonus.externalID == id && bonus.type == "EmployeeUnlock") {
+                ++unlocks;
+                unlock = bonusId;
+            }
         }
         EXPECT_EQ(unlocks, 1);
+        // Only a card applies an unlock record: without one the employee stays locked for good.
+        EXPECT_TRUE(std::ranges::any_of(tables.cards,
+                                        [&](const auto& card) { return card.second.bonusId == unlock; }))
+            << "no card drives " << unlock;
     }
     EXPECT_EQ(employees, 4);
 }
