@@ -85,13 +85,13 @@ void TimeService::RaiseEvent() {
 
 void TimeService::UpdateTimeScheduledElements() {
     const int t = GameTime();
-    // Over a copy, from the back: a callback may register or unregister elements. One unregistered during
-    // the pass is not called any more; one registered during it waits for the next pass.
-    const auto elements = _timeScheduledElements;
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const auto element = it->Get();
-        if (!element || std::ranges::find(_timeScheduledElements, *it) == _timeScheduledElements.end())
-            continue;
+    // From the back, by index: a callback may register elements (appended past the ones this pass visits,
+    // so they wait for the next) or unregister them (emptied in place until the pass ends, so no index
+    // moves).
+    _updatingScheduled = true;
+    for (auto i = _timeScheduledElements.size(); i-- > 0;) {
+        const auto element = _timeScheduledElements[i].Get();
+        if (!element) continue;
         const auto& windows = element->Schedule();
         const bool inside = std::ranges::any_of(
             windows, [t](const TimeSchedule& w) { return w.startTime < t && t < w.finishTime; });
@@ -101,6 +101,7 @@ void TimeService::UpdateTimeScheduledElements() {
             element->OnTimeScheduleFinish(t);
         }
     }
+    _updatingScheduled = false;
     std::erase_if(_timeScheduledElements, [](const auto& element) { return !element.Get(); });
 }
 
@@ -133,7 +134,12 @@ void TimeService::Register(const platform::Ref<Secondary::ITimeScheduled>& timeS
 }
 
 void TimeService::Unregister(const platform::Ref<Secondary::ITimeScheduled>& timeScheduled) {
-    std::erase(_timeScheduledElements, timeScheduled);
+    if (_updatingScheduled) {
+        std::ranges::replace(_timeScheduledElements, timeScheduled,
+                             platform::Ref<Secondary::ITimeScheduled>{});
+    } else {
+        std::erase(_timeScheduledElements, timeScheduled);
+    }
 }
 
 int TimeService::ConvertFromRealDurationToUnifiedDuration(float realDurationInSeconds) const {

@@ -106,6 +106,7 @@ class TimeService : public Primary::ITimeService {
     bool _hasGameHourElapsed = false;
     bool _hasGameMinuteElapsed = false;
     std::vector<platform::Ref<Secondary::ITimeScheduled>> _timeScheduledElements;
+    bool _updatingScheduled = false;  // a pass over the elements is running: Unregister empties in place
 };
 
 }  // namespace modules::time
