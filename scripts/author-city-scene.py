@@ -105,7 +105,8 @@ def obj(name, position=None, components=None, children=None, layer=GAMEPLAY, obj
 
 
 # How each family's model is drawn: a box of (width x, height y, depth z) standing on the zone's ground, its
-# middle at (x, z); believable furniture sizes that leave the slots above free.
+# middle at (x, z); believable furniture sizes that leave the standing slots beside it free. A model of
+# almost no height (a carpet) lies flat as a plane.
 def family_model(family, visual):
     if family == "WaitingArea":
         # The bench runs under every seat, the first seat at the zone's origin.
