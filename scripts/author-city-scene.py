@@ -104,9 +104,51 @@ def obj(name, position=None, components=None, children=None, layer=GAMEPLAY, obj
     return entry
 
 
+# How each family's model is drawn: a box of (width x, height y, depth z) standing on the zone's ground, its
+# middle at (x, z); believable furniture sizes that leave the standing slots beside it free. A model of
+# almost no height (a carpet) lies flat as a plane.
+def family_model(family, visual):
+    if family == "WaitingArea":
+        # The bench runs under every seat, the first seat at the zone's origin.
+        seats = 2 + 2 * visual
+        return [(seats - 1) * 0.4, 0], [seats * 0.8, 0.5, 0.7]
+    return {
+        "Reception": ([0, 0], [2, 1.1, 0.8]),
+        "Carpet": ([0, 0], [2.6, 0.02, 1.8]),
+        "ShampooChair": ([0, 0], [0.8, 1, 1.2]),
+        "ChairCut": ([0, 0], [0.8, 1, 0.8]),
+        "Quarter": ([0, 0], [3, 2, 3]),
+        "SellingStand": ([0, 0], [1.4, 1.2, 0.8]),
+        "HotTowel": ([0, 0], [0.8, 1.2, 0.6]),
+        "AdvertisingSign": ([0, 0], [1.2, 1.8, 0.2]),
+        "TavernArea": ([0, 0], [1.4, 0.75, 1.4]),
+        "TavernCounter": ([0, 0], [2, 1.1, 0.7]),
+        "CoffeeMachine": ([0, 0], [0.7, 1.4, 0.6]),
+    }[family]
+
+
+def mesh(material, shape, size, center=None):
+    fields = {"material": material, "shape": shape}
+    if center is not None:
+        fields["center"] = [round(v, 3) for v in center]
+    fields["size"] = [round(v, 3) for v in size]
+    return [{"type": "MeshRenderer", "fields": fields}]
+
+
+# Heights of the flat layers on the ground, so that each lies over the one below: floors, zone areas,
+# shadows, flat models (a carpet).
+FLOOR_Y, AREA_Y, SHADOW_Y, FLAT_Y = -0.02, 0, 0.01, 0.02
+
+
 def level_object(prefix, family, suffix, visual):
-    children = [obj("Model", components=[{"type": "MeshRenderer", "fields": {"material": family.lower()}}]),
-                obj("Shadow", components=[{"type": "MeshRenderer", "fields": {"material": "wall_shadow"}}])]
+    (x, z), size = family_model(family, visual)
+    if size[1] < 0.05:
+        model = mesh(family.lower(), "Plane", [size[0], 0, size[2]], [x, FLAT_Y, z])
+    else:
+        model = mesh(family.lower(), "Box", size, [x, size[1] / 2, z])
+    children = [obj("Model", components=model),
+                obj("Shadow", components=mesh("wall_shadow", "Plane", [size[0] + 0.3, 0, size[2] + 0.3],
+                                              [x, SHADOW_Y, z]))]
     for name, slot_type, extra, position in family_slots(family, visual):
         fields = {"type": slot_type}
         fields.update(extra)
@@ -116,9 +158,11 @@ def level_object(prefix, family, suffix, visual):
 
 
 def building_object(prefix, family):
-    return {"name": prefix + "Building", "layer": GAMEPLAY,
-            "children": [obj("Scaffold", components=[{"type": "MeshRenderer",
-                                                      "fields": {"material": "scaffold"}}])]}
+    # A frame a little wider than the first level's model and above a person's reach.
+    (x, z), size = family_model(family, 0)
+    height = max(size[1] + 0.4, 1.6)
+    scaffold = mesh("scaffold", "Box", [size[0] + 0.4, height, size[2] + 0.4], [x, height / 2, z])
+    return {"name": prefix + "Building", "layer": GAMEPLAY, "children": [obj("Scaffold", components=scaffold)]}
 
 
 def write_json(path, document):
@@ -127,7 +171,7 @@ def write_json(path, document):
 
 
 def prefix_of(family):
-    return "b_" + "".join("_" + c.lower() if c.isupper() else c for c in family).lstrip("_") + "_lvl_"
+    return "b_" + snake(family) + "_lvl_"
 
 
 def final_visual_level(visual_levels, level):
@@ -240,7 +284,32 @@ def zone_view(zone_id, record, order):
             obj("ClosedFx", components=[{"type": "ParticleEffect", "fields": {"duration": 1.5}}],
                 object_id=key + "_closedFx"),
         ]
+    # The zone's ground, in its kind's colour: the last child, so the slots and points keep their places.
+    width, depth = area_size(zone_id)
+    children.append(obj("Area", components=mesh("zone_area_" + snake(family), "Plane", [width, 0, depth],
+                                                [0, AREA_Y, 0])))
     return obj(zone_id, position, [{"type": view_type, "fields": fields}], children)
+
+
+def snake(family):
+    return "".join("_" + c.lower() if c.isupper() else c for c in family).lstrip("_")
+
+
+AREA, AREA_GAP = 3.6, 0.4
+
+
+def area_size(zone_id):
+    """The zone's square of ground, narrowed where a neighbour stands nearer than a full square, so that no
+    two areas overlap."""
+    half = [AREA / 2, AREA / 2]
+    x, _, z = LAYOUT[zone_id][0]
+    for other, (position, _) in LAYOUT.items():
+        dx, dz = abs(position[0] - x), abs(position[2] - z)
+        if other == zone_id or dx >= AREA + AREA_GAP or dz >= AREA + AREA_GAP:
+            continue
+        axis = 0 if dx >= dz else 1
+        half[axis] = min(half[axis], max(dx, dz) / 2 - AREA_GAP / 2)
+    return [2 * half[0], 2 * half[1]]
 
 
 def door_sensor(name, position, key):
@@ -251,7 +320,7 @@ def door_sensor(name, position, key):
         {"type": "Animator", "id": key + "_animator",
          "fields": {"states": [{"name": "open", "length": 0.4}, {"name": "close", "length": 0.4}]}},
         {"type": "DoorView", "id": key + "_view", "fields": {"animator": {"ref": key + "_animator"}}},
-    ])])
+    ] + mesh("door", "Box", [1.6, 2.2, 0.15], [0, 1.1, 0]))])
 
 
 # Spawn and despawn points per work area and people type: (work area, street x, people types).
@@ -289,11 +358,15 @@ def walkable_graph():
              [18, 0, 10], [18, 0, 3]]                              # coffee shop corridor
     links = [(0, 1), (1, 2), (2, 3), (1, 4), (2, 5), (4, 6), (6, 7), (7, 8), (7, 9), (5, 10), (10, 11)]
     corridor = [6, 7, 8, 9, 10, 11]
+    first_entry = len(nodes)
     for zone_id, (position, _) in LAYOUT.items():
         entry = [position[0], 0, position[2] + 1.5]
         nearest = min(corridor, key=lambda n: math.dist(nodes[n], entry))
         nodes.append(entry)
         links.append((nearest, len(nodes) - 1))
+    # The reception's entry also joins the aisle and the waiting area, so walks from the desk take the short way.
+    entry_of = {zone_id: first_entry + i for i, zone_id in enumerate(LAYOUT)}
+    links += [(entry_of["B_RECEPTION_AREA"], 7), (entry_of["B_RECEPTION_AREA"], entry_of["B_WAITING_AREA"])]
     return {"type": "WaypointGraph",
             "fields": {"nodes": nodes, "links": [{"from": a, "to": b} for a, b in links]}}
 
@@ -316,6 +389,14 @@ def scheduled_elements():
         ], [obj("On", object_id=key + "On", active=False), obj("Off", object_id=key + "Off")]))
         refs.append({"ref": key})
     return objects, refs
+
+
+# The floors under the zones and the street the people come along: (name, material, middle, size).
+GROUND = [
+    ("SalonFloor", "floor_salon", [-1.5, FLOOR_Y, 2.75], [20, 0, 22.5]),
+    ("CoffeeShopFloor", "floor_coffee_shop", [18, FLOOR_Y, 5.75], [11, 0, 16.5]),
+    ("Pavement", "street", [9, FLOOR_Y, 18], [46, 0, 8]),
+]
 
 
 def scene(zones, managers):
@@ -343,6 +424,8 @@ def scene(zones, managers):
         obj("CameraBoundsMin", [-20, 0, -20]),
         obj("CameraBoundsMax", [30, 0, 20]),
         obj("Street", children=spawn_objects + scheduled),
+        obj("Ground", children=[obj(name, components=mesh(material, "Plane", size, center))
+                                for name, material, center, size in GROUND]),
         obj("Masks", children=[
             obj("ShopClosed", [0, 0, 14], object_id="shopClosedMask", active=False),
             obj("QuarterClosed", [0, 0, -6], object_id="quarterClosedMask", active=False),
@@ -355,8 +438,8 @@ def scene(zones, managers):
         obj("Walkable", components=[walkable_graph()]),
         obj("Cutscene", layer=CUTSCENE, children=[
             obj("Stage", [0, 0, 12], layer=CUTSCENE),
-            obj("Backdrop", [0, 0, 16], [{"type": "MeshRenderer", "fields": {"material": "backdrop"}}],
-                layer=CUTSCENE),
+            # Flat, so that it hides nothing of the street behind it in play.
+            obj("Backdrop", [0, 0, 16], mesh("backdrop", "Plane", [6, 0, 3], [0, FLAT_Y, 0]), layer=CUTSCENE),
         ]),
     ]
     return {"objects": [obj("City", components=[city_view], children=children) | {"tag": "CityView"}]}

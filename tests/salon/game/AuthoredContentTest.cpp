@@ -1,5 +1,6 @@
 // Every authored scene and template under assets/ reads cleanly with the game's component list: no
-// unknown component type or member, and no member of the wrong kind. The game data's names lead somewhere:
+// unknown component type or member, and no member of the wrong kind; every mesh in them draws a shape of
+// some size in a colour of the palette (assets/materials/Palette.json). The game data's names lead somewhere:
 // each statistic it waits for is one the game writes, in the table its reader reads, each id it names is a
 // record, and each type or quest goal context it names is one the game knows.
 #include <gtest/gtest.h>
@@ -30,17 +31,21 @@
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
+#include "salon/game/visuals/VeskoVisualSettings.h"
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/economy/CurrencyService.h"
 #include "salon/rules/offers/eFlashOfferType.h"
 #include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 #include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
+#include "salon/rules/zones/views/VeskoZoneView.h"
 
 namespace {
 
@@ -79,6 +84,79 @@ std::vector<std::string> Problems(const platform::LogCapture& capture) {
     return problems;
 }
 
+// --- What the world draws ----------------------------------------------------------------------------------
+
+// The material names the palette gives a colour, and a line for each entry that is no colour of four
+// channels between 0 and 1.
+struct Palette {
+    std::set<std::string> names;
+    std::vector<std::string> problems;
+};
+
+Palette ReadPalette(const Json& document) {
+    Palette palette;
+    const auto materials = document.is_object() ? document.value("materials", Json()) : Json();
+    if (!materials.is_object()) {
+        palette.problems.push_back("no \"materials\" object");
+        return palette;
+    }
+    for (const auto& [name, colour] : materials.items()) {
+        bool sound = colour.is_object();
+        for (const char* channel : {"r", "g", "b", "a"}) {
+            const auto value = sound ? colour.value(channel, Json()) : Json();
+            sound = sound && value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 1;
+        }
+        if (sound)
+            palette.names.insert(name);
+        else
+            palette.problems.push_back(name + ": not a colour of r, g, b, a between 0 and 1");
+    }
+    return palette;
+}
+
+const fs::path kPalette = kAssets / "materials" / "Palette.json";
+
+std::string PathOf(const platform::GameObject& object) {
+    std::string path = object.name();
+    for (auto parent = object.parent(); const auto* live = parent.Get(); parent = live->parent())
+        path = live->name() + "/" + path;
+    return path;
+}
+
+// Whether the extents a shape draws with are all there: a plane is flat in y, a figure and a bar in z.
+bool HasSize(const platform::rendering::MeshRenderer& mesh) {
+    using platform::rendering::MeshShape;
+    const auto& size = mesh.size;
+    switch (mesh.shape) {
+        case MeshShape::Box:
+            return size.x > 0 && size.y > 0 && size.z > 0;
+        case MeshShape::Plane:
+            return size.x > 0 && size.z > 0;
+        case MeshShape::Figure:
+        case MeshShape::Bar:
+            return size.x > 0 && size.y > 0;
+    }
+    return false;
+}
+
+// One line per mesh under `root` that would draw nothing, or in a colour the palette does not hold.
+std::vector<std::string> MeshProblems(const platform::GameObject& root, const std::string& source,
+                                      const std::set<std::string>& palette) {
+    std::vector<std::string> problems;
+    for (const auto& ref : root.GetComponentsInChildren<platform::rendering::MeshRenderer>(true)) {
+        const auto* mesh = ref.Get();
+        const auto owner = mesh->gameObject();
+        const std::string where = source + ": " + PathOf(*owner.Get()) + ": MeshRenderer ";
+        if (!HasSize(*mesh)) problems.push_back(where + "has no size");
+        const auto& material = mesh->sharedMaterial();
+        if (!material || material->name().empty())
+            problems.push_back(where + "has no material");
+        else if (!palette.contains(material->name()))
+            problems.push_back(where + "material \"" + material->name() + "\" is not in the palette");
+    }
+    return problems;
+}
+
 class AuthoredContentTest : public ::testing::Test {
   protected:
     fs::path previousRoot = platform::Resources::Root();
@@ -95,34 +173,108 @@ class AuthoredContentTest : public ::testing::Test {
     }
     void TearDown() override { platform::Resources::SetRoot(previousRoot); }
 
-    // Reads each root object entry of `section[key]` as a detached tree.
-    void ReadRoots(const Json& section, const char* key, const std::string& source) {
-        if (!section.is_object() || !section.contains(key)) return;
-        for (const auto& entry : section[key]) {
-            const auto root = platform::SceneLoader::BuildDetached(registry, entry, source);
-            EXPECT_NE(root, nullptr) << source;
+    struct Authored {
+        std::string source;
+        Json entry;  // one root object entry
+    };
+    // Every root object entry of the scenes (their project context's too) and every template.
+    static std::vector<Authored> AuthoredRoots() {
+        std::vector<Authored> roots;
+        const auto scenes = JsonFilesUnder(kAssets / "scenes");
+        EXPECT_FALSE(scenes.empty());
+        const auto add = [&](const Json& section, const std::string& source) {
+            if (!section.is_object() || !section.contains("objects")) return;
+            for (const auto& entry : section["objects"]) roots.push_back({source, entry});
+        };
+        for (const auto& file : scenes) {
+            const auto document = Parse(file);
+            EXPECT_TRUE(document.is_object()) << file;
+            const auto source = fs::relative(file, kAssets).string();
+            if (document.contains("projectContext")) add(document["projectContext"], source);
+            add(document, source);
         }
+        for (const auto& file : JsonFilesUnder(kAssets / "templates"))
+            roots.push_back({fs::relative(file, kAssets).string(), Parse(file)});
+        return roots;
     }
 };
 
 TEST_F(AuthoredContentTest, ScenesAndTemplatesNameOnlyKnownTypesAndMembers) {
-    const auto scenes = JsonFilesUnder(kAssets / "scenes");
-    ASSERT_FALSE(scenes.empty());
-    for (const auto& file : scenes) {
+    for (const auto& [source, entry] : AuthoredRoots()) {
         platform::LogCapture capture;
-        const auto document = Parse(file);
-        ASSERT_TRUE(document.is_object()) << file;
-        const auto source = fs::relative(file, kAssets).string();
-        if (document.contains("projectContext")) ReadRoots(document["projectContext"], "objects", source);
-        ReadRoots(document, "objects", source);
+        EXPECT_NE(platform::SceneLoader::BuildDetached(registry, entry, source), nullptr) << source;
         EXPECT_EQ(Problems(capture), std::vector<std::string>()) << source;
     }
-    for (const auto& file : JsonFilesUnder(kAssets / "templates")) {
-        platform::LogCapture capture;
-        const auto source = fs::relative(file, kAssets).string();
-        EXPECT_NE(platform::SceneLoader::BuildDetached(registry, Parse(file), source), nullptr) << source;
-        EXPECT_EQ(Problems(capture), std::vector<std::string>()) << source;
+}
+
+TEST_F(AuthoredContentTest, EveryMeshDrawsASizedShapeInAColourOfThePalette) {
+    const auto palette = ReadPalette(Parse(kPalette));
+    EXPECT_EQ(palette.problems, std::vector<std::string>());
+    std::vector<std::string> problems;
+    int meshes = 0;
+    for (const auto& [source, entry] : AuthoredRoots()) {
+        const auto root = platform::SceneLoader::BuildDetached(registry, entry, source);
+        if (!root) continue;  // the known-types check reports it
+        meshes +=
+            static_cast<int>(root->GetComponentsInChildren<platform::rendering::MeshRenderer>(true).size());
+        const auto found = MeshProblems(*root, source, palette.names);
+        problems.insert(problems.end(), found.begin(), found.end());
+        // The grey a zone tints its style placeholder with is a name from the scene as well.
+        for (const auto& view : root->GetComponentsInChildren<salon::rules::VeskoZoneView>(true)) {
+            const auto& tint = view->PlaceholderMaterial();
+            if (tint && !palette.names.contains(tint->name()))
+                problems.push_back(source + ": " + PathOf(*view->gameObject().Get()) +
+                                   ": placeholder material \"" + tint->name() + "\" is not in the palette");
+        }
     }
+    EXPECT_GT(meshes, 0);
+    EXPECT_EQ(problems, std::vector<std::string>());
+}
+
+// Names the code paints with at run time: the style colours of the visual settings, and the material a
+// renderer without one makes for itself.
+TEST(AuthoredPaletteTest, HoldsTheMaterialsTheCodePaintsWith) {
+    const auto palette = ReadPalette(Parse(kPalette));
+    const auto settings = salon::game::VeskoVisualSettings::FromJson(
+        Parse(kAssets / "settings" / "visuals" / "VeskoVisualSettings.json"));
+    ASSERT_FALSE(settings.styleColorsMaterials.empty());
+    for (const auto& colour : settings.styleColorsMaterials) {
+        ASSERT_NE(colour.material, nullptr);
+        EXPECT_TRUE(palette.names.contains(colour.material->name())) << colour.material->name();
+    }
+    platform::rendering::MeshRenderer bare;
+    EXPECT_TRUE(palette.names.contains(bare.OwnMaterial()->name())) << bare.OwnMaterial()->name();
+}
+
+// The check itself: a mesh without a size or a material, or in a colour the palette lacks, is named with its
+// file and object; a flat plane and a figure of no depth are sound.
+TEST_F(AuthoredContentTest, AMeshThatDrawsNothingOrInNoPaletteColourIsReported) {
+    const auto mesh = [](const std::string& name, Json fields) {
+        return Json{{"name", name},
+                    {"components", {{{"type", "MeshRenderer"}, {"fields", std::move(fields)}}}}};
+    };
+    const Json entry = {
+        {"name", "Root"},
+        {"children",
+         {mesh("Floor", {{"material", "floor"}, {"shape", "Plane"}, {"size", {4, 0, 4}}}),
+          mesh("Person", {{"material", "floor"}, {"shape", "Figure"}, {"size", {0.6, 1.8, 0}}}),
+          mesh("Chair", {{"material", "chair"}, {"shape", "Box"}}),
+          mesh("Sign", {{"material", "floor"}, {"shape", "Box"}, {"size", {1, 2, 0}}}),
+          mesh("Shadow", {{"shape", "Plane"}, {"size", {1, 0, 1}}})}}};
+    const auto root = platform::SceneLoader::BuildDetached(registry, entry, "templates/Sample.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(MeshProblems(*root, "templates/Sample.json", {"floor"}),
+              (std::vector<std::string>{
+                  "templates/Sample.json: Root/Chair: MeshRenderer has no size",
+                  "templates/Sample.json: Root/Chair: MeshRenderer material \"chair\" is not in the palette",
+                  "templates/Sample.json: Root/Sign: MeshRenderer has no size",
+                  "templates/Sample.json: Root/Shadow: MeshRenderer has no material",
+              }));
+    EXPECT_EQ(ReadPalette(Json::parse(R"({"materials":{"ok":{"r":1,"g":0.5,"b":0,"a":1},
+        "bright":{"r":2,"g":0,"b":0,"a":1},"short":{"r":0,"g":0,"b":0}}})"))
+                  .problems,
+              (std::vector<std::string>{"bright: not a colour of r, g, b, a between 0 and 1",
+                                        "short: not a colour of r, g, b, a between 0 and 1"}));
 }
 
 // The check itself: a member the description does not name is reported with file, object, type and member.
