@@ -38,6 +38,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
+#include "salon/game/PersonWhere.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/people/fsm/PersonMachines.h"
@@ -59,28 +60,10 @@ namespace salon::game {
 namespace {
 
 using core::app::Application;
+using gametest::ClientWhere;
 using gametest::GameContainer;
 using gametest::GameplayRunning;
 constexpr float kDelta = 1.0f / 60.0f;
-
-// "<sub-state>/<state of its machine>", or "Main/<state>" while no sub-machine runs.
-template <class Fsm, class Person>
-std::string Where(const Person& person) {
-    auto* view = person.View().Get();
-    if (!view) return "no view";
-    const std::string sub = person.State();
-    if (sub == "Selector") {
-        const auto root = view->gameObject()->template GetComponent<Fsm>();
-        return "Main/" + (root && root->GetMachine() ? root->GetMachine()->ActiveStateName() : std::string());
-    }
-    const auto object = view->gameObject()->FindChild(sub + "SubFSM");
-    const auto machine = object ? object->template GetComponent<core::fsm::FsmNode>() : nullptr;
-    return sub + "/" + (machine && machine->GetMachine() ? machine->GetMachine()->ActiveStateName() : "");
-}
-
-std::string ClientWhere(const rules::ClientController& client) {
-    return Where<people::fsm::ClientFSM>(client);
-}
 
 float MoneyExpenses(const rules::ClientController& client) {
     float sum = 0;
