@@ -121,7 +121,10 @@ TEST_F(MeshDrawingTest, ABoxShowsItsLitTopAndANearerBoxCoversAFartherOne) {
         if (nearerMadeFirst) near();
         far();
         if (!nearerMadeFirst) near();
+        // The floor's middle lies nearer the camera than the boxes: it is under them all the same.
+        made.push_back(Mesh("Floor", MeshShape::Plane, {0, 0, -5}, {20, 0, 20}));
         target.DrawScene(engine);
+        EXPECT_EQ(target.Pixel(Seen({-3, 0, -3})), kFloor);
 
         EXPECT_EQ(target.Pixel(Seen({-0.5f, 2, 0.5f})), kChair) << "the top, in the palette's colour";
         const Color32 front = target.Pixel(Seen({-0.7f, 1, -1}));
