@@ -156,6 +156,8 @@ TEST_F(MeshDrawingTest, AFigureMovesWithItsObjectBetweenDraws) {
     target.DrawScene(engine);
     EXPECT_EQ(target.Pixel(bodyLeft), kBackground) << "gone from where it was";
     EXPECT_EQ(target.Pixel(Seen({2, 0.6f, 0})), kChair);
+    figure->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawnAt({2, 0.6f, 0}), kBackground) << "hidden with its object";
 }
 
 TEST_F(MeshDrawingTest, ABarLightsAShareOfItselfFromTheLeftByItsFill) {

@@ -180,6 +180,31 @@ class CanvasWalk {
 
 }  // namespace
 
+void SceneDrawList::Known::Refresh(const World& world) {
+    // The survivors' scene lives as long as its world: a new world at the address of an old one has
+    // another.
+    const auto& survivors = world.survivorScene();
+    if (survivors == survivorScene.lock() && version == world.structureVersion()) return;
+    cameras.clear();
+    canvases.clear();
+    sprites.clear();
+    meshes.clear();
+    for (const auto& root : world.AllRootObjects()) {
+        const auto* top = root.Get();
+        if (!top) continue;
+        for (auto& found : top->GetComponentsInChildren<SceneCamera>(true))
+            cameras.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<ui::Canvas>(true))
+            canvases.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(true))
+            sprites.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<rendering::MeshRenderer>(true))
+            meshes.push_back(std::move(found));
+    }
+    survivorScene = survivors;
+    version = world.structureVersion();
+}
+
 const DrawList& SceneDrawList::Build(const Engine& engine) {
     list_.clear();
     cameras_.clear();
@@ -187,30 +212,28 @@ const DrawList& SceneDrawList::Build(const Engine& engine) {
     spriteRenderers_.clear();
     meshRenderers_.clear();
     const Screen& screen = engine.screen();
-    for (const auto& root : engine.world().AllRootObjects()) {
-        const auto* top = root.Get();
-        if (!top || !top->activeInHierarchy()) continue;
-        for (const auto& found : top->GetComponentsInChildren<SceneCamera>(false)) {
-            if (const auto* camera = found.Get(); camera && camera->enabled()) cameras_.push_back(camera);
-        }
-        for (const auto& found : top->GetComponentsInChildren<ui::Canvas>(false)) {
-            const auto* canvas = found.Get();
-            if (!canvas || !canvas->enabled()) continue;
-            if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
-            const auto object = canvas->gameObject().Get();
-            if (!object) continue;
-            canvases_.push_back({screen.SortingLayerValue(canvas->effectiveSortingLayerName()),
-                                 canvas->effectiveSortingOrder(), canvases_.size(), object,
-                                 canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
-        }
-        for (const auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(false)) {
-            if (const auto* renderer = found.Get(); renderer && renderer->enabled())
-                spriteRenderers_.push_back(renderer);
-        }
-        for (const auto& found : top->GetComponentsInChildren<rendering::MeshRenderer>(false)) {
-            if (const auto* renderer = found.Get(); renderer && renderer->enabled())
-                meshRenderers_.push_back(renderer);
-        }
+    known_.Refresh(engine.world());
+    for (const auto& found : known_.cameras) {
+        if (const auto* camera = found.Get(); camera && camera->isActiveAndEnabled())
+            cameras_.push_back(camera);
+    }
+    for (const auto& found : known_.canvases) {
+        const auto* canvas = found.Get();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
+        const auto object = canvas->gameObject().Get();
+        if (!object) continue;
+        canvases_.push_back({screen.SortingLayerValue(canvas->effectiveSortingLayerName()),
+                             canvas->effectiveSortingOrder(), canvases_.size(), object,
+                             canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
+    }
+    for (const auto& found : known_.sprites) {
+        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+            spriteRenderers_.push_back(renderer);
+    }
+    for (const auto& found : known_.meshes) {
+        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+            meshRenderers_.push_back(renderer);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/objects/Ref.h"
 #include "platform/window/DrawItem.h"
 #include "platform/window/MaterialPalette.h"
 
@@ -11,10 +14,15 @@ class Camera;
 class Engine;
 class GameObject;
 class SceneCamera;
+class Scene;
+class World;
 namespace rendering {
 class MeshRenderer;
 class SpriteRenderer;
 }  // namespace rendering
+namespace ui {
+class Canvas;
+}
 }  // namespace platform
 
 namespace platform::window {
@@ -64,7 +72,20 @@ class SceneDrawList {
     DrawList list_;
     std::vector<const SceneCamera*> cameras_;
     std::vector<CanvasBatch> canvases_;
-    // The renderers of the live scenes' active objects, found once per build for every camera.
+    // Every camera, canvas and renderer of the live scenes in hierarchy order, whatever its activity: found
+    // again only when the world's structure changes.
+    struct Known {
+        std::weak_ptr<Scene> survivorScene;  // of the world they were found in
+        std::uint64_t version = 0;
+        std::vector<Ref<SceneCamera>> cameras;
+        std::vector<Ref<ui::Canvas>> canvases;
+        std::vector<Ref<rendering::SpriteRenderer>> sprites;
+        std::vector<Ref<rendering::MeshRenderer>> meshes;
+        void Refresh(const World& world);
+    };
+
+    Known known_;
+    // The enabled renderers of active objects, for every camera of this build.
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
     std::vector<const rendering::MeshRenderer*> meshRenderers_;
     std::vector<WorldEntry> entries_;
