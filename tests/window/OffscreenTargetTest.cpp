@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,44 @@ TEST_F(OffscreenTargetTest, TheWorldIsDrawnThroughTheCamerasNearestSpriteOnTopAn
     auto canvas = scene.AddCanvas("Overlay");
     Panel(canvas, "Panel", {0, 900, 1000, 200}, kBlue);
     EXPECT_EQ(DrawnAt({560, 1000}), (Color32{0, 0, 255, 255})) << "canvases draw over the world";
+}
+
+TEST_F(OffscreenTargetTest, APolygonFillsItsInsideWithinItsMaskOverWhatCameBefore) {
+    const auto polygon = [](std::vector<Vector2> points, Color color, std::optional<Rect> clip = {}) {
+        DrawItem item;
+        item.kind = DrawKind::Polygon;
+        item.color = color;
+        item.clip = clip;
+        for (const Vector2 point : points) item.points[item.pointCount++] = point;
+        return item;
+    };
+    DrawItem under;
+    under.rect = Rect(0, 0, 1000, 100);
+    under.color = kBlue;
+    const DrawList list = {
+        under,
+        // A triangle, pointing up.
+        polygon({{100, 1000}, {500, 1000}, {300, 1400}}, kRed),
+        // A square turned by 45 degrees, its right half masked away.
+        polygon({{700, 800}, {800, 900}, {700, 1000}, {600, 900}}, kGreen, Rect(0, 0, 700, 2000)),
+        // Half see-through, over the blue fill.
+        polygon({{100, 50}, {900, 50}, {900, 150}, {100, 150}}, {1, 0, 0, 0.5f}),
+        // Opaque again after the see-through one.
+        polygon({{0, 1800}, {1000, 1800}, {1000, 1900}, {0, 1900}}, kRed),
+    };
+    target.Draw(list);
+
+    EXPECT_EQ(target.Pixel({300, 1100}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(target.Pixel({300, 1390}), (Color32{255, 0, 0, 255})) << "near its top corner";
+    EXPECT_EQ(target.Pixel({150, 1300}), kBackground) << "beside the slope";
+    EXPECT_EQ(target.Pixel({650, 900}), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target.Pixel({750, 900}), kBackground) << "masked";
+    EXPECT_EQ(target.Pixel({610, 810}), kBackground) << "outside the turned square";
+    const Color32 blended = target.Pixel({500, 75});
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 127, 2);
+    EXPECT_NEAR(target.Pixel({500, 125}).r, (255 + kBackground.r) / 2, 2) << "over the background";
+    EXPECT_EQ(target.Pixel({500, 1850}), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(OffscreenTargetTest, ASliderShowsItsValueAsTheWidthOfItsFill) {

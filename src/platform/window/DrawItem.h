@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/values/Color.h"
 #include "platform/values/Rect.h"
+#include "platform/values/Vector.h"
 
 namespace platform::window {
 
@@ -14,6 +17,7 @@ enum class DrawKind {
     Fill,    // a plain rectangle of the colour
     Sprite,  // the sprite's picture tinted by the colour; its placeholder when it has no image file
     Text,
+    Polygon,  // a convex shape filled with the colour (the world's meshes)
 };
 
 // One thing to draw, in screen pixels from the lower-left corner, in the order drawn.
@@ -34,6 +38,10 @@ struct DrawItem {
     int fontPixels = 14;
     ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
     bool wrap = true;
+    // Polygon: its corners in screen pixels, in order around it; kept in place, so that a list of
+    // hundreds of shapes allocates nothing per shape.
+    std::array<Vector2, 12> points{};
+    std::uint8_t pointCount = 0;
     // Nothing outside it is drawn (a scroll view's mask).
     std::optional<Rect> clip;
 };

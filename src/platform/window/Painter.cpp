@@ -174,9 +174,12 @@ class Painter::Impl {
                     DrawText(item.text, item.rect, item.fontPixels, item.alignment, item.wrap,
                              ToColor32(item.color));
                     break;
+                case DrawKind::Polygon:
+                    QueuePolygon(item);
+                    break;
             }
         }
-        FlushFills();
+        FlushQueued();
         SDL_RenderSetClipRect(renderer_, nullptr);
         clip_.reset();
         texts_.Sweep(frame_);
@@ -234,7 +237,7 @@ class Painter::Impl {
         }
         const bool same = wanted.has_value() == clip_.has_value() && (!wanted || SameRect(*wanted, *clip_));
         if (!same) {
-            FlushFills();
+            FlushQueued();
             SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
             clip_ = wanted;
             visible_ = screen_;
@@ -246,6 +249,7 @@ class Painter::Impl {
     // Fills of one colour in a row go to the renderer together.
     void QueueFill(const SDL_Rect& rect, Color32 color) {
         if (color.a == 0 || !Shown(rect)) return;
+        FlushPolygons();
         if (!fills_.empty() && !(color == fillColor_)) FlushFills();
         fillColor_ = color;
         fills_.push_back(rect);
@@ -260,6 +264,55 @@ class Painter::Impl {
         fills_.clear();
     }
 
+    // Shapes in a row go to the renderer together, as one list of triangles, while they are all opaque
+    // or all see-through.
+    void QueuePolygon(const DrawItem& item) {
+        const Color32 color = ToColor32(item.color);
+        const int count = std::min<int>(item.pointCount, static_cast<int>(item.points.size()));
+        if (color.a == 0 || count < 3) return;
+        float x0 = item.points[0].x;
+        float x1 = x0;
+        float y0 = item.points[0].y;
+        float y1 = y0;
+        for (int i = 1; i < count; ++i) {
+            x0 = std::min(x0, item.points[i].x);
+            x1 = std::max(x1, item.points[i].x);
+            y0 = std::min(y0, item.points[i].y);
+            y1 = std::max(y1, item.points[i].y);
+        }
+        if (!Shown(ToPixels(Rect(x0, y0, x1 - x0, y1 - y0)))) return;
+        FlushFills();
+        const bool opaque = color.a == 255;
+        if (!vertices_.empty() && opaque != polygonsOpaque_) FlushPolygons();
+        polygonsOpaque_ = opaque;
+        const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+        const int first = static_cast<int>(vertices_.size());
+        for (int i = 0; i < count; ++i) {
+            const Vector2 point = item.points[static_cast<std::size_t>(i)];
+            vertices_.push_back({{point.x, static_cast<float>(screenHeight_) - point.y}, sdlColor, {0, 0}});
+        }
+        // A fan from the first corner: the shapes are convex.
+        for (int i = 1; i + 1 < count; ++i) {
+            indices_.push_back(first);
+            indices_.push_back(first + i);
+            indices_.push_back(first + i + 1);
+        }
+    }
+
+    void FlushPolygons() {
+        if (vertices_.empty()) return;
+        SDL_SetRenderDrawBlendMode(renderer_, polygonsOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        vertices_.clear();
+        indices_.clear();
+    }
+
+    void FlushQueued() {
+        FlushFills();
+        FlushPolygons();
+    }
+
     void DrawSprite(const DrawItem& item) {
         const Color32 tint = ToColor32(item.color);
         if (tint.a == 0) return;
@@ -267,7 +320,7 @@ class Painter::Impl {
         shown.width *= item.fill;
         const SDL_Rect target = ToPixels(shown);
         if (!Shown(target)) return;
-        FlushFills();
+        FlushQueued();
         if (const Picture* picture = PictureOf(item.sprite)) {
             SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(picture->texture, tint.a);
@@ -468,7 +521,7 @@ class Painter::Impl {
                               box.y + (box.h - drawn->height) * down / 2 + drawn->inked.y, drawn->inked.w,
                               drawn->inked.h};
         if (!Shown(target)) return;
-        FlushFills();
+        FlushQueued();
         SDL_SetTextureAlphaMod(drawn->texture.get(), color.a);
         SDL_RenderCopy(renderer_, drawn->texture.get(), nullptr, &target);
     }
@@ -483,6 +536,9 @@ class Painter::Impl {
     bool fontWarned_ = false;
     std::vector<SDL_Rect> fills_;
     Color32 fillColor_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool polygonsOpaque_ = true;
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
     PlaceholderKey placeholderKey_;

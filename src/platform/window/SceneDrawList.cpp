@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/window/MeshDrawing.h"
 
 namespace platform::window {
 namespace {
@@ -178,27 +180,60 @@ class CanvasWalk {
 
 }  // namespace
 
+void SceneDrawList::Known::Refresh(const World& world) {
+    // The survivors' scene lives as long as its world: a new world at the address of an old one has
+    // another.
+    const auto& survivors = world.survivorScene();
+    if (survivors == survivorScene.lock() && version == world.structureVersion()) return;
+    cameras.clear();
+    canvases.clear();
+    sprites.clear();
+    meshes.clear();
+    for (const auto& root : world.AllRootObjects()) {
+        const auto* top = root.Get();
+        if (!top) continue;
+        for (auto& found : top->GetComponentsInChildren<SceneCamera>(true))
+            cameras.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<ui::Canvas>(true))
+            canvases.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(true))
+            sprites.push_back(std::move(found));
+        for (auto& found : top->GetComponentsInChildren<rendering::MeshRenderer>(true))
+            meshes.push_back(std::move(found));
+    }
+    survivorScene = survivors;
+    version = world.structureVersion();
+}
+
 const DrawList& SceneDrawList::Build(const Engine& engine) {
     list_.clear();
     cameras_.clear();
     canvases_.clear();
+    spriteRenderers_.clear();
+    meshRenderers_.clear();
     const Screen& screen = engine.screen();
-    for (const auto& root : engine.world().AllRootObjects()) {
-        const auto* top = root.Get();
-        if (!top || !top->activeInHierarchy()) continue;
-        for (const auto& found : top->GetComponentsInChildren<SceneCamera>(false)) {
-            if (const auto* camera = found.Get(); camera && camera->enabled()) cameras_.push_back(camera);
-        }
-        for (const auto& found : top->GetComponentsInChildren<ui::Canvas>(false)) {
-            const auto* canvas = found.Get();
-            if (!canvas || !canvas->enabled()) continue;
-            if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
-            const auto object = canvas->gameObject().Get();
-            if (!object) continue;
-            canvases_.push_back({screen.SortingLayerValue(canvas->effectiveSortingLayerName()),
-                                 canvas->effectiveSortingOrder(), canvases_.size(), object,
-                                 canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
-        }
+    known_.Refresh(engine.world());
+    for (const auto& found : known_.cameras) {
+        if (const auto* camera = found.Get(); camera && camera->isActiveAndEnabled())
+            cameras_.push_back(camera);
+    }
+    for (const auto& found : known_.canvases) {
+        const auto* canvas = found.Get();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
+        const auto object = canvas->gameObject().Get();
+        if (!object) continue;
+        canvases_.push_back({screen.SortingLayerValue(canvas->effectiveSortingLayerName()),
+                             canvas->effectiveSortingOrder(), canvases_.size(), object,
+                             canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
+    }
+    for (const auto& found : known_.sprites) {
+        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+            spriteRenderers_.push_back(renderer);
+    }
+    for (const auto& found : known_.meshes) {
+        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+            meshRenderers_.push_back(renderer);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
@@ -225,53 +260,72 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     const Screen& screen = engine.screen();
     const Rect shown(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
     entries_.clear();
-    sprites_.clear();
-    for (const auto& root : engine.world().AllRootObjects()) {
-        const auto* top = root.Get();
-        if (!top || !top->activeInHierarchy()) continue;
-        for (const auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(false)) {
-            const auto* renderer = found.Get();
-            if (!renderer || !renderer->enabled()) continue;
-            const auto object = renderer->gameObject().Get();
-            if (!object) continue;
-            const Vector3 position = object->transform().position();
-            const Vector3 scale = object->transform().lossyScale();
-            const Vector3 center = camera.WorldToScreenPoint(position);
-            if (center.z <= 0 && !camera.orthographic) continue;  // behind the camera
-            // The sprite faces the camera: its extents run along the camera's right and up.
-            const float halfW = renderer->size.x * std::abs(scale.x) * 0.5f;
-            const float halfH = renderer->size.y * std::abs(scale.y) * 0.5f;
-            const Vector3 corner =
-                camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
-            const float w = std::abs(corner.x - center.x) * 2;
-            const float h = std::abs(corner.y - center.y) * 2;
-            const Rect area(center.x - w / 2, center.y - h / 2, w, h);
-            if (area.xMax() < shown.xMin() || area.xMin() > shown.xMax() || area.yMax() < shown.yMin() ||
-                area.yMin() > shown.yMax()) {
-                continue;  // off the screen
-            }
-            DrawItem& item = sprites_.emplace_back();
-            item.kind = DrawKind::Sprite;
-            item.rect = area;
-            item.color = renderer->color;
-            item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
-            entries_.push_back({screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                                center.z, sprites_.size() - 1, nullptr});
-        }
-    }
+    staged_.clear();
+    AddSprites(engine, camera, shown);
+    AddMeshes(engine, camera, shown);
     for (const auto& batch : canvases_) {
         if (batch.camera == &sceneCamera)
-            entries_.push_back({batch.layer, batch.order, batch.planeDistance, 0, batch.object});
+            entries_.push_back({1, batch.layer, batch.order, batch.planeDistance, 0, 0, batch.object});
     }
     // Farther first within a layer and order; the canvases keep their own order among equals.
     std::stable_sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
+        return std::tie(a.ground, a.layer, a.order, b.depth) < std::tie(b.ground, b.layer, b.order, a.depth);
     });
     for (const auto& entry : entries_) {
-        if (entry.canvas)
+        if (entry.canvas) {
             AddCanvas(*entry.canvas);
-        else
-            list_.push_back(std::move(sprites_[entry.sprite]));
+            continue;
+        }
+        for (std::size_t i = entry.first; i < entry.first + entry.count; ++i)
+            list_.push_back(std::move(staged_[i]));
+    }
+}
+
+void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const Rect& shown) {
+    const Screen& screen = engine.screen();
+    for (const auto* renderer : spriteRenderers_) {
+        const auto object = renderer->gameObject().Get();
+        if (!object) continue;
+        const Vector3 position = object->transform().position();
+        const Vector3 scale = object->transform().lossyScale();
+        const Vector3 center = camera.WorldToScreenPoint(position);
+        if (center.z <= 0 && !camera.orthographic) continue;  // behind the camera
+        // The sprite faces the camera: its extents run along the camera's right and up.
+        const float halfW = renderer->size.x * std::abs(scale.x) * 0.5f;
+        const float halfH = renderer->size.y * std::abs(scale.y) * 0.5f;
+        const Vector3 corner =
+            camera.WorldToScreenPoint(position + camera.right() * halfW + camera.up() * halfH);
+        const float w = std::abs(corner.x - center.x) * 2;
+        const float h = std::abs(corner.y - center.y) * 2;
+        const Rect area(center.x - w / 2, center.y - h / 2, w, h);
+        if (area.xMax() < shown.xMin() || area.xMin() > shown.xMax() || area.yMax() < shown.yMin() ||
+            area.yMin() > shown.yMax()) {
+            continue;  // off the screen
+        }
+        DrawItem& item = staged_.emplace_back();
+        item.kind = DrawKind::Sprite;
+        item.rect = area;
+        item.color = renderer->color;
+        item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
+        entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
+                            center.z, staged_.size() - 1, 1, nullptr});
+    }
+}
+
+void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown) {
+    const int layer = engine.screen().SortingLayerValue("Default");
+    for (const auto* renderer : meshRenderers_) {
+        const auto& material = renderer->sharedMaterial();
+        const Color color =
+            palette_.ColorOf(material ? std::string_view(material->name()) : std::string_view());
+        const std::size_t first = staged_.size();
+        float depth = 0;
+        if (!AddMeshShapes(*renderer, camera, shown, color, staged_, depth)) {
+            staged_.resize(first);
+            continue;
+        }
+        const int ground = renderer->shape == rendering::MeshShape::Plane ? 0 : 1;
+        entries_.push_back({ground, layer, 0, depth, first, staged_.size() - first, nullptr});
     }
 }
 

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/assets/Resources.h"
+#include "platform/camera/SceneCamera.h"
+#include "platform/engine/Engine.h"
+#include "platform/fixtures/TempFolder.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/window/OffscreenTarget.h"
+#include "platform/window/Placeholder.h"
+#include "platform/window/SceneDrawList.h"
+
+namespace platform::window {
+namespace {
+
+using rendering::MeshRenderer;
+using rendering::MeshShape;
+
+constexpr int kSize = 400;
+constexpr Color32 kFloor{204, 77, 102, 255};  // 0.8, 0.3, 0.4
+constexpr Color32 kChair{0, 255, 0, 255};
+constexpr Color32 kCabinet{0, 0, 255, 255};
+constexpr Color32 kBarLit{255, 255, 0, 255};
+
+// A 400 x 400 screen seen by one camera, with a palette of its own.
+// Public: the zoom cases reach the camera through it.
+class MeshDrawingTest : public ::testing::Test {
+  public:
+    MeshDrawingTest() {
+        folder.Write("materials/Palette.json", R"({"materials": {
+            "Floor": {"r": 0.8, "g": 0.3, "b": 0.4, "a": 1},
+            "Chair": {"r": 0, "g": 1, "b": 0},
+            "Cabinet": {"r": 0, "g": 0, "b": 1},
+            "Bar": {"r": 1, "g": 1, "b": 0}}})");
+        Resources::SetRoot(folder.Path());
+        engine.screen().SetResolution(kSize, kSize);
+        cameraObject = engine.world().CreateGameObject("Camera");
+        camera = cameraObject->AddComponent<SceneCamera>();
+        LookFrom({0, 10, -10}, {0, 0, 0});
+    }
+    ~MeshDrawingTest() override { Resources::SetRoot(previous); }
+
+    void LookFrom(Vector3 eye, Vector3 at) {
+        cameraObject->transform().SetPosition(eye);
+        cameraObject->transform().SetRotation(Quaternion::LookRotation(at - eye));
+    }
+
+    Ref<MeshRenderer> Mesh(const std::string& material, MeshShape shape, Vector3 position, Vector3 size,
+                           Vector3 center = {}) {
+        auto object = engine.world().CreateGameObject(material);
+        object->transform().SetPosition(position);
+        auto renderer = object->AddComponent<MeshRenderer>(std::make_shared<rendering::Material>(material));
+        renderer->shape = shape;
+        renderer->size = size;
+        renderer->center = center;
+        return renderer;
+    }
+
+    Vector2 Seen(Vector3 world) const {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    Color32 DrawnAt(Vector3 world) {
+        target.DrawScene(engine);
+        return target.Pixel(Seen(world));
+    }
+    // Pixels of the colour over the whole picture.
+    int Count(Color32 color) const {
+        int found = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                found += target.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}) == color;
+            }
+        }
+        return found;
+    }
+
+    std::filesystem::path previous = Resources::Root();
+    platform::testing::TempFolder folder{"salon-meshes"};
+    Engine engine;
+    Ref<GameObject> cameraObject;
+    Ref<SceneCamera> camera;
+    OffscreenTarget target{kSize, kSize};
+};
+
+TEST_F(MeshDrawingTest, APlaneIsFilledWithItsMaterialsColourWhereTheCameraSeesIt) {
+    struct Case {
+        std::string material;
+        Color32 expected;
+    };
+    const std::vector<Case> cases = {
+        {"Floor", kFloor}, {"Set_At_Run_Time", PlaceholderColor("Set_At_Run_Time")},  // not in the palette
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.material);
+        auto plane = Mesh(row.material, MeshShape::Plane, {1, 0, 1}, {2, 0, 2});
+        EXPECT_EQ(DrawnAt({1, 0, 1}), row.expected);
+        EXPECT_EQ(DrawnAt({1.9f, 0, 1.9f}), row.expected);
+        EXPECT_EQ(DrawnAt({2.2f, 0, 1}), kBackground) << "beyond its edge";
+        EXPECT_EQ(DrawnAt({-1, 0, 1}), kBackground);
+        engine.world().Destroy(*plane->gameObject());
+        engine.Step(0.016f);
+    }
+}
+
+TEST_F(MeshDrawingTest, ABoxShowsItsLitTopAndANearerBoxCoversAFartherOne) {
+    for (const bool nearerMadeFirst : {false, true}) {
+        SCOPED_TRACE(nearerMadeFirst);
+        std::vector<Ref<MeshRenderer>> made;
+        // Boxes standing on the ground (their centre half their height up); the camera looks from -z.
+        const auto far = [&] {
+            made.push_back(Mesh("Chair", MeshShape::Box, {0, 0, 0}, {2, 2, 2}, {0, 1, 0}));
+        };
+        const auto near = [&] {
+            made.push_back(Mesh("Cabinet", MeshShape::Box, {0.5f, 0, -1.5f}, {1, 3, 1}, {0, 1.5f, 0}));
+        };
+        if (nearerMadeFirst) near();
+        far();
+        if (!nearerMadeFirst) near();
+        // The floor's middle lies nearer the camera than the boxes: it is under them all the same.
+        made.push_back(Mesh("Floor", MeshShape::Plane, {0, 0, -5}, {20, 0, 20}));
+        target.DrawScene(engine);
+        EXPECT_EQ(target.Pixel(Seen({-3, 0, -3})), kFloor);
+
+        EXPECT_EQ(target.Pixel(Seen({-0.5f, 2, 0.5f})), kChair) << "the top, in the palette's colour";
+        const Color32 front = target.Pixel(Seen({-0.7f, 1, -1}));
+        EXPECT_NE(front, kBackground) << "the face turned to the camera";
+        EXPECT_LT(front.g, kChair.g) << "shaded darker than the top";
+        EXPECT_GT(front.g, 0);
+        // The nearer box's front hides the farther box's front and top where they overlap.
+        const Color32 cover = target.Pixel(Seen({0.5f, 2.5f, -2}));
+        EXPECT_GT(cover.b, 0);
+        EXPECT_EQ(cover.g, 0);
+        EXPECT_EQ(target.Pixel(Seen({0.5f, 3, -1.5f})), kCabinet) << "its own top";
+        for (auto& renderer : made) engine.world().Destroy(*renderer->gameObject());
+        engine.Step(0.016f);
+    }
+}
+
+TEST_F(MeshDrawingTest, AFigureMovesWithItsObjectBetweenDraws) {
+    auto figure = Mesh("Chair", MeshShape::Figure, {-2, 0, 0}, {0.6f, 2, 0}, {0, 1, 0});
+    target.DrawScene(engine);
+    const Vector2 bodyLeft = Seen({-2, 0.6f, 0});
+    EXPECT_EQ(target.Pixel(bodyLeft), kChair);
+    // The head sits on top of the body in a lighter tone.
+    const Color32 head = target.Pixel(Seen(Vector3{-2, 1, 0} + camera->View().up() * 0.75f));
+    EXPECT_NE(head, kChair);
+    EXPECT_NE(head, kBackground);
+    EXPECT_GT(head.r + head.b, kChair.r + kChair.b);
+
+    figure->gameObject()->transform().SetPosition({2, 0, 0});
+    target.DrawScene(engine);
+    EXPECT_EQ(target.Pixel(bodyLeft), kBackground) << "gone from where it was";
+    EXPECT_EQ(target.Pixel(Seen({2, 0.6f, 0})), kChair);
+    figure->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawnAt({2, 0.6f, 0}), kBackground) << "hidden with its object";
+}
+
+TEST_F(MeshDrawingTest, ABarLightsAShareOfItselfFromTheLeftByItsFill) {
+    auto bar = Mesh("Bar", MeshShape::Bar, {0, 1, 0}, {4, 0.8f, 0});
+    target.DrawScene(engine);
+    const int full = Count(kBarLit);
+    EXPECT_GT(full, 100) << "full without a fill set";
+    const Vector2 leftEnd = Seen(Vector3{0, 1, 0} - camera->View().right() * 1.4f);
+    const Vector2 rightEnd = Seen(Vector3{0, 1, 0} + camera->View().right() * 1.4f);
+    EXPECT_EQ(target.Pixel(leftEnd), kBarLit);
+    EXPECT_EQ(target.Pixel(rightEnd), kBarLit);
+
+    bar->OwnMaterial()->SetFloat("_Fill", 0.25f);
+    target.DrawScene(engine);
+    const int quarter = Count(kBarLit);
+    EXPECT_EQ(target.Pixel(leftEnd), kBarLit) << "lit from the left";
+    const Color32 unlit = target.Pixel(rightEnd);
+    EXPECT_NE(unlit, kBarLit);
+    EXPECT_NE(unlit, kBackground) << "the frame still shows";
+
+    bar->OwnMaterial()->SetFloat("_Fill", 0.75f);
+    target.DrawScene(engine);
+    const int threeQuarters = Count(kBarLit);
+    EXPECT_NEAR(static_cast<double>(threeQuarters) / quarter, 3.0, 0.25);
+    EXPECT_LT(threeQuarters, full);
+}
+
+TEST_F(MeshDrawingTest, ZoomingInMakesThePlaneLargerOnScreen) {
+    struct Case {
+        std::string name;
+        bool orthographic;
+        void (*zoom)(MeshDrawingTest&);
+    };
+    const std::vector<Case> cases = {
+        {"a narrower field of view", false, [](MeshDrawingTest& t) { t.camera->camera.fieldOfView = 30; }},
+        {"a nearer camera", false,
+         [](MeshDrawingTest& t) {
+             t.LookFrom({0, 6, -6}, {0, 0, 0});
+         }},
+        {"a smaller orthographic size", true,
+         [](MeshDrawingTest& t) { t.camera->camera.orthographicSize = 3; }},
+    };
+    Mesh("Floor", MeshShape::Plane, {0, 0, 0}, {3, 0, 3});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        LookFrom({0, 10, -10}, {0, 0, 0});
+        camera->camera = Camera();
+        camera->camera.orthographic = row.orthographic;
+        camera->camera.orthographicSize = 6;
+        target.DrawScene(engine);
+        const int before = Count(kFloor);
+        row.zoom(*this);
+        target.DrawScene(engine);
+        const int after = Count(kFloor);
+        EXPECT_GT(before, 200);
+        EXPECT_GT(after, before * 3 / 2);
+    }
+}
+
+TEST_F(MeshDrawingTest, NothingIsDrawnForAnEmptyHiddenOrBehindTheCameraRenderer) {
+    struct Case {
+        std::string name;
+        MeshShape shape;
+        Vector3 position;
+        Vector3 size;
+        bool disabled = false;
+    };
+    const std::vector<Case> cases = {
+        {"a zero box", MeshShape::Box, {}, {0, 0, 0}},
+        {"a plane without depth", MeshShape::Plane, {}, {2, 0, 0}},
+        {"a figure without width", MeshShape::Figure, {}, {0, 2, 0}},
+        {"a bar without height", MeshShape::Bar, {}, {2, 0, 0}},
+        {"a box behind", MeshShape::Box, {0, 12, -12}, {1, 1, 1}},
+        {"a plane behind", MeshShape::Plane, {0, 12, -12}, {1, 0, 1}},
+        {"a figure behind", MeshShape::Figure, {0, 12, -12}, {1, 2, 0}},
+        {"a bar behind", MeshShape::Bar, {0, 12, -12}, {1, 1, 0}},
+        {"a box off the screen", MeshShape::Box, {40, 0, 0}, {1, 1, 1}},
+        {"a disabled renderer", MeshShape::Box, {}, {1, 1, 1}, true},
+    };
+    SceneDrawList scene;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto renderer = Mesh("Chair", row.shape, row.position, row.size);
+        if (row.disabled) renderer->SetEnabled(false);
+        EXPECT_TRUE(scene.Build(engine).empty());
+        engine.world().Destroy(*renderer->gameObject());
+        engine.Step(0.016f);
+    }
+    // A floor running under and behind the camera is cut at the near plane, the rest still drawn.
+    Mesh("Floor", MeshShape::Plane, {0, 0, 0}, {40, 0, 60});
+    EXPECT_EQ(DrawnAt({0, 0, -6}), kFloor);
+    EXPECT_EQ(DrawnAt({0, 0, 5}), kFloor);
+    EXPECT_GT(Count(kFloor), kSize * kSize * 9 / 10);
+}
+
+}  // namespace
+}  // namespace platform::window
