@@ -391,8 +391,10 @@ def scheduled_elements():
     return objects, refs
 
 
-# The floors under the zones and the street the people come along: (name, material, middle, size).
+# The floors under the zones, the street the people come along and the land around them, lowest: (name,
+# material, middle, size).
 GROUND = [
+    ("Surroundings", "surroundings", [10, FLOOR_Y - 0.02, 20], [140, 0, 130]),
     ("SalonFloor", "floor_salon", [-1.5, FLOOR_Y, 2.75], [20, 0, 22.5]),
     ("CoffeeShopFloor", "floor_coffee_shop", [18, FLOOR_Y, 5.75], [11, 0, 16.5]),
     ("Pavement", "street", [9, FLOOR_Y, 18], [46, 0, 8]),

@@ -265,11 +265,12 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     AddMeshes(engine, camera, shown);
     for (const auto& batch : canvases_) {
         if (batch.camera == &sceneCamera)
-            entries_.push_back({1, batch.layer, batch.order, batch.planeDistance, 0, 0, batch.object});
+            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, 0, batch.object});
     }
     // Farther first within a layer and order; the canvases keep their own order among equals.
     std::stable_sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return std::tie(a.ground, a.layer, a.order, b.depth) < std::tie(b.ground, b.layer, b.order, a.depth);
+        return std::tie(a.ground, a.layer, a.order, a.height, b.depth) <
+               std::tie(b.ground, b.layer, b.order, b.height, a.depth);
     });
     for (const auto& entry : entries_) {
         if (entry.canvas) {
@@ -308,7 +309,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
         item.color = renderer->color;
         item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
         entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                            center.z, staged_.size() - 1, 1, nullptr});
+                            0, center.z, staged_.size() - 1, 1, nullptr});
     }
 }
 
@@ -324,8 +325,10 @@ void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const 
             staged_.resize(first);
             continue;
         }
-        const int ground = renderer->shape == rendering::MeshShape::Plane ? 0 : 1;
-        entries_.push_back({ground, layer, 0, depth, first, staged_.size() - first, nullptr});
+        const bool flat = renderer->shape == rendering::MeshShape::Plane;
+        const float height =
+            flat ? renderer->gameObject()->transform().World().Apply(renderer->center).y : 0.0f;
+        entries_.push_back({flat ? 0 : 1, layer, 0, height, depth, first, staged_.size() - first, nullptr});
     }
 }
 

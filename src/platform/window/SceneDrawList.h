@@ -58,6 +58,8 @@ class SceneDrawList {
         int ground;  // 0: flat on the ground, under everything standing on it
         int layer;
         int order;
+        // Flat on the ground: the height of its plane, lower ones first (a floor under a zone's area).
+        float height;
         float depth;
         std::size_t first;
         std::size_t count;
