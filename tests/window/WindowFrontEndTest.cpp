@@ -255,7 +255,7 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     const auto script = application.engine().AddFrameHook(FramePhase::Present, [&] {
         constexpr int kMoves = 8;
         if (step == 0) {
-            if (!gametest::GameplayRunning(application) || ++settled < 90) return;  // the view settles
+            if (!gametest::GameplayRunning(application) || ++settled < 60) return;  // the view settles
             const auto container = gametest::GameContainer(application);
             bounds = container ? container->TryResolve<modules::camera::CameraBounds3d>() : nullptr;
             zoom =
@@ -267,17 +267,17 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
             }
             startPosition = bounds->CameraPosition();
             startZoom = zoom->currentZoom();
-            inputSent = desktop.MovePointer(width / 2, height / 2);
+            inputSent = desktop.MovePointer(width / 3, height / 2);  // not where the pointer starts
         } else if (step == 1) {
             inputSent = inputSent && desktop.PressButton();
         } else if (step <= 1 + kMoves) {
-            inputSent = inputSent && desktop.MovePointer(width / 2 + 15 * (step - 1), height / 2);
+            inputSent = inputSent && desktop.MovePointer(width / 3 + 15 * (step - 1), height / 2);
         } else if (step == 2 + kMoves) {
             inputSent = inputSent && desktop.ReleaseButton();
-        } else if (step == 3 + kMoves + 60) {  // after the glide
+        } else if (step == 3 + kMoves + 30) {  // after the glide
             draggedPosition = bounds->CameraPosition();
             inputSent = inputSent && desktop.TurnWheel(2);
-        } else if (step == 4 + kMoves + 70) {
+        } else if (step == 4 + kMoves + 40) {
             inputSent = inputSent && desktop.AskToClose();
         }
         ++step;
