@@ -11,8 +11,8 @@ namespace platform {
 class Input;
 
 // Turns the latched gesture touches (the fingers, or the mouse's primary button when no finger is down)
-// into gestures, once per frame right after the latch. It follows one finger
-// at a time (the first to touch down while none is followed):
+// into gestures, once per frame right after the latch. It follows one finger at a time (the first to
+// touch down while none is followed):
 // - it lifts before moving `swipeTolerance` pixels and before `longTapTime`, with no second finger on the
 //   screen meanwhile: a simple tap;
 // - it moves further: swipe start, then a swipe on every frame it moves, swipe end when it lifts;
