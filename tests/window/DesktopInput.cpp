@@ -32,6 +32,14 @@ bool DesktopInput::PressButton() const { return Xdotool("mousedown 1"); }
 
 bool DesktopInput::ReleaseButton() const { return Xdotool("mouseup 1"); }
 
+bool DesktopInput::TurnWheel(int notches) const {
+    // X reports the wheel as buttons 4 (away) and 5 (toward).
+    const int button = notches > 0 ? 4 : 5;
+    const int count = notches > 0 ? notches : -notches;
+    return count == 0 ||
+           Xdotool("click --repeat " + std::to_string(count) + " --delay 20 " + std::to_string(button));
+}
+
 bool DesktopInput::Hide() const { return Xdotool("windowunmap --sync " + std::to_string(window_)); }
 
 bool DesktopInput::Show() const { return Xdotool("windowmap --sync " + std::to_string(window_)); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Input a person's desktop sends a window, through the X server (the test's Xvfb): the pointer and its
-// button by xdotool, hiding and showing the window, and the close message of the window's close button.
+// Input a person's desktop sends a window, through the X server (the test's Xvfb): the pointer, its
+// button and its wheel by xdotool, hiding and showing the window, and the close message of the window's
+// close button.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ class DesktopInput {
     bool MovePointer(int x, int y) const;
     bool PressButton() const;
     bool ReleaseButton() const;
+    // Wheel notches at the pointer: positive away from the person, negative toward them.
+    bool TurnWheel(int notches) const;
     // Unmapped, as a desktop does with a minimised window, and back; both wait until the server did it.
     bool Hide() const;
     bool Show() const;

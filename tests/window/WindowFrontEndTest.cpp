@@ -16,6 +16,10 @@
 #include "DesktopInput.h"
 #include "SplashRig.h"
 #include "XvfbDisplay.h"
+#include "core/app/Application.h"
+#include "modules/camera/CameraBounds3d.h"
+#include "modules/camera/CameraBounds3dZoom.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FrameLoop.h"
 #include "platform/input/Input.h"
@@ -23,6 +27,8 @@
 #include "platform/window/CreateFrontEnd.h"
 #include "platform/window/IWindowOverlay.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "salon/game/GameplayProbe.h"
+#include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 
 namespace platform::window {
@@ -221,6 +227,71 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     EXPECT_LE(stamp, seconds(std::chrono::system_clock::now()) + 1);
     EXPECT_EQ(document.value("currentCityLevel", 0), 1);
     EXPECT_FALSE(document.value("cities", nlohmann::json::array()).empty());
+}
+
+TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    gametest::LocalGameRig rig;
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    rig.options.seconds = 60;  // a guard: the script below closes the window long before
+    core::app::Application application(rig.options, rig.connection.Registration());
+    std::shared_ptr<modules::camera::CameraBounds3d> bounds;
+    platform::Ref<modules::camera::CameraBounds3dZoom> zoom;
+    Vector3 startPosition;
+    float startZoom = 0;
+    Vector3 draggedPosition;
+    int settled = 0;
+    int step = 0;
+    bool inputSent = true;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+    // The player's script, one step at the end of a frame; the X server's events reach the next frame.
+    const auto script = application.engine().AddFrameHook(FramePhase::Present, [&] {
+        constexpr int kMoves = 8;
+        if (step == 0) {
+            if (!gametest::GameplayRunning(application) || ++settled < 60) return;  // the view settles
+            const auto container = gametest::GameContainer(application);
+            bounds = container ? container->TryResolve<modules::camera::CameraBounds3d>() : nullptr;
+            zoom =
+                bounds ? bounds->gameObject()->GetComponent<modules::camera::CameraBounds3dZoom>() : nullptr;
+            if (!bounds || !zoom) {
+                inputSent = desktop.AskToClose();
+                step = 1000;
+                return;
+            }
+            startPosition = bounds->CameraPosition();
+            startZoom = zoom->currentZoom();
+            inputSent = desktop.MovePointer(width / 3, height / 2);  // not where the pointer starts
+        } else if (step == 1) {
+            inputSent = inputSent && desktop.PressButton();
+        } else if (step <= 1 + kMoves) {
+            inputSent = inputSent && desktop.MovePointer(width / 3 + 15 * (step - 1), height / 2);
+        } else if (step == 2 + kMoves) {
+            inputSent = inputSent && desktop.ReleaseButton();
+        } else if (step == 3 + kMoves + 30) {  // after the glide
+            draggedPosition = bounds->CameraPosition();
+            inputSent = inputSent && desktop.TurnWheel(2);
+        } else if (step == 4 + kMoves + 40) {
+            inputSent = inputSent && desktop.AskToClose();
+        }
+        ++step;
+    });
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    ASSERT_TRUE(bounds && zoom) << "the game scene has no bounded, zoomed camera";
+    EXPECT_LT(draggedPosition.x, startPosition.x - 0.5f) << "dragging to the right moves the view left";
+    EXPECT_NEAR(
+        zoom->currentZoom(),
+        startZoom - 2 * modules::camera::CameraBounds3dZoom::kWheelNotchPinch / zoom->ReducePinchFactor,
+        1e-4f)
+        << "two notches away zoom in";
 }
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {

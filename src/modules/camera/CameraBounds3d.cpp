@@ -162,24 +162,31 @@ void CameraBounds3d::RepositionCamera() {
     // The bits are read once, so an overshoot on both axes is corrected horizontally, then vertically.
     const int bits = RefreshBounds();
     if (Axis == enumAxis::BOTH || Axis == enumAxis::HORIZONTAL) {
-        if (bits & eSide::Left) IteratePosition(CameraPosition(), horizontalAxis, true, false);
-        if (bits & eSide::Right) IteratePosition(CameraPosition(), -horizontalAxis, true, false);
+        if (bits & eSide::Left) IteratePosition(CameraPosition(), horizontalAxis, true, false, eSide::Right);
+        if (bits & eSide::Right) IteratePosition(CameraPosition(), -horizontalAxis, true, false, eSide::Left);
     }
     if (Axis == enumAxis::BOTH || Axis == enumAxis::VERTICAL) {
-        if (bits & eSide::Down) IteratePosition(CameraPosition(), verticalAxis, false, true);
-        if (bits & eSide::Up) IteratePosition(CameraPosition(), -verticalAxis, false, true);
+        if (bits & eSide::Down) IteratePosition(CameraPosition(), verticalAxis, false, true, eSide::Up);
+        if (bits & eSide::Up) IteratePosition(CameraPosition(), -verticalAxis, false, true, eSide::Down);
     }
 }
 
-void CameraBounds3d::IteratePosition(Vector3 start, Vector3 direction, bool testX, bool testY) {
+void CameraBounds3d::IteratePosition(Vector3 start, Vector3 direction, bool testX, bool testY,
+                                     int oppositeSide) {
+    const int tested = (testX ? eSide::Left | eSide::Right : 0) | (testY ? eSide::Up | eSide::Down : 0);
     Vector3 valid;
     bool found = false;
     for (int i = 0; i < kSearchSteps && !found; ++i) {
         valid = SetCameraPosition(start + direction * static_cast<float>(i));
-        found = IsValidPosition(testX, testY);
+        const int bits = RefreshBounds();
+        found = (bits & tested) == 0;
+        // The view's opposite edge only runs further past its marker along the search: a view that
+        // shows beyond both sides is larger than the limits there, and no later position passes.
+        if (!found && (bits & oppositeSide) != 0) break;
     }
     if (!found) {
         PlaceCamera(start);
+        KeepGroundCenterBetweenMarkers(testX ? horizontalAxis : verticalAxis);
         return;
     }
     // The found position passes, so the result never falls back to the failing start.
@@ -195,6 +202,23 @@ void CameraBounds3d::IteratePosition(Vector3 start, Vector3 direction, bool test
         }
     }
     PlaceCamera(result);
+}
+
+void CameraBounds3d::KeepGroundCenterBetweenMarkers(Vector3 axis) {
+    const auto lower = lowerBound.Get();
+    const auto upper = upperBound.Get();
+    if (!lower || !upper) return;
+    const Vector3 low = lower->transform().position();
+    const Vector3 high = upper->transform().position();
+    // Markers that span no box in the view's directions (the wrong way round) give nothing to keep to.
+    const auto spans = [&](Vector3 direction) {
+        return Vector3::Dot(low, direction) < Vector3::Dot(high, direction);
+    };
+    if (!spans(horizontalAxis) || !spans(verticalAxis)) return;
+    const float ground = Vector3::Dot(GetGroundCenter(), axis);
+    const float kept = std::clamp(ground, Vector3::Dot(low, axis), Vector3::Dot(high, axis));
+    // Moving along the ground keeps the view's angle and its distance to the ground centre.
+    if (kept != ground) PlaceCamera(CameraPosition() + axis * (kept - ground));
 }
 
 void CameraBounds3d::Step(float deltaTime) {

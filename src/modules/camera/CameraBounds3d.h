@@ -131,7 +131,13 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     void OnSwipe(const platform::Gesture& gesture);
     void OnSwipeEnd();
     void Step(float deltaTime);
-    void IteratePosition(platform::Vector3 start, platform::Vector3 direction, bool testX, bool testY);
+    // Searches along `direction` for the first position that shows no side of the tested axis beyond the
+    // limits; `oppositeSide` is the side the search moves toward.
+    void IteratePosition(platform::Vector3 start, platform::Vector3 direction, bool testX, bool testY,
+                         int oppositeSide);
+    // A view wider or deeper than the markers' box shows ground beyond them wherever it is: then the
+    // ground point under the screen centre is kept between the markers along `axis`, so a drag still stops.
+    void KeepGroundCenterBetweenMarkers(platform::Vector3 axis);
     [[nodiscard]] platform::Vector3 ProjectScreenPoint(platform::Vector2 screenPoint) const;
 
     enumStatus _status = enumStatus::NONE;

@@ -6,6 +6,7 @@
 #include "platform/camera/SceneCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/GestureRecognizer.h"
+#include "platform/input/Input.h"
 #include "platform/tween/TweenManager.h"
 
 namespace modules::camera {
@@ -35,6 +36,19 @@ void CameraBounds3dZoom::OnEnable() {
 }
 
 void CameraBounds3dZoom::OnDisable() { DisableZoom(); }
+
+void CameraBounds3dZoom::Update() {
+    auto* engine = GetEngine();
+    if (!_listeningEvents || !engine || !LimitsDiffer()) return;
+    const auto& input = engine->input();
+    const float notches = input.mouseScrollDelta().y;
+    if (notches == 0) return;
+    // Over the interface the wheel is the interface's, as a drag starting there is.
+    const auto bounds = _cameraBounds3d.Get();
+    if (bounds && bounds->_checkUIItself && bounds->IsPointerOverUIObject(input.mousePosition())) return;
+    // Turning the wheel away from the player brings the view closer, as spreading the fingers does.
+    ApplyNewZoomFactor(-notches * kWheelNotchPinch / ReducePinchFactor);
+}
 
 void CameraBounds3dZoom::EnableZoom() {
     if (_listeningEvents) return;

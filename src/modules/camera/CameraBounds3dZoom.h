@@ -18,9 +18,12 @@ class CameraBounds3d;
 
 // Two-finger zoom of the bounded camera: pinches scale its distance to the ground (an orthographic
 // camera's size) between `minimumZoom` and `maximumZoom` times the value it had when first enabled.
-// Dragging is suspended while a pinch runs.
+// Dragging is suspended while a pinch runs. The mouse wheel zooms the same way while the pinches are
+// hooked, each notch as a pinch of `kWheelNotchPinch` pixels.
 class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
   public:
+    static constexpr float kWheelNotchPinch = 300;
+
     float ReducePinchFactor = 7500;
     float maximumZoom = 1.2f;
     float minimumZoom = 0.8f;
@@ -56,6 +59,7 @@ class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
     [[nodiscard]] bool LimitsDiffer() const { return maximumZoom != minimumZoom; }

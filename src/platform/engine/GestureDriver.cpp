@@ -16,20 +16,40 @@ void GestureDriver::Wait(float seconds) {
 }
 
 void GestureDriver::Press(Vector2 at, int finger) {
-    engine_.input().BeginTouch(finger, at);
+    auto& input = engine_.input();
+    if (UsesMouse(finger)) {
+        input.MoveMouse(at);
+        input.PressMouseButton(0);
+    } else {
+        input.BeginTouch(finger, at);
+    }
     Frames();
 }
 
 void GestureDriver::MoveTo(Vector2 from, Vector2 to, int frames, int finger) {
+    auto& input = engine_.input();
     for (int i = 1; i <= frames; ++i) {
-        engine_.input().MoveTouch(finger,
-                                  from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        const Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        if (UsesMouse(finger)) {
+            input.MoveMouse(at);
+        } else {
+            input.MoveTouch(finger, at);
+        }
         Frames();
     }
 }
 
 void GestureDriver::Release(int finger) {
-    engine_.input().EndTouch(finger);
+    if (UsesMouse(finger)) {
+        engine_.input().ReleaseMouseButton(0);
+    } else {
+        engine_.input().EndTouch(finger);
+    }
+    Frames();
+}
+
+void GestureDriver::Wheel(float notches) {
+    engine_.input().Scroll({0, notches});
     Frames();
 }
 

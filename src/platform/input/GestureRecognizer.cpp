@@ -15,11 +15,11 @@ bool IsLifting(const Touch& touch) {
 }  // namespace
 
 void GestureRecognizer::Update(const Input& input, double now) {
-    const auto& touches = input.touches();
+    const auto& touches = input.gestureTouches();
     touchCount_ = static_cast<int>(
         std::count_if(touches.begin(), touches.end(), [](const Touch& t) { return !IsLifting(t); }));
-    UpdatePinch(input);
-    UpdateFollowed(input, now);
+    UpdatePinch(touches);
+    UpdateFollowed(touches, now);
 }
 
 Gesture GestureRecognizer::Report(Vector2 position, double now) const {
@@ -33,10 +33,10 @@ Gesture GestureRecognizer::Report(Vector2 position, double now) const {
     return gesture;
 }
 
-void GestureRecognizer::UpdatePinch(const Input& input) {
+void GestureRecognizer::UpdatePinch(const std::vector<Touch>& touches) {
     const Touch* first = nullptr;
     const Touch* second = nullptr;
-    for (const auto& touch : input.touches()) {
+    for (const auto& touch : touches) {
         if (IsLifting(touch)) continue;
         if (!first)
             first = &touch;
@@ -71,8 +71,7 @@ void GestureRecognizer::UpdatePinch(const Input& input) {
     onPinch.Raise(gesture);
 }
 
-void GestureRecognizer::UpdateFollowed(const Input& input, double now) {
-    const auto& touches = input.touches();
+void GestureRecognizer::UpdateFollowed(const std::vector<Touch>& touches, double now) {
     if (phase_ == Phase::None) {
         const auto began = std::find_if(touches.begin(), touches.end(),
                                         [](const Touch& t) { return t.phase == TouchPhase::Began; });

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/input/Gesture.h"
+#include "platform/input/Touch.h"
 #include "platform/reactive/Signal.h"
 
 namespace platform {
 
 class Input;
 
-// Turns the latched touches into gestures, once per frame right after the latch. It follows one finger
-// at a time (the first to touch down while none is followed):
+// Turns the latched gesture touches (the fingers, or the mouse's primary button when no finger is down)
+// into gestures, once per frame right after the latch. It follows one finger at a time (the first to
+// touch down while none is followed):
 // - it lifts before moving `swipeTolerance` pixels and before `longTapTime`, with no second finger on the
 //   screen meanwhile: a simple tap;
 // - it moves further: swipe start, then a swipe on every frame it moves, swipe end when it lifts;
@@ -45,8 +49,8 @@ class GestureRecognizer {
   private:
     enum class Phase { None, Pending, Swiping, LongTapping };
 
-    void UpdatePinch(const Input& input);
-    void UpdateFollowed(const Input& input, double now);
+    void UpdatePinch(const std::vector<Touch>& touches);
+    void UpdateFollowed(const std::vector<Touch>& touches, double now);
     Gesture Report(Vector2 position, double now) const;
 
     int touchCount_ = 0;

@@ -63,6 +63,7 @@ void Input::Latch() {
     for (auto& key : keys_) key.down = key.up = false;
     for (auto& button : buttons_) button.down = button.up = false;
     scrollDelta_ = Vector2::Zero();
+    mousePressedInFrame_ = false;
     std::erase_if(touches_, Lifted);
     for (auto& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
@@ -76,6 +77,31 @@ void Input::Latch() {
         if (!Apply(event, deferredFingers)) carried.push_back(event);
     }
     pending_ = std::move(carried);
+    UpdateMouseTouch();
+}
+
+void Input::UpdateMouseTouch() {
+    std::erase_if(mouseTouch_, Lifted);
+    // A real finger takes over: the gestures follow the screen, not the mouse.
+    if (!touches_.empty()) {
+        mouseTouch_.clear();
+        return;
+    }
+    if (!mouseTouch_.empty()) {
+        Touch& touch = mouseTouch_.front();
+        touch.deltaPosition = mousePosition_ - touch.position;
+        touch.position = mousePosition_;
+        // A click within one frame began in it, so it lifts here: every touch is Began before Ended.
+        if (!mouseHeld_[0]) {
+            touch.phase = TouchPhase::Ended;
+        } else {
+            const bool moved = touch.deltaPosition.x != 0 || touch.deltaPosition.y != 0;
+            touch.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        }
+        return;
+    }
+    if (!mousePressedInFrame_) return;
+    mouseTouch_.push_back({0, mousePosition_, Vector2::Zero(), TouchPhase::Began, TouchType::Direct});
 }
 
 bool Input::Apply(const Event& event, std::vector<int>& deferredFingers) {
@@ -95,6 +121,7 @@ bool Input::Apply(const Event& event, std::vector<int>& deferredFingers) {
                 return true;
             }
             mouseHeld_[event.code] = event.kind == EventKind::ButtonDown;
+            if (event.code == 0 && mouseHeld_[0]) mousePressedInFrame_ = true;
             if (event.code == 0) {
                 RefreshPrimaryButton();
             } else {

@@ -17,6 +17,11 @@ namespace platform {
 // primary pointer reads one button whatever the device. A finger that lifts in the frame it touched
 // down keeps its lift for the next frame, so every touch is seen as Began before it is seen as Ended.
 // Mouse buttons and keys have no such delay: a press and a release in one frame read as both down and up.
+//
+// Gestures read `gestureTouches`: the real touches, or while no finger is on the screen, the mouse's own
+// primary button as finger 0, so a desktop drag or click makes the gestures a finger makes. That pointer
+// touch is not among `touches` and does not drive mouse button 0, so the interface, which reads the mouse
+// (or the touches when there are any), sees a click once.
 class Input {
   public:
     static constexpr int kMouseButtonCount = 3;  // 0 left (primary), 1 right, 2 middle
@@ -38,6 +43,9 @@ class Input {
     // when out of range.
     [[nodiscard]] Touch GetTouch(int index) const;
     [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
+    [[nodiscard]] const std::vector<Touch>& gestureTouches() const {
+        return touches_.empty() ? mouseTouch_ : touches_;
+    }
 
     // --- injection: takes effect at the next latch, in the order given ---
     void PressKey(KeyCode key);
@@ -90,12 +98,16 @@ class Input {
     Touch* FindTouch(int fingerId);
     // Mouse button 0 is held by the mouse itself or by touch 0.
     void RefreshPrimaryButton();
+    // Moves the mouse's pointer touch on by one frame, after the frame's events are applied.
+    void UpdateMouseTouch();
 
     std::vector<Event> pending_;
     std::array<ButtonState, kKeyCodeCount> keys_{};
     std::array<ButtonState, kMouseButtonCount> buttons_{};
     std::array<bool, kMouseButtonCount> mouseHeld_{};  // the mouse's own buttons, without touch 0
     std::vector<Touch> touches_;
+    std::vector<Touch> mouseTouch_;  // none or the mouse's primary button as finger 0
+    bool mousePressedInFrame_ = false;
     Vector2 mousePosition_;
     Vector2 scrollDelta_;
     bool mousePresent_ = true;

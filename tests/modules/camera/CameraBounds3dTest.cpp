@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "modules/camera/CameraInsideVolume3d.h"
@@ -189,6 +191,37 @@ TEST_F(CameraBounds3dTest, ViewOvershootingLeftAndDownIsCorrectedHorizontallyThe
     EXPECT_FALSE(bounded.bounds->IsValidPosition(false, true));
 }
 
+TEST_F(CameraBounds3dTest, AViewDeeperThanTheMarkersKeepsItsGroundCentreBetweenThem) {
+    // The view shows 15 units of ground from its bottom to its top edge, the markers 6: no position
+    // passes the vertical test, so the ground centre is held between the markers instead.
+    CameraScene<> bounded;
+    bounded.bounds->lowerBound = bounded.Marker("Lower", {-6, 0, -2});
+    bounded.bounds->upperBound = bounded.Marker("Upper", {6, 0, 4});
+    bounded.bounds->Initialize();
+    bounded.TickEveryFrame();
+    ASSERT_EQ(bounded.bounds->RefreshBounds() & (eSide::Left | eSide::Right), eSide::None);
+    struct Case {
+        const char* name;
+        Vector2 from, to;
+        float expectedZ;
+    };
+    const Case cases[] = {
+        {"dragged up the screen the view backs off to the lower marker", {500, 400}, {500, 1900}, -2},
+        {"dragged down it goes forward to the upper marker", {500, 1900}, {500, 400}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int drag = 0; drag < 3; ++drag) {
+            bounded.driver.Drag(c.from, c.to, 5);
+            bounded.driver.Frames(90);
+        }
+        EXPECT_NEAR(bounded.bounds->GetGroundCenter().z, c.expectedZ, 1e-3f);
+        EXPECT_NEAR(bounded.bounds->GetGroundCenter().x, 0, 1e-3f);
+        EXPECT_NEAR(Vector3::Distance(bounded.CameraPosition(), bounded.bounds->GetGroundCenter()), 10,
+                    1e-3f);
+    }
+}
+
 TEST_F(CameraBounds3dTest, CameraStaysWhenNoValidPositionIsWithinReach) {
     scene.bounds->lowerBound = scene.Marker("Lower", {3, 0, 2});
     scene.bounds->upperBound = scene.Marker("Upper", {-3, 0, 2});  // corners swapped: never satisfied
@@ -269,6 +302,124 @@ TEST_F(CameraBounds3dTest, OrthographicCameraZoomsItsSize) {
     EXPECT_FLOAT_EQ(zoomed.bounds->Distance, 10);
     zoom->ApplyZoom(-3);  // clamped to the closest view
     EXPECT_NEAR(zoomed.camera->camera.orthographicSize, 4.8f, 1e-4f);
+}
+
+TEST_F(CameraBounds3dTest, MouseDragPansAsTheSameFingerSwipeAndStopsAtTheBounds) {
+    using Pointer = platform::GestureDriver::Pointer;
+    // Two long drags to the right with a glide after each: far enough to run into the left limit.
+    const auto play = [](Pointer pointer) {
+        CameraScene<> bounded;
+        bounded.bounds->lowerBound = bounded.Marker("CameraBoundsMin", {-6, 0, -8});
+        bounded.bounds->upperBound = bounded.Marker("CameraBoundsMax", {6, 0, 13});
+        bounded.bounds->Initialize();
+        EXPECT_TRUE(bounded.bounds->IsValidPosition(true, true)) << "the view starts inside";
+        bounded.TickEveryFrame();
+        bounded.driver.pointer = pointer;
+        std::vector<Vector3> path;
+        const auto hook = bounded.engine.AddFrameHook(platform::FramePhase::Present,
+                                                      [&] { path.push_back(bounded.CameraPosition()); });
+        for (int drag = 0; drag < 2; ++drag) {
+            bounded.driver.Drag({200, 1000}, {900, 1000}, 6);
+            bounded.driver.Frames(120);
+        }
+        EXPECT_TRUE(bounded.bounds->IsValidPosition(true, true));
+        // Pressed against the left limit: a little further left is out of bounds.
+        const Vector3 end = bounded.CameraPosition();
+        bounded.cameraObject->transform().SetPosition(end - Vector3{0.05f, 0, 0});
+        EXPECT_FALSE(bounded.bounds->IsValidPosition(true, false));
+        return path;
+    };
+    const auto byFinger = play(Pointer::Finger);
+    const auto byMouse = play(Pointer::Mouse);
+    ASSERT_EQ(byMouse.size(), byFinger.size());
+    ASSERT_GT(byFinger.size(), 20u);
+    EXPECT_LT(byFinger.back().x, byFinger.front().x - 0.5f) << "the drags moved the camera";
+    for (std::size_t i = 0; i < byFinger.size(); ++i) ExpectNear(byMouse[i], byFinger[i], 1e-5f);
+}
+
+TEST_F(CameraBounds3dTest, MouseDragStartingOnAButtonDoesNotPan) {
+    auto canvas = scene.ui.AddCanvas("Canvas");
+    scene.ui.AddElement(canvas, "Button", {0, 0, 1000, 400});
+    scene.bounds->_checkUIItself = true;
+    scene.driver.pointer = platform::GestureDriver::Pointer::Mouse;
+    const Vector3 start = scene.CameraPosition();
+    scene.driver.Drag({500, 200}, {500, 800}, 5);
+    scene.driver.Frames(60);
+    ExpectNear(scene.CameraPosition(), start);
+    scene.driver.Drag({500, 1000}, {500, 1400}, 5);
+    scene.driver.Frames(60);
+    EXPECT_GT(Vector3::Distance(scene.CameraPosition(), start), 1);
+}
+
+TEST_F(CameraBounds3dTest, WheelNotchesZoomAsPinchesWithinTheLimits) {
+    const auto zoomed = [](const std::function<void(CameraScene<>&, CameraBounds3dZoom&)>& play) {
+        auto scene = std::make_unique<CameraScene<>>();
+        scene->bounds->Initialize();
+        auto zoom = scene->AddZoom();
+        play(*scene, *zoom);
+        return scene;
+    };
+    const auto zoomOf = [](CameraScene<>& scene) {
+        return scene.cameraObject->GetComponent<CameraBounds3dZoom>()->currentZoom();
+    };
+    // A notch away from the player zooms in as fingers spreading by a notch's pinch do.
+    const float notch = CameraBounds3dZoom::kWheelNotchPinch;
+    const auto wheel = zoomed([](CameraScene<>& s, CameraBounds3dZoom&) { s.driver.Wheel(1); });
+    const auto pinch =
+        zoomed([&](CameraScene<>& s, CameraBounds3dZoom&) { s.driver.Pinch(kCentre, 100, 100 + notch, 1); });
+    EXPECT_NEAR(zoomOf(*wheel), 1 - notch / 7500, 1e-5f);
+    EXPECT_NEAR(zoomOf(*wheel), zoomOf(*pinch), 1e-5f);
+    ExpectNear(wheel->CameraPosition(), pinch->CameraPosition(), 1e-4f);
+    ExpectNear(wheel->bounds->GetGroundCenter(), pinch->bounds->GetGroundCenter(), 1e-4f);
+    EXPECT_TRUE(wheel->bounds->ListeningEvents()) << "the wheel leaves dragging hooked";
+
+    struct Case {
+        const char* name;
+        std::function<void(CameraScene<>&, CameraBounds3dZoom&)> play;
+        float expectedZoom;
+    };
+    const Case cases[] = {
+        {"notch toward the player zooms out", [](auto& s, auto&) { s.driver.Wheel(-1); }, 1 + notch / 7500},
+        {"a half notch of a fine wheel zooms half", [](auto& s, auto&) { s.driver.Wheel(0.5f); },
+         1 - notch / 15000},
+        {"notches in stop at the minimum",
+         [](auto& s, auto&) {
+             for (int i = 0; i < 30; ++i) s.driver.Wheel(1);
+         },
+         0.8f},
+        {"notches out stop at the maximum",
+         [](auto& s, auto&) {
+             for (int i = 0; i < 30; ++i) s.driver.Wheel(-1);
+         },
+         1.2f},
+        {"equal limits do not zoom",
+         [](auto& s, auto& z) {
+             z.minimumZoom = z.maximumZoom = 1;
+             s.driver.Wheel(3);
+         },
+         1},
+        {"a disabled zoom does not zoom",
+         [](auto& s, auto& z) {
+             z.SetEnabled(false);
+             s.driver.Wheel(3);
+         },
+         1},
+        {"over the interface the wheel is the interface's",
+         [](auto& s, auto&) {
+             s.bounds->_checkUIItself = true;
+             s.ui.AddElement(s.ui.AddCanvas("Canvas"), "List", {0, 0, 1000, 400});
+             s.engine.input().MoveMouse({500, 200});
+             s.driver.Wheel(3);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = zoomed(c.play);
+        EXPECT_NEAR(zoomOf(*scene), c.expectedZoom, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(scene->CameraPosition(), scene->bounds->GetGroundCenter()),
+                    10 * c.expectedZoom, 1e-3f);
+    }
 }
 
 TEST(CameraInsideVolume3dTest, CameraIsKeptInsideTheBoxOfItsFourMarkers) {

@@ -90,12 +90,16 @@ TEST_F(GestureRecognizerTest, ScriptedFingersGiveTheirGestures) {
          },
          {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.lines.clear();
-        c.play(driver);
-        driver.Frames(2);
-        EXPECT_EQ(log.lines, c.expected);
+    // The mouse's primary button plays finger 0: a desktop player gets the same gestures.
+    for (const auto pointer : {GestureDriver::Pointer::Finger, GestureDriver::Pointer::Mouse}) {
+        driver.pointer = pointer;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pointer == GestureDriver::Pointer::Mouse ? " by mouse" : ""));
+            log.lines.clear();
+            c.play(driver);
+            driver.Frames(2);
+            EXPECT_EQ(log.lines, c.expected);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,70 @@ TEST(InputTest, PrimaryButtonLatchesPerFrameFromMouseAndTouchZero) {
                         std::string(row.name) + ", frame " + std::to_string(i));
         }
     }
+}
+
+TEST(InputTest, MousePrimaryButtonIsFingerZeroForGesturesOnly) {
+    using Inject = std::function<void(Input&)>;
+    const auto pressAt = [](Vector2 at) -> Inject {
+        return [at](Input& in) {
+            in.MoveMouse(at);
+            in.PressMouseButton(0);
+        };
+    };
+    const Inject moveTo = [](Input& in) { in.MoveMouse({40, 25}); };
+    const Inject release = [](Input& in) { in.ReleaseMouseButton(0); };
+    const Inject rightPress = [](Input& in) { in.PressMouseButton(1); };
+    const Inject touchDown = [](Input& in) { in.BeginTouch(0, {70, 70}); };
+    const Inject nothing = [](Input&) {};
+    constexpr auto None = std::nullopt;
+    using Phase = std::optional<TouchPhase>;
+    struct Row {
+        const char* name;
+        std::vector<std::vector<Inject>> frames;
+        std::vector<Phase> expected;  // the phase of gesture touch 0 after each latch, none when absent
+    };
+    const Row rows[] = {
+        {"drag",
+         {{pressAt({10, 20})}, {moveTo}, {nothing}, {release}, {nothing}},
+         {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended, None}},
+        {"click in one frame lifts in the next",
+         {{pressAt({10, 20}), release}, {nothing}, {nothing}},
+         {TouchPhase::Began, TouchPhase::Ended, None}},
+        {"other buttons are no finger", {{rightPress}, {nothing}}, {None, None}},
+        {"moving with no button held is no finger", {{moveTo}}, {None}},
+    };
+    for (const auto& row : rows) {
+        Input input;
+        for (std::size_t i = 0; i < row.frames.size(); ++i) {
+            const std::string what = std::string(row.name) + ", frame " + std::to_string(i);
+            for (const auto& inject : row.frames[i]) inject(input);
+            input.Latch();
+            const auto& gestures = input.gestureTouches();
+            const Phase phase = gestures.empty() ? None : Phase(gestures.front().phase);
+            EXPECT_EQ(phase, row.expected[i]) << what;
+            EXPECT_EQ(input.touchCount(), 0) << what << ": the interface sees no touch";
+        }
+    }
+
+    // The pointer touch moves by the mouse's motion; button 0 goes down once, from the mouse alone.
+    Input input;
+    pressAt({10, 20})(input);
+    input.Latch();
+    EXPECT_EQ(Primary(input).down, true);
+    moveTo(input);
+    input.Latch();
+    ASSERT_EQ(input.gestureTouches().size(), 1u);
+    EXPECT_EQ(input.gestureTouches().front().fingerId, 0);
+    EXPECT_EQ(input.gestureTouches().front().position, (Vector2{40, 25}));
+    EXPECT_EQ(input.gestureTouches().front().deltaPosition, (Vector2{30, 5}));
+    EXPECT_EQ(Primary(input).down, false);
+
+    // A real finger takes over from the mouse and is the only touch the gestures see.
+    touchDown(input);
+    input.Latch();
+    ASSERT_EQ(input.gestureTouches().size(), 1u);
+    EXPECT_EQ(input.gestureTouches().front().position, (Vector2{70, 70}));
+    EXPECT_EQ(&input.gestureTouches(), &input.touches());
 }
 
 TEST(InputTest, KeysAndOtherButtonsLatchOnTheirOwn) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/input/GestureRecognizer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/AxisEventData.h"
 #include "platform/ui/EventSystem.h"
@@ -117,6 +118,24 @@ TEST_F(EventSystemTest, FingersCountDoubleTapsToo) {
     EXPECT_EQ(scene.trace,
               (Trace{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit",
                      "Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
+}
+
+TEST_F(EventSystemTest, AClickOrATapOnAButtonClicksItOnceAndIsOneTapGesture) {
+    int taps = 0;
+    const auto hook = scene.engine.gestures().onSimpleTap.Subscribe([&](const Gesture&) { ++taps; });
+    scene.Click(onLabel);
+    scene.Step();
+    EXPECT_EQ(buttonEvents->clickCounts, (std::vector<int>{1}));
+    EXPECT_EQ(taps, 1) << "the world hears the click as a tap (and finds it over the interface)";
+
+    // A finger with the mouse present: touch 0 drives mouse button 0, which must not click again.
+    scene.engine.Step(0.5f);
+    scene.input().BeginTouch(0, onLabel);
+    scene.Step();
+    scene.input().EndTouch(0);
+    for (int i = 0; i < 3; ++i) scene.Step();
+    EXPECT_EQ(buttonEvents->clickCounts, (std::vector<int>{1, 1}));
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(EventSystemTest, ADragPastTheThresholdTakesThePressAwayFromTheButton) {

@@ -1,12 +1,15 @@
 #include "salon/game/city/VeskoCityView.h"
 
 #include <random>
+#include <utility>
 
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/managers/Secondary/IManagersView.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 
 namespace salon::game::city {
@@ -44,6 +47,13 @@ void VeskoCityView::Initialize() {
 
 void VeskoCityView::SetupCameraBounds() {
     const auto camera = _camera.lock();
+    auto lower = gameObject()->FindChild(kCameraBoundsMinName);
+    auto upper = gameObject()->FindChild(kCameraBoundsMaxName);
+    if (camera && lower && upper) {
+        camera->SetLimits(std::move(lower), std::move(upper));
+    } else if (camera) {
+        platform::Log::Warning("#City# The city has no camera bounds markers; the view is not limited");
+    }
     const auto* point = zoomPoint.Get();
     if (camera && point) camera->CenterOnPoint(point->transform().position(), zoomAmount, kCameraMoveSeconds);
 }

@@ -62,6 +62,9 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
     static constexpr const char* kTavernZoneId = "B_TAVERN_AREA";
     static constexpr const char* kQuarterZoneType = "QuarterArea";
     static constexpr float kCameraMoveSeconds = 0.5f;
+    // The city's children marking the lower-left and upper-right corners of the ground the view may show.
+    static constexpr std::string_view kCameraBoundsMinName = "CameraBoundsMin";
+    static constexpr std::string_view kCameraBoundsMaxName = "CameraBoundsMax";
 
     platform::Ref<platform::GameObject> zoomPoint;
     float zoomAmount = 0.5f;
@@ -94,6 +97,7 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
         const override;
     // Collects the scene's door sensors; the city module calls it once per city load.
     void Initialize() override;
+    // Limits the world camera to the city's corner markers, then centres it on the zoom point.
     void SetupCameraBounds() override;
 
     // A random spawn (despawn) point of the first setup entry of that people type in that work area; none

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/app/Application.h"
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/select/Primary/ISelectService.h"
+#include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "modules/zones/Primary/IZonesSystem.h"
+#include "modules/zones/Secondary/IZoneView.h"
 #include "modules/zones/ZoneController.h"
 #include "platform/camera/SceneCamera.h"
 #include "platform/di/DiContainer.h"
@@ -126,6 +129,82 @@ TEST_F(ZoneSelectionTest, HoldingAZonesSelectionBoxSelectsItFillsTheRingAndLifti
     EXPECT_EQ(listener->SelectedZone(), nullptr);
     input.EndTouch(0);
     Frames(application, 0.1f);
+}
+
+// Notes the scene objects a simple tap selected.
+struct TapRecorder : modules::select::Secondary::ISelectServiceEventsListener {
+    void OnSceneObjectSelected(const platform::Ref<platform::GameObject>& sceneObject) override {
+        selected.push_back(sceneObject);
+    }
+    std::vector<platform::Ref<platform::GameObject>> selected;
+};
+
+TEST_F(ZoneSelectionTest, TheMouseClicksHoldsAndDragsOnZonesAsAFingerDoes) {
+    // A select service over the scene's own camera, physics and gestures that tells its taps here: the
+    // scene's listener turns a tap into a menu that comes with the interface.
+    const auto taps = std::make_shared<TapRecorder>();
+    rules::VeskoSelectService::Ports ports;
+    ports.cameraService = container->TryResolve<modules::camera::Primary::ICameraService>();
+    ports.physics = container->TryResolve<platform::physics::PhysicsWorld>();
+    ports.gestures = &application.engine().gestures();
+    ports.listener = taps;
+    rules::VeskoSelectService tapProbe(std::move(ports));
+    tapProbe.Initialize();
+    const auto listener = container->TryResolve<SelectServiceEventsListener>();
+    ASSERT_NE(listener, nullptr);
+    const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
+    const auto reception = zones->Find("B_RECEPTION_AREA");
+    ASSERT_NE(reception, nullptr);
+    const auto at = ScreenPositionOfSelection("B_RECEPTION_AREA");
+    auto& input = application.engine().input();
+    const auto press = [&](platform::Vector2 where) {
+        input.MoveMouse(where);
+        input.PressMouseButton(0);
+        application.Frame(kDelta);
+    };
+    const auto release = [&] {
+        input.ReleaseMouseButton(0);
+        Frames(application, 0.3f);
+    };
+
+    press(at);
+    release();
+    ASSERT_EQ(taps->selected.size(), 1u) << "a click is a tap";
+    const auto* tapped = taps->selected.front().Get();
+    ASSERT_NE(tapped, nullptr);
+    const auto view = tapped->GetComponentInParent<modules::zones::Secondary::IZoneView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Id(), "B_RECEPTION_AREA");
+    EXPECT_EQ(listener->SelectedZone(), nullptr) << "a tap does not hold the zone";
+
+    press({5, 5});  // the sky: nothing
+    release();
+    EXPECT_EQ(taps->selected.size(), 1u);
+
+    // Held, the zone is selected and its ring fills; let go, both go.
+    const auto ring = dynamic_cast<SelectView*>(container->TryResolve<rules::Secondary::ISelectView>().get());
+    ASSERT_NE(ring, nullptr);
+    press(at);
+    Frames(application, 0.5f);
+    EXPECT_EQ(listener->SelectedZone(), reception);
+    EXPECT_TRUE(ring->container.Get()->activeSelf());
+    release();
+    EXPECT_EQ(listener->SelectedZone(), nullptr);
+    EXPECT_FALSE(ring->container.Get()->activeSelf());
+
+    // A drag from the zone pans the view and selects nothing.
+    const auto camera = container->TryResolve<modules::camera::Primary::ICameraService>()->Camera().Get();
+    const auto before = camera->transform()->position();
+    press(at);
+    for (int step = 1; step <= 6; ++step) {
+        input.MoveMouse(at + platform::Vector2{0, 40.0f * static_cast<float>(step)});
+        application.Frame(kDelta);
+    }
+    release();
+    EXPECT_EQ(taps->selected.size(), 1u);
+    EXPECT_EQ(listener->SelectedZone(), nullptr);
+    EXPECT_GT(platform::Vector3::Distance(camera->transform()->position(), before), 0.5f);
+    tapProbe.Dispose();
 }
 
 }  // namespace
