@@ -197,6 +197,7 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
     const float bottom = -height * 0.5f;
     const float shoulders = bottom + height * kBodyShare;
     const float round = std::min(width * 0.25f, height * kBodyShare * 0.5f);
+    // One shape for the body, so that a row of figures goes to the renderer as one list of triangles.
     const Vector2 body[6] = {{-x, bottom},
                              {x, bottom},
                              {x, shoulders - round},
@@ -236,8 +237,8 @@ bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fi
 
 bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
                    Color color, DrawList& out, float& depth) {
-    const auto* object = renderer.gameObject().Get();
-    if (!object) return false;
+    const Transform* transform = renderer.transform();
+    if (!transform) return false;
     const Vector3 size = renderer.size;
     switch (renderer.shape) {
         case MeshShape::Box:
@@ -251,7 +252,7 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
             if (size.x == 0 || size.y == 0) return false;
             break;
     }
-    const Transform::WorldFrame frame = object->transform().World();
+    const Transform::WorldFrame frame = transform->World();
     const Projection view(camera, shown);
     const Vector3 middle = frame.Apply(renderer.center);
     depth = view.Depth(middle);
