@@ -22,6 +22,7 @@
 #include "platform/camera/SceneCamera.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
@@ -40,6 +41,7 @@
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
 
 namespace {
 

@@ -197,13 +197,14 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
     const float bottom = -height * 0.5f;
     const float shoulders = bottom + height * kBodyShare;
     const float round = std::min(width * 0.25f, height * kBodyShare * 0.5f);
-    const Vector2 body[6] = {{-x, bottom},
-                             {x, bottom},
-                             {x, shoulders - round},
-                             {x - round, shoulders},
-                             {-x + round, shoulders},
-                             {-x, shoulders - round}};
-    const bool bodyShown = view.Facing(at, pixelsPerUnit, body, 6, color, out);
+    // The body as an upright rectangle (which the software renderer fills as a plain rectangle) and a
+    // narrow band of rounded shoulders on it: a fan of triangles over the whole outline would test each
+    // pixel of the body several times.
+    const Vector2 body[4] = {{-x, bottom}, {x, bottom}, {x, shoulders - round}, {-x, shoulders - round}};
+    const Vector2 top[4] = {
+        {-x, shoulders - round}, {x, shoulders - round}, {x - round, shoulders}, {-x + round, shoulders}};
+    const bool bodyShown = view.Facing(at, pixelsPerUnit, body, 4, color, out);
+    const bool topShown = round > 0 && view.Facing(at, pixelsPerUnit, top, 4, color, out);
     const float radius = std::min(height * (1 - kBodyShare) * 0.5f, x);
     const float middle = shoulders + height * (1 - kBodyShare) * 0.5f;
     Vector2 head[8];
@@ -212,7 +213,7 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
         head[i] = {radius * std::cos(angle), middle + radius * std::sin(angle)};
     }
     const bool headShown = view.Facing(at, pixelsPerUnit, head, 8, {kSkin.r, kSkin.g, kSkin.b, color.a}, out);
-    return bodyShown || headShown;
+    return bodyShown || topShown || headShown;
 }
 
 bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, const Projection& view,
@@ -236,8 +237,8 @@ bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fi
 
 bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
                    Color color, DrawList& out, float& depth) {
-    const auto* object = renderer.gameObject().Get();
-    if (!object) return false;
+    const Transform* transform = renderer.transform();
+    if (!transform) return false;
     const Vector3 size = renderer.size;
     switch (renderer.shape) {
         case MeshShape::Box:
@@ -251,7 +252,7 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
             if (size.x == 0 || size.y == 0) return false;
             break;
     }
-    const Transform::WorldFrame frame = object->transform().World();
+    const Transform::WorldFrame frame = transform->World();
     const Projection view(camera, shown);
     const Vector3 middle = frame.Apply(renderer.center);
     depth = view.Depth(middle);

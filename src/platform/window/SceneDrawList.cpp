@@ -285,10 +285,11 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
 void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const Rect& shown) {
     const Screen& screen = engine.screen();
     for (const auto* renderer : spriteRenderers_) {
-        const auto object = renderer->gameObject().Get();
-        if (!object) continue;
-        const Vector3 position = object->transform().position();
-        const Vector3 scale = object->transform().lossyScale();
+        const Transform* transform = renderer->transform();
+        if (!transform) continue;
+        const Transform::WorldFrame frame = transform->World();
+        const Vector3 position = frame.position;
+        const Vector3 scale = frame.scale;
         const Vector3 center = camera.WorldToScreenPoint(position);
         if (center.z <= 0 && !camera.orthographic) continue;  // behind the camera
         // The sprite faces the camera: its extents run along the camera's right and up.
@@ -307,7 +308,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
         item.kind = DrawKind::Sprite;
         item.rect = area;
         item.color = renderer->color;
-        item.sprite = renderer->sprite.empty() ? object->name() : renderer->sprite;
+        item.sprite = renderer->sprite.empty() ? renderer->name() : renderer->sprite;
         entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
                             0, center.z, staged_.size() - 1, 1, nullptr});
     }
