@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SalonSight.h"
 #include "core/app/Application.h"
 #include "modules/camera/CameraBounds3dZoom.h"
 #include "platform/camera/SceneCamera.h"
@@ -17,7 +18,6 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/rendering/MeshRenderer.h"
-#include "platform/window/MaterialPalette.h"
 #include "platform/window/OffscreenTarget.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
@@ -36,17 +36,8 @@ using core::app::Application;
 using rendering::MeshRenderer;
 constexpr float kDelta = 1.0f / 60.0f;
 
-Color32 ToColor32(Color color) {
-    const auto channel = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), 255};
-}
-
-bool Near(Color32 a, Color32 b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using windowtest::Near;
+using windowtest::SalonSight;
 
 class SalonWorldDrawingTest : public ::testing::Test {
   protected:
@@ -63,6 +54,8 @@ class SalonWorldDrawingTest : public ::testing::Test {
         const Screen& screen = engine().screen();
         target = std::make_unique<OffscreenTarget>(screen.width, screen.height);
         ASSERT_TRUE(target->valid());
+        sight =
+            std::make_unique<SalonSight>(engine(), [this](Vector2 point) { return target->Pixel(point); });
     }
 
     Engine& engine() { return application->engine(); }
@@ -77,84 +70,26 @@ class SalonWorldDrawingTest : public ::testing::Test {
         }
     }
 
-    Vector2 Project(Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-    bool OnScreen(Vector2 point) const {
-        return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(target->width()) &&
-               point.y < static_cast<float>(target->height());
-    }
-    Color32 ColourOf(const MeshRenderer& renderer) {
-        const auto& material = renderer.sharedMaterial();
-        return ToColor32(palette.ColorOf(material ? material->name() : ""));
-    }
-    // The renderer's shape centre in the world.
-    static Vector3 CenterOf(const MeshRenderer& renderer) {
-        return renderer.gameObject()->transform().World().Apply(renderer.center);
-    }
-
-    // The zones' area planes on the screen: each one's colour and the share of points along its edge (a
-    // little inside it) that hold that colour, where the plane's centre projects on the screen.
-    struct AreaSeen {
-        std::string zone;
-        float share = 0;
-        float pixelWidth = 0;
-    };
-    std::vector<AreaSeen> ZoneAreas() {
-        std::vector<AreaSeen> seen;
-        const auto zones = engine().world().Find("Zones");
-        if (!zones) return seen;
-        for (std::size_t i = 0; i < zones->childCount(); ++i) {
-            const auto zone = zones->GetChild(i);
-            const auto area = zone ? zone->FindChild("Area") : Ref<GameObject>();
-            const auto renderer = area ? area->GetComponent<MeshRenderer>() : Ref<MeshRenderer>();
-            if (!renderer || !area->activeInHierarchy()) continue;
-            const auto frame = area->transform().World();
-            if (!OnScreen(Project(frame.Apply(renderer->center)))) continue;
-            const Color32 colour = ColourOf(*renderer);
-            int held = 0;
-            int points = 0;
-            // Around its edge, inside it: the zone's furniture stands in its middle.
-            for (int i = 0; i < 24; ++i) {
-                const float angle = static_cast<float>(i) * 6.2831853f / 24;
-                const float c = std::cos(angle);
-                const float t = std::sin(angle);
-                const float scale = 0.44f / std::max(std::abs(c), std::abs(t));  // onto a square
-                const Vector3 local =
-                    renderer->center + Vector3{renderer->size.x * c * scale, 0, renderer->size.z * t * scale};
-                const Vector2 point = Project(frame.Apply(local));
-                if (!OnScreen(point)) continue;
-                ++points;
-                held += Near(target->Pixel(point), colour) ? 1 : 0;
-            }
-            const Vector3 half{renderer->size.x * 0.5f, 0, 0};
-            const float width = std::abs(Project(frame.Apply(renderer->center + half)).x -
-                                         Project(frame.Apply(renderer->center - half)).x);
-            seen.push_back(
-                {zone->name(), points ? static_cast<float>(held) / static_cast<float>(points) : 0, width});
-        }
-        return seen;
-    }
+    Vector2 Project(Vector3 world) const { return sight->Project(world); }
+    bool OnScreen(Vector2 point) const { return sight->OnScreen(point); }
+    Color32 ColourOf(const MeshRenderer& renderer) { return sight->ColourOf(renderer); }
+    static Vector3 CenterOf(const MeshRenderer& renderer) { return SalonSight::CenterOf(renderer); }
 
     gametest::LocalGameRig rig;
     std::unique_ptr<Application> application;
     Ref<SceneCamera> camera;
     std::unique_ptr<OffscreenTarget> target;
-    MaterialPalette palette;
+    std::unique_ptr<SalonSight> sight;
     long frame_ = 0;
 };
 
 TEST_F(SalonWorldDrawingTest, TheZonesAreasHoldTheirColoursWhereTheCameraProjectsThemAndGrowWhenZoomedIn) {
     Frames(180);  // the camera's glide onto the city at the start is over
     target->DrawScene(engine());
-    const auto before = ZoneAreas();
+    const auto before = sight->ZoneAreas();
     ASSERT_GE(before.size(), 5u) << "the city camera shows the salon's zones";
-    // Around the furniture the area shows its colour; the staff room's model covers nearly all of its.
-    const auto holdsColour = [](const AreaSeen& area) {
-        return area.zone == "B_QUARTER_1" || area.share >= 0.25f;
-    };
-    for (const auto& area : before) EXPECT_TRUE(holdsColour(area)) << area.zone << ": " << area.share;
+    for (const auto& area : before)
+        EXPECT_TRUE(SalonSight::HoldsColour(area)) << area.zone << ": " << area.share;
     EXPECT_NE(target->Pixel({2, 2}), kBackground) << "the floor or the street fills the view's corner";
 
     // Zoomed in as near as the zoom goes: every area shown is drawn larger.
@@ -165,15 +100,16 @@ TEST_F(SalonWorldDrawingTest, TheZonesAreasHoldTheirColoursWhereTheCameraProject
     zoom->ApplyZoomFactor(zoom->minimumZoom);
     Frames(30);
     target->DrawScene(engine());
-    const auto after = ZoneAreas();
+    const auto after = sight->ZoneAreas();
     int grown = 0;
     for (const auto& area : after) {
-        const auto earlier = std::find_if(before.begin(), before.end(),
-                                          [&](const AreaSeen& seen) { return seen.zone == area.zone; });
+        const auto earlier =
+            std::find_if(before.begin(), before.end(),
+                         [&](const SalonSight::AreaSeen& seen) { return seen.zone == area.zone; });
         if (earlier == before.end()) continue;
         SCOPED_TRACE(area.zone);
         EXPECT_GT(area.pixelWidth, earlier->pixelWidth * 1.05f);
-        EXPECT_TRUE(holdsColour(area)) << area.share;
+        EXPECT_TRUE(SalonSight::HoldsColour(area)) << area.share;
         ++grown;
     }
     EXPECT_GE(grown, 1);
@@ -184,15 +120,6 @@ TEST_F(SalonWorldDrawingTest, ClientsAreDrawnWalkingAndSeatedAndAJobsBarFills) {
     ASSERT_TRUE(container);
     const auto clients = container->TryResolve<salon::rules::IClientsSystem>();
     ASSERT_TRUE(clients);
-    // The client's figure.
-    const auto bodyOf = [](const salon::rules::ClientController& client) {
-        const auto view = client.View();
-        if (!view) return Ref<MeshRenderer>();
-        for (const auto& renderer : view->gameObject()->GetComponentsInChildren<MeshRenderer>())
-            if (renderer->shape == rendering::MeshShape::Figure) return renderer;
-        return Ref<MeshRenderer>();
-    };
-
     // A client walking: its figure's pixels follow it from one frame to a later one.
     bool walkedSeen = false;
     bool seatedSeen = false;
@@ -202,7 +129,8 @@ TEST_F(SalonWorldDrawingTest, ClientsAreDrawnWalkingAndSeatedAndAJobsBarFills) {
         // A copy: the frames run below spawn and despawn clients.
         const auto list = clients->Clients();
         for (const auto& client : list) {
-            const auto body = bodyOf(*client);
+            const auto view = client->View();
+            const auto body = view ? windowtest::FigureOf(*view->gameObject()) : Ref<MeshRenderer>();
             if (!body) continue;
             const std::string where = gametest::ClientWhere(*client);
             if (!walkedSeen && where.starts_with("EnterShop")) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DesktopInput.h"
+#include "SalonSight.h"
 #include "SplashRig.h"
 #include "XvfbDisplay.h"
 #include "core/app/Application.h"
@@ -23,13 +24,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/log/LogCapture.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/CreateFrontEnd.h"
 #include "platform/window/IWindowOverlay.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
+#include "salon/game/PersonWhere.h"
 #include "salon/game/fixtures/SaveFixtures.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
 
 namespace platform::window {
 namespace {
@@ -292,6 +296,94 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
         startZoom - 2 * modules::camera::CameraBounds3dZoom::kWheelNotchPinch / zoom->ReducePinchFactor,
         1e-4f)
         << "two notches away zoom in";
+}
+
+// The returning player's salon played in the window until a client is served: the frame the window shows
+// holds the zones' colours and the clients' figures where the city camera projects them, also zoomed in on
+// a chair at work. Both pictures are kept as "artefacts/salon.png" and "artefacts/chair.png".
+TEST_F(WindowFrontEndTest, TheSalonIsDrawnInTheWindowUntilAClientIsServed) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    platform::LogCapture log;
+    gametest::LocalGameRig rig;
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    rig.options.seconds = 150;  // a guard: the script below closes the window once a client is served
+    core::app::Application application(rig.options, rig.connection.Registration());
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    std::unique_ptr<windowtest::SalonSight> sight;
+    std::vector<windowtest::SalonSight::AreaSeen> areas;
+    int figures = 0;
+    int figuresShown = 0;
+    bool chairShown = false;
+    bool salonSaved = false;
+    bool chairSaved = false;
+    bool served = false;
+    std::shared_ptr<salon::rules::ClientController> seated;
+    int step = 0;
+    int settled = 0;
+    bool inputSent = true;
+    const auto script = application.engine().AddFrameHook(FramePhase::Present, [&] {
+        auto& engine = application.engine();
+        const auto container = gametest::GameContainer(application);
+        if (step == 0) {  // the view settles on the salon
+            if (!gametest::GameplayRunning(application) || ++settled < 120) return;
+            sight = std::make_unique<windowtest::SalonSight>(
+                engine, [&](Vector2 point) { return window->CapturedPixel(point); });
+            window->CaptureNextFrame();
+        } else if (step == 1) {  // the whole salon, captured last frame
+            areas = sight->ZoneAreas();
+            for (const auto& client : container->Resolve<salon::rules::IClientsSystem>()->Clients()) {
+                const auto view = client->View();
+                const auto figure = view ? windowtest::FigureOf(*view->gameObject()) : nullptr;
+                Vector2 at;
+                if (!figure || !sight->OnScreen(sight->Project(windowtest::SalonSight::CenterOf(*figure))))
+                    continue;
+                ++figures;
+                figuresShown += sight->FigureShown(*figure, at) ? 1 : 0;
+            }
+            salonSaved = window->SaveCapture((artefacts / "salon.png").c_str());
+        } else if (step == 2) {  // a client at work in a chair: the camera goes to it, zoomed in
+            for (const auto& client : container->Resolve<salon::rules::IClientsSystem>()->Clients())
+                if (gametest::ClientWhere(*client) == "Cutting/Work") seated = client;
+            if (!seated) return;
+            const auto bounds = container->TryResolve<modules::camera::CameraBounds3d>();
+            const auto zoom = bounds->gameObject()->GetComponent<modules::camera::CameraBounds3dZoom>();
+            zoom->ApplyZoomFactor(zoom->minimumZoom);
+            bounds->MoveCamera(seated->View()->Position(), 0, [] {});
+        } else if (step == 3) {
+            window->CaptureNextFrame();
+        } else if (step == 4) {
+            const auto view = seated->View();
+            const auto figure = view ? windowtest::FigureOf(*view->gameObject()) : nullptr;
+            Vector2 at;
+            chairShown = figure && sight->FigureShown(*figure, at);
+            chairSaved = window->SaveCapture((artefacts / "chair.png").c_str());
+        } else if (step == 5) {  // until a client has been served
+            served = log.ContainsSubstring(" served ");
+            if (!served) return;
+            inputSent = desktop.AskToClose();
+        } else {
+            return;
+        }
+        ++step;
+    });
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 6) << "the script ran to its end";
+    EXPECT_TRUE(served) << "a client was served";
+    EXPECT_GE(areas.size(), 5u) << "the zones shown";
+    for (const auto& area : areas)
+        EXPECT_TRUE(windowtest::SalonSight::HoldsColour(area)) << area.zone << ": " << area.share;
+    EXPECT_GT(figures, 0) << "clients in view";
+    EXPECT_GE(figuresShown * 2, figures) << "most clients' figures show where they stand";
+    EXPECT_TRUE(chairShown) << "the client at work is drawn in its chair, zoomed in";
+    EXPECT_TRUE(salonSaved && chairSaved) << "the screenshots are in " << artefacts;
 }
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {

@@ -1,6 +1,7 @@
 #include "platform/window/WindowFrontEnd.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cmath>
@@ -170,6 +171,17 @@ Color32 WindowFrontEnd::CapturedPixel(Vector2 screenPoint) const {
     if (x < 0 || y < 0 || x >= captureWidth_ || y >= captureHeight_) return {0, 0, 0, 0};
     return capture_[static_cast<std::size_t>(y) * static_cast<std::size_t>(captureWidth_) +
                     static_cast<std::size_t>(x)];
+}
+
+bool WindowFrontEnd::SaveCapture(const char* path) const {
+    if (capture_.empty()) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(capture_.data()), captureWidth_,
+                                           captureHeight_, 32, captureWidth_ * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, path) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
 }
 
 bool WindowFrontEnd::FallBackToSoftware(const std::string& reason) {

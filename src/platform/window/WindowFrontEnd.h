@@ -62,6 +62,8 @@ class WindowFrontEnd final : public IFrontEnd {
     bool hasCapture() const { return !capture_.empty(); }
     // A pixel of the last capture at a screen point (pixels from the lower-left corner).
     Color32 CapturedPixel(Vector2 screenPoint) const;
+    // Writes the last capture as a PNG file; false when there is none or it cannot be written.
+    bool SaveCapture(const char* path) const;
 
   private:
     WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool software);

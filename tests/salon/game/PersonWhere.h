@@ -10,6 +10,7 @@
 #include "platform/objects/GameObject.h"
 #include "salon/game/people/fsm/PersonMachines.h"
 #include "salon/rules/clients/ClientController.h"
+#include "salon/rules/people/VeskoPeopleView.h"
 
 namespace gametest {
 
