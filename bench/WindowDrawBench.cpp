@@ -35,6 +35,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/SceneDrawList.h"
+#include "platform/window/WindowFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
 #include "salon/game/city/PeopleSpawnService.h"
 #include "salon/game/root/GameSystem.h"
@@ -194,6 +195,11 @@ void GameSceneLoop(benchmark::State& state, bool wholeDrawing) {
         state.SkipWithError(failed.c_str());
         return;
     }
+    // The headless screen (1080 x 1920), or the window's default one.
+    if (state.range(1) != 0) {
+        salon.engine().screen().SetResolution(platform::window::WindowFrontEnd::kDefaultWidth,
+                                              platform::window::WindowFrontEnd::kDefaultHeight);
+    }
     platform::window::SceneDrawList list;
     platform::window::OffscreenTarget target(salon.engine().screen().width, salon.engine().screen().height);
     target.DrawScene(salon.engine());
@@ -217,10 +223,16 @@ void GameSceneLoop(benchmark::State& state, bool wholeDrawing) {
 }  // namespace
 
 static void BM_GameSceneDrawList(benchmark::State& state) { GameSceneLoop(state, false); }
-BENCHMARK(BM_GameSceneDrawList)->ArgName("synthetic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneDrawList)
+    ->ArgNames({"synthetic", "window"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_GameSceneDraw(benchmark::State& state) { GameSceneLoop(state, true); }
-BENCHMARK(BM_GameSceneDraw)->ArgName("synthetic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneDraw)
+    ->ArgNames({"synthetic", "window"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_DrawBootSplash(benchmark::State& state) {
     struct Folder {
