@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchFiles.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "data/save/SeedLocalSave.h"
@@ -36,16 +37,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
-    std::string text;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, read);
-    std::fclose(file);
-    return text;
-}
+using bench::ReadFile;
 
 bool WriteLocalSave(const std::filesystem::path& dataDir) {
     const auto text = ReadFile(std::filesystem::path(SALON_ASSETS_DIR) / ".." / "tests" / "salon" / "game" /

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFiles.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "data/save/SeedLocalSave.h"
@@ -66,16 +67,7 @@ void DrawLoop(benchmark::State& state, platform::window::OffscreenTarget& target
 
 using Clock = std::chrono::steady_clock;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
-    std::string text;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, read);
-    std::fclose(file);
-    return text;
-}
+using bench::ReadFile;
 
 // The game booted from the returning player's save against the local server, in play with 500 clients
 // (spread over the road) and up to 20 employees; optionally 500 synthetic clients and 20 employees as

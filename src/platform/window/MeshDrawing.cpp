@@ -13,11 +13,11 @@ namespace {
 
 using rendering::MeshShape;
 
-// A quad cut at the near plane keeps at most five corners, and cut again at the screen's band nine.
+// A quad cut at the near plane keeps at most five corners, and cut again at the screen's edges nine.
 constexpr int kMaxCorners = 8;
-// How far beyond the screen's edges a shape's corners may lie: a floor running under the camera projects
-// its near edge thousands of pixels away, past what the rasteriser's fixed-point coordinates hold.
-constexpr float kBandPixels = 1024;
+// Shapes are cut at the screen's edges: a floor running under the camera projects its near edge thousands
+// of pixels away, past what the rasteriser's fixed-point coordinates hold, and the software rasteriser
+// tests every pixel of a triangle's bounds, on the screen or not.
 // A figure: the body three quarters of its height, the head a lighter tone above it.
 constexpr float kBodyShare = 0.75f;
 constexpr Color kSkin{0.96f, 0.80f, 0.68f, 1};
@@ -73,7 +73,7 @@ class Projection {
             item.points[static_cast<std::size_t>(i)] = {screen.x, screen.y};
         }
         item.pointCount = static_cast<std::uint8_t>(keptCount);
-        CutToBand(item);
+        CutToScreen(item);
         if (item.pointCount < 3) return false;
         return Push(std::move(item), out);
     }
@@ -92,10 +92,9 @@ class Projection {
     }
 
   private:
-    // Cuts the shape at each side of the band around the screen that it crosses.
-    void CutToBand(DrawItem& item) const {
-        const float bounds[4] = {shown_.xMin() - kBandPixels, shown_.xMax() + kBandPixels,
-                                 shown_.yMin() - kBandPixels, shown_.yMax() + kBandPixels};
+    // Cuts the shape at each edge of the screen that it crosses.
+    void CutToScreen(DrawItem& item) const {
+        const float bounds[4] = {shown_.xMin(), shown_.xMax(), shown_.yMin(), shown_.yMax()};
         for (int side = 0; side < 4; ++side) {
             const bool alongX = side < 2;
             const bool keepAbove = side % 2 == 0;

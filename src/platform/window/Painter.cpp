@@ -46,6 +46,30 @@ Color32 ToColor32(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+// The rectangle a polygon fills when it is one with sides along the screen's axes (a floor cut at the
+// screen's edges, say): such a polygon is drawn as a plain fill.
+std::optional<Rect> AxisAlignedRect(const DrawItem& item) {
+    if (item.kind != DrawKind::Polygon || item.pointCount != 4) return std::nullopt;
+    constexpr float kSame = 0.01f;
+    float x0 = item.points[0].x;
+    float x1 = x0;
+    float y0 = item.points[0].y;
+    float y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, item.points[i].x);
+        x1 = std::max(x1, item.points[i].x);
+        y0 = std::min(y0, item.points[i].y);
+        y1 = std::max(y1, item.points[i].y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = item.points[static_cast<std::size_t>(i)];
+        const bool onX = std::abs(p.x - x0) < kSame || std::abs(p.x - x1) < kSame;
+        const bool onY = std::abs(p.y - y0) < kSame || std::abs(p.y - y1) < kSame;
+        if (!onX || !onY) return std::nullopt;
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 std::uint32_t Rgb(Color32 color) {
     return (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
 }
@@ -175,7 +199,10 @@ class Painter::Impl {
                              ToColor32(item.color));
                     break;
                 case DrawKind::Polygon:
-                    QueuePolygon(item);
+                    if (const auto rect = AxisAlignedRect(item); rect && Channel(item.color.a) == 255)
+                        QueueFill(ToPixels(*rect), ToColor32(item.color));
+                    else
+                        QueuePolygon(item);
                     break;
             }
         }
@@ -214,14 +241,16 @@ class Painter::Impl {
 
     bool Shown(const SDL_Rect& rect) const { return !Empty(rect) && Overlaps(rect, visible_); }
 
-    // The list's last opaque, unmasked fill over the whole screen: what lies before it is hidden, and the
-    // frame needs no clearing. The list's size when there is none.
+    // The list's last opaque, unmasked fill (or rectangle polygon) over the whole screen: what lies before it
+    // is hidden, and the frame needs no clearing. The list's size when there is none.
     std::size_t FirstShown(const DrawList& list) const {
         for (std::size_t i = list.size(); i-- > 0;) {
             const DrawItem& item = list[i];
-            if (item.kind != DrawKind::Fill || item.clip || Channel(item.color.a) != 255) continue;
+            if (item.clip || Channel(item.color.a) != 255) continue;
+            const auto polygonRect = AxisAlignedRect(item);
+            if (item.kind != DrawKind::Fill && !polygonRect) continue;
             SDL_Rect covered{};
-            const SDL_Rect area = ToPixels(item.rect);
+            const SDL_Rect area = ToPixels(polygonRect ? *polygonRect : item.rect);
             if (SDL_IntersectRect(&area, &screen_, &covered) && SameRect(covered, screen_)) return i;
         }
         return list.size();
