@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "platform/objects/GameObject.h"
@@ -39,7 +40,30 @@ float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.
 class Projection {
   public:
     Projection(const Camera& camera, const Rect& shown)
-        : camera_(camera), shown_(shown), eye_(camera.position), forward_(camera.forward()) {}
+        : camera_(camera),
+          shown_(shown),
+          eye_(camera.position),
+          forward_(camera.forward()),
+          right_(camera.right()),
+          toView_(camera.rotation.Inverse()),
+          halfHeight_(camera.orthographic
+                          ? camera.orthographicSize
+                          : std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f)),
+          aspect_(camera.aspect()) {}
+
+    // The camera's WorldToScreenPoint, its rotation and view sizes worked out once for every point.
+    Vector3 Screen(Vector3 world) const {
+        const Vector3 local = toView_ * (world - eye_);
+        const float scale = camera_.orthographic ? 1.0f : local.z;
+        Vector3 viewport{0.5f, 0.5f, local.z};
+        if (scale != 0) {
+            viewport.x = (local.x / (scale * halfHeight_ * aspect_) + 1) * 0.5f;
+            viewport.y = (local.y / (scale * halfHeight_) + 1) * 0.5f;
+        }
+        return {viewport.x * static_cast<float>(camera_.pixelWidth),
+                viewport.y * static_cast<float>(camera_.pixelHeight), viewport.z};
+    }
+    Vector3 Right() const { return right_; }
 
     float Depth(Vector3 world) const { return Vector3::Dot(world - eye_, forward_); }
 
@@ -69,7 +93,7 @@ class Projection {
         item.kind = DrawKind::Polygon;
         item.color = color;
         for (int i = 0; i < keptCount; ++i) {
-            const Vector3 screen = camera_.WorldToScreenPoint(kept[static_cast<std::size_t>(i)]);
+            const Vector3 screen = Screen(kept[static_cast<std::size_t>(i)]);
             item.points[static_cast<std::size_t>(i)] = {screen.x, screen.y};
         }
         item.pointCount = static_cast<std::uint8_t>(keptCount);
@@ -147,6 +171,10 @@ class Projection {
     Rect shown_;
     Vector3 eye_;
     Vector3 forward_;
+    Vector3 right_;
+    Quaternion toView_;
+    float halfHeight_;
+    float aspect_;
 };
 
 bool AddBox(const Transform::WorldFrame& frame, Vector3 center, Vector3 size, const Projection& view,
@@ -266,8 +294,8 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
     }
     // Facing the camera: the whole shape lies at one depth, in front of the near plane or not at all.
     if (depth < camera.nearClipPlane) return false;
-    const Vector3 screen = camera.WorldToScreenPoint(middle);
-    const Vector3 across = camera.WorldToScreenPoint(middle + camera.right());
+    const Vector3 screen = view.Screen(middle);
+    const Vector3 across = view.Screen(middle + view.Right());
     const float pixelsPerUnit = std::abs(across.x - screen.x);
     const Vector2 at{screen.x, screen.y};
     const float width = std::abs(size.x * frame.scale.x);
