@@ -263,7 +263,7 @@ bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fi
 }  // namespace
 
 bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
-                   Color color, DrawList& out, float& depth) {
+                   Color color, DrawList& out, float& depth, float& height) {
     const Transform* transform = renderer.transform();
     if (!transform) return false;
     const Vector3 size = renderer.size;
@@ -283,6 +283,7 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
     const Projection view(camera, shown);
     const Vector3 middle = frame.Apply(renderer.center);
     depth = view.Depth(middle);
+    height = middle.y;
     switch (renderer.shape) {
         case MeshShape::Box:
             return AddBox(frame, renderer.center, size, view, color, out);
@@ -299,12 +300,12 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
     const float pixelsPerUnit = std::abs(across.x - screen.x);
     const Vector2 at{screen.x, screen.y};
     const float width = std::abs(size.x * frame.scale.x);
-    const float height = std::abs(size.y * frame.scale.y);
+    const float tall = std::abs(size.y * frame.scale.y);
     if (renderer.shape == MeshShape::Figure)
-        return AddFigure(at, pixelsPerUnit, width, height, view, color, out);
+        return AddFigure(at, pixelsPerUnit, width, tall, view, color, out);
     const auto& material = renderer.sharedMaterial();
     const float fill = material ? material->GetFloat("_Fill").value_or(1.0f) : 1.0f;
-    return AddBar(at, pixelsPerUnit, width, height, fill, view, color, out);
+    return AddBar(at, pixelsPerUnit, width, tall, fill, view, color, out);
 }
 
 }  // namespace platform::window

@@ -15,8 +15,8 @@ namespace platform::window {
 // the camera (the top lightest), a plane's rectangle, a figure's body and head, a bar's frame and its lit
 // part. What lies nearer than the camera's near plane is cut away; shapes wholly outside `shown` are left
 // out. Appends to `out`; false when nothing of the renderer shows. `depth` is the distance of its centre
-// along the camera's view.
+// along the camera's view, `height` the centre's height in the world.
 bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
-                   Color color, DrawList& out, float& depth);
+                   Color color, DrawList& out, float& depth, float& height);
 
 }  // namespace platform::window

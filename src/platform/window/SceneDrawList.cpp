@@ -322,14 +322,14 @@ void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const 
             palette_.ColorOf(material ? std::string_view(material->name()) : std::string_view());
         const std::size_t first = staged_.size();
         float depth = 0;
-        if (!AddMeshShapes(*renderer, camera, shown, color, staged_, depth)) {
+        float height = 0;
+        if (!AddMeshShapes(*renderer, camera, shown, color, staged_, depth, height)) {
             staged_.resize(first);
             continue;
         }
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
-        const float height =
-            flat ? renderer->gameObject()->transform().World().Apply(renderer->center).y : 0.0f;
-        entries_.push_back({flat ? 0 : 1, layer, 0, height, depth, first, staged_.size() - first, nullptr});
+        entries_.push_back(
+            {flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, first, staged_.size() - first, nullptr});
     }
 }
 
