@@ -34,7 +34,8 @@ namespace platform::window {
 // parents starts afresh); a scroll view clips what lies inside its viewport; a playing particle effect
 // shows as a small spark. Sprites and meshes wholly off the screen are left out.
 //
-// In a camera's view the flat planes on the ground come first, farthest first; then sprites, meshes and
+// In a camera's view the flat planes on the ground come first, lowest first, then farthest first among
+// planes of one height (a floor under a zone's area); then sprites, meshes and
 // canvases by layer, order, then farthest first (meshes sit in the default layer at order 0). A mesh is
 // drawn in its material's colour from the palette.
 //
