@@ -17,8 +17,7 @@ using rendering::MeshShape;
 // A quad cut at the near plane keeps at most five corners, and cut again at the screen's edges nine.
 constexpr int kMaxCorners = 8;
 // Shapes are cut at the screen's edges: a floor running under the camera projects its near edge thousands
-// of pixels away, past what the rasteriser's fixed-point coordinates hold, and the software rasteriser
-// tests every pixel of a triangle's bounds, on the screen or not.
+// of pixels away, and the painter needs only what is on the screen.
 // A figure: the body three quarters of its height, the head a lighter tone above it.
 constexpr float kBodyShare = 0.75f;
 constexpr Color kSkin{0.96f, 0.80f, 0.68f, 1};
@@ -224,14 +223,14 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
     const float bottom = -height * 0.5f;
     const float shoulders = bottom + height * kBodyShare;
     const float round = std::min(width * 0.25f, height * kBodyShare * 0.5f);
-    // The body as an upright rectangle (which the software renderer fills as a plain rectangle) and a
-    // narrow band of rounded shoulders on it: a fan of triangles over the whole outline would test each
-    // pixel of the body several times.
-    const Vector2 body[4] = {{-x, bottom}, {x, bottom}, {x, shoulders - round}, {-x, shoulders - round}};
-    const Vector2 top[4] = {
-        {-x, shoulders - round}, {x, shoulders - round}, {x - round, shoulders}, {-x + round, shoulders}};
-    const bool bodyShown = view.Facing(at, pixelsPerUnit, body, 4, color, out);
-    const bool topShown = round > 0 && view.Facing(at, pixelsPerUnit, top, 4, color, out);
+    // The body, its shoulders rounded.
+    const Vector2 body[6] = {{-x, bottom},
+                             {x, bottom},
+                             {x, shoulders - round},
+                             {x - round, shoulders},
+                             {-x + round, shoulders},
+                             {-x, shoulders - round}};
+    const bool bodyShown = view.Facing(at, pixelsPerUnit, body, 6, color, out);
     const float radius = std::min(height * (1 - kBodyShare) * 0.5f, x);
     const float middle = shoulders + height * (1 - kBodyShare) * 0.5f;
     Vector2 head[8];
@@ -240,7 +239,7 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
         head[i] = {radius * std::cos(angle), middle + radius * std::sin(angle)};
     }
     const bool headShown = view.Facing(at, pixelsPerUnit, head, 8, {kSkin.r, kSkin.g, kSkin.b, color.a}, out);
-    return bodyShown || topShown || headShown;
+    return bodyShown || headShown;
 }
 
 bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, const Projection& view,

@@ -22,7 +22,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         Log::Error(std::string("#Window# No off-screen picture could be made: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<Painter>(renderer_);
+    painter_ = std::make_unique<Painter>(renderer_, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

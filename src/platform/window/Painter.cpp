@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/window/ConvexSpans.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextureCache.h"
@@ -47,7 +49,7 @@ Color32 ToColor32(Color color) {
 }
 
 // The rectangle a polygon fills when it is one with sides along the screen's axes (a floor cut at the
-// screen's edges, say): such a polygon is drawn as a plain fill.
+// screen's edges, say): one over the whole screen hides what is drawn before it.
 std::optional<Rect> AxisAlignedRect(const DrawItem& item) {
     if (item.kind != DrawKind::Polygon || item.pointCount != 4) return std::nullopt;
     constexpr float kSame = 0.01f;
@@ -162,7 +164,7 @@ struct Picture {
 
 class Painter::Impl {
   public:
-    explicit Impl(SDL_Renderer* renderer) : renderer_(renderer) {
+    Impl(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             Log::Warning(std::string("#Window# The text library did not start: ") + TTF_GetError());
         }
@@ -199,10 +201,7 @@ class Painter::Impl {
                              ToColor32(item.color));
                     break;
                 case DrawKind::Polygon:
-                    if (const auto rect = AxisAlignedRect(item); rect && Channel(item.color.a) == 255)
-                        QueueFill(ToPixels(*rect), ToColor32(item.color));
-                    else
-                        QueuePolygon(item);
+                    QueuePolygon(item);
                     break;
             }
         }
@@ -278,7 +277,6 @@ class Painter::Impl {
     // Fills of one colour in a row go to the renderer together.
     void QueueFill(const SDL_Rect& rect, Color32 color) {
         if (color.a == 0 || !Shown(rect)) return;
-        FlushPolygons();
         if (!fills_.empty() && !(color == fillColor_)) FlushFills();
         fillColor_ = color;
         fills_.push_back(rect);
@@ -286,6 +284,10 @@ class Painter::Impl {
 
     void FlushFills() {
         if (fills_.empty()) return;
+        if (fillColor_.a == 255 && pixels_ && !SDL_MUSTLOCK(pixels_)) {
+            FillPixels();
+            return;
+        }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
@@ -293,54 +295,45 @@ class Painter::Impl {
         fills_.clear();
     }
 
-    // Shapes in a row go to the renderer together, as one list of triangles, while they are all opaque
-    // or all see-through.
+    // Opaque fills written into the surface, after what the renderer holds queued.
+    void FillPixels() {
+        SDL_RenderFlush(renderer_);
+        const std::uint32_t value =
+            SDL_MapRGBA(pixels_->format, fillColor_.r, fillColor_.g, fillColor_.b, 255);
+        SDL_Rect bounds{};
+        const SDL_Rect surface{0, 0, pixels_->w, pixels_->h};
+        if (SDL_IntersectRect(&visible_, &surface, &bounds) == SDL_FALSE) {
+            fills_.clear();
+            return;
+        }
+        auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
+        for (const SDL_Rect& rect : fills_) {
+            SDL_Rect area{};
+            if (SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) continue;
+            for (int y = area.y; y < area.y + area.h; ++y) {
+                auto* row =
+                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
+                std::fill_n(row + area.x, area.w, value);
+            }
+        }
+        fills_.clear();
+    }
+
+    // A shape is drawn as rows of plain fills, which the software renderer fills a row at a time instead of
+    // testing every pixel of each triangle's bounds; shapes of one colour in a row go together.
     void QueuePolygon(const DrawItem& item) {
         const Color32 color = ToColor32(item.color);
-        const int count = std::min<int>(item.pointCount, static_cast<int>(item.points.size()));
+        const std::size_t count = std::min<std::size_t>(item.pointCount, item.points.size());
         if (color.a == 0 || count < 3) return;
-        float x0 = item.points[0].x;
-        float x1 = x0;
-        float y0 = item.points[0].y;
-        float y1 = y0;
-        for (int i = 1; i < count; ++i) {
-            x0 = std::min(x0, item.points[i].x);
-            x1 = std::max(x1, item.points[i].x);
-            y0 = std::min(y0, item.points[i].y);
-            y1 = std::max(y1, item.points[i].y);
-        }
-        if (!Shown(ToPixels(Rect(x0, y0, x1 - x0, y1 - y0)))) return;
-        FlushFills();
-        const bool opaque = color.a == 255;
-        if (!vertices_.empty() && opaque != polygonsOpaque_) FlushPolygons();
-        polygonsOpaque_ = opaque;
-        const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
-        const int first = static_cast<int>(vertices_.size());
-        for (int i = 0; i < count; ++i) {
-            const Vector2 point = item.points[static_cast<std::size_t>(i)];
-            vertices_.push_back({{point.x, static_cast<float>(screenHeight_) - point.y}, sdlColor, {0, 0}});
-        }
-        // A fan from the first corner: the shapes are convex.
-        for (int i = 1; i + 1 < count; ++i) {
-            indices_.push_back(first);
-            indices_.push_back(first + i);
-            indices_.push_back(first + i + 1);
-        }
+        if (!fills_.empty() && !(color == fillColor_)) FlushFills();
+        fillColor_ = color;
+        corners_.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            corners_.push_back({item.points[i].x, static_cast<float>(screenHeight_) - item.points[i].y});
+        AppendConvexSpans(corners_, visible_, fills_);
     }
 
-    void FlushPolygons() {
-        if (vertices_.empty()) return;
-        SDL_SetRenderDrawBlendMode(renderer_, polygonsOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        vertices_.clear();
-        indices_.clear();
-    }
-
-    void FlushQueued() {
-        FlushFills();
-        FlushPolygons();
-    }
+    void FlushQueued() { FlushFills(); }
 
     void DrawSprite(const DrawItem& item) {
         const Color32 tint = ToColor32(item.color);
@@ -556,6 +549,7 @@ class Painter::Impl {
     }
 
     SDL_Renderer* renderer_;
+    SDL_Surface* pixels_;  // of a software renderer; none for others
     int screenHeight_ = 0;
     SDL_Rect screen_{};
     // The part of the screen the current mask leaves.
@@ -565,9 +559,7 @@ class Painter::Impl {
     bool fontWarned_ = false;
     std::vector<SDL_Rect> fills_;
     Color32 fillColor_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    bool polygonsOpaque_ = true;
+    std::vector<Vector2> corners_;  // of the shape being queued, y down
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
     PlaceholderKey placeholderKey_;
@@ -579,7 +571,8 @@ class Painter::Impl {
     TextureCache<PlaceholderKey, PlaceholderKeyHash> placeholders_{kKeepFrames, kPixelBudget};
 };
 
-Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* pixels)
+    : impl_(std::make_unique<Impl>(renderer, pixels)) {}
 Painter::~Painter() = default;
 
 void Painter::Paint(const DrawList& list, int screenHeight) { impl_->Paint(list, screenHeight); }

@@ -5,6 +5,7 @@
 #include "platform/window/DrawItem.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform::window {
 
@@ -15,7 +16,9 @@ namespace platform::window {
 // screen, is not drawn.
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer);
+    // `pixels`, when given, is the surface a software renderer draws into: opaque fills are written into
+    // it directly, which is several times faster than SDL's fill of a 32-bit surface.
+    explicit Painter(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
