@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "platform/assets/Resources.h"
@@ -154,7 +155,7 @@ static void BM_FrameIdleGameScene(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection;
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

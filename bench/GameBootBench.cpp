@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "platform/assets/Resources.h"
@@ -39,7 +40,7 @@ static void BM_BootToGameplay(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = base / "server";
-    salon::game::GameServerConnection connection;
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

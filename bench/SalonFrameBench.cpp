@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "BenchFiles.h"
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "data/save/SeedLocalSave.h"
@@ -62,7 +63,7 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection;
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
     if (!connection.Open(options) || !WriteLocalSave(options.dataDir)) {
         state.SkipWithError("the local server or the save did not start");
         return;

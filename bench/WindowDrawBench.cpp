@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchFiles.h"
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "data/save/SeedLocalSave.h"
@@ -170,7 +171,7 @@ class SalonInPlay {
 
     std::filesystem::path path_;
     core::app::AppOptions options_;
-    salon::game::GameServerConnection connection_;
+    salon::game::GameServerConnection connection_{salon::app::StartLocalGameServer};
     std::unique_ptr<core::app::Application> application_;
     std::shared_ptr<salon::rules::IClientsSystem> clients_;
     std::shared_ptr<salon::game::people::PeopleSpawnService> spawner_;
@@ -237,7 +238,7 @@ static void BM_DrawBootSplash(benchmark::State& state) {
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
     options.autoEnter = false;
-    salon::game::GameServerConnection connection;
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

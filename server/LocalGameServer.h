@@ -8,9 +8,10 @@
 #include <string>
 #include <thread>
 
+#include "data/server/ServerAddresses.h"
 #include "server/RequestProcessor.h"
 #include "server/ServerLog.h"
-#include "server/ServerSettings.h"
+#include "server/settings/ServerSettings.h"
 
 namespace server {
 
@@ -35,7 +36,7 @@ struct ServerOptions {
 // It serves on a thread of its own from Start to Stop, so a game or a test can run it in-process.
 class LocalGameServer {
   public:
-    static constexpr const char* BucketRoot = "/bucket/";
+    static constexpr const char* BucketRoot = data::server::kBucketRoot;
 
     explicit LocalGameServer(ServerOptions options);
     ~LocalGameServer();

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "server/ServerLog.h"
-#include "server/ServerSettings.h"
 #include "server/gamedata/GameDataDocument.h"
 #include "server/protocol/Reply.h"
+#include "server/settings/ServerSettings.h"
 #include "server/storage/ServerStore.h"
 
 namespace server {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "server/LocalGameServer.h"
-#include "server/ServerSettings.h"
+#include "server/settings/ServerSettings.h"
 
 namespace {
 

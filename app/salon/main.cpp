@@ -1,11 +1,14 @@
-// The game: reads the command line, connects to its game server (a local one unless --server names
-// another) and runs the application until it stops.
+// The game: reads the command line, connects to its game server (a local one, started here, unless --server
+// names another) and runs the application until it stops.
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/salon/DormantComponents.h"
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
 #include "platform/log/Log.h"
@@ -43,8 +46,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
-    salon::game::GameServerConnection server;
+    salon::game::GameServerConnection server(salon::app::StartLocalGameServer);
     if (!server.Open(gameOptions)) return 1;
-    core::app::Application application(gameOptions, server.Registration());
+    core::app::Application application(
+        gameOptions,
+        [game = server.Registration()](platform::ComponentRegistry& registry,
+                                       const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
+            game(registry, machines);
+            salon::app::RegisterDormantComponents(registry);
+        });
     return application.Run(stopRequested, *frontEnd);
 }

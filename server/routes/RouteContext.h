@@ -8,9 +8,9 @@
 #include "core/json/Json.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonReader.h"
-#include "server/ServerSettings.h"
 #include "server/gamedata/GameDataDocument.h"
 #include "server/protocol/Reply.h"
+#include "server/settings/ServerSettings.h"
 #include "server/storage/ServerStore.h"
 
 namespace server::routes {

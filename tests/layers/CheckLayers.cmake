@@ -3,10 +3,12 @@
 # Run as: cmake -DROOT=<checkout> -P CheckLayers.cmake
 # (ROOT holds src/, server/ and app/; a fixture tree under tests/layers/ has the same shape.)
 #
-# Includes of our own files are followed in both forms, "..." and <...>: a quoted include is first looked up
-# next to the including file (relative includes, "../x.h" too), then from src/ or the checkout root.
-# A folder is the path below its layer's first component (platform/engine, data/server, salon/game/people);
-# files directly in a layer's root (registries, the server's entry points) belong to no folder.
+# Includes of our own files are followed in both forms, "..." and <...>, with or without a leading "src/": a
+# quoted include is first looked up next to the including file (relative includes, "../x.h" too), then from
+# src/ or the checkout root.
+# A folder is the path below its layer's first component (platform/engine, data/server, salon/game/people;
+# a module's Primary/ and Secondary/ ports belong to it); files directly in a layer's root (registries, the
+# server's entry points) make up one more folder, named as the layer, ranked with the others.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<checkout>")
@@ -18,10 +20,9 @@ set(allowed_data platform core data)
 set(allowed_services platform core data services)
 set(allowed_modules platform core data services modules)
 set(allowed_salon_rules platform core data services modules salon/rules)
-# The game's wiring also installs what the dormant features give the JSON service, and starts the local
-# game server.
-set(allowed_salon_game platform core data services modules salon/rules salon/game framework_extras server)
-set(allowed_salon_ui platform core data services modules salon/rules salon/game salon/ui framework_extras server)
+# The game neither reaches the dormant features nor starts the local game server: the application does.
+set(allowed_salon_game platform core data services modules salon/rules salon/game)
+set(allowed_salon_ui platform core data services modules salon/rules salon/game salon/ui)
 set(allowed_framework_extras platform core data services framework_extras)
 set(allowed_devtools platform core data services modules salon/rules salon/game salon/ui framework_extras devtools server)
 # The local game server speaks the client's protocol with the data layer's records.
@@ -33,6 +34,10 @@ set(layers platform core data services modules salon/rules salon/game salon/ui f
 set(unranked_layers)
 # Folders still on a known cycle, being broken: a cycle made only of these is reported, not failed.
 set(known_cycle_folders)
+# Single includes allowed across the table, as "<file> <included file>" (checkout-relative, src/ dropped).
+# The JSON service the game's container holds is built with the clan member converter.
+set(allowed_includes
+  "salon/game/wiring/DIGameServicesInstaller.cpp framework_extras/wiring/DiClanSystemInstaller.h")
 
 # The layer of a checkout-relative path (src/ stripped), or "".
 function(layer_of path out)
@@ -46,49 +51,42 @@ function(layer_of path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# The folder of a path inside `layer`: the layer plus the next component; "" for a file in the layer's root.
+# The folder of a path inside `layer`: the layer plus the next component, or the layer for a file in its root.
 function(folder_of path layer out)
   string(LENGTH "${layer}/" skip)
   string(SUBSTRING "${path}" ${skip} -1 rest)
   string(FIND "${rest}" "/" slash)
   if(slash EQUAL -1)
-    set(${out} "" PARENT_SCOPE)
+    set(${out} "${layer}" PARENT_SCOPE)
   else()
     string(SUBSTRING "${rest}" 0 ${slash} first)
     set(${out} "${layer}/${first}" PARENT_SCOPE)
   endif()
 endfunction()
 
-# Checkout-relative file name ("src/" dropped) to the path on disk.
-function(disk_path path out)
-  string(FIND "${path}" "server/" atServer)
-  string(FIND "${path}" "app/" atApp)
-  if(atServer EQUAL 0 OR atApp EQUAL 0)
-    set(${out} "${ROOT}/${path}" PARENT_SCOPE)
-  else()
-    set(${out} "${ROOT}/src/${path}" PARENT_SCOPE)
-  endif()
-endfunction()
-
 set(files "")
 foreach(top src server app)
   if(IS_DIRECTORY "${ROOT}/${top}")
-    file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp")
+    file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp"
+      "${ROOT}/${top}/*.inl" "${ROOT}/${top}/*.cpp")
     list(APPEND files ${found})
   endif()
 endforeach()
 
 set(violations "")
 set(nodes "")
+set(seenFiles 0)
+set(seenIncludes 0)
 foreach(entry ${files})
   string(REGEX REPLACE "^src/" "" file "${entry}")
   layer_of("${file}" layer)
   if(layer STREQUAL "")
     continue()
   endif()
+  math(EXPR seenFiles "${seenFiles} + 1")
   string(REPLACE "/" "_" key "${layer}")
   folder_of("${file}" "${layer}" folder)
-  get_filename_component(dir "${file}" DIRECTORY)
+  get_filename_component(entryDir "${entry}" DIRECTORY)
   # SDL stays inside the window's own folder.
   string(FIND "${file}" "platform/window/" inWindow)
   if(NOT inWindow EQUAL 0)
@@ -103,9 +101,10 @@ foreach(entry ${files})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*" "\\2" header "${line}")
     set(target "")
     if(form STREQUAL "\"")
-      cmake_path(SET nearby NORMALIZE "${dir}/${header}")
-      disk_path("${nearby}" onDisk)
-      if(EXISTS "${onDisk}")
+      # Next to the including file, on disk: "../../server/x.h" from src/salon/game leaves src/.
+      cmake_path(SET nearby NORMALIZE "${entryDir}/${header}")
+      if(EXISTS "${ROOT}/${nearby}")
+        string(REGEX REPLACE "^src/" "" nearby "${nearby}")
         layer_of("${nearby}" nearbyLayer)
         if(NOT nearbyLayer STREQUAL "")
           set(target "${nearby}")
@@ -113,19 +112,25 @@ foreach(entry ${files})
       endif()
     endif()
     if(target STREQUAL "")
-      layer_of("${header}" headerLayer)
+      cmake_path(SET named NORMALIZE "${header}")
+      string(REGEX REPLACE "^src/" "" named "${named}")
+      layer_of("${named}" headerLayer)
       if(headerLayer STREQUAL "")
         continue()
       endif()
-      set(target "${header}")
+      set(target "${named}")
     endif()
+    math(EXPR seenIncludes "${seenIncludes} + 1")
     layer_of("${target}" targetLayer)
     list(FIND allowed_${key} "${targetLayer}" ok)
     if(ok EQUAL -1)
-      string(APPEND violations "  ${file} (${layer}) includes ${header} (${targetLayer})\n")
+      list(FIND allowed_includes "${file} ${target}" excepted)
+      if(excepted EQUAL -1)
+        string(APPEND violations "  ${file} (${layer}) includes ${header} (${targetLayer})\n")
+      endif()
       continue()
     endif()
-    if(NOT targetLayer STREQUAL layer OR folder STREQUAL "")
+    if(NOT targetLayer STREQUAL layer)
       continue()
     endif()
     list(FIND unranked_layers "${layer}" unranked)
@@ -133,7 +138,7 @@ foreach(entry ${files})
       continue()
     endif()
     folder_of("${target}" "${layer}" targetFolder)
-    if(targetFolder STREQUAL "" OR targetFolder STREQUAL folder)
+    if(targetFolder STREQUAL folder)
       continue()
     endif()
     if(NOT DEFINED "edges_${folder}")
@@ -147,6 +152,7 @@ foreach(entry ${files})
     endif()
   endforeach()
 endforeach()
+message(STATUS "Checked ${seenFiles} files with ${seenIncludes} includes of our own")
 
 if(NOT violations STREQUAL "")
   message(FATAL_ERROR "Headers of a layer included from one that may not see it:\n${violations}")

@@ -1,20 +1,14 @@
 #include "salon/game/GameServerConnection.h"
 
-#include <fstream>
-#include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "data/wiring/ServerComponents.h"
-#include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "salon/game/wiring/GameComponents.h"
-#include "server/LocalGameServer.h"
-#include "server/ServerSettings.h"
 
 namespace salon::game {
 
-GameServerConnection::GameServerConnection() = default;
+GameServerConnection::GameServerConnection(LocalServerStarter starter) : starter_(std::move(starter)) {}
 
 GameServerConnection::~GameServerConnection() { Close(); }
 
@@ -29,35 +23,20 @@ bool GameServerConnection::Open(const core::app::AppOptions& options) {
 }
 
 bool GameServerConnection::StartLocal(const std::filesystem::path& dataDir) {
-    const auto settingsFile = platform::Resources::Root() / kLocalServerSettings;
+    if (!starter_) {
+        platform::Log::Error(
+            "#Salon# The local game server cannot start: none is linked; name a game server "
+            "with --server");
+        return false;
+    }
     std::string error;
-    auto settings = server::ServerSettings::Load(settingsFile, error);
-    if (!settings) {
+    auto local = starter_(dataDir, localClock_, error);
+    if (!local) {
         platform::Log::Error("#Salon# The local game server cannot start: " + error);
         return false;
     }
-    std::error_code dirError;
-    std::filesystem::create_directories(dataDir, dirError);
-    if (dirError) {
-        platform::Log::Error("#Salon# The local game server cannot start: no folder " + dataDir.string() +
-                             ": " + dirError.message());
-        return false;
-    }
-    // The server's request threads write its lines; the engine log is the main thread's, so they go to a
-    // file of their own.
-    auto log = std::make_shared<std::ofstream>(dataDir / kLocalServerLog, std::ios::app);
-    server::ServerOptions serverOptions;
-    serverOptions.settings = std::move(*settings);
-    serverOptions.dataDir = dataDir;
-    serverOptions.clock = localClock_;
-    serverOptions.log = [log](std::string_view line) { *log << line << std::endl; };
-    auto local = std::make_unique<server::LocalGameServer>(std::move(serverOptions));
-    if (!local->Start()) {
-        platform::Log::Error("#Salon# The local game server cannot start: " + local->Error());
-        return false;
-    }
     local_ = std::move(local);
-    addresses_ = {local_->ServerBaseUrl(), local_->BucketUrl(), local_->GeoIpUrl()};
+    addresses_ = local_->Addresses();
     platform::Log::Info("#Salon# Local game server listening on " + addresses_.server + " (data in " +
                         dataDir.string() + ")");
     return true;
@@ -65,7 +44,6 @@ bool GameServerConnection::StartLocal(const std::filesystem::path& dataDir) {
 
 void GameServerConnection::Close() {
     if (!local_) return;
-    local_->Stop();
     local_.reset();
     platform::Log::Info("#Salon# Local game server stopped");
 }
@@ -75,7 +53,7 @@ data::server::ServerAddresses GameServerConnection::AddressesOf(const std::strin
     const auto hostStart = base.find("//");
     const auto pathStart = base.find('/', hostStart == std::string::npos ? 0 : hostStart + 2);
     const std::string root = base.substr(0, pathStart + 1);
-    return {base, root + std::string(server::LocalGameServer::BucketRoot).substr(1), root};
+    return {base, root + std::string(data::server::kBucketRoot).substr(1), root};
 }
 
 core::app::Application::ComponentRegistration GameServerConnection::Registration() const {

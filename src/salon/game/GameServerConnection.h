@@ -11,15 +11,19 @@
 #include "core/app/Application.h"
 #include "data/server/ServerAddresses.h"
 
-namespace server {
-class LocalGameServer;
-}
-
 namespace salon::game {
+
+// A game server run in-process; it stops when dropped.
+class LocalServer {
+  public:
+    virtual ~LocalServer() = default;
+    [[nodiscard]] virtual data::server::ServerAddresses Addresses() const = 0;
+};
 
 // The game server the game plays against: the one given with --server, or else a local game server run
 // in-process on a free loopback port, its database in the "server" folder of the persistent data folder
 // and its request log in "server.log" there. The local server stops with Close or the destructor.
+// The application starts the local server (the game does not link it) through the starter it passes in.
 class GameServerConnection {
   public:
     static constexpr const char* kLocalServerFolder = "server";
@@ -27,13 +31,18 @@ class GameServerConnection {
     // The local server's settings, under the assets root.
     static constexpr const char* kLocalServerSettings = "local_server/ServerSettings.json";
 
-    GameServerConnection();
+    // The local server's "now" in Unix seconds (the system clock when empty); set before Open.
+    using LocalServerClock = std::function<std::int64_t()>;
+    // Starts a local server keeping its files in `dataDir`; null, with `error` set, when it cannot.
+    using LocalServerStarter = std::function<std::unique_ptr<LocalServer>(
+        const std::filesystem::path& dataDir, const LocalServerClock& clock, std::string& error)>;
+
+    // Without a starter only a server given with --server can be played against.
+    explicit GameServerConnection(LocalServerStarter starter = {});
     ~GameServerConnection();
     GameServerConnection(const GameServerConnection&) = delete;
     GameServerConnection& operator=(const GameServerConnection&) = delete;
 
-    // The local server's "now" in Unix seconds (the system clock when empty); set before Open.
-    using LocalServerClock = std::function<std::int64_t()>;
     void SetLocalServerClock(LocalServerClock clock) { localClock_ = std::move(clock); }
 
     // Takes the server of `options`, or starts the local one; false, with a log line, when it cannot.
@@ -52,8 +61,9 @@ class GameServerConnection {
   private:
     bool StartLocal(const std::filesystem::path& dataDir);
 
+    LocalServerStarter starter_;
     LocalServerClock localClock_;
-    std::unique_ptr<server::LocalGameServer> local_;
+    std::unique_ptr<LocalServer> local_;
     data::server::ServerAddresses addresses_;
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/salon/DormantComponents.h"
 #include "core/json/JsonSystem.h"
 #include "core/wiring/KernelComponents.h"
 #include "core/wiring/MvcComponents.h"
@@ -169,6 +170,7 @@ class AuthoredContentTest : public ::testing::Test {
         platform::Resources::SetRoot(kAssets);
         core::kernel::RegisterKernelComponents(registry);
         salon::game::RegisterGameComponents(registry, machines);
+        salon::app::RegisterDormantComponents(registry);
         core::mvc::RegisterMvcComponents(registry);
     }
     void TearDown() override { platform::Resources::SetRoot(previousRoot); }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/salon/DormantComponents.h"
 #include "core/wiring/KernelComponents.h"
 #include "core/wiring/MvcComponents.h"
-#include "framework_extras/wiring/SalesComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
@@ -31,7 +31,7 @@ void RegisterEverything(ComponentRegistry& registry) {
     core::kernel::RegisterKernelComponents(registry);
     salon::game::RegisterGameComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
     core::mvc::RegisterMvcComponents(registry);
-    framework_extras::sales::RegisterSalesComponents(registry);
+    salon::app::RegisterDormantComponents(registry);
 }
 
 class CollectSlots final : public platform::ReferenceSlotSink {

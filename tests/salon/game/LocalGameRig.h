@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "platform/assets/Resources.h"
 #include "platform/fixtures/TempFolder.h"
@@ -37,7 +38,7 @@ class LocalGameRig {
     }
 
     core::app::AppOptions options;
-    salon::game::GameServerConnection connection;
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
     bool started = false;
 
   private:

@@ -264,5 +264,19 @@ TEST(GameServerConnectionTest, AGivenServerIsUsedAsItStandsAndNoLocalOneStarts) 
     }
 }
 
+TEST(GameServerConnectionTest, WithoutAStarterOnlyAGivenServerCanBePlayed) {
+    const platform::testing::TempFolder temp("salon-game");
+    platform::LogCapture log;
+    core::app::AppOptions options;
+    options.dataDir = temp.Path() / "data";
+    GameServerConnection connection;
+    EXPECT_FALSE(connection.Open(options));
+    EXPECT_FALSE(connection.IsLocal());
+    EXPECT_TRUE(
+        log.Contains("#Salon# The local game server cannot start: none is linked; name a game server with "
+                     "--server"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+}
+
 }  // namespace
 }  // namespace salon::game

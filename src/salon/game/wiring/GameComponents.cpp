@@ -6,9 +6,6 @@
 #include "data/save/SaveSettings.h"
 #include "data/save/TaskLoadGame.h"
 #include "data/wiring/ServerComponents.h"
-#include "framework_extras/wiring/SalesComponents.h"
-#include "framework_extras/wiring/TemplateSystemsComponents.h"
-#include "framework_extras/wiring/TemplateUiComponents.h"
 #include "modules/wiring/CameraComponents.h"
 #include "modules/wiring/CityComponents.h"
 #include "modules/wiring/PeopleComponents.h"
@@ -24,10 +21,10 @@
 #include "platform/wiring/PhysicsComponents.h"
 #include "platform/wiring/RenderingComponents.h"
 #include "platform/wiring/UiComponents.h"
-#include "salon/game/TaskSaveGame.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
+#include "salon/game/root/tasks/TaskSaveGame.h"
 #include "salon/game/select/SelectView.h"
 #include "salon/game/wiring/CityComponents.h"
 #include "salon/game/wiring/ClientsComponents.h"
@@ -54,13 +51,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::pathfinding::RegisterPathfindingComponents(registry);
     platform::animation::RegisterAnimationComponents(registry);
     core::ui::RegisterUiFrameworkComponents(registry);
-    framework_extras::sales::RegisterSalesComponents(registry);
-    framework_extras::systems::RegisterTemplateSystemsComponents(registry);
-    framework_extras::template_ui::RegisterTemplateUiComponents(registry);
     registry.Register<DIGameServicesInstaller>();
     registry.Register<GameSaveInstaller>();
     registry.Register<data::save::TaskLoadGame>();
-    registry.Register<TaskSaveGame>();
+    registry.Register<root::TaskSaveGame>();
     root::RegisterRootComponents(registry);
     time::RegisterTimeComponents(registry);
     economy::RegisterEconomyComponents(registry);

@@ -1,4 +1,4 @@
-#include "server/ServerSettings.h"
+#include "server/settings/ServerSettings.h"
 
 #include <fstream>
 #include <sstream>

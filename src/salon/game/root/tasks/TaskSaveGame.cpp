@@ -1,10 +1,10 @@
-#include "salon/game/TaskSaveGame.h"
+#include "salon/game/root/tasks/TaskSaveGame.h"
 
 #include "data/save/ISaveService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace salon::game {
+namespace salon::game::root {
 
 void TaskSaveGame::Inject(platform::DiContainer& container) {
     Task::Inject(container);
@@ -20,4 +20,4 @@ void TaskSaveGame::DoStart() {
     saveService->Save(std::static_pointer_cast<TaskSaveGame>(shared_from_this()));
 }
 
-}  // namespace salon::game
+}  // namespace salon::game::root

@@ -11,7 +11,7 @@ namespace data::save {
 class ISaveService;
 }
 
-namespace salon::game {
+namespace salon::game::root {
 
 // Saves the game once: the local file and, when the interval allows, the remote copy. Completes on the
 // first result (the local file's); a remote result that follows is only logged by the save service.
@@ -37,4 +37,4 @@ class TaskSaveGame : public platform::Cloneable<TaskSaveGame, core::kernel::Task
     std::shared_ptr<data::save::ISaveService> saveService;
 };
 
-}  // namespace salon::game
+}  // namespace salon::game::root
