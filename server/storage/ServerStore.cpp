@@ -111,7 +111,7 @@ std::filesystem::path ServerStore::Prepared(const std::filesystem::path& folder)
     return folder / FileName;
 }
 
-ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(folder)) {
+ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(folder)), templates_(db_) {
     CreateSchema();
     userExists_ = db_.Prepare("SELECT 1 FROM users WHERE id = ?1");
     createUser_ = db_.Prepare("INSERT INTO users (id, device, created) VALUES (?1, ?2, ?3)");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/storage/SqliteDatabase.h"
+#include "server/storage/TemplateStore.h"
 
 namespace server::storage {
 
@@ -70,6 +71,8 @@ class ServerStore {
     explicit ServerStore(const std::filesystem::path& folder);
 
     [[nodiscard]] SqliteDatabase& Database() { return db_; }
+    // The game template's features, over the same connection.
+    [[nodiscard]] TemplateStore& Templates() { return templates_; }
 
     // --- users and sessions ---
     [[nodiscard]] bool UserExists(const std::string& id);
@@ -139,6 +142,7 @@ class ServerStore {
         findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasTransaction_,
         addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_, questGroups_, findQuestGroup_,
         putQuestGroup_, cards_, findCard_, putCard_;
+    TemplateStore templates_;
 };
 
 }  // namespace server::storage
