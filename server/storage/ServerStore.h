@@ -133,7 +133,8 @@ class ServerStore {
 
   private:
     static std::filesystem::path Prepared(const std::filesystem::path& folder);
-    void CreateSchema();
+    // Creates the tables the template store's tables refer to, before it is made.
+    static SqliteDatabase& CreateSchema(SqliteDatabase& db);
 
     // Declared first so the statements below are finalised before the connection closes.
     SqliteDatabase db_;
