@@ -225,7 +225,6 @@ Reply LevelUp(RouteContext& context, bool instantly) {
         return Reply::Refused(refusal);
     const auto duration = EntryAt(model.build_duration, next);
     if (!duration || *duration < 0) return Reply::Refused(ErrorCodes::BuildingsInvalidDefinition);
-    if (Produces(model, record)) Produce(context, model, record);
     if (instantly) {
         if (!PayPremium(context, InstantPrice(context, model, next)))
             return Reply::Refused(ErrorCodes::BuildingsNoResources);
@@ -239,6 +238,7 @@ Reply LevelUp(RouteContext& context, bool instantly) {
         else
             record.bIsBuilding = 1;
     }
+    // Output pending since the last production pass is dropped, as the client's building rules drop it.
     record.lastProductionTime = context.now;
     SaveRecord(context, kKind, record.id, record);
     return Answer(context, record.id);
