@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/json/Json.h"
+#include "server/gamedata/BuildingDefinition.h"
 #include "server/gamedata/CardDefinition.h"
+#include "server/gamedata/ChestDefinition.h"
 #include "server/gamedata/InAppDefinition.h"
 #include "server/gamedata/InGameDefinition.h"
 #include "server/gamedata/QuestDefinition.h"
@@ -28,6 +30,8 @@ struct GameDataTables {
     Table<QuestDefinition> quests;
     Table<SaleDefinition> sales;
     Table<CardDefinition> cards;
+    Table<BuildingDefinition> buildings;
+    Table<ChestDefinition> chests;
 
     template <class V>
     void Describe(V& v) {
@@ -39,6 +43,8 @@ struct GameDataTables {
         v("quests", quests);
         v("sales", sales);
         v("premiumResearches", cards);
+        v("buildings", buildings);
+        v("chests", chests);
     }
 };
 

@@ -59,4 +59,13 @@ Reply QuestsClaim(RouteContext& context) {
     return Reply::Ok(std::move(members));
 }
 
+// The user's quest groups as they stand.
+Reply QuestsRefresh(RouteContext& context) {
+    core::json::Json members = core::json::Json::object();
+    members["player"] = PlayerJson(context, context.userId);
+    members["dynamicData"] = core::json::Json::object();
+    WriteQuestGroups(context, context.userId, members["dynamicData"]);
+    return Reply::Ok(std::move(members));
+}
+
 }  // namespace server::routes

@@ -35,5 +35,53 @@ protocol::Reply SalesPurchase(RouteContext& context);
 
 // Quests (QuestRoutes.cpp).
 protocol::Reply QuestsClaim(RouteContext& context);
+protocol::Reply QuestsRefresh(RouteContext& context);
+
+// The game template's building service (BuildingRoutes.cpp).
+protocol::Reply BuildingCreateMainBuilding(RouteContext& context);
+protocol::Reply BuildingCreate(RouteContext& context);
+protocol::Reply BuildingCreateInstantly(RouteContext& context);
+protocol::Reply BuildingLevelUp(RouteContext& context);
+protocol::Reply BuildingLevelUpInstantly(RouteContext& context);
+protocol::Reply BuildingCancelLevelUp(RouteContext& context);
+protocol::Reply BuildingFinishLevelUp(RouteContext& context);
+protocol::Reply BuildingFinishLevelUpInstantly(RouteContext& context);
+protocol::Reply BuildingProduce(RouteContext& context);
+protocol::Reply BuildingCollect(RouteContext& context);
+protocol::Reply BuildingBoost(RouteContext& context);
+
+// Chests (ChestRoutes.cpp).
+protocol::Reply ChestsStartOpen(RouteContext& context);
+protocol::Reply ChestsOpenInstantly(RouteContext& context);
+protocol::Reply ChestsFinishOpen(RouteContext& context);
+protocol::Reply FreeChestsFinishOpen(RouteContext& context);
+protocol::Reply ChestsFinishOpenInstantly(RouteContext& context);
+
+// Clans (ClanRoutes.cpp).
+protocol::Reply ClanCreate(RouteContext& context);
+protocol::Reply ClanFind(RouteContext& context);
+protocol::Reply ClanFindSuggestions(RouteContext& context);
+protocol::Reply ClanGetInfo(RouteContext& context);
+protocol::Reply ClanJoin(RouteContext& context);
+protocol::Reply ClanKickPlayer(RouteContext& context);
+protocol::Reply ClanLeave(RouteContext& context);
+protocol::Reply ClanUpdateVisuals(RouteContext& context);
+
+// Friends (FriendRoutes.cpp).
+protocol::Reply FriendsInvite(RouteContext& context);
+protocol::Reply FriendsAccept(RouteContext& context);
+protocol::Reply FriendsCancel(RouteContext& context);
+protocol::Reply FriendsRefresh(RouteContext& context);
+protocol::Reply FriendsDelete(RouteContext& context);
+protocol::Reply FriendsSendGift(RouteContext& context);
+
+// Inbox (InboxRoutes.cpp).
+protocol::Reply InBoxRefresh(RouteContext& context);
+protocol::Reply InBoxDelete(RouteContext& context);
+protocol::Reply InBoxClaim(RouteContext& context);
+
+// Ranking and combat-log refreshes (RefreshRoutes.cpp).
+protocol::Reply UserRefreshRanking(RouteContext& context);
+protocol::Reply CombatLogRefreshData(RouteContext& context);
 
 }  // namespace server::routes

@@ -6,6 +6,7 @@
 #include "server/protocol/RecordJson.h"
 #include "server/routes/Accounts.h"
 #include "server/routes/Cards.h"
+#include "server/routes/Prices.h"
 #include "server/routes/Routes.h"
 #include "server/routes/StorePurchase.h"
 
@@ -67,15 +68,6 @@ template <class Table>
 const typename Table::mapped_type* Find(const Table& table, const std::string& id) {
     const auto it = table.find(id);
     return it == table.end() ? nullptr : &it->second;
-}
-
-// Takes the price when the player can pay it; false (nothing taken) otherwise. A price without a
-// resource or with no amount is free.
-bool Pay(RouteContext& context, const std::optional<std::string>& resource, int amount) {
-    if (!resource || resource->empty() || *resource == "-" || amount <= 0) return true;
-    if (context.store.Resource(context.userId, *resource) < amount) return false;
-    AddResource(context, context.userId, *resource, -static_cast<std::int64_t>(amount));
-    return true;
 }
 
 void Grant(RouteContext& context, const std::optional<std::string>& resource, int amount) {

@@ -111,8 +111,8 @@ std::filesystem::path ServerStore::Prepared(const std::filesystem::path& folder)
     return folder / FileName;
 }
 
-ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(folder)) {
-    CreateSchema();
+ServerStore::ServerStore(const std::filesystem::path& folder)
+    : db_(Prepared(folder)), templates_(CreateSchema(db_)) {
     userExists_ = db_.Prepare("SELECT 1 FROM users WHERE id = ?1");
     createUser_ = db_.Prepare("INSERT INTO users (id, device, created) VALUES (?1, ?2, ?3)");
     findUser_ = db_.Prepare(std::string("SELECT ") + kUserColumns + " FROM users WHERE id = ?1");
@@ -172,10 +172,11 @@ ServerStore::ServerStore(const std::filesystem::path& folder) : db_(Prepared(fol
         "ON CONFLICT (user_id, card_id) DO UPDATE SET level = excluded.level, tokens = excluded.tokens");
 }
 
-void ServerStore::CreateSchema() {
-    Transaction transaction(db_);
-    db_.Execute(kSchema);
+SqliteDatabase& ServerStore::CreateSchema(SqliteDatabase& db) {
+    Transaction transaction(db);
+    db.Execute(kSchema);
     transaction.Commit();
+    return db;
 }
 
 bool ServerStore::UserExists(const std::string& id) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/storage/SqliteDatabase.h"
+#include "server/storage/TemplateStore.h"
 
 namespace server::storage {
 
@@ -70,6 +71,8 @@ class ServerStore {
     explicit ServerStore(const std::filesystem::path& folder);
 
     [[nodiscard]] SqliteDatabase& Database() { return db_; }
+    // The game template's features, over the same connection.
+    [[nodiscard]] TemplateStore& Templates() { return templates_; }
 
     // --- users and sessions ---
     [[nodiscard]] bool UserExists(const std::string& id);
@@ -130,7 +133,8 @@ class ServerStore {
 
   private:
     static std::filesystem::path Prepared(const std::filesystem::path& folder);
-    void CreateSchema();
+    // Creates the tables the template store's tables refer to, before it is made.
+    static SqliteDatabase& CreateSchema(SqliteDatabase& db);
 
     // Declared first so the statements below are finalised before the connection closes.
     SqliteDatabase db_;
@@ -139,6 +143,7 @@ class ServerStore {
         findSave_, findLink_, findLinkById_, links_, putLink_, addPurchase_, hasPurchase_, hasTransaction_,
         addSale_, sales_, setSalePurchased_, hasClaim_, addClaim_, questGroups_, findQuestGroup_,
         putQuestGroup_, cards_, findCard_, putCard_;
+    TemplateStore templates_;
 };
 
 }  // namespace server::storage

@@ -223,10 +223,12 @@ class ServerRig {
     // Every table's rows in one text: equal before and after exactly when nothing was stored.
     std::string Stored() {
         server::storage::SqliteDatabase db(DataDir() / server::storage::ServerStore::FileName);
+        std::vector<std::string> tables;
+        auto names = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (names.Step()) tables.push_back(names.Text(0));
         std::string all;
-        for (const char* table :
-             {"users", "sessions", "resources", "saves", "links", "purchases", "quest_claims"}) {
-            auto select = db.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+        for (const auto& table : tables) {
+            auto select = db.Prepare("SELECT * FROM " + table + " ORDER BY rowid");
             all += table;
             while (select.Step()) {
                 for (int column = 0; column < select.Columns(); ++column) all += "|" + select.Text(column);
