@@ -36,119 +36,127 @@ float FaceLight(Vector3 normal) { return std::clamp(0.7f + 0.3f * normal.y + 0.1
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-class Projection {
-  public:
-    Projection(const Camera& camera, const Rect& shown)
-        : camera_(camera),
-          shown_(shown),
-          eye_(camera.position),
-          forward_(camera.forward()),
-          right_(camera.right()),
-          toView_(camera.rotation.Inverse()),
-          halfHeight_(camera.orthographic
-                          ? camera.orthographicSize
-                          : std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f)),
-          aspect_(camera.aspect()) {}
+}  // namespace
 
-    // The camera's WorldToScreenPoint, its rotation and view sizes worked out once for every point.
-    Vector3 Screen(Vector3 world) const {
-        const Vector3 local = toView_ * (world - eye_);
-        const float scale = camera_.orthographic ? 1.0f : local.z;
-        Vector3 viewport{0.5f, 0.5f, local.z};
-        if (scale != 0) {
-            viewport.x = (local.x / (scale * halfHeight_ * aspect_) + 1) * 0.5f;
-            viewport.y = (local.y / (scale * halfHeight_) + 1) * 0.5f;
-        }
-        return {viewport.x * static_cast<float>(camera_.pixelWidth),
-                viewport.y * static_cast<float>(camera_.pixelHeight), viewport.z};
+MeshShapes::MeshShapes(const Camera& camera, const Rect& shown)
+    : camera_(camera),
+      shown_(shown),
+      toView_(camera.rotation.Inverse()),
+      halfHeight_(camera.orthographic
+                      ? camera.orthographicSize
+                      : std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f)),
+      aspect_(camera.aspect()) {}
+
+// Renderers of one object, and parts of one piece, come one after another: the frame of the last parent is
+// kept rather than worked out again for each.
+Transform::WorldFrame MeshShapes::WorldOf(const Transform& transform) const {
+    const Transform* up = transform.parent();
+    if (!up) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+    if (up != lastParent_) {
+        lastParent_ = up;
+        lastParentFrame_ = up->World();
     }
-    Vector3 Right() const { return right_; }
+    const Transform::WorldFrame& above = lastParentFrame_;
+    return {above.Apply(transform.localPosition()), above.rotation * transform.localRotation(),
+            Vector3::Scale(above.scale, transform.localScale())};
+}
 
-    float Depth(Vector3 world) const { return Vector3::Dot(world - eye_, forward_); }
+MeshShapes::ToView MeshShapes::ViewOf(const Transform::WorldFrame& frame) const {
+    const Quaternion rotation = toView_ * frame.rotation;
+    return {{rotation * Vector3{frame.scale.x, 0, 0}, rotation * Vector3{0, frame.scale.y, 0},
+             rotation * Vector3{0, 0, frame.scale.z}},
+            toView_ * (frame.position - camera_.position)};
+}
 
-    // Whether a face with this outward normal, through this point, is turned to the camera.
-    bool Faces(Vector3 normal, Vector3 point) const {
-        const Vector3 toCamera = camera_.orthographic ? forward_ * -1.0f : eye_ - point;
-        return Vector3::Dot(normal, toCamera) > 0;
+// The camera's WorldToScreenPoint from a point in its view space.
+Vector2 MeshShapes::Screen(Vector3 view) const {
+    const float scale = camera_.orthographic ? 1.0f : view.z;
+    Vector2 viewport{0.5f, 0.5f};
+    if (scale != 0) {
+        viewport.x = (view.x / (scale * halfHeight_ * aspect_) + 1) * 0.5f;
+        viewport.y = (view.y / (scale * halfHeight_) + 1) * 0.5f;
     }
+    return {viewport.x * static_cast<float>(camera_.pixelWidth),
+            viewport.y * static_cast<float>(camera_.pixelHeight)};
+}
 
-    // A convex polygon of world corners, cut at the near plane; false when nothing of it is left on the
-    // screen.
-    bool Polygon(const Vector3* corners, int count, Color color, DrawList& out) const {
-        std::array<Vector3, kMaxCorners> kept{};
-        int keptCount = 0;
-        const float nearPlane = camera_.nearClipPlane;
-        for (int i = 0; i < count && keptCount < kMaxCorners; ++i) {
-            const Vector3 a = corners[i];
-            const Vector3 b = corners[(i + 1) % count];
-            const float da = Depth(a) - nearPlane;
-            const float db = Depth(b) - nearPlane;
-            if (da >= 0) kept[static_cast<std::size_t>(keptCount++)] = a;
-            if ((da >= 0) != (db >= 0) && keptCount < kMaxCorners)
-                kept[static_cast<std::size_t>(keptCount++)] = a + (b - a) * (da / (da - db));
-        }
-        if (keptCount < 3) return false;
-        DrawItem item;
-        item.kind = DrawKind::Polygon;
-        item.color = color;
-        for (int i = 0; i < keptCount; ++i) {
-            const Vector3 screen = Screen(kept[static_cast<std::size_t>(i)]);
-            item.points[static_cast<std::size_t>(i)] = {screen.x, screen.y};
-        }
-        item.pointCount = static_cast<std::uint8_t>(keptCount);
-        CutToScreen(item);
-        if (item.pointCount < 3) return false;
-        return Push(std::move(item), out);
+// A convex polygon of corners in view space, cut at the near plane; false when nothing of it is left on
+// the screen.
+bool MeshShapes::Polygon(const Vector3* corners, int count, Color color, DrawList& out) const {
+    std::array<Vector3, kMaxCorners> kept{};
+    int keptCount = 0;
+    const float nearPlane = camera_.nearClipPlane;
+    for (int i = 0; i < count && keptCount < kMaxCorners; ++i) {
+        const Vector3 a = corners[i];
+        const Vector3 b = corners[(i + 1) % count];
+        const float da = a.z - nearPlane;
+        const float db = b.z - nearPlane;
+        if (da >= 0) kept[static_cast<std::size_t>(keptCount++)] = a;
+        if ((da >= 0) != (db >= 0) && keptCount < kMaxCorners)
+            kept[static_cast<std::size_t>(keptCount++)] = a + (b - a) * (da / (da - db));
     }
+    if (keptCount < 3) return false;
+    DrawItem& item = out.emplace_back();
+    item.kind = DrawKind::Polygon;
+    item.color = color;
+    for (int i = 0; i < keptCount; ++i)
+        item.points[static_cast<std::size_t>(i)] = Screen(kept[static_cast<std::size_t>(i)]);
+    item.pointCount = static_cast<std::uint8_t>(keptCount);
+    CutToScreen(item);
+    return Push(out);
+}
 
-    // A flat shape facing the camera around a screen point, its corners in world units across (x) and up
-    // (y) at `pixelsPerUnit`.
-    bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
-                DrawList& out) const {
-        DrawItem item;
-        item.kind = DrawKind::Polygon;
-        item.color = color;
+// A flat shape facing the camera around a screen point, its corners in world units across (x) and up (y)
+// at `pixelsPerUnit`.
+bool MeshShapes::Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
+                        DrawList& out) const {
+    DrawItem& item = out.emplace_back();
+    item.kind = DrawKind::Polygon;
+    item.color = color;
+    for (int i = 0; i < count; ++i)
+        item.points[static_cast<std::size_t>(i)] = center + corners[i] * pixelsPerUnit;
+    item.pointCount = static_cast<std::uint8_t>(count);
+    return Push(out);
+}
+
+// Cuts the shape at each edge of the screen that it crosses.
+void MeshShapes::CutToScreen(DrawItem& item) const {
+    const float bounds[4] = {shown_.xMin(), shown_.xMax(), shown_.yMin(), shown_.yMax()};
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const bool keepAbove = side % 2 == 0;
+        const auto inside = [&](Vector2 p) {
+            const float value = alongX ? p.x : p.y;
+            return keepAbove ? value >= bounds[side] : value <= bounds[side];
+        };
+        const int count = item.pointCount;
+        bool allInside = true;
         for (int i = 0; i < count; ++i)
-            item.points[static_cast<std::size_t>(i)] = center + corners[i] * pixelsPerUnit;
-        item.pointCount = static_cast<std::uint8_t>(count);
-        return Push(std::move(item), out);
-    }
-
-  private:
-    // Cuts the shape at each edge of the screen that it crosses.
-    void CutToScreen(DrawItem& item) const {
-        const float bounds[4] = {shown_.xMin(), shown_.xMax(), shown_.yMin(), shown_.yMax()};
-        for (int side = 0; side < 4; ++side) {
-            const bool alongX = side < 2;
-            const bool keepAbove = side % 2 == 0;
-            const auto inside = [&](Vector2 p) {
-                const float value = alongX ? p.x : p.y;
-                return keepAbove ? value >= bounds[side] : value <= bounds[side];
-            };
-            const int count = item.pointCount;
-            bool allInside = true;
-            for (int i = 0; i < count; ++i)
-                allInside = allInside && inside(item.points[static_cast<std::size_t>(i)]);
-            if (allInside) continue;
-            std::array<Vector2, std::tuple_size_v<decltype(item.points)>> kept{};
-            std::size_t keptCount = 0;
-            for (int i = 0; i < count; ++i) {
-                const Vector2 a = item.points[static_cast<std::size_t>(i)];
-                const Vector2 b = item.points[static_cast<std::size_t>((i + 1) % count)];
-                if (inside(a) && keptCount < kept.size()) kept[keptCount++] = a;
-                if (inside(a) != inside(b) && keptCount < kept.size()) {
-                    const float da = (alongX ? a.x : a.y) - bounds[side];
-                    const float db = (alongX ? b.x : b.y) - bounds[side];
-                    kept[keptCount++] = a + (b - a) * (da / (da - db));
-                }
+            allInside = allInside && inside(item.points[static_cast<std::size_t>(i)]);
+        if (allInside) continue;
+        std::array<Vector2, std::tuple_size_v<decltype(item.points)>> kept{};
+        std::size_t keptCount = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vector2 a = item.points[static_cast<std::size_t>(i)];
+            const Vector2 b = item.points[static_cast<std::size_t>((i + 1) % count)];
+            if (inside(a) && keptCount < kept.size()) kept[keptCount++] = a;
+            if (inside(a) != inside(b) && keptCount < kept.size()) {
+                const float da = (alongX ? a.x : a.y) - bounds[side];
+                const float db = (alongX ? b.x : b.y) - bounds[side];
+                kept[keptCount++] = a + (b - a) * (da / (da - db));
             }
-            item.points = kept;
-            item.pointCount = static_cast<std::uint8_t>(keptCount);
-            if (keptCount < 3) return;
         }
+        item.points = kept;
+        item.pointCount = static_cast<std::uint8_t>(keptCount);
+        if (keptCount < 3) return;
     }
+}
 
-    bool Push(DrawItem item, DrawList& out) const {
+// Keeps the list's last item when it has a shape and some of it is on the screen.
+bool MeshShapes::Push(DrawList& out) const {
+    const DrawItem& item = out.back();
+    bool shows = item.pointCount >= 3;
+    if (shows) {
         float x0 = item.points[0].x;
         float x1 = x0;
         float y0 = item.points[0].y;
@@ -160,65 +168,48 @@ class Projection {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        if (x1 < shown_.xMin() || x0 > shown_.xMax() || y1 < shown_.yMin() || y0 > shown_.yMax())
-            return false;
-        out.push_back(std::move(item));
-        return true;
+        shows = !(x1 < shown_.xMin() || x0 > shown_.xMax() || y1 < shown_.yMin() || y0 > shown_.yMax());
     }
+    if (!shows) out.pop_back();
+    return shows;
+}
 
-    const Camera& camera_;
-    Rect shown_;
-    Vector3 eye_;
-    Vector3 forward_;
-    Vector3 right_;
-    Quaternion toView_;
-    float halfHeight_;
-    float aspect_;
-};
-
-bool AddBox(const Transform::WorldFrame& frame, Vector3 center, Vector3 size, const Projection& view,
-            Color color, DrawList& out) {
+bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
+                        Color color, DrawList& out) const {
     const Vector3 half = size * 0.5f;
+    // The eight corners in view space, corner i at -half or +half along each axis by its bits x, y, z.
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 local{center.x + ((i & 1) ? half.x : -half.x), center.y + ((i & 2) ? half.y : -half.y),
+                            center.z + ((i & 4) ? half.z : -half.z)};
+        corners[i] = view.Apply(local);
+    }
+    const Vector3 middle = view.Apply(center);
     bool any = false;
-    // Each face: the axis it is turned along and the two it spans.
-    for (int axis = 0; axis < 3; ++axis) {
-        const int u = (axis + 1) % 3;
-        const int v = (axis + 2) % 3;
-        for (const float side : {-1.0f, 1.0f}) {
-            Vector3 localNormal;
-            Axis(localNormal, axis) = side;
-            // A mirrored scale turns the face the other way.
-            const float flip = Axis(frame.scale, axis) < 0 ? -1.0f : 1.0f;
-            const Vector3 normal = frame.rotation * (localNormal * flip);
-            Vector3 faceCenter = center;
-            Axis(faceCenter, axis) += side * Axis(half, axis);
-            if (!view.Faces(normal, frame.Apply(faceCenter))) continue;
-            Vector3 corners[4];
-            constexpr float kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-            for (int i = 0; i < 4; ++i) {
-                Vector3 local = faceCenter;
-                Axis(local, u) += kSigns[i][0] * Axis(half, u);
-                Axis(local, v) += kSigns[i][1] * Axis(half, v);
-                corners[i] = frame.Apply(local);
-            }
-            any = view.Polygon(corners, 4, Shaded(color, FaceLight(normal)), out) || any;
-        }
+    // Each face: the axis it is turned along, and its corners around it.
+    constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                  {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+    for (int face = 0; face < 6; ++face) {
+        const int axis = face / 2;
+        const float side = face % 2 == 0 ? -1.0f : 1.0f;
+        // Outward in view space: the scaled axis points the way the face turns, mirrored scales included.
+        const Vector3 outward = view.column[axis] * side;
+        const Vector3 faceCenter = middle + outward * Axis(half, axis);
+        const Vector3 toCamera = camera_.orthographic ? Vector3{0, 0, -1} : faceCenter * -1.0f;
+        if (Vector3::Dot(outward, toCamera) <= 0) continue;
+        Vector3 localNormal;
+        Axis(localNormal, axis) = side;
+        const float flip = Axis(frame.scale, axis) < 0 ? -1.0f : 1.0f;
+        const Vector3 normal = frame.rotation * (localNormal * flip);
+        const Vector3 faceCorners[4] = {corners[kFaces[face][0]], corners[kFaces[face][1]],
+                                        corners[kFaces[face][2]], corners[kFaces[face][3]]};
+        any = Polygon(faceCorners, 4, Shaded(color, FaceLight(normal)), out) || any;
     }
     return any;
 }
 
-bool AddPlane(const Transform::WorldFrame& frame, Vector3 center, Vector3 size, const Projection& view,
-              Color color, DrawList& out) {
-    const float hx = size.x * 0.5f;
-    const float hz = size.z * 0.5f;
-    const Vector3 corners[4] = {
-        frame.Apply(center + Vector3{-hx, 0, -hz}), frame.Apply(center + Vector3{hx, 0, -hz}),
-        frame.Apply(center + Vector3{hx, 0, hz}), frame.Apply(center + Vector3{-hx, 0, hz})};
-    return view.Polygon(corners, 4, color, out);
-}
-
-bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const Projection& view,
-               Color color, DrawList& out) {
+bool MeshShapes::AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, Color color,
+                           DrawList& out) const {
     const float x = width * 0.5f;
     const float bottom = -height * 0.5f;
     const float shoulders = bottom + height * kBodyShare;
@@ -230,7 +221,7 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
                              {x - round, shoulders},
                              {-x + round, shoulders},
                              {-x, shoulders - round}};
-    const bool bodyShown = view.Facing(at, pixelsPerUnit, body, 6, color, out);
+    const bool bodyShown = Facing(at, pixelsPerUnit, body, 6, color, out);
     const float radius = std::min(height * (1 - kBodyShare) * 0.5f, x);
     const float middle = shoulders + height * (1 - kBodyShare) * 0.5f;
     Vector2 head[8];
@@ -238,31 +229,29 @@ bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, const
         const float angle = static_cast<float>(i) * 0.785398163f + 0.392699082f;
         head[i] = {radius * std::cos(angle), middle + radius * std::sin(angle)};
     }
-    const bool headShown = view.Facing(at, pixelsPerUnit, head, 8, {kSkin.r, kSkin.g, kSkin.b, color.a}, out);
+    const bool headShown = Facing(at, pixelsPerUnit, head, 8, {kSkin.r, kSkin.g, kSkin.b, color.a}, out);
     return bodyShown || headShown;
 }
 
-bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, const Projection& view,
-            Color color, DrawList& out) {
+bool MeshShapes::AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, Color color,
+                        DrawList& out) const {
     const float x = width * 0.5f;
     const float y = height * 0.5f;
     const Vector2 frame[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
-    if (!view.Facing(at, pixelsPerUnit, frame, 4, Shaded(color, kFrameShade), out)) return false;
+    if (!Facing(at, pixelsPerUnit, frame, 4, Shaded(color, kFrameShade), out)) return false;
     const float margin = std::min(width, height) * kBarMargin;
     const float left = -x + margin;
     const float right = left + (width - 2 * margin) * std::clamp(fill, 0.0f, 1.0f);
     if (right > left) {
         const Vector2 lit[4] = {
             {left, -y + margin}, {right, -y + margin}, {right, y - margin}, {left, y - margin}};
-        view.Facing(at, pixelsPerUnit, lit, 4, color, out);
+        Facing(at, pixelsPerUnit, lit, 4, color, out);
     }
     return true;
 }
 
-}  // namespace
-
-bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
-                   Color color, DrawList& out, float& depth, float& height) {
+bool MeshShapes::Add(const rendering::MeshRenderer& renderer, Color color, DrawList& out, float& depth,
+                     float& height) const {
     const Transform* transform = renderer.transform();
     if (!transform) return false;
     const Vector3 size = renderer.size;
@@ -278,33 +267,37 @@ bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera
             if (size.x == 0 || size.y == 0) return false;
             break;
     }
-    const Transform::WorldFrame frame = transform->World();
-    const Projection view(camera, shown);
-    const Vector3 middle = frame.Apply(renderer.center);
-    depth = view.Depth(middle);
-    height = middle.y;
+    const Transform::WorldFrame frame = WorldOf(*transform);
+    const ToView view = ViewOf(frame);
+    const Vector3 middle = view.Apply(renderer.center);
+    depth = middle.z;
+    height = frame.Apply(renderer.center).y;
+    const Vector3 center = renderer.center;
     switch (renderer.shape) {
         case MeshShape::Box:
-            return AddBox(frame, renderer.center, size, view, color, out);
-        case MeshShape::Plane:
-            return AddPlane(frame, renderer.center, size, view, color, out);
+            return AddBox(frame, view, center, size, color, out);
+        case MeshShape::Plane: {
+            const float hx = size.x * 0.5f;
+            const float hz = size.z * 0.5f;
+            const Vector3 corners[4] = {
+                view.Apply(center + Vector3{-hx, 0, -hz}), view.Apply(center + Vector3{hx, 0, -hz}),
+                view.Apply(center + Vector3{hx, 0, hz}), view.Apply(center + Vector3{-hx, 0, hz})};
+            return Polygon(corners, 4, color, out);
+        }
         case MeshShape::Figure:
         case MeshShape::Bar:
             break;
     }
     // Facing the camera: the whole shape lies at one depth, in front of the near plane or not at all.
-    if (depth < camera.nearClipPlane) return false;
-    const Vector3 screen = view.Screen(middle);
-    const Vector3 across = view.Screen(middle + view.Right());
-    const float pixelsPerUnit = std::abs(across.x - screen.x);
-    const Vector2 at{screen.x, screen.y};
+    if (depth < camera_.nearClipPlane) return false;
+    const Vector2 at = Screen(middle);
+    const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
     const float width = std::abs(size.x * frame.scale.x);
     const float tall = std::abs(size.y * frame.scale.y);
-    if (renderer.shape == MeshShape::Figure)
-        return AddFigure(at, pixelsPerUnit, width, tall, view, color, out);
+    if (renderer.shape == MeshShape::Figure) return AddFigure(at, pixelsPerUnit, width, tall, color, out);
     const auto& material = renderer.sharedMaterial();
     const float fill = material ? material->GetFloat("_Fill").value_or(1.0f) : 1.0f;
-    return AddBar(at, pixelsPerUnit, width, tall, fill, view, color, out);
+    return AddBar(at, pixelsPerUnit, width, tall, fill, color, out);
 }
 
 }  // namespace platform::window

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/camera/Camera.h"
+#include "platform/objects/Transform.h"
 #include "platform/values/Color.h"
+#include "platform/values/Quaternion.h"
 #include "platform/values/Rect.h"
 #include "platform/window/DrawItem.h"
 
@@ -11,12 +13,53 @@ class MeshRenderer;
 
 namespace platform::window {
 
-// The shapes that draw a mesh renderer seen through a camera, in screen pixels: a box's faces turned to
+// The shapes that draw mesh renderers seen through one camera, in screen pixels: a box's faces turned to
 // the camera (the top lightest), a plane's rectangle, a figure's body and head, a bar's frame and its lit
 // part. What lies nearer than the camera's near plane is cut away; shapes wholly outside `shown` are left
-// out. Appends to `out`; false when nothing of the renderer shows. `depth` is the distance of its centre
-// along the camera's view, `height` the centre's height in the world.
-bool AddMeshShapes(const rendering::MeshRenderer& renderer, const Camera& camera, const Rect& shown,
-                   Color color, DrawList& out, float& depth, float& height);
+// out. The camera's view is worked out once for all the renderers drawn with it; made for one drawing, as
+// it keeps the last parent's place.
+class MeshShapes {
+  public:
+    MeshShapes(const Camera& camera, const Rect& shown);
+
+    // Appends the renderer's shapes to `out`; false when nothing of it shows. `depth` is the distance of
+    // its centre along the camera's view, `height` the centre's height in the world.
+    bool Add(const rendering::MeshRenderer& renderer, Color color, DrawList& out, float& depth,
+             float& height) const;
+
+    // From a renderer's local space into the camera's view space (x right, y up, z the depth ahead).
+    struct ToView {
+        Vector3 column[3];  // the local axes, rotated and scaled
+        Vector3 origin;
+        Vector3 Apply(Vector3 local) const {
+            return origin + column[0] * local.x + column[1] * local.y + column[2] * local.z;
+        }
+    };
+
+  private:
+    Transform::WorldFrame WorldOf(const Transform& transform) const;
+    ToView ViewOf(const Transform::WorldFrame& frame) const;
+    Vector2 Screen(Vector3 view) const;
+    bool Polygon(const Vector3* viewCorners, int count, Color color, DrawList& out) const;
+    bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
+                DrawList& out) const;
+    bool Push(DrawList& out) const;
+    void CutToScreen(DrawItem& item) const;
+    bool AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
+                Color color, DrawList& out) const;
+    bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, Color color,
+                   DrawList& out) const;
+    bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, Color color,
+                DrawList& out) const;
+
+    Camera camera_;
+    Rect shown_;
+    Quaternion toView_;  // the camera's rotation undone
+    float halfHeight_;   // of the view at one unit's depth (perspective) or in all (orthographic)
+    float aspect_;
+    // Valid while nothing moves: a MeshShapes lives for one drawing.
+    mutable const Transform* lastParent_ = nullptr;
+    mutable Transform::WorldFrame lastParentFrame_;
+};
 
 }  // namespace platform::window

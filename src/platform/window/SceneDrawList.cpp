@@ -183,12 +183,81 @@ class CanvasWalk {
 void SceneDrawList::Known::Refresh(const World& world) {
     // The survivors' scene lives as long as its world: a new world at the address of an old one has
     // another.
-    const auto& survivors = world.survivorScene();
-    if (survivors == survivorScene.lock() && version == world.structureVersion()) return;
-    cameras.clear();
-    canvases.clear();
+    if (&world != this->world || world.survivorScene() != survivorScene.lock() || renderersStale) {
+        Reset(world);
+        return;
+    }
+    if (prune) {
+        // A renderer that left is gone or no longer live; one that joins again is added again.
+        const auto gone = [this](const auto& member) {
+            const auto* renderer = member.renderer.Get();
+            const auto owner = renderer ? renderer->gameObject().Get() : nullptr;
+            if (owner && owner->isLive()) return false;
+            renderers.erase(member.address);
+            return true;
+        };
+        std::erase_if(sprites, gone);
+        std::erase_if(meshes, gone);
+        prune = false;
+    }
+    // A move of an object or a change of the loaded scenes is a change that no join or leave accounts for.
+    if (treeStale || world.structureVersion() != version + accounted) FindTree(world);
+    version = world.structureVersion();
+    accounted = 0;
+}
+
+void SceneDrawList::Known::Reset(const World& world) {
+    this->world = &world;
+    survivorScene = world.survivorScene();
     sprites.clear();
     meshes.clear();
+    renderers.clear();
+    renderersStale = false;
+    for (const auto& root : world.AllRootObjects()) {
+        const auto* top = root.Get();
+        if (!top) continue;
+        for (const auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(true))
+            Add(sprites, *found.Get());
+        for (const auto& found : top->GetComponentsInChildren<rendering::MeshRenderer>(true))
+            Add(meshes, *found.Get());
+    }
+    // The world's signals are its own: subscribing changes nothing it holds.
+    auto& signals = const_cast<World&>(world);
+    joined = signals.componentJoined().Subscribe([this](Component& component) { Joined(component); });
+    left = signals.componentLeft().Subscribe([this](Component&) {
+        prune = true;
+        ++accounted;
+    });
+    FindTree(world);
+    version = world.structureVersion();
+    accounted = 0;
+}
+
+void SceneDrawList::Known::Joined(Component& component) {
+    ++accounted;
+    if (auto* sprite = dynamic_cast<rendering::SpriteRenderer*>(&component)) {
+        Add(sprites, *sprite);
+    } else if (auto* mesh = dynamic_cast<rendering::MeshRenderer*>(&component)) {
+        Add(meshes, *mesh);
+    } else if (dynamic_cast<SceneCamera*>(&component) || dynamic_cast<ui::Canvas*>(&component)) {
+        treeStale = true;
+    }
+}
+
+template <typename T>
+void SceneDrawList::Known::Add(std::vector<Member<T>>& members, T& renderer) {
+    if (!renderers.insert(&renderer).second) return;
+    Ref<T> handle(&renderer);
+    if (!handle) {
+        renderersStale = true;  // not owned yet: found by the next search
+        return;
+    }
+    members.push_back({std::move(handle), &renderer});
+}
+
+void SceneDrawList::Known::FindTree(const World& world) {
+    cameras.clear();
+    canvases.clear();
     for (const auto& root : world.AllRootObjects()) {
         const auto* top = root.Get();
         if (!top) continue;
@@ -196,13 +265,8 @@ void SceneDrawList::Known::Refresh(const World& world) {
             cameras.push_back(std::move(found));
         for (auto& found : top->GetComponentsInChildren<ui::Canvas>(true))
             canvases.push_back(std::move(found));
-        for (auto& found : top->GetComponentsInChildren<rendering::SpriteRenderer>(true))
-            sprites.push_back(std::move(found));
-        for (auto& found : top->GetComponentsInChildren<rendering::MeshRenderer>(true))
-            meshes.push_back(std::move(found));
     }
-    survivorScene = survivors;
-    version = world.structureVersion();
+    treeStale = false;
 }
 
 const DrawList& SceneDrawList::Build(const Engine& engine) {
@@ -228,11 +292,11 @@ const DrawList& SceneDrawList::Build(const Engine& engine) {
                              canvas->drawingCamera(), canvas->rootCanvas()->planeDistance});
     }
     for (const auto& found : known_.sprites) {
-        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+        if (const auto* renderer = found.renderer.Get(); renderer && renderer->isActiveAndEnabled())
             spriteRenderers_.push_back(renderer);
     }
     for (const auto& found : known_.meshes) {
-        if (const auto* renderer = found.Get(); renderer && renderer->isActiveAndEnabled())
+        if (const auto* renderer = found.renderer.Get(); renderer && renderer->isActiveAndEnabled())
             meshRenderers_.push_back(renderer);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
@@ -316,6 +380,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
 
 void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown) {
     const int layer = engine.screen().SortingLayerValue("Default");
+    const MeshShapes shapes(camera, shown);
     for (const auto* renderer : meshRenderers_) {
         const auto& material = renderer->sharedMaterial();
         const Color color =
@@ -323,7 +388,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const 
         const std::size_t first = staged_.size();
         float depth = 0;
         float height = 0;
-        if (!AddMeshShapes(*renderer, camera, shown, color, staged_, depth, height)) {
+        if (!shapes.Add(*renderer, color, staged_, depth, height)) {
             staged_.resize(first);
             continue;
         }

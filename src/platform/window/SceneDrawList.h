@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/objects/Ref.h"
+#include "platform/subscription/Subscription.h"
 #include "platform/window/DrawItem.h"
 #include "platform/window/MaterialPalette.h"
 
 namespace platform {
 class Camera;
+class Component;
 class Engine;
 class GameObject;
 class SceneCamera;
@@ -42,6 +45,11 @@ namespace platform::window {
 // Kept from frame to frame, so that building the list again reuses its memory.
 class SceneDrawList {
   public:
+    SceneDrawList() = default;
+    // The world's signals call back into the list where it stands.
+    SceneDrawList(const SceneDrawList&) = delete;
+    SceneDrawList& operator=(const SceneDrawList&) = delete;
+
     // The list for the scenes as they are now; valid until the next Build.
     const DrawList& Build(const Engine& engine);
 
@@ -75,18 +83,37 @@ class SceneDrawList {
     DrawList list_;
     std::vector<const SceneCamera*> cameras_;
     std::vector<CanvasBatch> canvases_;
-    // Every camera, canvas and renderer of the live scenes in hierarchy order, whatever its activity: found
-    // again only when the world's structure changes.
+    // Every camera, canvas and renderer of the live scenes, whatever its activity. Cameras and canvases are
+    // in hierarchy order, found again when one joins or the tree is rearranged; renderers come as they
+    // join the world (a whole tree in hierarchy order), so a crowd coming and going costs no search.
     struct Known {
+        const World* world = nullptr;
         std::weak_ptr<Scene> survivorScene;  // of the world they were found in
         std::uint64_t version = 0;
+        // Structure changes since `version` that the joins and leaves below account for.
+        std::uint64_t accounted = 0;
+        bool treeStale = true;
+        bool prune = false;
+        Subscription joined;
+        Subscription left;
         std::vector<Ref<SceneCamera>> cameras;
         std::vector<Ref<ui::Canvas>> canvases;
-        std::vector<Ref<rendering::SpriteRenderer>> sprites;
-        std::vector<Ref<rendering::MeshRenderer>> meshes;
+        template <typename T>
+        struct Member {
+            Ref<T> renderer;
+            const Component* address;  // kept once the renderer is gone
+        };
+        std::vector<Member<rendering::SpriteRenderer>> sprites;
+        std::vector<Member<rendering::MeshRenderer>> meshes;
+        std::unordered_set<const Component*> renderers;  // those in `sprites` and `meshes`
+        bool renderersStale = true;
         void Refresh(const World& world);
+        void Reset(const World& world);
+        void Joined(Component& component);
+        template <typename T>
+        void Add(std::vector<Member<T>>& members, T& renderer);
+        void FindTree(const World& world);
     };
-
     Known known_;
     // The enabled renderers of active objects, for every camera of this build.
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
