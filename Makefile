@@ -32,15 +32,22 @@ test: build-test
 server-check: deps
 	cmake -S . -B build/server-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_TESTS=ON
 	cmake --build build/server-check -j $(JOBS) --target server_tests
-	cd build/server-check && ctest --output-on-failure -j $(JOBS) -L '^server_tests$$'
+	cd build/server-check && ctest --output-on-failure -j $(JOBS) -L '^server_tests(\.threads)?$$'
 
-# The local server answers on request threads that reach the shared log: its tests run under
-# ThreadSanitizer, which fails on the first race.
-.PHONY: test-server-tsan
-test-server-tsan: deps
+# Every test that starts a thread (the local server's request threads, the job workers, the worker threads
+# of threaded tasks, the log written from many threads) runs under ThreadSanitizer, which fails on the first
+# race. Only the executables holding such tests are built; their labels "<executable>.threads" pick the
+# tests.
+TSAN_TESTS = platform_tests core_tests data_tests modules_tests salon_game_tests window_tests server_tests
+.PHONY: test-threads-tsan test-server-tsan
+test-threads-tsan: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSALON_SANITIZE_THREAD=ON -DSALON_TESTS=ON
-	cmake --build build/tsan -j $(JOBS) --target server_tests
-	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build/tsan/tests/server_tests
+	cmake --build build/tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+		ctest --output-on-failure -j $(JOBS) -L '\.threads$$'
+
+# The former name of the run above.
+test-server-tsan: test-threads-tsan
 
 build-bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=ON

@@ -26,12 +26,7 @@ void AsyncMicroTask::Run() {
     // The worker hands its hold on the task to the main thread, so the task (and what its actions hold) is
     // released there.
     queue->RunOnWorker([self = std::move(self)](MainThreadQueue& mainThread) mutable {
-        std::exception_ptr error;
-        try {
-            self->InvokeTaskToRun();
-        } catch (...) {
-            error = std::current_exception();
-        }
+        const std::exception_ptr error = platform::GuardedError([&self] { self->InvokeTaskToRun(); });
         mainThread.Post([self = std::move(self), error] {
             platform::Guarded("#MicroTask# Failure action of a threaded task", [&] {
                 if (error) self->InvokeTaskOnError(error);

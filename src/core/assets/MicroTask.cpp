@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/log/Guarded.h"
+
 namespace core::util {
 
 MicroTask::MicroTask(Action taskToRun, ErrorAction taskOnError) {
@@ -17,11 +19,7 @@ Promise& MicroTask::Then(Action thenAction) {
 void MicroTask::Run() { SafeExecution(); }
 
 void MicroTask::SafeExecution() {
-    try {
-        InvokeTaskToRun();
-    } catch (...) {
-        InvokeTaskOnError(std::current_exception());
-    }
+    if (const auto error = platform::GuardedError([this] { InvokeTaskToRun(); })) InvokeTaskOnError(error);
     Dispose();
 }
 

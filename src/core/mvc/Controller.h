@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/mvc/IController.h"
@@ -9,6 +10,7 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::mvc {
 
@@ -55,14 +57,28 @@ class Controller : public platform::Component,
     bool FreeView(const std::shared_ptr<IModel>& model) override = 0;
 
     virtual void OnViewDestroyed(View<T>& view) { UnregisterView(view); }
-    // Hears the view's destroy event until UnregisterView.
+    // Hears the view's destroy event until UnregisterView, or until this controller is gone.
     virtual void RegisterView(View<T>& view) {
-        view.AddDestroyHandler(this, [self = weak_from_this()](View<T>& destroyed) {
+        viewHooks_.byView[&view] = view.AddDestroyHandler([self = weak_from_this()](View<T>& destroyed) {
             if (const auto owner = std::static_pointer_cast<Controller>(self.lock()))
                 owner->OnViewDestroyed(destroyed);
         });
     }
-    virtual void UnregisterView(View<T>& view) { view.RemoveDestroyHandler(this); }
+    virtual void UnregisterView(View<T>& view) { viewHooks_.byView.erase(&view); }
+
+  private:
+    // The destroy-event subscription of each registered view. A copy (a cloned controller) has registered
+    // none yet.
+    struct ViewHooks {
+        ViewHooks() = default;
+        ViewHooks(const ViewHooks&) {}
+        ViewHooks& operator=(const ViewHooks& other) {
+            if (this != &other) byView.clear();
+            return *this;
+        }
+        std::map<const View<T>*, platform::Subscription> byView;
+    };
+    ViewHooks viewHooks_;
 };
 
 }  // namespace core::mvc

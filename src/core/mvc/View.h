@@ -9,6 +9,8 @@
 #include "core/mvc/IUpdatableView.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/reactive/Signal.h"
+#include "platform/subscription/Subscription.h"
 
 namespace core::mvc {
 
@@ -43,27 +45,21 @@ class View : public platform::Component, public IUpdatableView, public IUpdatabl
     }
     void Clean() override { Model = nullptr; }
 
-    // Destroy event: handlers keyed by their owner so an owner can take its handler back. It always holds
-    // the no-op default handler; nothing raises it unless the view's owner does.
-    void AddDestroyHandler(const void* owner, ViewEvent handler) {
-        destroyHandlers_.emplace_back(owner, std::move(handler));
+    // Destroy event: a handler hears it until its subscription ends. Nothing raises it unless the view's
+    // owner does.
+    [[nodiscard]] platform::Subscription AddDestroyHandler(ViewEvent handler) {
+        return destroyed_.Subscribe(std::move(handler));
     }
-    void RemoveDestroyHandler(const void* owner) {
-        std::erase_if(destroyHandlers_, [owner](const auto& entry) { return entry.first == owner; });
-    }
-    void RaiseDestroyEvent() {
-        const auto handlers = destroyHandlers_;  // handlers may unsubscribe while running
-        for (const auto& [owner, handler] : handlers) handler(*this);
-    }
-    std::size_t DestroyHandlerCount() const { return destroyHandlers_.size(); }
+    void RaiseDestroyEvent() { destroyed_.Raise(*this); }
+    // Counts the no-op handler the event is created with.
+    std::size_t DestroyHandlerCount() const { return destroyed_.HandlerCount() + 1; }
 
   protected:
     // Draws the model (null for none).
     virtual void Show(const std::shared_ptr<T>& model) = 0;
 
   private:
-    static void DefaultAction(View<T>&) {}
-    std::vector<std::pair<const void*, ViewEvent>> destroyHandlers_{{nullptr, &View::DefaultAction}};
+    platform::Signal<View<T>&> destroyed_{"View destroy handler"};
 };
 
 }  // namespace core::mvc

@@ -27,15 +27,16 @@ void ButtonToggle::SubscribeToEvents() {
         platform::Log::Error("#UI# ButtonToggle on " + name() + " has no toggle");
         return;
     }
-    toggle->onValueChanged.AddListener(this, [self = platform::RefTo<ButtonToggle>(*this)](bool on) {
-        if (const auto button = self.Get()) button->OnValueChanged(on);
-    });
+    valueChanged_ =
+        toggle->onValueChanged.AddListener([self = platform::RefTo<ButtonToggle>(*this)](bool on) {
+            if (const auto button = self.Get()) button->OnValueChanged(on);
+        });
     IsSubscribedToEvents = true;
 }
 
 void ButtonToggle::UnSubscribeToEvents() {
     if (!IsSubscribedToEvents) return;
-    if (const auto toggle = TheToggle().Get()) toggle->onValueChanged.RemoveListener(this);
+    valueChanged_.Unsubscribe();
     IsSubscribedToEvents = false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -89,6 +90,9 @@ class ButtonToggle : public platform::Cloneable<ButtonToggle> {
     void OnValueChanged(bool on);
 
     platform::Ref<platform::ui::Toggle> _toggle;
+
+  private:
+    platform::SubscriptionSlot valueChanged_;
 };
 
 }  // namespace core::ui

@@ -56,7 +56,7 @@ void Menu::Dispose() {
 void Menu::SubscribeToEvents() {
     if (IsSubscribedToEvents) UnSubscribeToEvents();
     if (const auto button = closeButton.Get()) {
-        button->onClick.AddListener(this, [self = Self()] {
+        closeClick_ = button->onClick.AddListener([self = Self()] {
             if (const auto menu = self.Get()) menu->OnCloseButtonClicked();
         });
     }
@@ -67,7 +67,7 @@ void Menu::SubscribeToEvents() {
 void Menu::UnSubscribeToEvents() {
     if (!IsSubscribedToEvents) return;
     UnSubscribeToEventsInternal();
-    if (const auto button = closeButton.Get()) button->onClick.RemoveListener(this);
+    closeClick_.Unsubscribe();
     IsSubscribedToEvents = false;
 }
 

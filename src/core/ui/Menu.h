@@ -7,6 +7,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -104,6 +105,7 @@ class Menu : public platform::Component, public platform::IDisposable {
 
     platform::Ref<Menu> Self();
     platform::tween::SequencePtr Refusal(const char* what) const;
+    platform::SubscriptionSlot closeClick_;
 };
 
 }  // namespace core::ui

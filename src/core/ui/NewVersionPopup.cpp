@@ -26,14 +26,12 @@ void NewVersionPopup::SubscribeToEventsInternal() {
     const auto button = _downloadButton.Get();
     if (!button) return;
     const auto self = platform::RefTo<NewVersionPopup>(*this);
-    button->onClick.AddListener(this, [self] {
+    downloadClick_ = button->onClick.AddListener([self] {
         if (const auto popup = self.Get()) popup->OnDownloadButtonClicked();
     });
 }
 
-void NewVersionPopup::UnSubscribeToEventsInternal() {
-    if (const auto button = _downloadButton.Get()) button->onClick.RemoveListener(this);
-}
+void NewVersionPopup::UnSubscribeToEventsInternal() { downloadClick_.Unsubscribe(); }
 
 platform::tween::SequencePtr NewVersionPopup::ShowInternal() {
     auto sequence = NewSequence();

@@ -7,6 +7,7 @@
 #include "core/ui/Menu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace core::kernel {
@@ -48,6 +49,9 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
     platform::tween::SequencePtr HideInternal() override;
     void ShowInstantlyInternal() override {}
     void HideInstantlyInternal() override {}
+
+  private:
+    platform::SubscriptionSlot downloadClick_;
 };
 
 }  // namespace core::ui

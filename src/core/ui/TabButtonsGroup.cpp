@@ -9,14 +9,15 @@ namespace core::ui {
 void TabButtonsGroup::Initialize() {
     _buttons = GetComponentsInChildren<TabButton>(true);
     onTabSelected.RemoveAllListeners();
+    tabSelections_.clear();
     const auto self = platform::RefTo<TabButtonsGroup>(*this);
     for (const auto& button : _buttons) {
         const auto tab = button.Get();
         if (!tab) continue;
         tab->Initialize();
-        tab->onSelected.AddListener(this, [self](TabButton& selected) {
+        tabSelections_.emplace_back(tab->onSelected.AddListener([self](TabButton& selected) {
             if (const auto group = self.Get()) group->OnTabSelected(selected);
-        });
+        }));
     }
     Select(0);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/UiEvent.h"
 
 namespace core::ui {
@@ -37,6 +38,7 @@ class TabButtonsGroup : public platform::Cloneable<TabButtonsGroup> {
     void OnTabSelected(TabButton& tab);
 
     std::vector<platform::Ref<TabButton>> _buttons;
+    std::vector<platform::SubscriptionSlot> tabSelections_;
 };
 
 }  // namespace core::ui

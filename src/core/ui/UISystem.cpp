@@ -133,7 +133,7 @@ SequencePtr UISystem::ShowMenu(const Ref<Menu>& menuRef) {
         const auto system = self.Get();
         const auto shown = menuRef.Get();
         if (!system || !shown) return;
-        shown->onCloseButtonClicked.AddListener(system, [self](Menu& closing) {
+        system->closeListeners_[shown] = shown->onCloseButtonClicked.AddListener([self](Menu& closing) {
             if (const auto owner = self.Get()) owner->OnMenuCloseButtonClicked(closing);
         });
         GainFocus(*shown);
@@ -186,7 +186,7 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
         const auto system = self.Get();
         const auto hidden = menuRef.Get();
         if (!system || !hidden) return;
-        hidden->onCloseButtonClicked.RemoveListener(system);
+        system->closeListeners_.erase(hidden);
         LoseFocus(*hidden);
         system->OnMenuHideStarted(*hidden);
     });

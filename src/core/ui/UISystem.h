@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/tween/Sequence.h"
 
 namespace platform {
@@ -100,6 +102,9 @@ class UISystem : public platform::Cloneable<UISystem> {
     void SetFilter(bool locked);
     static void GainFocus(Menu& menu);
     static void LoseFocus(Menu& menu);
+
+    // This system hears the close button of each menu it shows until it hides it.
+    std::map<const Menu*, platform::SubscriptionSlot> closeListeners_;
 };
 
 }  // namespace core::ui

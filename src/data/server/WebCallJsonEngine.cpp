@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Waits.h"
 
@@ -142,15 +142,12 @@ platform::Routine WebCallJsonEngine::SendCalls() {
             continue;
         }
         const std::string route = call->command();
-        platform::Routine processing = ProcessCall(std::move(call));
-        try {
-            co_await std::move(processing);
-        } catch (const std::exception& e) {
-            // Whatever one call does, the loop serves the next.
-            platform::Log::Exception("Call " + route + " ended by an exception: " + e.what());
-        } catch (...) {
-            platform::Log::Exception("Call " + route + " ended by an exception");
-        }
+        // Named, not a temporary: g++ 12 may destroy a temporary of a co_await expression twice.
+        platform::CatchingRoutine processing = platform::Catching(ProcessCall(std::move(call)));
+        // Whatever one call does, the loop serves the next.
+        if (const auto error = co_await std::move(processing))
+            platform::Log::Exception("Call " + route +
+                                     " ended by an exception: " + platform::ExceptionMessage(error));
         co_await platform::NextFrame{};
     }
 }
@@ -161,14 +158,12 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     std::optional<std::string> data;
     std::optional<std::string> signature;
     std::string thrown;
-    try {
-        if (json) data = json->SerializeObject(call->callParameters);
-        if (data && signer) signature = signer->Sign(*data);
-    } catch (const std::exception& e) {
-        thrown = e.what();
-    } catch (...) {
-        thrown = "unknown exception";
-    }
+    platform::GuardedOr(
+        [&] {
+            if (json) data = json->SerializeObject(call->callParameters);
+            if (data && signer) signature = signer->Sign(*data);
+        },
+        [&thrown](const std::string& message) { thrown = message; });
     if (!data || !signature) {
         // The call is failed here rather than sent unsigned or left to break the loop.
         std::string what = !data ? "Call " + call->command() + ": the request parameters could not be written"
@@ -215,32 +210,25 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, const std::string& reply) {
     bool unreadable = false;
     std::optional<CallException> failure;
-    try {
-        // Only an object can be read into a call; "null", arrays and bare values fail like malformed text.
-        if (!json || !IsValidReply(reply) || !call->PopulateReply(*json, reply)) {
-            unreadable = true;
-            failure = Caught("The reply could not be read into call " + call->command());
-        } else {
-            call->ProcessResult();
-            if (_messageBus) {
-                if (IsServerReplyError(*call)) {
-                    _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
-                } else {
-                    _messageBus->Notify(CallSuccessEvent(call, reply));
-                }
+    // Whatever throws here ran on a reply that reads as JSON, so it is the client's failure.
+    platform::GuardedOr(
+        [&] {
+            // Only an object can be read into a call; "null", arrays and bare values fail like malformed
+            // text.
+            if (!json || !IsValidReply(reply) || !call->PopulateReply(*json, reply)) {
+                unreadable = true;
+                failure = Caught("The reply could not be read into call " + call->command());
+                return;
             }
-        }
-    } catch (const core::json::JsonError& e) {
-        unreadable = true;
-        failure = Caught(e.what());
-    } catch (const nlohmann::json::exception& e) {
-        unreadable = true;
-        failure = Caught(e.what());
-    } catch (const std::exception& e) {
-        failure = Caught(e.what());
-    } catch (...) {
-        failure = Caught("unknown exception");
-    }
+            call->ProcessResult();
+            if (!_messageBus) return;
+            if (IsServerReplyError(*call)) {
+                _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
+            } else {
+                _messageBus->Notify(CallSuccessEvent(call, reply));
+            }
+        },
+        [&failure](const std::string& message) { failure = Caught(message); });
     if (!failure) return;
 
     // JSON-looking text that does not read is the client's failure, like an exception in processing.
@@ -267,14 +255,11 @@ void WebCallJsonEngine::FailWithClientError(const std::shared_ptr<CallBase>& cal
 }
 
 void WebCallJsonEngine::RunFailurePath(CallBase& call) {
-    try {
-        call.ProcessResult();
-    } catch (const std::exception& e) {
-        platform::Log::Exception("Call " + call.command() +
-                                 " failed while reporting its failure: " + e.what());
-    } catch (...) {
-        platform::Log::Exception("Call " + call.command() + " failed while reporting its failure");
-    }
+    platform::GuardedOr([&call] { call.ProcessResult(); },
+                        [&call](const std::string& message) {
+                            platform::Log::Exception("Call " + call.command() +
+                                                     " failed while reporting its failure: " + message);
+                        });
 }
 
 }  // namespace data::server

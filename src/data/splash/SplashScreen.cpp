@@ -44,7 +44,7 @@ void SplashScreen::InitializeInternal() {
     if (const auto button = enterButton.Get(); button && !enterListening_) {
         button->Initialize();
         const auto self = platform::RefTo<SplashScreen>(*this);
-        button->onClick.AddListener(this, [self] {
+        enterClick_ = button->onClick.AddListener([self] {
             if (const auto splash = self.Get()) splash->OnEnterButtonClick();
         });
         enterListening_ = true;
@@ -52,8 +52,7 @@ void SplashScreen::InitializeInternal() {
 }
 
 void SplashScreen::OnDestroy() {
-    if (const auto button = enterButton.Get(); button && enterListening_)
-        button->onClick.RemoveListener(this);
+    enterClick_.Unsubscribe();
     enterListening_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/LoadingScreen.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/values/Random.h"
@@ -103,6 +104,7 @@ class SplashScreen : public platform::Cloneable<SplashScreen, core::ui::LoadingS
     std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     platform::Random random_;
     bool enterListening_ = false;
+    platform::SubscriptionSlot enterClick_;
 };
 
 }  // namespace data::splash

@@ -8,14 +8,12 @@ void BuildingCellView::Awake() {
     const auto button = GetComponent<platform::ui::Button>().Get();
     if (!button) return;
     const auto self = platform::RefTo<BuildingCellView>(*this);
-    button->onClick.AddListener(this, [self] {
+    click_ = button->onClick.AddListener([self] {
         if (const auto cell = self.Get()) cell->OnCellViewClick();
     });
 }
 
-void BuildingCellView::OnDestroy() {
-    if (const auto button = GetComponent<platform::ui::Button>().Get()) button->onClick.RemoveListener(this);
-}
+void BuildingCellView::OnDestroy() { click_.Unsubscribe(); }
 
 void BuildingCellView::SetData(const std::shared_ptr<Building>& building) {
     building_ = building;

@@ -7,6 +7,7 @@
 #include "data/records/templates/Building.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -40,6 +41,7 @@ class BuildingCellView : public platform::Cloneable<BuildingCellView>, public pl
   private:
     std::shared_ptr<Building> building_;
     OnSelectedBuilding callback_;
+    platform::SubscriptionSlot click_;  // the button's click, heard while this exists
 };
 
 }  // namespace framework_extras::template_ui

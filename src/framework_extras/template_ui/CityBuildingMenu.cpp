@@ -30,9 +30,9 @@ void CityBuildingMenu::Awake() {
     const auto bind = [this, &self](const platform::Ref<platform::ui::Button>& button,
                                     void (CityBuildingMenu::*handler)()) {
         if (const auto target = button.Get()) {
-            target->onClick.AddListener(this, [self, handler] {
+            clicks_.emplace_back(target->onClick.AddListener([self, handler] {
                 if (const auto menu = self.Get()) (menu->*handler)();
-            });
+            }));
         }
     };
     bind(_createButton, &CityBuildingMenu::OnCreateButtonClick);
@@ -45,13 +45,7 @@ void CityBuildingMenu::Awake() {
     bind(_boostProductionButton, &CityBuildingMenu::OnBoostProductionButtonClick);
 }
 
-void CityBuildingMenu::OnDestroy() {
-    for (const auto& button :
-         {_createButton, _createInstantlyButton, _buildButton, _buildInstantlyButton, _cancelButton,
-          _finishBuildInstantlyButton, _collectResourcesButton, _boostProductionButton}) {
-        if (const auto target = button.Get()) target->onClick.RemoveListener(this);
-    }
-}
+void CityBuildingMenu::OnDestroy() { clicks_.clear(); }
 
 void CityBuildingMenu::InitializeInternal() {
     if (const auto list = _buildingsList.Get())

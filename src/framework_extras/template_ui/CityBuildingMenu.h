@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework_extras/template_ui/BuildingCellView.h"
 #include "framework_extras/template_ui/PlainMenu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ListView.h"
@@ -114,6 +116,7 @@ class CityBuildingMenu : public platform::Cloneable<CityBuildingMenu, PlainMenu>
     std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;
     std::shared_ptr<data::account::UserController> userController_;
     std::shared_ptr<Building> selected_;
+    std::vector<platform::SubscriptionSlot> clicks_;  // of the menu's buttons, while subscribed
 };
 
 }  // namespace framework_extras::template_ui

@@ -23,20 +23,20 @@ void ExampleNavigationMenu::InjectDependencies(const platform::Ref<core::ui::UIS
 void ExampleNavigationMenu::SubscribeToEventsInternal() {
     const auto self = platform::RefTo<ExampleNavigationMenu>(*this);
     if (const auto button = _gachaButton.Get()) {
-        button->onClick.AddListener(this, [self] {
+        gachaClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnGachaButtonClicked();
         });
     }
     if (const auto button = _salesButton.Get()) {
-        button->onClick.AddListener(this, [self] {
+        salesClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
         });
     }
 }
 
 void ExampleNavigationMenu::UnSubscribeToEventsInternal() {
-    if (const auto button = _gachaButton.Get()) button->onClick.RemoveListener(this);
-    if (const auto button = _salesButton.Get()) button->onClick.RemoveListener(this);
+    gachaClick_.Unsubscribe();
+    salesClick_.Unsubscribe();
 }
 
 void ExampleNavigationMenu::OnGachaButtonClicked() {

@@ -5,6 +5,7 @@
 #include "core/ui/Menu.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/Button.h"
 
 namespace framework_extras::template_ui {
@@ -45,6 +46,8 @@ class ExampleNavigationMenu : public platform::Cloneable<ExampleNavigationMenu, 
 
   private:
     platform::Ref<ExampleUISystem> uiSystem_;
+    platform::SubscriptionSlot gachaClick_;
+    platform::SubscriptionSlot salesClick_;
 };
 
 }  // namespace framework_extras::template_ui

@@ -16,14 +16,12 @@ void LevelCellView::Awake() {
     const auto button = GetComponent<platform::ui::Button>().Get();
     if (!button) return;
     const auto self = platform::RefTo<LevelCellView>(*this);
-    button->onClick.AddListener(this, [self] {
+    click_ = button->onClick.AddListener([self] {
         if (const auto cell = self.Get()) cell->OnCellViewClick();
     });
 }
 
-void LevelCellView::OnDestroy() {
-    if (const auto button = GetComponent<platform::ui::Button>().Get()) button->onClick.RemoveListener(this);
-}
+void LevelCellView::OnDestroy() { click_.Unsubscribe(); }
 
 void LevelCellView::Show(const std::shared_ptr<LevelData>& model) {
     if (const auto label = _label.Get()) label->text = model ? model->text : std::string();

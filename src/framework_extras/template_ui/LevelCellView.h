@@ -7,6 +7,7 @@
 #include "framework_extras/template_ui/LevelData.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -38,6 +39,7 @@ class LevelCellView : public platform::Cloneable<LevelCellView, core::mvc::View<
 
   private:
     std::shared_ptr<core::kernel::Kernel> kernel_;
+    platform::SubscriptionSlot click_;  // the button's click, heard while this exists
 };
 
 }  // namespace framework_extras::template_ui

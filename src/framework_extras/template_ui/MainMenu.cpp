@@ -11,20 +11,20 @@ namespace framework_extras::template_ui {
 void MainMenu::Awake() {
     const auto self = platform::RefTo<MainMenu>(*this);
     if (const auto button = _videoAdsButton.Get()) {
-        button->onClick.AddListener(this, [self] {
+        videoAdsClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnVideoAdsButtonClick();
         });
     }
     if (const auto button = _salesButton.Get()) {
-        button->onClick.AddListener(this, [self] {
+        salesClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
         });
     }
 }
 
 void MainMenu::OnDestroy() {
-    if (const auto button = _videoAdsButton.Get()) button->onClick.RemoveListener(this);
-    if (const auto button = _salesButton.Get()) button->onClick.RemoveListener(this);
+    videoAdsClick_.Unsubscribe();
+    salesClick_.Unsubscribe();
 }
 
 void MainMenu::InitializeInternal() {

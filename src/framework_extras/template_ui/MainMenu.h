@@ -7,6 +7,7 @@
 #include "platform/di/ContainerHandle.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/Button.h"
 
 namespace services::video {
@@ -41,6 +42,8 @@ class MainMenu : public platform::Cloneable<MainMenu, PlainMenu> {
   private:
     platform::ContainerHandle container_;
     std::shared_ptr<services::video::VideoAdSystem> videoAdSystem_;
+    platform::SubscriptionSlot videoAdsClick_;
+    platform::SubscriptionSlot salesClick_;
 };
 
 }  // namespace framework_extras::template_ui

@@ -19,14 +19,12 @@ void SaleButton::Awake() {
     const auto button = GetComponent<platform::ui::Button>().Get();
     if (!button) return;
     const auto self = platform::RefTo<SaleButton>(*this);
-    button->onClick.AddListener(this, [self] {
+    click_ = button->onClick.AddListener([self] {
         if (const auto sale = self.Get()) sale->OnClick();
     });
 }
 
-void SaleButton::OnDestroy() {
-    if (const auto button = GetComponent<platform::ui::Button>().Get()) button->onClick.RemoveListener(this);
-}
+void SaleButton::OnDestroy() { click_.Unsubscribe(); }
 
 void SaleButton::AssociateWith(const std::string& saleId) {
     saleId_ = saleId;

@@ -7,6 +7,7 @@
 #include "core/messaging/IMessageBusEvent.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -63,6 +64,7 @@ class SaleButton : public platform::Cloneable<SaleButton> {
     std::shared_ptr<core::messaging::IMessageBus> messageBus_;
     platform::Ref<platform::ui::Button> button_;
     std::string saleId_;
+    platform::SubscriptionSlot click_;  // the button's click, heard while this exists
 };
 
 }  // namespace framework_extras::template_ui

@@ -40,6 +40,15 @@ std::string DescribeException(const std::exception_ptr& error) {
     }
 }
 
+std::string ExceptionMessage(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        return CurrentExceptionMessage();
+    }
+}
+
 void ReportException(std::string_view what, std::string_view description) {
     Log::Exception(std::string(what) + " threw " + std::string(description));
 }

@@ -17,6 +17,8 @@ std::string DescribeCurrentException();  // only inside a catch block
 // The what() of a std::exception, the type's name for any other thrown value; only inside a catch block.
 std::string CurrentExceptionMessage();
 std::string DescribeException(const std::exception_ptr& error);
+// CurrentExceptionMessage for a caught exception held as a value; empty for none.
+std::string ExceptionMessage(const std::exception_ptr& error);
 // Logs "<what> threw <description>" as an exception line.
 void ReportException(std::string_view what, std::string_view description);
 
@@ -55,6 +57,14 @@ auto GuardedOr(F&& fn, OnFailure&& onFailure) {
         return false;
     else
         return std::optional<Result>();
+}
+
+// The guard for callers that hand the failure on as a value: runs fn and answers what it threw, or null.
+template <typename F>
+std::exception_ptr GuardedError(F&& fn) {
+    std::exception_ptr error;
+    GuardedOr(std::forward<F>(fn), [&error](const std::string&) { error = std::current_exception(); });
+    return error;
 }
 
 // The guard that logs: whatever fn throws is logged as "<what> threw <description>". `what` is a text or

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/log/Guarded.h"
+
 namespace platform {
 namespace {
 
@@ -56,7 +58,19 @@ void Log::Write(LogType type, std::string_view message) {
     const std::lock_guard guard(sinks.lock);
     // Snapshot: a handler may subscribe or unsubscribe while we deliver.
     const auto subscribers = sinks.subscribers;
-    for (const auto& s : subscribers) s.handler(type, text);
+    // A sink that throws is guarded here, not through the log it failed to write: the line goes to
+    // standard error once, however many sinks failed it, and the other sinks still hear it.
+    bool toStandardError = false;
+    std::string sinkFailure;
+    for (const auto& s : subscribers) {
+        GuardedOr([&] { s.handler(type, text); },
+                  [&](const std::string& failure) {
+                      if (!std::exchange(toStandardError, true)) sinkFailure = failure;
+                  });
+    }
+    if (toStandardError)
+        std::cerr << '[' << ToString(type) << "] " << text << " (a log sink threw: " << sinkFailure << ")\n"
+                  << std::flush;
 }
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }

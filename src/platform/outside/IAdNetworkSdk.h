@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/subscription/Subscription.h"
+
 namespace platform::outside {
 
 // One ad impression's revenue record.
@@ -15,7 +17,7 @@ struct AdImpressionData {
 };
 
 // The rewarded-video ad network SDK. Its events reach the handlers subscribed through Subscribe, on the
-// main thread; Unsubscribe with the same id removes them.
+// main thread, until the subscription ends.
 class IAdNetworkSdk {
   public:
     struct Handlers {
@@ -27,12 +29,9 @@ class IAdNetworkSdk {
         std::function<void()> unavailable;
         std::function<void(const AdImpressionData& impression)> impressionData;
     };
-    using HandlerId = int;
-
     virtual ~IAdNetworkSdk() = default;
 
-    virtual HandlerId Subscribe(Handlers handlers) = 0;
-    virtual void Unsubscribe(HandlerId id) = 0;
+    virtual Subscription Subscribe(Handlers handlers) = 0;
 
     virtual void Init(const std::string& applicationKey) = 0;
     virtual void SetUserId(const std::string& userId) = 0;

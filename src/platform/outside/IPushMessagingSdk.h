@@ -6,13 +6,15 @@
 
 #include "platform/outside/PushDependencyStatus.h"
 #include "platform/outside/PushMessage.h"
+#include "platform/subscription/Subscription.h"
 
 namespace platform::outside {
 
 // The push messaging SDK and the analytics of the same messaging platform.
 //
-// Handlers are added and removed by id; several owners may listen at once and each hears every token and
-// message. Adding a handler throws std::exception when the SDK cannot take it (not set up on the device).
+// A handler hears until its subscription ends; several owners may listen at once and each hears every
+// token and message. Adding a handler throws std::exception when the SDK cannot take it (not set up on the
+// device).
 class IPushMessagingSdk {
   public:
     // The SDK's default application object.
@@ -21,7 +23,6 @@ class IPushMessagingSdk {
     };
     using TokenHandler = std::function<void(const std::string& token)>;
     using MessageHandler = std::function<void(const PushMessage& message)>;
-    using HandlerId = int;
 
     // The analytics' standard user property for how the player signed up, and its standard login event.
     static constexpr const char* kUserPropertySignUpMethod = "sign_up_method";
@@ -34,10 +35,8 @@ class IPushMessagingSdk {
     virtual void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> onChecked) = 0;
     [[nodiscard]] virtual std::shared_ptr<const App> DefaultApp() = 0;
 
-    virtual HandlerId AddTokenReceivedHandler(TokenHandler handler) = 0;
-    virtual void RemoveTokenReceivedHandler(HandlerId id) = 0;
-    virtual HandlerId AddMessageReceivedHandler(MessageHandler handler) = 0;
-    virtual void RemoveMessageReceivedHandler(HandlerId id) = 0;
+    virtual Subscription AddTokenReceivedHandler(TokenHandler handler) = 0;
+    virtual Subscription AddMessageReceivedHandler(MessageHandler handler) = 0;
 
     // --- analytics ---
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;

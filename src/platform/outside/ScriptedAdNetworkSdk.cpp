@@ -4,18 +4,18 @@
 
 namespace platform::outside {
 
-IAdNetworkSdk::HandlerId ScriptedAdNetworkSdk::Subscribe(Handlers handlers) {
-    const HandlerId id = nextId_++;
-    handlers_.emplace(id, std::move(handlers));
-    return id;
+Subscription ScriptedAdNetworkSdk::Subscribe(Handlers handlers) {
+    const std::uint64_t id = nextId_++;
+    handlers_->emplace(id, std::move(handlers));
+    return Subscription([table = std::weak_ptr(handlers_), id] {
+        if (const auto handlers = table.lock()) handlers->erase(id);
+    });
 }
-
-void ScriptedAdNetworkSdk::Unsubscribe(HandlerId id) { handlers_.erase(id); }
 
 // Handlers run on a copy, so one that subscribes or unsubscribes does not disturb the delivery.
 template <class F>
 void ScriptedAdNetworkSdk::Each(F f) {
-    const auto handlers = handlers_;
+    const auto handlers = *handlers_;
     for (const auto& [id, set] : handlers) f(set);
 }
 

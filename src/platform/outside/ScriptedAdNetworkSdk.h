@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/outside/IAdNetworkSdk.h"
@@ -12,8 +14,7 @@ namespace platform::outside {
 // for to every subscribed handler set.
 class ScriptedAdNetworkSdk final : public IAdNetworkSdk {
   public:
-    HandlerId Subscribe(Handlers handlers) override;
-    void Unsubscribe(HandlerId id) override;
+    Subscription Subscribe(Handlers handlers) override;
     void Init(const std::string& applicationKey) override { log.Add("Init", {{"key", applicationKey}}); }
     void SetUserId(const std::string& userId) override { log.Add("SetUserId", {{"id", userId}}); }
     [[nodiscard]] bool IsRewardedVideoAvailable() const override { return videoAvailable; }
@@ -33,7 +34,7 @@ class ScriptedAdNetworkSdk final : public IAdNetworkSdk {
     // --- script ---
     bool videoAvailable = false;
     SdkCallLog log;
-    [[nodiscard]] int HandlerCount() const { return static_cast<int>(handlers_.size()); }
+    [[nodiscard]] int HandlerCount() const { return static_cast<int>(handlers_->size()); }
 
     void RaiseAvailable();
     void RaiseUnavailable();
@@ -48,8 +49,9 @@ class ScriptedAdNetworkSdk final : public IAdNetworkSdk {
     template <class F>
     void Each(F f);
 
-    HandlerId nextId_ = 1;
-    std::map<HandlerId, Handlers> handlers_;
+    std::uint64_t nextId_ = 1;
+    std::shared_ptr<std::map<std::uint64_t, Handlers>> handlers_ =
+        std::make_shared<std::map<std::uint64_t, Handlers>>();
 };
 
 }  // namespace platform::outside

@@ -23,30 +23,34 @@ void ScriptedPushMessagingSdk::FailIfScripted() {
     throw std::runtime_error(failureMessage);
 }
 
-IPushMessagingSdk::HandlerId ScriptedPushMessagingSdk::AddTokenReceivedHandler(TokenHandler handler) {
+template <class Handler>
+Subscription ScriptedPushMessagingSdk::Add(const Table<Handler>& table, Handler handler) {
     FailIfScripted();
-    const HandlerId id = nextId_++;
-    tokenHandlers_.emplace(id, std::move(handler));
-    return id;
+    const std::uint64_t id = nextId_++;
+    table->emplace(id, std::move(handler));
+    return Subscription([weak = std::weak_ptr(table), id] {
+        if (const auto handlers = weak.lock()) handlers->erase(id);
+    });
 }
 
-IPushMessagingSdk::HandlerId ScriptedPushMessagingSdk::AddMessageReceivedHandler(MessageHandler handler) {
-    FailIfScripted();
-    const HandlerId id = nextId_++;
-    messageHandlers_.emplace(id, std::move(handler));
-    return id;
+Subscription ScriptedPushMessagingSdk::AddTokenReceivedHandler(TokenHandler handler) {
+    return Add(tokenHandlers_, std::move(handler));
+}
+
+Subscription ScriptedPushMessagingSdk::AddMessageReceivedHandler(MessageHandler handler) {
+    return Add(messageHandlers_, std::move(handler));
 }
 
 // Handlers run on a copy, so one that adds or removes handlers does not disturb the delivery.
 void ScriptedPushMessagingSdk::DeliverToken(const std::string& token) {
-    const auto handlers = tokenHandlers_;
+    const auto handlers = *tokenHandlers_;
     for (const auto& [id, handler] : handlers) {
         if (handler) handler(token);
     }
 }
 
 void ScriptedPushMessagingSdk::DeliverMessage(const PushMessage& message) {
-    const auto handlers = messageHandlers_;
+    const auto handlers = *messageHandlers_;
     for (const auto& [id, handler] : handlers) {
         if (handler) handler(message);
     }

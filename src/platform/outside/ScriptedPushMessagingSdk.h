@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,10 +19,8 @@ class ScriptedPushMessagingSdk : public IPushMessagingSdk {
     void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> onChecked) override;
     [[nodiscard]] std::shared_ptr<const App> DefaultApp() override { return app_; }
 
-    HandlerId AddTokenReceivedHandler(TokenHandler handler) override;
-    void RemoveTokenReceivedHandler(HandlerId id) override { tokenHandlers_.erase(id); }
-    HandlerId AddMessageReceivedHandler(MessageHandler handler) override;
-    void RemoveMessageReceivedHandler(HandlerId id) override { messageHandlers_.erase(id); }
+    Subscription AddTokenReceivedHandler(TokenHandler handler) override;
+    Subscription AddMessageReceivedHandler(MessageHandler handler) override;
 
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
@@ -35,8 +34,8 @@ class ScriptedPushMessagingSdk : public IPushMessagingSdk {
     // Every token handler hears the token, in the order they were added.
     void DeliverToken(const std::string& token);
     void DeliverMessage(const PushMessage& message);
-    [[nodiscard]] int TokenHandlerCount() const { return static_cast<int>(tokenHandlers_.size()); }
-    [[nodiscard]] int MessageHandlerCount() const { return static_cast<int>(messageHandlers_.size()); }
+    [[nodiscard]] int TokenHandlerCount() const { return static_cast<int>(tokenHandlers_->size()); }
+    [[nodiscard]] int MessageHandlerCount() const { return static_cast<int>(messageHandlers_->size()); }
 
     // The next this-many handler adds throw with failureMessage.
     int failingHandlerAdds = 0;
@@ -47,12 +46,17 @@ class ScriptedPushMessagingSdk : public IPushMessagingSdk {
 
   private:
     void FailIfScripted();
+    // The handlers by the order they were added, shared with the subscriptions that end them.
+    template <class Handler>
+    using Table = std::shared_ptr<std::map<std::uint64_t, Handler>>;
+    template <class Handler>
+    Subscription Add(const Table<Handler>& table, Handler handler);
 
     std::shared_ptr<const App> app_ = std::make_shared<const App>(App{"[DEFAULT]"});
     std::vector<std::function<void(PushDependencyStatus)>> waitingChecks_;
-    HandlerId nextId_ = 1;
-    std::map<HandlerId, TokenHandler> tokenHandlers_;
-    std::map<HandlerId, MessageHandler> messageHandlers_;
+    std::uint64_t nextId_ = 1;
+    Table<TokenHandler> tokenHandlers_ = std::make_shared<std::map<std::uint64_t, TokenHandler>>();
+    Table<MessageHandler> messageHandlers_ = std::make_shared<std::map<std::uint64_t, MessageHandler>>();
 };
 
 }  // namespace platform::outside

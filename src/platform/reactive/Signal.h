@@ -44,6 +44,8 @@ class Signal {
     }
 
     [[nodiscard]] std::size_t HandlerCount() const { return table_->handlers.size(); }
+    // Drops every handler; their subscriptions then end nothing.
+    void Clear() { table_->handlers.clear(); }
 
   private:
     struct Entry {

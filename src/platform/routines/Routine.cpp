@@ -14,6 +14,13 @@ void WaitAwaiter::await_resume() {
     if (auto error = std::exchange(promise.childException, nullptr)) std::rethrow_exception(error);
 }
 
+std::exception_ptr CatchingAwaiter::await_resume() {
+    if (!waiter) return nullptr;
+    auto& promise = waiter.promise();
+    promise.wait = WaitRequest{};
+    return std::exchange(promise.childException, nullptr);
+}
+
 void RoutinePromise::OperationAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> handle) {
     WaitRequest request;
     request.kind = WaitKind::Operation;

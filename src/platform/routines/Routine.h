@@ -64,6 +64,13 @@ class [[nodiscard]] Routine {
     Handle handle_;
 };
 
+// A nested routine awaited for its outcome: `co_await Catching(Work())` answers what escaped it (null when it
+// ended normally) instead of rethrowing it, so the waiter keeps its own reaction and needs no try block.
+struct CatchingRoutine {
+    Routine routine;
+};
+inline CatchingRoutine Catching(Routine routine) { return {std::move(routine)}; }
+
 namespace detail {
 
 // Suspends the awaiting frame with a wait request; rethrows what a nested routine let escape.
@@ -74,6 +81,11 @@ struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> handle);
     void await_resume();
+};
+
+// A nested wait that answers the nested routine's escaped exception instead of rethrowing it.
+struct CatchingAwaiter : WaitAwaiter {
+    std::exception_ptr await_resume();
 };
 
 // Does not suspend: used for waits that are already over (a null or finished operation).
@@ -105,6 +117,9 @@ struct RoutinePromise {
     WaitAwaiter await_transform(const WaitUntil& w);
     WaitAwaiter await_transform(const WaitWhile& w);
     WaitAwaiter await_transform(Routine&& nested);
+    CatchingAwaiter await_transform(CatchingRoutine&& nested) {
+        return {await_transform(std::move(nested.routine))};
+    }
     WaitAwaiter await_transform(const RoutineHandle& other);
     template <typename Op>
     requires std::is_base_of_v<AsyncOperation, Op>

@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/routines/RoutineState.h"
 
 namespace platform {
 
-namespace {
-
-std::string TextOf(const std::exception_ptr& error) {
-    if (!error) return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
-
-std::string TaskState::ErrorText() const { return failed() ? TextOf(error_) : std::string(); }
+std::string TaskState::ErrorText() const { return failed() ? ExceptionMessage(error_) : std::string(); }
 
 void TaskState::ThrowIfFailed() const {
     if (error_) std::rethrow_exception(error_);
@@ -37,15 +23,12 @@ TaskRunner::TaskRunner(RoutineScheduler& scheduler, std::string name)
 TaskRunner::~TaskRunner() { StopAll(); }
 
 Routine TaskRunner::Drive(std::shared_ptr<TaskState> task, Routine work, void (*complete)(TaskState&)) {
-    std::exception_ptr error;
-    try {
-        co_await std::move(work);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    // Named, not a temporary: g++ 12 may destroy a temporary of a co_await expression twice.
+    CatchingRoutine caught = Catching(std::move(work));
+    const std::exception_ptr error = co_await std::move(caught);
     if (task->isDone()) co_return;
     if (error) {
-        Log::Error("#Task# A task of " + name_ + " failed: " + TextOf(error));
+        Log::Error("#Task# A task of " + name_ + " failed: " + ExceptionMessage(error));
         task->FailWith(error);
     } else {
         complete(*task);

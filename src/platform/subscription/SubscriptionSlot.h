@@ -11,7 +11,11 @@ namespace platform {
 class SubscriptionSlot {
   public:
     SubscriptionSlot() = default;
+    explicit SubscriptionSlot(Subscription subscription) : subscription_(std::move(subscription)) {}
     SubscriptionSlot(const SubscriptionSlot&) {}
+    // Moving keeps the subscription, so a vector of slots keeps them as it grows.
+    SubscriptionSlot(SubscriptionSlot&&) noexcept = default;
+    SubscriptionSlot& operator=(SubscriptionSlot&&) noexcept = default;
     SubscriptionSlot& operator=(const SubscriptionSlot& other) {
         if (this != &other) subscription_.Unsubscribe();
         return *this;

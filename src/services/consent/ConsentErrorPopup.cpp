@@ -7,12 +7,10 @@
 namespace services::consent {
 
 void ConsentErrorPopup::OnEnable() {
-    if (const auto button = _closeButton.Get()) button->onClick.AddListener(this, [this] { OnClick(); });
+    if (const auto button = _closeButton.Get()) click_ = button->onClick.AddListener([this] { OnClick(); });
 }
 
-void ConsentErrorPopup::OnDisable() {
-    if (const auto button = _closeButton.Get()) button->onClick.RemoveListener(this);
-}
+void ConsentErrorPopup::OnDisable() { click_.Unsubscribe(); }
 
 void ConsentErrorPopup::OnClick() {
     if (OnCloseButton) OnCloseButton();

@@ -7,6 +7,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -34,6 +35,9 @@ class ConsentErrorPopup : public platform::Cloneable<ConsentErrorPopup> {
         v("_label", _label);
         v("_closeButton", _closeButton);
     }
+
+  private:
+    platform::SubscriptionSlot click_;
 };
 
 }  // namespace services::consent

@@ -1,6 +1,6 @@
 #include "services/notifications/PushHandlerHook.h"
 
-#include <optional>
+#include <memory>
 #include <utility>
 
 #include "platform/log/Guarded.h"
@@ -18,21 +18,20 @@ platform::Subscription HookPushHandlers(const std::shared_ptr<IPushMessagingSdk>
         platform::Log::Error(logTag + "No push messaging SDK to hook the token and message handlers on");
         return {};
     }
-    std::optional<IPushMessagingSdk::HandlerId> token;
-    const auto message = platform::GuardedOr(
+    // A half-made hook would hear tokens twice after the retry: the token handler ends with `token`.
+    platform::Subscription token;
+    auto message = platform::GuardedOr(
         [&] {
             token = sdk->AddTokenReceivedHandler(std::move(onToken));
             return sdk->AddMessageReceivedHandler(std::move(onMessage));
         },
         [&logTag](const std::string& error) { platform::Log::Exception(logTag + error); });
-    if (!message) {
-        // A half-made hook would hear tokens twice after the retry.
-        if (token) sdk->RemoveTokenReceivedHandler(*token);
-        return {};
-    }
-    return platform::Subscription([sdk, tokenId = *token, messageId = *message] {
-        sdk->RemoveTokenReceivedHandler(tokenId);
-        sdk->RemoveMessageReceivedHandler(messageId);
+    if (!message) return {};
+    const auto both = std::make_shared<std::pair<platform::Subscription, platform::Subscription>>(
+        std::move(token), std::move(*message));
+    return platform::Subscription([both] {
+        both->first.Unsubscribe();
+        both->second.Unsubscribe();
     });
 }
 

@@ -101,8 +101,7 @@ void AdNetworkVideoProvider::Initialize() {
 
 void AdNetworkVideoProvider::Dispose() {
     wasInitialized_ = false;
-    if (c_.sdk && handlers_) c_.sdk->Unsubscribe(*handlers_);
-    handlers_.reset();
+    handlers_.Unsubscribe();
 }
 
 void AdNetworkVideoProvider::PreloadVideo() {

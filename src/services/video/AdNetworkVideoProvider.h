@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/outside/IAdNetworkSdk.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "services/video/VideoAdProvider.h"
 
 namespace core::analytics_events {
@@ -78,7 +78,7 @@ class AdNetworkVideoProvider : public platform::Cloneable<AdNetworkVideoProvider
     bool isVideoAvailable_ = false;
     bool isVideoRewarded_ = false;
     bool wasInitialized_ = false;
-    std::optional<platform::outside::IAdNetworkSdk::HandlerId> handlers_;
+    platform::SubscriptionSlot handlers_;  // a clone subscribes on its own
 };
 
 }  // namespace services::video

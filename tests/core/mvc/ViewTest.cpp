@@ -41,21 +41,21 @@ TEST(ViewTest, ModelsOfAnotherTypeReadAsNone) {
     EXPECT_EQ(view.Model, nullptr);
 }
 
-TEST(ViewTest, DestroyEventKeepsItsDefaultHandlerAndDropsHandlersByOwner) {
+TEST(ViewTest, DestroyEventKeepsItsDefaultHandlerAndHandlersHearUntilTheirSubscriptionEnds) {
     ClientView view;
     EXPECT_EQ(view.DestroyHandlerCount(), 1u);
     view.RaiseDestroyEvent();  // only the no-op default
 
     int heard = 0;
-    const int owner = 0;
-    view.AddDestroyHandler(&owner, [&](View<Client>&) { ++heard; });
-    view.RaiseDestroyEvent();
-    view.RemoveDestroyHandler(&owner);
+    {
+        const auto hook = view.AddDestroyHandler([&](View<Client>&) { ++heard; });
+        view.RaiseDestroyEvent();
+    }
     view.RaiseDestroyEvent();
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(view.DestroyHandlerCount(), 1u);
 
-    view.AddDestroyHandler(&owner, [](View<Client>&) {});
+    const auto kept = view.AddDestroyHandler([](View<Client>&) {});
     const ClientView copy(view);
     EXPECT_EQ(copy.DestroyHandlerCount(), 1u);
 }

@@ -40,7 +40,7 @@ class ButtonsTest : public ::testing::Test {
         scroll->viewport = list->GetComponent<platform::ui::RectTransform>();
         auto object = scene.AddElement(content, "Button", {100, 2100, 300, 200});
         button = object->AddComponent<ButtonBase>();
-        button->onClick.AddListener(this, [this] { ++clicks; });
+        clickHeard = button->onClick.AddListener([this] { ++clicks; });
         button->Initialize();
         scene.Step();
     }
@@ -51,6 +51,7 @@ class ButtonsTest : public ::testing::Test {
     Ref<platform::ui::ScrollRect> scroll;
     Ref<ButtonBase> button;
     int clicks = 0;
+    platform::Subscription clickHeard;
 };
 
 TEST_F(ButtonsTest, ShortMovesClickAndHalfAnInchHandsTheGestureToTheScrollView) {
@@ -110,7 +111,7 @@ struct ColoredButton {
         button->_background = object->GetComponent<platform::ui::Image>();
         button->_changeColor = changeColor;
         button->_enabledColor = resting;
-        button->onClickReleased.AddListener(this, [this] { ++released; });
+        releaseHeard = button->onClickReleased.AddListener([this] { ++released; });
         button->Initialize();
         scene.Step(0.2f);  // past the fade to the resting colour
     }
@@ -122,6 +123,7 @@ struct ColoredButton {
     platform::ui::test::UiTestScene scene;
     Ref<ButtonBase> button;
     int released = 0;
+    platform::Subscription releaseHeard;
 };
 
 TEST(ButtonBaseTest, PressingDarkensTheBackgroundAQuarterOfTheWayToOpaqueBlack) {
@@ -238,8 +240,8 @@ TEST(ButtonToggleTest, SelectingExpandsAndDeselectingRestoresEveryLook) {
         ToggleFixture fixture(row.withNameGroup);
         int selected = 0;
         int deselected = 0;
-        fixture.button->onSelected.AddListener(&selected, [&](bool) { ++selected; });
-        fixture.button->onDeselected.AddListener(&deselected, [&](bool) { ++deselected; });
+        const auto selectedHeard = fixture.button->onSelected.AddListener([&](bool) { ++selected; });
+        const auto deselectedHeard = fixture.button->onDeselected.AddListener([&](bool) { ++deselected; });
         auto expect = [&](const Look& look) {
             EXPECT_EQ(fixture.layout->preferredSize(), look.size);
             EXPECT_EQ(fixture.button->_background->sprite, look.sprite);
@@ -281,7 +283,7 @@ TEST(ButtonRepeatableTest, HoldingClicksFasterAndFaster) {
     auto button = scene.AddElement(canvas, "Upgrade", {0, 0, 200, 200})->AddComponent<ButtonRepeatable>();
     button->Initialize();
     std::vector<float> times;
-    button->onClick.AddListener(&times, [&] { times.push_back(scene.engine.clock().time()); });
+    const auto heard = button->onClick.AddListener([&] { times.push_back(scene.engine.clock().time()); });
     constexpr float kFrame = 0.002f;
     for (int i = 0; i < 250; ++i) scene.Step(kFrame);  // the last click (none) is long past
 
@@ -318,7 +320,7 @@ TEST(TabButtonsGroupTest, SelectingATabDeselectsTheOthersAndBlocksThemBriefly) {
                               ->AddComponent<TabButton>());
     std::vector<int> reported;
     group->Initialize();
-    group->onTabSelected.AddListener(&reported, [&](int index) { reported.push_back(index); });
+    const auto heard = group->onTabSelected.AddListener([&](int index) { reported.push_back(index); });
     scene.Step(0.3f);
     auto selected = [&] {
         std::vector<bool> flags;

@@ -59,8 +59,8 @@ class MenuTest : public ::testing::Test {
         object = engine.world().CreateGameObject("Popup");
         object->SetActive(false);
         menu = object->AddComponent<TestMenu>(trace);
-        menu->onShow.AddListener(this, [this](Menu&) { trace.push_back("onShow"); });
-        menu->onHide.AddListener(this, [this](Menu&) { trace.push_back("onHide"); });
+        showHeard = menu->onShow.AddListener([this](Menu&) { trace.push_back("onShow"); });
+        hideHeard = menu->onHide.AddListener([this](Menu&) { trace.push_back("onHide"); });
         menu->Initialize();
         trace.clear();
     }
@@ -72,6 +72,8 @@ class MenuTest : public ::testing::Test {
     }
 
     Trace trace;
+    platform::Subscription showHeard;
+    platform::Subscription hideHeard;
     platform::Engine engine;
     platform::Ref<platform::GameObject> object;
     platform::Ref<TestMenu> menu;
@@ -191,9 +193,9 @@ TEST_F(MenuTest, BackKeyPressesTheCloseButtonWithAllItsListeners) {
     auto button = engine.world().CreateGameObject("Close", object)->AddComponent<platform::ui::Button>();
     menu->closeButton = button;
     int otherListener = 0;
-    button->onClick.AddListener(&otherListener, [&] { ++otherListener; });
+    const auto otherHeard = button->onClick.AddListener([&] { ++otherListener; });
     int closeEvents = 0;
-    menu->onCloseButtonClicked.AddListener(&closeEvents, [&](Menu& from) {
+    const auto closeHeard = menu->onCloseButtonClicked.AddListener([&](Menu& from) {
         EXPECT_EQ(&from, menu.Get());
         ++closeEvents;
     });

@@ -417,6 +417,34 @@ TEST(WebCallJsonEngine, SigningFailureFailsThatCallAndTheLoopGoesOn) {
     }
 }
 
+// Every step of a call logs; a sink that throws on each line must change nothing of how calls end.
+TEST(WebCallJsonEngine, CallsEndOnTheirOwnPathsWhileALogSinkThrows) {
+    Rig rig;
+    const platform::Subscription throwing = platform::Log::Subscribe(
+        [](platform::LogType, const std::string&) { throw std::runtime_error("sink"); });
+    testing::internal::CaptureStderr();
+    std::vector<std::string> callbacks;
+    rig.http->EnqueueReply(R"({"result":1})");
+    auto first = rig.Echo();
+    first->Call(
+        [&](CallBase&) {
+            callbacks.push_back("first ok");
+            throw std::runtime_error("ok handler broke");
+        },
+        [&](CallBase&) {
+            callbacks.push_back("first fail");
+            throw std::runtime_error("fail handler broke");
+        });
+    rig.Frame(5);
+    rig.http->EnqueueReply(R"({"result":1})");
+    auto second = rig.Echo();
+    second->Call([&](CallBase&) { callbacks.push_back("second ok"); }, nullptr);
+    rig.Frame(5);
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"first ok", "first fail", "second ok"}));
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"Started", "ClientError", "Started", "Success"}));
+}
+
 TEST(WebCallJsonEngine, NowPriorityCallRunsBesideAnUnansweredQueuedCall) {
     Rig rig;
     auto slow = rig.Echo();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/Guarded.h"
+#include "platform/log/Log.h"
 #include "platform/log/LogCapture.h"
 
 namespace platform {
@@ -48,6 +49,28 @@ TEST(Guarded, AnswersTheResultAndBuildsTheTextOnlyOnFailure) {
     EXPECT_EQ(Guarded(what, []() -> int { throw 1; }), std::nullopt);
     EXPECT_EQ(described, 1);
     EXPECT_TRUE(log.Contains("Lazy threw int"));
+}
+
+// A sink that throws must not turn a guarded failure into an escaping one: the guard's own report is
+// written from inside its catch block.
+TEST(Guarded, ASinkThatThrowsIsGuardedAndItsLineGoesToStandardErrorOnce) {
+    LogCapture before;
+    const Subscription throwing =
+        Log::Subscribe([](LogType, const std::string&) { throw std::runtime_error("sink down"); });
+    const Subscription throwingToo = Log::Subscribe([](LogType, const std::string&) { throw 7; });
+    LogCapture after;
+    testing::internal::CaptureStderr();
+    bool returned = true;
+    EXPECT_NO_THROW(returned = Guarded("Hook", [] { throw std::logic_error("bad"); }));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(returned);
+    for (const LogCapture* sink : {&before, &after})
+        EXPECT_TRUE(sink->Contains("Hook threw std::logic_error: bad"));
+    const std::string line = "Hook threw std::logic_error: bad";
+    const auto first = errors.find(line);
+    ASSERT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
+    EXPECT_NE(errors.find("sink down"), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(WidgetsTest, ButtonClicksOnlyWhileItAndItsGroupsAllowIt) {
     auto group = panel->AddComponent<CanvasGroup>();
     auto button = scene.AddElement(panel, "Button", {100, 100, 200, 200})->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.AddListener(&clicks, [&] { ++clicks; });
+    const auto heard = button->onClick.AddListener([&] { ++clicks; });
     const Vector2 on{200, 200};
     scene.Click(on);
     button->interactable = false;
@@ -37,7 +37,7 @@ TEST(WidgetsTest, ToggleFlipsOnClickAndReportsChangesOnly) {
     auto canvas = scene.AddCanvas("Canvas");
     auto toggle = scene.AddElement(canvas, "Toggle", {0, 0, 100, 100})->AddComponent<Toggle>();
     std::vector<bool> changes;
-    toggle->onValueChanged.AddListener(&changes, [&](bool on) { changes.push_back(on); });
+    const auto heard = toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
     scene.Click({50, 50});
     toggle->SetIsOn(true);
     toggle->SetIsOnWithoutNotify(false);
@@ -51,7 +51,7 @@ TEST(WidgetsTest, SliderKeepsItsValueInRange) {
     slider.minValue = 0;
     slider.maxValue = 10;
     std::vector<float> changes;
-    slider.onValueChanged.AddListener(&changes, [&](float v) { changes.push_back(v); });
+    const auto heard = slider.onValueChanged.AddListener([&](float v) { changes.push_back(v); });
     slider.SetValue(12);
     slider.SetValue(10);
     slider.wholeNumbers = true;
@@ -84,18 +84,17 @@ TEST(WidgetsTest, ParticleEffectStopsAfterItsDurationUnlessLooping) {
     EXPECT_FALSE(looping->isPlaying());
 }
 
-TEST(WidgetsTest, EventListenersAreRemovedByOwnerAndGuarded) {
+TEST(WidgetsTest, EventListenersHearUntilTheirSubscriptionEndsAndAreGuarded) {
     UiEvent<int> event;
     std::vector<int> heard;
-    int a = 0;
-    int b = 0;
-    event.AddListener(&a, [&](int v) { heard.push_back(v); });
-    event.AddListener(&b, [](int) { throw std::runtime_error("listener failed"); });
-    event.AddListener(&a, [&](int v) { heard.push_back(v * 10); });
+    auto first = event.AddListener([&](int v) { heard.push_back(v); });
+    const auto failing = event.AddListener([](int) { throw std::runtime_error("listener failed"); });
+    auto second = event.AddListener([&](int v) { heard.push_back(v * 10); });
     LogCapture log;
     event.Invoke(1);
     EXPECT_TRUE(log.ContainsSubstring("listener failed"));
-    event.RemoveListener(&a);
+    first.Unsubscribe();
+    second = {};
     event.Invoke(2);
     EXPECT_EQ(heard, (std::vector<int>{1, 10}));
     EXPECT_EQ(event.listenerCount(), 1u);

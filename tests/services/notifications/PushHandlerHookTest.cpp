@@ -17,7 +17,7 @@ namespace {
 // Refuses the message handler with a value that is no standard exception.
 class OddlyFailingSdk : public ScriptedPushMessagingSdk {
   public:
-    HandlerId AddMessageReceivedHandler(MessageHandler) override { throw 7; }
+    platform::Subscription AddMessageReceivedHandler(MessageHandler) override { throw 7; }
 };
 
 TEST(PushHandlerHook, BothHandlersHearUntilTheSubscriptionEnds) {

@@ -252,5 +252,16 @@ TEST(AdNetworkVideoProvider, NoVideoReportsAFailureAndADisposedAdapterStartsAgai
     EXPECT_EQ(rig.sdk->HandlerCount(), 1) << "a disposed adapter initialises again";
 }
 
+// The SDK outlives the scene: an adapter that goes without being disposed leaves no handlers on it.
+TEST(AdNetworkVideoProvider, ADestroyedAdapterLeavesNoHandlersOnTheSdk) {
+    VideoRig rig;
+    rig.system->Initialize();
+    ASSERT_EQ(rig.sdk->HandlerCount(), 1);
+    rig.engine.world().Destroy(*rig.adapter->gameObject());
+    rig.engine.Step(0.016f);
+    EXPECT_FALSE(rig.adapter);
+    EXPECT_EQ(rig.sdk->HandlerCount(), 0);
+}
+
 }  // namespace
 }  // namespace services::video
