@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "core/json/Json.h"
+#include "core/json/JsonFwd.h"
 
 namespace core::json {
 

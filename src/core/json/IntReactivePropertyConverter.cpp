@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonScalars.h"
 

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core::json {
+#include "core/json/JsonFwd.h"
 
-// The document model of the JSON service: member order is kept as written ("$type" first, "x" before "y").
-using Json = nlohmann::ordered_json;
-
-}  // namespace core::json
+// The document model of the JSON service (core::json::Json, declared in JsonFwd.h): member order is kept as
+// written ("$type" first, "x" before "y").

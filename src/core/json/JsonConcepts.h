@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/json/Json.h"
+#include "core/json/JsonFwd.h"
 #include "core/json/JsonRecord.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/values/EnumNames.h"

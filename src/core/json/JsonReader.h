@@ -12,10 +12,12 @@
 
 #include "core/json/IJsonCreationConverter.h"
 #include "core/json/IntReactivePropertyConverter.h"
+#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonExtensionData.h"
+#include "core/json/JsonRecordUnit.h"
 #include "core/json/JsonScalars.h"
 #include "core/json/JsonTypeEntry.h"
 #include "core/json/JsonTypeNames.h"
@@ -124,6 +126,12 @@ const Json& UnwrapCollection(const Json& in, const JsonContext& context) {
 
 }  // namespace detail
 
+template <class T>
+void ReadRecordMembers(const Json& in, T& record, const JsonContext& context) {
+    JsonReader reader(in, context);
+    record.Describe(reader);
+}
+
 // Populates an object reached through a reference of declared type T, by its runtime type's description.
 template <class T>
 void PopulateObjectMembers(const Json& in, T& object, const JsonContext& context) {
@@ -138,8 +146,7 @@ void PopulateObjectMembers(const Json& in, T& object, const JsonContext& context
         }
     }
     if constexpr (Describable<T> && !std::is_abstract_v<T>) {
-        JsonReader reader(in, context);
-        object.Describe(reader);
+        ReadRecordMembers(in, object, context);
     } else {
         throw JsonError("Type " + TypeDisplayName(typeid(T)) + " has no JSON description.");
     }
@@ -264,8 +271,7 @@ void ReadValue(const Json& in, T& target, const JsonContext& context) {
         }
         if (!in.is_object()) detail::Unexpected(in, "an object");
         detail::ResolveTypeTag(in, typeid(T), context);  // a value member holds exactly its own type
-        JsonReader reader(in, context);
-        target.Describe(reader);
+        ReadRecordMembers(in, target, context);
     } else if constexpr (MapLike<T>) {
         if (in.is_null()) {
             target.clear();

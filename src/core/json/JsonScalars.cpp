@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "core/json/Json.h"
+
 namespace core::json {
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonFwd.h"
 
 namespace core::json {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <typeindex>
 
-#include "core/json/Json.h"
+#include "core/json/JsonFwd.h"
 
 namespace core::json {
 

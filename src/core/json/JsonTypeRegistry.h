@@ -42,8 +42,7 @@ class JsonTypeRegistry {
                 WriteRecordMembers(*static_cast<const Derived*>(object), out, context);
             };
             entry->populate = [](void* object, const Json& in, const JsonContext& context) {
-                JsonReader reader(in, context);
-                static_cast<Derived*>(object)->Describe(reader);
+                ReadRecordMembers(in, *static_cast<Derived*>(object), context);
             };
             entry->createAs[typeid(Derived)] = [] {
                 return std::static_pointer_cast<void>(std::make_shared<Derived>());

@@ -6,10 +6,12 @@
 #include <typeinfo>
 
 #include "core/json/IntReactivePropertyConverter.h"
+#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonExtensionData.h"
+#include "core/json/JsonRecordUnit.h"
 #include "core/json/JsonScalars.h"
 #include "core/json/JsonTypeEntry.h"
 #include "core/json/StringReactivePropertyConverter.h"
@@ -61,7 +63,6 @@ class JsonMemberCounter {
     std::size_t count = 0;
 };
 
-// Writes the members of a record (not its tag) into `out`, which becomes an object.
 template <class T>
 void WriteRecordMembers(const T& record, Json& out, const JsonContext& context) {
     if (!out.is_object()) out = Json::object();

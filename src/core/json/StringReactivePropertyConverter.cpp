@@ -1,5 +1,6 @@
 #include "core/json/StringReactivePropertyConverter.h"
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonScalars.h"
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonScalars.h"
 

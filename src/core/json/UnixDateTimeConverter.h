@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/Json.h"
+#include "core/json/JsonFwd.h"
 #include "platform/values/DateTime.h"
 
 namespace core::json {

@@ -1,5 +1,6 @@
 #include "core/json/Vector2Converter.h"
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonScalars.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::gamedata {
 
 // The server configuration: the single entry "config" of the table "config".
@@ -46,3 +48,5 @@ class ConfigurationStaticModel {
 };
 
 }  // namespace data::gamedata
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::ConfigurationStaticModel);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/IJsonSystem.h"
 #include "data/gamedata/IGameStaticModel.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/json/IJsonSystem.h"
+#include "core/json/JsonFwd.h"
 
 namespace data::gamedata {
 
@@ -14,19 +14,6 @@ class IGameDataTarget {
     virtual ~IGameDataTarget() = default;
     // Populates the target from the document text through the JSON service; false when that fails.
     [[nodiscard]] virtual bool Populate(const core::json::IJsonSystem& json, std::string_view content) = 0;
-};
-
-// Any record with a Describe as a target.
-template <class T>
-class GameDataTarget final : public IGameDataTarget {
-  public:
-    explicit GameDataTarget(T& target) : target_(target) {}
-    [[nodiscard]] bool Populate(const core::json::IJsonSystem& json, std::string_view content) override {
-        return json.PopulateObject(content, target_);
-    }
-
-  private:
-    T& target_;
 };
 
 // The plain shape of a game-data document: {"gameData": {tables...}}. Declare `gameData` with the model's

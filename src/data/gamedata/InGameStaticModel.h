@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::gamedata {
 
 // One purchase paid with a game resource (table "inGames").
@@ -33,3 +35,5 @@ class InGameStaticModel {
 };
 
 }  // namespace data::gamedata
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::InGameStaticModel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/gamedata/GameDynamicModel.h"
 
 namespace data::gamedata {
@@ -15,3 +16,5 @@ using TemplateGameDynamicModel =
                      records::friends::FriendModel, records::friends::SuggestedFriendsModel>;
 
 }  // namespace data::gamedata
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::TemplateGameDynamicModel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/gamedata/GameStaticModel.h"
 
 namespace data::gamedata {
@@ -15,3 +16,5 @@ using TemplateGameStaticModel =
                     records::quests::QuestGroupStaticModel>;
 
 }  // namespace data::gamedata
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::TemplateGameStaticModel);

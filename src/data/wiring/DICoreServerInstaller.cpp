@@ -6,40 +6,9 @@
 #include "core/json/IJsonSystem.h"
 #include "core/kernel/ITutorialState.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
-#include "data/account/CallUserConvertResource.h"
 #include "data/account/ICallUserController.h"
 #include "data/account/UserModel.h"
-#include "data/calls/CallChangeAvatar.h"
-#include "data/calls/CallCheckLink.h"
-#include "data/calls/CallEcho.h"
-#include "data/calls/CallGameDataRefresh.h"
-#include "data/calls/CallInApp.h"
-#include "data/calls/CallInGame.h"
-#include "data/calls/CallProgressSet.h"
-#include "data/calls/CallPurchaseIncrementalSale.h"
-#include "data/calls/CallPurchaseSale.h"
-#include "data/calls/CallQuestsClaim.h"
-#include "data/calls/CallRefreshIncrementalSales.h"
-#include "data/calls/CallRefreshSales.h"
-#include "data/calls/CallResolveAttribution.h"
-#include "data/calls/CallSpinLaunch.h"
-#include "data/calls/CallTestTid.h"
-#include "data/calls/CallUpdateLink.h"
-#include "data/calls/CallUpdateNick.h"
 #include "data/calls/CallUserController.h"
-#include "data/calls/CallUserFillWarehouse.h"
-#include "data/calls/CallUserLogin.h"
-#include "data/calls/CallUserRegister.h"
-#include "data/calls/CallUserUpdateToken.h"
-#include "data/calls/templates/CallAddMessage.h"
-#include "data/calls/templates/CallChestPrizes.h"
-#include "data/calls/templates/CallGetHistory.h"
-#include "data/calls/templates/CallInBoxClaim.h"
-#include "data/calls/templates/CallInBoxDelete.h"
-#include "data/calls/templates/CallInBoxRefresh.h"
-#include "data/calls/templates/CallQuestsRefresh.h"
-#include "data/calls/templates/CallRefreshRanking.h"
-#include "data/calls/templates/CallStartOpen.h"
 #include "data/server/CallFactory.h"
 #include "data/server/CallGeoIp.h"
 #include "data/server/CallSecuritySigner.h"
@@ -146,41 +115,8 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
 }
 
 void DICoreServerInstaller::BindCallFactories(platform::DiContainer& container) {
-    using namespace data::calls;
-    container.Bind<CallGameDataRefresh::Factory>().AsSingle().NonLazy();
-    container.Bind<CallEcho::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUserRegister::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUserUpdateToken::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUserLogin::Factory>().AsSingle().NonLazy();
-    container.Bind<CallTestTid::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUpdateNick::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUpdateLink::Factory>().AsSingle().NonLazy();
-    container.Bind<CallCheckLink::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallRefreshRanking::Factory>().AsSingle().NonLazy();
-    container.Bind<CallUserFillWarehouse::Factory>().AsSingle().NonLazy();
-    container.Bind<account::CallUserConvertResource::Factory>().AsSingle().NonLazy();
-    container.Bind<CallResolveAttribution::Factory>().AsSingle().NonLazy();
-    container.Bind<CallInApp::Factory>().AsSingle().NonLazy();
-    container.Bind<CallInGame::Factory>().AsSingle().NonLazy();
-    container.Bind<CallProgressSet::Factory>().AsSingle().NonLazy();
-    container.Bind<CallSpinLaunch::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallAddMessage::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallGetHistory::Factory>().AsSingle().NonLazy();
-    container.Bind<CallQuestsClaim::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallQuestsRefresh::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallInBoxRefresh::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallInBoxClaim::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallInBoxDelete::Factory>().AsSingle().NonLazy();
-    container.Bind<CallChangeAvatar::Factory>().AsSingle().NonLazy();
-    container.Bind<CallPurchaseSale::Factory>().AsSingle().NonLazy();
-    container.Bind<CallRefreshSales::Factory>().AsSingle().NonLazy();
-    container.Bind<CallPurchaseIncrementalSale::Factory>().AsSingle().NonLazy();
-    container.Bind<CallRefreshIncrementalSales::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallStartOpen::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallOpenInstantly::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallFinishOpen::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallFinishOpenFree::Factory>().AsSingle().NonLazy();
-    container.Bind<templates::CallFinishOpenInstantly::Factory>().AsSingle().NonLazy();
+    BindAccountCallFactories(container);
+    BindGameCallFactories(container);
 }
 
 }  // namespace data::wiring

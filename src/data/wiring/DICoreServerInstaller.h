@@ -36,7 +36,11 @@ class DICoreServerInstaller : public platform::Cloneable<DICoreServerInstaller>,
     }
 
   private:
+    // Every core call's factory; the calls are bound in two units of their own (DICoreServerAccountCalls.cpp
+    // and DICoreServerGameCalls.cpp), each compiling the reading of its calls' replies.
     void BindCallFactories(platform::DiContainer& container);
+    void BindAccountCallFactories(platform::DiContainer& container);
+    void BindGameCallFactories(platform::DiContainer& container);
 };
 
 }  // namespace data::wiring

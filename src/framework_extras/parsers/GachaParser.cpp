@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/json/Json.h"
 #include "framework_extras/parsers/CellValues.h"
 #include "framework_extras/parsers/SheetHeader.h"
 #include "platform/log/Log.h"

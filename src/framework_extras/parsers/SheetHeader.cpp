@@ -1,5 +1,7 @@
 #include "framework_extras/parsers/SheetHeader.h"
 
+#include "core/json/Json.h"
+
 namespace framework_extras::parsers {
 
 using Json = nlohmann::ordered_json;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace modules::cards {
 
 // The player's state of one card, as the server keeps it.
@@ -23,3 +25,5 @@ struct CardDynamicModel {
 };
 
 }  // namespace modules::cards
+
+SALON_JSON_RECORD_IN_OWN_UNIT(modules::cards::CardDynamicModel);

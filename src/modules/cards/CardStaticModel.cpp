@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 
 void core::json::JsonAdapter<modules::cards::CardPricesSetter>::Read(
     const Json& in, modules::cards::CardPricesSetter& target) {
@@ -20,3 +23,10 @@ void core::json::JsonAdapter<modules::cards::CardPricesSetter>::Read(
     }
     target.fragmentsToLevelUp = std::move(fragments);
 }
+
+core::json::Json core::json::JsonAdapter<modules::cards::CardPricesSetter>::Write(
+    const modules::cards::CardPricesSetter&) {
+    return nullptr;
+}
+
+SALON_JSON_RECORD_UNIT(modules::cards::CardStaticModel);

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
+#include "core/json/JsonRecordUnit.h"
 
 namespace modules::cards {
 
@@ -45,6 +46,8 @@ struct CardStaticModel {
 
 template <>
 struct core::json::JsonAdapter<modules::cards::CardPricesSetter> {
-    static Json Write(const modules::cards::CardPricesSetter&) { return nullptr; }
+    static Json Write(const modules::cards::CardPricesSetter&);
     static void Read(const Json& in, modules::cards::CardPricesSetter& target);
 };
+
+SALON_JSON_RECORD_IN_OWN_UNIT(modules::cards::CardStaticModel);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace modules::managers {
 
 // One hireable manager of the static game data.
@@ -21,3 +23,5 @@ struct ManagerStaticModel {
 };
 
 }  // namespace modules::managers
+
+SALON_JSON_RECORD_IN_OWN_UNIT(modules::managers::ManagerStaticModel);

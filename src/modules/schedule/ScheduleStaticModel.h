@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace modules::schedule {
 
 // One schedule record of the static game data.
@@ -22,3 +24,5 @@ struct ScheduleStaticModel {
 };
 
 }  // namespace modules::schedule
+
+SALON_JSON_RECORD_IN_OWN_UNIT(modules::schedule::ScheduleStaticModel);

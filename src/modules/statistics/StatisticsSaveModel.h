@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 
 namespace modules::statistics {

@@ -1,5 +1,7 @@
 #include "platform/fsm/ParamBinder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/fsm/ConstantReader.h"
 #include "platform/fsm/MachineDefinition.h"
 

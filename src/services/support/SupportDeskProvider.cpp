@@ -1,6 +1,7 @@
 #include "services/support/SupportDeskProvider.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/account/UserModel.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/json/Json.h"
 #include "core/json/JsonScalars.h"
 
 namespace core::json {

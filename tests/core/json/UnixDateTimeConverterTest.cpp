@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/UnixDateTimeConverter.h"
 

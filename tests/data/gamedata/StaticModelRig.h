@@ -6,7 +6,7 @@
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "data/JsonServiceFixture.h"
-#include "data/gamedata/IGameDataTarget.h"
+#include "data/gamedata/GameDataTarget.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/CallSecuritySigner.h"
 #include "platform/prefs/MemoryPreferences.h"

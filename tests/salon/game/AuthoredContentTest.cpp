@@ -21,7 +21,7 @@
 #include "core/json/JsonSystem.h"
 #include "core/wiring/KernelComponents.h"
 #include "core/wiring/MvcComponents.h"
-#include "data/gamedata/IGameDataTarget.h"
+#include "data/gamedata/GameDataTarget.h"
 #include "modules/currency/CurrencyStatistic.h"
 #include "modules/quests/GoalStatisticChecker.h"
 #include "modules/quests/QuestController.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/IdTable.h"
 #include "data/records/friends/Friend.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -34,3 +35,5 @@ class FriendModel {
 };
 
 }  // namespace data::records::friends
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::friends::FriendModel);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/IdTable.h"
 #include "data/records/friends/Friend.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -26,3 +27,5 @@ class SuggestedFriendsModel {
 };
 
 }  // namespace data::records::friends
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::friends::SuggestedFriendsModel);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/IdTable.h"
 #include "data/records/inbox/Message.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -38,3 +39,5 @@ class InBoxModel {
 };
 
 }  // namespace data::records::inbox
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::inbox::InBoxModel);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::quests {
 
 // One progress counter of the player.
@@ -21,3 +23,5 @@ class ProgressDynamicModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::ProgressDynamicModel);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 #include "core/messaging/EventQuestCompleted.h"
 #include "core/messaging/IMessageBus.h"
 
@@ -64,3 +66,5 @@ void QuestDynamicModel::InitSubscriptions(const std::shared_ptr<core::messaging:
 }
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_UNIT(data::records::quests::QuestDynamicModel);

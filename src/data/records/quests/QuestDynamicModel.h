@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/subscription/Subscription.h"
 
@@ -66,3 +67,5 @@ class QuestDynamicModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::QuestDynamicModel);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::quests {
 
 // The player's state of one quest group.
@@ -28,3 +30,5 @@ class QuestGroupDynamicModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::QuestGroupDynamicModel);

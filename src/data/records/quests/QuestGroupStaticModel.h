@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::quests {
 
 // One quest group definition (table "questGroups" of the static game data).
@@ -34,3 +36,5 @@ class QuestGroupStaticModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::QuestGroupStaticModel);

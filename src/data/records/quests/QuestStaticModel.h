@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::quests {
 
 // One quest definition (table "quests" of the static game data). The goal lists run parallel, one entry
@@ -43,3 +45,5 @@ class QuestStaticModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::QuestStaticModel);

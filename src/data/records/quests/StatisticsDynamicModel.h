@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::quests {
 
 // One named statistic of the player.
@@ -30,3 +32,5 @@ class StatisticsDynamicModel {
 };
 
 }  // namespace data::records::quests
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::StatisticsDynamicModel);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::gamedata {
 
 // One store product of the static game data (table "inApps"). A resource slot is empty exactly when its
@@ -57,3 +59,5 @@ class InAppStaticModel {
 };
 
 }  // namespace data::gamedata
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::InAppStaticModel);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::sales {
 
 // One incremental sale of the player: an offer whose price grows with each purchase.
@@ -37,3 +39,5 @@ class IncrementalSaleDynamicModel {
 };
 
 }  // namespace data::records::sales
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::sales::IncrementalSaleDynamicModel);

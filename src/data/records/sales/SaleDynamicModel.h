@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::sales {
 
 // One timed store sale of the player's server-side state.
@@ -27,3 +29,5 @@ class SaleDynamicModel {
 };
 
 }  // namespace data::records::sales
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::sales::SaleDynamicModel);

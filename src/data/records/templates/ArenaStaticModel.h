@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One arena row (table "arenas" of the static game data).
@@ -25,3 +27,5 @@ class ArenaStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::ArenaStaticModel);

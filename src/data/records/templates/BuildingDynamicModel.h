@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One building instance of the building rules (table "buildings" of the player's server-side state); the
@@ -38,3 +40,5 @@ class BuildingDynamicModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::BuildingDynamicModel);

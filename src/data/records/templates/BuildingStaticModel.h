@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One building template of the building rules (table "buildings" of the static game data), read as it is
@@ -62,3 +64,5 @@ class BuildingStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::BuildingStaticModel);

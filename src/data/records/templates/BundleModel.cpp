@@ -3,6 +3,9 @@
 #include <charconv>
 #include <utility>
 
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
 namespace data::records::templates {
 
 BundleModel::BundleModel(std::optional<std::string> name, std::optional<std::string> url,
@@ -32,3 +35,5 @@ std::optional<std::uint32_t> BundleModel::CRC() const {
 }
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_UNIT(data::records::templates::BundleModel);

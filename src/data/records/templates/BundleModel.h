@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // Where one downloadable asset bundle lies (table "bundles" of the static game data, keyed by bundle id).
@@ -45,3 +47,5 @@ class BundleModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::BundleModel);

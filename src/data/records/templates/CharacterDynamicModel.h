@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace data::records::templates {
@@ -37,3 +38,5 @@ class CharacterDynamicModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::CharacterDynamicModel);

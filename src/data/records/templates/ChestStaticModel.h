@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One chest definition (table "chests" of the static game data).
@@ -27,3 +29,5 @@ class ChestStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::ChestStaticModel);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
 #include "platform/values/DateTime.h"
 
 namespace data::records::templates {
@@ -41,3 +42,5 @@ class GachaSpinStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::GachaSpinStaticModel);

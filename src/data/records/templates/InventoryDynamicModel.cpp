@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
 namespace data::records::templates {
 
 const Slot& InventoryDynamicModel::GetSlotByPosition(int position) const {
@@ -30,3 +33,5 @@ const Slot& InventoryDynamicModel::GetSlotByItemId(std::string_view itemId) cons
 }
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_UNIT(data::records::templates::InventoryDynamicModel);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/templates/Slot.h"
 #include "data/records/templates/SlotTable.h"
 
@@ -41,3 +42,5 @@ class InventoryDynamicModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::InventoryDynamicModel);

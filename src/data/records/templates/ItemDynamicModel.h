@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One item of the player.
@@ -32,3 +34,5 @@ class ItemDynamicModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::ItemDynamicModel);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One levelling curve (table "leveling" of the static game data), sampled from the first level up.
@@ -24,3 +26,5 @@ class LevelingStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::LevelingStaticModel);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // The ids of what a template player owns.
@@ -24,3 +26,5 @@ class PlayerDynamicModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::PlayerDynamicModel);

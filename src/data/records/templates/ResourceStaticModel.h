@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace data::records::templates {
 
 // One resource definition (table "resources" of the static game data), read as it is by the building
@@ -40,3 +42,5 @@ class ResourceStaticModel {
 };
 
 }  // namespace data::records::templates
+
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::ResourceStaticModel);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
 #include "data/records/templates/Slot.h"
 
 namespace data::records::templates {

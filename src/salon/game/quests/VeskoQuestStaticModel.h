@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/quests/QuestStaticModel.h"
 
 namespace salon::game {
@@ -21,3 +22,5 @@ class VeskoQuestStaticModel : public data::records::quests::QuestStaticModel {
 };
 
 }  // namespace salon::game
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::game::VeskoQuestStaticModel);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "modules/cards/CardDynamicModel.h"
 
@@ -31,3 +32,5 @@ class VeskoGameDynamicModel : public data::gamedata::TemplateGameDynamicModel {
 };
 
 }  // namespace salon::game
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::game::VeskoGameDynamicModel);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/gamedata/GameStaticModel.h"
 #include "modules/cards/CardStaticModel.h"
 #include "modules/managers/ManagerStaticModel.h"
@@ -137,3 +138,5 @@ class VeskoGameStaticModel : public VeskoGameStaticModelBase {
 };
 
 }  // namespace salon::game
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::game::VeskoGameStaticModel);

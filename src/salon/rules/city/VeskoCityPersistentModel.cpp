@@ -65,3 +65,13 @@ void VeskoCityRecords::Read(const Json& in, VeskoCityRecords& cities) {
 }
 
 }  // namespace salon::rules
+
+core::json::Json core::json::JsonAdapter<salon::rules::VeskoCityRecords>::Write(
+    const salon::rules::VeskoCityRecords& cities) {
+    return salon::rules::VeskoCityRecords::Write(cities);
+}
+
+void core::json::JsonAdapter<salon::rules::VeskoCityRecords>::Read(const Json& in,
+                                                                   salon::rules::VeskoCityRecords& cities) {
+    salon::rules::VeskoCityRecords::Read(in, cities);
+}

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
 #include "modules/city/CityPersistentModel.h"
 #include "salon/rules/economy/summary/FinancialSummaryPersistentModel.h"
 #include "salon/rules/zones/VeskoZoneRecords.h"
@@ -40,10 +40,6 @@ struct VeskoCityRecords {
 
 template <>
 struct core::json::JsonAdapter<salon::rules::VeskoCityRecords> {
-    static Json Write(const salon::rules::VeskoCityRecords& cities) {
-        return salon::rules::VeskoCityRecords::Write(cities);
-    }
-    static void Read(const Json& in, salon::rules::VeskoCityRecords& cities) {
-        salon::rules::VeskoCityRecords::Read(in, cities);
-    }
+    static Json Write(const salon::rules::VeskoCityRecords& cities);
+    static void Read(const Json& in, salon::rules::VeskoCityRecords& cities);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JsonRecordUnit.h"
 #include "modules/city/CityStaticModel.h"
 
 namespace salon::rules {
@@ -36,3 +37,5 @@ struct VeskoCityStaticModel : modules::city::CityStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoCityStaticModel);

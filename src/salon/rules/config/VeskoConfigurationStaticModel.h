@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/gamedata/ConfigurationStaticModel.h"
 
 namespace salon::rules {
@@ -24,3 +25,5 @@ class VeskoConfigurationStaticModel : public data::gamedata::ConfigurationStatic
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoConfigurationStaticModel);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <string_view>
 
-#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
 
 namespace salon::rules {
 
@@ -49,10 +49,6 @@ struct FlashOfferSystemPersistentModel {
 
 template <>
 struct core::json::JsonAdapter<salon::rules::FlashOfferSystemPersistentModel> {
-    static Json Write(const salon::rules::FlashOfferSystemPersistentModel& record) {
-        return salon::rules::FlashOfferSystemPersistentModel::Write(record);
-    }
-    static void Read(const Json& in, salon::rules::FlashOfferSystemPersistentModel& record) {
-        salon::rules::FlashOfferSystemPersistentModel::Read(in, record);
-    }
+    static Json Write(const salon::rules::FlashOfferSystemPersistentModel& record);
+    static void Read(const Json& in, salon::rules::FlashOfferSystemPersistentModel& record);
 };

@@ -88,3 +88,13 @@ void FlashOfferSystemPersistentModel::Read(const Json& in, FlashOfferSystemPersi
 }
 
 }  // namespace salon::rules
+
+core::json::Json core::json::JsonAdapter<salon::rules::FlashOfferSystemPersistentModel>::Write(
+    const salon::rules::FlashOfferSystemPersistentModel& record) {
+    return salon::rules::FlashOfferSystemPersistentModel::Write(record);
+}
+
+void core::json::JsonAdapter<salon::rules::FlashOfferSystemPersistentModel>::Read(
+    const Json& in, salon::rules::FlashOfferSystemPersistentModel& record) {
+    salon::rules::FlashOfferSystemPersistentModel::Read(in, record);
+}

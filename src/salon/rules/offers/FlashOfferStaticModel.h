@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // One flash offer of the static game data.
@@ -27,3 +29,5 @@ struct FlashOfferStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::FlashOfferStaticModel);

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "modules/people/PeopleStaticModel.h"
 
 namespace salon::rules {
@@ -41,3 +42,5 @@ struct VeskoPeopleStaticModel : modules::people::PeopleStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoPeopleStaticModel);

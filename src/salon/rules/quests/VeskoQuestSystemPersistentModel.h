@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 
 #include "data/records/quests/QuestDynamicModel.h"

@@ -5,6 +5,7 @@
 
 #include "core/json/Json.h"
 #include "core/json/JsonExtensionData.h"
+#include "core/json/JsonRecordUnit.h"
 #include "data/save/GamePersistentModelBase.h"
 #include "modules/managers/ManagerServicePersistentModel.h"
 #include "modules/statistics/StatisticsSaveModel.h"
@@ -71,3 +72,5 @@ class GamePersistentModel : public data::save::GamePersistentModelBase {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::GamePersistentModel);

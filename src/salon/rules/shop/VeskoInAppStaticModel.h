@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "data/records/sales/InAppStaticModel.h"
 
 namespace salon::rules {
@@ -20,3 +21,5 @@ class VeskoInAppStaticModel : public data::gamedata::InAppStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoInAppStaticModel);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // One character of the game data's story-character table. A love-interest candidate's id is its
@@ -27,3 +29,5 @@ struct StoryCharacterStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::StoryCharacterStaticModel);

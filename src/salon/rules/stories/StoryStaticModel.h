@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // Main chapters unlock by reputation; side stories by the clients their employee attended and its level.
@@ -52,3 +54,5 @@ struct StoryModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::StoryStaticModel);

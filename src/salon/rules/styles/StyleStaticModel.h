@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // One style of the game data. Arrays are indexed by level, 0 to maxLevel - 1.
@@ -46,3 +48,5 @@ struct StyleStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::StyleStaticModel);

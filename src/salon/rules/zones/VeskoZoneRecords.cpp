@@ -79,3 +79,13 @@ void VeskoZoneRecords::Read(const Json& in, VeskoZoneRecords& zones) {
 }
 
 }  // namespace salon::rules
+
+core::json::Json core::json::JsonAdapter<salon::rules::VeskoZoneRecords>::Write(
+    const salon::rules::VeskoZoneRecords& zones) {
+    return salon::rules::VeskoZoneRecords::Write(zones);
+}
+
+void core::json::JsonAdapter<salon::rules::VeskoZoneRecords>::Read(const Json& in,
+                                                                   salon::rules::VeskoZoneRecords& zones) {
+    salon::rules::VeskoZoneRecords::Read(in, zones);
+}

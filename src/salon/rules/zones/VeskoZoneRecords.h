@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <string_view>
 
-#include "core/json/Json.h"
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
 #include "salon/rules/zones/VeskoZonePersistentModel.h"
 
 namespace salon::rules {
@@ -28,10 +29,6 @@ struct VeskoZoneRecords {
 
 template <>
 struct core::json::JsonAdapter<salon::rules::VeskoZoneRecords> {
-    static Json Write(const salon::rules::VeskoZoneRecords& zones) {
-        return salon::rules::VeskoZoneRecords::Write(zones);
-    }
-    static void Read(const Json& in, salon::rules::VeskoZoneRecords& zones) {
-        salon::rules::VeskoZoneRecords::Read(in, zones);
-    }
+    static Json Write(const salon::rules::VeskoZoneRecords& zones);
+    static void Read(const Json& in, salon::rules::VeskoZoneRecords& zones);
 };

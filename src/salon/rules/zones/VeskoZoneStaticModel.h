@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
 #include "modules/zones/ZoneStaticModel.h"
 
 namespace salon::rules {
@@ -42,3 +43,5 @@ struct VeskoZoneStaticModel : modules::zones::ZoneStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoZoneStaticModel);

@@ -15,7 +15,7 @@
 #include "core/assets/SceneFinderService.h"
 #include "core/json/JsonSystem.h"
 #include "core/wiring/KernelComponents.h"
-#include "data/gamedata/IGameDataTarget.h"
+#include "data/gamedata/GameDataTarget.h"
 #include "data/save/ISaveService.h"
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"

@@ -8,7 +8,7 @@
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
 #include "core/json/JsonSystem.h"
-#include "data/gamedata/IGameDataTarget.h"
+#include "data/gamedata/GameDataTarget.h"
 #include "data/server/CallSecuritySigner.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // The campaign record of the game data's marketing table; both arrays are indexed by investment steps.
@@ -28,3 +30,5 @@ struct MarketingStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::MarketingStaticModel);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // One timed boost of an income resource, from the game data's profits multipliers.
@@ -25,3 +27,5 @@ struct ProfitsMultiplierStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::ProfitsMultiplierStaticModel);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/json/JsonRecordUnit.h"
 #include "modules/bonus/BonusStaticModel.h"
 
 namespace salon::rules {
@@ -21,3 +22,5 @@ struct VeskoBonusStaticModel : modules::bonus::BonusStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoBonusStaticModel);

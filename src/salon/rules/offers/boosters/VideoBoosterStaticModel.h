@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonRecordUnit.h"
+
 namespace salon::rules {
 
 // A video booster of the game data's boosters table.
@@ -45,3 +47,5 @@ struct VeskoVideoBoosterStaticModel : VideoBoosterStaticModel {
 };
 
 }  // namespace salon::rules
+
+SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoVideoBoosterStaticModel);

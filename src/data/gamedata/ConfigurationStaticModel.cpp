@@ -1,0 +1,6 @@
+#include "data/gamedata/ConfigurationStaticModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(data::gamedata::ConfigurationStaticModel);

@@ -1,0 +1,6 @@
+#include "data/records/inbox/InBoxModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(data::records::inbox::InBoxModel);

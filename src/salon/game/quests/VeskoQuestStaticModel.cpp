@@ -1,0 +1,6 @@
+#include "salon/game/quests/VeskoQuestStaticModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(salon::game::VeskoQuestStaticModel);

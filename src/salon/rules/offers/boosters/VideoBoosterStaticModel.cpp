@@ -1,0 +1,6 @@
+#include "salon/rules/offers/boosters/VideoBoosterStaticModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(salon::rules::VeskoVideoBoosterStaticModel);

@@ -1,0 +1,6 @@
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(salon::rules::VeskoPeopleStaticModel);

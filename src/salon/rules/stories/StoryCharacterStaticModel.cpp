@@ -1,0 +1,6 @@
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
+
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+SALON_JSON_RECORD_UNIT(salon::rules::StoryCharacterStaticModel);
