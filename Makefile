@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Keeps the shared compiler cache from filling the disk.
-export CCACHE_MAXSIZE ?= 6G
+export CCACHE_MAXSIZE ?= 12G
 
 .PHONY: run test server-check bench format format-check deps build-app build-test build-bench
 
