@@ -160,6 +160,46 @@ TEST_F(MeshDrawingTest, AFigureMovesWithItsObjectBetweenDraws) {
     EXPECT_EQ(DrawnAt({2, 0.6f, 0}), kBackground) << "hidden with its object";
 }
 
+// The list keeps its renderers from drawing to drawing: those made, destroyed, moved under another object,
+// built as a copy of a detached template or switched off in between are drawn as they now are.
+TEST_F(MeshDrawingTest, RenderersThatComeAndGoBetweenDrawsAreDrawnAsTheyNowAre) {
+    auto first = Mesh("Chair", MeshShape::Box, {-2, 0.5f, 0}, {1, 1, 1});
+    EXPECT_EQ(DrawnAt({-2, 1, 0}), kChair);
+    auto later = Mesh("Cabinet", MeshShape::Box, {2, 0.5f, 0}, {1, 1, 1});
+    EXPECT_EQ(DrawnAt({2, 1, 0}), kCabinet) << "made after the first drawing";
+
+    engine.world().Destroy(*first->gameObject());
+    engine.Step(0.016f);
+    EXPECT_EQ(DrawnAt({-2, 1, 0}), kBackground) << "destroyed";
+    for (int i = 0; i < 20; ++i) {
+        // New renderers may take the memory of the destroyed one.
+        auto again = Mesh("Chair", MeshShape::Box, {-2, 0.5f, 0}, {1, 1, 1});
+        ASSERT_EQ(DrawnAt({-2, 1, 0}), kChair) << i;
+        engine.world().Destroy(*again->gameObject());
+        engine.Step(0.016f);
+    }
+
+    auto holder = engine.world().CreateGameObject("Holder");
+    holder->transform().SetPosition({0, 0, 0});
+    later->gameObject()->SetParent(holder, true);
+    holder->transform().SetPosition({-4, 0, 0});
+    EXPECT_EQ(DrawnAt({-2, 1, 0}), kCabinet) << "moved with its new parent";
+    later->SetEnabled(false);
+    EXPECT_EQ(DrawnAt({-2, 1, 0}), kBackground) << "switched off";
+    later->SetEnabled(true);
+
+    // A detached template and its copy: only the live copy is drawn.
+    auto pattern = GameObject::CreateDetached("Pattern");
+    auto patternRenderer =
+        pattern->AddComponent<MeshRenderer>(std::make_shared<rendering::Material>("Chair"));
+    patternRenderer->shape = MeshShape::Box;
+    patternRenderer->size = {1, 1, 1};
+    pattern->transform().SetPosition({2, 0.5f, 0});
+    EXPECT_EQ(DrawnAt({2, 1, 0}), kBackground);
+    engine.world().Instantiate(*pattern);
+    EXPECT_EQ(DrawnAt({2, 1, 0}), kChair) << "the copy";
+}
+
 TEST_F(MeshDrawingTest, ABarLightsAShareOfItselfFromTheLeftByItsFill) {
     auto bar = Mesh("Bar", MeshShape::Bar, {0, 1, 0}, {4, 0.8f, 0});
     target.DrawScene(engine);
