@@ -8,7 +8,7 @@
 #include <typeindex>
 
 #include "core/json/JsonSystem.h"
-#include "data/gamedata/IGameDataTarget.h"
+#include "data/gamedata/GameDataTarget.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/CallSecuritySigner.h"
 #include "platform/log/Log.h"
