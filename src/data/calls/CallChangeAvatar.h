@@ -14,3 +14,5 @@ class CallChangeAvatar : public CallPlayerProfile<CallChangeAvatar, "User/Change
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallChangeAvatar);

@@ -2,36 +2,21 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "data/account/UserModel.h"
-#include "data/gamedata/IGameDynamicModel.h"
-#include "data/records/gacha/GachaPrizesModel.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallSessionAtCreation.h"
+#include "data/account/LivePlayer.h"
+#include "data/gamedata/LiveDynamicData.h"
+#include "data/records/gacha/GachaPrizesReply.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModel.h"
 
 namespace data::calls {
 
-// "Buy/InApp": has the server verify a finished store purchase and grant its contents. Classes derived
-// from it run this injection hook first and then change the route.
-class CallInApp : public server::CallWithReply<CallInApp, server::CallSessionAtCreation> {
+// Has the server verify a finished store purchase and grant its contents. Classes derived from it send
+// what it sends to a route of their own.
+class CallInApp
+    : public server::CallAt<CallInApp, "Buy/InApp", server::CallSessionAtCreation, account::LivePlayer,
+                            gamedata::LiveDynamicData, records::gacha::GachaPrizesReply> {
   public:
-    server::LiveModel<account::UserModel> player;
-    server::LiveModel<gamedata::IGameDynamicModel> dynamicData;
-    std::vector<records::gacha::GachaPrizesModel> prizes;
     std::string tid;
-
-    void Inject(platform::DiContainer& container) {
-        server::CallSessionAtCreation::Inject(container);
-        player.Resolve(container);
-        dynamicData.Resolve(container);
-    }
-    virtual void OnInjected() {
-        set_command("Buy/InApp");
-        AddCurrentSession();
-    }
 
     void SetInApp(std::string value) { AddParameter("inApp", std::move(value)); }
     void SetReceipt(std::string value) { AddParameter("receipt", std::move(value)); }
@@ -45,14 +30,11 @@ class CallInApp : public server::CallWithReply<CallInApp, server::CallSessionAtC
 
     template <class V>
     void Describe(V& v) {
-        CallBase::Describe(v);
-        v("player", player);
-        v("dynamicData", dynamicData);
-        v("prizes", prizes);
+        ReplyBase::Describe(v);
         v("tid", tid);
     }
-
-    class Factory : public server::CallCreator<CallInApp> {};
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallInApp);

@@ -20,3 +20,5 @@ class CallUpdateLink : public CallPlayerProfile<CallUpdateLink, "User/UpdateLink
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallUpdateLink);

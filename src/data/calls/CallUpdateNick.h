@@ -14,3 +14,5 @@ class CallUpdateNick : public CallPlayerProfile<CallUpdateNick, "User/UpdateNick
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallUpdateNick);

@@ -2,10 +2,12 @@
 
 #include "data/account/UserController.h"
 
+SALON_CALL_REPLY_UNIT(data::calls::CallUserLogin);
+
 namespace data::calls {
 
 void CallUserLogin::OnInjected() {
-    set_command("User/Login");
+    ReplyBase::OnInjected();
     AddParameter("id_user", gameData ? gameData->LocalUserId() : std::string());
 }
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "data/calls/CallUserRegisterLoginBase.h"
-#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace data::calls {
 
 // "User/Login": logs in with the user id stored on the device, which the call carries from its creation.
-class CallUserLogin : public server::CallWithReply<CallUserLogin, CallUserRegisterLoginBase> {
+class CallUserLogin : public server::CallAt<CallUserLogin, "User/Login", CallUserRegisterLoginBase> {
   public:
     bool first_session_of_day = false;
     std::map<std::string, std::vector<std::string>> chat_history;  // read, never used
@@ -20,15 +19,15 @@ class CallUserLogin : public server::CallWithReply<CallUserLogin, CallUserRegist
 
     template <class V>
     void Describe(V& v) {
-        CallUserRegisterLoginBase::Describe(v);
+        ReplyBase::Describe(v);
         v("first_session_of_day", first_session_of_day);
         v("chat_history", chat_history);
     }
 
     // Copies the first-session flag into the account record and shows the record.
     void FinishedOk() override;
-
-    class Factory : public server::CallCreator<CallUserLogin> {};
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallUserLogin);

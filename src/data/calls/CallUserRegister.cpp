@@ -7,6 +7,8 @@
 #include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 
+SALON_CALL_REPLY_UNIT(data::calls::CallUserRegister);
+
 namespace data::calls {
 
 void CallUserRegister::Inject(platform::DiContainer& container) {
@@ -16,7 +18,7 @@ void CallUserRegister::Inject(platform::DiContainer& container) {
 }
 
 void CallUserRegister::OnInjected() {
-    set_command("User/Register");
+    ReplyBase::OnInjected();
     AddParameter("device", device_);
 }
 

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "data/calls/CallUserRegisterLoginBase.h"
-#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace data::calls {
 
 // "User/Register": creates a new account for this device; the device's description goes with it from the
 // call's creation.
-class CallUserRegister : public server::CallWithReply<CallUserRegister, CallUserRegisterLoginBase> {
+class CallUserRegister : public server::CallAt<CallUserRegister, "User/Register", CallUserRegisterLoginBase> {
   public:
     std::map<std::string, std::vector<std::string>> chat_history;  // read, never used
 
@@ -26,17 +25,17 @@ class CallUserRegister : public server::CallWithReply<CallUserRegister, CallUser
 
     template <class V>
     void Describe(V& v) {
-        CallUserRegisterLoginBase::Describe(v);
+        ReplyBase::Describe(v);
         v("chat_history", chat_history);
     }
 
     // Stores the new user id on the device, marks the first session and shows the record.
     void FinishedOk() override;
 
-    class Factory : public server::CallCreator<CallUserRegister> {};
-
   private:
     std::string device_;
 };
 
 }  // namespace data::calls
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::CallUserRegister);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/IJsonSystem.h"
+#include "core/json/JsonFwd.h"
 #include "core/json/UntypedValue.h"
 
 namespace platform {
@@ -34,7 +34,8 @@ class ServerTimeController;
 // the request, and the caller reads them off the call in its callback. Create calls through CallFactory,
 // set their parameters, then Call(onOk, onFail) once.
 //
-// Concrete classes derive through CallWithReply<Self, Base> so the engine can populate their own members.
+// Concrete classes derive through CallWithReply, which takes the route, the session's timing and the
+// reply parts, and populates their own members.
 class CallBase : public std::enable_shared_from_this<CallBase> {
   public:
     enum class ePriority { PRIORITY_NORMAL = 0, PRIORITY_URGENT = 1, PRIORITY_NOW = 2 };

@@ -34,6 +34,8 @@ class CallCreator : public ICallCreator, public std::enable_shared_from_this<Cal
         }
         return call;
     }
+    // The same as T, for a holder of this creator that makes its calls without the registry.
+    [[nodiscard]] std::shared_ptr<T> Create() { return std::static_pointer_cast<T>(CreateCall()); }
 
   protected:
     std::shared_ptr<CallFactory> callFactory;

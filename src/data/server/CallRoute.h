@@ -5,9 +5,9 @@
 
 namespace data::server {
 
-// A route's text as a template argument, so call classes that differ only in route share one template:
+// A route's text as a template argument, so a call class names its route in its base (CallAt):
 //
-//   class CallFinishOpen : public CallChestPrizes<CallFinishOpen, "/ChestsService/FinishOpen"> {};
+//   class CallFinishOpen : public CallAt<CallFinishOpen, "/ChestsService/FinishOpen", CallChestsBase> {};
 template <std::size_t N>
 struct CallRoute {
     // Implicit, so a string literal stands for the argument.

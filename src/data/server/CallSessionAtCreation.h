@@ -10,8 +10,8 @@ namespace data::server {
 class CoreServerSettings;
 
 // A call that sends the session current when it is created: a call made before the login and sent after
-// it carries the old session. Derived classes add it with AddCurrentSession, in their injection hook or
-// right after the base's Inject.
+// it carries the old session. CallWithReply adds it with AddCurrentSession once the call is injected; a
+// class that sends it among its own first parameters inserts it there, and that add keeps its place.
 class CallSessionAtCreation : public CallBase {
   public:
     void Inject(platform::DiContainer& container);

@@ -6,53 +6,33 @@
 #include <utility>
 #include <vector>
 
-#include "data/account/UserModel.h"
-#include "data/gamedata/IGameDynamicModel.h"
-#include "data/server/CallCreator.h"
+#include "data/account/LivePlayer.h"
+#include "data/gamedata/LiveDynamicData.h"
 #include "data/server/CallRoute.h"
 #include "data/server/CallSessionBinded.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModel.h"
 
 namespace framework_extras::clans {
 
-// What a clan reply carries besides the player state.
-enum class ClanReply { State, StateAndPlayer, StateAndClanIds };
-
-// A clan call: the session of the moment it is sent, and a reply that updates the live player state (and,
-// where the route answers with it, the account record) in place. The setters of every clan parameter live
-// here once; each route makes public the ones its request names. The clan system makes these through
-// their own factories, not through the call registry.
-template <class Derived, data::server::CallRoute Route, ClanReply Reply>
-class ClanCall : public data::server::CallWithReply<Derived, data::server::CallSessionBinded> {
-  public:
-    using Visuals = std::map<std::string, std::string>;
-
-    data::server::LiveModel<data::gamedata::IGameDynamicModel> dynamicData;
-    data::server::LiveModel<data::account::UserModel> player;
+// Reply part of the clan searches: the ids of the clans found.
+struct ClanIdsReply {
     std::vector<std::string> clanIds;
-
-    void Inject(platform::DiContainer& container) {
-        data::server::CallSessionBinded::Inject(container);
-        dynamicData.Resolve(container);
-        if constexpr (Reply == ClanReply::StateAndPlayer) player.Resolve(container);
-    }
-    void OnInjected() { this->set_command(Route.c_str()); }
 
     template <class V>
     void Describe(V& v) {
-        data::server::CallBase::Describe(v);
-        v("dynamicData", dynamicData);
-        if constexpr (Reply == ClanReply::StateAndPlayer) v("player", player);
-        if constexpr (Reply == ClanReply::StateAndClanIds) v("clanIds", clanIds);
+        v("clanIds", clanIds);
     }
+};
 
-    class Factory : public data::server::CallCreator<Derived> {
-      public:
-        [[nodiscard]] std::shared_ptr<Derived> Create() {
-            return std::static_pointer_cast<Derived>(this->CreateCall());
-        }
-    };
+// A clan call: the session of the moment it is sent, and a reply that updates the live player state in
+// place, and whatever else its route answers with (`Reply`). The setters of every clan parameter live here
+// once; each route makes public the ones its request names. The clan system makes these through their own
+// factories, not through the call registry.
+template <class Derived, data::server::CallRoute Route, class... Reply>
+class ClanCall : public data::server::CallAt<Derived, Route, data::server::CallSessionBinded,
+                                             data::gamedata::LiveDynamicData, Reply...> {
+  public:
+    using Visuals = std::map<std::string, std::string>;
 
   protected:
     void SetClanId(std::string value) { this->InsertParameter("clanId", std::move(value)); }
@@ -77,7 +57,7 @@ class ClanCall : public data::server::CallWithReply<Derived, data::server::CallS
 };
 
 // Creates a clan under an id the client chose.
-class CallCreateClan : public ClanCall<CallCreateClan, "Clan/CreateClan", ClanReply::StateAndPlayer> {
+class CallCreateClan : public ClanCall<CallCreateClan, "Clan/CreateClan", data::account::LivePlayer> {
   public:
     using ClanCall::SetClanId;
     using ClanCall::SetDescriptionOrNull;
@@ -86,44 +66,52 @@ class CallCreateClan : public ClanCall<CallCreateClan, "Clan/CreateClan", ClanRe
 };
 
 // Clans whose name resembles the given text.
-class CallFindClan : public ClanCall<CallFindClan, "Clan/FindClan", ClanReply::StateAndClanIds> {
+class CallFindClan : public ClanCall<CallFindClan, "Clan/FindClan", ClanIdsReply> {
   public:
     using ClanCall::SetFuzzyName;
 };
 
 // Clans the server suggests to the player.
 class CallFindClanSuggestions
-    : public ClanCall<CallFindClanSuggestions, "Clan/FindSuggestions", ClanReply::StateAndClanIds> {};
+    : public ClanCall<CallFindClanSuggestions, "Clan/FindSuggestions", ClanIdsReply> {};
 
 // One clan's full details.
-class CallGetClanInfo : public ClanCall<CallGetClanInfo, "Clan/GetClanInfo", ClanReply::State> {
+class CallGetClanInfo : public ClanCall<CallGetClanInfo, "Clan/GetClanInfo"> {
   public:
     using ClanCall::SetClanId;
 };
 
-class CallJoinClan : public ClanCall<CallJoinClan, "Clan/JoinClan", ClanReply::StateAndPlayer> {
+class CallJoinClan : public ClanCall<CallJoinClan, "Clan/JoinClan", data::account::LivePlayer> {
   public:
     using ClanCall::SetClanId;
 };
 
 // Expels a member; the leader's right.
-class CallKickPlayerFromClan : public ClanCall<CallKickPlayerFromClan, "Clan/KickPlayer", ClanReply::State> {
+class CallKickPlayerFromClan : public ClanCall<CallKickPlayerFromClan, "Clan/KickPlayer"> {
   public:
     using ClanCall::SetClanId;
     using ClanCall::SetMemberId;
 };
 
-class CallLeaveClan : public ClanCall<CallLeaveClan, "Clan/LeaveClan", ClanReply::StateAndPlayer> {
+class CallLeaveClan : public ClanCall<CallLeaveClan, "Clan/LeaveClan", data::account::LivePlayer> {
   public:
     using ClanCall::SetClanId;
 };
 
 // Changes the player's clan's description and visual elements; each is sent only when set.
-class CallUpdateClanDetails
-    : public ClanCall<CallUpdateClanDetails, "Clan/UpdateClanVisuals", ClanReply::State> {
+class CallUpdateClanDetails : public ClanCall<CallUpdateClanDetails, "Clan/UpdateClanVisuals"> {
   public:
     using ClanCall::SetDescription;
     using ClanCall::SetVisuals;
 };
 
 }  // namespace framework_extras::clans
+
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallCreateClan);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallFindClan);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallFindClanSuggestions);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallGetClanInfo);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallJoinClan);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallKickPlayerFromClan);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallLeaveClan);
+SALON_CALL_REPLY_IN_OWN_UNIT(framework_extras::clans::CallUpdateClanDetails);

@@ -2,10 +2,12 @@
 
 #include "platform/di/DiContainer.h"
 
+SALON_CALL_REPLY_UNIT(modules::currency::CallUsePremium);
+
 namespace modules::currency {
 
 void CallUsePremium::Inject(platform::DiContainer& container) {
-    CallSessionBinded::Inject(container);
+    ReplyBase::Inject(container);
     player = container.TryResolve<data::account::UserModel>();
 }
 

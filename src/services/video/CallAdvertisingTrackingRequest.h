@@ -1,27 +1,25 @@
 #pragma once
 
-#include "data/server/CallCreator.h"
 #include "data/server/CallWithReply.h"
 
 namespace services::video {
 
-// "Config/AdvertisingTrackingRequest": asks the server whether to show the tracking confirmation. The
-// factory is registered; nothing sends the call yet.
-class CallAdvertisingTrackingRequest : public data::server::CallWithReply<CallAdvertisingTrackingRequest> {
+// Asks the server whether to show the tracking confirmation. The factory is registered; nothing sends the
+// call yet.
+class CallAdvertisingTrackingRequest
+    : public data::server::CallAt<CallAdvertisingTrackingRequest, "Config/AdvertisingTrackingRequest"> {
   public:
     bool showPrevious = false;
     bool isEnabled = false;
 
-    void OnInjected() { set_command("Config/AdvertisingTrackingRequest"); }
-
     template <class V>
     void Describe(V& v) {
-        CallBase::Describe(v);
+        ReplyBase::Describe(v);
         v("show_previous", showPrevious);
         v("is_enabled", isEnabled);
     }
-
-    class Factory : public data::server::CallCreator<CallAdvertisingTrackingRequest> {};
 };
 
 }  // namespace services::video
+
+SALON_CALL_REPLY_IN_OWN_UNIT(services::video::CallAdvertisingTrackingRequest);

@@ -63,6 +63,8 @@
 #include "data/calls/templates/CallSwap.h"
 #include "data/records/gacha/EventGachaCallSuccessful.h"
 #include "data/records/sales/IncrementalSaleDynamicModel.h"
+#include "data/save/CallLoadData.h"
+#include "data/save/CallSaveData.h"
 #include "platform/log/LogCapture.h"
 
 namespace data::calls {
@@ -136,8 +138,9 @@ struct Row {
     const char* parameters;
 };
 
-TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming) {
-    const std::vector<Row> rows = {
+// Every call class with fixed arguments for its setters.
+std::vector<Row> CatalogueRows() {
+    return {
         {"CallGameDataRefresh", Made<CallGameDataRefresh>([](auto& c) { c.SetIdUser("u1"); }),
          "GameData/Refresh", R"({"session":"early","id_user":"u1"})"},
         {"CallUserUpdateToken", Made<CallUserUpdateToken>([](auto& c) {
@@ -361,7 +364,10 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
         {"CallRefreshRanking", Made<t::CallRefreshRanking>(), "/User/RefreshRanking",
          R"({"session":"early"})"},
     };
+}
 
+TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming) {
+    const std::vector<Row> rows = CatalogueRows();
     ServerLayerRig rig(WithFeatureFactories());
     rig.User()->id_user = "acc-1";
     rig.preferences->SetString("lpid", "stored-7");
@@ -384,6 +390,125 @@ TEST(CallCatalogue, EachClassSendsItsRouteParametersInOrderAndSessionOfItsTiming
         for (const char* key : {"version", "protocol_version", "os", "time_zone_diff"}) sent.erase(key);
         EXPECT_EQ(sent.dump(), row.parameters);
     }
+}
+
+// What each class posts, to the byte: the address, and the signature of the request text, which pins
+// that text (parameters, their order, their JSON kinds and the envelope). The save calls join the
+// catalogue here.
+TEST(CallCatalogue, EachClassPostsTheSameSignedForm) {
+    struct Posted {
+        const char* url;
+        const char* signature;
+    };
+    const std::vector<Posted> expected = {
+        {"http://game.test/index.php/GameData/Refresh", "3c3a7ee0638154714df3cd1c72934865"},
+        {"http://game.test/index.php/User/UpdateToken", "75ca11e03802078eb41593e7026a99a6"},
+        {"http://game.test/index.php/User/CheckLink", "b407a9a86b52555ab8b3fd367ba35875"},
+        {"http://game.test/index.php/User/UpdateLink", "1076e034c9b02e59c9fc04099a80ed58"},
+        {"http://game.test/index.php/User/ResolveAttribution", "a6cf28fb25288b18fecb9e0ec2a7ec16"},
+        {"http://game.test/index.php/User/DroneKill", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/User/DroneClaim", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/User/UpdateNick", "c769caae90ebb95117a2dd3c6ef0e4dd"},
+        {"http://game.test/index.php/User/ChangeAvatar", "f626b7bdb82d0652c687cffdd7ccab94"},
+        {"http://game.test/index.php/User/ConvertResource", "fff281073dc54796000d6ab3c80cd543"},
+        {"http://game.test/index.php/User/FillWarehouse", "98727aa9d873f0cb668a376ddc13d872"},
+        {"http://game.test/index.php/echo", "f97f34916740234cc5c1ddef793dfe84"},
+        {"http://game.test/index.php/Buy/InApp", "75b059fcbaff6bf951ff43dd840582f3"},
+        {"http://game.test/index.php/Buy/Test", "86dd705c150870a3fa7e82da8ba91420"},
+        {"http://game.test/index.php/Buy/InGame", "6bd9fd4b659e64f58d504f515f4dfca6"},
+        {"http://game.test/index.php/Sales/Purchase", "32847b1078748dd60c1058e8e323391c"},
+        {"http://game.test/index.php/Sales/Refresh", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/IncrementalSales/Purchase", "5117b56b5b03687db40846a8a54792b9"},
+        {"http://game.test/index.php/IncrementalSales/Refresh", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/Spin/Launch", "cca1e1aa096550556a3ca99bd2b9de9d"},
+        {"http://game.test/index.php/Quests/Claim", "9641e17ceeae2f408fbab7d5b9270e95"},
+        {"http://game.test/index.php/Progress/Set", "e45a352a417692e06e89a434fc842b02"},
+        {"http://game.test/index.php/User/Login", "060816e53a53563c1ccd4f04f00d638b"},
+        {"http://game.test/index.php/User/Register", "ba6eb49d54e9a90a1be1f54e228c351b"},
+        {"http://game.test/index.php/BuildingService/Create", "1c2f62bc5d462c9e28b6ced0336337d2"},
+        {"http://game.test/index.php/BuildingService/CreateInstantly", "5d54a55b4412393336a04fcf8cbc5b68"},
+        {"http://game.test/index.php/BuildingService/CreateMainBuilding", "957615c74227a1e05a92c382c06c3561"},
+        {"http://game.test/index.php/BuildingService/LevelUp", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/LevelUpInstantly", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/CancelLevelUp", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/FinishLevelUp", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/FinishLevelUpInstantly",
+         "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/Produce", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/Collect", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/BuildingService/Boost", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/CharacterService/EvolveCharacter", "7673bcf1907a6acfb5465c4e00b9fb60"},
+        {"http://game.test/index.php/ChestsService/StartOpen", "14846167870e1dbe782557c4f4db0751"},
+        {"http://game.test/index.php/ChestsService/OpenInstantly", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/ChestsService/FinishOpen", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/FreeChestsService/FinishOpen", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/ChestsService/FinishOpenInstantly", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/ChestsService/FinishOpen", "e062e030e6da76e5492cde1dbaef9aaf"},
+        {"http://game.test/index.php/FreeChestsService/FinishOpen", "79e0b258c89bb5f78fceddc7c5693522"},
+        {"http://game.test/index.php/InventoryService/Move", "31491709a9a4fe0e1de4bb2d2eb1a1e2"},
+        {"http://game.test/index.php/InventoryService/Swap", "a786b3cc5902f9be7e2248efe0262448"},
+        {"http://game.test/index.php/InventoryService/Remove", "c0a830e3dc0fd18cfc53654664a29ed3"},
+        {"http://game.test/index.php/Item/Craft", "3200c618b8bd6a20667899028a10d20e"},
+        {"http://game.test/index.php/ItemService/ImproveItem", "b241d12ac9f69290d5046f3e46126154"},
+        {"http://game.test/index.php/Friends/Invite", "65b06c9fb58c88c153a3238f62d73ba8"},
+        {"http://game.test/index.php/Friends/Accept", "6341030f964e02d8512a426003331f51"},
+        {"http://game.test/index.php/Friends/Cancel", "6341030f964e02d8512a426003331f51"},
+        {"http://game.test/index.php/Friends/Refresh", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/Friends/Delete", "b9a1ad3e314b715e3d4b3c23f513227e"},
+        {"http://game.test/index.php/Friends/SendGift", "65b06c9fb58c88c153a3238f62d73ba8"},
+        {"http://game.test/index.php/ChatService/AddMessage", "236f670a31c095b52dc9737994200c9c"},
+        {"http://game.test/index.php/ChatService/GetHistory", "53dc68d370222e9e566366b94de077e2"},
+        {"http://game.test/index.php/InBox/Refresh", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/InBox/Claim", "ee0d47f9f73760968e66581cfe931c8a"},
+        {"http://game.test/index.php/InBox/Delete", "ee0d47f9f73760968e66581cfe931c8a"},
+        {"http://game.test/index.php/Quests/Refresh", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/User/RefreshRanking", "230a2dc5d677a395e604552db490934b"},
+        {"http://game.test/index.php/Save/SaveData", "26c579d6ee81e867a136e0ab377b62af"},
+        {"http://game.test/index.php/Save/LoadData", "ca1cf6e6ab1a543c8096c50dfb570af2"},
+    };
+
+    std::vector<Row> rows = CatalogueRows();
+    rows.push_back({"CallSaveData", Made<save::CallSaveData>([](auto& c) {
+                        c.SetDataTime(1700000000);
+                        c.SetDataName("slot");
+                        c.SetBody("payload");
+                    }),
+                    "/Save/SaveData", ""});
+    rows.push_back({"CallLoadData", Made<save::CallLoadData>([](auto& c) { c.SetDataName("slot"); }),
+                    "/Save/LoadData", ""});
+    ServerLayerRig::Options options = WithFeatureFactories();
+    options.bind = [](platform::DiContainer& c) {
+        BindFeatureFactories(c);
+        c.Bind<save::CallSaveData::Factory>().AsSingle().NonLazy();
+        c.Bind<save::CallLoadData::Factory>().AsSingle().NonLazy();
+    };
+    ServerLayerRig rig(options);
+    rig.User()->id_user = "acc-1";
+    rig.preferences->SetString("lpid", "stored-7");
+    rig.Frame();  // the call engine starts
+    std::string actual;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.name);
+        rig.settings->set_session("early");
+        const auto call = row.make(rig);
+        ASSERT_NE(call, nullptr);
+        rig.settings->set_session("late");
+        rig.Reply(row.route, R"({"result":2,"errorCode":500})");
+        bool done = false;
+        call->Call(nullptr, [&](server::CallBase&) { done = true; });
+        rig.FramesUntil([&] { return done; });
+        ASSERT_TRUE(done);
+        const platform::HttpRequest& request = rig.http->Sent().back();
+        ASSERT_EQ(request.form.size(), 2u);
+        EXPECT_EQ(request.form[0].first, "data");
+        EXPECT_EQ(request.form[1].first, "data2");
+        actual += std::string("        {\"") + request.url + "\", \"" + request.form[1].second + "\"},\n";
+        if (i >= expected.size()) continue;
+        EXPECT_EQ(request.url, expected[i].url);
+        EXPECT_EQ(request.form[1].second, expected[i].signature) << request.form[0].second;
+    }
+    EXPECT_EQ(rows.size(), expected.size()) << actual;
 }
 
 TEST(CallCatalogue, InsertedParametersRefuseASecondValue) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/World.h"
@@ -63,6 +64,19 @@ TEST(TaskIDFATracking, ATrackingAnswerCompletesWithOrWithoutTheMenu) {
         task->OnServerResponsed(call);
         EXPECT_TRUE(task->IsCompleted()) << "the menu continues at once";
     }
+}
+
+// The tracking request goes to its route with no parameters of its own, and its answer is read into it.
+TEST(CallAdvertisingTrackingRequest, SendsItsRouteAndReadsTheAnswerIntoItself) {
+    const auto call = std::make_shared<CallAdvertisingTrackingRequest>();
+    call->OnInjected();
+    EXPECT_EQ(call->command(), "Config/AdvertisingTrackingRequest");
+    EXPECT_TRUE(call->callParameters.empty());
+    const core::json::JsonSystem json(nullptr);
+    ASSERT_TRUE(call->PopulateReply(json, R"({"result":1,"show_previous":true,"is_enabled":true})"));
+    EXPECT_EQ(call->result, 1);
+    EXPECT_TRUE(call->showPrevious);
+    EXPECT_TRUE(call->isEnabled);
 }
 
 TEST(TaskTestAdNetworkIntegration, CompletesAtOnceAndChecksOnlyWhenAsked) {

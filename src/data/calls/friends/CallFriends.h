@@ -4,13 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/account/UserModel.h"
-#include "data/gamedata/IGameDynamicModel.h"
-#include "data/server/CallCreator.h"
+#include "data/account/LivePlayer.h"
+#include "data/gamedata/LiveDynamicData.h"
 #include "data/server/CallRoute.h"
-#include "data/server/CallSessionAtCreation.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModel.h"
 
 namespace data::calls::friends {
 
@@ -18,30 +15,8 @@ namespace data::calls::friends {
 // made, then the parameters its route carries. The setters of every friends parameter live here once;
 // each route makes public the ones its request names.
 template <class Derived, server::CallRoute Route>
-class CallFriends : public server::CallWithReply<Derived, server::CallSessionAtCreation> {
-  public:
-    server::LiveModel<account::UserModel> player;
-    server::LiveModel<gamedata::IGameDynamicModel> dynamicData;
-
-    void Inject(platform::DiContainer& container) {
-        server::CallSessionAtCreation::Inject(container);
-        player.Resolve(container);
-        dynamicData.Resolve(container);
-    }
-    void OnInjected() {
-        this->set_command(Route.c_str());
-        this->AddCurrentSession();
-    }
-
-    template <class V>
-    void Describe(V& v) {
-        server::CallBase::Describe(v);
-        v("player", player);
-        v("dynamicData", dynamicData);
-    }
-
-    class Factory : public server::CallCreator<Derived> {};
-
+class CallFriends : public server::CallAt<Derived, Route, server::CallSessionAtCreation, account::LivePlayer,
+                                          gamedata::LiveDynamicData> {
   protected:
     void SetMessageId(std::string value) { this->AddParameter("message_id", std::move(value)); }
     void SetFullNick(std::string value) { this->InsertParameter("nick", std::move(value)); }
@@ -80,3 +55,9 @@ class CallSendGift : public CallFriends<CallSendGift, "Friends/SendGift"> {
 };
 
 }  // namespace data::calls::friends
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::friends::CallAccept);
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::friends::CallCancel);
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::friends::CallRefresh);
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::friends::CallRemove);
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::friends::CallSendGift);

@@ -1,33 +1,15 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "data/calls/templates/CallBuildingsBase.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/BuildingService/CreateInstantly": creates a building of template `templateId` at once.
-class CallCreateInstantly : public server::CallWithReply<CallCreateInstantly, CallBuildingsBase> {
+// Creates a building of template `templateId` at once.
+class CallCreateInstantly : public CallBuilding<CallCreateInstantly, "/BuildingService/CreateInstantly"> {
   public:
-    std::string message;
-
-    void OnInjected() {
-        set_command("/BuildingService/CreateInstantly");
-        AddCurrentSession();
-    }
-
-    void SetStaticId(std::string value) { AddParameter("templateId", std::move(value)); }
-
-    template <class V>
-    void Describe(V& v) {
-        CallBuildingsBase::Describe(v);
-        v("message", message);
-    }
-
-    class Factory : public server::CallCreator<CallCreateInstantly> {};
+    using CallBuildingsBase::SetStaticId;
 };
 
 }  // namespace data::calls::templates
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::templates::CallCreateInstantly);

@@ -1,36 +1,16 @@
 #pragma once
 
-#include "data/account/UserModel.h"
-#include "data/gamedata/IGameDynamicModel.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallSessionAtCreation.h"
+#include "data/account/LivePlayer.h"
+#include "data/gamedata/LiveDynamicData.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModel.h"
 
 namespace data::calls::templates {
 
-// "/InBox/Refresh": the player's inbox.
-class CallInBoxRefresh : public server::CallWithReply<CallInBoxRefresh, server::CallSessionAtCreation> {
-  public:
-    server::LiveModel<account::UserModel> player;
-    server::LiveModel<gamedata::IGameDynamicModel> dynamicData;
-
-    void Inject(platform::DiContainer& container) {
-        server::CallSessionAtCreation::Inject(container);
-        player.Resolve(container);
-        dynamicData.Resolve(container);
-        AddCurrentSession();
-    }
-    void OnInjected() { set_command("/InBox/Refresh"); }
-
-    template <class V>
-    void Describe(V& v) {
-        CallBase::Describe(v);
-        v("player", player);
-        v("dynamicData", dynamicData);
-    }
-
-    class Factory : public server::CallCreator<CallInBoxRefresh> {};
-};
+// The player's inbox.
+class CallInBoxRefresh
+    : public server::CallAt<CallInBoxRefresh, "/InBox/Refresh", server::CallSessionAtCreation,
+                            account::LivePlayer, gamedata::LiveDynamicData> {};
 
 }  // namespace data::calls::templates
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::templates::CallInBoxRefresh);

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "data/calls/templates/CallBuildingsBase.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/BuildingService/Produce": starts a building's production.
-class CallProduce : public server::CallWithReply<CallProduce, CallBuildingsBase> {
-  public:
-    std::string message;
-
-    void OnInjected() {
-        set_command("/BuildingService/Produce");
-        AddCurrentSession();
-    }
-
-    template <class V>
-    void Describe(V& v) {
-        CallBuildingsBase::Describe(v);
-        v("message", message);
-    }
-
-    class Factory : public server::CallCreator<CallProduce> {};
-};
+// Starts a building's production.
+class CallProduce : public CallBuilding<CallProduce, "/BuildingService/Produce"> {};
 
 }  // namespace data::calls::templates
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::templates::CallProduce);

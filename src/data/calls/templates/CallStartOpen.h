@@ -1,22 +1,12 @@
 #pragma once
 
 #include "data/calls/templates/CallChestsBase.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/ChestsService/StartOpen": starts opening a chest.
-class CallStartOpen : public server::CallWithReply<CallStartOpen, CallChestsBase> {
-  public:
-    void OnInjected() { set_command("/ChestsService/StartOpen"); }
-
-    template <class V>
-    void Describe(V& v) {
-        CallChestsBase::Describe(v);
-    }
-
-    class Factory : public server::CallCreator<CallStartOpen> {};
-};
+// Starts opening a chest.
+class CallStartOpen : public CallChest<CallStartOpen, "/ChestsService/StartOpen"> {};
 
 }  // namespace data::calls::templates
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::templates::CallStartOpen);

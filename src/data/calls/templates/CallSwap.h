@@ -4,28 +4,16 @@
 #include <utility>
 
 #include "data/calls/templates/InventoryCall.h"
-#include "data/server/CallCreator.h"
-#include "data/server/CallWithReply.h"
 
 namespace data::calls::templates {
 
-// "/InventoryService/Swap": swaps two slots of an inventory.
-class CallSwap : public server::CallWithReply<CallSwap, InventoryCall> {
+// Swaps two slots of an inventory.
+class CallSwap : public CallInventory<CallSwap, "/InventoryService/Swap"> {
   public:
-    void OnInjected() {
-        set_command("/InventoryService/Swap");
-        AddCurrentSession();
-    }
-
     void SetSourceSlotId(std::string value) { AddParameter("sourceSlotId", std::move(value)); }
     void SetTargetSlotId(std::string value) { AddParameter("targetSlotId", std::move(value)); }
-
-    template <class V>
-    void Describe(V& v) {
-        InventoryCall::Describe(v);
-    }
-
-    class Factory : public server::CallCreator<CallSwap> {};
 };
 
 }  // namespace data::calls::templates
+
+SALON_CALL_REPLY_IN_OWN_UNIT(data::calls::templates::CallSwap);

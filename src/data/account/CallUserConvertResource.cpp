@@ -1,0 +1,3 @@
+#include "data/account/CallUserConvertResource.h"
+
+SALON_CALL_REPLY_UNIT(data::account::CallUserConvertResource);
