@@ -13,7 +13,7 @@ namespace core::kernel {
 
 struct SceneModel;
 
-// Loads kernel scene entries through the engine, keeping the entry's loadProgress up to date.
+// Loads kernel scene entries through the scene manager, keeping the entry's loadProgress up to date.
 class SceneLoad {
   public:
     SceneLoad() = delete;

@@ -30,10 +30,10 @@ class AudioLibrary;
 
 // The engine stand-in: the clock and the frame. It owns the world (every live object), the scenes, the
 // routines and the application state, and runs them in a fixed order. There is no global engine: components
-// reach their world through GetWorld(), and through it the clock, screen, input, gestures, tweens and frame
-// hooks the engine lends it. The subsystems (clock, routines, world, scenes, application state,
-// input, gestures, screen, tweens, audio) are bound into the application container, so installers and
-// injected objects take them from there instead of reaching through the engine.
+// reach their world through GetWorld(), and through it the services the engine lends it (WorldServices), one
+// typed accessor each. The subsystems (clock, routines, world, scenes, application state, input, gestures,
+// screen, tweens, audio, frame hooks) are bound into the application container, so installers and injected
+// objects take them from there instead of reaching through the engine.
 //
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
