@@ -97,7 +97,7 @@ void BM_PathRequest(benchmark::State& state) {
     constexpr int kColumns = 40;
     constexpr int kRows = 25;  // 1,000 nodes
     platform::Engine engine;
-    platform::pathfinding::Pathfinder pathfinder(engine);
+    platform::pathfinding::Pathfinder pathfinder(engine.world(), engine);
     platform::pathfinding::NavGraph graph;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) graph.AddNode({float(c) * 2, 0, float(r) * 2});

@@ -1,8 +1,8 @@
 #include "core/assets/BlueprintLookup.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::assets {
@@ -15,8 +15,8 @@ std::string BlueprintLookup::PathIn(const std::string& folder, const std::string
 std::shared_ptr<platform::GameObject> BlueprintLookup::Find(
     const platform::Ref<platform::GameObject>& container, const std::string& path) {
     const auto object = container.Get();
-    platform::Engine* engine = object ? object->GetEngine() : nullptr;
-    return engine ? engine->scenes().LoadTemplate(path) : nullptr;
+    auto* scenes = object && object->GetWorld() ? object->GetWorld()->scenes() : nullptr;
+    return scenes ? scenes->LoadTemplate(path) : nullptr;
 }
 
 std::shared_ptr<platform::GameObject> BlueprintLookup::Load(

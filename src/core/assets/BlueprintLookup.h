@@ -12,7 +12,7 @@ class GameObject;
 namespace core::assets {
 
 // The lookup that loaders of object templates share: the path of a template under a folder, and the
-// template read (once, then kept) through the engine of the object the copies go under.
+// template read (once, then kept) through the scene manager of the world the copies go into.
 class BlueprintLookup {
   public:
     // folder + "/" + name; an empty folder gives no leading slash, as resource paths are relative to the

@@ -1,8 +1,8 @@
 #include "core/assets/SceneObjectUtils.h"
 
 #include "core/pools/PoolInjection.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 
 namespace core::assets {
 
@@ -15,14 +15,14 @@ platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
     const platform::GameObject& blueprint, const platform::Ref<platform::GameObject>& container,
     const platform::ContainerHandle& injector) {
     const auto parent = container.Get();
-    platform::Engine* engine = parent ? parent->GetEngine() : nullptr;
-    if (!engine) {
+    platform::World* world = parent ? parent->GetWorld() : nullptr;
+    if (!world) {
         platform::Log::Error("#Fsm# Cannot instantiate " + blueprint.name() +
                              ": its container is not in a scene");
         return {};
     }
     const platform::Ref<platform::GameObject> copy =
-        engine->world().Instantiate(blueprint, parent, pools::InjectCallback(injector));
+        world->Instantiate(blueprint, parent, pools::InjectCallback(injector));
     if (const auto instance = copy.Get()) {
         instance->transform().SetLocalPosition({});
         instance->transform().SetLocalRotation(platform::Quaternion::Identity());
@@ -32,7 +32,7 @@ platform::Ref<platform::GameObject> SceneObjectUtils::InstantiateWithInjection(
 
 void SceneObjectUtils::Destroy(const platform::Ref<platform::GameObject>& instance) {
     const auto object = instance.Get();
-    if (object && object->GetEngine()) object->GetEngine()->world().Destroy(*object);
+    if (object && object->GetWorld()) object->GetWorld()->Destroy(*object);
 }
 
 }  // namespace core::assets

@@ -1,17 +1,17 @@
 #include "core/audio/AudioNames.h"
 
 #include "platform/audio/AudioLibrary.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/World.h"
 
 namespace core::audio {
 
 namespace {
 
 platform::audio::AudioLibrary* LibraryOf(const platform::Component& owner) {
-    auto* engine = owner.GetEngine();
-    return engine ? &engine->audio() : nullptr;
+    const auto* world = owner.GetWorld();
+    return world ? world->audio() : nullptr;
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <typeinfo>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
 
 namespace core::util {
 namespace {
@@ -36,8 +37,8 @@ std::string Format(std::string_view format, const platform::Object* sender) {
 
 }  // namespace
 
-bool Debug::isDebugBuild(const platform::Engine& engine) {
-    return engine.application().build().isDevelopmentBuild;
+bool Debug::isDebugBuild(const platform::ApplicationState& application) {
+    return application.build().isDevelopmentBuild;
 }
 
 void Debug::EnableLogs() { platform::Log::SetEnabled(true); }

@@ -9,7 +9,7 @@
 #include "platform/values/Vector.h"
 
 namespace platform {
-class Engine;
+class ApplicationState;
 class Object;
 }  // namespace platform
 
@@ -23,7 +23,7 @@ class Debug {
     Debug() = delete;
 
     // The engine's development-build flag.
-    [[nodiscard]] static bool isDebugBuild(const platform::Engine& engine);
+    [[nodiscard]] static bool isDebugBuild(const platform::ApplicationState& application);
 
     // Switch the engine log on or off: silences or restores every line, the framework's included.
     static void EnableLogs();

@@ -7,9 +7,10 @@
 #include "core/kernel/SceneModel.h"
 #include "core/kernel/TaskManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {
@@ -19,14 +20,16 @@ void Kernel::Inject(platform::DiContainer& container) {
 }
 
 void Kernel::Initialize() {
-    auto* engine = GetEngine();
-    if (!engine) {
+    auto* world = GetWorld();
+    auto* application = world ? world->application() : nullptr;
+    if (!application) {
         platform::Log::Error("#Kernel# The kernel is not on a live object; it cannot start");
         return;
     }
-    engine->application().SetTargetFrameRate(FRAME_RATE);
+    application->SetTargetFrameRate(FRAME_RATE);
     if (!settings) settings = std::make_shared<KernelSettings>();
-    currentScene = settings->GetSceneByName(engine->scenes().activeSceneName());
+    const auto& active = world->activeScene();
+    currentScene = settings->GetSceneByName(active ? active->name() : std::string());
     if (!currentScene) {
         platform::Log::Warning("The initial scene isn't defined in KernelSettings. Add it to fix the error.");
     }
@@ -55,8 +58,8 @@ void Kernel::EnterCurrentScene() {
         platform::Log::Warning("Unable to enter current scene from kernel: there is no current scene");
         return;
     }
-    const auto* engine = GetEngine();
-    const auto controller = engine ? currentScene->sceneController(*engine) : nullptr;
+    const auto* world = GetWorld();
+    const auto controller = world ? currentScene->sceneController(*world) : nullptr;
     if (!controller) {
         platform::Log::Warning("Unable to enter current scene from kernel: the scene " +
                                currentScene->sceneName + " has no active SceneController object named \"" +
@@ -70,9 +73,9 @@ void Kernel::StopTasks() {
     StopRoutine(startupRoutine_);
     startupRoutine_ = {};
     if (const auto manager = tasks.Get()) manager->StopTasks();
-    const auto* engine = GetEngine();
-    if (currentScene && engine) {
-        if (const auto controller = currentScene->sceneController(*engine)) controller->StopTasks();
+    const auto* world = GetWorld();
+    if (currentScene && world) {
+        if (const auto controller = currentScene->sceneController(*world)) controller->StopTasks();
     }
 }
 
@@ -87,12 +90,12 @@ void Kernel::EnterScene(int sceneId, std::shared_ptr<ILoadingScreen> loadingScre
 
 void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene,
                         std::shared_ptr<ILoadingScreen> loadingScreen) {
-    auto* engine = GetEngine();
+    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
     if (!newScene) {
         platform::Log::Error("#Kernel# EnterScene ignored, no scene entry given");
         return;
     }
-    if (!engine) {
+    if (!scenes) {
         platform::Log::Error("#Kernel# EnterScene ignored, the kernel is not on a live object");
         return;
     }
@@ -102,13 +105,13 @@ void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene,
         platform::Log::Error("EnterScene ignored, already changing scene");
         return;
     }
-    if (!SceneLoad::CanLoad(*newScene, *engine)) {
+    if (!SceneLoad::CanLoad(*newScene, *scenes)) {
         platform::Log::Error("#Kernel# EnterScene ignored, the scene can't be loaded: " +
                              newScene->sceneName);
         return;
     }
     if (additiveOnly) {
-        (void)StartRoutine(SceneLoad::LoadScene(newScene, *engine));
+        (void)StartRoutine(SceneLoad::LoadScene(newScene, *scenes));
         return;
     }
     // Only a change in its enter phase can still be running here; the new change replaces it.
@@ -118,7 +121,9 @@ void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene,
 
 platform::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScene,
                                      std::shared_ptr<ILoadingScreen> loadingScreen) {
-    auto& engine = *GetEngine();
+    // Started only on a live kernel, whose world and scenes outlive it.
+    auto& world = *GetWorld();
+    auto& scenes = *world.scenes();
     changingMainScene = true;
     enterMainSceneLocked = true;
     previousScene = currentScene;
@@ -132,25 +137,24 @@ platform::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScene,
 
     // With no scene before (the start scene was not listed) there is nothing to leave.
     if (previousScene) {
-        if (const auto controller = previousScene->sceneController(engine))
-            co_await controller->ExitAndWait();
+        if (const auto controller = previousScene->sceneController(world)) co_await controller->ExitAndWait();
     }
 
-    engine.scenes().ReleaseUnusedAssets();
-    engine.scenes().CollectGarbage();
+    scenes.ReleaseUnusedAssets();
+    scenes.CollectGarbage();
 
-    if (!engine.scenes().IsSceneLoaded(newScene->sceneName)) {
+    if (!scenes.IsSceneLoaded(newScene->sceneName)) {
         if (!loadingScreen) {
-            co_await SceneLoad::LoadScene(newScene, engine);
+            co_await SceneLoad::LoadScene(newScene, scenes);
         } else {
-            (void)StartRoutine(SceneLoad::LoadScene(newScene, engine));
+            (void)StartRoutine(SceneLoad::LoadScene(newScene, scenes));
             while (newScene->loadProgress < 1.0f) {
                 loadingScreen->SetProgress(newScene->loadProgress);
                 co_await platform::NextFrame{};
             }
             loadingScreen->SetProgress(1.0f);
         }
-        if (!engine.scenes().IsSceneLoaded(newScene->sceneName)) {
+        if (!scenes.IsSceneLoaded(newScene->sceneName)) {
             // The engine refused the scene after all: stay on the previous entry and release the lock.
             platform::Log::Error("#Kernel# Scene " + newScene->sceneName + " could not be loaded");
             currentScene = previousScene;
@@ -160,7 +164,7 @@ platform::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScene,
     enterMainSceneLocked = false;
 
     if (currentScene == newScene && settings && newScene->id != settings->initialSceneId) {
-        if (const auto controller = newScene->sceneController(engine)) co_await controller->EnterAndWait();
+        if (const auto controller = newScene->sceneController(world)) co_await controller->EnterAndWait();
     }
 
     if (loadingScreen) loadingScreen->Hide();

@@ -7,9 +7,10 @@
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace core::kernel {
 
@@ -66,15 +67,15 @@ void RestartManager::SetInactivityCheckDisabled(bool disabled) {
 }
 
 float RestartManager::GameTimeNow() const {
-    const auto* engine = GetEngine();
-    return engine ? engine->clock().time() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().time() : 0.0f;
 }
 
 void RestartManager::Update() {
     if (!_user || !_kernelSettings || _isInactivityCheckDisabled) return;
-    const auto* engine = GetEngine();
-    if (!engine) return;
-    const auto& input = engine->input();
+    const auto* world = GetWorld();
+    if (!world || !world->input()) return;
+    const auto& input = *world->input();
     const float now = GameTimeNow();
     if (input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) {
         _lastTouchTime = now;

@@ -2,7 +2,7 @@
 
 #include "core/kernel/SceneController.h"
 #include "core/kernel/SettingsJson.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "platform/values/EnumNames.h"
 
 namespace core::kernel {
@@ -23,9 +23,9 @@ std::optional<SceneModel::LOAD_TYPE> ParseLoadType(std::string_view name) {
     return platform::FromName(kLoadTypes, name);
 }
 
-platform::Ref<SceneController> SceneModel::sceneController(const platform::Engine& engine) const {
+platform::Ref<SceneController> SceneModel::sceneController(const platform::World& world) const {
     if (sceneControllerName.empty()) return {};
-    const auto object = engine.world().Find(sceneControllerName).Get();
+    const auto object = world.Find(sceneControllerName).Get();
     return object ? object->GetComponent<SceneController>() : platform::Ref<SceneController>();
 }
 

@@ -9,7 +9,7 @@
 #include "platform/objects/Ref.h"
 
 namespace platform {
-class Engine;
+class World;
 }
 
 namespace core::kernel {
@@ -39,7 +39,7 @@ struct SceneModel {
         return loadType == LOAD_TYPE::ASYNC || loadType == LOAD_TYPE::ADDITIVE_ASYNC;
     }
     // The SceneController on the active object named sceneControllerName; none when either is missing.
-    [[nodiscard]] platform::Ref<SceneController> sceneController(const platform::Engine& engine) const;
+    [[nodiscard]] platform::Ref<SceneController> sceneController(const platform::World& world) const;
 
     // {"sceneName", "id", "sceneControllerName", "loadType": "ASYNC"}; bad members keep their defaults.
     [[nodiscard]] static SceneModel FromJson(const nlohmann::ordered_json& document);

@@ -5,9 +5,10 @@
 #include "core/kernel/TaskManager.h"
 #include "core/kernel/TaskManagerSettings.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace core::kernel {
 namespace {
@@ -28,8 +29,8 @@ const TaskManagerSettings& Task::settings() const { return settings_ ? *settings
 bool Task::logsEnabled() const { return settings().enableTaskLogs(); }
 
 float Task::RealTimeNow() const {
-    const auto* engine = GetEngine();
-    return engine ? engine->clock().realtimeSinceStartup() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().realtimeSinceStartup() : 0.0f;
 }
 
 std::string Task::ToString() const { return name(); }

@@ -6,10 +6,11 @@
 #include "core/debug/Debug.h"
 #include "core/kernel/KernelSettings.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 
 namespace core::kernel {
 
@@ -31,10 +32,10 @@ void TaskInitLocale::DoStart() {
 
 void TaskInitLocale::SwitchLanguage() {
     if (!_localization) throw std::runtime_error("no localisation tables are bound");
-    const auto* engine = GetEngine();
+    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
     const auto forced = _kernelSettings ? _kernelSettings->forcedLanguage : LANGUAGE_CODE::DISABLED;
     platform::LanguageCode code = _localization->DeviceLanguageCode();
-    if (forced != LANGUAGE_CODE::DISABLED && engine && util::Debug::isDebugBuild(*engine)) {
+    if (forced != LANGUAGE_CODE::DISABLED && application && util::Debug::isDebugBuild(*application)) {
         // Every forced language has a namesake among the tables' codes.
         const auto parsed = platform::ParseLanguageCode(kernel::ToString(forced));
         if (!parsed)

@@ -6,8 +6,9 @@
 #include "core/kernel/TaskManagerSettings.h"
 #include "core/messaging/IMessageBus.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/time/Clock.h"
 
 namespace core::kernel {
 
@@ -17,8 +18,8 @@ void TaskManager::Inject(platform::DiContainer& container) {
 }
 
 float TaskManager::RealTimeNow() const {
-    const auto* engine = GetEngine();
-    return engine ? engine->clock().realtimeSinceStartup() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().realtimeSinceStartup() : 0.0f;
 }
 
 float TaskManager::checkInterval() const {
@@ -59,8 +60,9 @@ platform::Routine TaskManager::CheckBootCompleted() {
 
     bootCompleted_ = true;
     const float now = RealTimeNow();
-    const auto* engine = GetEngine();
-    const std::string scene = engine ? engine->scenes().activeSceneName() : std::string();
+    const auto* world = GetWorld();
+    const auto& active = world ? world->activeScene() : nullptr;
+    const std::string scene = active ? active->name() : std::string();
     if (bus_) bus_->Notify(LoadingEndEvent(now, now - startTime, scene));
     OnBootTasksCompleted();
 }

@@ -1,9 +1,9 @@
 #include "core/kernel/TaskSetSceneContext.h"
 
 #include "core/kernel/InjectionSystem.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {
@@ -19,7 +19,8 @@ void TaskSetSceneContext::DoStart() {
 
 void TaskSetSceneContext::UseScene(const std::string& sceneName) {
     if (sceneName.empty()) return;
-    if (const auto* engine = GetEngine()) sceneContext = engine->scenes().GetSceneByName(sceneName);
+    if (const auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr)
+        sceneContext = scenes->GetSceneByName(sceneName);
 }
 
 }  // namespace core::kernel

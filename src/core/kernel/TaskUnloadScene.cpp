@@ -1,15 +1,14 @@
 #include "core/kernel/TaskUnloadScene.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {
 
 void TaskUnloadScene::DoStart() {
-    auto* engine = GetEngine();
+    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
     // The engine unloads at once, so the unload is done when the call returns.
-    if (engine && engine->scenes().IsSceneLoaded(sceneName) && engine->scenes().UnloadScene(sceneName) &&
-        !IsDestroyed()) {
+    if (scenes && scenes->IsSceneLoaded(sceneName) && scenes->UnloadScene(sceneName) && !IsDestroyed()) {
         (void)StartRoutine(CleanUpMemory());
     }
     Complete();
@@ -17,9 +16,9 @@ void TaskUnloadScene::DoStart() {
 
 platform::Routine TaskUnloadScene::CleanUpMemory() {
     co_await platform::WaitForEndOfFrame{};
-    if (auto* engine = GetEngine()) {
-        engine->scenes().CollectGarbage();
-        engine->scenes().ReleaseUnusedAssets();
+    if (auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr) {
+        scenes->CollectGarbage();
+        scenes->ReleaseUnusedAssets();
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include "core/audio/ISoundService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,13 +28,13 @@ void ButtonBase::Inject(platform::DiContainer& container) {
 }
 
 platform::tween::TweenManager* ButtonBase::Tweens() const {
-    auto* engine = GetEngine();
-    return engine ? &engine->tweens() : nullptr;
+    const auto* world = GetWorld();
+    return world ? world->tweens() : nullptr;
 }
 
 float ButtonBase::GameTime() const {
-    const auto* engine = GetEngine();
-    return engine ? engine->clock().time() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().time() : 0.0f;
 }
 
 void ButtonBase::Initialize() {
@@ -199,8 +201,8 @@ void ButtonBase::FadeColorTo(Color color) {
 }
 
 bool ButtonBase::ThresholdPassed() const {
-    const auto* engine = GetEngine();
-    const float dpi = engine ? engine->screen().dpi : 0.0f;
+    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    const float dpi = screen ? screen->dpi : 0.0f;
     const float moved =
         std::sqrt(_acumulatedDelta.x * _acumulatedDelta.x + _acumulatedDelta.y * _acumulatedDelta.y);
     return moved >= dpi * INCH_THRESHOLD;

@@ -1,7 +1,7 @@
 #include "core/ui/ButtonToggle.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -91,8 +91,8 @@ void ButtonToggle::PlaySound() {
 
 SequencePtr ButtonToggle::NewSequence() const {
     SequencePtr sequence;
-    if (auto* engine = GetEngine())
-        sequence = engine->tweens().CreateSequence();
+    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr)
+        sequence = tweens->CreateSequence();
     else
         sequence = std::make_shared<platform::tween::Sequence>();
     sequence->SetId(kSequenceId);
@@ -106,9 +106,9 @@ SequencePtr ButtonToggle::ShowPressedAnimation(float duration) {
 
 SequencePtr ButtonToggle::ShowSelectedAnimation(float d) {
     auto sequence = NewSequence();
-    auto* engine = GetEngine();
-    if (!engine) return sequence;
-    auto& tweens = engine->tweens();
+    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!found) return sequence;
+    auto& tweens = *found;
     sequence->InsertCallback(0, [background = _background, sprite = _expandedBackground] {
         if (const auto image = background.Get()) image->sprite = sprite;
     });
@@ -130,9 +130,9 @@ SequencePtr ButtonToggle::ShowSelectedAnimation(float d) {
 
 SequencePtr ButtonToggle::ShowDeselectedAnimation(float d) {
     auto sequence = NewSequence();
-    auto* engine = GetEngine();
-    if (!engine) return sequence;
-    auto& tweens = engine->tweens();
+    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!found) return sequence;
+    auto& tweens = *found;
     if (const auto group = _nameGroup.Get())
         sequence->Insert(0, platform::ui::TweenAlpha(tweens, *group, 0, 0.25f * d));
     if (const auto background = _background.Get())

@@ -1,8 +1,8 @@
 #include "core/ui/Menu.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -84,7 +84,7 @@ void Menu::LoseFocus() {
 }
 
 SequencePtr Menu::NewSequence() const {
-    if (auto* engine = GetEngine()) return engine->tweens().CreateSequence();
+    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) return tweens->CreateSequence();
     Log::Error("#UI# Menu " + TextForm() + " is not in a scene; its animation cannot play");
     return std::make_shared<platform::tween::Sequence>();
 }

@@ -4,8 +4,9 @@
 #include "core/ui/ButtonBase.h"
 #include "core/ui/UIAnimations.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace core::ui {
@@ -48,8 +49,8 @@ platform::tween::SequencePtr NewVersionPopup::HideInternal() {
 }
 
 void NewVersionPopup::OnDownloadButtonClicked() {
-    auto* engine = GetEngine();
-    if (!engine) {
+    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    if (!application) {
         platform::Log::Error("#UI# NewVersionPopup " + name() +
                              " is not in a scene; the store page cannot open");
         return;
@@ -59,7 +60,7 @@ void NewVersionPopup::OnDownloadButtonClicked() {
         platform::Log::Error("#UI# NewVersionPopup " + name() + " has no store address to open");
         return;
     }
-    engine->application().OpenURL(address);
+    application->OpenURL(address);
 }
 
 }  // namespace core::ui

@@ -1,8 +1,8 @@
 #include "core/ui/TabButton.h"
 
 #include "core/ui/UIAnimations.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -53,8 +53,8 @@ SequencePtr TabButton::ShowTransition(const platform::Ref<platform::ui::CanvasGr
                                       float fromWidth, float toWidth) {
     // A running tab animation ends first, callbacks included, so its end state never lands late.
     if (_sequence && _sequence->IsActive()) _sequence->Complete(true);
-    auto* engine = GetEngine();
-    _sequence = engine ? engine->tweens().CreateSequence() : std::make_shared<platform::tween::Sequence>();
+    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    _sequence = tweens ? tweens->CreateSequence() : std::make_shared<platform::tween::Sequence>();
     const auto self = platform::RefTo<TabButton>(*this);
     _sequence->AppendCallback([self] {
         if (const auto tab = self.Get()) tab->IsTransitioning = true;

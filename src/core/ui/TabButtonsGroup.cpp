@@ -1,7 +1,7 @@
 #include "core/ui/TabButtonsGroup.h"
 
 #include "core/ui/TabButton.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace core::ui {
@@ -41,9 +41,8 @@ int TabButtonsGroup::FindIndex(const TabButton& tabButton) const {
 }
 
 void TabButtonsGroup::OnTabSelected(TabButton& tab) {
-    auto* engine = GetEngine();
-    if (engine) {
-        auto sequence = engine->tweens().CreateSequence();
+    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) {
+        auto sequence = tweens->CreateSequence();
         const platform::Ref<TabButton> selected = platform::RefTo<TabButton>(tab);
         auto others = [buttons = _buttons, selected](auto&& action) {
             for (const auto& button : buttons) {

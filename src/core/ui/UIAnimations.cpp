@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,9 +42,10 @@ SequencePtr Begin(const UIAnimations::Group& group, const char* operation, Eleme
     if (!group) return Empty(operation, "no canvas group");
     element.group = group;
     element.object = group->gameObject();
-    auto* engine = group->GetEngine();
-    if (!element.object || !engine) return Empty(operation, "the canvas group is not in a scene");
-    element.tweens = &engine->tweens();
+    const auto* world = group->GetWorld();
+    if (!element.object || !world || !world->tweens())
+        return Empty(operation, "the canvas group is not in a scene");
+    element.tweens = world->tweens();
     return element.tweens->CreateSequence();
 }
 

@@ -8,10 +8,12 @@
 #include "core/ui/Menu.h"
 #include "core/ui/UIConstants.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
+#include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -44,7 +46,7 @@ void UISystem::Inject(platform::DiContainer& container) {
 }
 
 SequencePtr UISystem::NewSequence() const {
-    if (auto* engine = GetEngine()) return engine->tweens().CreateSequence();
+    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) return tweens->CreateSequence();
     Log::Error("#UI# UISystem is not in a scene; its transitions cannot play");
     return std::make_shared<platform::tween::Sequence>();
 }
@@ -250,7 +252,8 @@ void UISystem::HideMainMenu(std::function<void()> onFinished) {
 }
 
 void UISystem::Tick(float deltaTime) {
-    if (const auto* engine = GetEngine(); engine && engine->input().GetKeyDown(platform::KeyCode::Escape)) {
+    if (const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
+        input && input->GetKeyDown(platform::KeyCode::Escape)) {
         const auto module = InputModule.Get();
         const bool filterAllowsBack = !module || !module->clickableObject ||
                                       module->clickableObject->empty() ||
@@ -265,8 +268,10 @@ void UISystem::Tick(float deltaTime) {
 }
 
 void UISystem::AdjustForNotch() {
-    const auto* engine = GetEngine();
-    const bool notch = engine && (IsEditorIphoneXResolution(*engine) || HasLargeSafeAreaAtTop(*engine));
+    const auto* world = GetWorld();
+    const auto* screen = world ? world->screen() : nullptr;
+    const auto* application = world ? world->application() : nullptr;
+    const bool notch = screen && application && HasNotch(*screen, application->build());
     platform::Vector2 headerOffset;
     platform::Vector2 menusOffset;
     float extraHeight = 0;
@@ -288,37 +293,35 @@ void UISystem::AdjustForNotch() {
         menus->SetSizeWithCurrentAnchors(platform::ui::Axis::Vertical, extraHeight + root->size().y);
 }
 
-bool UISystem::HasNotch(const platform::Engine& engine) {
-    return IsEditorIphoneXResolution(engine) || HasLargeSafeAreaAtTop(engine);
+bool UISystem::HasNotch(const platform::Screen& screen, const platform::BuildFlags& build) {
+    return IsEditorIphoneXResolution(screen, build) || HasLargeSafeAreaAtTop(screen);
 }
 
-bool UISystem::HasLargeSafeAreaAtTop(const platform::Engine& engine) {
-    const auto& screen = engine.screen();
+bool UISystem::HasLargeSafeAreaAtTop(const platform::Screen& screen) {
     const platform::Rect full(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
     Log::Info("#UI# Detected full rect as " + TextOf(full) + ". Safe area is " + TextOf(screen.safeArea));
     return static_cast<float>(screen.height) - screen.safeArea.height >
            static_cast<float>(screen.height) * 0.05f;
 }
 
-bool UISystem::IsEditorIphoneXResolution(const platform::Engine& engine) {
-    if (!engine.application().build().isEditor) return false;
-    return IsScreenIphoneXResolution(engine);
+bool UISystem::IsEditorIphoneXResolution(const platform::Screen& screen, const platform::BuildFlags& build) {
+    if (!build.isEditor) return false;
+    return IsScreenIphoneXResolution(screen);
 }
 
-bool UISystem::IsScreenIphoneXResolution(const platform::Engine& engine) {
-    const auto& screen = engine.screen();
+bool UISystem::IsScreenIphoneXResolution(const platform::Screen& screen) {
     if (screen.height == 0) return false;
     // The quotient in single precision, compared in double precision.
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     return static_cast<double>(ratio) <= 0.4621;
 }
 
-float UISystem::CalculateSafeResolutionVerticalDelta(const platform::Engine& engine) {
-    return static_cast<float>(engine.screen().height) - engine.screen().safeArea.height;
+float UISystem::CalculateSafeResolutionVerticalDelta(const platform::Screen& screen) {
+    return static_cast<float>(screen.height) - screen.safeArea.height;
 }
 
-float UISystem::CalculateSafeResolutionHorizontalDelta(const platform::Engine& engine) {
-    return static_cast<float>(engine.screen().width) - engine.screen().safeArea.width;
+float UISystem::CalculateSafeResolutionHorizontalDelta(const platform::Screen& screen) {
+    return static_cast<float>(screen.width) - screen.safeArea.width;
 }
 
 }  // namespace core::ui

@@ -12,7 +12,9 @@
 #include "platform/tween/Sequence.h"
 
 namespace platform {
-class Engine;
+class ApplicationState;
+struct BuildFlags;
+struct Screen;
 namespace ui {
 class RectTransform;
 }
@@ -57,15 +59,15 @@ class UISystem : public platform::Cloneable<UISystem> {
     void Inject(platform::DiContainer& container) override;
 
     // Device screen queries.
-    static bool HasNotch(const platform::Engine& engine);
-    static bool HasLargeSafeAreaAtTop(const platform::Engine& engine);
-    static bool IsEditorIphoneXResolution(const platform::Engine& engine);
-    static bool IsScreenIphoneXResolution(const platform::Engine& engine);
-    static bool IsIphoneXResolution(const platform::Engine& engine) {
-        return IsEditorIphoneXResolution(engine);
+    static bool HasNotch(const platform::Screen& screen, const platform::BuildFlags& build);
+    static bool HasLargeSafeAreaAtTop(const platform::Screen& screen);
+    static bool IsEditorIphoneXResolution(const platform::Screen& screen, const platform::BuildFlags& build);
+    static bool IsScreenIphoneXResolution(const platform::Screen& screen);
+    static bool IsIphoneXResolution(const platform::Screen& screen, const platform::BuildFlags& build) {
+        return IsEditorIphoneXResolution(screen, build);
     }
-    static float CalculateSafeResolutionVerticalDelta(const platform::Engine& engine);
-    static float CalculateSafeResolutionHorizontalDelta(const platform::Engine& engine);
+    static float CalculateSafeResolutionVerticalDelta(const platform::Screen& screen);
+    static float CalculateSafeResolutionHorizontalDelta(const platform::Screen& screen);
 
     const std::vector<platform::Ref<Menu>>& menusStack() const { return _menusStack; }
     const platform::Ref<Menu>& topMostMenu() const { return _topMostMenu; }

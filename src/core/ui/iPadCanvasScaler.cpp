@@ -1,6 +1,6 @@
 #include "core/ui/iPadCanvasScaler.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/World.h"
 #include "platform/routines/Waits.h"
 
@@ -29,8 +29,8 @@ platform::Ref<platform::SceneCamera> iPadCanvasScaler::ViewCamera() const {
 }
 
 bool iPadCanvasScaler::IsScreen(int width, int height) const {
-    const auto* engine = GetEngine();
-    return engine && engine->screen().width == width && engine->screen().height == height;
+    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    return screen && screen->width == width && screen->height == height;
 }
 
 bool iPadCanvasScaler::IsMobileAspectRatio() const {

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
 #include "platform/rendering/ShaderGlobals.h"
+#include "platform/time/Clock.h"
 
 namespace core::util {
 
@@ -15,9 +16,9 @@ void SetDayCycleTime::Inject(platform::DiContainer& container) {
 
 void SetDayCycleTime::Update() {
     if (!isAnimated) return;
-    const auto* engine = GetEngine();
-    if (engine == nullptr) return;
-    _timeElapsed += engine->clock().deltaTime();
+    const auto* world = GetWorld();
+    if (world == nullptr) return;
+    _timeElapsed += world->clock().deltaTime();
     // A day of no length has no progress (rather than writing NaN for the shaders).
     const float progress =
         secondsPerDay > 0 ? std::clamp(std::fmod(_timeElapsed, secondsPerDay) / secondsPerDay, 0.0f, 1.0f)

@@ -8,10 +8,11 @@
 #include "data/gamedata/IPictureCodec.h"
 #include "data/server/CoreServerSettings.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/routines/Waits.h"
 
 namespace data::gamedata {
@@ -47,9 +48,9 @@ std::optional<std::filesystem::path> GameVariableImageHelper::CachePath(
         name.find('\0') != std::string::npos) {
         return std::nullopt;
     }
-    const platform::Engine* engine = GetEngine();
-    if (!engine || engine->application().persistentDataPath().empty()) return std::nullopt;
-    return engine->application().persistentDataPath() / name;
+    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    if (!application || application->persistentDataPath().empty()) return std::nullopt;
+    return application->persistentDataPath() / name;
 }
 
 platform::Routine GameVariableImageHelper::Download(std::shared_ptr<GameVariableModel> model) {

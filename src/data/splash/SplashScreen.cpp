@@ -9,10 +9,11 @@
 #include "core/ui/UIAnimations.h"
 #include "data/account/UserModel.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
@@ -91,8 +92,8 @@ void SplashScreen::HideInstantlyInternal() {
 }
 
 float SplashScreen::DeltaTime() const {
-    const auto* engine = GetEngine();
-    return engine ? engine->clock().deltaTime() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().deltaTime() : 0.0f;
 }
 
 void SplashScreen::Update() {

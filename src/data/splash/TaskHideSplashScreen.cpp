@@ -1,7 +1,6 @@
 #include "data/splash/TaskHideSplashScreen.h"
 
 #include "data/splash/SplashScreen.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/World.h"
 
 namespace data::splash {
@@ -9,9 +8,8 @@ namespace data::splash {
 void TaskHideSplashScreen::DoStart() { (void)StartRoutine(HideThenComplete()); }
 
 platform::Routine TaskHideSplashScreen::HideThenComplete() {
-    const auto* engine = GetEngine();
-    if (const auto splash =
-            engine ? engine->world().FindObjectOfType<SplashScreen>() : platform::Ref<SplashScreen>()) {
+    const auto* world = GetWorld();
+    if (const auto splash = world ? world->FindObjectOfType<SplashScreen>() : platform::Ref<SplashScreen>()) {
         // A show still under way would refuse the hide; the hide follows it.
         while (splash && splash->IsTransitioning) co_await platform::NextFrame{};
         if (const auto live = splash.Get()) (void)live->Hide();

@@ -10,9 +10,10 @@
 #include "data/splash/LoginErrorPopup.h"
 #include "data/splash/SplashScreen.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
+#include "platform/objects/World.h"
 
 namespace data::splash {
 
@@ -94,8 +95,8 @@ void TaskRefreshSplashScreen::ShowError(int errorCode) {
 
 void TaskRefreshSplashScreen::OnForceUpdateAlertClick(const std::string& text) {
     (void)text;
-    auto* engine = GetEngine();
-    if (engine && _gameSettings) engine->application().OpenURL(_gameSettings->URL_GOOGLE_PLAY);
+    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    if (application && _gameSettings) application->OpenURL(_gameSettings->URL_GOOGLE_PLAY);
 }
 
 }  // namespace data::splash

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"
 #include "platform/scenes/AssetLoader.h"
@@ -12,10 +11,10 @@ namespace framework_extras::template_ui {
 
 void CharacterGachaView::SetupJson() {
     const std::string name = model_.json.value_or("");
-    auto* engine = GetEngine();
     auto* world = GetWorld();
+    auto* scenes = world ? world->scenes() : nullptr;
     const auto resource =
-        engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), name) : nullptr;
+        scenes ? platform::AssetLoader::LoadTemplate(scenes->componentRegistry(), name) : nullptr;
     if (!resource || !world) {
         platform::Log::Error("Unable to find " + name + " in resources");
         return;

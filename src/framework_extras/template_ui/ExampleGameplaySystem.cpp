@@ -1,6 +1,7 @@
 #include "framework_extras/template_ui/ExampleGameplaySystem.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace framework_extras::template_ui {
 
@@ -15,7 +16,7 @@ void ExampleGameplaySystem::Tick(float deltaTime) {
 }
 
 void ExampleGameplaySystem::Update() {
-    if (const auto* engine = GetEngine()) Tick(engine->clock().deltaTime());
+    if (const auto* world = GetWorld()) Tick(world->clock().deltaTime());
 }
 
 }  // namespace framework_extras::template_ui

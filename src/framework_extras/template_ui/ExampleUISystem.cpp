@@ -1,8 +1,8 @@
 #include "framework_extras/template_ui/ExampleUISystem.h"
 
 #include "core/ui/Menu.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/objects/World.h"
 
 namespace framework_extras::template_ui {
 
@@ -18,8 +18,8 @@ void ExampleUISystem::InitializeInternal() {
 }
 
 void ExampleUISystem::TickInternal(float) {
-    const auto* engine = GetEngine();
-    if (engine && engine->input().GetKeyDown(platform::KeyCode::Alpha1)) ShowNavigationMenu();
+    const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
+    if (input && input->GetKeyDown(platform::KeyCode::Alpha1)) ShowNavigationMenu();
 }
 
 void ExampleUISystem::ShowNavigationMenu() { ShowMenu(_navigationMenu); }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/SceneManager.h"
@@ -13,9 +13,9 @@ namespace framework_extras::template_ui {
 
 void IconGachaView::SetupJson() {
     const std::string name = model_.json.value_or("") + "Icon";
-    auto* engine = GetEngine();
+    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
     const auto resource =
-        engine ? platform::AssetLoader::LoadTemplate(engine->scenes().componentRegistry(), name) : nullptr;
+        scenes ? platform::AssetLoader::LoadTemplate(scenes->componentRegistry(), name) : nullptr;
     const auto renderer =
         resource ? resource->GetComponent<platform::rendering::SpriteRenderer>().Get() : nullptr;
     if (!renderer) {

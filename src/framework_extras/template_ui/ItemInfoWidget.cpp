@@ -4,9 +4,9 @@
 
 #include "data/records/templates/ItemCategory.h"
 #include "data/records/templates/ItemType.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 
 namespace framework_extras::template_ui {
 
@@ -32,8 +32,8 @@ void ItemInfoWidget::Disable() {
 }
 
 void ItemInfoWidget::Update() {
-    const auto* engine = GetEngine();
-    if (engine && engine->input().GetMouseButtonDown(0)) Disable();
+    const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
+    if (input && input->GetMouseButtonDown(0)) Disable();
 }
 
 }  // namespace framework_extras::template_ui

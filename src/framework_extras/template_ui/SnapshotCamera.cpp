@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace framework_extras::template_ui {
 
@@ -18,10 +20,10 @@ void SnapshotCamera::Awake() {
         platform::Log::Warning("#SnapshotCamera# " + name() + " has a downsampling below 1; using 1");
         resolutionDownsampling = 1;
     }
-    const auto* engine = GetEngine();
-    if (engine && targetTexture) {
-        targetTexture->width = TextureSide(engine->screen().width, resolutionDownsampling);
-        targetTexture->height = TextureSide(engine->screen().height, resolutionDownsampling);
+    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    if (screen && targetTexture) {
+        targetTexture->width = TextureSide(screen->width, resolutionDownsampling);
+        targetTexture->height = TextureSide(screen->height, resolutionDownsampling);
     }
     camera_ = GetComponent<platform::SceneCamera>();
     if (const auto camera = camera_.Get()) {
@@ -44,7 +46,7 @@ void SnapshotCamera::Update() {
         open_ = false;
         return;
     }
-    if (const auto* engine = GetEngine()) elapsed_ += engine->clock().deltaTime();
+    if (const auto* world = GetWorld()) elapsed_ += world->clock().deltaTime();
 }
 
 }  // namespace framework_extras::template_ui

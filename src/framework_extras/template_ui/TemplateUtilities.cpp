@@ -1,12 +1,14 @@
 #include "framework_extras/template_ui/TemplateUtilities.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 
 namespace framework_extras::template_ui {
 
 void SetupTargetFrameRate::Awake() {
-    if (auto* engine = GetEngine()) engine->application().SetTargetFrameRate(_targetFrameRate);
+    if (auto* application = GetWorld() ? GetWorld()->application() : nullptr)
+        application->SetTargetFrameRate(_targetFrameRate);
 }
 
 std::string CopyToClipboard::Copy() {

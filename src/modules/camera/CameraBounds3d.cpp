@@ -6,10 +6,10 @@
 #include "core/maths/MathExtra.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/camera/SceneCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -50,9 +50,9 @@ void CameraBounds3d::Dispose() {
 
 void CameraBounds3d::SubscribeToEvents() {
     if (listeningEvents_) return;
-    auto* engine = GetEngine();
-    if (!engine) return;
-    auto& gestures = engine->gestures();
+    auto* found = GetWorld() ? GetWorld()->gestures() : nullptr;
+    if (!found) return;
+    auto& gestures = *found;
     const auto self = platform::RefTo<CameraBounds3d>(*this);
     swipeHooks_[0] = gestures.onSwipeStart.Subscribe([self](const platform::Gesture& g) {
         if (const auto bounds = self.Get()) bounds->OnSwipeStart(g);
@@ -313,20 +313,19 @@ void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyA
         if (Axis == enumAxis::HORIZONTAL) screen.y = static_cast<float>(view.pixelHeight / 2);
         aim(core::util::MathExtra::GetPointInPlane(view, screen, plane));
     }
-    auto* engine = GetEngine();
-    if (timeTransition <= 0 || !engine) {
+    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (timeTransition <= 0 || !tweens) {
         SetCameraPosition(_targetPosition);
         RepositionCamera();
         if (onFinishMovement) onFinishMovement();
         return;
     }
     const auto self = platform::RefTo<CameraBounds3d>(*this);
-    auto tween = engine->tweens().To<Vector3>([self] { return self ? self->CameraPosition() : Vector3{}; },
-                                              [self](const Vector3& position) {
-                                                  if (const auto bounds = self.Get())
-                                                      bounds->PlaceCamera(position);
-                                              },
-                                              _targetPosition, timeTransition);
+    auto tween = tweens->To<Vector3>([self] { return self ? self->CameraPosition() : Vector3{}; },
+                                     [self](const Vector3& position) {
+                                         if (const auto bounds = self.Get()) bounds->PlaceCamera(position);
+                                     },
+                                     _targetPosition, timeTransition);
     tween->SetEase(platform::tween::Ease::OutQuad);
     tween->SetTarget(this, weak_from_this());
     tween->OnUpdate([self] {

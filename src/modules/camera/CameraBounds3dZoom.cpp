@@ -4,9 +4,9 @@
 
 #include "modules/camera/CameraBounds3d.h"
 #include "platform/camera/SceneCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace modules::camera {
@@ -38,9 +38,9 @@ void CameraBounds3dZoom::OnEnable() {
 void CameraBounds3dZoom::OnDisable() { DisableZoom(); }
 
 void CameraBounds3dZoom::Update() {
-    auto* engine = GetEngine();
-    if (!_listeningEvents || !engine || !LimitsDiffer()) return;
-    const auto& input = engine->input();
+    const auto* world = GetWorld();
+    if (!_listeningEvents || !world || !world->input() || !LimitsDiffer()) return;
+    const auto& input = *world->input();
     const float notches = input.mouseScrollDelta().y;
     if (notches == 0) return;
     // Over the interface the wheel is the interface's, as a drag starting there is.
@@ -52,10 +52,10 @@ void CameraBounds3dZoom::Update() {
 
 void CameraBounds3dZoom::EnableZoom() {
     if (_listeningEvents) return;
-    auto* engine = GetEngine();
-    if (!engine) return;
+    auto* found = GetWorld() ? GetWorld()->gestures() : nullptr;
+    if (!found) return;
     _listeningEvents = true;
-    auto& gestures = engine->gestures();
+    auto& gestures = *found;
     const auto self = platform::RefTo<CameraBounds3dZoom>(*this);
     pinchHooks_[0] = gestures.onPinchIn.Subscribe([self](const platform::Gesture& g) {
         if (const auto zoom = self.Get()) zoom->OnPinchIn(g);
@@ -124,15 +124,15 @@ void CameraBounds3dZoom::ApplyZoom(float zoom) {
 }
 
 void CameraBounds3dZoom::ApplyZoomTween(float zoom, float duration) {
-    auto* engine = GetEngine();
-    if (!engine) return;
+    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!tweens) return;
     const auto self = platform::RefTo<CameraBounds3dZoom>(*this);
-    engine->tweens()
-        .To<float>([self] { return self ? self->ZoomFactor() : 0.0f; },
-                   [self](const float& value) {
-                       if (const auto zoom = self.Get()) zoom->ApplyZoom(value);
-                   },
-                   zoom, duration)
+    tweens
+        ->To<float>([self] { return self ? self->ZoomFactor() : 0.0f; },
+                    [self](const float& value) {
+                        if (const auto zoom = self.Get()) zoom->ApplyZoom(value);
+                    },
+                    zoom, duration)
         ->SetTarget(this, weak_from_this());
 }
 

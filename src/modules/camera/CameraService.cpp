@@ -6,10 +6,10 @@
 #include "modules/camera/CameraBounds3d.h"
 #include "modules/camera/CameraBounds3dZoom.h"
 #include "platform/camera/SceneCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/values/SmoothDamp.h"
 
@@ -97,18 +97,17 @@ std::shared_ptr<platform::AsyncOperation> CameraService::CenterOn(Vector3 point,
 
 void CameraService::ZoomTo(float zoomFactor, float duration) {
     const auto zoom = worldCameraZoom_.Get();
-    auto* engine = zoom ? zoom->GetEngine() : nullptr;
-    if (!zoom || !engine) {
+    auto* tweens = zoom && zoom->GetWorld() ? zoom->GetWorld()->tweens() : nullptr;
+    if (!zoom || !tweens) {
         platform::Log::Error("WorldCameraZoom is null.");
         return;
     }
     const float start = zoom->ZoomFactor();
-    auto tween = engine->tweens().To<float>([start] { return start; },
-                                            [ref = worldCameraZoom_](const float& value) {
-                                                if (const auto component = ref.Get())
-                                                    component->ApplyZoom(value);
-                                            },
-                                            std::clamp(zoomFactor, 0.0f, 1.0f), duration);
+    auto tween = tweens->To<float>([start] { return start; },
+                                   [ref = worldCameraZoom_](const float& value) {
+                                       if (const auto component = ref.Get()) component->ApplyZoom(value);
+                                   },
+                                   std::clamp(zoomFactor, 0.0f, 1.0f), duration);
     tween->SetEase(platform::tween::Ease::OutBack);
     tween->SetTarget(zoom, zoom->weak_from_this());
 }

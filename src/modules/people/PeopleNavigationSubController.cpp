@@ -6,10 +6,10 @@
 #include "core/fsm/IFsm.h"
 #include "modules/people/PeopleController.h"
 #include "modules/walk/UnitWalkController.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 
@@ -44,8 +44,8 @@ Secondary::IPeopleView* PeopleNavigationSubController::View() const {
 
 platform::tween::TweenManager* PeopleNavigationSubController::Tweens() const {
     auto* object = ObjectOf(View());
-    auto* engine = object ? object->GetEngine() : nullptr;
-    return engine ? &engine->tweens() : nullptr;
+    auto* world = object ? object->GetWorld() : nullptr;
+    return world ? world->tweens() : nullptr;
 }
 
 void PeopleNavigationSubController::KillTransformTweens() {

@@ -2,10 +2,10 @@
 
 #include "modules/people/PeopleController.h"
 #include "modules/timedjobs/TimedJobController.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace modules::people {
@@ -20,8 +20,8 @@ Secondary::IPeopleView* ViewOf(const std::weak_ptr<PeopleController>& person) {
 platform::tween::TweenManager* TweensOf(Secondary::IPeopleView* view) {
     auto* component = dynamic_cast<platform::Component*>(view);
     auto* object = component ? component->gameObject().Get() : nullptr;
-    auto* engine = object ? object->GetEngine() : nullptr;
-    return engine ? &engine->tweens() : nullptr;
+    auto* world = object ? object->GetWorld() : nullptr;
+    return world ? world->tweens() : nullptr;
 }
 
 }  // namespace

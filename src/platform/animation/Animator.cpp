@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "platform/animation/StateMachineBehaviour.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace platform::animation {
 
@@ -137,8 +138,8 @@ void Animator::NotifyBehaviours(const std::string& state, int layer, bool enteri
 }
 
 float Animator::CurrentDeltaTime() const {
-    const Engine* engine = GetEngine();
-    return engine ? engine->clock().deltaTime() : 0.0f;
+    const World* world = GetWorld();
+    return world ? world->clock().deltaTime() : 0.0f;
 }
 
 void Animator::RaiseFinished(const std::string& state) {

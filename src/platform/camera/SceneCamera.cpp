@@ -1,6 +1,6 @@
 #include "platform/camera/SceneCamera.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
@@ -8,10 +8,8 @@
 namespace platform {
 
 float SceneCamera::aspect() const {
-    if (const auto* engine = GetEngine()) {
-        const auto& screen = engine->screen();
-        if (screen.height > 0) return static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    }
+    if (const Screen* screen = GetWorld() ? GetWorld()->screen() : nullptr; screen && screen->height > 0)
+        return static_cast<float>(screen->width) / static_cast<float>(screen->height);
     return camera.aspect();
 }
 
@@ -21,9 +19,9 @@ Camera SceneCamera::View() const {
         view.position = place->position();
         view.rotation = place->rotation();
     }
-    if (const auto* engine = GetEngine()) {
-        view.pixelWidth = engine->screen().width;
-        view.pixelHeight = engine->screen().height;
+    if (const Screen* screen = GetWorld() ? GetWorld()->screen() : nullptr) {
+        view.pixelWidth = screen->width;
+        view.pixelHeight = screen->height;
     }
     return view;
 }

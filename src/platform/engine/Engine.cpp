@@ -57,6 +57,8 @@ Engine::Engine()
       tweens_(std::make_shared<tween::TweenManager>()),
       gestures_(std::make_shared<GestureRecognizer>()),
       hooks_(std::make_shared<HookTable>()) {
+    world_.LendServices({screen_.get(), input_.get(), gestures_.get(), tweens_.get(), this, scenes_.get(),
+                         &application_, [this]() -> audio::AudioLibrary& { return audio(); }});
     // The device store comes first in the application container, so every installer and boot task can
     // resolve it.
     scenes_->SetApplicationContainerSetup([this](DiContainer& container) {
@@ -84,6 +86,7 @@ void Engine::BindSubsystems(DiContainer& container) {
     container.Bind<Input>().FromInstance(input_);
     container.Bind<GestureRecognizer>().FromInstance(gestures_);
     container.Bind<tween::TweenManager>().FromInstance(tweens_);
+    container.Bind<IFrameHooks>().FromInstance(Unowned<IFrameHooks>(*this));
     // Read from the assets at the first resolve, as audio() does.
     container.Bind<audio::AudioLibrary>()
         .FromMethod([this](DiContainer&) {

@@ -7,6 +7,7 @@
 #include "platform/di/TickableList.h"
 #include "platform/engine/ApplicationState.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/engine/IFrameHooks.h"
 #include "platform/engine/Screen.h"
 #include "platform/objects/World.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -29,9 +30,10 @@ class AudioLibrary;
 
 // The engine stand-in: the clock and the frame. It owns the world (every live object), the scenes, the
 // routines and the application state, and runs them in a fixed order. There is no global engine: components
-// reach their world through GetWorld(). The subsystems (clock, routines, world, scenes, application state,
-// input, gestures, screen, tweens, audio) are bound into the application container, so installers and
-// injected objects take them from there instead of reaching through the engine.
+// reach their world through GetWorld(), and through it the services the engine lends it (WorldServices), one
+// typed accessor each. The subsystems (clock, routines, world, scenes, application state, input, gestures,
+// screen, tweens, audio, frame hooks) are bound into the application container, so installers and injected
+// objects take them from there instead of reaching through the engine.
 //
 // One frame (Step), always in this order:
 //   1. clocks advance (frameCount, time, deltaTime, real time)
@@ -47,10 +49,10 @@ class AudioLibrary;
 //  10. deferred destroys (Destroy calls of this frame, and of the destroys they cause); objects torn down
 //      earlier in the frame (scene unloads) are released here as well
 //  11. Present frame hooks: the front end draws the frame; its time is measured apart from the frame's
-class Engine {
+class Engine final : public IFrameHooks {
   public:
     Engine();
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -79,7 +81,7 @@ class Engine {
     audio::AudioLibrary& audio();
 
     // Hooks run at a fixed point of every frame, in the order added, until their subscription ends.
-    Subscription AddFrameHook(FramePhase phase, std::function<void()> hook);
+    Subscription AddFrameHook(FramePhase phase, std::function<void()> hook) override;
 
     // Container tickables: ticked after the component updates, in registration order; expired ones drop out.
     void AddTickable(std::weak_ptr<ITickable> tickable) { tickables_.Add(std::move(tickable)); }
@@ -94,8 +96,8 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
 
     // Binds the subsystems above (clock, routines, world, scenes, application state, input, gestures,
-    // screen, tweens, audio) into a container; the application container gets them on creation, and a
-    // test's own container can get them the same way.
+    // screen, tweens, audio, frame hooks) into a container; the application container gets them on creation,
+    // and a test's own container can get them the same way.
     void BindSubsystems(DiContainer& container);
 
   private:
@@ -106,7 +108,7 @@ class Engine {
     Clock clock_;
     RoutineScheduler routines_{clock_};
     std::shared_ptr<Input> input_;
-    World world_{routines_, this};
+    World world_{routines_};
     TickableList tickables_;
     // Before the scenes: the application container (held by the scenes) binds it without owning it.
     ApplicationState application_{world_};

@@ -7,13 +7,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/fsm/Action.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/ParamBinder.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 
 namespace platform::fsm {
 namespace {
@@ -54,7 +54,7 @@ Machine::Machine(std::shared_ptr<const MachineDefinition> definition, std::share
       arena_(std::make_shared<ActionArena>(ArenaBytesFor(*definition_, library_.get()))),
       variables_(definition_->variables, arena_) {
     if (const auto owner = owner_.Get()) {
-        if (const Engine* engine = owner->GetEngine()) clock_ = &engine->clock();
+        if (const World* world = owner->GetWorld()) clock_ = &world->clock();
     }
     if (const std::size_t bytes = definition_->variables.ArenaBytes(); bytes > 0) {
         variableMemory_ = arena_->Start();

@@ -160,8 +160,8 @@ class Machine {
     std::shared_ptr<const MachineDefinition> definition_;
     std::shared_ptr<MachineLibrary> library_;
     Ref<GameObject> owner_;
-    // The owner's engine clock, handed to every action: the engine outlives every object of its world and
-    // what they hold.
+    // The clock of the owner's world, handed to every action: the engine outlives every object of its world
+    // and what they hold.
     const Clock* clock_ = nullptr;
     // One block for the machine's variables, its slots and then its actions state after state, sized for
     // all of them when the machine is made.

@@ -35,8 +35,6 @@ Transform* Component::transform() const { return owner_ ? &owner_->transform() :
 
 World* Component::GetWorld() const { return owner_ ? owner_->GetWorld() : nullptr; }
 
-Engine* Component::GetEngine() const { return owner_ ? owner_->GetEngine() : nullptr; }
-
 const std::string& Component::name() const { return owner_ ? owner_->name() : kNoName; }
 
 void Component::SetEnabled(bool enabled) {

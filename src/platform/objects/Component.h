@@ -20,7 +20,6 @@ namespace platform {
 
 class Component;
 class DiContainer;
-class Engine;
 class GameObject;
 class Transform;
 class World;
@@ -67,7 +66,6 @@ class Component : public Object, public IRoutineHost, public std::enable_shared_
     // The owner's transform for the duration of a call; null while detached.
     Transform* transform() const;
     World* GetWorld() const;
-    Engine* GetEngine() const;
     // The owner's name (empty when detached).
     const std::string& name() const;
 

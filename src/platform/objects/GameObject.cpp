@@ -20,8 +20,6 @@ std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::make_shared<GameObject>(PrivateTag{}, std::move(name));
 }
 
-Engine* GameObject::GetEngine() const { return world_ ? world_->engine() : nullptr; }
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -14,7 +14,6 @@
 
 namespace platform {
 
-class Engine;
 class Scene;
 class World;
 
@@ -72,7 +71,6 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
 
     std::shared_ptr<Scene> scene() const { return scene_.lock(); }
     World* GetWorld() const { return world_; }
-    Engine* GetEngine() const;
     bool isLive() const { return world_ != nullptr && !IsDestroyed(); }
 
     // Adds a new component; on a live active object it wakes (and enables) at once. None on a destroyed

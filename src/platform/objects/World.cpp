@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "platform/objects/ObjectRemap.h"
+#include "platform/routines/RoutineScheduler.h"
 
 namespace platform {
 
-World::World(RoutineScheduler& routines, Engine* engine) : routines_(routines), engine_(engine) {
+World::World(RoutineScheduler& routines) : routines_(routines) {
     survivors_ = std::make_shared<Scene>("DontDestroyOnLoad", -1, "");
     survivors_->loaded_ = true;
     auto untitled = std::make_shared<Scene>("", -1, "");
@@ -15,6 +16,8 @@ World::World(RoutineScheduler& routines, Engine* engine) : routines_(routines), 
     loaded_.push_back(untitled);
     active_ = untitled;
 }
+
+const Clock& World::clock() const { return routines_.clock(); }
 
 World::~World() {
     const auto scenes = loaded_;

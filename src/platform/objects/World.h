@@ -16,23 +16,48 @@
 
 namespace platform {
 
-class Engine;
+class ApplicationState;
+class Clock;
+class GestureRecognizer;
+class IFrameHooks;
+class Input;
 class ObjectRemap;
 class RoutineScheduler;
+class SceneManager;
+struct Screen;
+namespace audio {
+class AudioLibrary;
+}
+namespace tween {
+class TweenManager;
+}
+
+// The engine services lent to the components of one world, which are often made without a container (from
+// templates at runtime, or in tests). None is owned; each is null in a world that runs without an engine.
+struct WorldServices {
+    Screen* screen = nullptr;
+    Input* input = nullptr;
+    GestureRecognizer* gestures = nullptr;
+    tween::TweenManager* tweens = nullptr;
+    IFrameHooks* frameHooks = nullptr;
+    SceneManager* scenes = nullptr;
+    ApplicationState* application = nullptr;
+    // The audio library is read from the assets at its first use.
+    std::function<audio::AudioLibrary&()> audio;
+};
 
 // Called for every component of a new object tree before it wakes (e.g. the container's inject call).
 using ComponentCallback = std::function<void(Component&)>;
 
 // Every live scene object of one engine: the loaded scenes and their trees, the order components run in,
 // the searches and the deferred destroys. The engine drives its passes; components reach it through
-// GetWorld().
+// GetWorld(), and through it the frame clock and the few engine services they read (WorldServices).
 //
 // At start an empty, unnamed scene is loaded and active, so objects can exist before the first load; the
 // survivors' scene holds the objects that outlive single-mode loads.
 class World {
   public:
-    // `engine` is only handed back to components (GetEngine); the world never calls it.
-    explicit World(RoutineScheduler& routines, Engine* engine = nullptr);
+    explicit World(RoutineScheduler& routines);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -102,7 +127,19 @@ class World {
 
     // --- object model side ---
     RoutineScheduler& routines() { return routines_; }
-    Engine* engine() const { return engine_; }
+    // The services lent by the engine that drives this world, once, when it is built; the world only hands
+    // them to its components.
+    void LendServices(WorldServices services) { services_ = std::move(services); }
+    // The clock the routines wait on: this world's frame times.
+    const Clock& clock() const;
+    Screen* screen() const { return services_.screen; }
+    Input* input() const { return services_.input; }
+    GestureRecognizer* gestures() const { return services_.gestures; }
+    tween::TweenManager* tweens() const { return services_.tweens; }
+    IFrameHooks* frameHooks() const { return services_.frameHooks; }
+    SceneManager* scenes() const { return services_.scenes; }
+    ApplicationState* application() const { return services_.application; }
+    audio::AudioLibrary* audio() const { return services_.audio ? &services_.audio() : nullptr; }
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
     void ComponentStarted() { --unstarted_; }
@@ -133,7 +170,7 @@ class World {
     void RunPhase(std::vector<Component*>& list, Call call, Noted noted);
 
     RoutineScheduler& routines_;
-    Engine* engine_;
+    WorldServices services_;
     // Before the scenes, so they outlive the teardown of every component.
     Signal<Component&> componentJoined_{"Component joined handler"};
     Signal<Component&> componentLeft_{"Component left handler"};

@@ -10,12 +10,12 @@
 
 namespace platform::pathfinding {
 
-Pathfinder::Pathfinder(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Pathfinding, [this] { DeliverPending(); })) {}
+Pathfinder::Pathfinder(World& world, IFrameHooks& hooks)
+    : world_(world), hook_(hooks.AddFrameHook(FramePhase::Pathfinding, [this] { DeliverPending(); })) {}
 
 void Pathfinder::Rebuild() {
     NavGraph graph;
-    for (const auto& root : engine_.world().AllRootObjects()) {
+    for (const auto& root : world_.AllRootObjects()) {
         const auto object = root.Get();
         if (!object) continue;
         for (const auto& found : object->GetComponentsInChildren<WaypointGraph>(true)) {

@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/IFrameHooks.h"
+#include "platform/objects/World.h"
 #include "platform/pathfinding/NavGraph.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/subscription/Subscription.h"
@@ -20,7 +21,8 @@ class Pathfinder {
   public:
     using Callback = std::function<void(const std::shared_ptr<Path>&)>;
 
-    explicit Pathfinder(Engine& engine);
+    // Over the world's scenes, answering in the Pathfinding phase of the frames the hooks run.
+    Pathfinder(World& world, IFrameHooks& hooks);
     Pathfinder(const Pathfinder&) = delete;
     Pathfinder& operator=(const Pathfinder&) = delete;
 
@@ -54,7 +56,7 @@ class Pathfinder {
         Callback done;
     };
 
-    Engine& engine_;
+    World& world_;
     NavGraph graph_;
     std::deque<Pending> pending_;
     std::uint64_t lastId_ = 0;

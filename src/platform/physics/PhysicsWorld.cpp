@@ -5,13 +5,13 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Guarded.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/IFixedStepListener.h"
 #include "platform/physics/ITriggerListener.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/time/Clock.h"
 
 namespace platform::physics {
 
@@ -46,9 +46,8 @@ void Tell(bool enter, Collider& self, Collider& other) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Physics, [this] { OnPhysicsPhase(); })) {
-    World& world = engine_.world();
+PhysicsWorld::PhysicsWorld(World& world, IFrameHooks& hooks)
+    : world_(world), hook_(hooks.AddFrameHook(FramePhase::Physics, [this] { OnPhysicsPhase(); })) {
     for (const Ref<GameObject>& rootRef : world.AllRootObjects()) {
         const auto root = rootRef.Get();
         if (!root || !root->isLive()) continue;
@@ -138,7 +137,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 void PhysicsWorld::OnPhysicsPhase() {
     if (fixedDeltaTime <= 0) return;
-    pending_ += std::min(engine_.clock().deltaTime(), maximumDeltaTime);
+    pending_ += std::min(world_.clock().deltaTime(), maximumDeltaTime);
     // The tolerance absorbs float sums, so a frame of exactly one step is not put off to the next frame.
     while (pending_ + 1e-6 >= fixedDeltaTime) {
         pending_ -= fixedDeltaTime;
@@ -196,7 +195,7 @@ void PhysicsWorld::UpdateContacts() {
     auto& byLayer = byLayer_;
     for (auto& layer : byLayer) layer.clear();
     std::array<float, kLayerCount> widest{};
-    const std::uint64_t version = engine_.world().structureVersion();
+    const std::uint64_t version = world_.structureVersion();
     ForEachActiveCollider([&](const Member<Collider>& found) {
         const auto slot = static_cast<std::size_t>(&found - colliders_.data());
         Member<Collider>& member = colliders_[slot];
@@ -333,7 +332,7 @@ void PhysicsWorld::UpdateContacts() {
 }
 
 Shape PhysicsWorld::KeptOrWorldShape(const Member<Collider>& member) const {
-    if (member.shapeVersion == engine_.world().structureVersion() &&
+    if (member.shapeVersion == world_.structureVersion() &&
         member.shapeChanges == member.owner->transform().ChainChanges() &&
         member.shapeInputs == member.member->Inputs())
         return member.shape;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/camera/Ray.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/IFrameHooks.h"
 #include "platform/objects/Ref.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/LayerNames.h"
@@ -44,7 +45,8 @@ class Rigidbody;
 // Queries read the transforms as they are at the time of the call.
 class PhysicsWorld {
   public:
-    explicit PhysicsWorld(Engine& engine);
+    // Over the world's objects, stepping in the Physics phase of the frames the hooks run.
+    PhysicsWorld(World& world, IFrameHooks& hooks);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -139,7 +141,7 @@ class PhysicsWorld {
     void MoveBodies();
     void UpdateContacts();
 
-    Engine& engine_;
+    World& world_;
     LayerNames layers_;
     double pending_ = 0;
     std::uint64_t lastSerial_ = 0;

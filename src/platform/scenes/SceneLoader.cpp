@@ -447,8 +447,8 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
 
     for (const auto& root : projectRoots) survivorScene->AddRoot(root);
     for (const auto& root : sceneRoots) scene->AddRoot(root);
-    // In the world before the containers are built, so installers and injections reach the engine
-    // (GetEngine); nothing wakes before the activity refresh below.
+    // In the world before the containers are built, so installers and injections reach their world
+    // (GetWorld); nothing wakes before the activity refresh below.
     for (const auto& root : projectRoots) root->Attach(world, survivorScene);
     for (const auto& root : sceneRoots) root->Attach(world, scene);
 

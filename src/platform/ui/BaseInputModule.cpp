@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/PointerEventData.h"
@@ -14,13 +15,13 @@ namespace platform::ui {
 Ref<EventSystem> BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
 
 const Input* BaseInputModule::input() const {
-    const Engine* engine = GetEngine();
-    return engine ? &engine->input() : nullptr;
+    const World* world = GetWorld();
+    return world ? world->input() : nullptr;
 }
 
 float BaseInputModule::unscaledTime() const {
-    const Engine* engine = GetEngine();
-    return engine ? engine->clock().realtimeSinceStartup() : 0.0f;
+    const World* world = GetWorld();
+    return world ? world->clock().realtimeSinceStartup() : 0.0f;
 }
 
 RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {

@@ -1,7 +1,8 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -41,9 +42,9 @@ float Canvas::scaleFactorOnScreen() const {
     const Canvas& root = Root();
     float factor = root.scaleFactor;
     const auto scaler = root.GetComponent<CanvasScaler>();
-    const Engine* engine = root.GetEngine();
-    if (scaler && scaler->enabled() && engine)
-        factor = scaler->ScaleFactorFor(engine->screen().width, engine->screen().height);
+    const World* world = root.GetWorld();
+    const Screen* screen = world ? world->screen() : nullptr;
+    if (scaler && scaler->enabled() && screen) factor = scaler->ScaleFactorFor(screen->width, screen->height);
     return factor > 0 ? factor : 1;
 }
 

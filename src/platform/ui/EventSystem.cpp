@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/IFrameHooks.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/ui/BaseInputModule.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -50,9 +51,9 @@ const std::vector<Ref<GraphicRaycaster>>& EventSystem::KnownRaycasters(const Wor
 
 void EventSystem::CollectActiveRaycasters(std::vector<Ref<GraphicRaycaster>>& out) const {
     out.clear();
-    const Engine* engine = GetEngine();
-    if (!engine) return;
-    for (const auto& ref : KnownRaycasters(engine->world())) {
+    const World* world = GetWorld();
+    if (!world) return;
+    for (const auto& ref : KnownRaycasters(*world)) {
         const auto raycaster = ref.Get();
         if (raycaster && raycaster->isActiveAndEnabled()) out.push_back(ref);
     }
@@ -105,10 +106,11 @@ bool EventSystem::IsPointOverInterface(const World& world, Vector2 screenPoint) 
 }
 
 void EventSystem::OnEnable() {
-    Engine* engine = GetEngine();
-    if (!engine || frameHook_.IsActive()) return;
+    const World* world = GetWorld();
+    IFrameHooks* hooks = world ? world->frameHooks() : nullptr;
+    if (!hooks || frameHook_.IsActive()) return;
     const auto self = RefTo<EventSystem>(*this);
-    frameHook_ = engine->AddFrameHook(FramePhase::UiEvents, [self] {
+    frameHook_ = hooks->AddFrameHook(FramePhase::UiEvents, [self] {
         if (const auto system = self.Get()) system->Tick();
     });
 }

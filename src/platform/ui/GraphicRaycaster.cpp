@@ -1,7 +1,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -55,13 +56,14 @@ struct GraphicRaycaster::Walk {
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     const auto canvas = GetComponent<Canvas>();
     const auto owner = gameObject().Get();
-    const Engine* engine = GetEngine();
-    if (!canvas || !owner || !engine || !isActiveAndEnabled() || !canvas->enabled()) return;
+    const World* world = GetWorld();
+    const Screen* screen = world ? world->screen() : nullptr;
+    if (!canvas || !owner || !screen || !isActiveAndEnabled() || !canvas->enabled()) return;
     // Groups above the canvas's own object count too, unless the canvas sorts on its own.
     bool blocks = true;
     if (const auto up = owner->parent(); up && !canvas->overrideSorting)
         blocks = CanvasGroup::AllowsRaycasts(*up);
-    Walk walk{*this, engine->screen(), eventData.position, results};
+    Walk walk{*this, *screen, eventData.position, results};
     walk.Visit(owner, canvas, blocks);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ParticleEffect.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 
 namespace platform::ui {
 
@@ -23,7 +24,7 @@ void ParticleEffect::Awake() {
 
 void ParticleEffect::Update() {
     if (!playing_ || loop) return;
-    if (const Engine* engine = GetEngine()) elapsed_ += engine->clock().deltaTime();
+    if (const World* world = GetWorld()) elapsed_ += world->clock().deltaTime();
     if (elapsed_ >= duration) Stop();
 }
 

@@ -1,7 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform::ui {
@@ -30,9 +31,9 @@ RectTransform::Layout RectTransform::ComputeLayout() const {
     Layout layout;
     if (const auto canvas = DrivingCanvas()) {
         layout.driven = true;
-        const Engine* engine = GetEngine();
-        if (!engine) return layout;
-        const Screen& screen = engine->screen();
+        const World* world = GetWorld();
+        if (!world || !world->screen()) return layout;
+        const Screen& screen = *world->screen();
         const float factor = canvas->scaleFactorOnScreen();
         layout.size = Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / factor;
         layout.space.origin = layout.size * 0.5f;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/values/SmoothDamp.h"
@@ -156,10 +157,10 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 
 void ScrollRect::LateUpdate() {
     const auto moved = content.Get();
-    const Engine* engine = GetEngine();
+    const World* world = GetWorld();
     Bounds bounds;
-    if (!moved || !engine || !ComputeBounds(bounds)) return;
-    const float dt = engine->clock().unscaledDeltaTime();
+    if (!moved || !world || !ComputeBounds(bounds)) return;
+    const float dt = world->clock().unscaledDeltaTime();
     const Vector2 before = hasPrevPosition_ ? prevPosition_ : moved->anchoredPosition;
     const Vector2 offset = CalculateOffset(bounds, {});
     if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity.x != 0 || velocity.y != 0)) {

@@ -13,10 +13,11 @@
 #include "data/account/UserModel.h"
 #include "platform/device/SystemDeviceClock.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/outside/INotificationsPackage.h"
 #include "platform/outside/IPushMessagingSdk.h"
 #include "services/notifications/LocalPushNotificationGenerator.h"
@@ -195,8 +196,8 @@ void LocalPushNotificationApi::SendNotifications() {
 // Reminders are not moved out of the quiet hours: they fall at the hour the player left or chose.
 void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& out) const {
     const DateTime localNow = _deviceClock->LocalNow();
-    const auto* engine = GetEngine();
-    const bool development = engine != nullptr && engine->application().build().isDevelopmentBuild;
+    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    const bool development = application != nullptr && application->build().isDevelopmentBuild;
     for (const auto& reminder : playNotifications) {
         LocalNotification notification;
         notification.title = Localize(reminder.titleKey);

@@ -7,9 +7,9 @@
 #include "core/messaging/LoginOkEvent.h"
 #include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Ref.h"
+#include "platform/objects/World.h"
 
 namespace services::notifications {
 
@@ -27,7 +27,7 @@ void PushMessagingController::Inject(platform::DiContainer& container) {
 }
 
 void PushMessagingController::Initialize(std::function<void()> next, std::function<void()> unavailable) {
-    if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
+    if (auto* world = GetWorld(); world && gameObject()) world->DontDestroyOnLoad(*gameObject());
     if (_pushSdk) {
         const platform::Ref<PushMessagingController> self(
             std::static_pointer_cast<PushMessagingController>(shared_from_this()));

@@ -5,12 +5,12 @@
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "services/purchases/INativeInAppEventsListener.h"
 #include "services/purchases/NativeSubscriptionEngine.h"
@@ -97,8 +97,8 @@ void NativeInAppSystemEngine::OnInitializeFailed(platform::outside::StoreInitFai
 
 template <class F>
 void NativeInAppSystemEngine::TellSceneListener(F tell) {
-    auto* engine = GetEngine();
-    const auto scene = engine ? engine->scenes().GetActiveScene() : nullptr;
+    const auto* world = GetWorld();
+    const auto scene = world ? world->activeScene() : nullptr;
     if (!scene) return;
     for (const auto& root : scene->rootObjects()) {
         const auto object = root.Get();

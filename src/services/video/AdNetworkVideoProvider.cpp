@@ -9,7 +9,7 @@
 #include "data/account/UserModel.h"
 #include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/outside/IMessagingAnalyticsSdk.h"
@@ -34,7 +34,8 @@ void AdNetworkVideoProvider::Inject(platform::DiContainer& container) {
     c_.sdk = container.TryResolve<platform::outside::IAdNetworkSdk>();
     c_.cloudAnalytics = container.TryResolve<platform::outside::IMessagingAnalyticsSdk>();
     c_.device = container.TryResolve<platform::IDeviceIdentity>();
-    if (const auto* engine = GetEngine()) c_.debugBuild = !engine->application().build().isRelease();
+    if (const auto application = container.TryResolve<platform::ApplicationState>())
+        c_.debugBuild = !application->build().isRelease();
 }
 
 void AdNetworkVideoProvider::SendDesign(const std::string& name, std::vector<std::string> categories) {

@@ -1,7 +1,7 @@
 #include "services/video/IdfaConfirmationMenu.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 
 namespace services::video {
 
@@ -18,7 +18,7 @@ platform::Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() { return Li
 
 void IdfaConfirmationMenu::Awake() {
     LiveInstance() = platform::RefTo<IdfaConfirmationMenu>(*this);
-    if (auto* engine = GetEngine(); engine && gameObject()) engine->world().DontDestroyOnLoad(*gameObject());
+    if (auto* world = GetWorld(); world && gameObject()) world->DontDestroyOnLoad(*gameObject());
     Hide();
 }
 

@@ -78,9 +78,9 @@ TEST(DebugTest, DisableLogsSilencesTheEngineLog) {
 TEST(DebugTest, IsDebugBuildFollowsTheEngineFlag) {
     platform::Engine engine;
     engine.application().build().isDevelopmentBuild = false;
-    EXPECT_FALSE(Debug::isDebugBuild(engine));
+    EXPECT_FALSE(Debug::isDebugBuild(engine.application()));
     engine.application().build().isDevelopmentBuild = true;
-    EXPECT_TRUE(Debug::isDebugBuild(engine));
+    EXPECT_TRUE(Debug::isDebugBuild(engine.application()));
 }
 
 }  // namespace

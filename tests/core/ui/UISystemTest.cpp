@@ -307,14 +307,14 @@ TEST(UISystemNotchTest, LayoutMovesForScreensWithoutANotch) {
         platform::LogCapture log;
         ui->Initialize();
 
-        EXPECT_EQ(UISystem::HasNotch(engine), test.notch);
+        EXPECT_EQ(UISystem::HasNotch(engine.screen(), engine.application().build()), test.notch);
         EXPECT_TRUE(log.Contains(test.notch ? "#UI# Adjusting UI for notch device."
                                             : "#UI# Adjusting ui for non-notch device."));
         const float extra = test.notch ? 0.0f : 80.0f;
         EXPECT_EQ(header->anchoredPosition, (Vector2{0, extra}));
         EXPECT_EQ(menus->anchoredPosition, (Vector2{0, extra / 2}));
         EXPECT_FLOAT_EQ(menus->size().y, static_cast<float>(test.height) + extra);
-        EXPECT_FLOAT_EQ(UISystem::CalculateSafeResolutionVerticalDelta(engine),
+        EXPECT_FLOAT_EQ(UISystem::CalculateSafeResolutionVerticalDelta(engine.screen()),
                         test.height - test.safeHeight);
     }
 }

@@ -26,7 +26,7 @@ std::shared_ptr<Material> Named(const std::string& name) { return std::make_shar
 struct InteriorMaterialChangerTest : ::testing::Test {
     platform::Engine engine;
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(engine);
+        std::make_shared<platform::physics::PhysicsWorld>(engine.world(), engine);
     platform::DiContainer container;
     platform::Ref<platform::GameObject> character = engine.world().CreateGameObject("Client");
     platform::Ref<InteriorMaterialChanger> changer;

@@ -92,7 +92,7 @@ TEST_F(ShaderScriptsTest, MaskPlanesAreWrittenOnceWhenTheyStart) {
 }
 
 TEST_F(ShaderScriptsTest, RotateTurnsItsBodyEveryPhysicsStep) {
-    platform::physics::PhysicsWorld physics(engine);
+    platform::physics::PhysicsWorld physics(engine.world(), engine);
     auto object = platform::GameObject::CreateDetached("Fan");
     object->AddComponent<platform::physics::Rigidbody>();
     const auto rotate = object->AddComponent<Rotate>();

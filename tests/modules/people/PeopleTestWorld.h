@@ -145,7 +145,7 @@ struct PeopleTestWorld {
     std::shared_ptr<platform::fsm::MachineLibrary> machines =
         std::make_shared<platform::fsm::MachineLibrary>();
     std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
-        std::make_shared<platform::pathfinding::Pathfinder>(engine);
+        std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine);
     std::shared_ptr<walk::UnitWalkSystem> walkSystem =
         std::make_shared<walk::UnitWalkSystem>(walk::UnitWalkSystem::Ports{.jobThreads = 1});
     platform::DiContainer container;

@@ -33,7 +33,7 @@ constexpr int kGameplayLayer = 8;
 struct SelectServiceTest : ::testing::Test {
     camera::test::CameraScene<> scene;
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(scene.engine);
+        std::make_shared<platform::physics::PhysicsWorld>(scene.engine.world(), scene.engine);
     std::shared_ptr<Selections> listener = std::make_shared<Selections>();
     std::shared_ptr<camera::CameraService> cameraService =
         std::make_shared<camera::CameraService>(scene.bounds, Ref<camera::CameraBounds3dZoom>());

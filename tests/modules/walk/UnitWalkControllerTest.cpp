@@ -29,7 +29,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 struct WalkFixture : ::testing::Test {
     platform::Engine engine;
     std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
-        std::make_shared<platform::pathfinding::Pathfinder>(engine);
+        std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine);
     std::shared_ptr<UnitWalkSystem> system =
         std::make_shared<UnitWalkSystem>(UnitWalkSystem::Ports{.jobThreads = 1});
 

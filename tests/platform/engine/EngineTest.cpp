@@ -145,7 +145,7 @@ TEST_F(EngineTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
       public:
         EngineTest* test = nullptr;
         void Update() override {
-            if (GetEngine()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
+            if (GetWorld()->clock().frameCount() == 1) test->AddRecorder(gameObject(), "late");
         }
     };
     engine.world().CreateGameObject("A")->AddComponent<Spawner>()->test = this;
@@ -373,9 +373,25 @@ TEST_F(EngineTest, TheApplicationContainerHandsOutTheEnginesSubsystems) {
     EXPECT_EQ(app.Resolve<GestureRecognizer>().get(), &engine.gestures());
     EXPECT_EQ(app.Resolve<Screen>().get(), &engine.screen());
     EXPECT_EQ(app.Resolve<tween::TweenManager>().get(), &engine.tweens());
+    EXPECT_EQ(app.Resolve<IFrameHooks>().get(), &engine);
     const auto library = app.Resolve<audio::AudioLibrary>();
     EXPECT_EQ(library.get(), &engine.audio());
     EXPECT_NE(library->FindClip("ui_button_click"), nullptr);
+}
+
+// Components made without a container (from templates, in tests) find the engine's services through
+// their world.
+TEST_F(EngineTest, TheWorldLendsItsComponentsTheEnginesServices) {
+    const World& world = engine.world();
+    EXPECT_EQ(&world.clock(), &engine.clock());
+    EXPECT_EQ(world.screen(), &engine.screen());
+    EXPECT_EQ(world.input(), &engine.input());
+    EXPECT_EQ(world.gestures(), &engine.gestures());
+    EXPECT_EQ(world.tweens(), &engine.tweens());
+    EXPECT_EQ(world.frameHooks(), &engine);
+    EXPECT_EQ(world.scenes(), &engine.scenes());
+    EXPECT_EQ(world.application(), &engine.application());
+    EXPECT_EQ(world.audio(), &engine.audio());
 }
 
 // A source finds its authored clip and mixer group in the library of the container that injects it; one

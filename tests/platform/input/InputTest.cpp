@@ -237,7 +237,7 @@ class InputReader : public Component {
 
   protected:
     void Update() override {
-        auto& input = GetEngine()->input();
+        auto& input = *GetWorld()->input();
         downs.push_back(input.GetMouseButtonDown(0));
         if (injectDuringUpdate) input.PressMouseButton(0);
         injectDuringUpdate = false;

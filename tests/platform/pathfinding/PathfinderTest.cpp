@@ -29,7 +29,7 @@ void ExpectPoints(const std::vector<Vector3>& actual, const std::vector<Vector3>
 struct PathfinderTest : ::testing::Test {
     scenetest::FixtureAssets assets;
     Engine engine;
-    std::shared_ptr<Pathfinder> pathfinder = std::make_shared<Pathfinder>(engine);
+    std::shared_ptr<Pathfinder> pathfinder = std::make_shared<Pathfinder>(engine.world(), engine);
 
     PathfinderTest() {
         RegisterPathfindingComponents(engine.scenes().componentRegistry());

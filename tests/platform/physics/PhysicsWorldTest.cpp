@@ -41,7 +41,7 @@ struct StepCounter : Component, IFixedStepListener {
 
 struct PhysicsWorldTest : ::testing::Test {
     Engine engine;
-    PhysicsWorld physics{engine};
+    PhysicsWorld physics{engine.world(), engine};
     std::vector<std::string> lines;
 
     Ref<GameObject> Area(const std::string& name, Vector3 position, Vector3 size) {

@@ -68,10 +68,10 @@ TEST_F(RoutineTest, WaitForSecondsZeroStartedDuringAFrameResumesNextFrame) {
       public:
         std::vector<long long>* resumed = nullptr;
         void Update() override {
-            if (GetEngine()->clock().frameCount() != 2) return;
+            if (GetWorld()->clock().frameCount() != 2) return;
             StartRoutine([this]() -> Routine {
                 co_await WaitForSeconds(0);
-                resumed->push_back(GetEngine()->clock().frameCount());
+                resumed->push_back(GetWorld()->clock().frameCount());
             });
         }
     };

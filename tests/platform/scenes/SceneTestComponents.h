@@ -39,9 +39,9 @@ class GreetingInstaller : public Component, public Installer {
   public:
     explicit GreetingInstaller(Trace& trace) : trace_(trace) {}
     std::string greeting;
-    bool installedInTheWorld = false;  // the engine was reachable while binding
+    bool installedInTheWorld = false;  // the world and its engine services were reachable while binding
     void InstallBindings(DiContainer& container) override {
-        installedInTheWorld = GetEngine() != nullptr;
+        installedInTheWorld = GetWorld() != nullptr && GetWorld()->scenes() != nullptr;
         trace_.push_back("install:" + greeting);
         container.Bind<Greeting>().FromInstance(std::make_shared<Greeting>(Greeting{greeting}));
         container.BindInterfacesAndSelfTo<StartupService, IInitializable>().FromInstance(

@@ -97,7 +97,7 @@ class AuthoredScenesTest : public ::testing::Test {
 
     platform::Ref<core::kernel::TaskManager> EnterTasksOfCurrentScene() const {
         const auto controller =
-            kernel->currentScene ? kernel->currentScene->sceneController(engine) : nullptr;
+            kernel->currentScene ? kernel->currentScene->sceneController(engine.world()) : nullptr;
         return controller ? controller->enterTasks : nullptr;
     }
 
@@ -230,7 +230,7 @@ TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
     EXPECT_EQ(graph, expected);
 
     // The boot scene's own graphs: the splash task on entering, the splash hidden on leaving.
-    const auto controller = kernel->currentScene->sceneController(engine);
+    const auto controller = kernel->currentScene->sceneController(engine.world());
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(RunUntil([&] { return controller->enterTasks.Get()->bootCompleted(); }));
     controller->exitTasks.Get()->StartTasks();

@@ -7,9 +7,9 @@
 #include "modules/managers/Secondary/IManagersView.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 
 namespace salon::game::city {
@@ -41,8 +41,7 @@ std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> VeskoCityVi
 
 void VeskoCityView::Initialize() {
     _doorSensors.clear();
-    if (platform::Engine* engine = GetEngine())
-        _doorSensors = engine->world().FindObjectsOfType<rules::DoorSensor>();
+    if (const auto* world = GetWorld()) _doorSensors = world->FindObjectsOfType<rules::DoorSensor>();
 }
 
 void VeskoCityView::SetupCameraBounds() {

@@ -2,9 +2,10 @@
 
 #include "core/audio/ISoundService.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "salon/rules/currency/ICurrencyService.h"
 
 namespace salon::game::economy {
@@ -34,14 +35,15 @@ void LaunchTrail(const platform::Ref<platform::ui::ParticleEffect>& trail, platf
 // The trail's move to its target's position; without either, the same time passes with nothing moving.
 void AppendFlight(platform::tween::Sequence& sequence,
                   const platform::Ref<platform::ui::ParticleEffect>& trail,
-                  const platform::Ref<platform::ui::ParticleEffect>& target, platform::Engine* engine) {
+                  const platform::Ref<platform::ui::ParticleEffect>& target,
+                  platform::tween::TweenManager* tweens) {
     const auto trailEffect = trail.Lock();
     const auto targetEffect = target.Lock();
-    if (engine && trailEffect && targetEffect) {
+    if (tweens && trailEffect && targetEffect) {
         const auto trailObject = trailEffect->gameObject().Lock();
         const auto targetObject = targetEffect->gameObject().Lock();
         if (trailObject && targetObject) {
-            sequence.Append(platform::tween::TweenPosition(engine->tweens(), *trailObject,
+            sequence.Append(platform::tween::TweenPosition(*tweens, *trailObject,
                                                            targetObject->transform().position(),
                                                            ResourcesEffectsService::kFlightSeconds));
             return;
@@ -114,7 +116,7 @@ void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector2 
 
     _moneyInFlight = money;
     sequence->AppendCallback([this, canvasOrigin] { LaunchTrail(moneyTrail, canvasOrigin); });
-    AppendFlight(*sequence, moneyTrail, moneyTarget, GetEngine());
+    AppendFlight(*sequence, moneyTrail, moneyTarget, Tweens());
     sequence->AppendCallback([this] {
         if (!_moneyInFlight) return;
         const PendingMoney landed = *_moneyInFlight;
@@ -147,7 +149,7 @@ void ResourcesEffectsService::RefreshGemsAnimated(platform::Vector2 canvasOrigin
         ShowGemsExplosion();
         LaunchTrail(gemsTrail, canvasOrigin);
     });
-    AppendFlight(*sequence, gemsTrail, gemsTarget, GetEngine());
+    AppendFlight(*sequence, gemsTrail, gemsTarget, Tweens());
     sequence->AppendCallback([this] {
         RefreshHeaderGems();
         PlayEffect(gemsTarget);
@@ -168,10 +170,15 @@ void ResourcesEffectsService::ShowGemsExplosion() {
     PlayEffect(gemsExplosion);
 }
 
+platform::tween::TweenManager* ResourcesEffectsService::Tweens() const {
+    const auto* world = GetWorld();
+    return world ? world->tweens() : nullptr;
+}
+
 platform::tween::SequencePtr ResourcesEffectsService::NewSequence() const {
-    auto* engine = GetEngine();
-    if (!engine) return nullptr;
-    auto sequence = engine->tweens().CreateSequence();
+    auto* tweens = Tweens();
+    if (!tweens) return nullptr;
+    auto sequence = tweens->CreateSequence();
     sequence->SetId(kSequenceId);
     // The steps call back into this component: the flight ends with it.
     sequence->SetTarget(this, std::weak_ptr<const platform::Object>(shared_from_this()));

@@ -17,6 +17,9 @@
 namespace core::audio {
 class ISoundService;
 }
+namespace platform::tween {
+class TweenManager;
+}
 namespace salon::rules {
 class ICurrencyService;
 }
@@ -94,6 +97,8 @@ class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsServi
     };
 
     [[nodiscard]] platform::tween::SequencePtr NewSequence() const;
+    // The tweens of this component's world (none outside a scene).
+    [[nodiscard]] platform::tween::TweenManager* Tweens() const;
     void Credit(const PendingMoney& money);
     void PlaySound(const char* sound) const;
     void RefreshHeaderGems() const;

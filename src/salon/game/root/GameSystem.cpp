@@ -15,8 +15,9 @@
 #include "modules/walk/UnitWalkSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Guarded.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
@@ -249,8 +250,8 @@ void GameSystem::NotifyMode(bool running) {
 }
 
 float GameSystem::FrameDelta() const {
-    const platform::Engine* engine = GetEngine();
-    return engine ? engine->clock().deltaTime() : 0.0f;
+    const auto* world = GetWorld();
+    return world ? world->clock().deltaTime() : 0.0f;
 }
 
 }  // namespace salon::game::root

@@ -1,7 +1,7 @@
 #include "salon/game/select/SelectView.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/objects/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -11,16 +11,15 @@ namespace salon::game::select {
 
 void SelectView::SetPosition(platform::Vector2 screenPosition) {
     auto* target = container.Get();
-    const auto* engine = GetEngine();
-    if (!target || !engine) return;
+    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    if (!target || !screen) return;
     if (!_parentCanvas) _parentCanvas = target->GetComponentInParent<platform::ui::Canvas>(true);
     const auto canvas = _parentCanvas.Get();
     const auto rect = canvas ? canvas->gameObject()->GetComponent<platform::ui::RectTransform>() : nullptr;
-    const auto& screen = engine->screen();
-    if (!rect || screen.width <= 0 || screen.height <= 0) return;
+    if (!rect || screen->width <= 0 || screen->height <= 0) return;
     const platform::Vector2 size = rect->size();
-    const float vx = screenPosition.x / static_cast<float>(screen.width);
-    const float vy = screenPosition.y / static_cast<float>(screen.height);
+    const float vx = screenPosition.x / static_cast<float>(screen->width);
+    const float vy = screenPosition.y / static_cast<float>(screen->height);
     target->transform().SetLocalPosition(
         {(vx - 0.5f) * size.x + OFFSET.x, (vy - 0.5f) * size.y + OFFSET.y, OFFSET.z});
 }
@@ -43,17 +42,17 @@ void SelectView::Finish() { ScaleTo(0, true); }
 void SelectView::ScaleTo(float scale, bool deactivateAfter) {
     auto* target = container.Get();
     if (!target) return;
-    platform::Engine* engine = GetEngine();
+    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
     const platform::Ref<platform::GameObject> handle = container;
     const auto done = [handle, deactivateAfter] {
         if (const auto live = handle.Get(); live && deactivateAfter) live->SetActive(false);
     };
-    if (!engine) {
+    if (!found) {
         target->transform().SetLocalScale({scale, scale, scale});
         done();
         return;
     }
-    auto& tweens = engine->tweens();
+    auto& tweens = *found;
     tweens.Kill(&target->transform());
     auto tween = platform::tween::TweenScale(tweens, *target, {scale, scale, scale}, SCALE_DURATION);
     tween->SetEase(deactivateAfter ? platform::tween::Ease::OutBounce : platform::tween::Ease::InBounce);

@@ -20,11 +20,13 @@
 #include "platform/camera/SceneCamera.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/IFrameHooks.h"
 #include "platform/log/Log.h"
+#include "platform/objects/World.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/IPreferences.h"
+#include "platform/time/Clock.h"
 #include "platform/values/Random.h"
 #include "salon/game/city/SalonLayers.h"
 #include "salon/game/root/GameSystem.h"
@@ -293,19 +295,21 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
                                                      .json = c.TryResolve<core::json::IJsonSystem>()});
         })
         .AsSingle();
-    // The path-finder of the walkers and the city's graph rebuilds, over this scene's engine.
+    // The path-finder of the walkers and the city's graph rebuilds, over this scene's world.
+    platform::World* world = GetWorld();
+    platform::IFrameHooks* hooks = world ? world->frameHooks() : nullptr;
     if (!container.HasBinding<platform::pathfinding::Pathfinder>()) {
-        if (auto* engine = GetEngine())
+        if (hooks)
             container.Bind<platform::pathfinding::Pathfinder>().FromInstance(
-                std::make_shared<platform::pathfinding::Pathfinder>(*engine));
+                std::make_shared<platform::pathfinding::Pathfinder>(*world, *hooks));
         else
             platform::Log::Error("#Salon# GameSceneInstaller is not on a live object; walkers find no paths");
     }
-    // The physics of this scene's engine, with the salon's layers: the styles' and doors' overlap
+    // The physics of this scene's world, with the salon's layers: the styles' and doors' overlap
     // tests and the zone selection's ray read it.
     if (!container.HasBinding<platform::physics::PhysicsWorld>()) {
-        if (auto* engine = GetEngine()) {
-            auto physics = std::make_shared<platform::physics::PhysicsWorld>(*engine);
+        if (hooks) {
+            auto physics = std::make_shared<platform::physics::PhysicsWorld>(*world, *hooks);
             city::SalonLayers::SetUp(*physics);
             container.Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
         } else {

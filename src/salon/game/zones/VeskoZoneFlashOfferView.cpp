@@ -5,9 +5,10 @@
 
 #include "core/formatting/TimeSpanExtensions.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/values/TimeSpan.h"
 #include "salon/rules/offers/FlashOfferController.h"
 
@@ -56,13 +57,13 @@ void VeskoZoneFlashOfferView::Refresh() {
 
 void VeskoZoneFlashOfferView::ScaleTo(float scale, std::function<void()> onDone) {
     auto* target = container.Get();
-    platform::Engine* engine = GetEngine();
-    if (!target || !engine) {
+    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!target || !found) {
         if (target) target->transform().SetLocalScale({scale, scale, scale});
         if (onDone) onDone();
         return;
     }
-    auto& tweens = engine->tweens();
+    auto& tweens = *found;
     tweens.Kill(&target->transform());
     auto tween = platform::tween::TweenScale(tweens, *target, {scale, scale, scale}, SCALE_DURATION);
     if (onDone) tween->OnComplete(std::move(onDone));

@@ -3,10 +3,11 @@
 #include "core/formatting/IntExtensions.h"
 #include "platform/assets/Sprite.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/values/EnumNames.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
@@ -167,12 +168,12 @@ void ClientExpenseView::Dispose() { _bubble.Stop(); }
 
 void ClientExpenseView::Animate() {
     const auto owner = gameObject();
-    platform::Engine* engine = GetEngine();
-    if (!owner || !engine) return;
+    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!owner || !tweens) return;
     const FloatingBubble::Timing timing{0, GROW_DURATION, platform::tween::Ease::OutBack, HOLD_DURATION,
                                         SHRINK_DURATION};
     const platform::Ref<ClientExpenseView> self(this);
-    _bubble.Play(*engine, *owner, timing, [self] {
+    _bubble.Play(*tweens, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
         if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);

@@ -2,9 +2,10 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/values/EnumNames.h"
 #include "salon/rules/utilities/StringExtensions.h"
 
@@ -102,14 +103,14 @@ void EmoteView::Dispose() { _bubble.Stop(); }
 void EmoteView::DoAnimation(float delay) {
     Dispose();
     const auto owner = gameObject();
-    platform::Engine* engine = GetEngine();
-    if (!owner || !engine) return;
+    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!owner || !tweens) return;
     owner->transform().SetLocalScale({0, 0, 0});
     _bubble.FollowReference(*owner);
     const FloatingBubble::Timing timing{delay, GROW_DURATION, platform::tween::Ease::Unset,
                                         SHOW_DURATION - delay, SHRINK_DURATION};
     const platform::Ref<EmoteView> self(this);
-    _bubble.Play(*engine, *owner, timing, [self] {
+    _bubble.Play(*tweens, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
         if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);

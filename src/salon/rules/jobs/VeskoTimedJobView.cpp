@@ -1,8 +1,9 @@
 #include "salon/rules/jobs/VeskoTimedJobView.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 
 namespace salon::rules {
 
@@ -30,9 +31,9 @@ void VeskoTimedJobView::ShowFinish() {
 
 void VeskoTimedJobView::ScaleTo(float scale, bool growing) {
     auto* container = _container.Get();
-    platform::Engine* engine = GetEngine();
-    if (!container || !engine) return;
-    auto& tweens = engine->tweens();
+    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    if (!container || !found) return;
+    auto& tweens = *found;
     // A finish right after a start replaces the pop-in rather than racing it.
     tweens.Kill(&container->transform());
     platform::tween::TweenScale(tweens, *container, {scale, scale, scale}, SCALE_DURATION)

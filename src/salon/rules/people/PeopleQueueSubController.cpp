@@ -5,7 +5,8 @@
 #include "modules/people/PeopleNavigationSubController.h"
 #include "modules/queue/QueueController.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
+#include "platform/objects/World.h"
+#include "platform/time/Clock.h"
 #include "salon/rules/people/PeopleZoneAssociatedSubController.h"
 #include "salon/rules/people/VeskoPeopleController.h"
 #include "salon/rules/people/VeskoPeopleView.h"
@@ -92,8 +93,8 @@ void PeopleQueueSubController::AssignQueue(const std::shared_ptr<modules::queue:
     _enterQueueTime = 0;
     if (const auto people = People()) {
         const auto* view = people->View().Get();
-        const auto* engine = view ? view->GetEngine() : nullptr;
-        if (engine) _enterQueueTime = engine->clock().realtimeSinceStartup();
+        const auto* world = view ? view->GetWorld() : nullptr;
+        if (world) _enterQueueTime = world->clock().realtimeSinceStartup();
     }
 }
 

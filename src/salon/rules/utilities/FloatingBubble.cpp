@@ -1,6 +1,5 @@
 #include "salon/rules/utilities/FloatingBubble.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -28,10 +27,9 @@ void FloatingBubble::Stop() {
     if (sequence && sequence->IsActive()) sequence->Kill();
 }
 
-void FloatingBubble::Play(platform::Engine& engine, platform::GameObject& widget, const Timing& timing,
-                          std::function<void()> onHidden) {
+void FloatingBubble::Play(platform::tween::TweenManager& tweens, platform::GameObject& widget,
+                          const Timing& timing, std::function<void()> onHidden) {
     Stop();
-    auto& tweens = engine.tweens();
     auto grow = platform::tween::TweenScale(tweens, widget, {1, 1, 1}, timing.grow);
     if (timing.growEase != platform::tween::Ease::Unset) grow->SetEase(timing.growEase);
     auto shrink = platform::tween::TweenScale(tweens, widget, {0, 0, 0}, timing.shrink);

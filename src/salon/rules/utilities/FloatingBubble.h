@@ -9,7 +9,6 @@
 #include "platform/values/Vector.h"
 
 namespace platform {
-class Engine;
 class GameObject;
 }  // namespace platform
 
@@ -37,7 +36,7 @@ class FloatingBubble {
     void Follow(platform::Ref<platform::GameObject> reference, Placement placement);
     // Moves the widget to its place beside the reference (nothing when either is gone).
     void FollowReference(platform::GameObject& widget) const;
-    void Play(platform::Engine& engine, platform::GameObject& widget, const Timing& timing,
+    void Play(platform::tween::TweenManager& tweens, platform::GameObject& widget, const Timing& timing,
               std::function<void()> onHidden);
     void Stop();
     [[nodiscard]] bool IsAnimating() const;

@@ -261,7 +261,7 @@ TEST(VeskoCityPropertiesServiceTest, TavernValuesAreTheLoadedCitysAndZeroWithout
 
 TEST(VeskoCityPathfindingSystemTest, TheGraphIsRescannedAfterTheEndOfTheFrame) {
     platform::Engine engine;
-    auto pathfinder = std::make_shared<platform::pathfinding::Pathfinder>(engine);
+    auto pathfinder = std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine);
     auto tasks = std::make_shared<platform::TaskRunner>(engine.routines(), "Cities");
     auto graph = engine.world()
                      .CreateGameObject("Walkable")

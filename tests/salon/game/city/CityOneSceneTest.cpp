@@ -100,7 +100,7 @@ class CityOneSceneTest : public ::testing::Test {
     std::shared_ptr<rules::ZoneTimersSettings> timers =
         std::make_shared<rules::ZoneTimersSettings>(rules::ZoneTimersSettings{20, 4, 3, 6});
     std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
-        std::make_shared<platform::pathfinding::Pathfinder>(engine);
+        std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine);
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
     std::shared_ptr<modules::city::Primary::ICitySystem> cities;
     std::shared_ptr<mz::Primary::IZonesSystem> zones;
@@ -342,7 +342,7 @@ TEST_F(CityOneSceneTest, TheWalkableGraphReachesEveryZoneEntryFromEachWorkAreasS
 TEST_F(CityOneSceneTest, AZonesTapBoxAnswersARayOnTheZoneSelectionLayerOnly) {
     UseFixture(gametest::kNewGameSave);
     ASSERT_NE(Load(), nullptr);
-    platform::physics::PhysicsWorld physics(engine);
+    platform::physics::PhysicsWorld physics(engine.world(), engine);
     SalonLayers::SetUp(physics);
     const auto zoneSelection = physics.layers().GetMask({"ZoneSelection"});
     const auto gameplay = physics.layers().GetMask({"Gameplay", "Cutscene"});

@@ -79,9 +79,9 @@ struct AuthoredPeopleTest : ::testing::Test {
         settings = std::make_shared<VeskoVisualSettings>(VeskoVisualSettings::FromJson(Read(
             std::filesystem::path(SALON_ASSETS_DIR) / "settings" / "visuals" / "VeskoVisualSettings.json")));
         container->Bind<platform::pathfinding::Pathfinder>().FromInstance(
-            std::make_shared<platform::pathfinding::Pathfinder>(engine));
+            std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine));
         container->Bind<platform::physics::PhysicsWorld>().FromInstance(
-            std::make_shared<platform::physics::PhysicsWorld>(engine));
+            std::make_shared<platform::physics::PhysicsWorld>(engine.world(), engine));
         container->Bind<Secondary::IPeopleVisualBlueprintsService>().FromInstance(
             std::shared_ptr<Secondary::IPeopleVisualBlueprintsService>(
                 std::make_shared<VeskoPeopleVisualBlueprintsService>(

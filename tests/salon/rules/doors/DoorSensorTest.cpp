@@ -19,7 +19,7 @@ namespace {
 struct DoorSensorTest : ::testing::Test {
     platform::Engine engine;
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(engine);
+        std::make_shared<platform::physics::PhysicsWorld>(engine.world(), engine);
     platform::DiContainer container;
     platform::Ref<platform::GameObject> door = engine.world().CreateGameObject("Door");
     platform::Ref<platform::animation::Animator> animator;

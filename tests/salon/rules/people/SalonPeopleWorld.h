@@ -161,7 +161,7 @@ struct SalonPeopleWorld {
     std::shared_ptr<platform::fsm::MachineLibrary> machines =
         std::make_shared<platform::fsm::MachineLibrary>();
     std::shared_ptr<platform::pathfinding::Pathfinder> pathfinder =
-        std::make_shared<platform::pathfinding::Pathfinder>(engine);
+        std::make_shared<platform::pathfinding::Pathfinder>(engine.world(), engine);
     std::shared_ptr<modules::walk::UnitWalkSystem> walkSystem =
         std::make_shared<modules::walk::UnitWalkSystem>(
             modules::walk::UnitWalkSystem::Ports{.jobThreads = 1});
@@ -171,7 +171,7 @@ struct SalonPeopleWorld {
     std::shared_ptr<Bonuses> bonuses = std::make_shared<Bonuses>();
     std::shared_ptr<StyleVisuals> styleVisuals = std::make_shared<StyleVisuals>();
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(engine);
+        std::make_shared<platform::physics::PhysicsWorld>(engine.world(), engine);
     std::shared_ptr<ZoneTimersSettings> timers = std::make_shared<ZoneTimersSettings>();
     platform::Ref<platform::GameObject> templates = engine.world().CreateGameObject("Templates");
     platform::Ref<platform::GameObject> poolsRoot = engine.world().CreateGameObject("People");

@@ -74,7 +74,7 @@ constexpr Vector3 kGround{1.5f, 0, -2};
 struct VeskoSelectServiceTest : ::testing::Test {
     modules::camera::test::CameraScene<> scene;
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(scene.engine);
+        std::make_shared<platform::physics::PhysicsWorld>(scene.engine.world(), scene.engine);
     std::shared_ptr<Reports> reports = std::make_shared<Reports>();
     std::shared_ptr<Switches> switches = std::make_shared<Switches>();
     std::shared_ptr<modules::camera::CameraService> cameraService =

@@ -46,7 +46,7 @@ struct ColourMaterials : Secondary::IStylesVisualBlueprintsService {
 struct StyleMaterialsTest : ::testing::Test {
     platform::Engine engine;
     std::shared_ptr<platform::physics::PhysicsWorld> physics =
-        std::make_shared<platform::physics::PhysicsWorld>(engine);
+        std::make_shared<platform::physics::PhysicsWorld>(engine.world(), engine);
     platform::DiContainer container;
     platform::Ref<platform::GameObject> person = engine.world().CreateGameObject("Client");
     platform::Ref<StyleInteriorMaterialChanger> changer;

@@ -22,7 +22,7 @@ struct FloatingBubbleTest : ::testing::Test {
         });
     }
     void Play(float delay = 0.3f) {
-        bubble->Play(engine, *widget, {delay, 0.1f, platform::tween::Ease::OutBack, 0.5f, 0.2f},
+        bubble->Play(engine.tweens(), *widget, {delay, 0.1f, platform::tween::Ease::OutBack, 0.5f, 0.2f},
                      [this] { ++hidden; });
     }
     void Run(float seconds) {

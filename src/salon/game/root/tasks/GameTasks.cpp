@@ -24,7 +24,6 @@
 #include "modules/zones/ZoneController.h"
 #include "modules/zones/ZoneSlotsSubController.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"
 #include "platform/routines/Waits.h"
@@ -331,8 +330,8 @@ void TaskSetUpFirstSession::DoStart() {
 // --- TaskUnloadStartScene -------------------------------------------------------------------------------
 
 void TaskUnloadStartScene::DoStart() {
-    auto* engine = GetEngine();
-    if (!engine || !engine->scenes().IsSceneLoaded(sceneName)) {
+    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
+    if (!scenes || !scenes->IsSceneLoaded(sceneName)) {
         Complete();
         return;
     }
@@ -341,9 +340,8 @@ void TaskUnloadStartScene::DoStart() {
 
 platform::Routine TaskUnloadStartScene::Unload() {
     platform::WaitForSeconds wait(kPollSeconds);
-    auto* engine = GetEngine();
     // The start scene shows the framework's splash or the game's; both are loading screens.
-    if (const auto splash = engine ? engine->world().FindObjectOfType<core::ui::LoadingScreen>() : nullptr) {
+    if (const auto splash = GetWorld() ? GetWorld()->FindObjectOfType<core::ui::LoadingScreen>() : nullptr) {
         auto hidden = std::make_shared<bool>(false);
         platform::tween::SequencePtr sequence;
         if (const auto live = splash.Lock()) sequence = live->Hide();
@@ -352,9 +350,9 @@ platform::Routine TaskUnloadStartScene::Unload() {
             while (!*hidden && sequence->IsActive()) co_await wait;
         }
     }
-    engine = GetEngine();
-    if (engine && engine->scenes().IsSceneLoaded(sceneName)) {
-        const auto unload = engine->scenes().UnloadSceneAsync(sceneName);
+    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
+    if (scenes && scenes->IsSceneLoaded(sceneName)) {
+        const auto unload = scenes->UnloadSceneAsync(sceneName);
         while (unload && !unload->isDone()) co_await wait;
     }
     (void)StartRoutine(CleanUpMemory());
@@ -363,9 +361,9 @@ platform::Routine TaskUnloadStartScene::Unload() {
 
 platform::Routine TaskUnloadStartScene::CleanUpMemory() {
     co_await platform::WaitForEndOfFrame{};
-    if (auto* engine = GetEngine()) {
-        engine->scenes().CollectGarbage();
-        engine->scenes().ReleaseUnusedAssets();
+    if (auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr) {
+        scenes->CollectGarbage();
+        scenes->ReleaseUnusedAssets();
     }
 }
 
