@@ -1,6 +1,7 @@
 #include "platform/di/DiContainer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/log/Guarded.h"
@@ -82,6 +83,12 @@ void DiContainer::Install(Installer& installer) {
 }
 
 void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
+
+void DiContainer::ReportSceneObjectKey(std::type_index type, const std::string& id) const {
+    std::fprintf(stderr, "PROBE-SCENEKEY %s\n", KeyText(BindingKey{type, id}).c_str());
+    Log::Error("DiContainer: " + KeyText(BindingKey{type, id}) +
+               " is answered by a scene object, which is only referred to; resolve it with ResolveRef");
+}
 
 void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     const auto target = binding->Target();
