@@ -1,7 +1,6 @@
 #include "platform/di/DiContainer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/log/Guarded.h"
@@ -85,7 +84,6 @@ void DiContainer::Install(Installer& installer) {
 void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
 
 void DiContainer::ReportSceneObjectKey(std::type_index type, const std::string& id) const {
-    std::fprintf(stderr, "PROBE-SCENEKEY %s\n", KeyText(BindingKey{type, id}).c_str());
     Log::Error("DiContainer: " + KeyText(BindingKey{type, id}) +
                " is answered by a scene object, which is only referred to; resolve it with ResolveRef");
 }
