@@ -74,7 +74,7 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
             state.SkipWithError("the game could not boot");
             return;
         }
-        std::shared_ptr<salon::game::root::GameSystem> root;
+        platform::Ref<salon::game::root::GameSystem> root;
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < deadline) {
             application.Frame(1.0f / 60.0f);

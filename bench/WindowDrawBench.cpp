@@ -96,7 +96,7 @@ class SalonInPlay {
             return "the save could not be written";
         application_ = std::make_unique<core::app::Application>(options_, connection_.Registration());
         if (!application_->Boot()) return "the game could not boot";
-        std::shared_ptr<salon::game::root::GameSystem> root;
+        platform::Ref<salon::game::root::GameSystem> root;
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < deadline && !(root && root->IsGameplayRunning)) {
             application_->Frame(1.0f / 60.0f);

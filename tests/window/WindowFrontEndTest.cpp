@@ -244,7 +244,7 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.seconds = 60;  // a guard: the script below closes the window long before
     core::app::Application application(rig.options, rig.connection.Registration());
-    std::shared_ptr<modules::camera::CameraBounds3d> bounds;
+    platform::Ref<modules::camera::CameraBounds3d> bounds;
     platform::Ref<modules::camera::CameraBounds3dZoom> zoom;
     Vector3 startPosition;
     float startZoom = 0;

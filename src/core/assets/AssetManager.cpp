@@ -20,7 +20,7 @@ constexpr const char* kNoAtlas = "#AssetManager# Atlas is not created!";
 
 AssetManager::AssetManager(std::shared_ptr<messaging::IMessageBus> bus_,
                            std::shared_ptr<IBundleCatalog> staticModel_,
-                           std::shared_ptr<CustomAtlasSettings> atlasSettings, AssetSources sources)
+                           const CustomAtlasSettings* atlasSettings, AssetSources sources)
     : bus(std::move(bus_)), staticModel(std::move(staticModel_)) {
     if (sources.scenes) resourcesProvider = std::make_shared<FromResourcesFolderProvider>(*sources.scenes);
     const auto legacyAtlas = resourcesProvider ? resourcesProvider->ProvideResourceByName<Atlas>(

@@ -42,7 +42,7 @@ struct AssetSources {
 class AssetManager : public IAssetProvider, public IProvideFromAtlas, public platform::IDisposable {
   public:
     AssetManager(std::shared_ptr<messaging::IMessageBus> bus, std::shared_ptr<IBundleCatalog> staticModel,
-                 std::shared_ptr<CustomAtlasSettings> atlasSettings, AssetSources sources);
+                 const CustomAtlasSettings* atlasSettings, AssetSources sources);
     ~AssetManager() override;
 
     std::shared_ptr<platform::Object> ProvideResource(const std::string& name,

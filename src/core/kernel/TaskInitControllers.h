@@ -22,7 +22,7 @@ class TaskInitControllers : public platform::Cloneable<TaskInitControllers, Task
     static constexpr std::string_view kTypeName = "TaskInitControllers";
 
   private:
-    std::shared_ptr<mvc::PooledByTypeController> pooledController_;
+    platform::Ref<mvc::PooledByTypeController> pooledController_;
 };
 
 }  // namespace core::kernel

@@ -30,9 +30,9 @@ void DIBundleInstaller::InstallBindings(platform::DiContainer& container) {
             const float seconds =
                 installer->downloadTimeoutSeconds > 0.0f ? installer->downloadTimeoutSeconds : 0.0f;
             sources.downloadTimeout = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0f));
-            return std::make_shared<AssetManager>(owner.Resolve<messaging::IMessageBus>(),
-                                                  owner.TryResolve<IBundleCatalog>(),
-                                                  owner.Resolve<CustomAtlasSettings>(), std::move(sources));
+            return std::make_shared<AssetManager>(
+                owner.Resolve<messaging::IMessageBus>(), owner.TryResolve<IBundleCatalog>(),
+                owner.Resolve<CustomAtlasSettings>().Get(), std::move(sources));
         })
         .AsSingle()
         .NonLazy();

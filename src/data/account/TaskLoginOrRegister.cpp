@@ -30,7 +30,7 @@ void TaskLoginOrRegister::Inject(platform::DiContainer& container) {
     _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     _dynamicModel = container.Resolve<gamedata::IGameDynamicModel>();
     _serverSettings = container.Resolve<server::CoreServerSettings>();
-    _callGeoIp = container.Resolve<server::ICallGeoIp>();
+    _callGeoIp = container.ResolveRef<server::ICallGeoIp>();
     // The state's own services are in place before a reply fills it.
     container.Inject(_dynamicModel);
 }

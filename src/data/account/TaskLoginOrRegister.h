@@ -48,7 +48,7 @@ class TaskLoginOrRegister : public platform::Cloneable<TaskLoginOrRegister, core
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
     std::shared_ptr<gamedata::IGameDynamicModel> _dynamicModel;
     std::shared_ptr<server::CoreServerSettings> _serverSettings;
-    std::shared_ptr<server::ICallGeoIp> _callGeoIp;
+    platform::Ref<server::ICallGeoIp> _callGeoIp;
 };
 
 }  // namespace data::account

@@ -26,7 +26,7 @@ void CallUserRegisterLoginBase::Inject(platform::DiContainer& container) {
     userController = container.Resolve<account::UserController>();
     serverSettings = container.Resolve<server::CoreServerSettings>();
     jsonSystem = container.Resolve<core::json::IJsonSystem>();
-    _genericDownloader = container.Resolve<server::IGenericDownloader>();
+    _genericDownloader = container.ResolveRef<server::IGenericDownloader>();
     _callFactory = container.Resolve<server::CallFactory>();
 }
 

@@ -82,7 +82,7 @@ class CallUserRegisterLoginBase : public server::CallBase {
     platform::Ref<account::UserController> userController;
     std::shared_ptr<server::CoreServerSettings> serverSettings;
     std::shared_ptr<const core::json::IJsonSystem> jsonSystem;
-    std::shared_ptr<server::IGenericDownloader> _genericDownloader;
+    platform::Ref<server::IGenericDownloader> _genericDownloader;
     std::shared_ptr<server::CallFactory> _callFactory;
 
   private:

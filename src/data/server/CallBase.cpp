@@ -26,7 +26,7 @@ namespace data::server {
 using core::analytics_events::ErrorEvent;
 
 void CallBase::Inject(platform::DiContainer& container) {
-    callEngine = container.Resolve<IWebCallEngine>();
+    callEngine = container.ResolveRef<IWebCallEngine>();
     _gameSettings = container.Resolve<core::kernel::GameSettings>();
     _analyticsProvider = container.Resolve<core::analytics_events::IAnalyticsProvider>();
     _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
@@ -63,7 +63,7 @@ void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
     _actionOnOk = std::move(actionOnOk);
     _actionOnFail = std::move(actionOnFail);
     if (_serverEventsListener) _serverEventsListener->OnServerCallStart(*this);
-    const auto engine = callEngine.lock();
+    const auto engine = callEngine.Lock();
     if (!engine) {
         platform::Log::Error("Call " + _command + " has no call engine to send it");
         return;

@@ -8,6 +8,7 @@
 
 #include "core/json/JsonFwd.h"
 #include "core/json/UntypedValue.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 class DiContainer;
@@ -118,7 +119,7 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
         ReleaseCallbacks();
     }
 
-    std::weak_ptr<IWebCallEngine> callEngine;
+    platform::Ref<IWebCallEngine> callEngine;
     std::shared_ptr<const core::kernel::GameSettings> _gameSettings;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;

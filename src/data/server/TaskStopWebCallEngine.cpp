@@ -8,7 +8,7 @@ namespace data::server {
 
 void TaskStopWebCallEngine::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    if (auto engine = container.TryResolve<IWebCallEngine>()) _webEngine = std::move(engine);
+    if (auto engine = container.TryResolveRef<IWebCallEngine>()) _webEngine = std::move(engine);
 }
 
 void TaskStopWebCallEngine::DoStart() {

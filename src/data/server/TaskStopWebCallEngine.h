@@ -20,7 +20,7 @@ class TaskStopWebCallEngine : public platform::Cloneable<TaskStopWebCallEngine, 
     static constexpr std::string_view kTypeName = "TaskStopWebCallEngine";
 
   private:
-    std::shared_ptr<IWebCallEngine> _webEngine;
+    platform::Ref<IWebCallEngine> _webEngine;
 };
 
 }  // namespace data::server

@@ -12,6 +12,7 @@
 #include "data/server/CallFactory.h"
 #include "data/template_runtime/Character.h"
 #include "framework_extras/buildings/BuildingsController.h"
+#include "platform/objects/Ref.h"
 #include "platform/values/Random.h"
 
 namespace core::analytics_events {
@@ -57,7 +58,7 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
         std::shared_ptr<data::gamedata::IGameStaticModel> gameStaticModel;
         std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel;
         std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider;
-        std::shared_ptr<data::account::UserController> userController;
+        platform::Ref<data::account::UserController> userController;
         std::shared_ptr<data::server::ServerTimeController> serverTime;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<Building::Factory> buildingFactory;  // none: wrappers are built directly
@@ -159,7 +160,7 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
     std::shared_ptr<data::gamedata::IGameStaticModel> _gameStaticModel;
     std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
-    std::shared_ptr<data::account::UserController> _userController;
+    platform::Ref<data::account::UserController> _userController;
     std::shared_ptr<data::server::ServerTimeController> _serverTime;
     std::shared_ptr<data::server::CallFactory> _callFactory;
     std::shared_ptr<Building::Factory> _buildingFactory;

@@ -8,6 +8,7 @@
 #include "data/gamedata/IWarehouse.h"
 #include "data/records/templates/Item.h"
 #include "data/template_runtime/Inventory.h"
+#include "platform/objects/Ref.h"
 #include "platform/values/Random.h"
 
 namespace core::messaging {
@@ -48,7 +49,7 @@ class ItemSystem {
         std::shared_ptr<data::server::ServerTimeController> serverTime;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<Item::Factory> itemFactory;  // none: items are built directly
-        std::shared_ptr<data::account::UserController> userController;
+        platform::Ref<data::account::UserController> userController;
     };
 
     ItemSystem();

@@ -13,6 +13,7 @@
 #include "data/template_runtime/Character.h"
 #include "framework_extras/systems/Arena.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/objects/Ref.h"
 #include "platform/subscription/Subscription.h"
 
 namespace core::analytics_events {
@@ -69,7 +70,7 @@ class QuestsSystem : public platform::IInitializable {
         std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Character>> characters;
         std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Item>> items;
         std::shared_ptr<data::server::ServerTimeController> serverTime;
-        std::shared_ptr<data::account::UserController> userController;
+        platform::Ref<data::account::UserController> userController;
         std::shared_ptr<core::frameworks::IStatisticsProvider> statistics;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<Quest::Factory> questFactory;       // none: wrappers are built directly

@@ -114,7 +114,7 @@ class CityBuildingMenu : public platform::Cloneable<CityBuildingMenu, PlainMenu>
 
     std::shared_ptr<systems::BuildingSystem> buildingSystem_;
     std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;
-    std::shared_ptr<data::account::UserController> userController_;
+    platform::Ref<data::account::UserController> userController_;
     std::shared_ptr<Building> selected_;
     std::vector<platform::SubscriptionSlot> clicks_;  // of the menu's buttons, while subscribed
 };

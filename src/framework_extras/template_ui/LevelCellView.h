@@ -38,7 +38,7 @@ class LevelCellView : public platform::Cloneable<LevelCellView, core::mvc::View<
     void OnDestroy() override;
 
   private:
-    std::shared_ptr<core::kernel::Kernel> kernel_;
+    platform::Ref<core::kernel::Kernel> kernel_;
     platform::SubscriptionSlot click_;  // the button's click, heard while this exists
 };
 

@@ -41,7 +41,7 @@ class MainMenu : public platform::Cloneable<MainMenu, PlainMenu> {
 
   private:
     platform::ContainerHandle container_;
-    std::shared_ptr<services::video::VideoAdSystem> videoAdSystem_;
+    platform::Ref<services::video::VideoAdSystem> videoAdSystem_;
     platform::SubscriptionSlot videoAdsClick_;
     platform::SubscriptionSlot salesClick_;
 };

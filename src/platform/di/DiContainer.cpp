@@ -83,6 +83,11 @@ void DiContainer::Install(Installer& installer) {
 
 void DiContainer::ReportNullInstaller() const { Log::Error("DiContainer: null installer skipped"); }
 
+void DiContainer::ReportSceneObjectKey(std::type_index type, const std::string& id) const {
+    Log::Error("DiContainer: " + KeyText(BindingKey{type, id}) +
+               " is answered by a scene object, which is only referred to; resolve it with ResolveRef");
+}
+
 void DiContainer::Add(const std::shared_ptr<detail::Binding>& binding) {
     const auto target = binding->Target();
     if (binding->fromInstance && !target) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ranges>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,11 @@ namespace platform {
 // Dependency-injection container: one for the application, one per scene whose lookups fall back to
 // the application's (its parent). Objects are held as std::shared_ptr, scene components (owned by their
 // objects) as a Ref; a key is a type plus an id.
+//
+// What a lookup of T answers: a Ref<T> when T is a scene type (derives from Object), else a
+// std::shared_ptr<T>.
+template <typename T>
+using Resolved = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, std::shared_ptr<T>>;
 //
 //   class GameInstaller : public platform::Installer {
 //       void InstallBindings(platform::DiContainer& c) override {
@@ -52,8 +58,13 @@ namespace platform {
 // - Consumers: a WhenInjectedInto<T> binding answers only lookups made while a T is injected or built by
 //   its method (or through a Lazy made there); everyone else gets the key's unconditional binding.
 // - Missing key: Resolve logs an error naming the type and answers nullptr; TryResolve is silent.
-// - Scene components: a Ref binding resolves none once the component is destroyed; from then on it is
-//   never injected, initialised, ticked or disposed.
+// - Scene components are the object tree's alone; no lookup hands out an owner of one. Resolve<T> and
+//   TryResolve<T> of a scene type answer a Ref<T>. A key that is an interface answers a shared_ptr only
+//   for an object that is no scene object: when a component answers it, Resolve and TryResolve log an error
+//   and answer null, and the caller asks ResolveRef<T> / TryResolveRef<T> instead, which answer a Ref<T>
+//   for any key. Keep what they answer as that Ref and call through it (Get, or Lock across a teardown).
+// - A Ref binding resolves none once the component is destroyed; from then on it is never injected,
+//   initialised, ticked or disposed.
 // - Conflict: binding a key that this container already binds logs an error; the first binding wins
 //   (the later binding's other keys are still bound).
 // - Lifecycle (singles only; transients and factory products are the caller's):
@@ -115,13 +126,24 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
 
     // --- Resolution -------------------------------------------------------------------------------
     template <typename T>
-    [[nodiscard]] std::shared_ptr<T> Resolve(const std::string& id = "") {
-        return std::static_pointer_cast<T>(Find(typeid(T), id, true));
+    [[nodiscard]] Resolved<T> Resolve(const std::string& id = "") {
+        return Answer<T>(Find(typeid(T), id, true), id);
     }
 
     template <typename T>
-    [[nodiscard]] std::shared_ptr<T> TryResolve(const std::string& id = "") {
-        return std::static_pointer_cast<T>(Find(typeid(T), id, false));
+    [[nodiscard]] Resolved<T> TryResolve(const std::string& id = "") {
+        return Answer<T>(Find(typeid(T), id, false), id);
+    }
+
+    // Any key as a handle, also an interface a scene component answers.
+    template <typename T>
+    [[nodiscard]] Ref<T> ResolveRef(const std::string& id = "") {
+        return Ref<T>(std::static_pointer_cast<T>(Find(typeid(T), id, true)));
+    }
+
+    template <typename T>
+    [[nodiscard]] Ref<T> TryResolveRef(const std::string& id = "") {
+        return Ref<T>(std::static_pointer_cast<T>(Find(typeid(T), id, false)));
     }
 
     // Bound here or in a parent.
@@ -163,6 +185,19 @@ class DiContainer final : public ITickable, public std::enable_shared_from_this<
     friend std::shared_ptr<void> detail::ResolveKey(DiContainer& container, std::type_index type,
                                                     const std::string& id);
 
+    // An owner is handed out only for an object outside the object tree.
+    template <typename T>
+    Resolved<T> Answer(std::shared_ptr<void> object, const std::string& id) const {
+        auto typed = std::static_pointer_cast<T>(std::move(object));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return Ref<T>(typed);
+        } else {
+            if (!detail::ObjectOf(typed.get())) return typed;
+            ReportSceneObjectKey(typeid(T), id);
+            return nullptr;
+        }
+    }
+    void ReportSceneObjectKey(std::type_index type, const std::string& id) const;
     void Add(const std::shared_ptr<detail::Binding>& binding);
     std::shared_ptr<void> Find(std::type_index type, const std::string& id, bool reportMissing);
     // The binding of `key` held here for the current consumer: a WhenInjectedInto binding for it, else

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -27,6 +28,8 @@ class Lazy {
         : container_(container.handle()), id_(std::move(id)), consumer_(detail::CurrentConsumer()) {}
 
     [[nodiscard]] std::shared_ptr<T> Get() const {
+        static_assert(!std::is_base_of_v<Object, T>,
+                      "a scene object is kept as the Ref that Resolve answers");
         const auto container = container_.Get();
         if (!container) return nullptr;
         if (auto cached = cached_.lock()) return cached;

@@ -34,7 +34,7 @@ std::string CultureText(float value, const platform::CultureInfo& culture) {
 AttributionAnalyticsProvider::AttributionAnalyticsProvider(
     std::shared_ptr<platform::outside::IAttributionSdk> sdk,
     std::shared_ptr<const AttributionSettings> attributionSettings,
-    std::shared_ptr<AttributionCallbackObject> callbackObject,
+    platform::Ref<AttributionCallbackObject> callbackObject,
     std::shared_ptr<const ae::AnalyticsSettings> analyticsSettings)
     : sdk_(std::move(sdk)),
       attributionSettings_(std::move(attributionSettings)),
@@ -50,7 +50,7 @@ void AttributionAnalyticsProvider::Initialize() {
     platform::Log::Info("#Attribution# Setting up the attribution service");
     const AttributionSettings none;
     const auto& settings = attributionSettings_ ? *attributionSettings_ : none;
-    sdk_->InitSdk(settings.AppKey, settings.AndroidId, callbackObject_);
+    sdk_->InitSdk(settings.AppKey, settings.AndroidId, callbackObject_.weak());
     sdk_->EnableTcfDataCollection(true);
     platform::Log::Info("#Attribution# Attribution service set up");
     initialized_ = true;

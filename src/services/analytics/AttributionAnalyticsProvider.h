@@ -19,7 +19,7 @@ class AttributionAnalyticsProvider final : public core::analytics_events::IAnaly
     AttributionAnalyticsProvider(
         std::shared_ptr<platform::outside::IAttributionSdk> sdk,
         std::shared_ptr<const AttributionSettings> attributionSettings,
-        std::shared_ptr<AttributionCallbackObject> callbackObject,
+        platform::Ref<AttributionCallbackObject> callbackObject,
         std::shared_ptr<const core::analytics_events::AnalyticsSettings> analyticsSettings);
 
     // Sets the service up once.
@@ -44,7 +44,7 @@ class AttributionAnalyticsProvider final : public core::analytics_events::IAnaly
   private:
     std::shared_ptr<platform::outside::IAttributionSdk> sdk_;
     std::shared_ptr<const AttributionSettings> attributionSettings_;
-    std::shared_ptr<AttributionCallbackObject> callbackObject_;
+    platform::Ref<AttributionCallbackObject> callbackObject_;
     std::shared_ptr<const core::analytics_events::AnalyticsSettings> analyticsSettings_;
     const platform::CultureInfo* culture_ = &platform::CultureInfo::Invariant();
     bool initialized_ = false;

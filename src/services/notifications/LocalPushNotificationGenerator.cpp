@@ -10,7 +10,7 @@ void LocalPushNotificationGenerator::Inject(platform::DiContainer& container) {
 }
 
 void LocalPushNotificationGenerator::InjectDependencies(
-    const std::shared_ptr<LocalPushNotificationApi>& localPushSystem) {
+    const platform::Ref<LocalPushNotificationApi>& localPushSystem) {
     localPushSystem_ = localPushSystem;
     if (localPushSystem) {
         localPushSystem->SubscribeNotificationGenerator(

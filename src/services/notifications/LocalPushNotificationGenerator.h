@@ -17,7 +17,7 @@ class LocalPushNotificationApi;
 class LocalPushNotificationGenerator : public platform::Component {
   public:
     void Inject(platform::DiContainer& container) override;
-    void InjectDependencies(const std::shared_ptr<LocalPushNotificationApi>& localPushSystem);
+    void InjectDependencies(const platform::Ref<LocalPushNotificationApi>& localPushSystem);
 
     [[nodiscard]] virtual std::vector<PendingNotification> GenerateNotifications() = 0;
 

@@ -16,7 +16,7 @@ using data::errors::ErrorCodes;
 
 GachaSpinSystem::GachaSpinSystem(std::shared_ptr<data::gamedata::IGameStaticModel> gameData,
                                  std::shared_ptr<data::server::ServerTimeController> serverTime,
-                                 std::shared_ptr<data::account::UserController> userController,
+                                 platform::Ref<data::account::UserController> userController,
                                  std::shared_ptr<data::server::CallFactory> callFactory)
     : gameData_(std::move(gameData)),
       serverTime_(std::move(serverTime)),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/gacha/GachaPrizesModel.h"
+#include "platform/objects/Ref.h"
 
 namespace data::account {
 class UserController;
@@ -34,7 +35,7 @@ class GachaSpinSystem {
     GachaSpinSystem() = default;
     GachaSpinSystem(std::shared_ptr<data::gamedata::IGameStaticModel> gameData,
                     std::shared_ptr<data::server::ServerTimeController> serverTime,
-                    std::shared_ptr<data::account::UserController> userController,
+                    platform::Ref<data::account::UserController> userController,
                     std::shared_ptr<data::server::CallFactory> callFactory);
 
     void Inject(platform::DiContainer& container);
@@ -46,7 +47,7 @@ class GachaSpinSystem {
   private:
     std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;
     std::shared_ptr<data::server::ServerTimeController> serverTime_;
-    std::shared_ptr<data::account::UserController> userController_;
+    platform::Ref<data::account::UserController> userController_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
 };
 

@@ -27,7 +27,7 @@ namespace services::purchases {
 namespace ae = core::analytics_events;
 
 void InAppSystem::Inject(platform::DiContainer& container) {
-    c_.nativeStore = container.TryResolve<INativeInAppSystem>();
+    c_.nativeStore = container.TryResolveRef<INativeInAppSystem>();
     c_.analytics = container.TryResolve<ae::IAnalyticsProvider>();
     c_.restartManager = container.TryResolve<core::kernel::RestartManager>();
     c_.analyticsSettings = container.TryResolve<ae::AnalyticsSettings>();

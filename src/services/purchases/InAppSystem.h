@@ -49,9 +49,9 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
 
     void Inject(platform::DiContainer& container) override;
     struct Collaborators {
-        std::shared_ptr<INativeInAppSystem> nativeStore;
+        platform::Ref<INativeInAppSystem> nativeStore;
         std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics;
-        std::shared_ptr<core::kernel::RestartManager> restartManager;
+        platform::Ref<core::kernel::RestartManager> restartManager;
         std::shared_ptr<const core::analytics_events::AnalyticsSettings> analyticsSettings;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<const platform::IDeviceIdentity> device;

@@ -18,7 +18,7 @@ void NativeInAppSystem::Inject(platform::DiContainer& container) {
 }
 
 void NativeInAppSystem::SetCollaborators(
-    std::shared_ptr<core::kernel::RestartManager> restartManager,
+    platform::Ref<core::kernel::RestartManager> restartManager,
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics,
     std::shared_ptr<const InAppSettings> settings) {
     restartManager_ = std::move(restartManager);

@@ -28,7 +28,7 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     // Keeps the container's handle; settings and analytics are resolved at the first Initialize.
     void Inject(platform::DiContainer& container) override;
     // Collaborators given directly (tests, objects made outside a scene); any may be none.
-    void SetCollaborators(std::shared_ptr<core::kernel::RestartManager> restartManager,
+    void SetCollaborators(platform::Ref<core::kernel::RestartManager> restartManager,
                           std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics,
                           std::shared_ptr<const InAppSettings> settings);
 
@@ -95,7 +95,7 @@ class NativeInAppSystem : public platform::Component, public INativeInAppSystem 
     platform::ContainerHandle container_;
     std::shared_ptr<const InAppSettings> settings_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics_;
-    std::shared_ptr<core::kernel::RestartManager> restartManager_;
+    platform::Ref<core::kernel::RestartManager> restartManager_;
     bool tablesCreated_ = false;
     int attempts_ = 0;
     std::string lastPurchaseSku_;

@@ -34,7 +34,7 @@ void SalesSystem::Inject(platform::DiContainer& container) {
     c_.saleFactory = container.TryResolve<data::records::sales::SaleFactory>();
     c_.callFactory = container.TryResolve<data::server::CallFactory>();
     c_.dynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
-    c_.nativeStore = container.TryResolve<INativeInAppSystem>();
+    c_.nativeStore = container.TryResolveRef<INativeInAppSystem>();
     c_.analytics = container.TryResolve<ae::IAnalyticsProvider>();
     c_.analyticsSettings = container.TryResolve<ae::AnalyticsSettings>();
     c_.restartManager = container.TryResolve<core::kernel::RestartManager>();

@@ -8,6 +8,7 @@
 #include "data/records/sales/ISale.h"
 #include "data/records/sales/Sale.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/objects/Ref.h"
 #include "services/purchases/ISalesSystem.h"
 
 namespace core::analytics_events {
@@ -62,10 +63,10 @@ class SalesSystem : public ISalesSystem,
         std::shared_ptr<data::records::sales::SaleFactory> saleFactory;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<data::gamedata::IGameDynamicModel> dynamicModel;
-        std::shared_ptr<INativeInAppSystem> nativeStore;
+        platform::Ref<INativeInAppSystem> nativeStore;
         std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics;
         std::shared_ptr<const core::analytics_events::AnalyticsSettings> analyticsSettings;
-        std::shared_ptr<core::kernel::RestartManager> restartManager;
+        platform::Ref<core::kernel::RestartManager> restartManager;
         std::shared_ptr<const data::account::UserModel> user;
         std::shared_ptr<const analytics::IFunnelSystem> funnel;
         std::shared_ptr<platform::IPreferences> preferences;

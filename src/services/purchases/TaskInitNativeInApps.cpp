@@ -10,8 +10,8 @@ namespace services::purchases {
 
 void TaskInitNativeInApps::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    nativeInAppSystem = container.TryResolve<INativeInAppSystem>();
-    inAppSystem = container.TryResolve<IInAppSystem>();
+    nativeInAppSystem = container.TryResolveRef<INativeInAppSystem>();
+    inAppSystem = container.TryResolveRef<IInAppSystem>();
     salesSystem = container.TryResolve<ISalesSystem>();
     inGameSystem = container.TryResolve<IInGameSystem>();
 }
@@ -20,8 +20,7 @@ void TaskInitNativeInApps::DoStart() {
     dontRunAgain = false;
     if (nativeInAppSystem) nativeInAppSystem->Initialize();
     // Each purchase system resets its state so a purchase may start.
-    if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inAppSystem))
-        system->Initialize();
+    if (auto* const system = dynamic_cast<platform::IInitializable*>(inAppSystem.Get())) system->Initialize();
     if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(salesSystem))
         system->Initialize();
     if (const auto system = std::dynamic_pointer_cast<platform::IInitializable>(inGameSystem))

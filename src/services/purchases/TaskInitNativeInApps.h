@@ -22,8 +22,8 @@ class TaskInitNativeInApps : public platform::Cloneable<TaskInitNativeInApps, co
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskInitNativeInApps";
 
-    std::shared_ptr<INativeInAppSystem> nativeInAppSystem;
-    std::shared_ptr<IInAppSystem> inAppSystem;
+    platform::Ref<INativeInAppSystem> nativeInAppSystem;
+    platform::Ref<IInAppSystem> inAppSystem;
     std::shared_ptr<ISalesSystem> salesSystem;
     std::shared_ptr<IInGameSystem> inGameSystem;
 };

@@ -18,7 +18,7 @@ class TaskInitVideoAds : public platform::Cloneable<TaskInitVideoAds, core::kern
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskInitVideoAds";
 
-    std::shared_ptr<VideoAdSystem> videoAdSystem;
+    platform::Ref<VideoAdSystem> videoAdSystem;
 };
 
 }  // namespace services::video

@@ -18,7 +18,7 @@ class TaskPreloadVideoAd : public platform::Cloneable<TaskPreloadVideoAd, core::
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskPreloadVideoAd";
 
-    std::shared_ptr<VideoAdSystem> videoAdSystem;
+    platform::Ref<VideoAdSystem> videoAdSystem;
 };
 
 }  // namespace services::video

@@ -18,7 +18,7 @@ class TaskStopVideoAds : public platform::Cloneable<TaskStopVideoAds, core::kern
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskStopVideoAds";
 
-    std::shared_ptr<VideoAdSystem> videoAdSystem;
+    platform::Ref<VideoAdSystem> videoAdSystem;
 };
 
 }  // namespace services::video

@@ -72,7 +72,7 @@ struct AssetManagerTest : ::testing::Test {
     }
 
     std::unique_ptr<AssetManager> Make(std::chrono::milliseconds timeout = std::chrono::milliseconds(1000)) {
-        return std::make_unique<AssetManager>(bus, catalog, settings,
+        return std::make_unique<AssetManager>(bus, catalog, settings.get(),
                                               AssetSources{&engine.scenes(), preferences, bundles, timeout});
     }
 

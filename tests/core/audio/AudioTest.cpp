@@ -228,7 +228,7 @@ TEST_F(AudioTest, InstallerBindsOneInstanceOfEachService) {
     EXPECT_EQ(sounds, container.Resolve<ISoundService>());
     const auto musicService = container.Resolve<IMusicService>();
     ASSERT_NE(musicService, nullptr);
-    EXPECT_EQ(container.Resolve<MusicSettings>().get(), music.Get());
+    EXPECT_EQ(container.Resolve<MusicSettings>().Get(), music.Get());
     sounds->PlaySound(Sounds::Build);
     EXPECT_EQ(effectsPlayer->oneShotCount(), 1);
     // The next song follows on the container's tween manager.

@@ -63,13 +63,13 @@ TEST(DICoreServerInstaller, BindsEveryServiceOfTheServerLayer) {
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(c.Resolve<core::collections::ITimeProvider>().get(), clock.get());
     EXPECT_NE(c.Resolve<IWebCallScheduler>(), nullptr);
-    EXPECT_EQ(c.Resolve<IWebCallEngine>().get(), rig.callEngine.Get());
+    EXPECT_EQ(c.ResolveRef<IWebCallEngine>().Get(), rig.callEngine.Get());
     EXPECT_NE(c.Resolve<WebCallJsonEngineEventsHandler>(), nullptr);
     EXPECT_NE(c.Resolve<ISecuritySigner>(), nullptr);
-    EXPECT_EQ(c.Resolve<IGenericDownloader>().get(), rig.downloader.Get());
+    EXPECT_EQ(c.ResolveRef<IGenericDownloader>().Get(), rig.downloader.Get());
     EXPECT_NE(c.Resolve<CallFactory>(), nullptr);
     EXPECT_NE(c.Resolve<account::ICallUserController>(), nullptr);
-    EXPECT_EQ(c.Resolve<ICallGeoIp>().get(), rig.geoIp.Get());
+    EXPECT_EQ(c.ResolveRef<ICallGeoIp>().Get(), rig.geoIp.Get());
     const auto user = c.Resolve<account::UserModel>();
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(c.Resolve<core::kernel::ITutorialState>().get(), user.get());

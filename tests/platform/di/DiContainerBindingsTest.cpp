@@ -209,10 +209,7 @@ struct View;
 // A controller and its view need each other: the controller owns its view; the view reaches its
 // controller through a Lazy, which the container owns.
 struct Controller : IInitializable {
-    void Inject(DiContainer& c) {
-        view = c.Resolve<View>();
-        journal = c.Resolve<Journal>();
-    }
+    void Inject(DiContainer& c);  // resolves the View, which needs its definition
     void Initialize() override;
     std::shared_ptr<View> view;
     std::shared_ptr<Journal> journal;
@@ -231,6 +228,10 @@ struct View : IInitializable {
     std::weak_ptr<Controller> earlyController;  // resolved while the controller was being injected
     std::shared_ptr<Journal> journal;
 };
+void Controller::Inject(DiContainer& c) {
+    view = c.Resolve<View>();
+    journal = c.Resolve<Journal>();
+}
 void Controller::Initialize() {
     journal->lines.push_back(std::string("controller:init view has controller=") +
                              (view->controller ? "yes" : "no"));

@@ -531,8 +531,8 @@ TEST_F(DiContainerTest, ABoundComponentIsNeitherResolvedNorDrivenOnceDestroyed) 
         }
         scene.Finalize();
         scene.Tick();
-        ASSERT_NE(scene.Resolve<IService>(), nullptr);
-        EXPECT_EQ(scene.Resolve<IService>()->Name(), "scene");
+        ASSERT_NE(scene.ResolveRef<IService>(), nullptr);
+        EXPECT_EQ(scene.ResolveRef<IService>()->Name(), "scene");
 
         auto destroy = [&] {
             engine.world().Destroy(*component);
@@ -541,9 +541,9 @@ TEST_F(DiContainerTest, ABoundComponentIsNeitherResolvedNorDrivenOnceDestroyed) 
         auto check = [&] {
             log.Clear();
             scene.Tick();
-            EXPECT_EQ(scene.TryResolve<IService>(), nullptr);
+            EXPECT_EQ(scene.TryResolveRef<IService>(), nullptr);
             EXPECT_EQ(log.Count(LogType::Error), 0);
-            EXPECT_EQ(scene.Resolve<IService>(), nullptr);
+            EXPECT_EQ(scene.ResolveRef<IService>(), nullptr);
             EXPECT_TRUE(log.ContainsSubstring("the component was destroyed"));
             scene.Dispose();
             EXPECT_EQ(Lines(), (std::vector<std::string>{"scene:init", "scene:tick"}));
@@ -560,4 +560,81 @@ TEST_F(DiContainerTest, ABoundComponentIsNeitherResolvedNorDrivenOnceDestroyed) 
         }
         journal->lines.clear();
     }
+}
+
+namespace {
+
+// Keeps what the container answers for the whole scene, as a task or a controller does.
+struct SceneServiceUser {
+    void Inject(DiContainer& c) { service = c.TryResolve<SceneService>(); }
+    void Use() {
+        if (service) service->Dispose();
+    }
+    decltype(std::declval<DiContainer&>().TryResolve<SceneService>()) service;
+};
+
+}  // namespace
+
+TEST_F(DiContainerTest, AKeptComponentIsNotCalledOnceItsObjectIsDestroyed) {
+    for (const bool heldPastTheFrame : {false, true}) {
+        SCOPED_TRACE(heldPastTheFrame ? "memory still held" : "freed with its object");
+        Engine engine;
+        DiContainer scene;
+        Ref<SceneService> component = engine.world().CreateGameObject("Holder")->AddComponent<SceneService>();
+        component->journal = journal;
+        scene.Bind<SceneService>().FromInstance(component);
+        scene.Bind<SceneServiceUser>().AsSingle().NonLazy();
+        scene.Finalize();
+        const auto user = scene.Resolve<SceneServiceUser>();
+        ASSERT_TRUE(user->service);
+        journal->lines.clear();
+
+        const auto destroy = [&] {
+            engine.world().Destroy(*component);
+            engine.Step(0.1f);
+        };
+        if (heldPastTheFrame) {
+            const auto held = component.Lock();  // someone else keeps the memory, not the object, alive
+            destroy();
+            user->Use();
+        } else {
+            destroy();
+            EXPECT_TRUE(component.weak().expired()) << "the consumer keeps the component alive";
+            user->Use();
+        }
+        EXPECT_TRUE(Lines().empty()) << Lines().front();
+        EXPECT_FALSE(user->service);
+        journal->lines.clear();
+    }
+}
+
+TEST_F(DiContainerTest, AnInterfaceAComponentAnswersIsResolvedOnlyAsAHandle) {
+    Engine engine;
+    DiContainer scene;
+    Ref<SceneService> component = engine.world().CreateGameObject("Holder")->AddComponent<SceneService>();
+    component->journal = journal;
+    scene.Bind<IService>().FromInstance(component);
+    scene.Bind<IService>().WithId("pointer").FromInstance(std::shared_ptr<IService>(component.weak().lock()));
+    scene.Bind<IService>().WithId("alias").FromResolve<IService>();
+    scene.Bind<IService>().WithId("owned").To<Plain>().AsSingle();
+    scene.Finalize();
+
+    for (const std::string id : {"", "pointer", "alias"}) {
+        SCOPED_TRACE(id);
+        log.Clear();
+        EXPECT_EQ(scene.Resolve<IService>(id), nullptr);
+        EXPECT_EQ(scene.TryResolve<IService>(id), nullptr);
+        EXPECT_EQ(log.Count(LogType::Error), 2);
+        EXPECT_TRUE(log.ContainsSubstring("resolve it with ResolveRef"));
+        EXPECT_EQ(scene.ResolveRef<IService>(id).Get(), component.Get());
+    }
+    // An object the container owns is still shared, and reachable as a handle too.
+    EXPECT_EQ(scene.Resolve<IService>("owned")->Name(), "plain");
+    EXPECT_EQ(scene.ResolveRef<IService>("owned").Get(), scene.Resolve<IService>("owned").get());
+
+    const auto kept = scene.ResolveRef<IService>();
+    engine.world().Destroy(*component);
+    engine.Step(0.1f);
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_EQ(scene.TryResolveRef<IService>(), nullptr);
 }

@@ -74,7 +74,7 @@ class AuthoredScenesTest : public ::testing::Test {
     platform::Engine engine;
     std::shared_ptr<platform::fsm::MachineLibrary> machines =
         std::make_shared<platform::fsm::MachineLibrary>();
-    std::shared_ptr<Kernel> kernel;
+    platform::Ref<Kernel> kernel;
 
     void SetUp() override {
         ASSERT_TRUE(rig.started);
@@ -153,8 +153,8 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_GE(engine.clock().time(), 0.5f) << "the boot graph holds a half-second wait";
 
     // The store and the video ads are bound application-wide and started once the player is logged in.
-    EXPECT_NE(app->TryResolve<services::purchases::INativeInAppSystem>(), nullptr);
-    EXPECT_NE(app->TryResolve<services::purchases::IInAppSystem>(), nullptr);
+    EXPECT_NE(app->TryResolveRef<services::purchases::INativeInAppSystem>(), nullptr);
+    EXPECT_NE(app->TryResolveRef<services::purchases::IInAppSystem>(), nullptr);
     EXPECT_NE(app->TryResolve<services::purchases::IInGameSystem>(), nullptr);
     EXPECT_NE(app->TryResolve<services::purchases::GachaSpinSystem>(), nullptr);
     EXPECT_NE(app->TryResolve<services::video::VideoAdSystem>(), nullptr);

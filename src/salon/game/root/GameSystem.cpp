@@ -42,25 +42,32 @@ namespace {
 
 using StepMap = std::map<std::string, RootHooks::Step, std::less<>>;
 
-// A hook holds its system weakly: the container owns the systems, and a scene component among them
-// (the effects service) must not outlive its object through the root.
+// A hook holds its system as a Ref: the container owns the systems, and a scene component among them (the
+// effects service) must neither outlive its object through the root nor be called once destroyed.
+template <class T, class F>
+void Fill(StepMap& hooks, std::string_view name, const platform::Ref<T>& system, F step) {
+    if (!system) return;
+    hooks.insert_or_assign(std::string(name), [system, step = std::move(step)](float deltaTime) {
+        if (const auto live = system.Lock()) step(*live, deltaTime);
+    });
+}
 template <class T, class F>
 void Fill(StepMap& hooks, std::string_view name, const std::shared_ptr<T>& system, F step) {
-    if (!system) return;
-    hooks.insert_or_assign(std::string(name),
-                           [weak = std::weak_ptr<T>(system), step = std::move(step)](float deltaTime) {
-                               if (const auto live = weak.lock()) step(*live, deltaTime);
-                           });
+    Fill(hooks, name, platform::Ref<T>(system), std::move(step));
 }
 
 // Initialise, dispose and tick of a system with the three plain operations.
 template <class T>
-void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>& system, bool ticks) {
+void FillPlain(RootHooks& hooks, std::string_view name, const platform::Ref<T>& system, bool ticks) {
     Fill(hooks.initialize, name, system, [](T& s, float) { s.Initialize(); });
     Fill(hooks.dispose, name, system, [](T& s, float) { s.Dispose(); });
     if constexpr (requires(T & s) { s.Tick(0.0f); }) {
         if (ticks) Fill(hooks.tick, name, system, [](T& s, float deltaTime) { s.Tick(deltaTime); });
     }
+}
+template <class T>
+void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>& system, bool ticks) {
+    FillPlain(hooks, name, platform::Ref<T>(system), ticks);
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     Fill(_hooks.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),
          [](modules::cards::Primary::ICardsService& s, float) { s.Dispose(); });
     FillPlain(_hooks, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
-    FillPlain(_hooks, kResourcesEffects, c.TryResolve<economy::IResourcesEffectsService>(), false);
+    FillPlain(_hooks, kResourcesEffects, c.TryResolveRef<economy::IResourcesEffectsService>(), false);
     const auto marketing = c.TryResolve<rules::IMarketingService>();
     Fill(_hooks.initialize, kMarketing, marketing,
          [](rules::IMarketingService& s, float) { s.Initialize(); });

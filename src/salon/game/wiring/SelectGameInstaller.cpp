@@ -27,8 +27,7 @@ void SelectGameInstaller::InstallBindings(platform::DiContainer& container) {
             ports.zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
             ports.zonesProxy = c.TryResolve<modules::zones::Secondary::IZonesEventsListenerProxy>();
             ports.veskoZonesProxy = c.TryResolve<rules::Secondary::IVeskoZonesEventsListenerProxy>();
-            ports.selectView =
-                platform::Ref<rules::Secondary::ISelectView>(c.TryResolve<rules::Secondary::ISelectView>());
+            ports.selectView = c.TryResolveRef<rules::Secondary::ISelectView>();
             ports.now = now;
             return std::make_shared<SelectServiceEventsListener>(std::move(ports));
         })

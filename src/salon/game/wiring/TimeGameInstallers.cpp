@@ -61,9 +61,7 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Primary::ITimeService> {
             auto settings = c.TryResolve<mt::TimeService::Settings>();
             if (!settings) settings = std::make_shared<mt::TimeService::Settings>();
-            platform::Ref<data::server::ICallGeoIp> geoIp;
-            if (const auto bound = c.TryResolve<data::server::ICallGeoIp>())
-                geoIp = platform::Ref<data::server::ICallGeoIp>(bound);
+            const auto geoIp = c.TryResolveRef<data::server::ICallGeoIp>();
             return std::make_shared<mt::TimeService>(
                 mt::TimeService::Ports{settings, c.TryResolve<mt::Secondary::IServerTimeService>(),
                                        c.TryResolve<mt::Secondary::ITimeEventsListener>(), geoIp,

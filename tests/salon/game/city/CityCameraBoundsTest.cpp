@@ -62,7 +62,7 @@ struct CityCameraBoundsTest : ::testing::Test {
     platform::LogCapture log;
     gametest::LocalGameRig rig;
     Application application{rig.options, rig.connection.Registration()};
-    std::shared_ptr<modules::camera::CameraBounds3d> bounds;
+    platform::Ref<modules::camera::CameraBounds3d> bounds;
 };
 
 TEST_F(CityCameraBoundsTest, TheCitysCornerMarkersStopTheDraggedView) {

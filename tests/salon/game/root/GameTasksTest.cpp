@@ -20,6 +20,8 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/root/GameRootOrders.h"
+#include "salon/game/root/GameSystem.h"
 #include "salon/game/root/tasks/GameTasks.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/wiring/GameComponents.h"
@@ -237,6 +239,41 @@ TEST_F(TaskUnloadStartSceneTest, CompletesAtOnceWhenTheStartSceneIsGone) {
     const auto task = Task();
     task->TryStart();
     EXPECT_TRUE(task->IsCompleted());
+}
+
+}  // namespace
+}  // namespace salon::game::root
+
+namespace salon::game::root {
+namespace {
+
+// The clean-up task keeps the game root it was injected with; the root's object may be gone by the time
+// the task runs (the game scene torn down first).
+TEST(TaskCleanGameTest, DisposesTheGameRootOnlyWhileItsObjectLives) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "root destroyed" : "root alive");
+        platform::LogCapture log;
+        platform::Engine engine;
+        platform::DiContainer container;
+        platform::Ref<GameSystem> root =
+            engine.world().CreateGameObject("GameSystem")->AddComponent<GameSystem>();
+        container.Bind<GameSystem>().FromInstance(root);
+        container.Finalize();
+        std::vector<std::string> disposed;
+        root->Hooks().dispose[std::string(systems::kZones)] = [&](float) { disposed.emplace_back("zones"); };
+        root->Initialize();
+        const auto task = engine.world().CreateGameObject("TaskCleanGame")->AddComponent<TaskCleanGame>();
+        container.Inject(task);
+
+        if (destroyed) {
+            engine.world().Destroy(*root->gameObject().Get());
+            engine.Step(0.0f);
+            EXPECT_TRUE(root.weak().expired()) << "the task keeps the destroyed root alive";
+        }
+        task->TryStart();
+        EXPECT_TRUE(task->IsCompleted());
+        EXPECT_EQ(disposed, destroyed ? std::vector<std::string>{} : std::vector<std::string>{"zones"});
+    }
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST_F(ZoneSelectionTest, HoldingAZonesSelectionBoxSelectsItFillsTheRingAndLifti
     input.BeginTouch(0, at);
     Frames(application, 0.5f);  // past the long-tap start of 0.25 s
     EXPECT_EQ(listener->SelectedZone(), reception);
-    const auto bound = container->TryResolve<rules::Secondary::ISelectView>();
-    const auto* view = dynamic_cast<SelectView*>(bound.get());
+    const auto bound = container->TryResolveRef<rules::Secondary::ISelectView>();
+    const auto* view = dynamic_cast<SelectView*>(bound.Get());
     ASSERT_NE(view, nullptr);
     const auto ring = view->container.Get();
     ASSERT_NE(ring, nullptr);
@@ -182,7 +182,8 @@ TEST_F(ZoneSelectionTest, TheMouseClicksHoldsAndDragsOnZonesAsAFingerDoes) {
     EXPECT_EQ(taps->selected.size(), 1u);
 
     // Held, the zone is selected and its ring fills; let go, both go.
-    const auto ring = dynamic_cast<SelectView*>(container->TryResolve<rules::Secondary::ISelectView>().get());
+    const auto ring =
+        dynamic_cast<SelectView*>(container->TryResolveRef<rules::Secondary::ISelectView>().Get());
     ASSERT_NE(ring, nullptr);
     press(at);
     Frames(application, 0.5f);

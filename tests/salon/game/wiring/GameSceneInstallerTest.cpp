@@ -152,9 +152,9 @@ TEST_F(GameSceneInstallerTest, BindsTheSceneObjectsThenRunsTheBuiltRowsInOrder) 
     for (const auto& row : GameSceneInstaller::Rows())
         if (row.built()) built.emplace_back(row.name);
     EXPECT_EQ(ran, built);
-    EXPECT_EQ(scene->TryResolve<GameSystem>().get(), roots.back().Get());
-    EXPECT_EQ(scene->TryResolve<modules::camera::CameraBounds3d>().get(), cameras.back().Get());
-    EXPECT_EQ(scene->TryResolve<platform::SceneCamera>().get(),
+    EXPECT_EQ(scene->TryResolve<GameSystem>().Get(), roots.back().Get());
+    EXPECT_EQ(scene->TryResolve<modules::camera::CameraBounds3d>().Get(), cameras.back().Get());
+    EXPECT_EQ(scene->TryResolve<platform::SceneCamera>().Get(),
               cameras.back()->GetComponent<platform::SceneCamera>().Get());
     const auto walk = scene->TryResolve<modules::walk::UnitWalkSystem>();
     EXPECT_NE(walk, nullptr);

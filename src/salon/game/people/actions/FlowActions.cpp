@@ -24,7 +24,7 @@ void ReturnToParent::OnEnter() {
 
 namespace {
 
-std::shared_ptr<root::GameSystem> Game(platform::DiContainer& container) {
+platform::Ref<root::GameSystem> Game(platform::DiContainer& container) {
     return container.TryResolve<root::GameSystem>();
 }
 
@@ -37,7 +37,7 @@ void ReportNoGame(const platform::fsm::Action& action) {
 void PauseGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
 
 void PauseGameplay::OnEnter() {
-    if (const auto game = _game.lock())
+    if (const auto game = _game.Lock())
         game->PauseGameplay();
     else
         ReportNoGame(*this);
@@ -47,7 +47,7 @@ void PauseGameplay::OnEnter() {
 void ResumeGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
 
 void ResumeGameplay::OnEnter() {
-    if (const auto game = _game.lock())
+    if (const auto game = _game.Lock())
         game->ResumeGameplay();
     else
         ReportNoGame(*this);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/objects/Ref.h"
 #include "salon/game/people/fsm/FlowPeopleControllerAction.h"
 
 namespace salon::game::root {
@@ -33,7 +34,7 @@ class PauseGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
+    platform::Ref<root::GameSystem> _game;
 };
 
 // Resumes the game root's gameplay; finishes.
@@ -44,7 +45,7 @@ class ResumeGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    std::weak_ptr<root::GameSystem> _game;  // a scene component: not kept alive here
+    platform::Ref<root::GameSystem> _game;
 };
 
 // The day's summary screen, shown with this action as its listener when no tutorial runs and the main menu

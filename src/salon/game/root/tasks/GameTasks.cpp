@@ -289,11 +289,12 @@ void TaskCleanGame::Inject(DiContainer& c) {
 }
 
 void TaskCleanGame::DoStart() {
-    if (_gameSystem) {
-        _gameSystem->PauseGameplay();
-        _gameSystem->Dispose();
+    // Held for the teardown: disposing may let the scene go.
+    if (const auto game = _gameSystem.Lock()) {
+        game->PauseGameplay();
+        game->Dispose();
     }
-    if (_pushMessaging) _pushMessaging->Dispose();
+    if (const auto push = _pushMessaging.Lock()) push->Dispose();
     Complete();
 }
 

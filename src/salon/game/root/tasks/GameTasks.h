@@ -78,7 +78,7 @@ class TaskInitializeGame : public platform::Cloneable<TaskInitializeGame, core::
     static constexpr std::string_view kTypeName = "TaskInitializeGame";
 
   private:
-    std::shared_ptr<GameSystem> _gameSystem;
+    platform::Ref<GameSystem> _gameSystem;
     std::shared_ptr<data::save::ISaveService> _saveService;
     std::shared_ptr<rules::IStylesPersistenceService> _stylesPersistenceService;
     std::shared_ptr<rules::IFinancialSummaryService> _financialSummaryService;
@@ -151,7 +151,7 @@ class TaskStartGame : public platform::Cloneable<TaskStartGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskStartGame";
 
   private:
-    std::shared_ptr<GameSystem> gameSystem;
+    platform::Ref<GameSystem> gameSystem;
 };
 
 // Shows the main menu; the game's interface is not in this build: completes at once.
@@ -233,7 +233,7 @@ class TaskPauseGame : public platform::Cloneable<TaskPauseGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskPauseGame";
 
   private:
-    std::shared_ptr<GameSystem> gameSystem;
+    platform::Ref<GameSystem> gameSystem;
 };
 
 // Pauses and disposes the game root, then lets the push messaging go (restart and exit sets).
@@ -244,8 +244,8 @@ class TaskCleanGame : public platform::Cloneable<TaskCleanGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskCleanGame";
 
   private:
-    std::shared_ptr<GameSystem> _gameSystem;
-    std::shared_ptr<services::notifications::PushMessagingController> _pushMessaging;
+    platform::Ref<GameSystem> _gameSystem;
+    platform::Ref<services::notifications::PushMessagingController> _pushMessaging;
 };
 
 void RegisterGameTasks(platform::ComponentRegistry& registry);
