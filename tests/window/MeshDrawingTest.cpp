@@ -160,6 +160,50 @@ TEST_F(MeshDrawingTest, AFigureMovesWithItsObjectBetweenDraws) {
     EXPECT_EQ(DrawnAt({2, 0.6f, 0}), kBackground) << "hidden with its object";
 }
 
+// Renderers under parents of their own, in turn under other parents, at other depths and in another order
+// than their trees: each is drawn where its whole chain of parents puts it.
+TEST_F(MeshDrawingTest, EachRendererIsPlacedByItsOwnChainOfParents) {
+    const auto node = [this](const char* name, const Ref<GameObject>& parent, Vector3 local) {
+        auto object = engine.world().CreateGameObject(name, parent);
+        object->transform().SetLocalPosition(local);
+        return object;
+    };
+    const auto left = node("Left", {}, {-3, 0, 1});
+    left->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    const auto right = node("Right", {}, {2.5f, 0, -1});
+    right->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    const auto leftNear = node("LeftNear", left, {1, 0, 0});
+    const auto leftFar = node("LeftFar", left, {-1.5f, 0, 0});
+    const auto rightPiece = node("RightPiece", right, {0, 0, 1.5f});
+    struct Placed {
+        const char* material;
+        Ref<GameObject> parent;
+        Vector3 local;
+    };
+    // Made in this order, so that neighbours in the list share some parents, all or none.
+    const std::vector<Placed> boxes = {
+        {"Chair", leftNear, {0, 0, 0}},       {"Cabinet", rightPiece, {0.5f, 0, 0}},
+        {"Chair", leftFar, {0, 0, 0}},        {"Cabinet", {}, {0, 0, -3}},
+        {"Chair", leftNear, {0, 0, 1.2f}},    {"Cabinet", right, {-1, 0, 0}},
+        {"Chair", rightPiece, {-0.8f, 0, 0}},
+    };
+    std::vector<Ref<GameObject>> made;
+    for (const Placed& box : boxes) {
+        auto object = node(box.material, box.parent, box.local);
+        auto renderer =
+            object->AddComponent<MeshRenderer>(std::make_shared<rendering::Material>(box.material));
+        renderer->shape = MeshShape::Box;
+        renderer->size = {0.6f, 0.6f, 0.6f};
+        made.push_back(object);
+    }
+    target.DrawScene(engine);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 top = made[i]->transform().position() + Vector3{0, 0.3f, 0};
+        EXPECT_EQ(target.Pixel(Seen(top)), std::string(boxes[i].material) == "Chair" ? kChair : kCabinet);
+    }
+}
+
 // The list keeps its renderers from drawing to drawing: those made, destroyed, moved under another object,
 // built as a copy of a detached template or switched off in between are drawn as they now are.
 TEST_F(MeshDrawingTest, RenderersThatComeAndGoBetweenDrawsAreDrawnAsTheyNowAre) {

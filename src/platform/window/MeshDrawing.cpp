@@ -47,16 +47,30 @@ MeshShapes::MeshShapes(const Camera& camera, const Rect& shown)
                       : std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f)),
       aspect_(camera.aspect()) {}
 
-// Renderers of one object, and parts of one piece, come one after another: the frame of the last parent is
-// kept rather than worked out again for each.
+// Renderers of one object, and parts of one piece, come one after another: the frames of the parents
+// they share with the last renderer are kept rather than worked out again for each, the same way as the
+// transform's own World does.
 Transform::WorldFrame MeshShapes::WorldOf(const Transform& transform) const {
-    const Transform* up = transform.parent();
-    if (!up) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
-    if (up != lastParent_) {
-        lastParent_ = up;
-        lastParentFrame_ = up->World();
+    chain_.clear();
+    for (const Transform* up = transform.parent(); up; up = up->parent()) chain_.push_back(up);
+    const std::size_t depth = chain_.size();
+    if (depth == 0) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+    std::size_t kept = 0;
+    while (kept < ancestors_.size() && kept < depth && ancestors_[kept].transform == chain_[depth - 1 - kept])
+        ++kept;
+    ancestors_.resize(kept);
+    for (std::size_t i = kept; i < depth; ++i) {
+        const Transform* at = chain_[depth - 1 - i];
+        if (i == 0) {
+            ancestors_.push_back({at, {at->localPosition(), at->localRotation(), at->localScale()}});
+            continue;
+        }
+        const Transform::WorldFrame& above = ancestors_[i - 1].frame;
+        ancestors_.push_back({at,
+                              {above.Apply(at->localPosition()), above.rotation * at->localRotation(),
+                               Vector3::Scale(above.scale, at->localScale())}});
     }
-    const Transform::WorldFrame& above = lastParentFrame_;
+    const Transform::WorldFrame& above = ancestors_.back().frame;
     return {above.Apply(transform.localPosition()), above.rotation * transform.localRotation(),
             Vector3::Scale(above.scale, transform.localScale())};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/camera/Camera.h"
 #include "platform/objects/Transform.h"
 #include "platform/values/Color.h"
@@ -57,9 +59,14 @@ class MeshShapes {
     Quaternion toView_;  // the camera's rotation undone
     float halfHeight_;   // of the view at one unit's depth (perspective) or in all (orthographic)
     float aspect_;
-    // Valid while nothing moves: a MeshShapes lives for one drawing.
-    mutable const Transform* lastParent_ = nullptr;
-    mutable Transform::WorldFrame lastParentFrame_;
+    // The frames of the last renderer's parents, the root first: renderers come in hierarchy order, so
+    // the next one shares most of them. Valid while nothing moves: a MeshShapes lives for one drawing.
+    struct Ancestor {
+        const Transform* transform;
+        Transform::WorldFrame frame;
+    };
+    mutable std::vector<Ancestor> ancestors_;
+    mutable std::vector<const Transform*> chain_;  // nearest first
 };
 
 }  // namespace platform::window
