@@ -4,7 +4,7 @@ ARGS ?=
 # Keeps the shared compiler cache from filling the disk.
 export CCACHE_MAXSIZE ?= 12G
 
-.PHONY: run test server-check bench format format-check deps build-app build-test build-bench
+.PHONY: run test server-check bench format format-check naming-check deps build-app build-test build-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -66,3 +66,8 @@ format:
 format-check:
 	@$(LIST_SOURCES) | xargs -0 clang-format --dry-run -Werror && \
 		echo "format-check: $$($(LIST_SOURCES) | tr -cd '\0' | wc -c) files formatted"
+
+# The naming rule of .clang-tidy on the C++ files changed since the commit in .ci/naming-base, with the
+# compile database of the test build (`make build-test` configures it).
+naming-check:
+	@JOBS=$(JOBS) bash scripts/naming-check.sh

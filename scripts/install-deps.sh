@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config ccache mold libgtest-dev libgmock-dev
-  nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format
+  nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format clang-tidy
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xdotool)
 
 missing=()

@@ -34,14 +34,14 @@ ClientController::~ClientController() = default;
 void ClientController::Inject(platform::DiContainer& container) {
     VeskoPeopleController::Inject(container);
     if (auto factories = container.TryResolve<ClientSubControllerFactories>())
-        _clientFactories = std::move(factories);
+        clientFactories_ = std::move(factories);
     else
-        _clientFactories = std::make_shared<const ClientSubControllerFactories>(
+        clientFactories_ = std::make_shared<const ClientSubControllerFactories>(
             ClientSubControllerFactories::Injecting(container.handle()));
 }
 
 std::optional<eStyleType> ClientController::CurrentRequestStyleType() const {
-    const auto& request = _requests ? _requests->CurrentRequest() : nullptr;
+    const auto& request = requests_ ? requests_->CurrentRequest() : nullptr;
     if (!request || !request->Style()) return std::nullopt;
     return request->Style()->Type();
 }
@@ -52,30 +52,30 @@ void ClientController::OnServingEmployeeDeactivated() {
 
 void ClientController::InitializeInternal() {
     VeskoPeopleController::InitializeInternal();
-    const auto* factories = _clientFactories.get();
-    _styles = Make(factories ? &factories->styles : nullptr, *this);
-    _requests = Make(factories ? &factories->requests : nullptr, *this);
-    _wallet = Make(factories ? &factories->wallet : nullptr, *this);
-    _gameplayNavigation = Make(factories ? &factories->gameplayNavigation : nullptr, *this);
-    _waiting = Make(factories ? &factories->waiting : nullptr, *this);
-    _requests->Initialize();
-    _styles->Initialize();
-    _wallet->Initialize();
-    _gameplayNavigation->Initialize();
-    _waiting->bonusTimeOut = 1;
+    const auto* factories = clientFactories_.get();
+    styles_ = Make(factories ? &factories->styles : nullptr, *this);
+    requests_ = Make(factories ? &factories->requests : nullptr, *this);
+    wallet_ = Make(factories ? &factories->wallet : nullptr, *this);
+    gameplayNavigation_ = Make(factories ? &factories->gameplayNavigation : nullptr, *this);
+    waiting_ = Make(factories ? &factories->waiting : nullptr, *this);
+    requests_->Initialize();
+    styles_->Initialize();
+    wallet_->Initialize();
+    gameplayNavigation_->Initialize();
+    waiting_->bonusTimeOut = 1;
 }
 
 void ClientController::DisposeInternal() {
     VeskoPeopleController::DisposeInternal();
-    if (_requests) _requests->Dispose();
-    if (_styles) _styles->Dispose();
-    if (_wallet) _wallet->Dispose();
-    if (_gameplayNavigation) _gameplayNavigation->Dispose();
-    _styles.reset();
-    _requests.reset();
-    _wallet.reset();
-    _gameplayNavigation.reset();
-    _waiting.reset();
+    if (requests_) requests_->Dispose();
+    if (styles_) styles_->Dispose();
+    if (wallet_) wallet_->Dispose();
+    if (gameplayNavigation_) gameplayNavigation_->Dispose();
+    styles_.reset();
+    requests_.reset();
+    wallet_.reset();
+    gameplayNavigation_.reset();
+    waiting_.reset();
 }
 
 void ClientController::SpawnInWorldInternal() {
@@ -89,40 +89,40 @@ void ClientController::BindStyleContainers() {
     const auto* live = view.Get();
     const auto instance = live ? live->InstanceInScene() : platform::Ref<platform::GameObject>{};
     const auto* root = instance.Get();
-    if (!root || !_styles) return;
+    if (!root || !styles_) return;
     for (const auto& reference :
          root->GetComponentsInChildren<PeopleStyleBlueprintContainerReference>(true)) {
-        if (const auto* container = reference.Get()) _styles->BindReference(*container);
+        if (const auto* container = reference.Get()) styles_->BindReference(*container);
     }
 }
 
 void ClientController::SetStylesFromRequests() {
-    if (!_requests || !_styles) return;
-    _requests->GenerateRequests();
-    const auto hair = _requests->GetHairRequest();
-    const auto beard = _requests->GetBeardRequest();
+    if (!requests_ || !styles_) return;
+    requests_->GenerateRequests();
+    const auto hair = requests_->GetHairRequest();
+    const auto beard = requests_->GetBeardRequest();
     // Hair and beard share the requests' one colour; a default hair takes it too.
     auto color = eStyleColorType::Brown;
     if (hair && hair->Style()) {
-        _styles->SpawnAsMessy(*hair->Style());
-        _styles->SetStyleColor(eStyleType::Hair, hair->StyleColor());
+        styles_->SpawnAsMessy(*hair->Style());
+        styles_->SetStyleColor(eStyleType::Hair, hair->StyleColor());
         color = hair->StyleColor();
     }
     if (beard && beard->Style()) {
-        _styles->SpawnAsMessy(*beard->Style());
-        _styles->SetStyleColor(eStyleType::Beard, beard->StyleColor());
+        styles_->SpawnAsMessy(*beard->Style());
+        styles_->SetStyleColor(eStyleType::Beard, beard->StyleColor());
         color = beard->StyleColor();
     }
     if (!hair) {
-        _styles->SpawnDefault(eStyleType::Hair);
-        _styles->SetStyleColor(eStyleType::Hair, color);
+        styles_->SpawnDefault(eStyleType::Hair);
+        styles_->SetStyleColor(eStyleType::Hair, color);
     }
     if (!beard) {
-        _styles->SpawnDefault(eStyleType::Beard);
-        _styles->SetStyleColor(eStyleType::Beard, color);
+        styles_->SpawnDefault(eStyleType::Beard);
+        styles_->SetStyleColor(eStyleType::Beard, color);
     }
-    _styles->ForceOverlapInteriors();
-    _styles->RefreshMaterialsState();
+    styles_->ForceOverlapInteriors();
+    styles_->RefreshMaterialsState();
 }
 
 std::string ClientController::State() const {

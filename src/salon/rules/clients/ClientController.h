@@ -26,13 +26,13 @@ class ClientController : public VeskoPeopleController, public Secondary::IServed
     [[nodiscard]] const ClientModel& clientModel() const { return static_cast<const ClientModel&>(model()); }
 
     // None before Initialize and after Dispose.
-    [[nodiscard]] const std::shared_ptr<PeopleStylesSubController>& Styles() const { return _styles; }
-    [[nodiscard]] const std::shared_ptr<PeopleRequestsSubController>& Requests() const { return _requests; }
-    [[nodiscard]] const std::shared_ptr<ClientWalletSubController>& Wallet() const { return _wallet; }
+    [[nodiscard]] const std::shared_ptr<PeopleStylesSubController>& Styles() const { return styles_; }
+    [[nodiscard]] const std::shared_ptr<PeopleRequestsSubController>& Requests() const { return requests_; }
+    [[nodiscard]] const std::shared_ptr<ClientWalletSubController>& Wallet() const { return wallet_; }
     [[nodiscard]] const std::shared_ptr<PeopleGameplayNavigationSubController>& GameplayNavigation() const {
-        return _gameplayNavigation;
+        return gameplayNavigation_;
     }
-    [[nodiscard]] const std::shared_ptr<ClientWaitingSubController>& Waiting() const { return _waiting; }
+    [[nodiscard]] const std::shared_ptr<ClientWaitingSubController>& Waiting() const { return waiting_; }
 
     [[nodiscard]] std::optional<eStyleType> CurrentRequestStyleType() const override;
     // Sends it the employee deactivation event.
@@ -55,12 +55,12 @@ class ClientController : public VeskoPeopleController, public Secondary::IServed
     void BindStyleContainers();
     void SetStylesFromRequests();
 
-    std::shared_ptr<const ClientSubControllerFactories> _clientFactories;
-    std::shared_ptr<PeopleStylesSubController> _styles;
-    std::shared_ptr<PeopleRequestsSubController> _requests;
-    std::shared_ptr<ClientWalletSubController> _wallet;
-    std::shared_ptr<PeopleGameplayNavigationSubController> _gameplayNavigation;
-    std::shared_ptr<ClientWaitingSubController> _waiting;
+    std::shared_ptr<const ClientSubControllerFactories> clientFactories_;
+    std::shared_ptr<PeopleStylesSubController> styles_;
+    std::shared_ptr<PeopleRequestsSubController> requests_;
+    std::shared_ptr<ClientWalletSubController> wallet_;
+    std::shared_ptr<PeopleGameplayNavigationSubController> gameplayNavigation_;
+    std::shared_ptr<ClientWaitingSubController> waiting_;
 };
 
 }  // namespace salon::rules

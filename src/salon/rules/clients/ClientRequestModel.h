@@ -11,19 +11,19 @@ namespace salon::rules {
 class ClientRequestModel {
   public:
     ClientRequestModel(std::shared_ptr<StyleController> requestedStyle, eStyleColorType styleColor)
-        : _requestedStyle(std::move(requestedStyle)), _styleColor(styleColor) {}
+        : requestedStyle_(std::move(requestedStyle)), styleColor_(styleColor) {}
 
-    [[nodiscard]] const std::shared_ptr<StyleController>& Style() const { return _requestedStyle; }
-    [[nodiscard]] eStyleColorType StyleColor() const { return _styleColor; }
+    [[nodiscard]] const std::shared_ptr<StyleController>& Style() const { return requestedStyle_; }
+    [[nodiscard]] eStyleColorType StyleColor() const { return styleColor_; }
     // The style can be served only while it is unlocked.
-    [[nodiscard]] bool CanBeFulfilled() const { return _requestedStyle && _requestedStyle->IsUnlocked(); }
+    [[nodiscard]] bool CanBeFulfilled() const { return requestedStyle_ && requestedStyle_->IsUnlocked(); }
 
     bool IsRequestFulfilled = false;
     bool IsRequestAttended = false;
 
   private:
-    std::shared_ptr<StyleController> _requestedStyle;
-    eStyleColorType _styleColor;
+    std::shared_ptr<StyleController> requestedStyle_;
+    eStyleColorType styleColor_;
 };
 
 }  // namespace salon::rules

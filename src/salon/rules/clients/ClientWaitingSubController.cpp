@@ -17,7 +17,7 @@
 namespace salon::rules {
 
 ClientWaitingSubController::ClientWaitingSubController(ClientController& client)
-    : _client(std::static_pointer_cast<ClientController>(client.shared_from_this())) {}
+    : client_(std::static_pointer_cast<ClientController>(client.shared_from_this())) {}
 
 void ClientWaitingSubController::Inject(platform::DiContainer& container) {
     if (auto settings = container.TryResolve<ZoneTimersSettings>()) timersSettings = std::move(settings);
@@ -30,40 +30,40 @@ void ClientWaitingSubController::Inject(platform::DiContainer& container) {
 
 float ClientWaitingSubController::GetMaxWaitTime() const {
     const float waitBaseTime = timersSettings ? timersSettings->waitBaseTime : 0.0f;
-    return (_bonusWaitingAreaTimeBonus + 1.0f) * waitBaseTime * bonusTimeOut;
+    return (bonusWaitingAreaTimeBonus_ + 1.0f) * waitBaseTime * bonusTimeOut;
 }
 
 void ClientWaitingSubController::OnWaitStart() {
-    _timeWaiting = 0;
-    _lastTimeTickGenerated = 0;
-    const auto client = _client.lock();
-    _bonusWaitingAreaTimeBonus =
+    timeWaiting_ = 0;
+    lastTimeTickGenerated_ = 0;
+    const auto client = client_.lock();
+    bonusWaitingAreaTimeBonus_ =
         bonusService && client ? bonusService->GetWaitingAreaTimeBonus(client->veskoModel().WorkArea) : 0.0f;
 }
 
 void ClientWaitingSubController::Tick(float deltaTime) {
-    _timeWaiting += deltaTime;
-    const auto client = _client.lock();
+    timeWaiting_ += deltaTime;
+    const auto client = client_.lock();
     if (client && client->veskoModel().WorkArea == eWorkAreaType::CoffeeShop) TryTavernTick();
 }
 
 void ClientWaitingSubController::TryTavernTick() {
-    const auto client = _client.lock();
+    const auto client = client_.lock();
     const auto& wallet = client ? client->Wallet() : nullptr;
     if (!wallet) return;
-    if (wallet->GetTickTime() <= _timeWaiting - _lastTimeTickGenerated) {
+    if (wallet->GetTickTime() <= timeWaiting_ - lastTimeTickGenerated_) {
         wallet->GenerateBarWaitingMoney();
-        _lastTimeTickGenerated = _timeWaiting;
+        lastTimeTickGenerated_ = timeWaiting_;
     }
 }
 
 void ClientWaitingSubController::OnWaitTimeOut() {
-    if (const auto client = _client.lock()) client->SendEvent(VeskoPeopleConstants::WAIT_TIMEOUT_EVENT);
+    if (const auto client = client_.lock()) client->SendEvent(VeskoPeopleConstants::WAIT_TIMEOUT_EVENT);
 }
 
 void ClientWaitingSubController::OnWaitFinished(
     const std::shared_ptr<modules::zones::SlotController>& spotFound) {
-    const auto client = _client.lock();
+    const auto client = client_.lock();
     if (!client || !spotFound) return;
     const auto zone = std::dynamic_pointer_cast<VeskoZoneController>(spotFound->OwnerZone());
     if (!zone) {

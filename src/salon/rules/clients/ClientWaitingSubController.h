@@ -35,7 +35,7 @@ class ClientWaitingSubController : public IWaitingAreaQueueElement {
     void Dispose() {}
     void ResetBonusTimeOut() { bonusTimeOut = 1; }
 
-    [[nodiscard]] float TimeWaiting() const override { return _timeWaiting; }
+    [[nodiscard]] float TimeWaiting() const override { return timeWaiting_; }
     // (waiting-area bonus + 1) x waitBaseTime x time-out factor.
     [[nodiscard]] float GetMaxWaitTime() const override;
     // Replaces the factor: 1 + bonus.
@@ -56,10 +56,10 @@ class ClientWaitingSubController : public IWaitingAreaQueueElement {
     // At most one tavern tick a frame, however long the frame.
     void TryTavernTick();
 
-    std::weak_ptr<ClientController> _client;
-    float _timeWaiting = 0;
-    float _lastTimeTickGenerated = 0;
-    float _bonusWaitingAreaTimeBonus = 0;
+    std::weak_ptr<ClientController> client_;
+    float timeWaiting_ = 0;
+    float lastTimeTickGenerated_ = 0;
+    float bonusWaitingAreaTimeBonus_ = 0;
 };
 
 }  // namespace salon::rules

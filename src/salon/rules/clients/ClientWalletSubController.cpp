@@ -46,13 +46,13 @@ platform::Ref<platform::GameObject> ViewObjectOf(const VeskoPeopleController* pe
 
 ClientWalletSubController::ClientWalletSubController(std::weak_ptr<ClientController> client,
                                                      Services services)
-    : _client(std::move(client)), _services(std::move(services)) {}
+    : client_(std::move(client)), services_(std::move(services)) {}
 
 ClientWalletSubController::ClientWalletSubController(ClientController& client)
     : ClientWalletSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {}
 
 void ClientWalletSubController::Inject(platform::DiContainer& container) {
-    auto& s = _services;
+    auto& s = services_;
     if (auto found = container.TryResolve<ICurrencyService>()) s.currencyService = std::move(found);
     if (auto found = container.TryResolve<IExpenseViewPool>()) s.expenseViewPool = std::move(found);
     if (auto found = container.TryResolve<IFinancialSummaryService>()) s.financialSummary = std::move(found);
@@ -67,24 +67,24 @@ void ClientWalletSubController::Inject(platform::DiContainer& container) {
 }
 
 void ClientWalletSubController::Initialize() {
-    _expenseHistory.clear();
-    _totalMoneyExpenses = 0;
-    _totalReputationExpenses = 0;
+    expenseHistory_.clear();
+    totalMoneyExpenses_ = 0;
+    totalReputationExpenses_ = 0;
 }
 
 void ClientWalletSubController::Dispose() {
-    _expenseHistory.clear();
-    if (_services.expenseViewPool) {
-        for (const auto& view : _viewsSpawned) _services.expenseViewPool->Despawn(view);
+    expenseHistory_.clear();
+    if (services_.expenseViewPool) {
+        for (const auto& view : viewsSpawned_) services_.expenseViewPool->Despawn(view);
     }
-    _viewsSpawned.clear();
-    _currentView.Reset();
+    viewsSpawned_.clear();
+    currentView_.Reset();
 }
 
 void ClientWalletSubController::AddExpense(eExpenseType type, eExpenseCurrency currency, float amount,
                                            eExpenseMode mode) {
     if (!(amount > 0)) return;
-    _expenseHistory.push_back({type, currency, mode, amount});
+    expenseHistory_.push_back({type, currency, mode, amount});
 }
 
 void ClientWalletSubController::ProcessExpenses() {
@@ -93,14 +93,14 @@ void ClientWalletSubController::ProcessExpenses() {
 }
 
 float ClientWalletSubController::ManagerMultiplier(eExpenseCurrency currency) const {
-    if (!_services.managerMultipliers) return 1.0f;
-    return currency == eExpenseCurrency::Money ? _services.managerMultipliers->GetTotalProfitsMultiplier()
-                                               : _services.managerMultipliers->GetTotalReputationMultiplier();
+    if (!services_.managerMultipliers) return 1.0f;
+    return currency == eExpenseCurrency::Money ? services_.managerMultipliers->GetTotalProfitsMultiplier()
+                                               : services_.managerMultipliers->GetTotalReputationMultiplier();
 }
 
 float ClientWalletSubController::ProfitsMultiplier(eExpenseCurrency currency) const {
-    if (!_services.profitsMultipliers) return 1.0f;
-    return _services.profitsMultipliers->GetTotalMultiplierForResource(
+    if (!services_.profitsMultipliers) return 1.0f;
+    return services_.profitsMultipliers->GetTotalMultiplierForResource(
         std::string(platform::NameOf(JsonEnumNames(currency), currency, "")));
 }
 
@@ -108,42 +108,42 @@ void ClientWalletSubController::ProcessCurrency(eExpenseCurrency currency) {
     float sum = 0;
     auto mode = eExpenseMode::Plain;
     auto type = eExpenseType::Hair;
-    for (const Expense& expense : _expenseHistory) {
+    for (const Expense& expense : expenseHistory_) {
         if (expense.currencyType != currency) continue;
         sum += expense.amount;
         if (mode == eExpenseMode::Plain) mode = expense.mode;
         if (type == eExpenseType::Hair) type = expense.expenseType;
     }
-    std::erase_if(_expenseHistory,
+    std::erase_if(expenseHistory_,
                   [currency](const Expense& expense) { return expense.currencyType == currency; });
 
     const float total = sum * ManagerMultiplier(currency) * ProfitsMultiplier(currency);
     const float rounded = RoundHalfToEven(total);
     if (currency == eExpenseCurrency::Money) {
-        if (_services.currencyService)
-            _services.currencyService->AddMoney(rounded, std::string(CURRENCY_ITEM_TYPE),
+        if (services_.currencyService)
+            services_.currencyService->AddMoney(rounded, std::string(CURRENCY_ITEM_TYPE),
                                                 eCurrencyConcept::Client);
-        if (_services.financialSummary && _services.financialSummary->Current())
-            _services.financialSummary->Current()->moneyWon += rounded;
-        _totalMoneyExpenses += rounded;
+        if (services_.financialSummary && services_.financialSummary->Current())
+            services_.financialSummary->Current()->moneyWon += rounded;
+        totalMoneyExpenses_ += rounded;
     } else {
         const int amount = SaturatedInt(rounded);
-        if (_services.currencyService)
-            _services.currencyService->AddReputation(amount, std::string(CURRENCY_ITEM_TYPE),
+        if (services_.currencyService)
+            services_.currencyService->AddReputation(amount, std::string(CURRENCY_ITEM_TYPE),
                                                      eCurrencyConcept::Client);
-        if (_services.financialSummary && _services.financialSummary->Current()) {
-            auto& won = _services.financialSummary->Current()->reputationWon;
+        if (services_.financialSummary && services_.financialSummary->Current()) {
+            auto& won = services_.financialSummary->Current()->reputationWon;
             won = SaturatedSum(won, amount);
         }
-        _totalReputationExpenses = SaturatedSum(_totalReputationExpenses, amount);
+        totalReputationExpenses_ = SaturatedSum(totalReputationExpenses_, amount);
     }
     SpawnViewWidget(SaturatedInt(rounded), currency, mode, type);
 }
 
 void ClientWalletSubController::SpawnViewWidget(int amount, eExpenseCurrency currency, eExpenseMode mode,
                                                 eExpenseType type) {
-    const auto client = _client.lock();
-    if (!client || !_services.expenseViewPool) return;
+    const auto client = client_.lock();
+    if (!client || !services_.expenseViewPool) return;
     platform::Ref<platform::GameObject> followed;
     if (type == eExpenseType::BarWaiting) {
         followed = ViewObjectOf(client.get());
@@ -154,42 +154,42 @@ void ClientWalletSubController::SpawnViewWidget(int amount, eExpenseCurrency cur
         followed = ViewObjectOf(employee.get());
     }
     if (!followed) return;
-    const auto view = _services.expenseViewPool->Spawn();
+    const auto view = services_.expenseViewPool->Spawn();
     const auto widget = view.Get();
     if (!widget) return;
     widget->Initialize(weak_from_this(), currency, mode, amount, followed);
-    _viewsSpawned.push_back(view);
-    if (!_currentView) ShowFirstView();
+    viewsSpawned_.push_back(view);
+    if (!currentView_) ShowFirstView();
 }
 
 void ClientWalletSubController::ShowFirstView() {
-    if (_viewsSpawned.empty()) return;
-    _currentView = _viewsSpawned.front();
-    if (const auto widget = _currentView.Get()) widget->Show();
+    if (viewsSpawned_.empty()) return;
+    currentView_ = viewsSpawned_.front();
+    if (const auto widget = currentView_.Get()) widget->Show();
 }
 
 void ClientWalletSubController::OnViewHide(IExpenseView& view) {
-    const auto it = std::find_if(_viewsSpawned.begin(), _viewsSpawned.end(),
+    const auto it = std::find_if(viewsSpawned_.begin(), viewsSpawned_.end(),
                                  [&view](const auto& spawned) { return spawned.Get() == &view; });
-    if (it != _viewsSpawned.end()) {
+    if (it != viewsSpawned_.end()) {
         const auto hidden = *it;
-        _viewsSpawned.erase(it);
-        if (_services.expenseViewPool) _services.expenseViewPool->Despawn(hidden);
+        viewsSpawned_.erase(it);
+        if (services_.expenseViewPool) services_.expenseViewPool->Despawn(hidden);
     }
-    _currentView.Reset();
+    currentView_.Reset();
     ShowFirstView();
 }
 
 float ClientWalletSubController::GetTickTime() const {
-    const float base = _services.cityProperties ? _services.cityProperties->BarTickBaseTime() : 0.0f;
-    const auto client = _client.lock();
+    const float base = services_.cityProperties ? services_.cityProperties->BarTickBaseTime() : 0.0f;
+    const auto client = client_.lock();
     const float bonus =
-        _services.bonusService ? _services.bonusService->GetTavernTimeBonus(client.get()) : 0.0f;
+        services_.bonusService ? services_.bonusService->GetTavernTimeBonus(client.get()) : 0.0f;
     return base - base * bonus;
 }
 
 float ClientWalletSubController::GetWaitingMultipler(eExpenseMode mode) const {
-    const auto& city = _services.cityProperties;
+    const auto& city = services_.cityProperties;
     switch (mode) {
         case eExpenseMode::Doubled:
             return 2.0f;
@@ -224,20 +224,20 @@ eExpenseMode ClientWalletSubController::ToExpenseMode(eUpgradeSubSystemType subS
 }
 
 void ClientWalletSubController::GenerateBarWaitingMoney() {
-    const auto client = _client.lock();
-    const int baseMoney = _services.cityProperties ? _services.cityProperties->BarTickBaseMoney() : 0;
+    const auto client = client_.lock();
+    const int baseMoney = services_.cityProperties ? services_.cityProperties->BarTickBaseMoney() : 0;
     std::shared_ptr<UpgradeableZoneController> chair;
     if (client && client->Slot() && client->Slot()->CurrentLockedSlot()) {
         chair = std::dynamic_pointer_cast<UpgradeableZoneController>(
             client->Slot()->CurrentLockedSlot()->OwnerZone());
     }
-    const float moneyBonus = _services.bonusService
-                                 ? _services.bonusService->GetTavernMoneyBonus(chair.get(), client.get())
+    const float moneyBonus = services_.bonusService
+                                 ? services_.bonusService->GetTavernMoneyBonus(chair.get(), client.get())
                                  : 0.0f;
     // Without the engine's shared generator every client would repeat one fixed-seed sequence. Made when
     // first needed: most clients get the shared one injected before they draw.
-    if (!_services.random) _services.random = std::make_shared<platform::Random>(std::random_device{}());
-    const float draw = _services.random->Value();
+    if (!services_.random) services_.random = std::make_shared<platform::Random>(std::random_device{}());
+    const float draw = services_.random->Value();
     float multiplier = 1.0f;
     auto mode = eExpenseMode::Plain;
     // The rarest, biggest multiplier is tried first.
@@ -245,7 +245,7 @@ void ClientWalletSubController::GenerateBarWaitingMoney() {
          {eUpgradeSubSystemType::TickMultiplier3, eUpgradeSubSystemType::TickMultiplier2,
           eUpgradeSubSystemType::TickMultiplier1}) {
         const float chance =
-            _services.bonusService ? _services.bonusService->GetTavernTickBonus(subSystem) : 0.0f;
+            services_.bonusService ? services_.bonusService->GetTavernTickBonus(subSystem) : 0.0f;
         if (draw < chance) {
             mode = ToExpenseMode(subSystem);
             multiplier = GetWaitingMultipler(mode);

@@ -71,13 +71,13 @@ class ClientWalletSubController : public IExpenseViewListener,
 
     void OnViewHide(IExpenseView& view) override;
 
-    [[nodiscard]] const std::vector<Expense>& ExpenseHistory() const { return _expenseHistory; }
-    [[nodiscard]] float TotalMoneyExpenses() const { return _totalMoneyExpenses; }
-    [[nodiscard]] int TotalReputationExpenses() const { return _totalReputationExpenses; }
+    [[nodiscard]] const std::vector<Expense>& ExpenseHistory() const { return expenseHistory_; }
+    [[nodiscard]] float TotalMoneyExpenses() const { return totalMoneyExpenses_; }
+    [[nodiscard]] int TotalReputationExpenses() const { return totalReputationExpenses_; }
     [[nodiscard]] const std::vector<platform::Ref<IExpenseView>>& ViewsSpawned() const {
-        return _viewsSpawned;
+        return viewsSpawned_;
     }
-    [[nodiscard]] const platform::Ref<IExpenseView>& CurrentView() const { return _currentView; }
+    [[nodiscard]] const platform::Ref<IExpenseView>& CurrentView() const { return currentView_; }
 
   private:
     [[nodiscard]] float ManagerMultiplier(eExpenseCurrency currency) const;
@@ -86,13 +86,13 @@ class ClientWalletSubController : public IExpenseViewListener,
     void SpawnViewWidget(int amount, eExpenseCurrency currency, eExpenseMode mode, eExpenseType type);
     void ShowFirstView();
 
-    std::weak_ptr<ClientController> _client;
-    Services _services;
-    std::vector<Expense> _expenseHistory;
-    std::vector<platform::Ref<IExpenseView>> _viewsSpawned;
-    platform::Ref<IExpenseView> _currentView;
-    float _totalMoneyExpenses = 0;
-    int _totalReputationExpenses = 0;
+    std::weak_ptr<ClientController> client_;
+    Services services_;
+    std::vector<Expense> expenseHistory_;
+    std::vector<platform::Ref<IExpenseView>> viewsSpawned_;
+    platform::Ref<IExpenseView> currentView_;
+    float totalMoneyExpenses_ = 0;
+    int totalReputationExpenses_ = 0;
 };
 
 }  // namespace salon::rules

@@ -21,7 +21,7 @@ class ClientsSystem : public IClientsSystem {
     explicit ClientsSystem(std::shared_ptr<Secondary::IClientsSpawnService> spawnService = nullptr);
     void Inject(platform::DiContainer& container);
 
-    [[nodiscard]] const ClientList& Clients() const override { return _clients; }
+    [[nodiscard]] const ClientList& Clients() const override { return clients_; }
     void Initialize() override;
     void Tick(float deltaTime) override;
     // Every live client is despawned; clients noted for removal are forgotten with them.
@@ -29,12 +29,12 @@ class ClientsSystem : public IClientsSystem {
     std::shared_ptr<ClientController> SpawnClient() override;
     void DespawnClient(const std::shared_ptr<ClientController>& client) override;
 
-    [[nodiscard]] const ClientList& ClientsToRemove() const { return _clientsToRemove; }
+    [[nodiscard]] const ClientList& ClientsToRemove() const { return clientsToRemove_; }
 
   private:
-    std::shared_ptr<Secondary::IClientsSpawnService> _spawnService;
-    ClientList _clients;
-    ClientList _clientsToRemove;
+    std::shared_ptr<Secondary::IClientsSpawnService> spawnService_;
+    ClientList clients_;
+    ClientList clientsToRemove_;
 };
 
 }  // namespace salon::rules

@@ -16,10 +16,10 @@ class ExpenseViewPool : public IExpenseViewPool {
 
     platform::Ref<IExpenseView> Spawn() override;
     void Despawn(const platform::Ref<IExpenseView>& view) override;
-    [[nodiscard]] int PoolSize() const { return _pool.Size(); }
+    [[nodiscard]] int PoolSize() const { return pool_.Size(); }
 
   private:
-    core::pools::InternalPool<ClientExpenseView> _pool;
+    core::pools::InternalPool<ClientExpenseView> pool_;
 };
 
 }  // namespace salon::rules

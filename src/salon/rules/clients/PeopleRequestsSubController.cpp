@@ -32,67 +32,67 @@ eUpgradeSubSystemType GenerationSubSystem(eStyleCategory category) {
 
 PeopleRequestsSubController::PeopleRequestsSubController(std::weak_ptr<ClientController> client,
                                                          Services services)
-    : _client(std::move(client)), _services(std::move(services)) {}
+    : client_(std::move(client)), services_(std::move(services)) {}
 
 PeopleRequestsSubController::PeopleRequestsSubController(ClientController& client)
     : PeopleRequestsSubController(std::static_pointer_cast<ClientController>(client.shared_from_this()), {}) {
 }
 
 void PeopleRequestsSubController::Inject(platform::DiContainer& container) {
-    if (auto styles = container.TryResolve<IStylesSystem>()) _services.stylesSystem = std::move(styles);
-    if (auto bonuses = container.TryResolve<IBonusService>()) _services.bonusService = std::move(bonuses);
+    if (auto styles = container.TryResolve<IStylesSystem>()) services_.stylesSystem = std::move(styles);
+    if (auto bonuses = container.TryResolve<IBonusService>()) services_.bonusService = std::move(bonuses);
     if (auto time = container.TryResolve<modules::time::Primary::ITimeService>())
-        _services.timeService = std::move(time);
-    if (auto random = container.TryResolve<platform::Random>()) _services.random = std::move(random);
+        services_.timeService = std::move(time);
+    if (auto random = container.TryResolve<platform::Random>()) services_.random = std::move(random);
 }
 
 void PeopleRequestsSubController::AssignEmployee(const std::shared_ptr<EmployeeController>& employee) {
-    _employeeAttending = employee;
-    const auto client = _client.lock();
+    employeeAttending_ = employee;
+    const auto client = client_.lock();
     if (!employee || !client) return;
     if (const auto& attended = employee->ClientsAttended()) attended->AssignClient(client);
 }
 
 void PeopleRequestsSubController::UnassignEmployee() {
-    const auto employee = _employeeAttending.lock();
-    _employeeAttending.reset();
+    const auto employee = employeeAttending_.lock();
+    employeeAttending_.reset();
     if (!employee) return;
     const auto& attended = employee->ClientsAttended();
     // The employee may already serve someone else.
-    if (attended && attended->CurrentClient() && attended->CurrentClient() == _client.lock())
+    if (attended && attended->CurrentClient() && attended->CurrentClient() == client_.lock())
         attended->UnassignClient();
 }
 
 void PeopleRequestsSubController::Initialize() {
-    _requests.clear();
+    requests_.clear();
     HaveDoubledMoney = HaveDoubledReputation = HaveTripledMoney = HaveTripledReputation = false;
     HasUsedShampooChair = false;
 }
 
-void PeopleRequestsSubController::Dispose() { _requests.clear(); }
+void PeopleRequestsSubController::Dispose() { requests_.clear(); }
 
 PeopleRequestsSubController::StyleList PeopleRequestsSubController::AvailableStyles(eStyleType type) const {
-    if (!_services.stylesSystem) return {};
-    return _services.stylesSystem->Find(
+    if (!services_.stylesSystem) return {};
+    return services_.stylesSystem->Find(
         type, [](const StyleController& style) { return style.IsUnlocked() || style.CanLevelBeUnlocked(0); });
 }
 
 platform::Random PeopleRequestsSubController::SeededGenerator() const {
-    return platform::Random::FromWholeSeconds(_services.timeService ? _services.timeService->RealTime() : 0);
+    return platform::Random::FromWholeSeconds(services_.timeService ? services_.timeService->RealTime() : 0);
 }
 
 platform::Random& PeopleRequestsSubController::RandomSource() const {
-    if (_services.random) return *_services.random;
+    if (services_.random) return *services_.random;
     // Without the engine's shared generator every client would repeat one fixed-seed sequence. Made when
     // first needed: most clients get the shared one injected before they draw.
-    if (!_ownRandom) _ownRandom = std::make_shared<platform::Random>(std::random_device{}());
-    return *_ownRandom;
+    if (!ownRandom_) ownRandom_ = std::make_shared<platform::Random>(std::random_device{}());
+    return *ownRandom_;
 }
 
 int PeopleRequestsSubController::Uniform(int count) const { return RandomSource().Range(0, count); }
 
 void PeopleRequestsSubController::GenerateRequests() {
-    _requests.clear();
+    requests_.clear();
     const StyleList hairs = AvailableStyles(eStyleType::Hair);
     const StyleList beards = AvailableStyles(eStyleType::Beard);
     if (hairs.empty() && beards.empty()) {
@@ -136,8 +136,8 @@ std::shared_ptr<StyleController> PeopleRequestsSubController::TryCategory(const 
     StyleList inCategory;
     std::copy_if(styles.begin(), styles.end(), std::back_inserter(inCategory),
                  [category](const auto& style) { return style->Category() == category; });
-    const float bonus = _services.bonusService
-                            ? _services.bonusService->GetClientGenerationBonus(GenerationSubSystem(category))
+    const float bonus = services_.bonusService
+                            ? services_.bonusService->GetClientGenerationBonus(GenerationSubSystem(category))
                             : 0.0f;
     const float chance =
         static_cast<float>(inCategory.size()) / static_cast<float>(styles.size()) * (1.0f + bonus);
@@ -150,37 +150,37 @@ std::shared_ptr<StyleController> PeopleRequestsSubController::TryCategory(const 
 void PeopleRequestsSubController::Store(std::shared_ptr<StyleController> style, eStyleColorType color) {
     const eStyleType type = style->Type();
     auto request = std::make_shared<ClientRequestModel>(std::move(style), color);
-    for (auto& [storedType, stored] : _requests) {
+    for (auto& [storedType, stored] : requests_) {
         if (storedType == type) {
             stored = std::move(request);
             return;
         }
     }
-    _requests.emplace_back(type, std::move(request));
+    requests_.emplace_back(type, std::move(request));
 }
 
 std::shared_ptr<ClientRequestModel> PeopleRequestsSubController::GetRequest(eStyleType type) const {
-    for (const auto& [storedType, request] : _requests) {
+    for (const auto& [storedType, request] : requests_) {
         if (storedType == type) return request;
     }
     return nullptr;
 }
 
 void PeopleRequestsSubController::SetUnfulfilledRequestAsCurrent() {
-    _currentRequest = nullptr;
-    for (const auto& [type, request] : _requests) {
+    currentRequest_ = nullptr;
+    for (const auto& [type, request] : requests_) {
         if (request->CanBeFulfilled() && !request->IsRequestFulfilled) {
-            _currentRequest = request;
+            currentRequest_ = request;
             return;
         }
     }
 }
 
 void PeopleRequestsSubController::SetUnattendedRequestAsCurrent() {
-    _currentRequest = nullptr;
-    for (const auto& [type, request] : _requests) {
+    currentRequest_ = nullptr;
+    for (const auto& [type, request] : requests_) {
         if (!request->IsRequestAttended) {
-            _currentRequest = request;
+            currentRequest_ = request;
             return;
         }
     }
@@ -188,7 +188,7 @@ void PeopleRequestsSubController::SetUnattendedRequestAsCurrent() {
 
 eStyleCategory PeopleRequestsSubController::HighestCategoryFromRequests() const {
     auto highest = eStyleCategory::Basic;
-    for (const auto& [type, request] : _requests) {
+    for (const auto& [type, request] : requests_) {
         if (request->Style() && request->Style()->Category() > highest)
             highest = request->Style()->Category();
     }

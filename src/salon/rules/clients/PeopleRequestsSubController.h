@@ -47,7 +47,7 @@ class PeopleRequestsSubController {
     // Replaces the requests with a fresh choice; a client always gets one unless no style is available.
     void GenerateRequests();
 
-    [[nodiscard]] const Requests& AllRequests() const { return _requests; }
+    [[nodiscard]] const Requests& AllRequests() const { return requests_; }
     [[nodiscard]] std::shared_ptr<ClientRequestModel> GetRequest(eStyleType type) const;
     [[nodiscard]] std::shared_ptr<ClientRequestModel> GetHairRequest() const {
         return GetRequest(eStyleType::Hair);
@@ -67,14 +67,14 @@ class PeopleRequestsSubController {
     // The employee lets go of this client only when it is still its current one.
     void UnassignEmployee();
     [[nodiscard]] std::shared_ptr<EmployeeController> EmployeeAttending() const {
-        return _employeeAttending.lock();
+        return employeeAttending_.lock();
     }
 
     [[nodiscard]] const std::shared_ptr<ClientRequestModel>& CurrentRequest() const {
-        return _currentRequest;
+        return currentRequest_;
     }
     void SetCurrentRequest(std::shared_ptr<ClientRequestModel> request) {
-        _currentRequest = std::move(request);
+        currentRequest_ = std::move(request);
     }
 
     bool HaveDoubledMoney = false;
@@ -95,12 +95,12 @@ class PeopleRequestsSubController {
                                                                eStyleCategory category) const;
     void Store(std::shared_ptr<StyleController> style, eStyleColorType color);
 
-    std::weak_ptr<ClientController> _client;
-    Services _services;
-    mutable std::shared_ptr<platform::Random> _ownRandom;  // only while no shared generator is injected
-    Requests _requests;
-    std::shared_ptr<ClientRequestModel> _currentRequest;
-    std::weak_ptr<EmployeeController> _employeeAttending;
+    std::weak_ptr<ClientController> client_;
+    Services services_;
+    mutable std::shared_ptr<platform::Random> ownRandom_;  // only while no shared generator is injected
+    Requests requests_;
+    std::shared_ptr<ClientRequestModel> currentRequest_;
+    std::weak_ptr<EmployeeController> employeeAttending_;
 };
 
 }  // namespace salon::rules

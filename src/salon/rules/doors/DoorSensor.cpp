@@ -20,11 +20,11 @@ DoorSensor::DoorSensor(const DoorSensor& other)
     : Cloneable(other), ITriggerListener(other), areaCollider(other.areaCollider), view(other.view) {}
 
 void DoorSensor::Inject(platform::DiContainer& container) {
-    _physics = container.TryResolve<platform::physics::PhysicsWorld>();
+    physics_ = container.TryResolve<platform::physics::PhysicsWorld>();
 }
 
 void DoorSensor::Initialize() {
-    _activators.clear();
+    activators_.clear();
     if (!view) {
         areaCollider = GetComponent<platform::physics::BoxCollider>();
         view = GetComponent<DoorView>();
@@ -35,15 +35,15 @@ void DoorSensor::Initialize() {
 void DoorSensor::Refresh() {
     const auto door = view.Get();
     if (!door) return;
-    if (_activators.empty())
+    if (activators_.empty())
         door->Close();
     else
         door->Open();
 }
 
 void DoorSensor::OnCharacterEnter(const platform::Ref<DoorActivator>& activator) {
-    if (activator && std::find(_activators.begin(), _activators.end(), activator) == _activators.end())
-        _activators.push_back(activator);
+    if (activator && std::find(activators_.begin(), activators_.end(), activator) == activators_.end())
+        activators_.push_back(activator);
     Refresh();
 }
 
@@ -53,14 +53,14 @@ void DoorSensor::OnCharacterExit(const platform::Ref<DoorActivator>& activator) 
 }
 
 void DoorSensor::RemoveActivator(const platform::Ref<DoorActivator>& activator) {
-    const auto it = std::find(_activators.begin(), _activators.end(), activator);
-    if (it != _activators.end()) _activators.erase(it);
+    const auto it = std::find(activators_.begin(), activators_.end(), activator);
+    if (it != activators_.end()) activators_.erase(it);
 }
 
 void DoorSensor::ForceOverlap() {
     const auto owner = gameObject();
     if (!owner) return;
-    const auto physics = _physics.lock();
+    const auto physics = physics_.lock();
     if (!physics) {
         platform::Log::Warning("#Doors# No physics world to test the overlap of '" + owner->name() + "'");
         return;

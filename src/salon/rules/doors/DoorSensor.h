@@ -40,7 +40,7 @@ class DoorSensor : public platform::Cloneable<DoorSensor>, public platform::phys
     // Every collider within 1 unit of the sensor counts as entering.
     void ForceOverlap();
     // Forgets the activators without refreshing.
-    void Dispose() { _activators.clear(); }
+    void Dispose() { activators_.clear(); }
     // Makes the box a trigger (an authoring hook).
     void OnColliderChange(platform::physics::BoxCollider& boxCollider) { boxCollider.SetTrigger(true); }
 
@@ -48,7 +48,7 @@ class DoorSensor : public platform::Cloneable<DoorSensor>, public platform::phys
     void OnTriggerExit(platform::physics::Collider& other) override;
     void Inject(platform::DiContainer& container) override;
 
-    [[nodiscard]] const std::vector<platform::Ref<DoorActivator>>& Activators() const { return _activators; }
+    [[nodiscard]] const std::vector<platform::Ref<DoorActivator>>& Activators() const { return activators_; }
     static constexpr std::string_view kTypeName = "DoorSensor";
     template <class V>
     void Describe(V& v) {
@@ -59,8 +59,8 @@ class DoorSensor : public platform::Cloneable<DoorSensor>, public platform::phys
   private:
     [[nodiscard]] static platform::Ref<DoorActivator> AbleActivatorOf(platform::physics::Collider& collider);
 
-    std::vector<platform::Ref<DoorActivator>> _activators;
-    std::weak_ptr<platform::physics::PhysicsWorld> _physics;
+    std::vector<platform::Ref<DoorActivator>> activators_;
+    std::weak_ptr<platform::physics::PhysicsWorld> physics_;
 };
 
 }  // namespace salon::rules

@@ -5,86 +5,86 @@
 namespace salon::rules {
 
 CurrencyService::CurrencyService(CurrencyServicePorts ports, std::weak_ptr<IStorySystem> storySystem)
-    : _ports(std::move(ports)), _storySystem(std::move(storySystem)) {}
+    : ports_(std::move(ports)), storySystem_(std::move(storySystem)) {}
 
 void CurrencyService::Initialize() {
-    moneyCurrencyController = std::make_unique<MoneyController>(MONEY_CURRENCY);
-    reputationCurrencyController = std::make_unique<ReputationController>(REPUTATION_CURRENCY);
-    gemsController = _ports.gemsController;
-    moneyCurrencyController->OnInject(_ports.listener, _ports.statistic, _ports.moneyPersistence,
-                                      _ports.moneyConversor, _ports.analytics);
-    reputationCurrencyController->OnInject(_ports.listener, _ports.statistic, _ports.reputationPersistence,
-                                           _ports.reputationConversor, _ports.analytics);
+    moneyCurrencyController_ = std::make_unique<MoneyController>(MONEY_CURRENCY);
+    reputationCurrencyController_ = std::make_unique<ReputationController>(REPUTATION_CURRENCY);
+    gemsController_ = ports_.gemsController;
+    moneyCurrencyController_->OnInject(ports_.listener, ports_.statistic, ports_.moneyPersistence,
+                                       ports_.moneyConversor, ports_.analytics);
+    reputationCurrencyController_->OnInject(ports_.listener, ports_.statistic, ports_.reputationPersistence,
+                                            ports_.reputationConversor, ports_.analytics);
 }
 
 double CurrencyService::MoneyAmount() const {
-    return moneyCurrencyController ? moneyCurrencyController->GetAmount() : 0.0;
+    return moneyCurrencyController_ ? moneyCurrencyController_->GetAmount() : 0.0;
 }
 
-int CurrencyService::GemsAmount() const { return gemsController ? gemsController->GetPremiumAmount() : 0; }
+int CurrencyService::GemsAmount() const { return gemsController_ ? gemsController_->GetPremiumAmount() : 0; }
 
 int CurrencyService::ReputationAmount() const {
-    return reputationCurrencyController ? static_cast<int>(reputationCurrencyController->GetAmount()) : 0;
+    return reputationCurrencyController_ ? static_cast<int>(reputationCurrencyController_->GetAmount()) : 0;
 }
 
 void CurrencyService::AddMoney(double amount, const std::string& itemType, eCurrencyConcept currencyConcept) {
-    if (moneyCurrencyController)
-        moneyCurrencyController->AddAmount(amount, itemType, MONEY_CURRENCY, GetConceptTag(currencyConcept));
+    if (moneyCurrencyController_)
+        moneyCurrencyController_->AddAmount(amount, itemType, MONEY_CURRENCY, GetConceptTag(currencyConcept));
 }
 
 void CurrencyService::SpendMoney(double amount, const std::string& itemType,
                                  eCurrencyConcept currencyConcept) {
-    if (moneyCurrencyController)
-        (void)moneyCurrencyController->SpendAmount(amount, itemType, MONEY_CURRENCY,
-                                                   GetConceptTag(currencyConcept));
+    if (moneyCurrencyController_)
+        (void)moneyCurrencyController_->SpendAmount(amount, itemType, MONEY_CURRENCY,
+                                                    GetConceptTag(currencyConcept));
 }
 
 bool CurrencyService::CanAffordMoneyPrice(double price) const {
-    return moneyCurrencyController && moneyCurrencyController->CanAffordCurrencyPrice(price);
+    return moneyCurrencyController_ && moneyCurrencyController_->CanAffordCurrencyPrice(price);
 }
 
 void CurrencyService::SpendGems(int amount) {
-    if (gemsController) gemsController->SpendPremiumCurrency(amount);
+    if (gemsController_) gemsController_->SpendPremiumCurrency(amount);
 }
 
 bool CurrencyService::CanAffordGemsPrice(int price) const {
-    return gemsController && gemsController->CanAffordPremiumPrice(price);
+    return gemsController_ && gemsController_->CanAffordPremiumPrice(price);
 }
 
 void CurrencyService::AddReputation(int amount, const std::string& itemType,
                                     eCurrencyConcept currencyConcept) {
-    if (!reputationCurrencyController) return;
-    const auto stories = _storySystem.lock();
+    if (!reputationCurrencyController_) return;
+    const auto stories = storySystem_.lock();
     const auto capStory = stories ? stories->FindFirst([](const StoryController& story) {
         return story.StaticModel().Type() == StoryType::Main && !story.IsPlayed();
     })
                                   : nullptr;
     if (!capStory) return;
-    const double current = reputationCurrencyController->GetAmount();
+    const double current = reputationCurrencyController_->GetAmount();
     const int cap = capStory->StaticModel().resourceNeeded;
     if (current + amount >= cap) {
         amount = static_cast<int>(cap - current);
-        _maxReputationReached = true;
+        maxReputationReached_ = true;
     } else {
-        _maxReputationReached = false;
+        maxReputationReached_ = false;
     }
     if (amount >= 1)
-        reputationCurrencyController->AddAmount(amount, itemType, REPUTATION_CURRENCY,
-                                                GetConceptTag(currencyConcept));
+        reputationCurrencyController_->AddAmount(amount, itemType, REPUTATION_CURRENCY,
+                                                 GetConceptTag(currencyConcept));
 }
 
 bool CurrencyService::CanAffordReputationPrice(int price) const {
-    return reputationCurrencyController && reputationCurrencyController->CanAffordCurrencyPrice(price);
+    return reputationCurrencyController_ && reputationCurrencyController_->CanAffordCurrencyPrice(price);
 }
 
 void CurrencyService::Save() {
-    if (moneyCurrencyController) moneyCurrencyController->Save();
-    if (reputationCurrencyController) reputationCurrencyController->Save();
+    if (moneyCurrencyController_) moneyCurrencyController_->Save();
+    if (reputationCurrencyController_) reputationCurrencyController_->Save();
 }
 
 void CurrencyService::Load() {
-    if (moneyCurrencyController) moneyCurrencyController->Load();
-    if (reputationCurrencyController) reputationCurrencyController->Load();
+    if (moneyCurrencyController_) moneyCurrencyController_->Load();
+    if (reputationCurrencyController_) reputationCurrencyController_->Load();
 }
 
 }  // namespace salon::rules

@@ -47,7 +47,7 @@ class CurrencyService : public ICurrencyService {
     [[nodiscard]] double MoneyAmount() const override;
     [[nodiscard]] int GemsAmount() const override;
     [[nodiscard]] int ReputationAmount() const override;
-    [[nodiscard]] bool MaxReputationReached() const override { return _maxReputationReached; }
+    [[nodiscard]] bool MaxReputationReached() const override { return maxReputationReached_; }
     void Initialize() override;
     void Dispose() override {}
     void AddMoney(double amount, const std::string& itemType, eCurrencyConcept currencyConcept) override;
@@ -66,12 +66,12 @@ class CurrencyService : public ICurrencyService {
     using ReputationController =
         modules::currency::CurrencyController<modules::currency::CurrencyModel, ReputationSaveModel>;
 
-    CurrencyServicePorts _ports;
-    std::weak_ptr<IStorySystem> _storySystem;
-    std::unique_ptr<MoneyController> moneyCurrencyController;
-    std::unique_ptr<ReputationController> reputationCurrencyController;
-    std::shared_ptr<modules::currency::Primary::IPremiumCurrencyController> gemsController;
-    bool _maxReputationReached = false;
+    CurrencyServicePorts ports_;
+    std::weak_ptr<IStorySystem> storySystem_;
+    std::unique_ptr<MoneyController> moneyCurrencyController_;
+    std::unique_ptr<ReputationController> reputationCurrencyController_;
+    std::shared_ptr<modules::currency::Primary::IPremiumCurrencyController> gemsController_;
+    bool maxReputationReached_ = false;
 };
 
 }  // namespace salon::rules

@@ -18,10 +18,10 @@ class EmotesService : public IEmotesService {
 
     platform::Ref<IEmoteView> Spawn() override;
     void Despawn(const platform::Ref<IEmoteView>& view) override;
-    [[nodiscard]] int PoolSize() const { return _pool.Size(); }
+    [[nodiscard]] int PoolSize() const { return pool_.Size(); }
 
   private:
-    core::pools::InternalPool<EmoteView> _pool;
+    core::pools::InternalPool<EmoteView> pool_;
 };
 
 }  // namespace salon::rules

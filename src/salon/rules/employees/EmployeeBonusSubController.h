@@ -33,7 +33,7 @@ class EmployeeBonusSubController : public modules::bonus::Secondary::IBonusLevel
     // Applies the bonuses when the employee is unlocked.
     void Initialize();
     // Forgets the bonuses; they stay in the bonus system and their values stay in effect.
-    void Dispose() { bonusList.clear(); }
+    void Dispose() { bonusList_.clear(); }
     // 1 for the main character; otherwise the unlock level, 0 (locked) when it has none.
     [[nodiscard]] int GetCurrentLevel() const override;
     // Creates what is missing and applies every basic bonus at the current level, in record order.
@@ -44,18 +44,18 @@ class EmployeeBonusSubController : public modules::bonus::Secondary::IBonusLevel
     // The bonuses made so far; the bonus system owns them.
     [[nodiscard]] const std::map<std::string, std::weak_ptr<modules::bonus::BonusController>>& BonusList()
         const {
-        return bonusList;
+        return bonusList_;
     }
 
   private:
     [[nodiscard]] std::string EmployeeId() const;
 
-    std::weak_ptr<EmployeeController> employee;
-    std::weak_ptr<modules::bonus::Primary::IBonusSystem> bonusSystem;
-    std::shared_ptr<BonusRuntimeModel> bonusModel;
+    std::weak_ptr<EmployeeController> employee_;
+    std::weak_ptr<modules::bonus::Primary::IBonusSystem> bonusSystem_;
+    std::shared_ptr<BonusRuntimeModel> bonusModel_;
     // Weak: the bonus holds this as its level provider.
-    std::map<std::string, std::weak_ptr<modules::bonus::BonusController>> bonusList;
-    bool _refreshing = false;
+    std::map<std::string, std::weak_ptr<modules::bonus::BonusController>> bonusList_;
+    bool refreshing_ = false;
 };
 
 }  // namespace salon::rules

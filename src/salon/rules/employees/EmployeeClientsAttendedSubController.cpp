@@ -9,38 +9,38 @@
 namespace salon::rules {
 
 EmployeeClientsAttendedSubController::EmployeeClientsAttendedSubController(
-    EmployeeController& employee_, std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener_)
-    : employee(std::static_pointer_cast<EmployeeController>(employee_.shared_from_this())),
-      eventsListener(std::move(eventsListener_)) {}
+    EmployeeController& employee, std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener)
+    : employee_(std::static_pointer_cast<EmployeeController>(employee.shared_from_this())),
+      eventsListener_(std::move(eventsListener)) {}
 
 void EmployeeClientsAttendedSubController::Inject(platform::DiContainer& container) {
-    eventsListener = container.TryResolve<Secondary::IEmployeesEventsListener>();
+    eventsListener_ = container.TryResolve<Secondary::IEmployeesEventsListener>();
 }
 
 int EmployeeClientsAttendedSubController::TotalClientsAttended() const {
-    const auto owner = employee.lock();
+    const auto owner = employee_.lock();
     return owner ? owner->EmployeeModel().TotalClientsAttended : 0;
 }
 
 void EmployeeClientsAttendedSubController::AddClientAttended() {
-    const auto owner = employee.lock();
+    const auto owner = employee_.lock();
     if (!owner) return;
     owner->EmployeeModel().TotalClientsAttended += 1;
-    if (eventsListener) eventsListener->OnEmployeeHasAttendedClient(*owner);
+    if (eventsListener_) eventsListener_->OnEmployeeHasAttendedClient(*owner);
 }
 
 void EmployeeClientsAttendedSubController::AddClientsAttended(int clients) {
-    if (const auto owner = employee.lock()) owner->EmployeeModel().TotalClientsAttended += clients;
+    if (const auto owner = employee_.lock()) owner->EmployeeModel().TotalClientsAttended += clients;
 }
 
 void EmployeeClientsAttendedSubController::FindEmployeeCuttingSlot() {
-    const auto owner = employee.lock();
+    const auto owner = employee_.lock();
     const auto client = ServedClient();
     if (!owner || !client || !owner->ZoneAssociated()) return;
     const auto zone = owner->ZoneAssociated()->AssociatedZone();
     const auto style = client->CurrentRequestStyleType();
     if (!zone || !style) return;
-    slotToFind = *style == eStyleType::Beard ? eSlotType::EmployeeBeard : eSlotType::EmployeeHair;
+    slotToFind_ = *style == eStyleType::Beard ? eSlotType::EmployeeBeard : eSlotType::EmployeeHair;
     const auto* slots = zone->Slots();
     if (!slots || !owner->Slot()) return;
     // This zone's own slots, taken or not.
@@ -51,7 +51,7 @@ void EmployeeClientsAttendedSubController::FindEmployeeCuttingSlot() {
 
 void EmployeeClientsAttendedSubController::FindEmployeeShampooSlot(
     const std::shared_ptr<VeskoZoneController>& ownerZone) {
-    const auto owner = employee.lock();
+    const auto owner = employee_.lock();
     if (!owner || !ServedClient() || !ownerZone) return;
     if (owner->ZoneAssociated()) owner->ZoneAssociated()->AssociateZone(ownerZone);
     const auto* slots = ownerZone->Slots();

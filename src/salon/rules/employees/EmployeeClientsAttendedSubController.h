@@ -30,10 +30,10 @@ class EmployeeClientsAttendedSubController {
     void Initialize() {}
     void Dispose() {}
 
-    void AssignClient(const std::shared_ptr<Secondary::IServedClient>& client) { _currentClient = client; }
-    void UnassignClient() { _currentClient.reset(); }
+    void AssignClient(const std::shared_ptr<Secondary::IServedClient>& client) { currentClient_ = client; }
+    void UnassignClient() { currentClient_.reset(); }
     [[nodiscard]] std::shared_ptr<Secondary::IServedClient> ServedClient() const {
-        return _currentClient.lock();
+        return currentClient_.lock();
     }
     // The served client as a client controller, for the callers that see its type; null for another kind.
     template <class Client = ClientController>
@@ -53,14 +53,14 @@ class EmployeeClientsAttendedSubController {
     // Associates the employee with the zone and locks its first employee slot.
     void FindEmployeeShampooSlot(const std::shared_ptr<VeskoZoneController>& ownerZone);
     [[nodiscard]] bool IsCorrectSlot(const modules::zones::SlotController& slot) const {
-        return slot.Type() == static_cast<int>(slotToFind);
+        return slot.Type() == static_cast<int>(slotToFind_);
     }
 
   private:
-    std::weak_ptr<EmployeeController> employee;
-    std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener;
-    eSlotType slotToFind = eSlotType::EmployeeHair;
-    std::weak_ptr<Secondary::IServedClient> _currentClient;
+    std::weak_ptr<EmployeeController> employee_;
+    std::shared_ptr<Secondary::IEmployeesEventsListener> eventsListener_;
+    eSlotType slotToFind_ = eSlotType::EmployeeHair;
+    std::weak_ptr<Secondary::IServedClient> currentClient_;
 };
 
 }  // namespace salon::rules

@@ -35,9 +35,9 @@ EmployeeController::~EmployeeController() = default;
 void EmployeeController::Inject(platform::DiContainer& container) {
     VeskoPeopleController::Inject(container);
     if (auto factories = container.TryResolve<EmployeeSubControllerFactories>())
-        _employeeFactories = std::move(factories);
+        employeeFactories_ = std::move(factories);
     else
-        _employeeFactories = std::make_shared<const EmployeeSubControllerFactories>(
+        employeeFactories_ = std::make_shared<const EmployeeSubControllerFactories>(
             EmployeeSubControllerFactories::Injecting(container.handle()));
 }
 
@@ -49,23 +49,23 @@ const std::string& EmployeeController::TemplateId() const {
 
 void EmployeeController::InitializeInternal() {
     VeskoPeopleController::InitializeInternal();
-    const auto* factories = _employeeFactories.get();
-    _bonus = Make(factories ? &factories->bonus : nullptr, *this);
-    _clientsAttended = Make(factories ? &factories->clientsAttended : nullptr, *this);
-    _story = Make(factories ? &factories->story : nullptr, *this);
-    _gameplayNavigation = Make(factories ? &factories->gameplayNavigation : nullptr, *this);
-    _bonus->Initialize();
-    _gameplayNavigation->Initialize();
+    const auto* factories = employeeFactories_.get();
+    bonus_ = Make(factories ? &factories->bonus : nullptr, *this);
+    clientsAttended_ = Make(factories ? &factories->clientsAttended : nullptr, *this);
+    story_ = Make(factories ? &factories->story : nullptr, *this);
+    gameplayNavigation_ = Make(factories ? &factories->gameplayNavigation : nullptr, *this);
+    bonus_->Initialize();
+    gameplayNavigation_->Initialize();
 }
 
 void EmployeeController::DisposeInternal() {
     VeskoPeopleController::DisposeInternal();
-    if (_bonus) _bonus->Dispose();
-    if (_gameplayNavigation) _gameplayNavigation->Dispose();
-    _bonus.reset();
-    _gameplayNavigation.reset();
-    _clientsAttended.reset();
-    _story.reset();
+    if (bonus_) bonus_->Dispose();
+    if (gameplayNavigation_) gameplayNavigation_->Dispose();
+    bonus_.reset();
+    gameplayNavigation_.reset();
+    clientsAttended_.reset();
+    story_.reset();
 }
 
 std::string EmployeeController::GetVisualSuffix() {

@@ -28,7 +28,7 @@ class EmployeeController : public VeskoPeopleController {
     // container.
     void Inject(platform::DiContainer& container) override;
     void SetEmployeeFactories(std::shared_ptr<const EmployeeSubControllerFactories> factories) {
-        _employeeFactories = std::move(factories);
+        employeeFactories_ = std::move(factories);
     }
 
     [[nodiscard]] class EmployeeModel& EmployeeModel() { return static_cast<class EmployeeModel&>(model()); }
@@ -41,13 +41,13 @@ class EmployeeController : public VeskoPeopleController {
     [[nodiscard]] const std::string& TemplateId() const;
 
     // None before Initialize and after Dispose.
-    [[nodiscard]] const std::shared_ptr<EmployeeBonusSubController>& Bonus() const { return _bonus; }
+    [[nodiscard]] const std::shared_ptr<EmployeeBonusSubController>& Bonus() const { return bonus_; }
     [[nodiscard]] const std::shared_ptr<EmployeeClientsAttendedSubController>& ClientsAttended() const {
-        return _clientsAttended;
+        return clientsAttended_;
     }
-    [[nodiscard]] const std::shared_ptr<EmployeeStorySubController>& Story() const { return _story; }
+    [[nodiscard]] const std::shared_ptr<EmployeeStorySubController>& Story() const { return story_; }
     [[nodiscard]] const std::shared_ptr<PeopleGameplayNavigationSubController>& GameplayNavigation() const {
-        return _gameplayNavigation;
+        return gameplayNavigation_;
     }
 
     // The state running in the machine: "Main" reads "Selector"; a name is cut at its first "SubFSM".
@@ -69,11 +69,11 @@ class EmployeeController : public VeskoPeopleController {
     [[nodiscard]] std::string GetVisualSuffix() override;
 
   private:
-    std::shared_ptr<const EmployeeSubControllerFactories> _employeeFactories;
-    std::shared_ptr<EmployeeBonusSubController> _bonus;
-    std::shared_ptr<EmployeeClientsAttendedSubController> _clientsAttended;
-    std::shared_ptr<EmployeeStorySubController> _story;
-    std::shared_ptr<PeopleGameplayNavigationSubController> _gameplayNavigation;
+    std::shared_ptr<const EmployeeSubControllerFactories> employeeFactories_;
+    std::shared_ptr<EmployeeBonusSubController> bonus_;
+    std::shared_ptr<EmployeeClientsAttendedSubController> clientsAttended_;
+    std::shared_ptr<EmployeeStorySubController> story_;
+    std::shared_ptr<PeopleGameplayNavigationSubController> gameplayNavigation_;
 };
 
 }  // namespace salon::rules

@@ -5,6 +5,6 @@
 namespace salon::rules {
 
 EmployeeStorySubController::EmployeeStorySubController(EmployeeController& employee)
-    : _employee(std::static_pointer_cast<EmployeeController>(employee.shared_from_this())) {}
+    : employee_(std::static_pointer_cast<EmployeeController>(employee.shared_from_this())) {}
 
 }  // namespace salon::rules

@@ -16,7 +16,7 @@ class EmployeeStorySubController {
     [[nodiscard]] bool HasCompletedStory() const { return false; }
 
   private:
-    std::weak_ptr<EmployeeController> _employee;
+    std::weak_ptr<EmployeeController> employee_;
 };
 
 }  // namespace salon::rules

@@ -19,19 +19,19 @@ IEmployeesSystem::EmployeesByArea EmptyAreas() {
 }  // namespace
 
 EmployeesSystem::EmployeesSystem(EmployeesSystemPorts ports)
-    : workingEmployeesByArea(EmptyAreas()), _ports(std::move(ports)) {}
+    : workingEmployeesByArea_(EmptyAreas()), ports_(std::move(ports)) {}
 
 EmployeesSystem::~EmployeesSystem() = default;
 
 int EmployeesSystem::TotalEmployeesWorking() const {
     int total = 0;
-    for (const auto& [area, list] : workingEmployeesByArea) total += static_cast<int>(list.size());
+    for (const auto& [area, list] : workingEmployeesByArea_) total += static_cast<int>(list.size());
     return total;
 }
 
 int EmployeesSystem::WorkingIn(eWorkAreaType workArea) const {
-    const auto list = workingEmployeesByArea.find(workArea);
-    return list == workingEmployeesByArea.end() ? 0 : static_cast<int>(list->second.size());
+    const auto list = workingEmployeesByArea_.find(workArea);
+    return list == workingEmployeesByArea_.end() ? 0 : static_cast<int>(list->second.size());
 }
 
 bool EmployeesSystem::IsWorking(const std::string& templateId) const {
@@ -43,13 +43,13 @@ std::shared_ptr<EmployeeController> EmployeesSystem::MainEmployee() const {
 }
 
 void EmployeesSystem::Initialize() {
-    workingEmployeesByArea = EmptyAreas();
-    toRemove.clear();
+    workingEmployeesByArea_ = EmptyAreas();
+    toRemove_.clear();
     const auto main =
         ActivateEmployee(std::string(VeskoPeopleConstants::MAIN_CHARACTER_ID), eWorkAreaType::ZezuvIder);
-    employees = _ports.staticModels ? _ports.staticModels->Employees()
-                                    : std::vector<std::shared_ptr<const VeskoPeopleStaticModel>>{};
-    _isInitialized = true;
+    employees_ = ports_.staticModels ? ports_.staticModels->Employees()
+                                     : std::vector<std::shared_ptr<const VeskoPeopleStaticModel>>{};
+    isInitialized_ = true;
     // A main character without room waits in the queue; its spawn sets these.
     if (main) {
         main->EmployeeModel().Priority = 0;
@@ -59,53 +59,53 @@ void EmployeesSystem::Initialize() {
 
 void EmployeesSystem::Dispose() {
     // Taken out first: the port may reach back into the system while it despawns.
-    const auto working = std::exchange(workingEmployeesByArea, EmptyAreas());
+    const auto working = std::exchange(workingEmployeesByArea_, EmptyAreas());
     for (const auto& [area, list] : working) {
         for (const auto& employee : list) {
-            if (employee && _ports.spawn) _ports.spawn->DespawnEmployee(*employee);
+            if (employee && ports_.spawn) ports_.spawn->DespawnEmployee(*employee);
         }
     }
-    toRemove.clear();
-    _isInitialized = false;
+    toRemove_.clear();
+    isInitialized_ = false;
 }
 
 void EmployeesSystem::Tick(float deltaTime) {
-    if (_ports.activation && !_ports.activation->EmployeesToSpawn().empty()) {
+    if (ports_.activation && !ports_.activation->EmployeesToSpawn().empty()) {
         // A copy: the port may change its queue while it is walked (it should only at its own Tick).
-        const auto queued = _ports.activation->EmployeesToSpawn();
+        const auto queued = ports_.activation->EmployeesToSpawn();
         for (const auto& [id, area] : queued) {
-            if (_ports.spawn && _ports.spawn->CanSpawnEmployee(area, WorkingIn(area)))
+            if (ports_.spawn && ports_.spawn->CanSpawnEmployee(area, WorkingIn(area)))
                 ActivateEmployee(id, area);
         }
     }
     // Despawning may call back into DespawnEmployee; walk a copy and drop only what was walked.
-    const auto due = toRemove;
+    const auto due = toRemove_;
     for (const auto& employee : due) Despawn(employee);
-    if (_ports.activation) _ports.activation->Tick(deltaTime);
-    toRemove.erase(toRemove.begin(), toRemove.begin() + static_cast<std::ptrdiff_t>(due.size()));
+    if (ports_.activation) ports_.activation->Tick(deltaTime);
+    toRemove_.erase(toRemove_.begin(), toRemove_.begin() + static_cast<std::ptrdiff_t>(due.size()));
 }
 
 std::shared_ptr<EmployeeController> EmployeesSystem::ActivateEmployee(const std::string& templateId,
                                                                       eWorkAreaType workArea) {
     if (IsWorking(templateId)) return nullptr;
     const auto area = workArea == eWorkAreaType::None ? eWorkAreaType::ZezuvIder : workArea;
-    if (_ports.spawn && _ports.spawn->CanSpawnEmployee(area, WorkingIn(area)))
+    if (ports_.spawn && ports_.spawn->CanSpawnEmployee(area, WorkingIn(area)))
         return SpawnEmployee(templateId, area);
-    if (_ports.activation) _ports.activation->SetAsSpawnable(templateId, area);
+    if (ports_.activation) ports_.activation->SetAsSpawnable(templateId, area);
     return nullptr;
 }
 
 std::shared_ptr<EmployeeController> EmployeesSystem::SpawnEmployee(const std::string& templateId,
                                                                    eWorkAreaType workArea) {
-    auto employee = _ports.spawn->SpawnEmployee(templateId);
+    auto employee = ports_.spawn->SpawnEmployee(templateId);
     if (!employee) return nullptr;
     auto& model = employee->EmployeeModel();
     model.WorkArea = workArea;
-    auto& list = workingEmployeesByArea[workArea];
-    model.Priority = _ports.priority ? _ports.priority->GetPriorityForNewEmployee(list, workArea) : 0;
+    auto& list = workingEmployeesByArea_[workArea];
+    model.Priority = ports_.priority ? ports_.priority->GetPriorityForNewEmployee(list, workArea) : 0;
     list.push_back(employee);
-    if (_ports.activation) _ports.activation->EmployeeHasSpawned(*employee);
-    if (_ports.eventsListener) _ports.eventsListener->OnEmployeeHasSpawned(*employee);
+    if (ports_.activation) ports_.activation->EmployeeHasSpawned(*employee);
+    if (ports_.eventsListener) ports_.eventsListener->OnEmployeeHasSpawned(*employee);
     model.ExitingShop = false;
     // The main character's bonuses grow with the staff. Its own spawn counts too: it applied them while
     // initialising, before it was listed, so alone it would read a staff of 0 rather than 1.
@@ -122,7 +122,7 @@ void EmployeesSystem::DeactivateEmployee(EmployeeController& employee) {
 }
 
 std::shared_ptr<EmployeeController> EmployeesSystem::FindFirst(const Predicate& predicate) const {
-    for (const auto& [area, list] : workingEmployeesByArea) {
+    for (const auto& [area, list] : workingEmployeesByArea_) {
         for (const auto& employee : list) {
             if (employee && (!predicate || predicate(*employee))) return employee;
         }
@@ -132,7 +132,7 @@ std::shared_ptr<EmployeeController> EmployeesSystem::FindFirst(const Predicate& 
 
 IEmployeesSystem::EmployeeList EmployeesSystem::Find(const Predicate& predicate) const {
     EmployeeList found;
-    for (const auto& [area, list] : workingEmployeesByArea) {
+    for (const auto& [area, list] : workingEmployeesByArea_) {
         for (const auto& employee : list) {
             if (employee && (!predicate || predicate(*employee))) found.push_back(employee);
         }
@@ -149,42 +149,42 @@ int EmployeesSystem::GetEmployeeClientsAttended(const std::string& templateId) c
 }
 
 const EmployeePersistentModel* EmployeesSystem::SavedRecord(const std::string& templateId) const {
-    const auto* held = _ports.heldPeopleRecord ? _ports.heldPeopleRecord() : nullptr;
+    const auto* held = ports_.heldPeopleRecord ? ports_.heldPeopleRecord() : nullptr;
     if (!held) return nullptr;
     const auto found = held->employees.find(templateId);
     return found == held->employees.end() ? nullptr : &found->second;
 }
 
 int EmployeesSystem::GetEmployeeLevel(const std::string& templateId) const {
-    return _ports.levelProvider ? _ports.levelProvider->GetEmployeeLevel(templateId) : 0;
+    return ports_.levelProvider ? ports_.levelProvider->GetEmployeeLevel(templateId) : 0;
 }
 
 void EmployeesSystem::DespawnEmployee(const std::shared_ptr<EmployeeController>& employee) {
     // Asked twice before the tick, it still leaves once.
-    if (employee && std::ranges::find(toRemove, employee) == toRemove.end()) toRemove.push_back(employee);
+    if (employee && std::ranges::find(toRemove_, employee) == toRemove_.end()) toRemove_.push_back(employee);
 }
 
 void EmployeesSystem::Despawn(const std::shared_ptr<EmployeeController>& employee) {
-    if (_ports.spawn) _ports.spawn->DespawnEmployee(*employee);
+    if (ports_.spawn) ports_.spawn->DespawnEmployee(*employee);
     employee->DespawnFromWorld();
-    for (auto& [area, list] : workingEmployeesByArea) std::erase(list, employee);
-    if (_ports.eventsListener) _ports.eventsListener->OnEmployeeHasDespawned(*employee);
+    for (auto& [area, list] : workingEmployeesByArea_) std::erase(list, employee);
+    if (ports_.eventsListener) ports_.eventsListener->OnEmployeeHasDespawned(*employee);
     // The staff shrank: the main character's bonuses scale with it.
     if (const auto main = MainEmployee(); main && main->Bonus()) main->Bonus()->RefreshBonuses();
 }
 
 void EmployeesSystem::RefreshTotalClientsAttended() {
     float total = 0.0f;
-    for (const auto& record : employees) {
+    for (const auto& record : employees_) {
         if (record) total += static_cast<float>(GetEmployeeClientsAttended(record->id));
     }
-    totalClientsAttended = total;
+    totalClientsAttended_ = total;
 }
 
 void EmployeesSystem::ChangeWorkingAreaToWorkingEmployee(EmployeeController& employee,
                                                          eWorkAreaType newWorkArea) {
     std::shared_ptr<EmployeeController> held;
-    for (auto& [area, list] : workingEmployeesByArea) {
+    for (auto& [area, list] : workingEmployeesByArea_) {
         const auto found = std::ranges::find_if(list, [&](const auto& e) { return e.get() == &employee; });
         if (found == list.end()) continue;
         held = *found;
@@ -193,15 +193,15 @@ void EmployeesSystem::ChangeWorkingAreaToWorkingEmployee(EmployeeController& emp
     }
     if (!held) return;
     held->EmployeeModel().WorkArea = newWorkArea;
-    workingEmployeesByArea[newWorkArea].push_back(held);
+    workingEmployeesByArea_[newWorkArea].push_back(held);
     held->SendEvent(VeskoPeopleConstants::EMPLOYEE_WORK_AREA_SWAP_EVENT);
 }
 
 std::uint32_t EmployeesSystem::GetNextFreePriorityForWorkArea(eWorkAreaType workArea) const {
-    if (!_ports.priority) return 0;
-    const auto list = workingEmployeesByArea.find(workArea);
-    return _ports.priority->GetPriorityForNewEmployee(
-        list == workingEmployeesByArea.end() ? EmployeeList{} : list->second, workArea);
+    if (!ports_.priority) return 0;
+    const auto list = workingEmployeesByArea_.find(workArea);
+    return ports_.priority->GetPriorityForNewEmployee(
+        list == workingEmployeesByArea_.end() ? EmployeeList{} : list->second, workArea);
 }
 
 }  // namespace salon::rules

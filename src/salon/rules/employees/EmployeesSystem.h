@@ -31,15 +31,15 @@ class EmployeesSystem : public IEmployeesSystem {
     ~EmployeesSystem() override;
 
     [[nodiscard]] const EmployeesByArea& WorkingEmployeesByArea() const override {
-        return workingEmployeesByArea;
+        return workingEmployeesByArea_;
     }
     [[nodiscard]] const std::vector<std::shared_ptr<const VeskoPeopleStaticModel>>& Employees()
         const override {
-        return employees;
+        return employees_;
     }
-    [[nodiscard]] float TotalClientsAttended() const override { return totalClientsAttended; }
+    [[nodiscard]] float TotalClientsAttended() const override { return totalClientsAttended_; }
     [[nodiscard]] int TotalEmployeesWorking() const override;
-    [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
+    [[nodiscard]] bool IsInitialized() const override { return isInitialized_; }
     // The main character while it works.
     [[nodiscard]] std::shared_ptr<EmployeeController> MainEmployee() const;
 
@@ -57,7 +57,7 @@ class EmployeesSystem : public IEmployeesSystem {
     [[nodiscard]] int GetEmployeeClientsAttended(const std::string& templateId) const override;
     [[nodiscard]] int GetEmployeeLevel(const std::string& templateId) const override;
     void DespawnEmployee(const std::shared_ptr<EmployeeController>& employee) override;
-    void AddClientdAttended() override { totalClientsAttended += 1.0f; }
+    void AddClientdAttended() override { totalClientsAttended_ += 1.0f; }
     // Counts employees at work and at rest.
     void RefreshTotalClientsAttended() override;
     // The priority stays; the staff screen sets a new one.
@@ -72,12 +72,12 @@ class EmployeesSystem : public IEmployeesSystem {
     // The employee's record in the save document held now; none without one.
     [[nodiscard]] const EmployeePersistentModel* SavedRecord(const std::string& templateId) const;
 
-    EmployeesByArea workingEmployeesByArea;
-    EmployeeList toRemove;
-    std::vector<std::shared_ptr<const VeskoPeopleStaticModel>> employees;
-    float totalClientsAttended = 0.0f;
-    bool _isInitialized = false;
-    EmployeesSystemPorts _ports;
+    EmployeesByArea workingEmployeesByArea_;
+    EmployeeList toRemove_;
+    std::vector<std::shared_ptr<const VeskoPeopleStaticModel>> employees_;
+    float totalClientsAttended_ = 0.0f;
+    bool isInitialized_ = false;
+    EmployeesSystemPorts ports_;
 };
 
 }  // namespace salon::rules

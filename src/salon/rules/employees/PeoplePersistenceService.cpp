@@ -11,15 +11,15 @@ namespace salon::rules {
 
 PeoplePersistenceService::PeoplePersistenceService(std::shared_ptr<IEmployeesSystem> employeesSystem,
                                                    HeldRecord heldRecord)
-    : _employeesSystem(std::move(employeesSystem)), _heldRecord(std::move(heldRecord)) {}
+    : employeesSystem_(std::move(employeesSystem)), heldRecord_(std::move(heldRecord)) {}
 
 std::shared_ptr<PeoplePersistentModel> PeoplePersistenceService::Save() const {
-    const auto* held = _heldRecord ? _heldRecord() : nullptr;
+    const auto* held = heldRecord_ ? heldRecord_() : nullptr;
     auto record =
         held ? std::make_shared<PeoplePersistentModel>(*held) : std::make_shared<PeoplePersistentModel>();
-    if (!_employeesSystem || !_employeesSystem->IsInitialized()) return record;
+    if (!employeesSystem_ || !employeesSystem_->IsInitialized()) return record;
 
-    for (const auto& [area, employees] : _employeesSystem->WorkingEmployeesByArea()) {
+    for (const auto& [area, employees] : employeesSystem_->WorkingEmployeesByArea()) {
         for (const auto& employee : employees) {
             if (!employee) continue;
             EmployeePersistentModel working(*employee);
@@ -37,12 +37,12 @@ std::shared_ptr<PeoplePersistentModel> PeoplePersistenceService::Save() const {
 }
 
 void PeoplePersistenceService::Load(const PeoplePersistentModel* record) {
-    if (!record || !_employeesSystem) return;
+    if (!record || !employeesSystem_) return;
     for (const auto& [id, entry] : record->employees) {
         if (entry.isWorking)
-            _employeesSystem->ActivateEmployee(id, static_cast<eWorkAreaType>(entry.workArea));
+            employeesSystem_->ActivateEmployee(id, static_cast<eWorkAreaType>(entry.workArea));
     }
-    _employeesSystem->RefreshTotalClientsAttended();
+    employeesSystem_->RefreshTotalClientsAttended();
 }
 
 }  // namespace salon::rules

@@ -29,8 +29,8 @@ class PeoplePersistenceService {
     void Load(const PeoplePersistentModel* record);
 
   private:
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
-    HeldRecord _heldRecord;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
+    HeldRecord heldRecord_;
 };
 
 }  // namespace salon::rules

@@ -28,22 +28,22 @@ class StyleJobDurationProvider : public IStyleJobDurationProvider {
     [[nodiscard]] float GetStyleJobDuration(VeskoZoneController* zone) override;
 
     [[nodiscard]] std::shared_ptr<ClientController> ClientAttending() const {
-        return _clientAttending.lock();
+        return clientAttending_.lock();
     }
     [[nodiscard]] std::shared_ptr<EmployeeController> EmployeeAttending() const {
-        return _employeeAttending.lock();
+        return employeeAttending_.lock();
     }
 
   private:
     // The first client and the first employee assigned to the zone; false when no client is assigned.
     bool SetUpPeople(const VeskoZoneController& zone);
 
-    std::weak_ptr<ClientController> _clientAttending;
-    std::weak_ptr<EmployeeController> _employeeAttending;
-    std::weak_ptr<modules::zones::ZoneController> _zone;
-    std::shared_ptr<IBonusService> _bonusService;
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _peopleSystem;
-    ShampooTimeBonus _shampooTimeBonus;
+    std::weak_ptr<ClientController> clientAttending_;
+    std::weak_ptr<EmployeeController> employeeAttending_;
+    std::weak_ptr<modules::zones::ZoneController> zone_;
+    std::shared_ptr<IBonusService> bonusService_;
+    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
+    ShampooTimeBonus shampooTimeBonus_;
 };
 
 }  // namespace salon::rules

@@ -8,15 +8,15 @@ namespace salon::rules {
 float TimedJobDurationProvider::GetJobDuration(modules::zones::ZoneController& zone, int type) {
     switch (static_cast<eJobType>(type)) {
         case eJobType::Acceptance:
-            return _timersSettings.acceptanceBaseTime;
+            return timersSettings_.acceptanceBaseTime;
         case eJobType::Payment:
-            return _timersSettings.paymentBaseTime;
+            return timersSettings_.paymentBaseTime;
         case eJobType::Style:
-            return _styleJobDurationProvider ? _styleJobDurationProvider->GetStyleJobDuration(
+            return styleJobDurationProvider_ ? styleJobDurationProvider_->GetStyleJobDuration(
                                                    dynamic_cast<VeskoZoneController*>(&zone))
                                              : 0.0f;
         case eJobType::Shampoo:
-            return _timersSettings.shampooBaseTime;
+            return timersSettings_.shampooBaseTime;
         default:
             return zone.model()->GetJobDuration(zone.model()->level);
     }

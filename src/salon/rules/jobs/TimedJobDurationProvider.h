@@ -14,13 +14,13 @@ class TimedJobDurationProvider : public modules::zones::Secondary::ITimedJobDura
   public:
     TimedJobDurationProvider(ZoneTimersSettings timersSettings,
                              std::shared_ptr<IStyleJobDurationProvider> styleJobDurationProvider)
-        : _timersSettings(timersSettings), _styleJobDurationProvider(std::move(styleJobDurationProvider)) {}
+        : timersSettings_(timersSettings), styleJobDurationProvider_(std::move(styleJobDurationProvider)) {}
 
     [[nodiscard]] float GetJobDuration(modules::zones::ZoneController& zone, int type) override;
 
   private:
-    ZoneTimersSettings _timersSettings;
-    std::shared_ptr<IStyleJobDurationProvider> _styleJobDurationProvider;
+    ZoneTimersSettings timersSettings_;
+    std::shared_ptr<IStyleJobDurationProvider> styleJobDurationProvider_;
 };
 
 }  // namespace salon::rules

@@ -38,12 +38,12 @@ class TimedJobViewHandle : public modules::timedjobs::Secondary::ITimedJobView {
 VeskoTimedJobViewsPool::VeskoTimedJobViewsPool(platform::World& world,
                                                platform::Ref<VeskoTimedJobView> blueprint,
                                                platform::ContainerHandle injector)
-    : _container(world.CreateGameObject(CONTAINER_NAME)),
-      _pool(std::make_unique<core::pools::InternalPool<VeskoTimedJobView>>(
-          std::move(blueprint), _container, INITIAL_SIZE, std::move(injector))) {}
+    : container_(world.CreateGameObject(CONTAINER_NAME)),
+      pool_(std::make_unique<core::pools::InternalPool<VeskoTimedJobView>>(
+          std::move(blueprint), container_, INITIAL_SIZE, std::move(injector))) {}
 
 std::shared_ptr<modules::timedjobs::Secondary::ITimedJobView> VeskoTimedJobViewsPool::Spawn() {
-    auto view = _pool->Spawn();
+    auto view = pool_->Spawn();
     if (!view) return nullptr;
     return std::make_shared<TimedJobViewHandle>(std::move(view));
 }
@@ -51,7 +51,7 @@ std::shared_ptr<modules::timedjobs::Secondary::ITimedJobView> VeskoTimedJobViews
 void VeskoTimedJobViewsPool::Despawn(
     const std::shared_ptr<modules::timedjobs::Secondary::ITimedJobView>& view) {
     const auto handle = std::dynamic_pointer_cast<TimedJobViewHandle>(view);
-    if (handle) _pool->Despawn(handle->view);
+    if (handle) pool_->Despawn(handle->view);
 }
 
 }  // namespace salon::rules

@@ -27,12 +27,12 @@ class VeskoTimedJobViewsPool : public modules::timedjobs::Secondary::ITimedJobVi
     // Gives back a bar this pool handed out; anything else is ignored.
     void Despawn(const std::shared_ptr<modules::timedjobs::Secondary::ITimedJobView>& view) override;
 
-    [[nodiscard]] const platform::Ref<platform::GameObject>& Container() const { return _container; }
-    [[nodiscard]] const core::pools::InternalPool<VeskoTimedJobView>& pool() const { return *_pool; }
+    [[nodiscard]] const platform::Ref<platform::GameObject>& Container() const { return container_; }
+    [[nodiscard]] const core::pools::InternalPool<VeskoTimedJobView>& pool() const { return *pool_; }
 
   private:
-    platform::Ref<platform::GameObject> _container;
-    std::unique_ptr<core::pools::InternalPool<VeskoTimedJobView>> _pool;
+    platform::Ref<platform::GameObject> container_;
+    std::unique_ptr<core::pools::InternalPool<VeskoTimedJobView>> pool_;
 };
 
 }  // namespace salon::rules

@@ -14,7 +14,7 @@ class VeskoManagerMultipliersService : public IVeskoManagerMultipliersService {
   public:
     explicit VeskoManagerMultipliersService(
         std::shared_ptr<modules::managers::Primary::IManagerService> managers)
-        : _managers(std::move(managers)) {}
+        : managers_(std::move(managers)) {}
 
     [[nodiscard]] float GetTotalProfitsMultiplier() const override { return 1.0f + Hired("Profits"); }
     [[nodiscard]] int GetTotalProfitsPercent() const override { return Percent(GetTotalProfitsMultiplier()); }
@@ -36,13 +36,13 @@ class VeskoManagerMultipliersService : public IVeskoManagerMultipliersService {
   private:
     [[nodiscard]] static int Percent(float multiplier) { return static_cast<int>(multiplier * 100.0f); }
     [[nodiscard]] float Hired(const char* type) const {
-        return _managers ? _managers->GetUnlockedManagerBonusByType(type) : 0.0f;
+        return managers_ ? managers_->GetUnlockedManagerBonusByType(type) : 0.0f;
     }
     [[nodiscard]] float Best(const char* type) const {
-        return _managers ? _managers->GetManagerMaxBonusByType(type) : 0.0f;
+        return managers_ ? managers_->GetManagerMaxBonusByType(type) : 0.0f;
     }
 
-    std::shared_ptr<modules::managers::Primary::IManagerService> _managers;
+    std::shared_ptr<modules::managers::Primary::IManagerService> managers_;
 };
 
 }  // namespace salon::rules

@@ -18,11 +18,11 @@ FlashOfferController::FlashOfferController(
     std::shared_ptr<FlashOfferModel> model, std::shared_ptr<modules::time::Primary::ITimeService> timeService,
     std::shared_ptr<Secondary::IFlashOfferEventsListener> eventsListener,
     std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statisticsSystem)
-    : _model(std::move(model)),
-      _timeService(std::move(timeService)),
-      _eventsListener(std::move(eventsListener)),
-      _statisticsSystem(std::move(statisticsSystem)) {
-    const auto& record = *_model->StaticModel;
+    : model_(std::move(model)),
+      timeService_(std::move(timeService)),
+      eventsListener_(std::move(eventsListener)),
+      statisticsSystem_(std::move(statisticsSystem)) {
+    const auto& record = *model_->StaticModel;
     const std::size_t conditions = record.unlockingConditions ? record.unlockingConditions->size() : 0;
     if (record.unlocking_values.size() < conditions) {
         platform::Log::Error("#FlashOffers# Offer " + record.id + " has " + std::to_string(conditions) +
@@ -31,21 +31,21 @@ FlashOfferController::FlashOfferController(
     }
 }
 
-int FlashOfferController::Now() const { return _timeService ? _timeService->RealTime() : 0; }
+int FlashOfferController::Now() const { return timeService_ ? timeService_->RealTime() : 0; }
 
 int FlashOfferController::EndTimestamp() const {
-    return _model->LastActivationTimestamp + _model->StaticModel->availabilityDuration;
+    return model_->LastActivationTimestamp + model_->StaticModel->availabilityDuration;
 }
 
 int FlashOfferController::RemainingTime() const { return EndTimestamp() - Now(); }
 
 bool FlashOfferController::ConditionsMet() const {
-    const auto& record = *_model->StaticModel;
+    const auto& record = *model_->StaticModel;
     if (!record.unlockingConditions) return true;
     const auto& conditions = *record.unlockingConditions;
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         if (i >= record.unlocking_values.size()) return false;
-        const int value = _statisticsSystem ? _statisticsSystem->GetInt(conditions[i]) : 0;
+        const int value = statisticsSystem_ ? statisticsSystem_->GetInt(conditions[i]) : 0;
         if (value < record.unlocking_values[i]) return false;
     }
     return true;
@@ -53,25 +53,25 @@ bool FlashOfferController::ConditionsMet() const {
 
 bool FlashOfferController::CanBecomeAvailable() const {
     if (!ConditionsMet()) return false;
-    if (EndTimestamp() + _model->StaticModel->availaibilityCooldown >= Now()) return false;
+    if (EndTimestamp() + model_->StaticModel->availaibilityCooldown >= Now()) return false;
     return CanBecomeAvailableInternal();
 }
 
 void FlashOfferController::Activate() {
     if (RemainingTime() > 0) return;
-    _model->LastActivationTimestamp = Now();
+    model_->LastActivationTimestamp = Now();
     ActivateInternal();
-    if (_eventsListener) _eventsListener->OnFlashOfferAvailable(*this);
+    if (eventsListener_) eventsListener_->OnFlashOfferAvailable(*this);
 }
 
 void FlashOfferController::Deactivate() {
     DeactivateInternal();
-    if (_eventsListener) _eventsListener->OnFlashOfferExpired(*this);
+    if (eventsListener_) eventsListener_->OnFlashOfferExpired(*this);
 }
 
 void FlashOfferController::Claim() {
     ClaimInternal();
-    if (_eventsListener) _eventsListener->OnFlashOfferClaimed(*this);
+    if (eventsListener_) eventsListener_->OnFlashOfferClaimed(*this);
     Deactivate();
 }
 

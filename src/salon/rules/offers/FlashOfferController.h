@@ -23,7 +23,7 @@ class FlashOfferController {
     FlashOfferController(const FlashOfferController&) = delete;
     FlashOfferController& operator=(const FlashOfferController&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<FlashOfferModel>& Model() const { return _model; }
+    [[nodiscard]] const std::shared_ptr<FlashOfferModel>& Model() const { return model_; }
     [[nodiscard]] int EndTimestamp() const;
     [[nodiscard]] int RemainingTime() const;
     [[nodiscard]] bool IsActive() const { return RemainingTime() > 0; }
@@ -47,10 +47,10 @@ class FlashOfferController {
 
     [[nodiscard]] int Now() const;
 
-    std::shared_ptr<FlashOfferModel> _model;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<Secondary::IFlashOfferEventsListener> _eventsListener;
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statisticsSystem;
+    std::shared_ptr<FlashOfferModel> model_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<Secondary::IFlashOfferEventsListener> eventsListener_;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statisticsSystem_;
 
   private:
     [[nodiscard]] bool ConditionsMet() const;

@@ -17,7 +17,7 @@ class FlashOfferSystem : public IFlashOfferSystem {
                      std::shared_ptr<Secondary::IFlashOfferModelFactory> modelFactory,
                      std::shared_ptr<Secondary::IFlashOfferControllerFactory> controllerFactory);
 
-    [[nodiscard]] const OfferMap& Offers() const override { return _offers; }
+    [[nodiscard]] const OfferMap& Offers() const override { return offers_; }
     void Initialize() override;
     void Dispose() override;
     void Tick(float deltaTime) override;
@@ -30,24 +30,24 @@ class FlashOfferSystem : public IFlashOfferSystem {
   private:
     [[nodiscard]] bool IsListedActive(const std::shared_ptr<FlashOfferController>& offer) const;
 
-    std::shared_ptr<Secondary::IFlashOfferStaticModelsService> _staticModels;
-    std::shared_ptr<Secondary::IFlashOfferModelFactory> _modelFactory;
-    std::shared_ptr<Secondary::IFlashOfferControllerFactory> _controllerFactory;
-    OfferMap _offers;
-    std::vector<std::shared_ptr<FlashOfferController>> _activeOffers;
-    std::vector<std::shared_ptr<FlashOfferController>> _offersToDeactivate;
+    std::shared_ptr<Secondary::IFlashOfferStaticModelsService> staticModels_;
+    std::shared_ptr<Secondary::IFlashOfferModelFactory> modelFactory_;
+    std::shared_ptr<Secondary::IFlashOfferControllerFactory> controllerFactory_;
+    OfferMap offers_;
+    std::vector<std::shared_ptr<FlashOfferController>> activeOffers_;
+    std::vector<std::shared_ptr<FlashOfferController>> offersToDeactivate_;
 };
 
 class FlashOfferPersistenceService : public IFlashOfferPersistenceService {
   public:
     explicit FlashOfferPersistenceService(std::shared_ptr<IFlashOfferSystem> system)
-        : _system(std::move(system)) {}
+        : system_(std::move(system)) {}
 
     [[nodiscard]] FlashOfferSystemPersistentModel GeneratePersistentData() const override;
     void LoadPersistentData(const FlashOfferSystemPersistentModel* record) override;
 
   private:
-    std::shared_ptr<IFlashOfferSystem> _system;
+    std::shared_ptr<IFlashOfferSystem> system_;
 };
 
 }  // namespace salon::rules

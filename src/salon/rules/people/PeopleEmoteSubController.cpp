@@ -10,16 +10,16 @@
 namespace salon::rules {
 
 PeopleEmoteSubController::PeopleEmoteSubController(VeskoPeopleController& people)
-    : _people(people.weak_from_this()) {}
+    : people_(people.weak_from_this()) {}
 
 void PeopleEmoteSubController::Inject(platform::DiContainer& container) {
     if (auto service = container.TryResolve<IEmotesService>()) emotesService = std::move(service);
 }
 
 void PeopleEmoteSubController::Dispose() {
-    auto spawned = std::move(_emotesSpawned);
-    _emotesSpawned.clear();
-    _currentEmote.reset();
+    auto spawned = std::move(emotesSpawned_);
+    emotesSpawned_.clear();
+    currentEmote_.reset();
     if (!emotesService) return;
     for (const auto& setup : spawned) emotesService->Despawn(setup.view);
 }
@@ -34,24 +34,24 @@ void PeopleEmoteSubController::Queue(eEmoteType type, std::optional<StyleEmoteSe
     auto* live = view.Get();
     if (!live) return;
     platform::Ref<platform::GameObject> follow;
-    if (const auto people = std::static_pointer_cast<VeskoPeopleController>(_people.lock())) {
+    if (const auto people = std::static_pointer_cast<VeskoPeopleController>(people_.lock())) {
         if (auto* personView = people->View().Get()) follow = personView->gameObject();
     }
     live->Initialize(weak_from_this(), follow);
-    _emotesSpawned.push_back({std::move(view), type, std::move(styles)});
+    emotesSpawned_.push_back({std::move(view), type, std::move(styles)});
     if (!IsPlayingEmote()) ShowNext();
 }
 
 void PeopleEmoteSubController::ShowNext() {
-    while (!_emotesSpawned.empty()) {
-        const auto& next = _emotesSpawned.front();
+    while (!emotesSpawned_.empty()) {
+        const auto& next = emotesSpawned_.front();
         auto* view = next.view.Get();
         if (!view) {
             // A destroyed bubble never ends: skip it.
-            _emotesSpawned.erase(_emotesSpawned.begin());
+            emotesSpawned_.erase(emotesSpawned_.begin());
             continue;
         }
-        _currentEmote = next.view;
+        currentEmote_ = next.view;
         if (next.styles)
             view->ShowStyle(*next.styles);
         else
@@ -61,12 +61,12 @@ void PeopleEmoteSubController::ShowNext() {
 }
 
 void PeopleEmoteSubController::OnViewHide(IEmoteView& view) {
-    const auto found = std::find_if(_emotesSpawned.begin(), _emotesSpawned.end(),
+    const auto found = std::find_if(emotesSpawned_.begin(), emotesSpawned_.end(),
                                     [&view](const EmoteSetup& setup) { return setup.view.Get() == &view; });
-    if (found == _emotesSpawned.end()) return;
+    if (found == emotesSpawned_.end()) return;
     const auto done = found->view;
-    _emotesSpawned.erase(found);
-    _currentEmote.reset();
+    emotesSpawned_.erase(found);
+    currentEmote_.reset();
     if (emotesService) emotesService->Despawn(done);
     ShowNext();
 }

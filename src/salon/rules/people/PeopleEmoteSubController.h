@@ -33,15 +33,15 @@ class PeopleEmoteSubController : public IEmoteViewListener,
 
     void Inject(platform::DiContainer& container);
 
-    void Initialize() { _emotesSpawned.clear(); }
+    void Initialize() { emotesSpawned_.clear(); }
     // Every queued bubble back to the pool.
     void Dispose();
     void ShowEmote(eEmoteType type);
     void ShowStyle(const StyleEmoteSetup& setup);
     void OnViewHide(IEmoteView& view) override;
 
-    [[nodiscard]] bool IsPlayingEmote() const { return _currentEmote.has_value(); }
-    [[nodiscard]] const std::vector<EmoteSetup>& EmotesSpawned() const { return _emotesSpawned; }
+    [[nodiscard]] bool IsPlayingEmote() const { return currentEmote_.has_value(); }
+    [[nodiscard]] const std::vector<EmoteSetup>& EmotesSpawned() const { return emotesSpawned_; }
 
     std::shared_ptr<IEmotesService> emotesService;
 
@@ -49,10 +49,10 @@ class PeopleEmoteSubController : public IEmoteViewListener,
     void Queue(eEmoteType type, std::optional<StyleEmoteSetup> styles);
     void ShowNext();
 
-    std::weak_ptr<modules::people::PeopleController> _people;
-    std::vector<EmoteSetup> _emotesSpawned;
+    std::weak_ptr<modules::people::PeopleController> people_;
+    std::vector<EmoteSetup> emotesSpawned_;
     // The view of the bubble showing now.
-    std::optional<platform::Ref<IEmoteView>> _currentEmote;
+    std::optional<platform::Ref<IEmoteView>> currentEmote_;
 };
 
 }  // namespace salon::rules

@@ -9,16 +9,16 @@
 namespace salon::rules {
 
 PeopleGameplayNavigationSubController::PeopleGameplayNavigationSubController(VeskoPeopleController& people)
-    : _people(people.weak_from_this()) {}
+    : people_(people.weak_from_this()) {}
 
 std::shared_ptr<VeskoPeopleController> PeopleGameplayNavigationSubController::People() const {
-    return std::static_pointer_cast<VeskoPeopleController>(_people.lock());
+    return std::static_pointer_cast<VeskoPeopleController>(people_.lock());
 }
 
 void PeopleGameplayNavigationSubController::Initialize() {
     if (const auto people = People(); people && people->Navigation())
         people->Navigation()->AddExternalEventsListener(weak_from_this());
-    _mustSendEventOnResume = false;
+    mustSendEventOnResume_ = false;
 }
 
 void PeopleGameplayNavigationSubController::Dispose() {
@@ -33,16 +33,16 @@ void PeopleGameplayNavigationSubController::SendCompleted() const {
 }
 
 void PeopleGameplayNavigationSubController::OnTargetPointReached(modules::people::PeopleController&) {
-    if (_isGameplayActive)
+    if (isGameplayActive_)
         SendCompleted();
     else
-        _mustSendEventOnResume = true;
+        mustSendEventOnResume_ = true;
 }
 
 void PeopleGameplayNavigationSubController::SetGameplayActiveState(bool active) {
-    _isGameplayActive = active;
-    if (active && _mustSendEventOnResume) {
-        _mustSendEventOnResume = false;
+    isGameplayActive_ = active;
+    if (active && mustSendEventOnResume_) {
+        mustSendEventOnResume_ = false;
         SendCompleted();
     }
 }
@@ -50,19 +50,19 @@ void PeopleGameplayNavigationSubController::SetGameplayActiveState(bool active) 
 void PeopleGameplayNavigationSubController::ApplyNewSpeed(float finalSpeed) {
     const auto people = People();
     auto* view = people ? people->View().Get() : nullptr;
-    _hasSpeedBeenModified = true;
+    hasSpeedBeenModified_ = true;
     if (!view) return;
-    _originalSpeed = view->Speed();
+    originalSpeed_ = view->Speed();
     if (const auto walk = view->Walk()) walk->ApplyNewSpeed(finalSpeed);
     view->PlayBoostEffect();
 }
 
 void PeopleGameplayNavigationSubController::RestoreSpeed() {
-    if (!_hasSpeedBeenModified) return;
+    if (!hasSpeedBeenModified_) return;
     const auto people = People();
     auto* view = people ? people->View().Get() : nullptr;
     if (!view) return;
-    if (const auto walk = view->Walk()) walk->ApplyNewSpeed(_originalSpeed);
+    if (const auto walk = view->Walk()) walk->ApplyNewSpeed(originalSpeed_);
 }
 
 }  // namespace salon::rules

@@ -36,19 +36,19 @@ class PeopleGameplayNavigationSubController
     void ApplyNewSpeed(float finalSpeed);
     void RestoreSpeed();
 
-    [[nodiscard]] bool IsGameplayActive() const { return _isGameplayActive; }
-    [[nodiscard]] bool MustSendEventOnResume() const { return _mustSendEventOnResume; }
-    [[nodiscard]] float OriginalSpeed() const { return _originalSpeed; }
+    [[nodiscard]] bool IsGameplayActive() const { return isGameplayActive_; }
+    [[nodiscard]] bool MustSendEventOnResume() const { return mustSendEventOnResume_; }
+    [[nodiscard]] float OriginalSpeed() const { return originalSpeed_; }
 
   private:
     [[nodiscard]] std::shared_ptr<VeskoPeopleController> People() const;
     void SendCompleted() const;
 
-    std::weak_ptr<modules::people::PeopleController> _people;
-    bool _isGameplayActive = false;
-    bool _mustSendEventOnResume = false;
-    bool _hasSpeedBeenModified = false;
-    float _originalSpeed = 0;
+    std::weak_ptr<modules::people::PeopleController> people_;
+    bool isGameplayActive_ = false;
+    bool mustSendEventOnResume_ = false;
+    bool hasSpeedBeenModified_ = false;
+    float originalSpeed_ = 0;
 };
 
 }  // namespace salon::rules

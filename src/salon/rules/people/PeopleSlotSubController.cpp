@@ -28,28 +28,28 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-PeopleSlotSubController::PeopleSlotSubController(VeskoPeopleController& person) : _personId(person.Id()) {}
+PeopleSlotSubController::PeopleSlotSubController(VeskoPeopleController& person) : personId_(person.Id()) {}
 
-int PeopleSlotSubController::PersonId() const { return _personId; }
+int PeopleSlotSubController::PersonId() const { return personId_; }
 
 void PeopleSlotSubController::LockSlot(const std::shared_ptr<modules::zones::SlotController>& slot) {
     FreeCurrentSlot();
     if (!slot) return;
-    _currentLockedSlot = slot;
+    currentLockedSlot_ = slot;
     slot->Associate(PersonId());
     LastSlotAssociated = SlotCustomID(*slot);
 }
 
 void PeopleSlotSubController::FreeCurrentSlot() {
-    if (!_currentLockedSlot) return;
-    const auto slot = std::move(_currentLockedSlot);
-    _currentLockedSlot.reset();
+    if (!currentLockedSlot_) return;
+    const auto slot = std::move(currentLockedSlot_);
+    currentLockedSlot_.reset();
     slot->Free();
 }
 
 void PeopleSlotSubController::TryFreeSlot(const std::shared_ptr<modules::zones::SlotController>& slot) {
     if (!slot) return;
-    if (slot == _currentLockedSlot) _currentLockedSlot.reset();
+    if (slot == currentLockedSlot_) currentLockedSlot_.reset();
     if (slot->PersonId() == PersonId()) slot->Free();
 }
 
@@ -60,29 +60,29 @@ std::string PeopleSlotSubController::SlotCustomID(const modules::zones::SlotCont
 }
 
 std::string PeopleSlotSubController::GetCurrentSlotCustomID() const {
-    if (!_currentLockedSlot) {
+    if (!currentLockedSlot_) {
         platform::Log::Warning("#People# Person " + std::to_string(PersonId()) +
                                " holds no slot: no slot custom id");
         return {};
     }
-    return SlotCustomID(*_currentLockedSlot);
+    return SlotCustomID(*currentLockedSlot_);
 }
 
 int PeopleSlotSubController::FindCurrentSlotDependencyPeople() const {
-    if (!_currentLockedSlot) {
+    if (!currentLockedSlot_) {
         platform::Log::Warning("#People# Person " + std::to_string(PersonId()) +
                                " holds no slot: no dependency person");
         return NO_PERSON_ID;
     }
-    const auto* view = _currentLockedSlot->View().Get();
+    const auto* view = currentLockedSlot_->View().Get();
     const auto dependency =
         view ? view->SlotDependency() : platform::Ref<modules::zones::Secondary::ISlotView>();
-    const auto zone = _currentLockedSlot->OwnerZone();
+    const auto zone = currentLockedSlot_->OwnerZone();
     const auto* slots = zone ? zone->Slots() : nullptr;
     const auto* dependencyView = dependency.Get();
     const auto dependencySlot = slots && dependencyView ? slots->FindSlot(*dependencyView) : nullptr;
     if (!dependencySlot) {
-        platform::Log::Warning("#People# Slot " + SlotCustomID(*_currentLockedSlot) + " of person " +
+        platform::Log::Warning("#People# Slot " + SlotCustomID(*currentLockedSlot_) + " of person " +
                                std::to_string(PersonId()) + " has no dependency slot");
         return NO_PERSON_ID;
     }

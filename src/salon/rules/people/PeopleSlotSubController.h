@@ -34,7 +34,7 @@ class PeopleSlotSubController {
     [[nodiscard]] int FindCurrentSlotDependencyPeople() const;
 
     [[nodiscard]] const std::shared_ptr<modules::zones::SlotController>& CurrentLockedSlot() const {
-        return _currentLockedSlot;
+        return currentLockedSlot_;
     }
 
     std::string LastSlotAssociated;
@@ -45,8 +45,8 @@ class PeopleSlotSubController {
   private:
     [[nodiscard]] int PersonId() const;
 
-    int _personId;
-    std::shared_ptr<modules::zones::SlotController> _currentLockedSlot;
+    int personId_;
+    std::shared_ptr<modules::zones::SlotController> currentLockedSlot_;
 };
 
 }  // namespace salon::rules

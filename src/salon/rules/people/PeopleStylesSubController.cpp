@@ -29,7 +29,7 @@ std::string TypeName(eStyleType type) {
 }  // namespace
 
 PeopleStylesSubController::PeopleStylesSubController(VeskoPeopleController& person)
-    : _person(person.weak_from_this()) {}
+    : person_(person.weak_from_this()) {}
 
 void PeopleStylesSubController::Inject(platform::DiContainer& container) {
     if (auto service = container.TryResolve<Secondary::IStylesVisualBlueprintsService>())
@@ -37,39 +37,39 @@ void PeopleStylesSubController::Inject(platform::DiContainer& container) {
 }
 
 std::shared_ptr<VeskoPeopleController> PeopleStylesSubController::Person() const {
-    return std::static_pointer_cast<VeskoPeopleController>(_person.lock());
+    return std::static_pointer_cast<VeskoPeopleController>(person_.lock());
 }
 
 void PeopleStylesSubController::Initialize() {
-    _styleLoaders.clear();
-    _styleColors.clear();
+    styleLoaders_.clear();
+    styleColors_.clear();
 }
 
 void PeopleStylesSubController::Dispose() {
-    for (const auto& [type, loader] : _styleLoaders) {
+    for (const auto& [type, loader] : styleLoaders_) {
         if (loader) loader->Dispose();
     }
-    _styleLoaders.clear();
-    _styleColors.clear();
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->Dispose();
+    styleLoaders_.clear();
+    styleColors_.clear();
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->Dispose();
 }
 
 void PeopleStylesSubController::BindReference(const PeopleStyleBlueprintContainerReference& container) {
     auto loader = stylesVisualBlueprints
                       ? stylesVisualBlueprints->CreateBlueprintLoader(container.type, container.gameObject())
                       : nullptr;
-    if (const auto found = _styleLoaders.find(container.type); found != _styleLoaders.end() && found->second)
+    if (const auto found = styleLoaders_.find(container.type); found != styleLoaders_.end() && found->second)
         found->second->Dispose();
-    _styleLoaders[container.type] = std::move(loader);
+    styleLoaders_[container.type] = std::move(loader);
 
-    _interiorMaterialChanger.Reset();
+    interiorMaterialChanger_.Reset();
     if (const auto person = Person()) {
         if (auto* view = person->View().Get()) {
             if (auto* object = view->gameObject().Get())
-                _interiorMaterialChanger = object->GetComponent<StyleInteriorMaterialChanger>();
+                interiorMaterialChanger_ = object->GetComponent<StyleInteriorMaterialChanger>();
         }
     }
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->Initialize();
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->Initialize();
 }
 
 void PeopleStylesSubController::SpawnStyle(const StyleController& style, const std::string& suffix) {
@@ -80,10 +80,10 @@ void PeopleStylesSubController::SpawnStyle(const StyleController& style, const s
                              " was not previously binded before spawn call");
         return;
     }
-    if (const auto found = _styleColors.find(type); found != _styleColors.end()) {
+    if (const auto found = styleColors_.find(type); found != styleColors_.end()) {
         const auto previous = found->second;
-        _styleColors.erase(found);
-        if (auto* changer = _interiorMaterialChanger.Get()) changer->RemoveStyleMaterialChanger(previous);
+        styleColors_.erase(found);
+        if (auto* changer = interiorMaterialChanger_.Get()) changer->RemoveStyleMaterialChanger(previous);
     }
     char index[16];
     std::snprintf(index, sizeof index, "%02d", style.Model()->StaticModel().blueprintIndex);
@@ -111,8 +111,8 @@ void PeopleStylesSubController::RegisterColorChanger(eStyleType type,
     if (!live) return;
     const auto changer = live->GetComponentInChildren<StyleColorMaterialChanger>(true);
     if (!changer.Get()) return;
-    _styleColors[type] = changer;
-    if (auto* interior = _interiorMaterialChanger.Get()) interior->AddStyleMaterialChanger(changer);
+    styleColors_[type] = changer;
+    if (auto* interior = interiorMaterialChanger_.Get()) interior->AddStyleMaterialChanger(changer);
 }
 
 void PeopleStylesSubController::GivePersonLayer(const platform::Ref<platform::GameObject>& instance) const {
@@ -124,8 +124,8 @@ void PeopleStylesSubController::GivePersonLayer(const platform::Ref<platform::Ga
 }
 
 void PeopleStylesSubController::SetStyleColor(eStyleType type, eStyleColorType color) {
-    const auto found = _styleColors.find(type);
-    if (found == _styleColors.end()) return;
+    const auto found = styleColors_.find(type);
+    if (found == styleColors_.end()) return;
     auto* changer = found->second.Get();
     if (!changer) return;
     changer->StyleColor = color;
@@ -133,11 +133,11 @@ void PeopleStylesSubController::SetStyleColor(eStyleType type, eStyleColorType c
 }
 
 void PeopleStylesSubController::RefreshMaterialsState() {
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->Refresh();
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->Refresh();
 }
 
 void PeopleStylesSubController::ForceOverlapInteriors() {
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->ForceOverlap();
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->ForceOverlap();
 }
 
 platform::Vector3 PeopleStylesSubController::GetStylePosition(eStyleType type) const {
@@ -147,14 +147,14 @@ platform::Vector3 PeopleStylesSubController::GetStylePosition(eStyleType type) c
 }
 
 platform::Ref<StyleColorMaterialChanger> PeopleStylesSubController::ColorChanger(eStyleType type) const {
-    const auto found = _styleColors.find(type);
-    return found == _styleColors.end() ? platform::Ref<StyleColorMaterialChanger>() : found->second;
+    const auto found = styleColors_.find(type);
+    return found == styleColors_.end() ? platform::Ref<StyleColorMaterialChanger>() : found->second;
 }
 
 std::shared_ptr<core::assets::BlueprintCollectionLoader> PeopleStylesSubController::Loader(
     eStyleType type) const {
-    const auto found = _styleLoaders.find(type);
-    return found == _styleLoaders.end() ? nullptr : found->second;
+    const auto found = styleLoaders_.find(type);
+    return found == styleLoaders_.end() ? nullptr : found->second;
 }
 
 }  // namespace salon::rules

@@ -60,7 +60,7 @@ class PeopleStylesSubController {
     [[nodiscard]] platform::Ref<StyleColorMaterialChanger> ColorChanger(eStyleType type) const;
     [[nodiscard]] std::shared_ptr<core::assets::BlueprintCollectionLoader> Loader(eStyleType type) const;
     [[nodiscard]] const platform::Ref<StyleInteriorMaterialChanger>& InteriorChanger() const {
-        return _interiorMaterialChanger;
+        return interiorMaterialChanger_;
     }
 
     std::shared_ptr<Secondary::IStylesVisualBlueprintsService> stylesVisualBlueprints;
@@ -70,10 +70,10 @@ class PeopleStylesSubController {
     void RegisterColorChanger(eStyleType type, const platform::Ref<platform::GameObject>& instance);
     void GivePersonLayer(const platform::Ref<platform::GameObject>& instance) const;
 
-    std::weak_ptr<modules::people::PeopleController> _person;
-    std::map<eStyleType, std::shared_ptr<core::assets::BlueprintCollectionLoader>> _styleLoaders;
-    std::map<eStyleType, platform::Ref<StyleColorMaterialChanger>> _styleColors;
-    platform::Ref<StyleInteriorMaterialChanger> _interiorMaterialChanger;
+    std::weak_ptr<modules::people::PeopleController> person_;
+    std::map<eStyleType, std::shared_ptr<core::assets::BlueprintCollectionLoader>> styleLoaders_;
+    std::map<eStyleType, platform::Ref<StyleColorMaterialChanger>> styleColors_;
+    platform::Ref<StyleInteriorMaterialChanger> interiorMaterialChanger_;
 };
 
 }  // namespace salon::rules

@@ -9,7 +9,7 @@
 namespace salon::rules {
 
 PeopleZoneAssociatedSubController::PeopleZoneAssociatedSubController(VeskoPeopleController& person)
-    : _person(person.weak_from_this()) {}
+    : person_(person.weak_from_this()) {}
 
 void PeopleZoneAssociatedSubController::Inject(platform::DiContainer& container) {
     if (auto zones = container.TryResolve<modules::zones::Primary::IZonesSystem>())
@@ -17,13 +17,13 @@ void PeopleZoneAssociatedSubController::Inject(platform::DiContainer& container)
 }
 
 std::shared_ptr<VeskoPeopleController> PeopleZoneAssociatedSubController::Person() const {
-    return std::static_pointer_cast<VeskoPeopleController>(_person.lock());
+    return std::static_pointer_cast<VeskoPeopleController>(person_.lock());
 }
 
 void PeopleZoneAssociatedSubController::AssociateZone(const std::shared_ptr<VeskoZoneController>& zone) {
     FreeZone();
-    _associatedZone = zone;
-    _hasZone = zone != nullptr;
+    associatedZone_ = zone;
+    hasZone_ = zone != nullptr;
     const auto person = Person();
     if (!person) return;
     auto& model = person->veskoModel();
@@ -41,10 +41,10 @@ void PeopleZoneAssociatedSubController::AssociateZone(const std::shared_ptr<Vesk
 }
 
 void PeopleZoneAssociatedSubController::FreeZone() {
-    if (!_hasZone) return;
-    const auto zone = _associatedZone.lock();
-    _associatedZone.reset();
-    _hasZone = false;
+    if (!hasZone_) return;
+    const auto zone = associatedZone_.lock();
+    associatedZone_.reset();
+    hasZone_ = false;
     const auto person = Person();
     if (!person) return;
     auto& model = person->veskoModel();

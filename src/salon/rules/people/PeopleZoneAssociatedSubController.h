@@ -37,7 +37,7 @@ class PeopleZoneAssociatedSubController {
     void FreeZone();
 
     [[nodiscard]] std::shared_ptr<VeskoZoneController> AssociatedZone() const {
-        return _associatedZone.lock();
+        return associatedZone_.lock();
     }
     [[nodiscard]] std::string LastAssociatedZoneId() const;
     [[nodiscard]] std::string CurrentAssociatedZoneId() const;
@@ -47,9 +47,9 @@ class PeopleZoneAssociatedSubController {
   private:
     [[nodiscard]] std::shared_ptr<VeskoPeopleController> Person() const;
 
-    std::weak_ptr<modules::people::PeopleController> _person;
-    std::weak_ptr<VeskoZoneController> _associatedZone;
-    bool _hasZone = false;
+    std::weak_ptr<modules::people::PeopleController> person_;
+    std::weak_ptr<VeskoZoneController> associatedZone_;
+    bool hasZone_ = false;
 };
 
 }  // namespace salon::rules

@@ -26,21 +26,21 @@ class PropPeopleSystem : public IPropPeopleSystem {
                      std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics);
 
     [[nodiscard]] std::vector<std::shared_ptr<VeskoPeopleController>> PropPeople() const override;
-    void Initialize() override { _propPeople.clear(); }
+    void Initialize() override { propPeople_.clear(); }
     void Dispose() override;
     void RefreshPropPeople() override;
 
-    [[nodiscard]] int LastId() const { return _lastId; }
+    [[nodiscard]] int LastId() const { return lastId_; }
 
   private:
     void SpawnPropPeople(const std::string& templateId);
 
-    std::shared_ptr<Secondary::IPropPeopleStaticModelsService> _staticModels;
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _peopleSystem;
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<Secondary::IPropPeopleStaticModelsService> staticModels_;
+    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
     // Prop record id -> the person, in spawn order.
-    nlohmann::ordered_map<std::string, std::shared_ptr<VeskoPeopleController>> _propPeople;
-    int _lastId = 0;
+    nlohmann::ordered_map<std::string, std::shared_ptr<VeskoPeopleController>> propPeople_;
+    int lastId_ = 0;
 };
 
 }  // namespace salon::rules

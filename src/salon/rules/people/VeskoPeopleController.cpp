@@ -33,16 +33,16 @@ VeskoPeopleController::~VeskoPeopleController() = default;
 
 void VeskoPeopleController::Inject(platform::DiContainer& container) {
     if (auto blueprints = container.TryResolve<Secondary::IPeopleVisualBlueprintsService>())
-        _visualBlueprints = std::move(blueprints);
+        visualBlueprints_ = std::move(blueprints);
     if (auto factories = container.TryResolve<VeskoPeopleSubControllerFactories>())
-        _subControllerFactories = std::move(factories);
+        subControllerFactories_ = std::move(factories);
     else
-        _subControllerFactories = std::make_shared<const VeskoPeopleSubControllerFactories>(
+        subControllerFactories_ = std::make_shared<const VeskoPeopleSubControllerFactories>(
             VeskoPeopleSubControllerFactories::Injecting(container.handle()));
 }
 
 std::shared_ptr<modules::queue::Secondary::IQueueElement> VeskoPeopleController::QueueListener() const {
-    return _queue;
+    return queue_;
 }
 
 platform::Ref<VeskoPeopleView> VeskoPeopleController::View() const {
@@ -53,28 +53,28 @@ void VeskoPeopleController::InitializeInternal() {
     // A person initialised again (spawned under an id it already had) must not keep the slot, zone and
     // bubbles of its earlier sub-controllers.
     DisposeSubControllers();
-    const auto* factories = _subControllerFactories.get();
-    _queue = Make(factories ? &factories->queue : nullptr, *this);
-    _slot = Make(factories ? &factories->slot : nullptr, *this);
-    _zoneAssociated = Make(factories ? &factories->zoneAssociated : nullptr, *this);
-    _emote = Make(factories ? &factories->emote : nullptr, *this);
-    _queue->Initialize();
-    _slot->LastSlotAssociated.clear();
-    _zoneAssociated->Initialize();
-    _emote->Initialize();
+    const auto* factories = subControllerFactories_.get();
+    queue_ = Make(factories ? &factories->queue : nullptr, *this);
+    slot_ = Make(factories ? &factories->slot : nullptr, *this);
+    zoneAssociated_ = Make(factories ? &factories->zoneAssociated : nullptr, *this);
+    emote_ = Make(factories ? &factories->emote : nullptr, *this);
+    queue_->Initialize();
+    slot_->LastSlotAssociated.clear();
+    zoneAssociated_->Initialize();
+    emote_->Initialize();
 }
 
 void VeskoPeopleController::DisposeInternal() { DisposeSubControllers(); }
 
 void VeskoPeopleController::DisposeSubControllers() {
-    if (_queue) _queue->Dispose();
-    if (_slot) _slot->FreeCurrentSlot();
-    if (_zoneAssociated) _zoneAssociated->Dispose();
-    if (_emote) _emote->Dispose();
-    _queue.reset();
-    _slot.reset();
-    _zoneAssociated.reset();
-    _emote.reset();
+    if (queue_) queue_->Dispose();
+    if (slot_) slot_->FreeCurrentSlot();
+    if (zoneAssociated_) zoneAssociated_->Dispose();
+    if (emote_) emote_->Dispose();
+    queue_.reset();
+    slot_.reset();
+    zoneAssociated_.reset();
+    emote_.reset();
 }
 
 void VeskoPeopleController::SpawnInWorldInternal() {
@@ -99,7 +99,7 @@ std::string VeskoPeopleController::FormatVisualSuffix(int index) {
 std::string VeskoPeopleController::GetVisualSuffix() { return FormatVisualSuffix(GenerateRandomVisual()); }
 
 int VeskoPeopleController::GenerateRandomVisual() {
-    return _visualBlueprints ? _visualBlueprints->SelectRandomBlueprintSuffix(veskoModel().peopleType()) : 0;
+    return visualBlueprints_ ? visualBlueprints_->SelectRandomBlueprintSuffix(veskoModel().peopleType()) : 0;
 }
 
 void VeskoPeopleController::RestartThinking() {

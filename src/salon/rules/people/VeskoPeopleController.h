@@ -46,12 +46,12 @@ class VeskoPeopleController : public modules::people::PeopleController, public c
     }
 
     // None before Initialize and after Dispose.
-    [[nodiscard]] const std::shared_ptr<PeopleQueueSubController>& Queue() const { return _queue; }
-    [[nodiscard]] const std::shared_ptr<PeopleSlotSubController>& Slot() const { return _slot; }
+    [[nodiscard]] const std::shared_ptr<PeopleQueueSubController>& Queue() const { return queue_; }
+    [[nodiscard]] const std::shared_ptr<PeopleSlotSubController>& Slot() const { return slot_; }
     [[nodiscard]] const std::shared_ptr<PeopleZoneAssociatedSubController>& ZoneAssociated() const {
-        return _zoneAssociated;
+        return zoneAssociated_;
     }
-    [[nodiscard]] const std::shared_ptr<PeopleEmoteSubController>& Emote() const { return _emote; }
+    [[nodiscard]] const std::shared_ptr<PeopleEmoteSubController>& Emote() const { return emote_; }
     [[nodiscard]] std::shared_ptr<modules::queue::Secondary::IQueueElement> QueueListener() const;
     // The view as a salon view; none while the person is not in the world.
     [[nodiscard]] platform::Ref<VeskoPeopleView> View() const;
@@ -62,7 +62,7 @@ class VeskoPeopleController : public modules::people::PeopleController, public c
     void StartThinking();
 
     [[nodiscard]] const std::shared_ptr<Secondary::IPeopleVisualBlueprintsService>& VisualBlueprints() const {
-        return _visualBlueprints;
+        return visualBlueprints_;
     }
 
   protected:
@@ -79,16 +79,16 @@ class VeskoPeopleController : public modules::people::PeopleController, public c
     // Two digits at least.
     [[nodiscard]] static std::string FormatVisualSuffix(int index);
 
-    std::shared_ptr<Secondary::IPeopleVisualBlueprintsService> _visualBlueprints;
-    std::shared_ptr<const VeskoPeopleSubControllerFactories> _subControllerFactories;
+    std::shared_ptr<Secondary::IPeopleVisualBlueprintsService> visualBlueprints_;
+    std::shared_ptr<const VeskoPeopleSubControllerFactories> subControllerFactories_;
 
   private:
     void DisposeSubControllers();
 
-    std::shared_ptr<PeopleQueueSubController> _queue;
-    std::shared_ptr<PeopleSlotSubController> _slot;
-    std::shared_ptr<PeopleZoneAssociatedSubController> _zoneAssociated;
-    std::shared_ptr<PeopleEmoteSubController> _emote;
+    std::shared_ptr<PeopleQueueSubController> queue_;
+    std::shared_ptr<PeopleSlotSubController> slot_;
+    std::shared_ptr<PeopleZoneAssociatedSubController> zoneAssociated_;
+    std::shared_ptr<PeopleEmoteSubController> emote_;
 };
 
 }  // namespace salon::rules

@@ -18,35 +18,35 @@ const VeskoPeopleViewsPoolSettings::PoolSetup* VeskoPeopleViewsPoolSettings::Fin
 VeskoPeopleViewsPoolService::VeskoPeopleViewsPoolService(platform::Ref<platform::GameObject> container,
                                                          VeskoPeopleViewsPoolSettings settings,
                                                          platform::ContainerHandle injector)
-    : _container(std::move(container)), _settings(std::move(settings)), _injector(std::move(injector)) {}
+    : container_(std::move(container)), settings_(std::move(settings)), injector_(std::move(injector)) {}
 
 void VeskoPeopleViewsPoolService::Initialize() {
-    auto* container = _container.Get();
+    auto* container = container_.Get();
     auto* world = container ? container->GetWorld() : nullptr;
     for (const auto& [type, name] : JsonEnumNames(eVeskoPeopleType{})) {
-        if (type == eVeskoPeopleType::Unknown || _pools.contains(type)) continue;
-        const auto* setup = _settings.FindSetup(type);
+        if (type == eVeskoPeopleType::Unknown || pools_.contains(type)) continue;
+        const auto* setup = settings_.FindSetup(type);
         if (!setup) {
             platform::Log::Error("No setup provided for pool of people type " + std::string(name));
             continue;
         }
         if (!world) continue;
-        const auto poolObject = world->CreateGameObject(std::string(name) + "_Pool", _container);
-        _pools[type] = std::make_unique<core::pools::InternalPool<VeskoPeopleView>>(
-            setup->blueprint, poolObject, setup->initialAmount, _injector);
+        const auto poolObject = world->CreateGameObject(std::string(name) + "_Pool", container_);
+        pools_[type] = std::make_unique<core::pools::InternalPool<VeskoPeopleView>>(
+            setup->blueprint, poolObject, setup->initialAmount, injector_);
     }
 }
 
 void VeskoPeopleViewsPoolService::Dispose() {
-    for (auto& [type, pool] : _pools) pool->Dispose();
-    _pools.clear();
+    for (auto& [type, pool] : pools_) pool->Dispose();
+    pools_.clear();
 }
 
 platform::Ref<modules::people::Secondary::IPeopleView> VeskoPeopleViewsPoolService::Spawn(
     const std::string& peopleType) {
     const auto type = StringExtensions::ToEnumType<eVeskoPeopleType>(peopleType);
-    const auto found = _pools.find(type);
-    if (found == _pools.end()) return nullptr;
+    const auto found = pools_.find(type);
+    if (found == pools_.end()) return nullptr;
     const auto view = found->second->Spawn();
     auto* live = view.Get();
     if (!live) return nullptr;
@@ -58,8 +58,8 @@ void VeskoPeopleViewsPoolService::Despawn(
     const platform::Ref<modules::people::Secondary::IPeopleView>& view) {
     auto* live = dynamic_cast<VeskoPeopleView*>(view.Get());
     if (!live) return;
-    const auto found = _pools.find(live->type);
-    if (found == _pools.end()) return;
+    const auto found = pools_.find(live->type);
+    if (found == pools_.end()) return;
     // A view back in the pool keeps no listener of its last person.
     live->StopListeningToNavigationEvents();
     live->StopListeningToAnimationEvents();
@@ -67,8 +67,8 @@ void VeskoPeopleViewsPoolService::Despawn(
 }
 
 int VeskoPeopleViewsPoolService::PoolSize(eVeskoPeopleType type) const {
-    const auto found = _pools.find(type);
-    return found == _pools.end() ? 0 : found->second->Size();
+    const auto found = pools_.find(type);
+    return found == pools_.end() ? 0 : found->second->Size();
 }
 
 }  // namespace salon::rules

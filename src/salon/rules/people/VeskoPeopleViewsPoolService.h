@@ -50,15 +50,15 @@ class VeskoPeopleViewsPoolService : public modules::people::Secondary::IPeopleVi
         const std::string& peopleType) override;
     void Despawn(const platform::Ref<modules::people::Secondary::IPeopleView>& view) override;
 
-    [[nodiscard]] bool HasPool(eVeskoPeopleType type) const { return _pools.contains(type); }
+    [[nodiscard]] bool HasPool(eVeskoPeopleType type) const { return pools_.contains(type); }
     [[nodiscard]] int PoolSize(eVeskoPeopleType type) const;
-    [[nodiscard]] const VeskoPeopleViewsPoolSettings& Settings() const { return _settings; }
+    [[nodiscard]] const VeskoPeopleViewsPoolSettings& Settings() const { return settings_; }
 
   private:
-    platform::Ref<platform::GameObject> _container;
-    VeskoPeopleViewsPoolSettings _settings;
-    platform::ContainerHandle _injector;
-    std::map<eVeskoPeopleType, std::unique_ptr<core::pools::InternalPool<VeskoPeopleView>>> _pools;
+    platform::Ref<platform::GameObject> container_;
+    VeskoPeopleViewsPoolSettings settings_;
+    platform::ContainerHandle injector_;
+    std::map<eVeskoPeopleType, std::unique_ptr<core::pools::InternalPool<VeskoPeopleView>>> pools_;
 };
 
 }  // namespace salon::rules

@@ -16,78 +16,78 @@ ReceptionController::ReceptionController(
     std::shared_ptr<const ReceptionServices> receptionServices)
     : UpgradeableZoneController(std::move(model), std::move(settings), std::move(factories),
                                 std::move(services)),
-      _receptionServices(receptionServices ? std::move(receptionServices)
+      receptionServices_(receptionServices ? std::move(receptionServices)
                                            : std::make_shared<const ReceptionServices>()) {}
 
 std::shared_ptr<IZoneQueueConditionsController> ReceptionController::CreateQueueCondition() {
-    return std::make_shared<ReceptionQueueConditionController>(*this, _receptionServices->zonesSystem,
-                                                               _receptionServices->waitingAreaService);
+    return std::make_shared<ReceptionQueueConditionController>(*this, receptionServices_->zonesSystem,
+                                                               receptionServices_->waitingAreaService);
 }
 
 void ReceptionController::Initialize() {
     UpgradeableZoneController::Initialize();
-    const auto& timers = _receptionServices->timerSettings;
-    _queue = std::make_shared<ZoneQueueSubController>(*this, timers, CreateQueueCondition());
-    _clientPayQueue = std::make_shared<ZoneQueueSubController>(
+    const auto& timers = receptionServices_->timerSettings;
+    queue_ = std::make_shared<ZoneQueueSubController>(*this, timers, CreateQueueCondition());
+    clientPayQueue_ = std::make_shared<ZoneQueueSubController>(
         *this, timers,
         std::make_shared<ZoneWithSlotFreeQueueConditionController>(*this, eSlotType::ClientPaying));
-    _employeePayQueue = std::make_shared<ZoneQueueSubController>(
+    employeePayQueue_ = std::make_shared<ZoneQueueSubController>(
         *this, timers,
         std::make_shared<ZoneWithSlotFreeQueueConditionController>(*this, eSlotType::EmployeePaying));
-    _priority = std::make_shared<ReceptionPrioritySubController>(*this, _receptionServices->employeesSystem);
-    _priority->Initialize();
-    if (const auto& bus = _receptionServices->messageBus) {
+    priority_ = std::make_shared<ReceptionPrioritySubController>(*this, receptionServices_->employeesSystem);
+    priority_->Initialize();
+    if (const auto& bus = receptionServices_->messageBus) {
         using Event = data::server::ServerTimeController::SecondElapsedEvent;
         // Held weakly and ended with the subscription: a disposed reception is never called.
         const std::weak_ptr<ReceptionController> self =
             std::static_pointer_cast<ReceptionController>(shared_from_this());
-        _secondElapsed = bus->Subscribe<Event>(
+        secondElapsed_ = bus->Subscribe<Event>(
             core::messaging::MessageHandler<Event>(self, &ReceptionController::OnSecondElapsed));
     }
 }
 
 void ReceptionController::Dispose() {
-    _secondElapsed = {};
+    secondElapsed_ = {};
     UpgradeableZoneController::Dispose();
-    for (const auto& queue : {_queue, _clientPayQueue, _employeePayQueue}) {
+    for (const auto& queue : {queue_, clientPayQueue_, employeePayQueue_}) {
         if (queue) queue->UnbindView();
     }
-    if (_priority) _priority->Dispose();
-    _waitingArea.reset();
+    if (priority_) priority_->Dispose();
+    waitingArea_.reset();
 }
 
 void ReceptionController::BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) {
     UpgradeableZoneController::BindViewInternal(view);
-    _receptionView =
+    receptionView_ =
         platform::Ref<ReceptionZoneView>(std::dynamic_pointer_cast<ReceptionZoneView>(view.weak().lock()));
-    const auto* reception = _receptionView.Get();
+    const auto* reception = receptionView_.Get();
     if (!reception) return;
-    if (_queue) _queue->BindView(reception->queueView);
-    if (_clientPayQueue) _clientPayQueue->BindView(reception->clientPayQueueView);
-    if (_employeePayQueue) _employeePayQueue->BindView(reception->employeePayQueueView);
-    if (_clientPayQueue) _clientPayQueue->Open();
-    if (_employeePayQueue) _employeePayQueue->Open();
+    if (queue_) queue_->BindView(reception->queueView);
+    if (clientPayQueue_) clientPayQueue_->BindView(reception->clientPayQueueView);
+    if (employeePayQueue_) employeePayQueue_->BindView(reception->employeePayQueueView);
+    if (clientPayQueue_) clientPayQueue_->Open();
+    if (employeePayQueue_) employeePayQueue_->Open();
 }
 
 void ReceptionController::OpenQueue() {
-    const auto zones = _receptionServices->zonesSystem.lock();
-    if (!_waitingArea && zones) {
+    const auto zones = receptionServices_->zonesSystem.lock();
+    if (!waitingArea_ && zones) {
         const auto area = veskoModel()->WorkArea;
-        _waitingArea = zones->FindFirst<VeskoZoneController>([area](const VeskoZoneController& zone) {
+        waitingArea_ = zones->FindFirst<VeskoZoneController>([area](const VeskoZoneController& zone) {
             const auto& ids = VeskoZoneConstants::WAITING_AREAS_IDS;
             return std::find(ids.begin(), ids.end(), zone.model()->templateModel->id) != ids.end() &&
                    zone.veskoModel()->WorkArea == area;
         });
     }
-    if (_queue) _queue->Open();
-    if (auto* view = _receptionView.Get()) {
+    if (queue_) queue_->Open();
+    if (auto* view = receptionView_.Get()) {
         if (auto* fx = view->openFx.Get()) fx->Play();
     }
 }
 
 void ReceptionController::CloseQueue() {
-    if (_queue) _queue->Close();
-    if (auto* view = _receptionView.Get()) {
+    if (queue_) queue_->Close();
+    if (auto* view = receptionView_.Get()) {
         if (auto* fx = view->closedFx.Get()) fx->Play();
     }
 }
@@ -99,13 +99,13 @@ void ReceptionController::ShowViewCurrentLevel() {
 
 void ReceptionController::OnSecondElapsed(const data::server::ServerTimeController::SecondElapsedEvent&) {
     if (IsOpen()) {
-        if (_priority) _priority->Tick(1);
-        if (_queue) {
-            _queue->TryToDequeue();
-            _queue->Tick(1);
+        if (priority_) priority_->Tick(1);
+        if (queue_) {
+            queue_->TryToDequeue();
+            queue_->Tick(1);
         }
     }
-    for (const auto& queue : {_clientPayQueue, _employeePayQueue}) {
+    for (const auto& queue : {clientPayQueue_, employeePayQueue_}) {
         if (!queue) continue;
         queue->TryToDequeue();
         queue->Tick(1);

@@ -43,19 +43,19 @@ class ReceptionController : public UpgradeableZoneController {
     [[nodiscard]] std::shared_ptr<IZoneQueueConditionsController> CreateQueueCondition() override;
 
     // Null before Initialize and after Dispose.
-    [[nodiscard]] ZoneQueueSubController* Queue() const { return _queue.get(); }
-    [[nodiscard]] ZoneQueueSubController* ClientPayQueue() const { return _clientPayQueue.get(); }
-    [[nodiscard]] ZoneQueueSubController* EmployeePayQueue() const { return _employeePayQueue.get(); }
-    [[nodiscard]] ReceptionPrioritySubController* Priority() const { return _priority.get(); }
-    [[nodiscard]] const platform::Ref<ReceptionZoneView>& ReceptionView() const { return _receptionView; }
+    [[nodiscard]] ZoneQueueSubController* Queue() const { return queue_.get(); }
+    [[nodiscard]] ZoneQueueSubController* ClientPayQueue() const { return clientPayQueue_.get(); }
+    [[nodiscard]] ZoneQueueSubController* EmployeePayQueue() const { return employeePayQueue_.get(); }
+    [[nodiscard]] ReceptionPrioritySubController* Priority() const { return priority_.get(); }
+    [[nodiscard]] const platform::Ref<ReceptionZoneView>& ReceptionView() const { return receptionView_; }
     // The salon zone where this reception's clients wait; looked up at the first OpenQueue.
-    [[nodiscard]] const std::shared_ptr<VeskoZoneController>& WaitingArea() const { return _waitingArea; }
+    [[nodiscard]] const std::shared_ptr<VeskoZoneController>& WaitingArea() const { return waitingArea_; }
 
     // Opens the client queue (finding the waiting area the first time) and plays the open effect.
     void OpenQueue();
     // Closes the client queue, telling everyone in it, and plays the closed effect.
     void CloseQueue();
-    [[nodiscard]] bool IsOpen() const { return _queue && _queue->IsOpen(); }
+    [[nodiscard]] bool IsOpen() const { return queue_ && queue_->IsOpen(); }
     // The reception's own test, whatever its level: its parent zone is built, or it has none.
     [[nodiscard]] bool IsBuilt() const { return IsParentBuilt(); }
 
@@ -66,14 +66,14 @@ class ReceptionController : public UpgradeableZoneController {
     void BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) override;
 
   private:
-    std::shared_ptr<const ReceptionServices> _receptionServices;
-    std::shared_ptr<ZoneQueueSubController> _queue;
-    std::shared_ptr<ZoneQueueSubController> _clientPayQueue;
-    std::shared_ptr<ZoneQueueSubController> _employeePayQueue;
-    std::shared_ptr<ReceptionPrioritySubController> _priority;
-    platform::Ref<ReceptionZoneView> _receptionView;
-    std::shared_ptr<VeskoZoneController> _waitingArea;
-    platform::Subscription _secondElapsed;
+    std::shared_ptr<const ReceptionServices> receptionServices_;
+    std::shared_ptr<ZoneQueueSubController> queue_;
+    std::shared_ptr<ZoneQueueSubController> clientPayQueue_;
+    std::shared_ptr<ZoneQueueSubController> employeePayQueue_;
+    std::shared_ptr<ReceptionPrioritySubController> priority_;
+    platform::Ref<ReceptionZoneView> receptionView_;
+    std::shared_ptr<VeskoZoneController> waitingArea_;
+    platform::Subscription secondElapsed_;
 };
 
 }  // namespace salon::rules

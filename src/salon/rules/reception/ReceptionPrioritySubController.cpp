@@ -12,11 +12,11 @@ namespace salon::rules {
 ReceptionPrioritySubController::ReceptionPrioritySubController(
     ReceptionController& reception, std::shared_ptr<IEmployeesSystem> employeesSystem)
     : VeskoZoneSubController(reception),
-      _reception(reception),
-      _employeesSystem(std::move(employeesSystem)) {}
+      reception_(reception),
+      employeesSystem_(std::move(employeesSystem)) {}
 
 void ReceptionPrioritySubController::Tick(float) {
-    if (_reception.IsOpen()) TryCallEmployeeToReception();
+    if (reception_.IsOpen()) TryCallEmployeeToReception();
 }
 
 bool ReceptionPrioritySubController::IsEmployeeAttendingAndFree(const modules::zones::SlotController& slot) {
@@ -31,9 +31,9 @@ bool ReceptionPrioritySubController::CanEmployeeGoToReception(const EmployeeCont
 }
 
 std::shared_ptr<EmployeeController> ReceptionPrioritySubController::GetNextEmployeeInPriority() const {
-    if (!_employeesSystem) return nullptr;
-    const auto& byArea = _employeesSystem->WorkingEmployeesByArea();
-    const auto area = byArea.find(_reception.veskoModel()->WorkArea);
+    if (!employeesSystem_) return nullptr;
+    const auto& byArea = employeesSystem_->WorkingEmployeesByArea();
+    const auto area = byArea.find(reception_.veskoModel()->WorkArea);
     if (area == byArea.end()) return nullptr;
     std::shared_ptr<EmployeeController> chosen;
     for (const auto& employee : area->second) {
@@ -46,8 +46,8 @@ std::shared_ptr<EmployeeController> ReceptionPrioritySubController::GetNextEmplo
 }
 
 void ReceptionPrioritySubController::TryCallEmployeeToReception() {
-    if (!_reception.Slots()) return;
-    const auto desk = ZonesCoreExtension::FindSlot(_reception.Slots()->Slots(), IsEmployeeAttendingAndFree);
+    if (!reception_.Slots()) return;
+    const auto desk = ZonesCoreExtension::FindSlot(reception_.Slots()->Slots(), IsEmployeeAttendingAndFree);
     if (!desk) return;
     const auto employee = GetNextEmployeeInPriority();
     if (!employee) return;

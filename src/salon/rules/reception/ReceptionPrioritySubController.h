@@ -32,8 +32,8 @@ class ReceptionPrioritySubController : public VeskoZoneSubController {
     [[nodiscard]] static bool IsEmployeeAttendingAndFree(const modules::zones::SlotController& slot);
 
   private:
-    ReceptionController& _reception;
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
+    ReceptionController& reception_;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
 };
 
 }  // namespace salon::rules

@@ -8,9 +8,9 @@ ReceptionQueueConditionController::ReceptionQueueConditionController(
     ReceptionController& reception, std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
     std::shared_ptr<Secondary::IWaitingAreaService> waitingAreaService)
     : VeskoZoneSubController(reception),
-      _reception(reception),
-      _zonesSystem(std::move(zonesSystem)),
-      _waitingAreaService(std::move(waitingAreaService)) {}
+      reception_(reception),
+      zonesSystem_(std::move(zonesSystem)),
+      waitingAreaService_(std::move(waitingAreaService)) {}
 
 bool ReceptionQueueConditionController::AnyReceptionHasFreeAttendingPlace(
     const modules::zones::Primary::IZonesSystem& zones) {
@@ -27,7 +27,7 @@ bool ReceptionQueueConditionController::AnyReceptionHasFreeAttendingPlace(
 }
 
 bool ReceptionQueueConditionController::WaitingAreaHasFreeSeat() const {
-    const auto& area = _reception.WaitingArea();
+    const auto& area = reception_.WaitingArea();
     if (!area || !area->IsBuilt()) return false;
     return !area->FindSlotsInHierarchy([](const modules::zones::SlotController& slot) {
                     const auto owner = slot.OwnerZone();
@@ -39,8 +39,8 @@ bool ReceptionQueueConditionController::WaitingAreaHasFreeSeat() const {
 
 bool ReceptionQueueConditionController::ShouldDequeue() const {
     // Clients already waiting keep their turn for the desk before new arrivals.
-    const bool someoneWaiting = _waitingAreaService && _waitingAreaService->IsThereAnyElementWaiting();
-    const auto zones = _zonesSystem.lock();
+    const bool someoneWaiting = waitingAreaService_ && waitingAreaService_->IsThereAnyElementWaiting();
+    const auto zones = zonesSystem_.lock();
     if (!someoneWaiting && zones && AnyReceptionHasFreeAttendingPlace(*zones)) return true;
     return WaitingAreaHasFreeSeat();
 }

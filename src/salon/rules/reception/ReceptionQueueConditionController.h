@@ -30,9 +30,9 @@ class ReceptionQueueConditionController : public VeskoZoneSubController,
   private:
     [[nodiscard]] bool WaitingAreaHasFreeSeat() const;
 
-    ReceptionController& _reception;
-    std::weak_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<Secondary::IWaitingAreaService> _waitingAreaService;
+    ReceptionController& reception_;
+    std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<Secondary::IWaitingAreaService> waitingAreaService_;
 };
 
 }  // namespace salon::rules

@@ -8,18 +8,18 @@ ZoneQueueSubController::ZoneQueueSubController(
     VeskoZoneController& zone, ZoneTimersSettings timerSettings,
     std::shared_ptr<IZoneQueueConditionsController> queueConditions)
     : VeskoZoneSubController(zone),
-      _timerSettings(timerSettings),
-      _queueConditions(queueConditions ? std::move(queueConditions)
+      timerSettings_(timerSettings),
+      queueConditions_(queueConditions ? std::move(queueConditions)
                                        : std::make_shared<DefaultZoneQueueConditionsController>()) {}
 
 void ZoneQueueSubController::BindView(const platform::Ref<modules::queue::Secondary::IQueueView>& queueView) {
     auto* view = queueView.Get();
     if (!view) return;
     UnbindView();
-    _view = queueView;
+    view_ = queueView;
     // The view knows its places, and so its capacity, once initialised.
     view->Initialize();
-    modules::queue::QueueModel model(view->Capacity(), _timerSettings.waitBaseTime);
+    modules::queue::QueueModel model(view->Capacity(), timerSettings_.waitBaseTime);
     queueController = std::make_shared<modules::queue::QueueController>(std::move(model), queueView);
 }
 
@@ -29,7 +29,7 @@ void ZoneQueueSubController::UnbindView() {
         queueController->Dispose();
         queueController.reset();
     }
-    _view.Reset();
+    view_.Reset();
 }
 
 void ZoneQueueSubController::Open() {
@@ -54,7 +54,7 @@ void ZoneQueueSubController::TryToRemove(const ElementPtr& element) {
 }
 
 void ZoneQueueSubController::TryToDequeue() {
-    if (!IsWorking() || !_queueConditions->ShouldDequeue()) return;
+    if (!IsWorking() || !queueConditions_->ShouldDequeue()) return;
     const bool cameOut = queueController->Dequeue() != nullptr;
     // The head's callback may have unbound the queue.
     if (cameOut && queueController) queueController->AdvanceQueue();

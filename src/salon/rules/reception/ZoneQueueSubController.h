@@ -25,7 +25,7 @@ class ZoneQueueSubController : public VeskoZoneSubController {
     void BindView(const platform::Ref<modules::queue::Secondary::IQueueView>& queueView);
     // Closes and drops the queue.
     void UnbindView();
-    [[nodiscard]] bool HasQueue() const { return static_cast<bool>(_view); }
+    [[nodiscard]] bool HasQueue() const { return static_cast<bool>(view_); }
 
     void Open();
     void Close();
@@ -41,7 +41,7 @@ class ZoneQueueSubController : public VeskoZoneSubController {
     void Tick(float deltaTime);
 
     [[nodiscard]] const std::shared_ptr<IZoneQueueConditionsController>& QueueConditions() const {
-        return _queueConditions;
+        return queueConditions_;
     }
 
     // Shared so that the people queued in it can hold it weakly.
@@ -52,9 +52,9 @@ class ZoneQueueSubController : public VeskoZoneSubController {
         return queueController && queueController->IsOpen() && queueController->QueueCount() > 0;
     }
 
-    ZoneTimersSettings _timerSettings;
-    std::shared_ptr<IZoneQueueConditionsController> _queueConditions;
-    platform::Ref<modules::queue::Secondary::IQueueView> _view;
+    ZoneTimersSettings timerSettings_;
+    std::shared_ptr<IZoneQueueConditionsController> queueConditions_;
+    platform::Ref<modules::queue::Secondary::IQueueView> view_;
 };
 
 }  // namespace salon::rules

@@ -15,15 +15,15 @@ class ZoneWithSlotDependantQueueConditionController : public VeskoZoneSubControl
   public:
     ZoneWithSlotDependantQueueConditionController(
         VeskoZoneController& zone, std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem)
-        : VeskoZoneSubController(zone), _zonesSystem(std::move(zonesSystem)) {}
+        : VeskoZoneSubController(zone), zonesSystem_(std::move(zonesSystem)) {}
 
     [[nodiscard]] bool ShouldDequeue() const override {
-        const auto zones = _zonesSystem.lock();
+        const auto zones = zonesSystem_.lock();
         return zones && ReceptionQueueConditionController::AnyReceptionHasFreeAttendingPlace(*zones);
     }
 
   private:
-    std::weak_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
 };
 
 }  // namespace salon::rules

@@ -11,12 +11,12 @@ class ZoneWithSlotFreeQueueConditionController : public VeskoZoneSubController,
                                                  public IZoneQueueConditionsController {
   public:
     ZoneWithSlotFreeQueueConditionController(VeskoZoneController& zone, eSlotType slotType)
-        : VeskoZoneSubController(zone), _slotType(slotType) {}
+        : VeskoZoneSubController(zone), slotType_(slotType) {}
 
     [[nodiscard]] bool ShouldDequeue() const override;
 
   private:
-    eSlotType _slotType;
+    eSlotType slotType_;
 };
 
 }  // namespace salon::rules

@@ -19,12 +19,12 @@
 
 namespace salon::rules {
 
-VeskoSelectService::VeskoSelectService(Ports ports) : _ports(std::move(ports)) {}
+VeskoSelectService::VeskoSelectService(Ports ports) : ports_(std::move(ports)) {}
 
 void VeskoSelectService::Initialize() {
-    if (_ports.gestures && _ports.settings)
-        _ports.gestures->longTapTime = _ports.settings->LongTapStartTime();
-    _objectNameFilter.clear();
+    if (ports_.gestures && ports_.settings)
+        ports_.gestures->longTapTime = ports_.settings->LongTapStartTime();
+    objectNameFilter_.clear();
     ClearClickableObject();
     SubscribeToEvents();
 }
@@ -32,67 +32,67 @@ void VeskoSelectService::Initialize() {
 void VeskoSelectService::Dispose() { UnSubscribeToEvents(); }
 
 void VeskoSelectService::Lock(const std::string& objectName) {
-    _objectNameFilter = objectName;
+    objectNameFilter_ = objectName;
     SetClickableObject(objectName);
 }
 
 void VeskoSelectService::Unlock() {
-    _objectNameFilter.clear();
+    objectNameFilter_.clear();
     ClearClickableObject();
 }
 
 void VeskoSelectService::ClearClickableObject() {
-    if (const auto module = _ports.filteredInput.Get()) module->clickableObject.reset();
+    if (const auto module = ports_.filteredInput.Get()) module->clickableObject.reset();
 }
 
 void VeskoSelectService::SetClickableObject(std::optional<std::string> value) {
-    if (const auto module = _ports.filteredInput.Get()) module->clickableObject = std::move(value);
+    if (const auto module = ports_.filteredInput.Get()) module->clickableObject = std::move(value);
 }
 
-float VeskoSelectService::Now() const { return _ports.clock ? _ports.clock->time() : 0.0f; }
+float VeskoSelectService::Now() const { return ports_.clock ? ports_.clock->time() : 0.0f; }
 
 void VeskoSelectService::SubscribeToEvents() {
     UnSubscribeToEvents();
-    if (!_ports.gestures) return;
-    auto& gestures = *_ports.gestures;
+    if (!ports_.gestures) return;
+    auto& gestures = *ports_.gestures;
     // The service is the container's single, which outlives the hooks it owns.
-    _simpleTapHook = gestures.onSimpleTap.Subscribe([this](const platform::Gesture& g) { OnSimpleTap(g); });
-    _longTapStartHook =
+    simpleTapHook_ = gestures.onSimpleTap.Subscribe([this](const platform::Gesture& g) { OnSimpleTap(g); });
+    longTapStartHook_ =
         gestures.onLongTapStart.Subscribe([this](const platform::Gesture& g) { OnLongTapStart(g); });
-    _longTapHook = gestures.onLongTap.Subscribe([this](const platform::Gesture& g) { OnLongTap(g); });
-    _longTapEndHook =
+    longTapHook_ = gestures.onLongTap.Subscribe([this](const platform::Gesture& g) { OnLongTap(g); });
+    longTapEndHook_ =
         gestures.onLongTapEnd.Subscribe([this](const platform::Gesture& g) { OnLongTapEnd(g); });
-    _swipeEndHook = gestures.onSwipeEnd.Subscribe([this](const platform::Gesture& g) { OnSwipeEnd(g); });
-    _isSubscribedToEvents = true;
+    swipeEndHook_ = gestures.onSwipeEnd.Subscribe([this](const platform::Gesture& g) { OnSwipeEnd(g); });
+    isSubscribedToEvents_ = true;
 }
 
 void VeskoSelectService::UnSubscribeToEvents() {
-    if (!_isSubscribedToEvents) return;
-    _simpleTapHook.Unsubscribe();
-    _longTapStartHook.Unsubscribe();
-    _longTapHook.Unsubscribe();
-    _longTapEndHook.Unsubscribe();
-    _swipeEndHook.Unsubscribe();
-    _isSubscribedToEvents = false;
+    if (!isSubscribedToEvents_) return;
+    simpleTapHook_.Unsubscribe();
+    longTapStartHook_.Unsubscribe();
+    longTapHook_.Unsubscribe();
+    longTapEndHook_.Unsubscribe();
+    swipeEndHook_.Unsubscribe();
+    isSubscribedToEvents_ = false;
 }
 
 bool VeskoSelectService::IsOverInterface(platform::Vector2 position) const {
-    const auto camera = _ports.cameraService ? _ports.cameraService->Camera().Get() : nullptr;
+    const auto camera = ports_.cameraService ? ports_.cameraService->Camera().Get() : nullptr;
     const auto* world = camera ? camera->GetWorld() : nullptr;
     return world && platform::ui::EventSystem::IsPointOverInterface(*world, position);
 }
 
 bool VeskoSelectService::IsSimpleTapLocked() const {
-    return _ports.tutorialHelperService && _ports.tutorialHelperService->IsSimpleTapLocked();
+    return ports_.tutorialHelperService && ports_.tutorialHelperService->IsSimpleTapLocked();
 }
 
 bool VeskoSelectService::IsLongTapLocked() const {
-    return _ports.tutorialHelperService && _ports.tutorialHelperService->IsLongTapLocked();
+    return ports_.tutorialHelperService && ports_.tutorialHelperService->IsLongTapLocked();
 }
 
 platform::Ref<platform::GameObject> VeskoSelectService::HitTest(platform::Vector2 position) const {
-    const auto camera = _ports.cameraService ? _ports.cameraService->Camera().Get() : nullptr;
-    const auto physics = _ports.physics.lock();
+    const auto camera = ports_.cameraService ? ports_.cameraService->Camera().Get() : nullptr;
+    const auto physics = ports_.physics.lock();
     if (!camera || !physics) return {};
     const auto ray = camera->ScreenPointToRay({position.x, position.y, 0});
     const auto hit = physics->Raycast(ray, std::numeric_limits<float>::infinity(),
@@ -103,88 +103,88 @@ platform::Ref<platform::GameObject> VeskoSelectService::HitTest(platform::Vector
     const auto object = collider->gameObject();
     const auto target = object.Get();
     if (!target) return {};
-    if (IsFilterEnabled() && target->name() != _objectNameFilter) return {};
+    if (IsFilterEnabled() && target->name() != objectNameFilter_) return {};
     return object;
 }
 
 void VeskoSelectService::OnSimpleTap(const platform::Gesture& gesture) {
-    if (_isInLongTap || IsOverInterface(gesture.position) || IsSimpleTapLocked()) return;
+    if (isInLongTap_ || IsOverInterface(gesture.position) || IsSimpleTapLocked()) return;
     const auto object = HitTest(gesture.position);
-    if (object && _ports.listener) _ports.listener->OnSceneObjectSelected(object);
+    if (object && ports_.listener) ports_.listener->OnSceneObjectSelected(object);
 }
 
 void VeskoSelectService::OnLongTapStart(const platform::Gesture& gesture) {
     if (gesture.touchCount > 1) return;
-    _isInLongTap = true;
-    _longTapFinger = gesture.fingerIndex;
+    isInLongTap_ = true;
+    longTapFinger_ = gesture.fingerIndex;
     if (IsOverInterface(gesture.position) || IsLongTapLocked()) return;
-    _inputWasLockedWhileLongTap = false;
+    inputWasLockedWhileLongTap_ = false;
     if (!IsFilterEnabled()) {
-        _inputWasLockedWhileLongTap = true;
-        const auto module = _ports.filteredInput.Get();
-        _clickableObjectBeforeLongTap = module ? module->clickableObject : std::nullopt;
-        _objectNameFilter.clear();
+        inputWasLockedWhileLongTap_ = true;
+        const auto module = ports_.filteredInput.Get();
+        clickableObjectBeforeLongTap_ = module ? module->clickableObject : std::nullopt;
+        objectNameFilter_.clear();
         SetClickableObject(std::string());
     }
     const auto object = HitTest(gesture.position);
     if (!object) return;
-    _selectedObject = object;
-    _startLongTapTime = Now();
-    if (_ports.eventsListener) _ports.eventsListener->OnSceneObjectLongTapStart(object, gesture.position);
+    selectedObject_ = object;
+    startLongTapTime_ = Now();
+    if (ports_.eventsListener) ports_.eventsListener->OnSceneObjectLongTapStart(object, gesture.position);
 }
 
 void VeskoSelectService::OnLongTap(const platform::Gesture& gesture) {
-    if ((gesture.fingerIndex != _longTapFinger && !_isInLongTap) || gesture.touchCount > 2) {
+    if ((gesture.fingerIndex != longTapFinger_ && !isInLongTap_) || gesture.touchCount > 2) {
         // Ended once: the recogniser goes on reporting the hold while the extra fingers stay down.
-        if (_isInLongTap) EndLongTap();
+        if (isInLongTap_) EndLongTap();
         return;
     }
     CheckProgress();
 }
 
 void VeskoSelectService::OnLongTapEnd(const platform::Gesture& gesture) {
-    if (gesture.fingerIndex == _longTapFinger || _isInLongTap) EndLongTap();
+    if (gesture.fingerIndex == longTapFinger_ || isInLongTap_) EndLongTap();
 }
 
 void VeskoSelectService::OnSwipeEnd(const platform::Gesture&) {
-    if (_isInLongTap) EndLongTap();
+    if (isInLongTap_) EndLongTap();
 }
 
 float VeskoSelectService::Progress() const {
     const float span =
-        _ports.settings ? _ports.settings->LongTapTotalTime() - _ports.settings->LongTapStartTime() : 0.0f;
-    const float held = Now() - _startLongTapTime;
+        ports_.settings ? ports_.settings->LongTapTotalTime() - ports_.settings->LongTapStartTime() : 0.0f;
+    const float held = Now() - startLongTapTime_;
     if (span <= 0) return held >= 0 ? 1.0f : 0.0f;
     return held / span;
 }
 
-bool VeskoSelectService::LastedLongEnough() const { return _selectedObject && Progress() >= 1.0f; }
+bool VeskoSelectService::LastedLongEnough() const { return selectedObject_ && Progress() >= 1.0f; }
 
 void VeskoSelectService::CheckProgress() {
-    if (!_selectedObject) return;
-    if (_ports.eventsListener) _ports.eventsListener->OnSceneLongTapProcess(Progress());
+    if (!selectedObject_) return;
+    if (ports_.eventsListener) ports_.eventsListener->OnSceneLongTapProcess(Progress());
     if (!LastedLongEnough()) return;
-    const auto object = std::exchange(_selectedObject, {});
-    if (_ports.eventsListener) _ports.eventsListener->OnSceneObjectLongTapSuccess(object);
+    const auto object = std::exchange(selectedObject_, {});
+    if (ports_.eventsListener) ports_.eventsListener->OnSceneObjectLongTapSuccess(object);
 }
 
 void VeskoSelectService::EndLongTap() {
-    _isInLongTap = false;
-    if (_inputWasLockedWhileLongTap) {
-        const auto module = _ports.filteredInput.Get();
+    isInLongTap_ = false;
+    if (inputWasLockedWhileLongTap_) {
+        const auto module = ports_.filteredInput.Get();
         const bool stillCleared = !module || (module->clickableObject && module->clickableObject->empty());
         if (stillCleared) {
-            _objectNameFilter = _clickableObjectBeforeLongTap.value_or(std::string());
-            SetClickableObject(_clickableObjectBeforeLongTap);
+            objectNameFilter_ = clickableObjectBeforeLongTap_.value_or(std::string());
+            SetClickableObject(clickableObjectBeforeLongTap_);
         }
-        _inputWasLockedWhileLongTap = false;
+        inputWasLockedWhileLongTap_ = false;
     }
     if (LastedLongEnough()) {
         CheckProgress();
         return;
     }
-    const auto object = std::exchange(_selectedObject, {});
-    if (_ports.eventsListener) _ports.eventsListener->OnSceneObjectLongTapLifted(object);
+    const auto object = std::exchange(selectedObject_, {});
+    if (ports_.eventsListener) ports_.eventsListener->OnSceneObjectLongTapLifted(object);
 }
 
 }  // namespace salon::rules

@@ -62,9 +62,9 @@ class VeskoSelectService : public modules::select::Primary::ISelectService {
 
     explicit VeskoSelectService(Ports ports);
 
-    [[nodiscard]] const std::string& ObjectNameFilter() const override { return _objectNameFilter; }
-    [[nodiscard]] bool IsFilterEnabled() const { return !_objectNameFilter.empty(); }
-    [[nodiscard]] bool IsSubscribedToEvents() const { return _isSubscribedToEvents; }
+    [[nodiscard]] const std::string& ObjectNameFilter() const override { return objectNameFilter_; }
+    [[nodiscard]] bool IsFilterEnabled() const { return !objectNameFilter_.empty(); }
+    [[nodiscard]] bool IsSubscribedToEvents() const { return isSubscribedToEvents_; }
 
     void Initialize() override;
     void Dispose() override;
@@ -91,20 +91,20 @@ class VeskoSelectService : public modules::select::Primary::ISelectService {
     void SetClickableObject(std::optional<std::string> value);
     void ClearClickableObject();
 
-    Ports _ports;
-    std::string _objectNameFilter;
-    bool _isSubscribedToEvents = false;
-    float _startLongTapTime = 0;
-    platform::Ref<platform::GameObject> _selectedObject;
-    bool _isInLongTap = false;
-    int _longTapFinger = 0;
-    bool _inputWasLockedWhileLongTap = false;
-    std::optional<std::string> _clickableObjectBeforeLongTap;
-    platform::Subscription _simpleTapHook;
-    platform::Subscription _longTapStartHook;
-    platform::Subscription _longTapHook;
-    platform::Subscription _longTapEndHook;
-    platform::Subscription _swipeEndHook;
+    Ports ports_;
+    std::string objectNameFilter_;
+    bool isSubscribedToEvents_ = false;
+    float startLongTapTime_ = 0;
+    platform::Ref<platform::GameObject> selectedObject_;
+    bool isInLongTap_ = false;
+    int longTapFinger_ = 0;
+    bool inputWasLockedWhileLongTap_ = false;
+    std::optional<std::string> clickableObjectBeforeLongTap_;
+    platform::Subscription simpleTapHook_;
+    platform::Subscription longTapStartHook_;
+    platform::Subscription longTapHook_;
+    platform::Subscription longTapEndHook_;
+    platform::Subscription swipeEndHook_;
 };
 
 }  // namespace salon::rules

@@ -12,12 +12,12 @@ StoryCharactersService::StoryCharactersService(
     std::shared_ptr<Secondary::IStoryCharactersStaticModelsService> staticModels,
     std::shared_ptr<Secondary::IStoryNewCharacterDiscoveredService> discovered,
     std::shared_ptr<IStorySystem> storySystem)
-    : _staticModels(std::move(staticModels)),
-      _discovered(std::move(discovered)),
-      _storySystem(std::move(storySystem)) {}
+    : staticModels_(std::move(staticModels)),
+      discovered_(std::move(discovered)),
+      storySystem_(std::move(storySystem)) {}
 
 eLoveInterest StoryCharactersService::ChosenLoveInterest() const {
-    return LoveInterestExtensions::ToLoveInterest(_storySystem ? _storySystem->LoveInterest() : 0);
+    return LoveInterestExtensions::ToLoveInterest(storySystem_ ? storySystem_->LoveInterest() : 0);
 }
 
 bool StoryCharactersService::ProtagonistHasLoveInterest() const {
@@ -25,21 +25,21 @@ bool StoryCharactersService::ProtagonistHasLoveInterest() const {
 }
 
 bool StoryCharactersService::IsUnlocked(const std::string& id) const {
-    const auto record = _staticModels ? _staticModels->FindStoryCharacterStaticModel(id) : nullptr;
+    const auto record = staticModels_ ? staticModels_->FindStoryCharacterStaticModel(id) : nullptr;
     if (!record) {
         platform::Log::Error("Story character id = " + id + " not found. Check story characters.");
         return false;
     }
-    if (!_storySystem) return false;
-    const auto story = _storySystem->Find(record->lockedByStory);
+    if (!storySystem_) return false;
+    const auto story = storySystem_->Find(record->lockedByStory);
     return story && story->IsPlayed();
 }
 
 std::shared_ptr<const StoryCharacterStaticModel> StoryCharactersService::GetLoveInterestCharacterModel(
     eLoveInterest loveInterest) const {
-    if (!_staticModels) return nullptr;
+    if (!staticModels_) return nullptr;
     const auto name = platform::NameOf(JsonEnumNames(loveInterest), loveInterest, "");
-    return name.empty() ? nullptr : _staticModels->FindStoryCharacterStaticModel(std::string(name));
+    return name.empty() ? nullptr : staticModels_->FindStoryCharacterStaticModel(std::string(name));
 }
 
 bool StoryCharactersService::IsLoveInterestCharacterCandidate(const std::string& characterId) const {
@@ -55,8 +55,8 @@ bool StoryCharactersService::CheckCharacterVisibility(const StoryCharacterStatic
     if (character.id == StoryCharacterStaticModel::LOVE_INTEREST_ID) return false;
     if (IsChosenLoveInterestCharacter(character.id)) {
         const auto role =
-            _staticModels
-                ? _staticModels->FindStoryCharacterStaticModel(StoryCharacterStaticModel::LOVE_INTEREST_ID)
+            staticModels_
+                ? staticModels_->FindStoryCharacterStaticModel(StoryCharacterStaticModel::LOVE_INTEREST_ID)
                 : nullptr;
         return role && role->isVisible;
     }
@@ -64,12 +64,12 @@ bool StoryCharactersService::CheckCharacterVisibility(const StoryCharacterStatic
 }
 
 bool StoryCharactersService::IsNewStoryCharacterAvailable(const StoryCharacterStaticModel& character) const {
-    return IsUnlocked(character.id) && _discovered && _discovered->IsStoryCharacterUnchecked(character);
+    return IsUnlocked(character.id) && discovered_ && discovered_->IsStoryCharacterUnchecked(character);
 }
 
 bool StoryCharactersService::IsAnyNewStoryCharacterAvailable() const {
-    if (!_staticModels) return false;
-    for (const auto& character : _staticModels->GetStaticModels()) {
+    if (!staticModels_) return false;
+    for (const auto& character : staticModels_->GetStaticModels()) {
         if (character && CheckCharacterVisibility(*character) && IsNewStoryCharacterAvailable(*character))
             return true;
     }
@@ -78,7 +78,7 @@ bool StoryCharactersService::IsAnyNewStoryCharacterAvailable() const {
 
 void StoryCharactersService::SetStoryCharacterAsChecked(const StoryCharacterStaticModel& character,
                                                         bool isChecked) {
-    if (_discovered) _discovered->SetStoryCharacterAsChecked(character, isChecked);
+    if (discovered_) discovered_->SetStoryCharacterAsChecked(character, isChecked);
 }
 
 }  // namespace salon::rules

@@ -33,9 +33,9 @@ class StoryCharactersService {
   private:
     [[nodiscard]] eLoveInterest ChosenLoveInterest() const;
 
-    std::shared_ptr<Secondary::IStoryCharactersStaticModelsService> _staticModels;
-    std::shared_ptr<Secondary::IStoryNewCharacterDiscoveredService> _discovered;
-    std::shared_ptr<IStorySystem> _storySystem;
+    std::shared_ptr<Secondary::IStoryCharactersStaticModelsService> staticModels_;
+    std::shared_ptr<Secondary::IStoryNewCharacterDiscoveredService> discovered_;
+    std::shared_ptr<IStorySystem> storySystem_;
 };
 
 }  // namespace salon::rules

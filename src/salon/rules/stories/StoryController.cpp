@@ -16,10 +16,10 @@ StoryController::StoryController(std::shared_ptr<StoryModel> model,
                                  std::shared_ptr<ICurrencyService> currencyService,
                                  std::shared_ptr<IEmployeesSystem> employeesSystem,
                                  std::shared_ptr<Secondary::IStoryEventsListener> eventsListener)
-    : _model(std::move(model)),
-      _currencyService(std::move(currencyService)),
-      _employeesSystem(std::move(employeesSystem)),
-      _eventsListener(std::move(eventsListener)) {}
+    : model_(std::move(model)),
+      currencyService_(std::move(currencyService)),
+      employeesSystem_(std::move(employeesSystem)),
+      eventsListener_(std::move(eventsListener)) {}
 
 bool StoryController::CanBePlayed() const {
     const bool resourceReached = GetCurrentResource() >= StaticModel().resourceNeeded;
@@ -30,10 +30,10 @@ bool StoryController::CanBePlayed() const {
 int StoryController::GetCurrentResource() const {
     switch (StaticModel().Type()) {
         case StoryType::Side:
-            return _employeesSystem ? _employeesSystem->GetEmployeeClientsAttended(StaticModel().employee)
+            return employeesSystem_ ? employeesSystem_->GetEmployeeClientsAttended(StaticModel().employee)
                                     : 0;
         case StoryType::Main:
-            return _currencyService ? _currencyService->ReputationAmount() : 0;
+            return currencyService_ ? currencyService_->ReputationAmount() : 0;
         case StoryType::Unknown:
             break;
     }
@@ -41,21 +41,21 @@ int StoryController::GetCurrentResource() const {
 }
 
 int StoryController::GetCurrentLevel() const {
-    if (StaticModel().Type() != StoryType::Side || !_employeesSystem) return 0;
-    return _employeesSystem->GetEmployeeLevel(StaticModel().employee);
+    if (StaticModel().Type() != StoryType::Side || !employeesSystem_) return 0;
+    return employeesSystem_->GetEmployeeLevel(StaticModel().employee);
 }
 
 void StoryController::TrySendUnlockedEnvent() {
-    if (!IsPlayed() && CanBePlayed() && _eventsListener) _eventsListener->OnStoryUnlocked(*this);
+    if (!IsPlayed() && CanBePlayed() && eventsListener_) eventsListener_->OnStoryUnlocked(*this);
 }
 
 void StoryController::Play() {
-    if (_eventsListener) _eventsListener->OnStoryStartPlay(*this);
+    if (eventsListener_) eventsListener_->OnStoryStartPlay(*this);
 }
 
 void StoryController::Finish() {
-    _model->played = true;
-    if (_eventsListener) _eventsListener->OnStoryFinishPlay(*this);
+    model_->played = true;
+    if (eventsListener_) eventsListener_->OnStoryFinishPlay(*this);
 }
 
 }  // namespace salon::rules

@@ -18,9 +18,9 @@ class StoryController {
                     std::shared_ptr<IEmployeesSystem> employeesSystem,
                     std::shared_ptr<Secondary::IStoryEventsListener> eventsListener);
 
-    [[nodiscard]] const std::shared_ptr<StoryModel>& Model() const { return _model; }
-    [[nodiscard]] bool IsPlayed() const { return _model->played; }
-    [[nodiscard]] const StoryStaticModel& StaticModel() const { return *_model->_template; }
+    [[nodiscard]] const std::shared_ptr<StoryModel>& Model() const { return model_; }
+    [[nodiscard]] bool IsPlayed() const { return model_->played; }
+    [[nodiscard]] const StoryStaticModel& StaticModel() const { return *model_->_template; }
 
     void Initialize() {}
     void Dispose() {}
@@ -34,14 +34,14 @@ class StoryController {
     void TrySendUnlockedEnvent();
     void Play();
     void Finish();
-    void LoadPersistentData(const StorySaveModel& record) { _model->played = record.played; }
-    [[nodiscard]] StorySaveModel GeneratePersistentData() const { return StorySaveModel(*_model); }
+    void LoadPersistentData(const StorySaveModel& record) { model_->played = record.played; }
+    [[nodiscard]] StorySaveModel GeneratePersistentData() const { return StorySaveModel(*model_); }
 
   private:
-    std::shared_ptr<StoryModel> _model;
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
-    std::shared_ptr<Secondary::IStoryEventsListener> _eventsListener;
+    std::shared_ptr<StoryModel> model_;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
+    std::shared_ptr<Secondary::IStoryEventsListener> eventsListener_;
 };
 
 // Makes story controllers with their services.
@@ -50,20 +50,20 @@ class StoryControllerFactory {
     StoryControllerFactory(std::shared_ptr<ICurrencyService> currencyService,
                            std::shared_ptr<IEmployeesSystem> employeesSystem,
                            std::shared_ptr<Secondary::IStoryEventsListener> eventsListener)
-        : _currencyService(std::move(currencyService)),
-          _employeesSystem(std::move(employeesSystem)),
-          _eventsListener(std::move(eventsListener)) {}
+        : currencyService_(std::move(currencyService)),
+          employeesSystem_(std::move(employeesSystem)),
+          eventsListener_(std::move(eventsListener)) {}
     virtual ~StoryControllerFactory() = default;
 
     [[nodiscard]] virtual std::shared_ptr<StoryController> Create(std::shared_ptr<StoryModel> model) {
-        return std::make_shared<StoryController>(std::move(model), _currencyService, _employeesSystem,
-                                                 _eventsListener);
+        return std::make_shared<StoryController>(std::move(model), currencyService_, employeesSystem_,
+                                                 eventsListener_);
     }
 
   private:
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
-    std::shared_ptr<Secondary::IStoryEventsListener> _eventsListener;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
+    std::shared_ptr<Secondary::IStoryEventsListener> eventsListener_;
 };
 
 }  // namespace salon::rules

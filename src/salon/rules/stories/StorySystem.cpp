@@ -6,18 +6,18 @@ namespace salon::rules {
 
 StorySystem::StorySystem(std::shared_ptr<StoryControllerFactory> factory,
                          std::shared_ptr<Secondary::IStoryStaticModelsService> staticModels)
-    : _factory(std::move(factory)), _staticModels(std::move(staticModels)) {}
+    : factory_(std::move(factory)), staticModels_(std::move(staticModels)) {}
 
 void StorySystem::Initialize() {
-    _stories.clear();
-    if (_staticModels && _factory) {
-        for (const auto& record : _staticModels->GetStaticModels()) {
-            if (!record || _stories.find(record->id) != _stories.end()) continue;
-            if (auto story = _factory->Create(std::make_shared<StoryModel>(record)))
-                _stories[record->id] = story;
+    stories_.clear();
+    if (staticModels_ && factory_) {
+        for (const auto& record : staticModels_->GetStaticModels()) {
+            if (!record || stories_.find(record->id) != stories_.end()) continue;
+            if (auto story = factory_->Create(std::make_shared<StoryModel>(record)))
+                stories_[record->id] = story;
         }
     }
-    _loveInterest = 0;
+    loveInterest_ = 0;
 }
 
 void StorySystem::RefreshUnlockedStories() {
@@ -26,12 +26,12 @@ void StorySystem::RefreshUnlockedStories() {
 }
 
 std::shared_ptr<StoryController> StorySystem::Find(const std::string& id) const {
-    const auto found = _stories.find(id);
-    return found == _stories.end() ? nullptr : found->second;
+    const auto found = stories_.find(id);
+    return found == stories_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<StoryController> StorySystem::FindFirst(const Predicate& predicate) const {
-    for (const auto& [id, story] : _stories) {
+    for (const auto& [id, story] : stories_) {
         if (!predicate || predicate(*story)) return story;
     }
     return nullptr;
@@ -39,7 +39,7 @@ std::shared_ptr<StoryController> StorySystem::FindFirst(const Predicate& predica
 
 IStorySystem::StoryList StorySystem::FindAll(const Predicate& predicate) const {
     StoryList found;
-    for (const auto& [id, story] : _stories) {
+    for (const auto& [id, story] : stories_) {
         if (!predicate || predicate(*story)) found.push_back(story);
     }
     return found;
@@ -51,19 +51,19 @@ IStorySystem::StoryList StorySystem::GetStoriesForEmployee(const std::string& id
 
 StoriesSaveModel StoryPersistenceService::GeneratePersistentData() const {
     StoriesSaveModel record;
-    if (!_system) return record;
-    for (const auto& story : _system->Stories())
+    if (!system_) return record;
+    for (const auto& story : system_->Stories())
         record.StorySaveModels.push_back(story->GeneratePersistentData());
-    record.LoveInterest = _system->LoveInterest();
+    record.LoveInterest = system_->LoveInterest();
     return record;
 }
 
 void StoryPersistenceService::LoadPersistentData(const StoriesSaveModel& record) {
-    if (!_system) return;
+    if (!system_) return;
     for (const auto& saved : record.StorySaveModels) {
-        if (auto story = _system->Find(saved.id)) story->LoadPersistentData(saved);
+        if (auto story = system_->Find(saved.id)) story->LoadPersistentData(saved);
     }
-    _system->SetLoveInterest(record.LoveInterest);
+    system_->SetLoveInterest(record.LoveInterest);
 }
 
 }  // namespace salon::rules

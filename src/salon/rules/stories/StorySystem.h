@@ -16,32 +16,32 @@ class StorySystem : public IStorySystem {
                 std::shared_ptr<Secondary::IStoryStaticModelsService> staticModels);
 
     [[nodiscard]] StoryList Stories() const override { return FindAll(nullptr); }
-    [[nodiscard]] int LoveInterest() const override { return _loveInterest; }
+    [[nodiscard]] int LoveInterest() const override { return loveInterest_; }
     void Initialize() override;
-    void Dispose() override { _stories.clear(); }
+    void Dispose() override { stories_.clear(); }
     void RefreshUnlockedStories() override;
     [[nodiscard]] std::shared_ptr<StoryController> Find(const std::string& id) const override;
     [[nodiscard]] std::shared_ptr<StoryController> FindFirst(const Predicate& predicate) const override;
     [[nodiscard]] StoryList FindAll(const Predicate& predicate) const override;
     [[nodiscard]] StoryList GetStoriesForEmployee(const std::string& id) const override;
-    void SetLoveInterest(int id) override { _loveInterest = id; }
+    void SetLoveInterest(int id) override { loveInterest_ = id; }
 
   private:
-    nlohmann::ordered_map<std::string, std::shared_ptr<StoryController>> _stories;
-    int _loveInterest = 0;
-    std::shared_ptr<StoryControllerFactory> _factory;
-    std::shared_ptr<Secondary::IStoryStaticModelsService> _staticModels;
+    nlohmann::ordered_map<std::string, std::shared_ptr<StoryController>> stories_;
+    int loveInterest_ = 0;
+    std::shared_ptr<StoryControllerFactory> factory_;
+    std::shared_ptr<Secondary::IStoryStaticModelsService> staticModels_;
 };
 
 class StoryPersistenceService : public IStoryPersistenceService {
   public:
-    explicit StoryPersistenceService(std::shared_ptr<IStorySystem> system) : _system(std::move(system)) {}
+    explicit StoryPersistenceService(std::shared_ptr<IStorySystem> system) : system_(std::move(system)) {}
 
     [[nodiscard]] StoriesSaveModel GeneratePersistentData() const override;
     void LoadPersistentData(const StoriesSaveModel& record) override;
 
   private:
-    std::shared_ptr<IStorySystem> _system;
+    std::shared_ptr<IStorySystem> system_;
 };
 
 }  // namespace salon::rules

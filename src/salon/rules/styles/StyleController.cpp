@@ -13,12 +13,12 @@ StyleController::StyleController(
     std::shared_ptr<IGameplayEventsListener> gameplayEventsListener,
     std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService,
     std::shared_ptr<StyleModel> model)
-    : _currencyService(std::move(currencyService)),
-      _statistics(std::move(statistics)),
-      _gameplayEventsListener(std::move(gameplayEventsListener)),
-      _newStylesAvailableService(std::move(newStylesAvailableService)),
-      _model(std::move(model)) {
-    if (_model->StaticModel().isUnlocked) _model->SetLevel(0);
+    : currencyService_(std::move(currencyService)),
+      statistics_(std::move(statistics)),
+      gameplayEventsListener_(std::move(gameplayEventsListener)),
+      newStylesAvailableService_(std::move(newStylesAvailableService)),
+      model_(std::move(model)) {
+    if (model_->StaticModel().isUnlocked) model_->SetLevel(0);
 }
 
 template <class T>
@@ -32,70 +32,70 @@ T StyleController::At(const std::vector<T>& values, int level, const char* key) 
 }
 
 bool StyleController::IsStyleAvailableAndUnchecked() const {
-    return _newStylesAvailableService && _newStylesAvailableService->IsNewStyleAvailableAndUnchecked(*this);
+    return newStylesAvailableService_ && newStylesAvailableService_->IsNewStyleAvailableAndUnchecked(*this);
 }
 
 float StyleController::GetMoneyBonus(int level) const {
-    return At(_model->StaticModel().moneyBonus, level, "money_bonus") * 100.0f;
+    return At(model_->StaticModel().moneyBonus, level, "money_bonus") * 100.0f;
 }
 
 float StyleController::GetReputationBonus(int level) const {
-    return At(_model->StaticModel().reputationBonus, level, "reputation_bonus") * 100.0f;
+    return At(model_->StaticModel().reputationBonus, level, "reputation_bonus") * 100.0f;
 }
 
 float StyleController::GetSpeedBonus(int level) const {
-    return At(_model->StaticModel().speedBonus, level, "speed_bonus") * 100.0f;
+    return At(model_->StaticModel().speedBonus, level, "speed_bonus") * 100.0f;
 }
 
 int StyleController::UnlockReputationPoints(int level) const {
-    return At(_model->StaticModel().neededReputation, level, "needed_reputation");
+    return At(model_->StaticModel().neededReputation, level, "needed_reputation");
 }
 
 bool StyleController::AreRequisitesMet(int level) const {
     const int position = Capped(level);
-    if (position < 0 || position >= static_cast<int>(_levelRequisites.size())) return true;
-    const StyleRequisite& requisite = _levelRequisites[static_cast<std::size_t>(position)];
-    return _statistics && _statistics->GetInt(requisite.requisiteName) >= requisite.requisiteValue;
+    if (position < 0 || position >= static_cast<int>(levelRequisites_.size())) return true;
+    const StyleRequisite& requisite = levelRequisites_[static_cast<std::size_t>(position)];
+    return statistics_ && statistics_->GetInt(requisite.requisiteName) >= requisite.requisiteValue;
 }
 
 bool StyleController::CanLevelBeUnlocked(int level) const {
-    return _currencyService && _currencyService->CanAffordReputationPrice(UnlockReputationPoints(level)) &&
+    return currencyService_ && currencyService_->CanAffordReputationPrice(UnlockReputationPoints(level)) &&
            AreRequisitesMet(level);
 }
 
 float StyleController::FormationCost(int level) const {
     // nearbyint under the default rounding mode rounds halves to even.
-    const double cost = At(_model->StaticModel().formationCost, level, "formation_cost");
+    const double cost = At(model_->StaticModel().formationCost, level, "formation_cost");
     return static_cast<float>(std::nearbyint(cost));
 }
 
 bool StyleController::CanPayFormation(int level) const {
-    return _currencyService && _currencyService->CanAffordMoneyPrice(FormationCost(level));
+    return currencyService_ && currencyService_->CanAffordMoneyPrice(FormationCost(level));
 }
 
 void StyleController::LevelUp() {
-    _model->SetLevel(Level() + 1);
-    if (_gameplayEventsListener) _gameplayEventsListener->OnStyleLevelUp(Level());
+    model_->SetLevel(Level() + 1);
+    if (gameplayEventsListener_) gameplayEventsListener_->OnStyleLevelUp(Level());
 }
 
 void StyleController::SetLevelRequisites() {
-    const StyleStaticModel& data = _model->StaticModel();
-    _levelRequisites.clear();
+    const StyleStaticModel& data = model_->StaticModel();
+    levelRequisites_.clear();
     for (int i = 0; i < data.maxLevel && i < static_cast<int>(data.unlockingConditions.size()); ++i) {
         const std::string& name = data.unlockingConditions[static_cast<std::size_t>(i)];
         if (name.empty()) continue;
         if (i >= static_cast<int>(data.unlockingConditionsValues.size())) {
             platform::Log::Warning("Style " + ID() + " has no unlocking_conditions_values for level " +
                                    std::to_string(i));
-            _levelRequisites.push_back({name, 0});
+            levelRequisites_.push_back({name, 0});
             continue;
         }
-        _levelRequisites.push_back({name, data.unlockingConditionsValues[static_cast<std::size_t>(i)]});
+        levelRequisites_.push_back({name, data.unlockingConditionsValues[static_cast<std::size_t>(i)]});
     }
 }
 
 StyleSaveModel StyleController::Save() const { return {Level(), static_cast<int>(Type())}; }
 
-void StyleController::Load(const StyleSaveModel& saveModel) { _model->SetLevel(saveModel.level); }
+void StyleController::Load(const StyleSaveModel& saveModel) { model_->SetLevel(saveModel.level); }
 
 }  // namespace salon::rules

@@ -29,15 +29,15 @@ class StyleController {
                     std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService,
                     std::shared_ptr<StyleModel> model);
 
-    [[nodiscard]] const std::string& ID() const { return _model->StaticModel().id; }
-    [[nodiscard]] int Level() const { return _model->Level(); }
-    [[nodiscard]] int MaxLevel() const { return _model->MaxLevel(); }
-    [[nodiscard]] eStyleType Type() const { return _model->Type; }
-    [[nodiscard]] eStyleCategory Category() const { return _model->Category; }
-    [[nodiscard]] const std::shared_ptr<StyleModel>& Model() const { return _model; }
-    [[nodiscard]] float GetBaseMoney() const { return _model->GetBaseMoney(); }
-    [[nodiscard]] float GetBaseReputation() const { return _model->GetBaseReputation(); }
-    [[nodiscard]] const std::vector<StyleRequisite>& LevelRequisites() const { return _levelRequisites; }
+    [[nodiscard]] const std::string& ID() const { return model_->StaticModel().id; }
+    [[nodiscard]] int Level() const { return model_->Level(); }
+    [[nodiscard]] int MaxLevel() const { return model_->MaxLevel(); }
+    [[nodiscard]] eStyleType Type() const { return model_->Type; }
+    [[nodiscard]] eStyleCategory Category() const { return model_->Category; }
+    [[nodiscard]] const std::shared_ptr<StyleModel>& Model() const { return model_; }
+    [[nodiscard]] float GetBaseMoney() const { return model_->GetBaseMoney(); }
+    [[nodiscard]] float GetBaseReputation() const { return model_->GetBaseReputation(); }
+    [[nodiscard]] const std::vector<StyleRequisite>& LevelRequisites() const { return levelRequisites_; }
 
     [[nodiscard]] bool IsStyleAvailableAndUnchecked() const;
     [[nodiscard]] bool IsUnlocked() const { return Level() >= 0; }
@@ -59,7 +59,7 @@ class StyleController {
     void LevelUp();
     void SetLevelRequisites();
     void Initialize() { SetLevelRequisites(); }
-    void Dispose() { _levelRequisites.clear(); }
+    void Dispose() { levelRequisites_.clear(); }
     [[nodiscard]] StyleSaveModel Save() const;
     void Load(const StyleSaveModel& saveModel);
 
@@ -69,12 +69,12 @@ class StyleController {
     template <class T>
     [[nodiscard]] T At(const std::vector<T>& values, int level, const char* key) const;
 
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
-    std::shared_ptr<IGameplayEventsListener> _gameplayEventsListener;
-    std::shared_ptr<Secondary::INewStylesAvailableService> _newStylesAvailableService;
-    std::shared_ptr<StyleModel> _model;
-    std::vector<StyleRequisite> _levelRequisites;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
+    std::shared_ptr<IGameplayEventsListener> gameplayEventsListener_;
+    std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService_;
+    std::shared_ptr<StyleModel> model_;
+    std::vector<StyleRequisite> levelRequisites_;
 };
 
 }  // namespace salon::rules

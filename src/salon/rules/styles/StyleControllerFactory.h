@@ -14,21 +14,21 @@ class StyleControllerFactory : public Secondary::IStyleControllerFactory {
                            std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics,
                            std::shared_ptr<IGameplayEventsListener> gameplayEventsListener,
                            std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService)
-        : _currencyService(std::move(currencyService)),
-          _statistics(std::move(statistics)),
-          _gameplayEventsListener(std::move(gameplayEventsListener)),
-          _newStylesAvailableService(std::move(newStylesAvailableService)) {}
+        : currencyService_(std::move(currencyService)),
+          statistics_(std::move(statistics)),
+          gameplayEventsListener_(std::move(gameplayEventsListener)),
+          newStylesAvailableService_(std::move(newStylesAvailableService)) {}
 
     [[nodiscard]] std::shared_ptr<StyleController> Create(std::shared_ptr<StyleModel> model) override {
-        return std::make_shared<StyleController>(_currencyService, _statistics, _gameplayEventsListener,
-                                                 _newStylesAvailableService, std::move(model));
+        return std::make_shared<StyleController>(currencyService_, statistics_, gameplayEventsListener_,
+                                                 newStylesAvailableService_, std::move(model));
     }
 
   private:
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
-    std::shared_ptr<IGameplayEventsListener> _gameplayEventsListener;
-    std::shared_ptr<Secondary::INewStylesAvailableService> _newStylesAvailableService;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
+    std::shared_ptr<IGameplayEventsListener> gameplayEventsListener_;
+    std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService_;
 };
 
 }  // namespace salon::rules

@@ -25,43 +25,43 @@ StyleInteriorMaterialChanger::StyleInteriorMaterialChanger(const StyleInteriorMa
     : Cloneable(other), ITriggerListener(other) {}
 
 void StyleInteriorMaterialChanger::Inject(platform::DiContainer& container) {
-    _physics = container.TryResolve<platform::physics::PhysicsWorld>();
+    physics_ = container.TryResolve<platform::physics::PhysicsWorld>();
 }
 
 void StyleInteriorMaterialChanger::Initialize() {
-    _areasInside.clear();
-    _materialChangers.clear();
+    areasInside_.clear();
+    materialChangers_.clear();
 }
 
 void StyleInteriorMaterialChanger::Dispose() {
-    _areasInside.clear();
-    _materialChangers.clear();
+    areasInside_.clear();
+    materialChangers_.clear();
 }
 
 void StyleInteriorMaterialChanger::AddStyleMaterialChanger(
     const platform::Ref<StyleColorMaterialChanger>& changer) {
-    if (changer && !Holds(_materialChangers, changer)) _materialChangers.push_back(changer);
+    if (changer && !Holds(materialChangers_, changer)) materialChangers_.push_back(changer);
 }
 
 void StyleInteriorMaterialChanger::RemoveStyleMaterialChanger(
     const platform::Ref<StyleColorMaterialChanger>& changer) {
-    const auto it = std::find(_materialChangers.begin(), _materialChangers.end(), changer);
-    if (it != _materialChangers.end()) _materialChangers.erase(it);
+    const auto it = std::find(materialChangers_.begin(), materialChangers_.end(), changer);
+    if (it != materialChangers_.end()) materialChangers_.erase(it);
 }
 
-void StyleInteriorMaterialChanger::Refresh() { Paint(!_areasInside.empty()); }
+void StyleInteriorMaterialChanger::Refresh() { Paint(!areasInside_.empty()); }
 
 void StyleInteriorMaterialChanger::Paint(bool isInterior) {
-    for (const auto& ref : _materialChangers) {
+    for (const auto& ref : materialChangers_) {
         if (const auto changer = ref.Get()) changer->ChangeMaterial(isInterior);
     }
 }
 
 void StyleInteriorMaterialChanger::ForceOverlap() {
-    _areasInside.clear();
+    areasInside_.clear();
     const auto owner = gameObject();
     if (!owner) return;
-    const auto physics = _physics.lock();
+    const auto physics = physics_.lock();
     if (!physics) {
         platform::Log::Warning("#Styles# No physics world to test the overlap of '" + owner->name() + "'");
         return;
@@ -73,18 +73,18 @@ void StyleInteriorMaterialChanger::ForceOverlap() {
 
 void StyleInteriorMaterialChanger::OnTriggerEnter(platform::physics::Collider& other) {
     const platform::Ref<core::util::InteriorArea> area = other.GetComponent<core::util::InteriorArea>();
-    if (!area || Holds(_areasInside, area)) return;
-    _areasInside.push_back(area);
+    if (!area || Holds(areasInside_, area)) return;
+    areasInside_.push_back(area);
     Paint(true);
 }
 
 void StyleInteriorMaterialChanger::OnTriggerExit(platform::physics::Collider& other) {
     const platform::Ref<core::util::InteriorArea> area = other.GetComponent<core::util::InteriorArea>();
     if (!area) return;
-    const auto it = std::find(_areasInside.begin(), _areasInside.end(), area);
-    if (it == _areasInside.end()) return;
-    _areasInside.erase(it);
-    if (_areasInside.empty()) Paint(false);
+    const auto it = std::find(areasInside_.begin(), areasInside_.end(), area);
+    if (it == areasInside_.end()) return;
+    areasInside_.erase(it);
+    if (areasInside_.empty()) Paint(false);
 }
 
 }  // namespace salon::rules

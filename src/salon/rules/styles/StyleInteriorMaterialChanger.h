@@ -39,19 +39,19 @@ class StyleInteriorMaterialChanger : public platform::Cloneable<StyleInteriorMat
     void Inject(platform::DiContainer& container) override;
 
     [[nodiscard]] const std::vector<platform::Ref<core::util::InteriorArea>>& AreasInside() const {
-        return _areasInside;
+        return areasInside_;
     }
     [[nodiscard]] const std::vector<platform::Ref<StyleColorMaterialChanger>>& MaterialChangers() const {
-        return _materialChangers;
+        return materialChangers_;
     }
     static constexpr std::string_view kTypeName = "StyleInteriorMaterialChanger";
 
   private:
     void Paint(bool isInterior);
 
-    std::vector<platform::Ref<core::util::InteriorArea>> _areasInside;
-    std::vector<platform::Ref<StyleColorMaterialChanger>> _materialChangers;
-    std::weak_ptr<platform::physics::PhysicsWorld> _physics;
+    std::vector<platform::Ref<core::util::InteriorArea>> areasInside_;
+    std::vector<platform::Ref<StyleColorMaterialChanger>> materialChangers_;
+    std::weak_ptr<platform::physics::PhysicsWorld> physics_;
 };
 
 }  // namespace salon::rules

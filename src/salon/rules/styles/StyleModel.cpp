@@ -13,16 +13,16 @@ StyleModel::StyleModel(std::shared_ptr<const StyleStaticModel> staticModel)
       Type(StringExtensions::ToEnumType<eStyleType>(this->staticModel->type)),
       Category(StringExtensions::ToEnumType<eStyleCategory>(this->staticModel->categoryType)) {}
 
-void StyleModel::SetLevel(int level) { _level = std::min(level, MaxLevel() - 1); }
+void StyleModel::SetLevel(int level) { level_ = std::min(level, MaxLevel() - 1); }
 
 float StyleModel::CurrentBonus(const std::vector<float>& bonuses, const char* key) const {
-    if (_level < 0 || _level >= MaxLevel()) return 0.0f;
-    if (_level >= static_cast<int>(bonuses.size())) {
+    if (level_ < 0 || level_ >= MaxLevel()) return 0.0f;
+    if (level_ >= static_cast<int>(bonuses.size())) {
         platform::Log::Warning("Style " + staticModel->id + " has no " + key + " for level " +
-                               std::to_string(_level));
+                               std::to_string(level_));
         return 0.0f;
     }
-    return bonuses[static_cast<std::size_t>(_level)];
+    return bonuses[static_cast<std::size_t>(level_)];
 }
 
 float StyleModel::GetTotalMoney() const {

@@ -15,8 +15,8 @@ class StyleModel : public modules::bonus::Secondary::IBonusLevelProvider {
     explicit StyleModel(std::shared_ptr<const StyleStaticModel> staticModel);
 
     [[nodiscard]] const StyleStaticModel& StaticModel() const { return *staticModel; }
-    [[nodiscard]] int GetCurrentLevel() const override { return _level; }
-    [[nodiscard]] int Level() const { return _level; }
+    [[nodiscard]] int GetCurrentLevel() const override { return level_; }
+    [[nodiscard]] int Level() const { return level_; }
     [[nodiscard]] int MaxLevel() const { return staticModel->maxLevel; }
     // Capped at maxLevel - 1.
     void SetLevel(int level);
@@ -37,7 +37,7 @@ class StyleModel : public modules::bonus::Secondary::IBonusLevelProvider {
     // The bonus of the current level, 0 for a level outside 0..maxLevel - 1 or beyond the authored list.
     [[nodiscard]] float CurrentBonus(const std::vector<float>& bonuses, const char* key) const;
 
-    int _level = -1;
+    int level_ = -1;
 };
 
 }  // namespace salon::rules

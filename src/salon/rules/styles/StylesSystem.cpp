@@ -17,33 +17,33 @@ StylesSystem::StylesSystem(std::shared_ptr<Secondary::IStylesStaticModelsService
                            std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService,
                            std::shared_ptr<Secondary::IStylesEventsListener> stylesEventsListener,
                            std::shared_ptr<Secondary::IStyleControllerFactory> controllerFactory)
-    : _staticModelsService(std::move(staticModelsService)),
-      _newStylesAvailableService(std::move(newStylesAvailableService)),
-      _stylesEventsListener(std::move(stylesEventsListener)),
-      _controllerFactory(std::move(controllerFactory)) {}
+    : staticModelsService_(std::move(staticModelsService)),
+      newStylesAvailableService_(std::move(newStylesAvailableService)),
+      stylesEventsListener_(std::move(stylesEventsListener)),
+      controllerFactory_(std::move(controllerFactory)) {}
 
 void StylesSystem::Initialize() {
-    _styles.clear();
-    if (!_staticModelsService || !_controllerFactory) return;
-    for (const auto& [id, staticModel] : _staticModelsService->Styles()) {
+    styles_.clear();
+    if (!staticModelsService_ || !controllerFactory_) return;
+    for (const auto& [id, staticModel] : staticModelsService_->Styles()) {
         if (!staticModel) continue;
-        auto controller = _controllerFactory->Create(std::make_shared<StyleModel>(staticModel));
+        auto controller = controllerFactory_->Create(std::make_shared<StyleModel>(staticModel));
         if (!controller) continue;
         controller->SetLevelRequisites();
-        _styles[controller->Type()].push_back(controller);
+        styles_[controller->Type()].push_back(controller);
         if (staticModel->isUnlocked) SetStyleChecked(*controller, true);
     }
 }
 
 void StylesSystem::Dispose() {
-    for (const auto& [type, list] : _styles) {
+    for (const auto& [type, list] : styles_) {
         for (const auto& style : list) style->Dispose();
     }
-    _styles.clear();
+    styles_.clear();
 }
 
 std::shared_ptr<StyleController> StylesSystem::Find(eStyleType type, const std::string& id) const {
-    if (const auto it = _styles.find(type); it != _styles.end()) {
+    if (const auto it = styles_.find(type); it != styles_.end()) {
         for (const auto& style : it->second) {
             if (style->ID() == id) return style;
         }
@@ -54,8 +54,8 @@ std::shared_ptr<StyleController> StylesSystem::Find(eStyleType type, const std::
 
 IStylesSystem::StyleList StylesSystem::Find(eStyleType type, const Filter& filter) const {
     StyleList found;
-    const auto it = _styles.find(type);
-    if (it == _styles.end()) return found;
+    const auto it = styles_.find(type);
+    if (it == styles_.end()) return found;
     for (const auto& style : it->second) {
         if (!filter || filter(*style)) found.push_back(style);
     }
@@ -63,24 +63,24 @@ IStylesSystem::StyleList StylesSystem::Find(eStyleType type, const Filter& filte
 }
 
 void StylesSystem::TrySendNewStyleAvailableEvent() {
-    if (!_newStylesAvailableService || !_stylesEventsListener) return;
-    if (_newStylesAvailableService->IsNewStyleAvailableAndUnchecked(eStyleType::Hair) ||
-        _newStylesAvailableService->IsNewStyleAvailableAndUnchecked(eStyleType::Beard))
-        _stylesEventsListener->OnNewStyleAvailable();
+    if (!newStylesAvailableService_ || !stylesEventsListener_) return;
+    if (newStylesAvailableService_->IsNewStyleAvailableAndUnchecked(eStyleType::Hair) ||
+        newStylesAvailableService_->IsNewStyleAvailableAndUnchecked(eStyleType::Beard))
+        stylesEventsListener_->OnNewStyleAvailable();
 }
 
 void StylesSystem::SetStyleChecked(const StyleController& style, bool isChecked) {
-    if (_newStylesAvailableService) _newStylesAvailableService->SetStyleAsChecked(style, isChecked);
+    if (newStylesAvailableService_) newStylesAvailableService_->SetStyleAsChecked(style, isChecked);
 }
 
 bool StylesSystem::IsStyleChecked(const StyleController& style) const {
-    return _newStylesAvailableService && _newStylesAvailableService->IsStyleChecked(style);
+    return newStylesAvailableService_ && newStylesAvailableService_->IsStyleChecked(style);
 }
 
 StylesSystemPersistentModel StylesSystemPersistenceService::GeneratePersistentData() const {
     StylesSystemPersistentModel record;
     record.styles.emplace();
-    for (const auto& [type, list] : _stylesSystem->Styles()) {
+    for (const auto& [type, list] : stylesSystem_->Styles()) {
         for (const auto& style : list) (*record.styles)[style->ID()] = style->Save();
     }
     return record;
@@ -88,7 +88,7 @@ StylesSystemPersistentModel StylesSystemPersistenceService::GeneratePersistentDa
 
 void StylesSystemPersistenceService::LoadPersistentData(const StylesSystemPersistentModel* saveModel) {
     if (!saveModel || !saveModel->styles) return;
-    const auto& styles = _stylesSystem->Styles();
+    const auto& styles = stylesSystem_->Styles();
     for (const auto& [id, record] : *saveModel->styles) {
         const auto list = styles.find(static_cast<eStyleType>(record.type));
         if (list == styles.end()) continue;

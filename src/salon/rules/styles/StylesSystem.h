@@ -19,7 +19,7 @@ class StylesSystem : public IStylesSystem {
                  std::shared_ptr<Secondary::IStylesEventsListener> stylesEventsListener,
                  std::shared_ptr<Secondary::IStyleControllerFactory> controllerFactory);
 
-    [[nodiscard]] const StyleMap& Styles() const override { return _styles; }
+    [[nodiscard]] const StyleMap& Styles() const override { return styles_; }
     void Initialize() override;
     void Dispose() override;
     [[nodiscard]] std::shared_ptr<StyleController> Find(eStyleType type,
@@ -30,23 +30,23 @@ class StylesSystem : public IStylesSystem {
     [[nodiscard]] bool IsStyleChecked(const StyleController& style) const override;
 
   private:
-    std::shared_ptr<Secondary::IStylesStaticModelsService> _staticModelsService;
-    std::shared_ptr<Secondary::INewStylesAvailableService> _newStylesAvailableService;
-    std::shared_ptr<Secondary::IStylesEventsListener> _stylesEventsListener;
-    std::shared_ptr<Secondary::IStyleControllerFactory> _controllerFactory;
-    StyleMap _styles;
+    std::shared_ptr<Secondary::IStylesStaticModelsService> staticModelsService_;
+    std::shared_ptr<Secondary::INewStylesAvailableService> newStylesAvailableService_;
+    std::shared_ptr<Secondary::IStylesEventsListener> stylesEventsListener_;
+    std::shared_ptr<Secondary::IStyleControllerFactory> controllerFactory_;
+    StyleMap styles_;
 };
 
 class StylesSystemPersistenceService : public IStylesPersistenceService {
   public:
     explicit StylesSystemPersistenceService(std::shared_ptr<IStylesSystem> stylesSystem)
-        : _stylesSystem(std::move(stylesSystem)) {}
+        : stylesSystem_(std::move(stylesSystem)) {}
 
     [[nodiscard]] StylesSystemPersistentModel GeneratePersistentData() const override;
     void LoadPersistentData(const StylesSystemPersistentModel* saveModel) override;
 
   private:
-    std::shared_ptr<IStylesSystem> _stylesSystem;
+    std::shared_ptr<IStylesSystem> stylesSystem_;
 };
 
 }  // namespace salon::rules

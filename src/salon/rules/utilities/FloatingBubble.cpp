@@ -6,24 +6,24 @@
 
 namespace salon::rules {
 
-FloatingBubble::FloatingBubble() : _state(std::make_shared<State>()) {}
+FloatingBubble::FloatingBubble() : state_(std::make_shared<State>()) {}
 
 void FloatingBubble::Follow(platform::Ref<platform::GameObject> reference, Placement placement) {
-    _reference = std::move(reference);
-    _placement = std::move(placement);
+    reference_ = std::move(reference);
+    placement_ = std::move(placement);
 }
 
 void FloatingBubble::FollowReference(platform::GameObject& widget) const {
-    const auto reference = _reference.Get();
-    if (!reference || !_placement) return;
+    const auto reference = reference_.Get();
+    if (!reference || !placement_) return;
     widget.transform().SetPosition(
-        _placement(reference->transform().position(), widget.transform().position()));
+        placement_(reference->transform().position(), widget.transform().position()));
 }
 
-bool FloatingBubble::IsAnimating() const { return _state->sequence && _state->sequence->IsActive(); }
+bool FloatingBubble::IsAnimating() const { return state_->sequence && state_->sequence->IsActive(); }
 
 void FloatingBubble::Stop() {
-    const auto sequence = std::move(_state->sequence);
+    const auto sequence = std::move(state_->sequence);
     if (sequence && sequence->IsActive()) sequence->Kill();
 }
 
@@ -37,9 +37,9 @@ void FloatingBubble::Play(platform::tween::TweenManager& tweens, platform::GameO
     auto sequence = tweens.CreateSequence();
     if (timing.delay > 0) sequence->AppendInterval(timing.delay);
     sequence->Append(grow).AppendInterval(timing.hold).Append(shrink);
-    _state->sequence = sequence;
+    state_->sequence = sequence;
 
-    const std::weak_ptr<State> state = _state;
+    const std::weak_ptr<State> state = state_;
     const platform::Ref<platform::GameObject> widgetRef(&widget);
     sequence->OnUpdate([this, state, widgetRef] {
         const auto live = widgetRef.Get();

@@ -46,9 +46,9 @@ class FloatingBubble {
         std::shared_ptr<platform::tween::Sequence> sequence;
     };
 
-    platform::Ref<platform::GameObject> _reference;
-    Placement _placement;
-    std::shared_ptr<State> _state;
+    platform::Ref<platform::GameObject> reference_;
+    Placement placement_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace salon::rules

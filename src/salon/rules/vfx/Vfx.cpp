@@ -8,7 +8,7 @@ void Vfx::Initialize(std::weak_ptr<IVfxEventsListener> eventsListener) {
     listener = std::move(eventsListener);
     particleSystem = GetComponent<platform::ui::ParticleEffect>();
     if (const auto particles = particleSystem.Get())
-        _stopped = particles->OnStopped([this] { OnParticlesStopped(); });
+        stopped_ = particles->OnStopped([this] { OnParticlesStopped(); });
 }
 
 void Vfx::Play() {

@@ -38,7 +38,7 @@ class Vfx : public platform::Cloneable<Vfx> {
   private:
     void OnParticlesStopped();
 
-    platform::SubscriptionSlot _stopped;
+    platform::SubscriptionSlot stopped_;
 };
 
 }  // namespace salon::rules

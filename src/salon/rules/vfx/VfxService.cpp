@@ -18,40 +18,40 @@ std::string TypeName(eVfxType type) {
 
 VfxService::VfxService(platform::Ref<platform::GameObject> poolsParent,
                        std::shared_ptr<const VfxSettings> settings, platform::ContainerHandle container)
-    : _poolsParent(std::move(poolsParent)),
-      _settings(std::move(settings)),
-      _container(std::move(container)) {}
+    : poolsParent_(std::move(poolsParent)),
+      settings_(std::move(settings)),
+      container_(std::move(container)) {}
 
 platform::Ref<platform::GameObject> VfxService::ContainerFor(eVfxType type) {
-    const auto parent = _poolsParent.Get();
+    const auto parent = poolsParent_.Get();
     if (!parent) return {};
     const std::string name = TypeName(type);
     for (const auto& child : parent->children()) {
         if (const auto object = child.Get(); object && object->name() == name) return child;
     }
     auto* world = parent->GetWorld();
-    return world ? world->CreateGameObject(name, _poolsParent) : platform::Ref<platform::GameObject>{};
+    return world ? world->CreateGameObject(name, poolsParent_) : platform::Ref<platform::GameObject>{};
 }
 
 void VfxService::Initialize() {
-    if (!_settings) return;
-    for (const auto& effect : _settings->effects) {
+    if (!settings_) return;
+    for (const auto& effect : settings_->effects) {
         const auto blueprint = effect.Get();
         if (!blueprint) continue;
         const eVfxType type = blueprint->type;
-        _pools[type] = std::make_unique<core::pools::InternalPool<Vfx>>(effect, ContainerFor(type),
-                                                                        kInitialPoolSize, _container);
+        pools_[type] = std::make_unique<core::pools::InternalPool<Vfx>>(effect, ContainerFor(type),
+                                                                        kInitialPoolSize, container_);
     }
 }
 
 void VfxService::Dispose() {
-    for (auto& [type, pool] : _pools) pool->Dispose();
-    _pools.clear();
+    for (auto& [type, pool] : pools_) pool->Dispose();
+    pools_.clear();
 }
 
 platform::Ref<Vfx> VfxService::SpawnVfx(eVfxType type) {
-    const auto pool = _pools.find(type);
-    if (pool == _pools.end()) {
+    const auto pool = pools_.find(type);
+    if (pool == pools_.end()) {
         platform::Log::Error("#VFX# No Pool for vfx type " + TypeName(type) + " was found.");
         return {};
     }
@@ -61,8 +61,8 @@ platform::Ref<Vfx> VfxService::SpawnVfx(eVfxType type) {
 }
 
 void VfxService::DespawnVfx(eVfxType type, const platform::Ref<Vfx>& vfx) {
-    const auto pool = _pools.find(type);
-    if (pool == _pools.end()) {
+    const auto pool = pools_.find(type);
+    if (pool == pools_.end()) {
         const auto live = vfx.Get();
         const auto owner = live ? live->gameObject() : platform::Ref<platform::GameObject>{};
         platform::Log::Error("#VFX# No Pool for vfx " + (owner ? owner->name() : std::string()) +
@@ -73,8 +73,8 @@ void VfxService::DespawnVfx(eVfxType type, const platform::Ref<Vfx>& vfx) {
 }
 
 const core::pools::InternalPool<Vfx>* VfxService::PoolOf(eVfxType type) const {
-    const auto pool = _pools.find(type);
-    return pool == _pools.end() ? nullptr : pool->second.get();
+    const auto pool = pools_.find(type);
+    return pool == pools_.end() ? nullptr : pool->second.get();
 }
 
 }  // namespace salon::rules

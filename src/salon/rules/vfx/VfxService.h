@@ -38,10 +38,10 @@ class VfxService : public IVfxService,
   private:
     [[nodiscard]] platform::Ref<platform::GameObject> ContainerFor(eVfxType type);
 
-    platform::Ref<platform::GameObject> _poolsParent;
-    std::shared_ptr<const VfxSettings> _settings;
-    platform::ContainerHandle _container;
-    std::map<eVfxType, std::unique_ptr<core::pools::InternalPool<Vfx>>> _pools;
+    platform::Ref<platform::GameObject> poolsParent_;
+    std::shared_ptr<const VfxSettings> settings_;
+    platform::ContainerHandle container_;
+    std::map<eVfxType, std::unique_ptr<core::pools::InternalPool<Vfx>>> pools_;
 };
 
 }  // namespace salon::rules

@@ -32,21 +32,21 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
     switch (salonModel->peopleType()) {
         case eVeskoPeopleType::Client:
             controller =
-                std::make_shared<ClientController>(AsModel<ClientModel>(std::move(salonModel)), _services);
+                std::make_shared<ClientController>(AsModel<ClientModel>(std::move(salonModel)), services_);
             break;
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
             controller = std::make_shared<EmployeeController>(AsModel<EmployeeModel>(std::move(salonModel)),
-                                                              _services);
+                                                              services_);
             break;
         case eVeskoPeopleType::PropPeople:
-            controller = std::make_shared<PropPeopleController>(std::move(salonModel), _services);
+            controller = std::make_shared<PropPeopleController>(std::move(salonModel), services_);
             break;
         default:
-            controller = std::make_shared<VeskoPeopleController>(std::move(salonModel), _services);
+            controller = std::make_shared<VeskoPeopleController>(std::move(salonModel), services_);
             break;
     }
-    if (const auto container = _container.Get()) container->Inject(controller);
+    if (const auto container = container_.Get()) container->Inject(controller);
     return controller;
 }
 

@@ -13,14 +13,14 @@ class VeskoPeopleControllerFactory : public modules::people::Secondary::IPeopleC
   public:
     VeskoPeopleControllerFactory(platform::ContainerHandle container,
                                  modules::people::PeopleController::Services services)
-        : _container(std::move(container)), _services(std::move(services)) {}
+        : container_(std::move(container)), services_(std::move(services)) {}
 
     [[nodiscard]] std::shared_ptr<modules::people::PeopleController> CreateController(
         std::unique_ptr<modules::people::PeopleModel> model) override;
 
   private:
-    platform::ContainerHandle _container;
-    modules::people::PeopleController::Services _services;
+    platform::ContainerHandle container_;
+    modules::people::PeopleController::Services services_;
 };
 
 }  // namespace salon::rules

@@ -9,7 +9,7 @@ namespace salon::rules {
 
 std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateModel(
     int id, const std::string& templateId) {
-    auto record = _staticModels ? _staticModels->FindPeopleStaticModel(templateId) : nullptr;
+    auto record = staticModels_ ? staticModels_->FindPeopleStaticModel(templateId) : nullptr;
     if (!record) return nullptr;
     switch (StringExtensions::ToEnumType<eVeskoPeopleType>(record->type)) {
         case eVeskoPeopleType::Client:

@@ -13,13 +13,13 @@ class VeskoPeopleModelFactory : public modules::people::Secondary::IPeopleModelF
   public:
     explicit VeskoPeopleModelFactory(
         std::shared_ptr<modules::people::Secondary::IPeopleStaticModelsService> staticModels)
-        : _staticModels(std::move(staticModels)) {}
+        : staticModels_(std::move(staticModels)) {}
 
     [[nodiscard]] std::unique_ptr<modules::people::PeopleModel> CreateModel(
         int id, const std::string& templateId) override;
 
   private:
-    std::shared_ptr<modules::people::Secondary::IPeopleStaticModelsService> _staticModels;
+    std::shared_ptr<modules::people::Secondary::IPeopleStaticModelsService> staticModels_;
 };
 
 }  // namespace salon::rules

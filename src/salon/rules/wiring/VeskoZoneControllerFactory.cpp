@@ -10,9 +10,9 @@ namespace salon::rules {
 VeskoZoneControllerFactory::VeskoZoneControllerFactory(Factory<VeskoZoneController> zoneFactory,
                                                        Factory<UpgradeableZoneController> upgradeableFactory,
                                                        Factory<ReceptionController> receptionFactory)
-    : _zoneFactory(std::move(zoneFactory)),
-      _upgradeableFactory(std::move(upgradeableFactory)),
-      _receptionFactory(std::move(receptionFactory)) {}
+    : zoneFactory_(std::move(zoneFactory)),
+      upgradeableFactory_(std::move(upgradeableFactory)),
+      receptionFactory_(std::move(receptionFactory)) {}
 
 VeskoZoneControllerFactory::VeskoZoneControllerFactory(
     std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,
@@ -47,9 +47,9 @@ std::shared_ptr<modules::zones::ZoneController> VeskoZoneControllerFactory::Crea
     const auto make = [&](const auto& factory) -> std::shared_ptr<modules::zones::ZoneController> {
         return factory ? factory(std::move(salonModel)) : nullptr;
     };
-    if (zoneType == eZoneType::ReceptionArea) return make(_receptionFactory);
-    if (controllerType == eControllerType::Upgradeable) return make(_upgradeableFactory);
-    return make(_zoneFactory);
+    if (zoneType == eZoneType::ReceptionArea) return make(receptionFactory_);
+    if (controllerType == eControllerType::Upgradeable) return make(upgradeableFactory_);
+    return make(zoneFactory_);
 }
 
 }  // namespace salon::rules

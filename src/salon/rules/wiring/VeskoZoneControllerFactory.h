@@ -31,9 +31,9 @@ class VeskoZoneControllerFactory : public modules::zones::Secondary::IZoneContro
         std::shared_ptr<modules::zones::ZoneModel> model) override;
 
   private:
-    Factory<VeskoZoneController> _zoneFactory;
-    Factory<UpgradeableZoneController> _upgradeableFactory;
-    Factory<ReceptionController> _receptionFactory;
+    Factory<VeskoZoneController> zoneFactory_;
+    Factory<UpgradeableZoneController> upgradeableFactory_;
+    Factory<ReceptionController> receptionFactory_;
 };
 
 }  // namespace salon::rules

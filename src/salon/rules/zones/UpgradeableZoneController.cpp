@@ -6,15 +6,15 @@ namespace salon::rules {
 
 void UpgradeableZoneController::Initialize() {
     VeskoZoneController::Initialize();
-    _upgrades = std::make_shared<ZoneUpgradesSubController>(*this, _services->upgradesService,
-                                                            _services->upgradesListener);
-    _upgrades->Initialize();
+    upgrades_ = std::make_shared<ZoneUpgradesSubController>(*this, services_->upgradesService,
+                                                            services_->upgradesListener);
+    upgrades_->Initialize();
 }
 
 void UpgradeableZoneController::Dispose() {
     VeskoZoneController::Dispose();
-    if (_upgrades) _upgrades->Dispose();
-    _upgrades.reset();
+    if (upgrades_) upgrades_->Dispose();
+    upgrades_.reset();
 }
 
 bool UpgradeableZoneController::IsSelectable() const {
@@ -23,13 +23,13 @@ bool UpgradeableZoneController::IsSelectable() const {
 
 int UpgradeableZoneController::Level() const {
     if (!IsBuilt()) return 0;
-    return 1 + (_upgrades ? _upgrades->SumOfThresholdLevels() : 0);
+    return 1 + (upgrades_ ? upgrades_->SumOfThresholdLevels() : 0);
 }
 
 float UpgradeableZoneController::GetLevelProgress() const {
     const int factor = StaticModel().levelingUpgradeFactor;
     if (factor == 0) return 0.0f;
-    const float sum = static_cast<float>(_upgrades ? _upgrades->SumOfThresholdLevels() : 0);
+    const float sum = static_cast<float>(upgrades_ ? upgrades_->SumOfThresholdLevels() : 0);
     return std::fmod(sum, static_cast<float>(factor)) / static_cast<float>(factor);
 }
 

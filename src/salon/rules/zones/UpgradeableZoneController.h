@@ -14,7 +14,7 @@ class UpgradeableZoneController : public VeskoZoneController {
     using VeskoZoneController::VeskoZoneController;
 
     // Null before Initialize and after Dispose.
-    [[nodiscard]] ZoneUpgradesSubController* Upgrades() const { return _upgrades.get(); }
+    [[nodiscard]] ZoneUpgradesSubController* Upgrades() const { return upgrades_.get(); }
     [[nodiscard]] const std::shared_ptr<VeskoZoneModel>& Model() const { return veskoModel(); }
 
     void Initialize() override;
@@ -33,7 +33,7 @@ class UpgradeableZoneController : public VeskoZoneController {
     void OnBuildFinishedInternal() override { RefreshLevel(); }
 
   private:
-    std::shared_ptr<ZoneUpgradesSubController> _upgrades;
+    std::shared_ptr<ZoneUpgradesSubController> upgrades_;
 };
 
 }  // namespace salon::rules

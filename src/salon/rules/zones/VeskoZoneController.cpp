@@ -14,39 +14,39 @@ VeskoZoneController::VeskoZoneController(
     std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
     std::shared_ptr<const VeskoZoneServices> services)
     : ZoneController(model, std::move(settings), std::move(factories)),
-      _services(services ? std::move(services) : std::make_shared<const VeskoZoneServices>()),
-      _veskoModel(std::move(model)) {}
+      services_(services ? std::move(services) : std::make_shared<const VeskoZoneServices>()),
+      veskoModel_(std::move(model)) {}
 
 void VeskoZoneController::Initialize() {
     ZoneController::Initialize();
-    _assignedPeople = std::make_shared<ZoneAssignedPeopleSubController>(*this);
-    _style = std::make_shared<ZoneStyleSubController>(*this);
-    _flashOffer = std::make_shared<ZoneFlashOfferSubController>(*this, _services->flashOfferViewsPool);
+    assignedPeople_ = std::make_shared<ZoneAssignedPeopleSubController>(*this);
+    style_ = std::make_shared<ZoneStyleSubController>(*this);
+    flashOffer_ = std::make_shared<ZoneFlashOfferSubController>(*this, services_->flashOfferViewsPool);
 }
 
 void VeskoZoneController::Dispose() {
     ZoneController::Dispose();
-    if (_assignedPeople) _assignedPeople->Clear();
-    if (_style) _style->Clear();
-    if (_flashOffer) _flashOffer->Dispose();
+    if (assignedPeople_) assignedPeople_->Clear();
+    if (style_) style_->Clear();
+    if (flashOffer_) flashOffer_->Dispose();
 }
 
 void VeskoZoneController::Tick(float deltaTime) {
     ZoneController::Tick(deltaTime);
-    if (_flashOffer) _flashOffer->Tick(deltaTime);
+    if (flashOffer_) flashOffer_->Tick(deltaTime);
 }
 
 void VeskoZoneController::BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) {
-    _view = platform::Ref<Secondary::IVeskoZoneView>(
+    view_ = platform::Ref<Secondary::IVeskoZoneView>(
         std::dynamic_pointer_cast<Secondary::IVeskoZoneView>(view.weak().lock()));
-    if (!_view) return;
-    if (_style) {
-        _style->DefaultStyleName = _view->InitialStyleName();
-        _style->SetZoneStyle(_veskoModel->CurrentStyle, false);
+    if (!view_) return;
+    if (style_) {
+        style_->DefaultStyleName = view_->InitialStyleName();
+        style_->SetZoneStyle(veskoModel_->CurrentStyle, false);
     }
-    if (_view->CurrentLevel() != model()->level) {
-        _view->SetCurrentLevel(model()->level);
-        _view->RefreshSlots();
+    if (view_->CurrentLevel() != model()->level) {
+        view_->SetCurrentLevel(model()->level);
+        view_->RefreshSlots();
     }
     if (Slots()) Slots()->RefreshSlots();
 }
@@ -61,9 +61,9 @@ void VeskoZoneController::ShowViewCurrentLevel() {
 }
 
 void VeskoZoneController::ShowLevelAndRedrawChildren() {
-    const int visualLevelBefore = _view ? _view->VisualLevel() : 0;
+    const int visualLevelBefore = view_ ? view_->VisualLevel() : 0;
     if (baseView()) baseView()->ShowLevel(ViewLevel());
-    const bool changed = !_view || _view->VisualLevel() != visualLevelBefore || _view->ForceViewRefresh();
+    const bool changed = !view_ || view_->VisualLevel() != visualLevelBefore || view_->ForceViewRefresh();
     if (!changed) return;
     if (Hierarchy()) {
         for (const auto& child : Hierarchy()->Children()) child->ShowViewCurrentLevel();
@@ -76,7 +76,7 @@ bool VeskoZoneController::IsSelectable() const {
 }
 
 bool VeskoZoneController::IsUnlocked() const {
-    return _veskoModel->IsUnlocked() || StaticModel().unlockedByDefault;
+    return veskoModel_->IsUnlocked() || StaticModel().unlockedByDefault;
 }
 
 std::vector<std::shared_ptr<VeskoZoneController>> VeskoZoneController::SalonChildren() const {

@@ -34,15 +34,15 @@ class VeskoZoneController : public modules::zones::ZoneController {
                         std::shared_ptr<const modules::zones::ZoneSubControllerFactories> factories,
                         std::shared_ptr<const VeskoZoneServices> services);
 
-    [[nodiscard]] const std::shared_ptr<VeskoZoneModel>& veskoModel() const { return _veskoModel; }
-    [[nodiscard]] const VeskoZoneStaticModel& StaticModel() const { return *_veskoModel->zoneStaticModel; }
-    [[nodiscard]] eZoneType ZoneType() const { return _veskoModel->ZoneType(); }
-    [[nodiscard]] const platform::Ref<Secondary::IVeskoZoneView>& View() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<VeskoZoneModel>& veskoModel() const { return veskoModel_; }
+    [[nodiscard]] const VeskoZoneStaticModel& StaticModel() const { return *veskoModel_->zoneStaticModel; }
+    [[nodiscard]] eZoneType ZoneType() const { return veskoModel_->ZoneType(); }
+    [[nodiscard]] const platform::Ref<Secondary::IVeskoZoneView>& View() const { return view_; }
 
     // Null before Initialize and after Dispose.
-    [[nodiscard]] ZoneAssignedPeopleSubController* AssignedPeople() const { return _assignedPeople.get(); }
-    [[nodiscard]] ZoneStyleSubController* Style() const { return _style.get(); }
-    [[nodiscard]] ZoneFlashOfferSubController* FlashOffer() const { return _flashOffer.get(); }
+    [[nodiscard]] ZoneAssignedPeopleSubController* AssignedPeople() const { return assignedPeople_.get(); }
+    [[nodiscard]] ZoneStyleSubController* Style() const { return style_.get(); }
+    [[nodiscard]] ZoneFlashOfferSubController* FlashOffer() const { return flashOffer_.get(); }
 
     void Initialize() override;
     void Dispose() override;
@@ -67,20 +67,20 @@ class VeskoZoneController : public modules::zones::ZoneController {
 
   protected:
     void BindViewInternal(const platform::Ref<modules::zones::Secondary::IZoneView>& view) override;
-    void UnbindViewInternal() override { _view.Reset(); }
+    void UnbindViewInternal() override { view_.Reset(); }
     // The level the view shows: the model's.
     [[nodiscard]] virtual int ViewLevel() const { return model()->level; }
     // The view shows ViewLevel; the children redraw when the visual level changed or a redraw is forced.
     void ShowLevelAndRedrawChildren();
 
-    std::shared_ptr<const VeskoZoneServices> _services;
+    std::shared_ptr<const VeskoZoneServices> services_;
 
   private:
-    std::shared_ptr<VeskoZoneModel> _veskoModel;
-    platform::Ref<Secondary::IVeskoZoneView> _view;
-    std::shared_ptr<ZoneAssignedPeopleSubController> _assignedPeople;
-    std::shared_ptr<ZoneStyleSubController> _style;
-    std::shared_ptr<ZoneFlashOfferSubController> _flashOffer;
+    std::shared_ptr<VeskoZoneModel> veskoModel_;
+    platform::Ref<Secondary::IVeskoZoneView> view_;
+    std::shared_ptr<ZoneAssignedPeopleSubController> assignedPeople_;
+    std::shared_ptr<ZoneStyleSubController> style_;
+    std::shared_ptr<ZoneFlashOfferSubController> flashOffer_;
 };
 
 }  // namespace salon::rules

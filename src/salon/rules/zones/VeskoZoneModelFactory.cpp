@@ -7,7 +7,7 @@ namespace salon::rules {
 
 std::shared_ptr<modules::zones::ZoneModel> VeskoZoneModelFactory::Create(const std::string& id,
                                                                          const std::string& templateId) {
-    const auto record = _staticModelService ? _staticModelService->FindZoneStaticModel(templateId) : nullptr;
+    const auto record = staticModelService_ ? staticModelService_->FindZoneStaticModel(templateId) : nullptr;
     auto salonRecord = std::dynamic_pointer_cast<const VeskoZoneStaticModel>(record);
     if (!salonRecord) {
         core::util::Debug::LogError("#Zones# Failed to create zone model " + id + ". No static model " +

@@ -13,13 +13,13 @@ class VeskoZoneModelFactory : public modules::zones::Secondary::IZoneModelFactor
   public:
     explicit VeskoZoneModelFactory(
         std::shared_ptr<modules::zones::Secondary::IZoneStaticModelsService> staticModels)
-        : _staticModelService(std::move(staticModels)) {}
+        : staticModelService_(std::move(staticModels)) {}
 
     [[nodiscard]] std::shared_ptr<modules::zones::ZoneModel> Create(const std::string& id,
                                                                     const std::string& templateId) override;
 
   private:
-    std::shared_ptr<modules::zones::Secondary::IZoneStaticModelsService> _staticModelService;
+    std::shared_ptr<modules::zones::Secondary::IZoneStaticModelsService> staticModelService_;
 };
 
 }  // namespace salon::rules

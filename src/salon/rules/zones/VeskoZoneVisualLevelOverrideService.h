@@ -13,15 +13,15 @@ class VeskoZoneVisualLevelOverrideService {
         int finalLevel = 0;
     };
 
-    void Initialize() { _levelOverrides.clear(); }
+    void Initialize() { levelOverrides_.clear(); }
     // Appends the entries; earlier ones stay.
     void SetLevelsOverride(const std::vector<int>& visualLevels);
     [[nodiscard]] int FindFinalVisualLevel(int originalLevel) const;
-    void Clear() { _levelOverrides.clear(); }
+    void Clear() { levelOverrides_.clear(); }
     void Dispose() { Clear(); }
 
   private:
-    std::vector<LevelSetup> _levelOverrides;
+    std::vector<LevelSetup> levelOverrides_;
 };
 
 }  // namespace salon::rules

@@ -11,12 +11,12 @@ namespace salon::rules {
 class VeskoZonesHierarchyService : public modules::zones::Primary::IZonesHierarchyService {
   public:
     explicit VeskoZonesHierarchyService(std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem)
-        : _zonesSystem(std::move(zonesSystem)) {}
+        : zonesSystem_(std::move(zonesSystem)) {}
 
     void ResolveHierarchy() override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
 };
 
 }  // namespace salon::rules

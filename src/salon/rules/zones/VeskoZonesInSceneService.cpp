@@ -8,7 +8,7 @@ namespace salon::rules {
 std::vector<platform::Ref<modules::zones::Secondary::IZoneView>>
 VeskoZonesInSceneService::FindZoneViewsInScene() {
     std::vector<platform::Ref<modules::zones::Secondary::IZoneView>> views;
-    for (const auto& view : _world.FindObjectsOfType<VeskoZoneView>()) views.emplace_back(view);
+    for (const auto& view : world_.FindObjectsOfType<VeskoZoneView>()) views.emplace_back(view);
     return views;
 }
 

@@ -13,13 +13,13 @@ namespace salon::rules {
 // Every active salon zone view of the loaded scenes (upgradeable and reception views included).
 class VeskoZonesInSceneService : public modules::zones::Secondary::IZonesInSceneService {
   public:
-    explicit VeskoZonesInSceneService(platform::World& world) : _world(world) {}
+    explicit VeskoZonesInSceneService(platform::World& world) : world_(world) {}
 
     [[nodiscard]] std::vector<platform::Ref<modules::zones::Secondary::IZoneView>> FindZoneViewsInScene()
         override;
 
   private:
-    platform::World& _world;
+    platform::World& world_;
 };
 
 }  // namespace salon::rules

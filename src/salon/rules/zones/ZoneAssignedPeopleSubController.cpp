@@ -7,13 +7,13 @@
 namespace salon::rules {
 
 void ZoneAssignedPeopleSubController::AssignPeople(int id) {
-    if (std::ranges::find(_peopleAssigned, id) == _peopleAssigned.end()) _peopleAssigned.push_back(id);
+    if (std::ranges::find(peopleAssigned_, id) == peopleAssigned_.end()) peopleAssigned_.push_back(id);
 }
 
-void ZoneAssignedPeopleSubController::UnassignPeople(int id) { std::erase(_peopleAssigned, id); }
+void ZoneAssignedPeopleSubController::UnassignPeople(int id) { std::erase(peopleAssigned_, id); }
 
 std::vector<int> ZoneAssignedPeopleSubController::GetPeopleInHierarchy() const {
-    std::vector<int> people = _peopleAssigned;
+    std::vector<int> people = peopleAssigned_;
     for (const auto& child : _veskoZone.SalonChildren()) {
         if (!child->AssignedPeople()) continue;
         const auto more = child->AssignedPeople()->GetPeopleInHierarchy();

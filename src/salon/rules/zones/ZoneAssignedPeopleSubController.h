@@ -13,14 +13,14 @@ class ZoneAssignedPeopleSubController : public VeskoZoneSubController {
 
     void AssignPeople(int id);
     void UnassignPeople(int id);
-    [[nodiscard]] const std::vector<int>& PeopleAssigned() const { return _peopleAssigned; }
-    [[nodiscard]] int TotalPeopleAssigned() const { return static_cast<int>(_peopleAssigned.size()); }
+    [[nodiscard]] const std::vector<int>& PeopleAssigned() const { return peopleAssigned_; }
+    [[nodiscard]] int TotalPeopleAssigned() const { return static_cast<int>(peopleAssigned_.size()); }
     // This zone's people, then each salon child zone's, depth first in child order.
     [[nodiscard]] std::vector<int> GetPeopleInHierarchy() const;
-    void Clear() { _peopleAssigned.clear(); }
+    void Clear() { peopleAssigned_.clear(); }
 
   private:
-    std::vector<int> _peopleAssigned;
+    std::vector<int> peopleAssigned_;
 };
 
 }  // namespace salon::rules

@@ -39,11 +39,11 @@ void ZoneStyleSubController::SetZoneStyle(const std::string& styleName, bool for
 }
 
 void ZoneStyleSubController::SaveStyleAsPurchased(int styleIndex) {
-    if (IsValidStyle(styleIndex) && !HasPurchasedStyle(styleIndex)) _purchasedStyles.push_back(styleIndex);
+    if (IsValidStyle(styleIndex) && !HasPurchasedStyle(styleIndex)) purchasedStyles_.push_back(styleIndex);
 }
 
 bool ZoneStyleSubController::HasPurchasedStyle(int styleIndex) const {
-    return std::ranges::find(_purchasedStyles, styleIndex) != _purchasedStyles.end();
+    return std::ranges::find(purchasedStyles_, styleIndex) != purchasedStyles_.end();
 }
 
 void ZoneStyleSubController::PreviewStyle(int styleIndex) {

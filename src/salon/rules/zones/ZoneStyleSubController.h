@@ -16,7 +16,7 @@ class ZoneStyleSubController : public VeskoZoneSubController {
     std::string DefaultStyleName;
 
     [[nodiscard]] int StyleIndex() const;
-    [[nodiscard]] const std::vector<int>& PurchasedStyles() const { return _purchasedStyles; }
+    [[nodiscard]] const std::vector<int>& PurchasedStyles() const { return purchasedStyles_; }
 
     // The style's name for a valid index, else DefaultStyleName.
     [[nodiscard]] std::string GetStyleName(int index) const;
@@ -37,12 +37,12 @@ class ZoneStyleSubController : public VeskoZoneSubController {
     [[nodiscard]] bool HasPurchasedPremiumStyle() const;
     void LoadPurchasedStyles(const std::vector<int>& list);
     void SetDefaultStyleName(std::string name) { DefaultStyleName = std::move(name); }
-    void Clear() { _purchasedStyles.clear(); }
+    void Clear() { purchasedStyles_.clear(); }
 
   private:
     [[nodiscard]] bool IsValidStyle(int styleIndex) const;
 
-    std::vector<int> _purchasedStyles;
+    std::vector<int> purchasedStyles_;
 };
 
 }  // namespace salon::rules

@@ -11,71 +11,71 @@ ZoneUpgradesSubController::ZoneUpgradesSubController(
     UpgradeableZoneController& zone, std::shared_ptr<UpgradesService> upgradesService,
     std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> listenerProxy)
     : VeskoZoneSubController(zone),
-      _upgradesService(std::move(upgradesService)),
-      _listenerProxy(std::move(listenerProxy)),
-      _upgradeableZone(zone) {}
+      upgradesService_(std::move(upgradesService)),
+      listenerProxy_(std::move(listenerProxy)),
+      upgradeableZone_(zone) {}
 
 void ZoneUpgradesSubController::Initialize() {
-    _upgrades.clear();
-    _cachedThresholds.clear();
-    _carried.clear();
-    if (!_upgradesService) return;
+    upgrades_.clear();
+    cachedThresholds_.clear();
+    carried_.clear();
+    if (!upgradesService_) return;
     const auto self =
-        std::dynamic_pointer_cast<UpgradeableZoneController>(_upgradeableZone.shared_from_this());
-    for (const auto& id : _upgradeableZone.StaticModel().upgrades) {
-        if (auto upgrade = _upgradesService->Create(id, self, this)) _upgrades[id] = std::move(upgrade);
+        std::dynamic_pointer_cast<UpgradeableZoneController>(upgradeableZone_.shared_from_this());
+    for (const auto& id : upgradeableZone_.StaticModel().upgrades) {
+        if (auto upgrade = upgradesService_->Create(id, self, this)) upgrades_[id] = std::move(upgrade);
     }
 }
 
 void ZoneUpgradesSubController::OnUpgradeLevelUp(UpgradeController& upgrade) {
     const int level = upgrade.GetThresholdLevel() + (upgrade.IsAtMaxLevel() ? 1 : 0);
-    const auto cached = _cachedThresholds.find(&upgrade);
-    const bool changed = cached == _cachedThresholds.end() || cached->second != level;
-    _cachedThresholds[&upgrade] = level;
-    if (changed) _upgradeableZone.RefreshLevel();
-    if (_listenerProxy) _listenerProxy->OnUpgradeLevelUp(upgrade);
+    const auto cached = cachedThresholds_.find(&upgrade);
+    const bool changed = cached == cachedThresholds_.end() || cached->second != level;
+    cachedThresholds_[&upgrade] = level;
+    if (changed) upgradeableZone_.RefreshLevel();
+    if (listenerProxy_) listenerProxy_->OnUpgradeLevelUp(upgrade);
 }
 
 void ZoneUpgradesSubController::Load(const std::vector<UpgradePersistentModel>& records) {
-    if (!_upgradesService) {
-        _carried = records;
+    if (!upgradesService_) {
+        carried_ = records;
         return;
     }
     for (const auto& record : records) {
-        const auto found = _upgrades.find(record.id);
-        if (found != _upgrades.end()) found->second->Load(record);
+        const auto found = upgrades_.find(record.id);
+        if (found != upgrades_.end()) found->second->Load(record);
     }
 }
 
 std::vector<UpgradePersistentModel> ZoneUpgradesSubController::Save() const {
-    if (!_upgradesService) return _carried;
+    if (!upgradesService_) return carried_;
     std::vector<UpgradePersistentModel> records;
-    records.reserve(_upgrades.size());
-    for (const auto& [id, upgrade] : _upgrades) records.push_back(upgrade->Save());
+    records.reserve(upgrades_.size());
+    for (const auto& [id, upgrade] : upgrades_) records.push_back(upgrade->Save());
     return records;
 }
 
 std::shared_ptr<UpgradeController> ZoneUpgradesSubController::Find(const std::string& upgradeId) const {
-    const auto found = _upgrades.find(upgradeId);
-    if (found != _upgrades.end()) return found->second;
-    platform::Log::Error("#Upgrades# No upgrade " + upgradeId + " for zone " + _upgradeableZone.model()->id +
+    const auto found = upgrades_.find(upgradeId);
+    if (found != upgrades_.end()) return found->second;
+    platform::Log::Error("#Upgrades# No upgrade " + upgradeId + " for zone " + upgradeableZone_.model()->id +
                          " was found.");
     return nullptr;
 }
 
 int ZoneUpgradesSubController::SumOfThresholdLevels() const {
     int sum = 0;
-    for (const auto& [id, upgrade] : _upgrades) {
-        const auto cached = _cachedThresholds.find(upgrade.get());
-        if (cached != _cachedThresholds.end()) sum += cached->second;
+    for (const auto& [id, upgrade] : upgrades_) {
+        const auto cached = cachedThresholds_.find(upgrade.get());
+        if (cached != cachedThresholds_.end()) sum += cached->second;
     }
     return sum;
 }
 
 void ZoneUpgradesSubController::Dispose() {
-    _upgrades.clear();
-    _cachedThresholds.clear();
-    _carried.clear();
+    upgrades_.clear();
+    cachedThresholds_.clear();
+    carried_.clear();
 }
 
 }  // namespace salon::rules

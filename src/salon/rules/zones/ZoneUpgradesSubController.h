@@ -31,21 +31,21 @@ class ZoneUpgradesSubController : public VeskoZoneSubController, public Secondar
     // Each upgrade's record in the zone's upgrade order; without an upgrades service, the loaded records.
     [[nodiscard]] std::vector<UpgradePersistentModel> Save() const;
     // Whether the upgrades service made the zone's upgrades (and so owns their levels).
-    [[nodiscard]] bool HasUpgradesService() const { return _upgradesService != nullptr; }
+    [[nodiscard]] bool HasUpgradesService() const { return upgradesService_ != nullptr; }
     // Null, after an error line, for an id the zone has not.
     [[nodiscard]] std::shared_ptr<UpgradeController> Find(const std::string& upgradeId) const;
-    [[nodiscard]] const UpgradeMap& Upgrades() const { return _upgrades; }
+    [[nodiscard]] const UpgradeMap& Upgrades() const { return upgrades_; }
     // The cached threshold levels added up; upgrades that never reported do not count.
     [[nodiscard]] int SumOfThresholdLevels() const;
     void Dispose();
 
   private:
-    std::shared_ptr<UpgradesService> _upgradesService;
-    std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> _listenerProxy;
-    UpgradeMap _upgrades;
-    std::vector<UpgradePersistentModel> _carried;  // the loaded records, while no service owns them
-    std::map<const UpgradeController*, int> _cachedThresholds;
-    UpgradeableZoneController& _upgradeableZone;
+    std::shared_ptr<UpgradesService> upgradesService_;
+    std::shared_ptr<Secondary::IUpgradesEventsListenerProxy> listenerProxy_;
+    UpgradeMap upgrades_;
+    std::vector<UpgradePersistentModel> carried_;  // the loaded records, while no service owns them
+    std::map<const UpgradeController*, int> cachedThresholds_;
+    UpgradeableZoneController& upgradeableZone_;
 };
 
 }  // namespace salon::rules

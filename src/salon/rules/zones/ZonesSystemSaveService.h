@@ -14,7 +14,7 @@ class ZonesSystemSaveService : public Secondary::IZonesSystemSaveService {
     ZonesSystemSaveService(std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
                            std::shared_ptr<VeskoZonePersistenceService> persistenceService);
 
-    [[nodiscard]] bool SaveAllowed() const override { return _loaded && !_loading; }
+    [[nodiscard]] bool SaveAllowed() const override { return loaded_ && !loading_; }
     void Load(const Records& records) override;
     // Every built zone, and every zone whose build is running.
     [[nodiscard]] Records Save() override;
@@ -23,10 +23,10 @@ class ZonesSystemSaveService : public Secondary::IZonesSystemSaveService {
     [[nodiscard]] std::shared_ptr<VeskoZonePersistentModel> SaveZone(VeskoZoneController& zone) const;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<VeskoZonePersistenceService> _persistenceService;
-    bool _loading = false;
-    bool _loaded = false;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<VeskoZonePersistenceService> persistenceService_;
+    bool loading_ = false;
+    bool loaded_ = false;
 };
 
 }  // namespace salon::rules

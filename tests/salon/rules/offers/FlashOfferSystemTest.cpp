@@ -50,8 +50,8 @@ struct ZoneOffer : FlashOfferController {
         return record;
     }
     void LoadPersistentModel(const FlashOfferPersistentModel& record) override {
-        _model->LastActivationTimestamp = record.lastActivationTimestamp;
-        _model->HasBeenOpened = record.hasBeenOpened;
+        model_->LastActivationTimestamp = record.lastActivationTimestamp;
+        model_->HasBeenOpened = record.hasBeenOpened;
     }
 };
 

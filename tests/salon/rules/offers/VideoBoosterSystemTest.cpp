@@ -37,7 +37,7 @@ struct GemsBooster : VideoBoosterController {
     bool CanBecomeAvailableInternal() const override { return ready; }
     void ClaimInternal() override { paid += GetRewardAmount(); }
     float GetRewardAmount() const override {
-        return static_cast<const VeskoVideoBoosterModel&>(*_model).GetAmount();
+        return static_cast<const VeskoVideoBoosterModel&>(*model_).GetAmount();
     }
 };
 

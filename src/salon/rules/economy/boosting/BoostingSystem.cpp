@@ -6,88 +6,88 @@
 namespace salon::rules {
 
 BoostingSystem::BoostingSystem(BoostingSystemPorts ports)
-    : _ports(std::move(ports)), _settings(_ports.settings ? *_ports.settings : BoostingSettings{}) {}
+    : ports_(std::move(ports)), settings_(ports_.settings ? *ports_.settings : BoostingSettings{}) {}
 
-int BoostingSystem::Now() const { return _ports.timeService ? _ports.timeService->RealTime() : 0; }
+int BoostingSystem::Now() const { return ports_.timeService ? ports_.timeService->RealTime() : 0; }
 
-float BoostingSystem::EngineNow() const { return _ports.engineTime ? _ports.engineTime() : 0.0f; }
+float BoostingSystem::EngineNow() const { return ports_.engineTime ? ports_.engineTime() : 0.0f; }
 
 float BoostingSystem::Bonus(eUpgradeResourceType resource) const {
-    return _ports.bonusService ? _ports.bonusService->GetBoostingBonus(resource) : 0.0f;
+    return ports_.bonusService ? ports_.bonusService->GetBoostingBonus(resource) : 0.0f;
 }
 
 bool BoostingSystem::CanBeActivated() const {
-    return _ports.activation && _ports.activation->WillAffectSomething() &&
-           _currentEnergy >= _settings.energyPerTap;
+    return ports_.activation && ports_.activation->WillAffectSomething() &&
+           currentEnergy_ >= settings_.energyPerTap;
 }
 
-bool BoostingSystem::IsActive() const { return _ports.activation && _ports.activation->IsActivated(); }
+bool BoostingSystem::IsActive() const { return ports_.activation && ports_.activation->IsActivated(); }
 
 int BoostingSystem::BonusRemainingTime() const {
-    return _bonusTotalDuration + _bonusActivationTimestamp - Now();
+    return bonusTotalDuration_ + bonusActivationTimestamp_ - Now();
 }
 
 void BoostingSystem::Initialize() {
-    _accumulatedDuration = 0;
-    _bonusTotalDuration = 0;
-    _currentEnergy = _settings.baseEnergy;
+    accumulatedDuration_ = 0;
+    bonusTotalDuration_ = 0;
+    currentEnergy_ = settings_.baseEnergy;
 }
 
 void BoostingSystem::ResetValues() {
-    _accumulatedDuration = 0;
-    _currentEnergy = _settings.baseEnergy;
+    accumulatedDuration_ = 0;
+    currentEnergy_ = settings_.baseEnergy;
 }
 
 void BoostingSystem::Activate() {
-    _accumulatedDuration += _settings.boostDurationPerTap;
-    if (BonusRemainingTime() <= 0) _currentEnergy -= _settings.energyPerTap;
+    accumulatedDuration_ += settings_.boostDurationPerTap;
+    if (BonusRemainingTime() <= 0) currentEnergy_ -= settings_.energyPerTap;
     // A tap during a boost only lengthens it.
-    if (IsActive() || !_ports.activation) return;
-    _firstActivationTime = EngineNow();
+    if (IsActive() || !ports_.activation) return;
+    firstActivationTime_ = EngineNow();
     const float power = 1.0f + Bonus(eUpgradeResourceType::Power);
-    _movementSpeedBoost = power * _settings.movementSpeedBonus;
-    const float jobBoost = power * _settings.jobSpeedBonus;
-    _deltaJobBoostPerTick =
-        _settings.boostDurationPerTap > 0 ? jobBoost / _settings.boostDurationPerTap : 0.0f;
-    _ports.activation->Activate(_movementSpeedBoost);
-    if (_ports.gameplayEvents) _ports.gameplayEvents->OnStaminaActivated();
+    movementSpeedBoost_ = power * settings_.movementSpeedBonus;
+    const float jobBoost = power * settings_.jobSpeedBonus;
+    deltaJobBoostPerTick_ =
+        settings_.boostDurationPerTap > 0 ? jobBoost / settings_.boostDurationPerTap : 0.0f;
+    ports_.activation->Activate(movementSpeedBoost_);
+    if (ports_.gameplayEvents) ports_.gameplayEvents->OnStaminaActivated();
 }
 
 void BoostingSystem::Tick(float delta) {
     if (IsActive()) {
-        _ports.activation->BoostSystems(_deltaJobBoostPerTick * delta);
-        if (_accumulatedDuration <= EngineNow() - _firstActivationTime) {
-            _accumulatedDuration = 0;
-            _ports.activation->Deactivate();
+        ports_.activation->BoostSystems(deltaJobBoostPerTick_ * delta);
+        if (accumulatedDuration_ <= EngineNow() - firstActivationTime_) {
+            accumulatedDuration_ = 0;
+            ports_.activation->Deactivate();
         }
     }
-    if (_currentEnergy < _settings.baseEnergy) {
+    if (currentEnergy_ < settings_.baseEnergy) {
         const float recovery =
-            (1.0f + Bonus(eUpgradeResourceType::Time)) * _settings.energyRecoveryPerSecond * delta;
-        _currentEnergy = std::clamp(_currentEnergy + recovery, 0.0f, _settings.baseEnergy);
+            (1.0f + Bonus(eUpgradeResourceType::Time)) * settings_.energyRecoveryPerSecond * delta;
+        currentEnergy_ = std::clamp(currentEnergy_ + recovery, 0.0f, settings_.baseEnergy);
     }
 }
 
 void BoostingSystem::ActivateBonus(int totalDuration, int customActivationTimestamp) {
     if (customActivationTimestamp != 0) {
-        _bonusActivationTimestamp = customActivationTimestamp;
+        bonusActivationTimestamp_ = customActivationTimestamp;
     } else if (!BonusActivated()) {
-        _bonusActivationTimestamp = Now();
+        bonusActivationTimestamp_ = Now();
     }
-    _bonusTotalDuration = totalDuration;
+    bonusTotalDuration_ = totalDuration;
 }
 
 BoostingPersistanceModel BoostingPersistanceDataService::Save() const {
     BoostingPersistanceModel record;
-    if (_system && _system->BonusActivated()) {
-        record.lastActivationTimestamp = _system->BonusActivationTimestamp();
-        record.totalDuration = _system->BonusTotalDuration();
+    if (system_ && system_->BonusActivated()) {
+        record.lastActivationTimestamp = system_->BonusActivationTimestamp();
+        record.totalDuration = system_->BonusTotalDuration();
     }
     return record;
 }
 
 void BoostingPersistanceDataService::Load(const BoostingPersistanceModel& record) {
-    if (_system) _system->ActivateBonus(record.totalDuration, record.lastActivationTimestamp);
+    if (system_) system_->ActivateBonus(record.totalDuration, record.lastActivationTimestamp);
 }
 
 }  // namespace salon::rules

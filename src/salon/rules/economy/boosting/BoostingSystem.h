@@ -29,13 +29,13 @@ class BoostingSystem : public IBoostingSystem {
   public:
     explicit BoostingSystem(BoostingSystemPorts ports);
 
-    [[nodiscard]] float CurrentEnergy() const override { return _currentEnergy; }
-    [[nodiscard]] float MaxEnergy() const override { return _settings.baseEnergy; }
+    [[nodiscard]] float CurrentEnergy() const override { return currentEnergy_; }
+    [[nodiscard]] float MaxEnergy() const override { return settings_.baseEnergy; }
     [[nodiscard]] bool CanBeActivated() const override;
     [[nodiscard]] bool IsActive() const override;
-    [[nodiscard]] int BonusTotalDuration() const override { return _bonusTotalDuration; }
+    [[nodiscard]] int BonusTotalDuration() const override { return bonusTotalDuration_; }
     [[nodiscard]] bool BonusActivated() const override { return BonusRemainingTime() > 0; }
-    [[nodiscard]] int BonusActivationTimestamp() const override { return _bonusActivationTimestamp; }
+    [[nodiscard]] int BonusActivationTimestamp() const override { return bonusActivationTimestamp_; }
     [[nodiscard]] int BonusRemainingTime() const override;
     void Initialize() override;
     void Dispose() override {}
@@ -49,28 +49,28 @@ class BoostingSystem : public IBoostingSystem {
     [[nodiscard]] float EngineNow() const;
     [[nodiscard]] float Bonus(eUpgradeResourceType resource) const;
 
-    BoostingSystemPorts _ports;
-    BoostingSettings _settings;
-    float _currentEnergy = 0;
-    float _firstActivationTime = 0;
-    float _accumulatedDuration = 0;
-    float _deltaJobBoostPerTick = 0;
-    float _movementSpeedBoost = 0;
-    int _bonusTotalDuration = 0;
-    int _bonusActivationTimestamp = 0;
+    BoostingSystemPorts ports_;
+    BoostingSettings settings_;
+    float currentEnergy_ = 0;
+    float firstActivationTime_ = 0;
+    float accumulatedDuration_ = 0;
+    float deltaJobBoostPerTick_ = 0;
+    float movementSpeedBoost_ = 0;
+    int bonusTotalDuration_ = 0;
+    int bonusActivationTimestamp_ = 0;
 };
 
 // Carries the stamina bonus into and out of the save document.
 class BoostingPersistanceDataService {
   public:
     explicit BoostingPersistanceDataService(std::shared_ptr<IBoostingSystem> system)
-        : _system(std::move(system)) {}
+        : system_(std::move(system)) {}
 
     [[nodiscard]] BoostingPersistanceModel Save() const;
     void Load(const BoostingPersistanceModel& record);
 
   private:
-    std::shared_ptr<IBoostingSystem> _system;
+    std::shared_ptr<IBoostingSystem> system_;
 };
 
 }  // namespace salon::rules

@@ -20,16 +20,16 @@ struct MarketingServicePorts {
 
 class MarketingService : public IMarketingService {
   public:
-    explicit MarketingService(MarketingServicePorts ports) : _ports(std::move(ports)) {}
+    explicit MarketingService(MarketingServicePorts ports) : ports_(std::move(ports)) {}
 
     [[nodiscard]] bool IsActive() const override { return RemainingTime() >= 0; }
-    [[nodiscard]] int ActualInvestment() const override { return investmentsAmount; }
+    [[nodiscard]] int ActualInvestment() const override { return investmentsAmount_; }
     [[nodiscard]] int MaxInvestmentsPerCampaign() const override;
     [[nodiscard]] std::shared_ptr<const MarketingStaticModel> Model() const override;
-    [[nodiscard]] int AdsViewed() const override { return adsViewed; }
-    [[nodiscard]] int LastactivationTimestamp() const override { return lastactivationTimestamp; }
+    [[nodiscard]] int AdsViewed() const override { return adsViewed_; }
+    [[nodiscard]] int LastactivationTimestamp() const override { return lastactivationTimestamp_; }
     [[nodiscard]] int EndTimestamp() const override {
-        return lastactivationTimestamp + GetCampaignDuration();
+        return lastactivationTimestamp_ + GetCampaignDuration();
     }
     [[nodiscard]] int RemainingTime() const override;
     void Initialize() override;
@@ -60,23 +60,23 @@ class MarketingService : public IMarketingService {
     // The price of that many steps with the bonus; 0 past the table.
     [[nodiscard]] double StepCost(int steps) const;
 
-    MarketingServicePorts _ports;
-    int investmentsAmount = 0;
-    int adsViewed = 0;
-    int lastactivationTimestamp = 0;
+    MarketingServicePorts ports_;
+    int investmentsAmount_ = 0;
+    int adsViewed_ = 0;
+    int lastactivationTimestamp_ = 0;
 };
 
 class MarketingPersistanceDataService {
   public:
     explicit MarketingPersistanceDataService(std::shared_ptr<IMarketingService> service)
-        : _service(std::move(service)) {}
+        : service_(std::move(service)) {}
 
     void Load(const MarketingPersistanceModel& model);
     [[nodiscard]] MarketingPersistanceModel Save();
 
   private:
-    std::shared_ptr<IMarketingService> _service;
-    MarketingPersistanceModel saveModel;
+    std::shared_ptr<IMarketingService> service_;
+    MarketingPersistanceModel saveModel_;
 };
 
 }  // namespace salon::rules

@@ -14,38 +14,38 @@ ProfitsMultiplierController::ProfitsMultiplierController(
     std::shared_ptr<ProfitsMultiplierModel> model,
     std::shared_ptr<modules::time::Primary::ITimeService> timeService,
     std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener)
-    : _model(std::move(model)),
-      _timeService(std::move(timeService)),
-      _eventsListener(std::move(eventsListener)) {}
+    : model_(std::move(model)),
+      timeService_(std::move(timeService)),
+      eventsListener_(std::move(eventsListener)) {}
 
-long long ProfitsMultiplierController::Now() const { return _timeService ? _timeService->RealTime() : 0; }
+long long ProfitsMultiplierController::Now() const { return timeService_ ? timeService_->RealTime() : 0; }
 
-bool ProfitsMultiplierController::IsActive() const { return Now() < _model->EndMultiplierTimestamp(); }
+bool ProfitsMultiplierController::IsActive() const { return Now() < model_->EndMultiplierTimestamp(); }
 
 float ProfitsMultiplierController::Delay() const {
-    return static_cast<float>(_model->EndMultiplierTimestamp() - Now());
+    return static_cast<float>(model_->EndMultiplierTimestamp() - Now());
 }
 
 void ProfitsMultiplierController::AddStepDuration() {
-    _model->TotalActivatedSteps += 1;
+    model_->TotalActivatedSteps += 1;
     if (!IsActive()) Activate();
 }
 
 void ProfitsMultiplierController::Activate() {
-    _model->ActivationTimestamp = static_cast<int>(Now());
-    if (_eventsListener) _eventsListener->OnProfitsMultiplierActivated(*this);
+    model_->ActivationTimestamp = static_cast<int>(Now());
+    if (eventsListener_) eventsListener_->OnProfitsMultiplierActivated(*this);
 }
 
 void ProfitsMultiplierController::Deactivate() {
-    _model->TotalActivatedSteps = 0;
-    if (_eventsListener) _eventsListener->OnProfitsMultiplierDeactivated(*this);
+    model_->TotalActivatedSteps = 0;
+    if (eventsListener_) eventsListener_->OnProfitsMultiplierDeactivated(*this);
 }
 
 void ProfitsMultiplierController::Load(const ProfitsMultiplierPersistentModel& persistentModel) {
-    _model->ActivationTimestamp = persistentModel.activationTimeStamp;
-    _model->TotalActivatedSteps = persistentModel.totalSteps;
+    model_->ActivationTimestamp = persistentModel.activationTimeStamp;
+    model_->TotalActivatedSteps = persistentModel.totalSteps;
     if (IsActive()) {
-        if (_eventsListener) _eventsListener->OnProfitsMultiplierActivated(*this);
+        if (eventsListener_) eventsListener_->OnProfitsMultiplierActivated(*this);
     } else {
         Deactivate();
     }
@@ -53,7 +53,7 @@ void ProfitsMultiplierController::Load(const ProfitsMultiplierPersistentModel& p
 
 std::shared_ptr<ProfitsMultiplierController> ProfitsMultiplierController::Factory::Create(
     std::shared_ptr<ProfitsMultiplierModel> model) {
-    return std::make_shared<ProfitsMultiplierController>(std::move(model), _timeService, _eventsListener);
+    return std::make_shared<ProfitsMultiplierController>(std::move(model), timeService_, eventsListener_);
 }
 
 }  // namespace salon::rules

@@ -18,7 +18,7 @@ class ProfitsMultiplierController {
                                 std::shared_ptr<modules::time::Primary::ITimeService> timeService,
                                 std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener);
 
-    [[nodiscard]] const std::shared_ptr<ProfitsMultiplierModel>& Model() const { return _model; }
+    [[nodiscard]] const std::shared_ptr<ProfitsMultiplierModel>& Model() const { return model_; }
     [[nodiscard]] bool IsActive() const;
     // Seconds left; negative once expired.
     [[nodiscard]] float Delay() const;
@@ -32,21 +32,21 @@ class ProfitsMultiplierController {
       public:
         Factory(std::shared_ptr<modules::time::Primary::ITimeService> timeService,
                 std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener)
-            : _timeService(std::move(timeService)), _eventsListener(std::move(eventsListener)) {}
+            : timeService_(std::move(timeService)), eventsListener_(std::move(eventsListener)) {}
         [[nodiscard]] std::shared_ptr<ProfitsMultiplierController> Create(
             std::shared_ptr<ProfitsMultiplierModel> model) override;
 
       private:
-        std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-        std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> _eventsListener;
+        std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+        std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener_;
     };
 
   private:
     [[nodiscard]] long long Now() const;
 
-    std::shared_ptr<ProfitsMultiplierModel> _model;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> _eventsListener;
+    std::shared_ptr<ProfitsMultiplierModel> model_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<Secondary::IProfitsMultiplierEventsListener> eventsListener_;
 };
 
 }  // namespace salon::rules

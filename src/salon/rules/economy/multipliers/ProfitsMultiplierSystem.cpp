@@ -8,47 +8,47 @@ namespace salon::rules {
 ProfitsMultiplierSystem::ProfitsMultiplierSystem(
     std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> staticModels,
     std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> controllerFactory)
-    : _staticModels(std::move(staticModels)), _controllerFactory(std::move(controllerFactory)) {}
+    : staticModels_(std::move(staticModels)), controllerFactory_(std::move(controllerFactory)) {}
 
 void ProfitsMultiplierSystem::Initialize() {
-    _multipliers.clear();
-    _activeMultipliers.clear();
-    _multipliersToDeactivate.clear();
-    if (!_staticModels || !_controllerFactory) return;
-    for (const auto& [id, record] : _staticModels->ProfitsMultipliers()) {
+    multipliers_.clear();
+    activeMultipliers_.clear();
+    multipliersToDeactivate_.clear();
+    if (!staticModels_ || !controllerFactory_) return;
+    for (const auto& [id, record] : staticModels_->ProfitsMultipliers()) {
         if (!record) continue;
-        if (auto controller = _controllerFactory->Create(std::make_shared<ProfitsMultiplierModel>(record)))
-            _multipliers.push_back(std::move(controller));
+        if (auto controller = controllerFactory_->Create(std::make_shared<ProfitsMultiplierModel>(record)))
+            multipliers_.push_back(std::move(controller));
     }
 }
 
 void ProfitsMultiplierSystem::Tick(float) {
-    for (const auto& multiplier : _activeMultipliers) {
-        if (!multiplier->IsActive()) _multipliersToDeactivate.push_back(multiplier);
+    for (const auto& multiplier : activeMultipliers_) {
+        if (!multiplier->IsActive()) multipliersToDeactivate_.push_back(multiplier);
     }
-    const auto expired = std::move(_multipliersToDeactivate);
-    _multipliersToDeactivate.clear();
+    const auto expired = std::move(multipliersToDeactivate_);
+    multipliersToDeactivate_.clear();
     for (const auto& multiplier : expired) {
-        std::erase(_activeMultipliers, multiplier);
+        std::erase(activeMultipliers_, multiplier);
         multiplier->Deactivate();
     }
-    for (const auto& multiplier : _multipliers) {
+    for (const auto& multiplier : multipliers_) {
         if (multiplier->IsActive() &&
-            std::ranges::find(_activeMultipliers, multiplier) == _activeMultipliers.end())
-            _activeMultipliers.push_back(multiplier);
+            std::ranges::find(activeMultipliers_, multiplier) == activeMultipliers_.end())
+            activeMultipliers_.push_back(multiplier);
     }
 }
 
 IProfitsMultiplierSystem::Controllers ProfitsMultiplierSystem::Find(const Filter& filter) const {
     Controllers found;
-    for (const auto& multiplier : _multipliers) {
+    for (const auto& multiplier : multipliers_) {
         if (!filter || filter(*multiplier)) found.push_back(multiplier);
     }
     return found;
 }
 
 std::shared_ptr<ProfitsMultiplierController> ProfitsMultiplierSystem::FindFirst(const Filter& filter) const {
-    for (const auto& multiplier : _multipliers) {
+    for (const auto& multiplier : multipliers_) {
         if (!filter || filter(*multiplier)) return multiplier;
     }
     return nullptr;
@@ -61,7 +61,7 @@ std::shared_ptr<ProfitsMultiplierController> ProfitsMultiplierSystem::Find(const
 
 float ProfitsMultiplierSystem::GetTotalMultiplierForResource(const std::string& resource) const {
     float total = 0;
-    for (const auto& multiplier : _activeMultipliers) {
+    for (const auto& multiplier : activeMultipliers_) {
         if (multiplier->Model()->StaticModel->resource == resource)
             total += multiplier->Model()->StaticModel->multiplier;
     }
@@ -70,8 +70,8 @@ float ProfitsMultiplierSystem::GetTotalMultiplierForResource(const std::string& 
 
 ProfitsMultiplierSystemPersistentModel ProfitsMultiplierPersistenceService::GeneratePersistentData() const {
     ProfitsMultiplierSystemPersistentModel data;
-    if (!_system) return data;
-    for (const auto& multiplier : _system->Multipliers()) {
+    if (!system_) return data;
+    for (const auto& multiplier : system_->Multipliers()) {
         if (multiplier->IsActive()) data.profitsMultipliers.emplace_back(*multiplier);
     }
     return data;
@@ -79,9 +79,9 @@ ProfitsMultiplierSystemPersistentModel ProfitsMultiplierPersistenceService::Gene
 
 void ProfitsMultiplierPersistenceService::LoadPersistentData(
     const ProfitsMultiplierSystemPersistentModel& data) {
-    if (!_system) return;
+    if (!system_) return;
     for (const auto& record : data.profitsMultipliers) {
-        if (auto multiplier = _system->Find(record.id)) multiplier->Load(record);
+        if (auto multiplier = system_->Find(record.id)) multiplier->Load(record);
     }
 }
 

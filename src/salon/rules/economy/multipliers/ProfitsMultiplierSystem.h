@@ -16,33 +16,33 @@ class ProfitsMultiplierSystem : public IProfitsMultiplierSystem {
         std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> staticModels,
         std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> controllerFactory);
 
-    [[nodiscard]] const Controllers& Multipliers() const override { return _multipliers; }
+    [[nodiscard]] const Controllers& Multipliers() const override { return multipliers_; }
     void Initialize() override;
     void Tick(float deltaTime) override;
-    void Dispose() override { _multipliers.clear(); }
+    void Dispose() override { multipliers_.clear(); }
     [[nodiscard]] Controllers Find(const Filter& filter) const override;
     [[nodiscard]] std::shared_ptr<ProfitsMultiplierController> FindFirst(const Filter& filter) const override;
     [[nodiscard]] std::shared_ptr<ProfitsMultiplierController> Find(const std::string& id) const override;
     [[nodiscard]] float GetTotalMultiplierForResource(const std::string& resource) const override;
 
   private:
-    std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> _staticModels;
-    std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> _controllerFactory;
-    Controllers _multipliers;
-    Controllers _activeMultipliers;
-    Controllers _multipliersToDeactivate;
+    std::shared_ptr<Secondary::IProfitsMultiplierStaticModelsService> staticModels_;
+    std::shared_ptr<Secondary::IProfitsMultiplierControllerFactory> controllerFactory_;
+    Controllers multipliers_;
+    Controllers activeMultipliers_;
+    Controllers multipliersToDeactivate_;
 };
 
 class ProfitsMultiplierPersistenceService : public IProfitsMultiplierPersistenceService {
   public:
     explicit ProfitsMultiplierPersistenceService(std::shared_ptr<IProfitsMultiplierSystem> system)
-        : _system(std::move(system)) {}
+        : system_(std::move(system)) {}
 
     [[nodiscard]] ProfitsMultiplierSystemPersistentModel GeneratePersistentData() const override;
     void LoadPersistentData(const ProfitsMultiplierSystemPersistentModel& data) override;
 
   private:
-    std::shared_ptr<IProfitsMultiplierSystem> _system;
+    std::shared_ptr<IProfitsMultiplierSystem> system_;
 };
 
 }  // namespace salon::rules

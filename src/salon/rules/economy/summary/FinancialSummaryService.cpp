@@ -5,34 +5,34 @@
 namespace salon::rules {
 
 void FinancialSummaryService::Initialize() {
-    _current = std::make_shared<DailySummary>();
-    _lastDay = std::make_shared<DailySummary>();
-    _maxRecordDay = std::make_shared<DailySummary>();
+    current_ = std::make_shared<DailySummary>();
+    lastDay_ = std::make_shared<DailySummary>();
+    maxRecordDay_ = std::make_shared<DailySummary>();
 }
 
 void FinancialSummaryService::OnNewDayStarted() {
-    _lastDay = _current;
-    _current = std::make_shared<DailySummary>();
-    _maxRecordDay = DailySummary::MergeMax({_current, _lastDay, _maxRecordDay});
+    lastDay_ = current_;
+    current_ = std::make_shared<DailySummary>();
+    maxRecordDay_ = DailySummary::MergeMax({current_, lastDay_, maxRecordDay_});
 }
 
 void FinancialSummaryService::SimulateCurrentSummary(std::shared_ptr<DailySummary> summarySimulated) {
-    _current = std::move(summarySimulated);
+    current_ = std::move(summarySimulated);
 }
 
 FinancialSummaryPersistentModel FinancialSummaryService::Save() const {
     FinancialSummaryPersistentModel record;
-    record.lastDaySummary = _lastDay;
-    record.currentDaySummary = _current;
-    record.maxRecordDaySummary = DailySummary::MergeMax({_current, _lastDay, _maxRecordDay});
+    record.lastDaySummary = lastDay_;
+    record.currentDaySummary = current_;
+    record.maxRecordDaySummary = DailySummary::MergeMax({current_, lastDay_, maxRecordDay_});
     return record;
 }
 
 void FinancialSummaryService::Load(const FinancialSummaryPersistentModel& data) {
     // Callers count into the current day in place, so a save without one starts a fresh day.
-    _current = data.currentDaySummary ? data.currentDaySummary : std::make_shared<DailySummary>();
-    _lastDay = data.lastDaySummary;
-    _maxRecordDay = data.maxRecordDaySummary;
+    current_ = data.currentDaySummary ? data.currentDaySummary : std::make_shared<DailySummary>();
+    lastDay_ = data.lastDaySummary;
+    maxRecordDay_ = data.maxRecordDaySummary;
 }
 
 }  // namespace salon::rules

@@ -6,9 +6,9 @@ namespace salon::rules {
 
 class FinancialSummaryService : public IFinancialSummaryService {
   public:
-    [[nodiscard]] const std::shared_ptr<DailySummary>& Current() const override { return _current; }
-    [[nodiscard]] const std::shared_ptr<DailySummary>& LastDay() const override { return _lastDay; }
-    [[nodiscard]] const std::shared_ptr<DailySummary>& MaxRecordDay() const override { return _maxRecordDay; }
+    [[nodiscard]] const std::shared_ptr<DailySummary>& Current() const override { return current_; }
+    [[nodiscard]] const std::shared_ptr<DailySummary>& LastDay() const override { return lastDay_; }
+    [[nodiscard]] const std::shared_ptr<DailySummary>& MaxRecordDay() const override { return maxRecordDay_; }
     void Initialize() override;
     void Dispose() override {}
     void OnNewDayStarted() override;
@@ -18,9 +18,9 @@ class FinancialSummaryService : public IFinancialSummaryService {
     void Load(const FinancialSummaryPersistentModel& data) override;
 
   private:
-    std::shared_ptr<DailySummary> _current;
-    std::shared_ptr<DailySummary> _lastDay;
-    std::shared_ptr<DailySummary> _maxRecordDay;
+    std::shared_ptr<DailySummary> current_;
+    std::shared_ptr<DailySummary> lastDay_;
+    std::shared_ptr<DailySummary> maxRecordDay_;
 };
 
 }  // namespace salon::rules

@@ -6,7 +6,7 @@ namespace salon::rules {
 
 float AccumulatedBonus::Sum() const {
     float sum = 0.0f;
-    for (const auto& [id, value] : _bonuses) sum += value;
+    for (const auto& [id, value] : bonuses_) sum += value;
     return sum;
 }
 

@@ -9,9 +9,9 @@ namespace salon::rules {
 class AccumulatedBonus {
   public:
     // Sets the value of the id, replacing an earlier one.
-    void AddBonus(const std::string& id, float value) { _bonuses[id] = value; }
-    void RemoveBonus(const std::string& id) { _bonuses.erase(id); }
-    void Reset() { _bonuses.clear(); }
+    void AddBonus(const std::string& id, float value) { bonuses_[id] = value; }
+    void RemoveBonus(const std::string& id) { bonuses_.erase(id); }
+    void Reset() { bonuses_.clear(); }
     [[nodiscard]] float PercentageBonus() const { return 1.0f + Sum(); }
     // The sum rounded half to even.
     [[nodiscard]] int AdditiveBonus() const;
@@ -19,7 +19,7 @@ class AccumulatedBonus {
   private:
     [[nodiscard]] float Sum() const;
 
-    std::map<std::string, float> _bonuses;
+    std::map<std::string, float> bonuses_;
 };
 
 }  // namespace salon::rules

@@ -8,9 +8,9 @@ void EmployeeBonusApplicator::AddBonusToRuntime(const modules::bonus::BonusModel
                                                 eUpgradeSystemType system, eUpgradeSubSystemType subSystem,
                                                 eUpgradeResourceType resource, float customValue) {
     const auto* record = Record(bonus);
-    if (!record || !_bonusModel) return;
+    if (!record || !bonusModel_) return;
     const float value = customValue == USE_CURRENT_BONUS ? bonus.CurrentBonus() : customValue;
-    auto& entries = _bonusModel->employeesBonuses[record->externalID];
+    auto& entries = bonusModel_->employeesBonuses[record->externalID];
     const EmployeeUpgradeBonusModel added(system, subSystem, resource, value);
     const auto same =
         std::ranges::find_if(entries, [&](const auto& entry) { return entry.IsSameType(added); });
@@ -25,9 +25,9 @@ void EmployeeBonusApplicator::RemoveBonusFromRuntime(const modules::bonus::Bonus
                                                      eUpgradeSubSystemType subSystem,
                                                      eUpgradeResourceType resource) {
     const auto* record = Record(bonus);
-    if (!record || !_bonusModel) return;
-    const auto list = _bonusModel->employeesBonuses.find(record->externalID);
-    if (list == _bonusModel->employeesBonuses.end()) return;
+    if (!record || !bonusModel_) return;
+    const auto list = bonusModel_->employeesBonuses.find(record->externalID);
+    if (list == bonusModel_->employeesBonuses.end()) return;
     const EmployeeUpgradeBonusModel removed(system, subSystem, resource, 0.0f);
     auto& entries = list->second;
     const auto same =
@@ -36,8 +36,8 @@ void EmployeeBonusApplicator::RemoveBonusFromRuntime(const modules::bonus::Bonus
 }
 
 float EmployeeBonusApplicator::EmployeeValue(const VeskoBonusStaticModel& record) const {
-    return _employeesBonusService
-               ? _employeesBonusService->CalculateBonusPercentage(record, record.externalID)
+    return employeesBonusService_
+               ? employeesBonusService_->CalculateBonusPercentage(record, record.externalID)
                : 0.0f;
 }
 

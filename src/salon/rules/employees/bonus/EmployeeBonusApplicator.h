@@ -16,7 +16,7 @@ class EmployeeBonusApplicator : public VeskoBonusApplicator {
     EmployeeBonusApplicator(std::shared_ptr<BonusRuntimeModel> bonusModel,
                             std::shared_ptr<EmployeesBonusService> employeesBonusService)
         : VeskoBonusApplicator(std::move(bonusModel)),
-          _employeesBonusService(std::move(employeesBonusService)) {}
+          employeesBonusService_(std::move(employeesBonusService)) {}
 
   protected:
     // Sets the value of the employee's entry of that triple, appending the entry when it has none.
@@ -34,7 +34,7 @@ class EmployeeBonusApplicator : public VeskoBonusApplicator {
     // The record's value for its own employee at that employee's level.
     [[nodiscard]] float EmployeeValue(const VeskoBonusStaticModel& record) const;
 
-    std::shared_ptr<EmployeesBonusService> _employeesBonusService;
+    std::shared_ptr<EmployeesBonusService> employeesBonusService_;
 };
 
 }  // namespace salon::rules

@@ -9,18 +9,18 @@ namespace salon::rules {
 
 void EmployeeUnlockBonusApplicator::Apply(const modules::bonus::BonusModel& bonus) {
     const auto* record = Record(bonus);
-    if (!record || !_bonusModel) return;
+    if (!record || !bonusModel_) return;
     // nearbyint under the default rounding mode rounds halves to even.
     const auto level =
         static_cast<int>(std::nearbyint(bonus.CurrentBonus() * static_cast<float>(bonus.CurrentLevel())));
-    _bonusModel->employeesUnlockedLevels[record->externalID] = level;
+    bonusModel_->employeesUnlockedLevels[record->externalID] = level;
     RefreshWorkingEmployee(record->externalID);
 }
 
 void EmployeeUnlockBonusApplicator::Remove(const modules::bonus::BonusModel& bonus) {
     const auto* record = Record(bonus);
-    if (!record || !_bonusModel) return;
-    _bonusModel->employeesUnlockedLevels.erase(record->externalID);
+    if (!record || !bonusModel_) return;
+    bonusModel_->employeesUnlockedLevels.erase(record->externalID);
 }
 
 void EmployeeUnlockBonusApplicator::RefreshWorkingEmployee(const std::string& employeeId) {

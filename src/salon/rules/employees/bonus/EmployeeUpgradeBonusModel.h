@@ -9,21 +9,21 @@ class EmployeeUpgradeBonusModel {
   public:
     EmployeeUpgradeBonusModel(eUpgradeSystemType system, eUpgradeSubSystemType subSystem,
                               eUpgradeResourceType resource, float value)
-        : systemType(system), subSystemType(subSystem), resourceType(resource), _value(value) {}
+        : systemType(system), subSystemType(subSystem), resourceType(resource), value_(value) {}
 
     eUpgradeSystemType systemType;
     eUpgradeSubSystemType subSystemType;
     eUpgradeResourceType resourceType;
 
-    [[nodiscard]] float Value() const { return _value; }
-    void SetValue(float value) { _value = value; }
+    [[nodiscard]] float Value() const { return value_; }
+    void SetValue(float value) { value_ = value; }
     [[nodiscard]] bool IsSameType(const EmployeeUpgradeBonusModel& other) const {
         return systemType == other.systemType && subSystemType == other.subSystemType &&
                resourceType == other.resourceType;
     }
 
   private:
-    float _value;
+    float value_;
 };
 
 }  // namespace salon::rules

@@ -9,11 +9,11 @@ namespace salon::rules {
 
 EmployeesBonusService::EmployeesBonusService(std::shared_ptr<BonusRuntimeModel> bonusModel,
                                              std::shared_ptr<IEmployeesSystem> employeesSystem)
-    : _bonusModel(std::move(bonusModel)), _employeesSystem(std::move(employeesSystem)) {}
+    : bonusModel_(std::move(bonusModel)), employeesSystem_(std::move(employeesSystem)) {}
 
 float EmployeesBonusService::CalculateBonusPercentage(const VeskoBonusStaticModel& record,
                                                       const std::string& employeeID) const {
-    const int level = _employeesSystem ? _employeesSystem->GetEmployeeLevel(employeeID) : 0;
+    const int level = employeesSystem_ ? employeesSystem_->GetEmployeeLevel(employeeID) : 0;
     return CalculateBonusPercentage(record, level, IsMainCharacter(employeeID));
 }
 
@@ -26,7 +26,7 @@ float EmployeesBonusService::CalculateBonusPercentage(const VeskoBonusStaticMode
     const auto index = std::min(static_cast<std::size_t>(level), record.bonus.size() - 1);
     const float value = record.bonus[index];
     if (isMainCharacter) {
-        const int staff = _employeesSystem ? _employeesSystem->TotalEmployeesWorking() : 0;
+        const int staff = employeesSystem_ ? employeesSystem_->TotalEmployeesWorking() : 0;
         return value * static_cast<float>(staff);
     }
     return value * static_cast<float>(employeeLevel - record.minLevelToApply + 1);
@@ -43,9 +43,9 @@ float EmployeesBonusService::GetTotalBonusFromEmployee(const std::string& employ
                                                        eUpgradeSystemType system,
                                                        eUpgradeSubSystemType subSystem,
                                                        eUpgradeResourceType resource) const {
-    if (!_bonusModel) return 0.0f;
-    const auto list = _bonusModel->employeesBonuses.find(employeeID);
-    if (list == _bonusModel->employeesBonuses.end()) return 0.0f;
+    if (!bonusModel_) return 0.0f;
+    const auto list = bonusModel_->employeesBonuses.find(employeeID);
+    if (list == bonusModel_->employeesBonuses.end()) return 0.0f;
     float sum = 0.0f;
     for (const auto& entry : list->second) {
         if (IsValidBonus(entry, system, subSystem, resource)) sum += entry.Value();

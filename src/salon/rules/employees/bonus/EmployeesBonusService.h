@@ -35,8 +35,8 @@ class EmployeesBonusService {
                                            eUpgradeSubSystemType subSystem, eUpgradeResourceType resource);
 
   private:
-    std::shared_ptr<BonusRuntimeModel> _bonusModel;
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
+    std::shared_ptr<BonusRuntimeModel> bonusModel_;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
 };
 
 }  // namespace salon::rules

@@ -13,7 +13,7 @@ namespace salon::rules {
 class VeskoBonusApplicator : public modules::bonus::Secondary::IBonusApplicator {
   public:
     explicit VeskoBonusApplicator(std::shared_ptr<BonusRuntimeModel> bonusModel)
-        : _bonusModel(std::move(bonusModel)) {}
+        : bonusModel_(std::move(bonusModel)) {}
 
   protected:
     // The salon record of the bonus; none for a record of another kind, which the applicators ignore.
@@ -21,7 +21,7 @@ class VeskoBonusApplicator : public modules::bonus::Secondary::IBonusApplicator 
         return dynamic_cast<const VeskoBonusStaticModel*>(&bonus.Template());
     }
 
-    std::shared_ptr<BonusRuntimeModel> _bonusModel;
+    std::shared_ptr<BonusRuntimeModel> bonusModel_;
 };
 
 }  // namespace salon::rules

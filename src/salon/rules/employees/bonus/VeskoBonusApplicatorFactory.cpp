@@ -13,9 +13,9 @@ namespace salon::rules {
 VeskoBonusApplicatorFactory::VeskoBonusApplicatorFactory(
     std::shared_ptr<BonusRuntimeModel> bonusModel, std::shared_ptr<IEmployeesSystem> employeesSystem,
     std::shared_ptr<EmployeesBonusService> employeesBonusService)
-    : _bonusModel(std::move(bonusModel)),
-      _employeesSystem(std::move(employeesSystem)),
-      _employeesBonusService(std::move(employeesBonusService)) {}
+    : bonusModel_(std::move(bonusModel)),
+      employeesSystem_(std::move(employeesSystem)),
+      employeesBonusService_(std::move(employeesBonusService)) {}
 
 std::shared_ptr<modules::bonus::Secondary::IBonusApplicator> VeskoBonusApplicatorFactory::Create(
     const modules::bonus::BonusStaticModel& bonusTemplate) {
@@ -30,20 +30,20 @@ std::shared_ptr<modules::bonus::Secondary::IBonusApplicator> VeskoBonusApplicato
         return nullptr;
     }
     const auto upgrade = [&](S system, SS subSystem, R resource) {
-        return std::make_shared<EmployeeUpgradeBonusApplicator>(_bonusModel, _employeesBonusService, system,
+        return std::make_shared<EmployeeUpgradeBonusApplicator>(bonusModel_, employeesBonusService_, system,
                                                                 subSystem, resource);
     };
     switch (type) {
         case eBonusType::EmployeeUnlock:
-            return std::make_shared<EmployeeUnlockBonusApplicator>(_bonusModel, _employeesSystem);
+            return std::make_shared<EmployeeUnlockBonusApplicator>(bonusModel_, employeesSystem_);
         case eBonusType::MainMoneyBonus:
-            return std::make_shared<MainIncomeBonus>(_bonusModel, _employeesBonusService, _employeesSystem,
+            return std::make_shared<MainIncomeBonus>(bonusModel_, employeesBonusService_, employeesSystem_,
                                                      R::Money);
         case eBonusType::MainReputationBonus:
-            return std::make_shared<MainIncomeBonus>(_bonusModel, _employeesBonusService, _employeesSystem,
+            return std::make_shared<MainIncomeBonus>(bonusModel_, employeesBonusService_, employeesSystem_,
                                                      R::Reputation);
         case eBonusType::ShampooGeneralBoost:
-            return std::make_shared<ShampooGeneralBoostBonusApplicator>(_bonusModel, _employeesBonusService);
+            return std::make_shared<ShampooGeneralBoostBonusApplicator>(bonusModel_, employeesBonusService_);
         case eBonusType::HairMoneyGeneral:
             return upgrade(S::Hair, SS::General, R::Money);
         case eBonusType::HairMoneyBasic:

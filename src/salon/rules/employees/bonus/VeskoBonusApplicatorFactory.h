@@ -21,9 +21,9 @@ class VeskoBonusApplicatorFactory : public modules::bonus::Secondary::IBonusAppl
         const modules::bonus::BonusStaticModel& bonusTemplate) override;
 
   private:
-    std::shared_ptr<BonusRuntimeModel> _bonusModel;
-    std::shared_ptr<IEmployeesSystem> _employeesSystem;
-    std::shared_ptr<EmployeesBonusService> _employeesBonusService;
+    std::shared_ptr<BonusRuntimeModel> bonusModel_;
+    std::shared_ptr<IEmployeesSystem> employeesSystem_;
+    std::shared_ptr<EmployeesBonusService> employeesBonusService_;
 };
 
 }  // namespace salon::rules

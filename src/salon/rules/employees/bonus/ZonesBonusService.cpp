@@ -37,9 +37,9 @@ float ZonesBonusService::GetTotalPassiveBonusFromZones(eUpgradeSystemType system
                                                        eUpgradeSubSystemType subSystem,
                                                        eUpgradeResourceType resource, eUpgradeReachType reach,
                                                        eWorkAreaType workArea) const {
-    if (!_zonesSystem) return 0.0f;
+    if (!zonesSystem_) return 0.0f;
     float sum = 0.0f;
-    const auto built = _zonesSystem->Find<UpgradeableZoneController>(
+    const auto built = zonesSystem_->Find<UpgradeableZoneController>(
         [](const UpgradeableZoneController& zone) { return zone.IsBuilt(); });
     for (const auto& zone : built) {
         const bool inArea = reach != eUpgradeReachType::WorkArea || zone->Model()->WorkArea == workArea;

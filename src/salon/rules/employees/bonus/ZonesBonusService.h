@@ -15,7 +15,7 @@ class UpgradeableZoneController;
 class ZonesBonusService {
   public:
     explicit ZonesBonusService(std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem)
-        : _zonesSystem(std::move(zonesSystem)) {}
+        : zonesSystem_(std::move(zonesSystem)) {}
 
     [[nodiscard]] float GetActiveBonusFromZone(const UpgradeableZoneController& zone,
                                                eUpgradeSystemType system, eUpgradeSubSystemType subSystem,
@@ -27,7 +27,7 @@ class ZonesBonusService {
                                                       eWorkAreaType workArea) const;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
 };
 
 }  // namespace salon::rules

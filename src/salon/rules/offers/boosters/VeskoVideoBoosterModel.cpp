@@ -22,10 +22,10 @@ float Lerp(float from, float to, float t) { return from + t * (to - from); }
 
 VeskoVideoBoosterModel::VeskoVideoBoosterModel(std::shared_ptr<const VeskoVideoBoosterStaticModel> record,
                                                Draw draw)
-    : VideoBoosterModel(record), StaticModel(std::move(record)), _draw(std::move(draw)) {
-    if (!_draw) {
+    : VideoBoosterModel(record), StaticModel(std::move(record)), draw_(std::move(draw)) {
+    if (!draw_) {
         auto random = std::make_shared<platform::Random>(std::random_device{}());
-        _draw = [random](float min, float max) { return random->Range(min, max); };
+        draw_ = [random](float min, float max) { return random->Range(min, max); };
     }
 }
 
@@ -40,8 +40,8 @@ int VeskoVideoBoosterModel::TierFor(const std::vector<float>& probabilities, flo
 
 void VeskoVideoBoosterModel::RestartDelay() {
     if (!StaticModel) return;
-    _currentTier = TierFor(StaticModel->probabilities, _draw(0.0f, 100.0f));
-    _currentRandomLerp = std::clamp(_draw(0.0f, 1.0f), 0.0f, 1.0f);
+    _currentTier = TierFor(StaticModel->probabilities, draw_(0.0f, 100.0f));
+    _currentRandomLerp = std::clamp(draw_(0.0f, 1.0f), 0.0f, 1.0f);
     Delay = Lerp(At(StaticModel->minWaitTime, _currentTier), At(StaticModel->maxWaitTime, _currentTier),
                  _currentRandomLerp);
 }

@@ -29,7 +29,7 @@ struct VeskoVideoBoosterModel : VideoBoosterModel {
     float _currentRandomLerp = 0;
 
   private:
-    Draw _draw;
+    Draw draw_;
 };
 
 }  // namespace salon::rules

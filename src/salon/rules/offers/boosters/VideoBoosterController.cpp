@@ -9,7 +9,7 @@ using eStatus = VideoBoosterModel::eStatus;
 VideoBoosterController::VideoBoosterController(
     std::shared_ptr<VideoBoosterModel> model,
     std::shared_ptr<Secondary::IVideoBoosterEventsListener> eventsListener)
-    : _model(std::move(model)), _eventsListener(std::move(eventsListener)) {}
+    : model_(std::move(model)), eventsListener_(std::move(eventsListener)) {}
 
 void VideoBoosterController::Initialize() {
     Restart();
@@ -17,50 +17,50 @@ void VideoBoosterController::Initialize() {
 }
 
 void VideoBoosterController::Restart() {
-    _model->RestartDelay();
-    _model->status = eStatus::NONE;
-    _model->timeElapsed = 0;
+    model_->RestartDelay();
+    model_->status = eStatus::NONE;
+    model_->timeElapsed = 0;
     RestartInternal();
 }
 
 void VideoBoosterController::Dispose() {
-    _model->status = eStatus::NONE;
-    _model->timeElapsed = 0;
+    model_->status = eStatus::NONE;
+    model_->timeElapsed = 0;
     DisposeInternal();
 }
 
 void VideoBoosterController::Tick(float deltaTime) {
-    if (_model->status == eStatus::AVAILABLE) return;
-    _model->timeElapsed += deltaTime;
+    if (model_->status == eStatus::AVAILABLE) return;
+    model_->timeElapsed += deltaTime;
     if (CanBecomeAvailable()) SetAsAvailable();
 }
 
 bool VideoBoosterController::CanBecomeAvailable() const {
-    return CanBecomeAvailableInternal() && _model->timeElapsed >= _model->Delay;
+    return CanBecomeAvailableInternal() && model_->timeElapsed >= model_->Delay;
 }
 
 void VideoBoosterController::SetAsAvailable() {
-    if (_model->status == eStatus::AVAILABLE) return;
-    _model->status = eStatus::AVAILABLE;
-    if (_view) _view->Show();
-    if (_eventsListener) _eventsListener->OnVideoBoosterAvailable(*this);
+    if (model_->status == eStatus::AVAILABLE) return;
+    model_->status = eStatus::AVAILABLE;
+    if (view_) view_->Show();
+    if (eventsListener_) eventsListener_->OnVideoBoosterAvailable(*this);
 }
 
 void VideoBoosterController::Claim() {
-    if (_model->status != eStatus::AVAILABLE) return;
-    _model->status = eStatus::CLAIMED;
-    _model->RestartDelay();
+    if (model_->status != eStatus::AVAILABLE) return;
+    model_->status = eStatus::CLAIMED;
+    model_->RestartDelay();
     ClaimInternal();
-    if (_view) _view->Hide();
-    if (_eventsListener) _eventsListener->OnVideoBoosterClaimed(*this);
+    if (view_) view_->Hide();
+    if (eventsListener_) eventsListener_->OnVideoBoosterClaimed(*this);
 }
 
 void VideoBoosterController::Dismiss() {
-    if (_model->status == eStatus::DISMISSED) return;
-    _model->status = eStatus::DISMISSED;
-    _model->RestartDelay();
-    if (_view) _view->Hide();
-    if (_eventsListener) _eventsListener->OnVideoBoosterDismissed(*this);
+    if (model_->status == eStatus::DISMISSED) return;
+    model_->status = eStatus::DISMISSED;
+    model_->RestartDelay();
+    if (view_) view_->Hide();
+    if (eventsListener_) eventsListener_->OnVideoBoosterDismissed(*this);
 }
 
 }  // namespace salon::rules

@@ -17,16 +17,16 @@ class VideoBoosterController {
     VideoBoosterController(const VideoBoosterController&) = delete;
     VideoBoosterController& operator=(const VideoBoosterController&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<VideoBoosterModel>& Model() const { return _model; }
-    [[nodiscard]] const std::shared_ptr<Secondary::IVideoBoosterView>& View() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<VideoBoosterModel>& Model() const { return model_; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IVideoBoosterView>& View() const { return view_; }
     [[nodiscard]] std::shared_ptr<const VideoBoosterStaticModel> StaticModel() const {
-        return _model->Template;
+        return model_->Template;
     }
 
     void Initialize();
     void Restart();
     void Dispose();
-    void BindView(std::shared_ptr<Secondary::IVideoBoosterView> view) { _view = std::move(view); }
+    void BindView(std::shared_ptr<Secondary::IVideoBoosterView> view) { view_ = std::move(view); }
     // An available booster waits for the player; any other keeps counting.
     void Tick(float deltaTime);
     [[nodiscard]] bool CanBecomeAvailable() const;
@@ -44,9 +44,9 @@ class VideoBoosterController {
     [[nodiscard]] virtual float GetRewardAmount() const = 0;
 
   protected:
-    std::shared_ptr<VideoBoosterModel> _model;
-    std::shared_ptr<Secondary::IVideoBoosterView> _view;
-    std::shared_ptr<Secondary::IVideoBoosterEventsListener> _eventsListener;
+    std::shared_ptr<VideoBoosterModel> model_;
+    std::shared_ptr<Secondary::IVideoBoosterView> view_;
+    std::shared_ptr<Secondary::IVideoBoosterEventsListener> eventsListener_;
 };
 
 }  // namespace salon::rules

@@ -9,33 +9,33 @@
 namespace salon::rules {
 
 void VideoBoosterSystem::Initialize() {
-    _controllers.clear();
-    _boostersToDismiss.clear();
+    controllers_.clear();
+    boostersToDismiss_.clear();
 }
 
 void VideoBoosterSystem::Dispose() {
-    for (const auto& booster : _controllers) booster->Dispose();
-    _controllers.clear();
-    _boostersToDismiss.clear();
+    for (const auto& booster : controllers_) booster->Dispose();
+    controllers_.clear();
+    boostersToDismiss_.clear();
 }
 
 void VideoBoosterSystem::Tick(float deltaTime) {
     // A copy: a listener may create or remove boosters while they tick.
-    const auto boosters = _controllers;
+    const auto boosters = controllers_;
     for (const auto& booster : boosters) {
         booster->Tick(deltaTime);
         const auto* model = dynamic_cast<const VeskoVideoBoosterModel*>(booster->Model().get());
-        if (model && model->ShouldBeDismissed()) _boostersToDismiss.push_back(booster);
+        if (model && model->ShouldBeDismissed()) boostersToDismiss_.push_back(booster);
     }
-    const auto dismissed = std::move(_boostersToDismiss);
-    _boostersToDismiss.clear();
+    const auto dismissed = std::move(boostersToDismiss_);
+    boostersToDismiss_.clear();
     for (const auto& booster : dismissed) booster->Dismiss();
 }
 
 std::shared_ptr<VideoBoosterController> VideoBoosterSystem::CreateVideoBooster(
     const std::string& staticModelId) {
-    if (!_ports.staticModels || !_ports.modelFactory || !_ports.controllerFactory) return nullptr;
-    const auto record = _ports.staticModels->Find(staticModelId);
+    if (!ports_.staticModels || !ports_.modelFactory || !ports_.controllerFactory) return nullptr;
+    const auto record = ports_.staticModels->Find(staticModelId);
     if (!record) {
         platform::Log::Error("#VideoBoosters# No booster record " + staticModelId +
                              "; no booster is created.");
@@ -48,21 +48,21 @@ std::shared_ptr<VideoBoosterController> VideoBoosterSystem::CreateVideoBooster(
                              " has no probabilities; it is skipped.");
         return nullptr;
     }
-    auto model = _ports.modelFactory->Create(record);
+    auto model = ports_.modelFactory->Create(record);
     if (!model) return nullptr;
-    auto booster = _ports.controllerFactory->Create(std::move(model));
+    auto booster = ports_.controllerFactory->Create(std::move(model));
     if (!booster) return nullptr;
     booster->Restart();
     booster->InitializeInternal();
-    if (_ports.viewProvider) booster->BindView(_ports.viewProvider->GetView(record->id));
-    _controllers.push_back(booster);
+    if (ports_.viewProvider) booster->BindView(ports_.viewProvider->GetView(record->id));
+    controllers_.push_back(booster);
     return booster;
 }
 
 void VideoBoosterSystem::RemoveVideoBooster(const std::shared_ptr<VideoBoosterController>& controller) {
     if (!controller) return;
     controller->Dispose();
-    std::erase(_controllers, controller);
+    std::erase(controllers_, controller);
 }
 
 }  // namespace salon::rules

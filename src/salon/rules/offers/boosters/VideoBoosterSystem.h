@@ -15,9 +15,9 @@ struct VideoBoosterSystemPorts {
 
 class VideoBoosterSystem : public IVideoBoosterSystem {
   public:
-    explicit VideoBoosterSystem(VideoBoosterSystemPorts ports) : _ports(std::move(ports)) {}
+    explicit VideoBoosterSystem(VideoBoosterSystemPorts ports) : ports_(std::move(ports)) {}
 
-    [[nodiscard]] const Controllers& VideoBoosterControllers() const override { return _controllers; }
+    [[nodiscard]] const Controllers& VideoBoosterControllers() const override { return controllers_; }
     void Initialize() override;
     void Dispose() override;
     void Tick(float deltaTime) override;
@@ -25,9 +25,9 @@ class VideoBoosterSystem : public IVideoBoosterSystem {
     void RemoveVideoBooster(const std::shared_ptr<VideoBoosterController>& controller) override;
 
   private:
-    VideoBoosterSystemPorts _ports;
-    Controllers _controllers;
-    Controllers _boostersToDismiss;
+    VideoBoosterSystemPorts ports_;
+    Controllers controllers_;
+    Controllers boostersToDismiss_;
 };
 
 }  // namespace salon::rules

@@ -2,18 +2,18 @@
 
 namespace salon::rules {
 
-int VideoService::Now() const { return _ports.timeService ? _ports.timeService->RealTime() : 0; }
+int VideoService::Now() const { return ports_.timeService ? ports_.timeService->RealTime() : 0; }
 
 int VideoService::TotalVideosWatched() const {
-    return _ports.preferences ? _ports.preferences->GetInt(TOTAL_VIDEOS_WATCHED, 0) : 0;
+    return ports_.preferences ? ports_.preferences->GetInt(TOTAL_VIDEOS_WATCHED, 0) : 0;
 }
 
 bool VideoService::HasVideo() const {
-    const auto* system = _ports.videoAdSystem.Get();
+    const auto* system = ports_.videoAdSystem.Get();
     return system && system->IsVideoAvailable();
 }
 
-bool VideoService::HasNoAds() const { return _ports.noAds && _ports.noAds->HasUnlockedNoAds(); }
+bool VideoService::HasNoAds() const { return ports_.noAds && ports_.noAds->HasUnlockedNoAds(); }
 
 bool VideoService::HasNoAdsVisible() const { return TotalVideosWatched() > 9 && !HasNoAds(); }
 
@@ -23,9 +23,9 @@ void VideoService::WatchVideo(const std::string& context,
         if (caller) caller->OnVideoFinished();
         return;
     }
-    listener = std::move(caller);
-    videoStartTime = Now();
-    auto* system = _ports.videoAdSystem.Get();
+    listener_ = std::move(caller);
+    videoStartTime_ = Now();
+    auto* system = ports_.videoAdSystem.Get();
     if (!system) {
         OnVideoShown(false);
         return;
@@ -36,14 +36,14 @@ void VideoService::WatchVideo(const std::string& context,
 }
 
 void VideoService::OnVideoShown(bool success) {
-    if (Now() - videoStartTime > MIN_TIME_FOR_SUCCESS - 1 || success) {
-        if (_ports.preferences) _ports.preferences->SetInt(TOTAL_VIDEOS_WATCHED, TotalVideosWatched() + 1);
-        if (listener) listener->OnVideoFinished();
-    } else if (listener) {
-        listener->OnVideoCanceled();
+    if (Now() - videoStartTime_ > MIN_TIME_FOR_SUCCESS - 1 || success) {
+        if (ports_.preferences) ports_.preferences->SetInt(TOTAL_VIDEOS_WATCHED, TotalVideosWatched() + 1);
+        if (listener_) listener_->OnVideoFinished();
+    } else if (listener_) {
+        listener_->OnVideoCanceled();
     }
-    const auto* system = _ports.videoAdSystem.Get();
-    if (_ports.eventsProxy) _ports.eventsProxy->OnVideoWatched(system ? system->watchedVideos() : 0);
+    const auto* system = ports_.videoAdSystem.Get();
+    if (ports_.eventsProxy) ports_.eventsProxy->OnVideoWatched(system ? system->watchedVideos() : 0);
 }
 
 }  // namespace salon::rules

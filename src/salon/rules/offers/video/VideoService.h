@@ -24,7 +24,7 @@ class VideoService : public IVideoService, public std::enable_shared_from_this<V
     static constexpr int MIN_TIME_FOR_SUCCESS = 15;  // seconds after which a closed video still counts
     static constexpr const char* TOTAL_VIDEOS_WATCHED = "TOTAL_VIDEOS_WATCHED";
 
-    explicit VideoService(VideoServicePorts ports) : _ports(std::move(ports)) {}
+    explicit VideoService(VideoServicePorts ports) : ports_(std::move(ports)) {}
 
     [[nodiscard]] int TotalVideosWatched() const override;
     [[nodiscard]] bool HasVideo() const override;
@@ -32,7 +32,7 @@ class VideoService : public IVideoService, public std::enable_shared_from_this<V
     // From the tenth counted video on, unless no-ads is owned.
     [[nodiscard]] bool HasNoAdsVisible() const override;
     void Initialize() override {}
-    void Dispose() override { listener.reset(); }
+    void Dispose() override { listener_.reset(); }
     // No-ads owners hear finished at once; otherwise the listener replaces any earlier one.
     void WatchVideo(const std::string& context,
                     std::shared_ptr<Secondary::IVideoEventsListener> listener) override;
@@ -41,9 +41,9 @@ class VideoService : public IVideoService, public std::enable_shared_from_this<V
     [[nodiscard]] int Now() const;
     void OnVideoShown(bool success);
 
-    VideoServicePorts _ports;
-    std::shared_ptr<Secondary::IVideoEventsListener> listener;
-    int videoStartTime = 0;
+    VideoServicePorts ports_;
+    std::shared_ptr<Secondary::IVideoEventsListener> listener_;
+    int videoStartTime_ = 0;
 };
 
 }  // namespace salon::rules

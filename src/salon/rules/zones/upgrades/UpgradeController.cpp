@@ -10,18 +10,18 @@
 namespace salon::rules {
 
 UpgradeController::UpgradeController(
-    std::weak_ptr<UpgradeableZoneController> parentZone_, std::shared_ptr<UpgradeModel> model_,
+    std::weak_ptr<UpgradeableZoneController> parentZone, std::shared_ptr<UpgradeModel> model,
     Secondary::IUpgradeEventsListener* eventsListener, std::shared_ptr<ICurrencyService> currencyService,
     std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
-    : model(std::move(model_)),
-      parentZone(std::move(parentZone_)),
-      _eventsListener(eventsListener),
-      _prerequisitesByLevel(UpgradePrerequisites::ByLevel(*model->staticModel)),
-      _currencyService(std::move(currencyService)),
-      _upgradeRequisitesService(std::move(upgradeRequisitesService)) {}
+    : model_(std::move(model)),
+      parentZone_(std::move(parentZone)),
+      eventsListener_(eventsListener),
+      prerequisitesByLevel_(UpgradePrerequisites::ByLevel(*model_->staticModel)),
+      currencyService_(std::move(currencyService)),
+      upgradeRequisitesService_(std::move(upgradeRequisitesService)) {}
 
 std::int64_t UpgradeController::GetUpgradeCost() const {
-    return IsAtMaxLevel() ? 0 : model->GetUpgradeCost();
+    return IsAtMaxLevel() ? 0 : model_->GetUpgradeCost();
 }
 
 bool UpgradeController::CanLevelUp() const {
@@ -33,35 +33,35 @@ bool UpgradeController::CanLevelUp() const {
                                "); it cannot be bought.");
         return false;
     }
-    if (!_currencyService || !_currencyService->CanAffordMoneyPrice(static_cast<double>(cost))) return false;
+    if (!currencyService_ || !currencyService_->CanAffordMoneyPrice(static_cast<double>(cost))) return false;
     return MeetRequirements(Level() + 1);
 }
 
 bool UpgradeController::MeetRequirements(int level) const {
-    if (!_upgradeRequisitesService) return !_prerequisitesByLevel.contains(level);
-    return _upgradeRequisitesService->MeetRequirements(parentZone.lock().get(), *this, level);
+    if (!upgradeRequisitesService_) return !prerequisitesByLevel_.contains(level);
+    return upgradeRequisitesService_->MeetRequirements(parentZone_.lock().get(), *this, level);
 }
 
 void UpgradeController::LevelUp() {
-    model->level = std::min(model->level + 1, MaxLevel());
-    if (_eventsListener) _eventsListener->OnUpgradeLevelUp(*this);
+    model_->level = std::min(model_->level + 1, MaxLevel());
+    if (eventsListener_) eventsListener_->OnUpgradeLevelUp(*this);
 }
 
 int UpgradeController::NextThresholdLevel() const {
     if (IsAtMaxLevel()) return Level();
-    return model->Threshold(GetThresholdLevel());
+    return model_->Threshold(GetThresholdLevel());
 }
 
 float UpgradeController::NextThresholdBonus() const {
     if (IsAtMaxLevel()) return 0.0f;
-    return model->ExtraBonusOnThreshold(GetThresholdLevel());
+    return model_->ExtraBonusOnThreshold(GetThresholdLevel());
 }
 
 void UpgradeController::Load(const UpgradePersistentModel& record) {
     if (record.id != ID()) return;
-    const int previous = model->level;
-    model->level = record.level;
-    if (model->level != previous && _eventsListener) _eventsListener->OnUpgradeLevelUp(*this);
+    const int previous = model_->level;
+    model_->level = record.level;
+    if (model_->level != previous && eventsListener_) eventsListener_->OnUpgradeLevelUp(*this);
 }
 
 }  // namespace salon::rules

@@ -26,17 +26,17 @@ class UpgradeController {
                       std::shared_ptr<ICurrencyService> currencyService,
                       std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService);
 
-    [[nodiscard]] const std::string& ID() const { return model->staticModel->id; }
-    [[nodiscard]] int Level() const { return model->level; }
-    [[nodiscard]] int MaxLevel() const { return model->staticModel->maxLevel; }
+    [[nodiscard]] const std::string& ID() const { return model_->staticModel->id; }
+    [[nodiscard]] int Level() const { return model_->level; }
+    [[nodiscard]] int MaxLevel() const { return model_->staticModel->maxLevel; }
     [[nodiscard]] bool IsAtMaxLevel() const { return Level() >= MaxLevel(); }
-    [[nodiscard]] eUpgradeSystemType UpgradeType() const { return model->UpgradeSystemType(); }
-    [[nodiscard]] const std::shared_ptr<UpgradeModel>& Model() const { return model; }
-    [[nodiscard]] const UpgradeStaticModel& StaticModel() const { return *model->staticModel; }
+    [[nodiscard]] eUpgradeSystemType UpgradeType() const { return model_->UpgradeSystemType(); }
+    [[nodiscard]] const std::shared_ptr<UpgradeModel>& Model() const { return model_; }
+    [[nodiscard]] const UpgradeStaticModel& StaticModel() const { return *model_->staticModel; }
     [[nodiscard]] const std::map<int, PrerequisitesSetup>& PrerequisitesByLevel() const {
-        return _prerequisitesByLevel;
+        return prerequisitesByLevel_;
     }
-    [[nodiscard]] std::shared_ptr<UpgradeableZoneController> ParentZone() const { return parentZone.lock(); }
+    [[nodiscard]] std::shared_ptr<UpgradeableZoneController> ParentZone() const { return parentZone_.lock(); }
 
     // 0 at the maximum level.
     [[nodiscard]] std::int64_t GetUpgradeCost() const;
@@ -46,14 +46,14 @@ class UpgradeController {
     [[nodiscard]] bool MeetRequirements(int level) const;
     // One level up to the maximum; the listener hears it even at the maximum.
     void LevelUp();
-    [[nodiscard]] float GetBonusValue() const { return model->GetTotalUpgradePercentage(model->level); }
+    [[nodiscard]] float GetBonusValue() const { return model_->GetTotalUpgradePercentage(model_->level); }
     [[nodiscard]] int GetThresholdLevel() const {
-        return model->GetCurrentThresholdIndex(model->level).index;
+        return model_->GetCurrentThresholdIndex(model_->level).index;
     }
     [[nodiscard]] int NextThresholdLevel() const;
     [[nodiscard]] float NextThresholdBonus() const;
     [[nodiscard]] float GetThresholdExperience() const {
-        return model->GetThresholdExperience(IsAtMaxLevel());
+        return model_->GetThresholdExperience(IsAtMaxLevel());
     }
     [[nodiscard]] UpgradePersistentModel Save() const { return {ID(), Level()}; }
     // Takes the level of a record with this id (unclamped); a change is reported.
@@ -64,12 +64,12 @@ class UpgradeController {
     static constexpr const char* REQUISITES_REGEX = "(\\[(?:\\[??[^\\[]*?\\]))";
 
   private:
-    std::shared_ptr<UpgradeModel> model;
-    std::weak_ptr<UpgradeableZoneController> parentZone;
-    Secondary::IUpgradeEventsListener* _eventsListener;
-    std::map<int, PrerequisitesSetup> _prerequisitesByLevel;
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<Secondary::IUpgradeRequisitesService> _upgradeRequisitesService;
+    std::shared_ptr<UpgradeModel> model_;
+    std::weak_ptr<UpgradeableZoneController> parentZone_;
+    Secondary::IUpgradeEventsListener* eventsListener_;
+    std::map<int, PrerequisitesSetup> prerequisitesByLevel_;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService_;
 };
 
 }  // namespace salon::rules

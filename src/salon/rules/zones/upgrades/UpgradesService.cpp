@@ -10,16 +10,16 @@ UpgradesService::UpgradesService(
     std::shared_ptr<Secondary::IUpgradesStaticModelsService> staticModels,
     std::shared_ptr<ICurrencyService> currencyService,
     std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService)
-    : _staticModels(std::move(staticModels)),
-      _currencyService(std::move(currencyService)),
-      _upgradeRequisitesService(std::move(upgradeRequisitesService)) {}
+    : staticModels_(std::move(staticModels)),
+      currencyService_(std::move(currencyService)),
+      upgradeRequisitesService_(std::move(upgradeRequisitesService)) {}
 
 std::shared_ptr<UpgradeController> UpgradesService::Create(
     const std::string& upgradeId, std::weak_ptr<UpgradeableZoneController> parentZone,
     Secondary::IUpgradeEventsListener* listener) {
     std::shared_ptr<const UpgradeStaticModel> record;
-    if (_staticModels) {
-        const auto& upgrades = _staticModels->Upgrades();
+    if (staticModels_) {
+        const auto& upgrades = staticModels_->Upgrades();
         if (const auto found = upgrades.find(upgradeId); found != upgrades.end()) record = found->second;
     }
     if (!record) {
@@ -28,7 +28,7 @@ std::shared_ptr<UpgradeController> UpgradesService::Create(
         return nullptr;
     }
     return std::make_shared<UpgradeController>(std::move(parentZone), std::make_shared<UpgradeModel>(record),
-                                               listener, _currencyService, _upgradeRequisitesService);
+                                               listener, currencyService_, upgradeRequisitesService_);
 }
 
 }  // namespace salon::rules

@@ -22,9 +22,9 @@ class UpgradesService {
         Secondary::IUpgradeEventsListener* listener);
 
   private:
-    std::shared_ptr<Secondary::IUpgradesStaticModelsService> _staticModels;
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<Secondary::IUpgradeRequisitesService> _upgradeRequisitesService;
+    std::shared_ptr<Secondary::IUpgradesStaticModelsService> staticModels_;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<Secondary::IUpgradeRequisitesService> upgradeRequisitesService_;
 };
 
 }  // namespace salon::rules

@@ -18,13 +18,13 @@ class VeskoZoneBuildJobView : public platform::Cloneable<VeskoZoneBuildJobView>,
     VeskoZoneBuildJobView(const VeskoZoneBuildJobView& other) : Cloneable(other) {}
 
     [[nodiscard]] std::shared_ptr<modules::zones::ZoneController> Zone() const override {
-        return _veskoZone.lock();
+        return veskoZone_.lock();
     }
     void Initialize() override {}
     void Dispose() override {}
     // Keeps the zone when it is a salon zone, else none.
     void BindTo(modules::zones::ZoneController& zone) override {
-        _veskoZone = std::dynamic_pointer_cast<VeskoZoneController>(zone.shared_from_this());
+        veskoZone_ = std::dynamic_pointer_cast<VeskoZoneController>(zone.shared_from_this());
     }
     void ShowSpeed(int) override {}
     void ShowProgress(float) override {}
@@ -37,7 +37,7 @@ class VeskoZoneBuildJobView : public platform::Cloneable<VeskoZoneBuildJobView>,
     void Describe(V&) {}
 
   private:
-    std::weak_ptr<VeskoZoneController> _veskoZone;
+    std::weak_ptr<VeskoZoneController> veskoZone_;
 };
 
 }  // namespace salon::rules

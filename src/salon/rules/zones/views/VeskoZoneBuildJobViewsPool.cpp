@@ -54,10 +54,10 @@ class BuildJobViewHandle : public modules::zones::Secondary::IZoneBuildJobView {
 VeskoZoneBuildJobViewsPool::VeskoZoneBuildJobViewsPool(platform::Ref<VeskoZoneBuildJobView> blueprint,
                                                        platform::Ref<platform::GameObject> container,
                                                        platform::ContainerHandle injector)
-    : _pool(std::move(blueprint), std::move(container), INITIAL_SIZE, std::move(injector)) {}
+    : pool_(std::move(blueprint), std::move(container), INITIAL_SIZE, std::move(injector)) {}
 
 std::shared_ptr<modules::zones::Secondary::IZoneBuildJobView> VeskoZoneBuildJobViewsPool::Spawn() {
-    auto view = _pool.Spawn();
+    auto view = pool_.Spawn();
     if (!view) return nullptr;
     return std::make_shared<BuildJobViewHandle>(std::move(view));
 }
@@ -67,7 +67,7 @@ void VeskoZoneBuildJobViewsPool::Despawn(
     const auto handle = std::dynamic_pointer_cast<BuildJobViewHandle>(view);
     if (!handle) return;
     if (auto* live = handle->view.Get()) live->Dispose();
-    _pool.Despawn(handle->view);
+    pool_.Despawn(handle->view);
 }
 
 }  // namespace salon::rules

@@ -22,10 +22,10 @@ class VeskoZoneBuildJobViewsPool : public modules::zones::Secondary::IZoneBuildJ
     // Disposes and gives back a view this pool handed out; anything else is ignored.
     void Despawn(const std::shared_ptr<modules::zones::Secondary::IZoneBuildJobView>& view) override;
 
-    [[nodiscard]] const core::pools::InternalPool<VeskoZoneBuildJobView>& pool() const { return _pool; }
+    [[nodiscard]] const core::pools::InternalPool<VeskoZoneBuildJobView>& pool() const { return pool_; }
 
   private:
-    core::pools::InternalPool<VeskoZoneBuildJobView> _pool;
+    core::pools::InternalPool<VeskoZoneBuildJobView> pool_;
 };
 
 }  // namespace salon::rules
