@@ -88,6 +88,8 @@ class MenuAnimationTest : public VeskoMenuTest {
     template <class Animation>
     Ref<Animation> Animate(float restY) {
         screen = rig.AddScreen("Animated");
+        // Initialised again below, with its animation.
+        screen->Dispose();
         auto backdrop = rig.engine.world().CreateGameObject("Backdrop", screen->gameObject());
         background = backdrop->AddComponent<platform::ui::CanvasGroup>();
         auto panel = rig.engine.world().CreateGameObject("Panel", screen->gameObject());
@@ -100,8 +102,6 @@ class MenuAnimationTest : public VeskoMenuTest {
         uitest::SetField(*animation, "_background", background);
         uitest::SetField(*animation, "_content", content);
         screen->SetAnimation(animation);
-        // The view initialises its animation with itself.
-        screen->Dispose();
         screen->Initialize();
         return animation;
     }
