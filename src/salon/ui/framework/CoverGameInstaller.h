@@ -10,7 +10,8 @@ namespace salon::ui::framework {
 // Binds ICoverService to a CoverService over the panel the UI installer hands over.
 class CoverGameInstaller final : public platform::Installer {
   public:
-    CoverGameInstaller(platform::Ref<platform::ui::CanvasGroup> cover, platform::Ref<platform::ui::Image> coverImage)
+    CoverGameInstaller(platform::Ref<platform::ui::CanvasGroup> cover,
+                       platform::Ref<platform::ui::Image> coverImage)
         : cover_(std::move(cover)), coverImage_(std::move(coverImage)) {}
 
     void InstallBindings(platform::DiContainer& container) override;

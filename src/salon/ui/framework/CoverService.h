@@ -16,7 +16,8 @@ namespace salon::ui::framework {
 class CoverService final : public ICoverService {
   public:
     // Hides the panel at once: transparent and inactive.
-    CoverService(platform::Ref<platform::ui::CanvasGroup> cover, platform::Ref<platform::ui::Image> coverImage);
+    CoverService(platform::Ref<platform::ui::CanvasGroup> cover,
+                 platform::Ref<platform::ui::Image> coverImage);
 
     void ShowBlackCover(float duration, std::function<void()> onFinished) override;
     void ShowWhiteCover(float duration, std::function<void()> onFinished) override;

@@ -102,7 +102,8 @@ class MenuController : public IMenuController, public std::enable_shared_from_th
         const auto system = uiSystem_.Get();
         auto* tweens = system && system->GetWorld() ? system->GetWorld()->tweens() : nullptr;
         if (tweens) return tweens->CreateSequence();
-        platform::Log::Error("#UI# Menu controller has no UI system in a scene; its screen cannot open or close");
+        platform::Log::Error(
+            "#UI# Menu controller has no UI system in a scene; its screen cannot open or close");
         return std::make_shared<platform::tween::Sequence>();
     }
 

@@ -18,7 +18,8 @@ VeskoMenu::VeskoMenu(const VeskoMenu& other)
       hideCamera_(other.hideCamera_) {}
 
 void VeskoMenu::Inject(platform::DiContainer& container) {
-    InjectDependencies(container.TryResolve<VeskoUISystem>(), container.TryResolve<core::audio::ISoundService>());
+    InjectDependencies(container.TryResolve<VeskoUISystem>(),
+                       container.TryResolve<core::audio::ISoundService>());
 }
 
 void VeskoMenu::InjectDependencies(platform::Ref<VeskoUISystem> uiSystem,

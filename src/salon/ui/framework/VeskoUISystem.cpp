@@ -31,15 +31,15 @@ constexpr const char* kSheet = "UI";
 
 // Every screen's controller in the order it is initialised and disposed; none is in this build yet.
 constexpr std::array kControllerRows{
-    ControllerRow{"optionsMenuController"},      ControllerRow{"statsMenuController"},
-    ControllerRow{"stylesMenuController"},       ControllerRow{"storyMenuController"},
+    ControllerRow{"optionsMenuController"},        ControllerRow{"statsMenuController"},
+    ControllerRow{"stylesMenuController"},         ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"}, ControllerRow{"upgradesMenuController"},
-    ControllerRow{"loveInterestMenuController"}, ControllerRow{"shopController"},
-    ControllerRow{"welcomeMenuController"},      ControllerRow{"staffMenuController"},
-    ControllerRow{"choicePopupController"},      ControllerRow{"boosterPopupController"},
-    ControllerRow{"gachaMenuController"},        ControllerRow{"loadingPopupController"},
-    ControllerRow{"errorPopupController"},       ControllerRow{"genericPopupController"},
-    ControllerRow{"reviewPopupController"},      ControllerRow{"questMenuController"},
+    ControllerRow{"loveInterestMenuController"},   ControllerRow{"shopController"},
+    ControllerRow{"welcomeMenuController"},        ControllerRow{"staffMenuController"},
+    ControllerRow{"choicePopupController"},        ControllerRow{"boosterPopupController"},
+    ControllerRow{"gachaMenuController"},          ControllerRow{"loadingPopupController"},
+    ControllerRow{"errorPopupController"},         ControllerRow{"genericPopupController"},
+    ControllerRow{"reviewPopupController"},        ControllerRow{"questMenuController"},
     ControllerRow{"marketingMenuController"},
 };
 

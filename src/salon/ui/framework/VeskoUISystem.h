@@ -63,7 +63,9 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
                             platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener,
                             std::shared_ptr<platform::Localization> localization);
     // Opens the quit confirmation; none until the choice popup is in the build.
-    void SetChoicePrompt(std::function<void(const ChoiceRequest&)> prompt) { choicePrompt_ = std::move(prompt); }
+    void SetChoicePrompt(std::function<void(const ChoiceRequest&)> prompt) {
+        choicePrompt_ = std::move(prompt);
+    }
     // The controllers in their order; the injection fills it from the built rows.
     void SetControllers(std::vector<std::shared_ptr<IMenuController>> controllers) {
         controllers_ = std::move(controllers);

@@ -31,7 +31,9 @@ void VeskoHeaderWidget::ChangeSortingOrder(int orderLayer) {
 
 void VeskoHeaderWidget::ResetSortingLayer() { ChangeSortingOrder(DEFAULT_ORDER_IN_LAYER); }
 
-void VeskoHeaderWidget::Show() { sequence_ = core::ui::UIAnimations::FadeIn(canvasGroup_, FADE_ANIMATION_TIME); }
+void VeskoHeaderWidget::Show() {
+    sequence_ = core::ui::UIAnimations::FadeIn(canvasGroup_, FADE_ANIMATION_TIME);
+}
 
 void VeskoHeaderWidget::Hide() {
     if (sequence_ && sequence_->IsActive()) sequence_->Kill();

@@ -11,8 +11,7 @@
 namespace salon::ui::framework {
 namespace {
 
-class CoverServiceTest : public ::testing::Test {
-  protected:
+struct CoverServiceTest : ::testing::Test {
     void SetUp() override {
         panel = engine.world().CreateGameObject("Cover");
         group = panel->AddComponent<platform::ui::CanvasGroup>();

@@ -32,8 +32,7 @@ class TestController : public MenuController<uitest::TestScreen> {
 };
 
 // The controller, its view and the gameplay listener write into one trace.
-class MenuControllerTest : public ::testing::Test {
-  protected:
+struct MenuControllerTest : ::testing::Test {
     void SetUp() override {
         rig.ui->Initialize();
         view = rig.AddScreen("View");
@@ -62,8 +61,8 @@ TEST_F(MenuControllerTest, ShowMenuWrapsTheUiSystemsOpeningWithTheControllersHoo
     (void)controller->HideMenu();
     EXPECT_EQ(trace(), (Trace{"controller PreHide", "controller UnSubscribe"}));
     rig.Steps();
-    EXPECT_EQ(trace(), (Trace{"controller PreHide", "controller UnSubscribe", "view LoseFocus", "view PreHide",
-                              "view PostHide", "close View", "controller PostHide"}));
+    EXPECT_EQ(trace(), (Trace{"controller PreHide", "controller UnSubscribe", "view LoseFocus",
+                              "view PreHide", "view PostHide", "close View", "controller PostHide"}));
     EXPECT_FALSE(controller->IsSubscribedToEvents());
 }
 

@@ -16,9 +16,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/ui/framework/UiTestDoubles.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
-#include "salon/ui/framework/UiTestDoubles.h"
 
 namespace uitest {
 

@@ -17,8 +17,7 @@ namespace {
 using platform::Ref;
 using uitest::Trace;
 
-class VeskoMenuTest : public ::testing::Test {
-  protected:
+struct VeskoMenuTest : ::testing::Test {
     void SetUp() override { rig.ui->Initialize(); }
     Ref<platform::ui::CanvasGroup> GroupOf(const Ref<uitest::TestScreen>& screen) {
         return screen->gameObject()->GetComponent<platform::ui::CanvasGroup>();
@@ -83,8 +82,7 @@ TEST_F(VeskoMenuTest, InstantShowAndHideSetActivityAndOpacityWithoutSound) {
 }
 
 // A screen with a panel and a backdrop, each a canvas group of its own.
-class MenuAnimationTest : public VeskoMenuTest {
-  protected:
+struct MenuAnimationTest : VeskoMenuTest {
     template <class Animation>
     Ref<Animation> Animate(float restY) {
         screen = rig.AddScreen("Animated");

@@ -11,8 +11,7 @@
 namespace salon::ui::framework {
 namespace {
 
-class VeskoUIInstallerTest : public ::testing::Test {
-  protected:
+struct VeskoUIInstallerTest : ::testing::Test {
     void SetUp() override {
         auto installers = rig.engine.world().CreateGameObject("Installers");
         installer = installers->AddComponent<VeskoUIInstaller>();

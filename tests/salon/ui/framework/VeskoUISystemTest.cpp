@@ -58,8 +58,7 @@ TEST(VeskoUISystemRules, CameraAndHeaderFollowTheFlagsOfTheMenuAndTheOneUnderIt)
     }
 }
 
-class VeskoUISystemTest : public ::testing::Test {
-  protected:
+struct VeskoUISystemTest : ::testing::Test {
     void SetUp() override {
         rig.ui->Initialize();
         rig.ui->ShowMainMenuInstantly();

@@ -5,8 +5,7 @@
 namespace salon::ui::hud {
 namespace {
 
-class VeskoHeaderWidgetTest : public ::testing::Test {
-  protected:
+struct VeskoHeaderWidgetTest : ::testing::Test {
     void SetUp() override { rig.header->Initialize(); }
     uitest::UiRig rig;
 };
