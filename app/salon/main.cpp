@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/window/CreateFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/HudComponents.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
                                        const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             game(registry, machines);
             salon::app::RegisterDormantComponents(registry);
+            salon::ui::RegisterHudComponents(registry);
         });
     return application.Run(stopRequested, *frontEnd);
 }

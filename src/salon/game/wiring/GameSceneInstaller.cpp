@@ -35,6 +35,7 @@
 #include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/game/wiring/CurrencyInstaller.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
+#include "salon/game/wiring/GameplayEventsInstaller.h"
 #include "salon/game/wiring/ManagerGameInstaller.h"
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
@@ -254,7 +255,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"VideoBoosterGameInstaller"},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
-    SceneInstallerRow{"GameplayEventsInstaller"},
+    SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
     SceneInstallerRow{"VideoGameInstaller"},
     SceneInstallerRow{"PurchasesGameInstaller"},

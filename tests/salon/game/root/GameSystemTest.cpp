@@ -14,6 +14,7 @@
 #include "platform/objects/GameObject.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/wiring/GameSceneInstaller.h"
+#include "salon/rules/styles/StyleFakes.h"
 
 namespace salon::game::root {
 namespace {
@@ -231,6 +232,24 @@ TEST_F(GameSystemTest, ModesKeepAtMostOneFlagAndNothingTicksWhilePaused) {
     }
 }
 
+TEST_F(GameSystemTest, GameplayPausesAndResumesReachTheGameplayEventsListenerAndCutscenesDoNot) {
+    struct Modes : styletest::Gameplay {
+        Names heard;
+        void OnGameplayPaused() override { heard.push_back("paused"); }
+        void OnGameplayResumed() override { heard.push_back("resumed"); }
+    };
+    auto events = std::make_shared<Modes>();
+    container.Bind<rules::IGameplayEventsListener>().FromInstance(
+        std::shared_ptr<rules::IGameplayEventsListener>(events));
+    Create();
+    root->StartGame();
+    root->ResumeCutscene();
+    root->PauseCutscene();
+    root->PauseGameplay();
+    root->ResumeGameplay();
+    EXPECT_EQ(events->heard, (Names{"resumed", "paused", "resumed"}));
+}
+
 TEST_F(GameSystemTest, AHeldTimeFlowLockStopsTheClockAndTicksTheRest) {
     auto listener = std::make_shared<CountingClockListener>();
     auto clock = std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
@@ -318,8 +337,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
          {"initialize: UI system", "initialize: tutorial gate", "dispose: actors system",
-          "gameplay tick: UI system", "cut-scene tick: UI system", "mode listeners: gameplay events listener",
-          "scene installers: CutSceneInstaller"})
+          "gameplay tick: UI system", "cut-scene tick: UI system", "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 
