@@ -1,6 +1,7 @@
 #include "salon/game/events/GameplayEventsListener.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/text/StringExtensions.h"
@@ -9,6 +10,7 @@
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/tutorials/Primary/ITutorialsService.h"
+#include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/rules/clients/ClientController.h"
@@ -26,16 +28,9 @@ namespace salon::game::events {
 
 namespace {
 
-// The pattern with "{0}", "{1}", ... replaced by the arguments in order.
 std::string Format(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string text(pattern);
-    std::size_t index = 0;
-    for (const std::string& arg : args) {
-        const std::string placeholder = "{" + std::to_string(index++) + "}";
-        if (const auto at = text.find(placeholder); at != std::string::npos)
-            text.replace(at, placeholder.size(), arg);
-    }
-    return text;
+    return platform::Localization::FormatText(pattern,
+                                              std::span<const std::string>(args.begin(), args.size()));
 }
 
 std::string MenuName(core::ui::Menu& menu) {
@@ -104,7 +99,8 @@ void GameplayEventsListener::OnMenuClosed(core::ui::Menu& menu) {
     }
     const auto* ui = ports_.uiSystem.Get();
     const bool menuStillOpen = ui && ui->topMostMenu().Get() != nullptr;
-    if (!menuStillOpen && ports_.tryStartTutorialAfterMenuCloses) (void)ports_.tryStartTutorialAfterMenuCloses();
+    if (!menuStillOpen && ports_.tryStartTutorialAfterMenuCloses)
+        (void)ports_.tryStartTutorialAfterMenuCloses();
 }
 
 void GameplayEventsListener::OnStoryStarted(rules::StoryController& story) {
@@ -137,12 +133,15 @@ void GameplayEventsListener::OnZoneLevelUp(rules::VeskoZoneController& zone) {
 }
 
 void GameplayEventsListener::OnUpgradedLevelUp(rules::UpgradeController& upgrade) {
-    if (IsTutorialRunning()) SendToTutorial(Format(UPGRADE_LEVEL_UP, {upgrade.ID(), std::to_string(upgrade.Level())}));
+    if (IsTutorialRunning())
+        SendToTutorial(Format(UPGRADE_LEVEL_UP, {upgrade.ID(), std::to_string(upgrade.Level())}));
 }
 
 void GameplayEventsListener::OnStyleSelected() { SendToTutorial(STYLE_SELECTED); }
 
-void GameplayEventsListener::OnStyleLevelUp(int level) { SendToTutorial(STYLE_LEVEL + std::to_string(level)); }
+void GameplayEventsListener::OnStyleLevelUp(int level) {
+    SendToTutorial(STYLE_LEVEL + std::to_string(level));
+}
 
 void GameplayEventsListener::OnStyleBeardsSwitch() { SendToTutorial(STYLE_BEARDS_SELECTED); }
 

@@ -28,7 +28,8 @@ std::string DeviceNumber(float value, const platform::Localization* localization
     std::string text = platform::ToText(value);
     if (!localization) return text;
     const auto& format = core::util::IntExtensions::GetCurrentCultureInfo(*localization).numberFormat;
-    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, format.decimalSeparator);
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, format.decimalSeparator);
     if (!text.empty() && text.front() == '-') text.replace(0, 1, format.negativeSign);
     return text;
 }
@@ -98,7 +99,8 @@ void ManagersWidget::Refresh() {
 }
 
 std::string ManagersWidget::Figure(const std::string& managerId) const {
-    const auto record = managerStaticModels_ ? managerStaticModels_->FindManagerStaticModel(managerId) : nullptr;
+    const auto record =
+        managerStaticModels_ ? managerStaticModels_->FindManagerStaticModel(managerId) : nullptr;
     if (!record) platform::Log::Warning("#UI# No manager record '" + managerId + "'; its figure reads as 0");
     const float value = record ? record->value : 0.0f;
     return "x" + DeviceNumber(showAsPercentage ? value * 100.0f : value + 1.0f, localization_.get());

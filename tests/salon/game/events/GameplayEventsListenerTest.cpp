@@ -65,7 +65,9 @@ struct Offers : rules::IFlashOfferSystem {
     void Tick(float) override {}
     void Refresh() override { ++refreshes; }
     std::shared_ptr<rules::FlashOfferController> Find(const std::string&) const override { return nullptr; }
-    std::vector<std::shared_ptr<rules::FlashOfferController>> Find(const Filter&) const override { return {}; }
+    std::vector<std::shared_ptr<rules::FlashOfferController>> Find(const Filter&) const override {
+        return {};
+    }
     std::shared_ptr<rules::FlashOfferController> FindFirst(const Filter&) const override { return nullptr; }
 };
 
@@ -92,7 +94,8 @@ class OtherCityView : public platform::Cloneable<OtherCityView>, public modules:
     static constexpr std::string_view kTypeName = "OtherCityView";
     template <class V>
     void Describe(V&) {}
-    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> TimeScheduledElements() const override {
+    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> TimeScheduledElements()
+        const override {
         return {};
     }
     void Initialize() override {}
@@ -177,12 +180,14 @@ struct GameplayEventsListenerTest : ::testing::Test {
     static int DoorChecks(const platform::LogCapture& capture) {
         int checks = 0;
         for (const auto& entry : capture.Entries())
-            if (entry.message.find("#Doors# No physics world to test the overlap") != std::string::npos) ++checks;
+            if (entry.message.find("#Doors# No physics world to test the overlap") != std::string::npos)
+                ++checks;
         return checks;
     }
 };
 
-TEST_F(GameplayEventsListenerTest, PausingFreezesEveryClientAndWorkingEmployeeAndResumingDeliversHeldArrivals) {
+TEST_F(GameplayEventsListenerTest,
+       PausingFreezesEveryClientAndWorkingEmployeeAndResumingDeliversHeldArrivals) {
     const auto client = rig.Client();
     const auto employee = rig.Employee();
     clients->list = {client};
@@ -193,7 +198,8 @@ TEST_F(GameplayEventsListenerTest, PausingFreezesEveryClientAndWorkingEmployeeAn
     EXPECT_TRUE(Doors(*client).canActivateDoors);
     listener.OnGameplayPaused();
     for (const rules::VeskoPeopleController* person :
-         {static_cast<rules::VeskoPeopleController*>(client.get()), static_cast<rules::VeskoPeopleController*>(employee.get())})
+         {static_cast<rules::VeskoPeopleController*>(client.get()),
+          static_cast<rules::VeskoPeopleController*>(employee.get())})
         EXPECT_FALSE(Doors(*person).canActivateDoors);
     EXPECT_FALSE(client->GameplayNavigation()->IsGameplayActive());
     EXPECT_FALSE(employee->GameplayNavigation()->IsGameplayActive());

@@ -49,7 +49,8 @@ void CurrencyWidget::SetAmount(double amount) {
             label->text = rules::MoneyUtils::ToReadableMoney(*localization_, amount);
         return;
     }
-    count_ = rules::MoneyUtils::DOMoney(*tweens, localization_, amountLabel, currentAmount_, amount, COUNT_DURATION);
+    count_ = rules::MoneyUtils::DOMoney(*tweens, localization_, amountLabel, currentAmount_, amount,
+                                        COUNT_DURATION);
     count_->SetTarget(this, std::weak_ptr<const platform::Object>(shared_from_this()));
     count_->OnComplete([self = platform::RefTo<CurrencyWidget>(*this), amount] {
         if (auto* widget = self.Get()) widget->currentAmount_ = amount;

@@ -19,7 +19,8 @@ void ReputationWidget::Inject(platform::DiContainer& container) {
 }
 
 void ReputationWidget::InitializeInternal() {
-    lastReputationAmount_ = currencyService_ ? static_cast<float>(currencyService_->ReputationAmount()) : 0.0f;
+    lastReputationAmount_ =
+        currencyService_ ? static_cast<float>(currencyService_->ReputationAmount()) : 0.0f;
 }
 
 void ReputationWidget::Refresh() {
