@@ -10,6 +10,7 @@
 #include "modules/city/CityController.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/tutorials/Primary/ITutorialsService.h"
+#include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/city/VeskoCityView.h"
@@ -48,19 +49,33 @@ void SetPersonState(rules::VeskoPeopleController& person,
 
 }  // namespace
 
+const GameplayEventsListener::Ports& GameplayEventsListener::Collaborators() {
+    if (resolved_) return ports_;
+    const auto container = container_.Get();
+    if (!container) return ports_;
+    resolved_ = true;
+    ports_.clients = container->TryResolve<rules::IClientsSystem>();
+    ports_.employees = container->TryResolve<rules::IEmployeesSystem>();
+    ports_.tutorials = container->TryResolve<modules::tutorials::Primary::ITutorialsService>();
+    ports_.cities = container->TryResolve<modules::city::Primary::ICitySystem>();
+    ports_.flashOffers = container->TryResolve<rules::IFlashOfferSystem>();
+    ports_.uiSystem = container->TryResolveRef<core::ui::UISystem>();
+    return ports_;
+}
+
 void GameplayEventsListener::OnGameplayPaused() { SetGameplayState(false); }
 
 void GameplayEventsListener::OnGameplayResumed() { SetGameplayState(true); }
 
 void GameplayEventsListener::SetGameplayState(bool active) {
-    if (const auto clients = ports_.clients.lock()) {
+    if (const auto clients = Collaborators().clients.lock()) {
         // A copy: a held arrival delivered on resume may let a client go.
         const auto list = clients->Clients();
         for (const auto& client : list)
             if (client) SetPersonState(*client, client->GameplayNavigation(), active);
     }
     // Before the city has loaded there are no employees to touch.
-    if (const auto employees = ports_.employees.lock(); employees && employees->IsInitialized()) {
+    if (const auto employees = Collaborators().employees.lock(); employees && employees->IsInitialized()) {
         const auto byArea = employees->WorkingEmployeesByArea();
         for (const auto& [area, list] : byArea)
             for (const auto& employee : list)
@@ -70,7 +85,7 @@ void GameplayEventsListener::SetGameplayState(bool active) {
 }
 
 void GameplayEventsListener::RecheckDoors() {
-    const auto cities = ports_.cities.lock();
+    const auto cities = Collaborators().cities.lock();
     const auto city = cities ? cities->CurrentLoadedCity() : nullptr;
     auto* view = city ? dynamic_cast<city::VeskoCityView*>(city->View().Get()) : nullptr;
     if (!view) return;
@@ -78,13 +93,13 @@ void GameplayEventsListener::RecheckDoors() {
         if (auto* door = sensor.Get()) door->ForceOverlap();
 }
 
-bool GameplayEventsListener::IsTutorialRunning() const {
-    const auto tutorials = ports_.tutorials.lock();
+bool GameplayEventsListener::IsTutorialRunning() {
+    const auto tutorials = Collaborators().tutorials.lock();
     return tutorials && tutorials->IsAnyTutorialRunning();
 }
 
-void GameplayEventsListener::SendToTutorial(const std::string& eventId) const {
-    const auto tutorials = ports_.tutorials.lock();
+void GameplayEventsListener::SendToTutorial(const std::string& eventId) {
+    const auto tutorials = Collaborators().tutorials.lock();
     if (tutorials && tutorials->IsAnyTutorialRunning()) tutorials->OnGameplayEventTriggered(eventId);
 }
 
@@ -97,7 +112,7 @@ void GameplayEventsListener::OnMenuClosed(core::ui::Menu& menu) {
         SendToTutorial(Format(UI_CLOSE, {MenuName(menu)}));
         return;
     }
-    const auto* ui = ports_.uiSystem.Get();
+    const auto* ui = Collaborators().uiSystem.Get();
     const bool menuStillOpen = ui && ui->topMostMenu().Get() != nullptr;
     if (!menuStillOpen && ports_.tryStartTutorialAfterMenuCloses)
         (void)ports_.tryStartTutorialAfterMenuCloses();
@@ -125,7 +140,7 @@ void GameplayEventsListener::OnStoryWidgetSlideOut() { SendToTutorial(STORY_WIDG
 
 void GameplayEventsListener::OnZoneLevelUp(rules::VeskoZoneController& zone) {
     // Offers depend on zone levels, tutorial or not.
-    if (const auto offers = ports_.flashOffers.lock()) offers->Refresh();
+    if (const auto offers = Collaborators().flashOffers.lock()) offers->Refresh();
     if (!IsTutorialRunning()) return;
     const auto& model = zone.model();
     const std::string id = model && model->templateModel ? model->templateModel->id : std::string();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/ContainerHandle.h"
 #include "platform/objects/Ref.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
 
@@ -66,6 +67,9 @@ class GameplayEventsListener final : public rules::IGameplayEventsListener {
     };
 
     explicit GameplayEventsListener(Ports ports) : ports_(std::move(ports)) {}
+    // Finds its collaborators in the container at its first report, not when it is made: the employees,
+    // zones and boosting glue take this listener while they are being built themselves.
+    explicit GameplayEventsListener(platform::ContainerHandle container) : container_(std::move(container)) {}
 
     void SetTryStartTutorialAfterMenuCloses(std::function<bool()> tryStart) {
         ports_.tryStartTutorialAfterMenuCloses = std::move(tryStart);
@@ -95,16 +99,21 @@ class GameplayEventsListener final : public rules::IGameplayEventsListener {
     void OnLaunchMarketingCampaignClicked() override;
 
   private:
+    // The collaborators, looked up once the first time they are needed when made from a container.
+    [[nodiscard]] const Ports& Collaborators();
+
     // Every client, and every working employee once the employees system runs; then, on resume, the doors.
     void SetGameplayState(bool active);
     // Doors of the loaded salon city re-check who stands in them, so people who stopped there while
     // paused get their door opened.
     void RecheckDoors();
-    [[nodiscard]] bool IsTutorialRunning() const;
+    [[nodiscard]] bool IsTutorialRunning();
     // Hands the text to the running tutorial; nothing outside one.
-    void SendToTutorial(const std::string& eventId) const;
+    void SendToTutorial(const std::string& eventId);
 
     Ports ports_;
+    platform::ContainerHandle container_;
+    bool resolved_ = false;
 };
 
 }  // namespace salon::game::events
