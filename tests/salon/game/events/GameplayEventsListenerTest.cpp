@@ -10,12 +10,15 @@
 #include "core/ui/UISystem.h"
 #include "modules/city/CityController.h"
 #include "modules/city/CityModel.h"
+#include "modules/city/Primary/ICitySystem.h"
 #include "modules/tutorials/Primary/ITutorialsService.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/events/GameplayEventsListener.h"
 #include "salon/rules/clients/ClientsRig.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/doors/DoorActivator.h"
 #include "salon/rules/doors/DoorSensor.h"
 #include "salon/rules/employees/EmployeesStub.h"
@@ -41,7 +44,7 @@ struct Tutorials : modules::tutorials::Primary::ITutorialsService {
     void Dispose() override {}
 };
 
-struct Clients : rules::IClientsSystem {
+struct Crowd : rules::IClientsSystem {
     ClientList list;
     const ClientList& Clients() const override { return list; }
     void Initialize() override {}
@@ -56,7 +59,7 @@ struct Staff : employeestest::EmployeesStub {
     bool IsInitialized() const override { return initialized; }
 };
 
-struct Offers : rules::IFlashOfferSystem {
+struct FlashOffers : rules::IFlashOfferSystem {
     int refreshes = 0;
     OfferMap offers;
     const OfferMap& Offers() const override { return offers; }
@@ -129,9 +132,9 @@ class StackUi : public platform::Cloneable<StackUi, core::ui::UISystem> {
 struct GameplayEventsListenerTest : ::testing::Test {
     clienttest::ClientsRig rig;
     std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
-    std::shared_ptr<Clients> clients = std::make_shared<Clients>();
+    std::shared_ptr<Crowd> clients = std::make_shared<Crowd>();
     std::shared_ptr<Staff> staff = std::make_shared<Staff>();
-    std::shared_ptr<Offers> offers = std::make_shared<Offers>();
+    std::shared_ptr<FlashOffers> offers = std::make_shared<FlashOffers>();
     std::shared_ptr<OneCity> cities = std::make_shared<OneCity>();
     platform::Ref<StackUi> ui = rig.engine.world().CreateGameObject("UI")->AddComponent<StackUi>();
     int pendingTutorialAsks = 0;
@@ -155,7 +158,7 @@ struct GameplayEventsListenerTest : ::testing::Test {
         return rig.engine.world().CreateGameObject(name)->AddComponent<PlainMenu>();
     }
 
-    // The person's door activator, added on first use, as the people's views carry one.
+    // The person's door activator (added on first use): the views of the people carry one.
     static rules::DoorActivator& Doors(const rules::VeskoPeopleController& person) {
         auto object = person.View()->gameObject();
         if (auto* doors = object->GetComponent<rules::DoorActivator>().Get()) return *doors;
@@ -192,6 +195,7 @@ TEST_F(GameplayEventsListenerTest,
     const auto employee = rig.Employee();
     clients->list = {client};
     staff->byArea[rules::eWorkAreaType::CoffeeShop] = {employee};
+    EXPECT_FALSE(Doors(*client).canActivateDoors || Doors(*employee).canActivateDoors);
     auto listener = Listener();
 
     listener.OnGameplayResumed();
@@ -243,7 +247,8 @@ TEST_F(GameplayEventsListenerTest, ResumingReChecksTheDoorsOfTheSalonCityOnly) {
         listener.OnGameplayResumed();
         EXPECT_EQ(DoorChecks(capture), 1);
     }
-    rig.engine.world().Destroy(*cities->current->View().Get()->gameObject().Get());
+    rig.engine.world().Destroy(
+        *dynamic_cast<platform::Component*>(cities->current->View().Get())->gameObject().Get());
     rig.engine.Step(0.0f);
     platform::LogCapture capture;
     LoadCity("BackDoor", false);

@@ -36,7 +36,7 @@ struct Reputation : rules::ICurrencyService {
 };
 
 // Stories in game-data order.
-struct Stories : rules::IStorySystem {
+struct Chapters : rules::IStorySystem {
     StoryList list;
     std::shared_ptr<rules::StoryController> Add(const std::string& id, const std::string& type, int needed) {
         auto record = std::make_shared<rules::StoryStaticModel>();
@@ -66,7 +66,7 @@ struct Stories : rules::IStorySystem {
 struct ReputationWidgetTest : ::testing::Test {
     hudtest::HudRig rig;
     std::shared_ptr<Reputation> currency = std::make_shared<Reputation>();
-    std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+    std::shared_ptr<Chapters> stories = std::make_shared<Chapters>();
     platform::Ref<ReputationWidget> widget;
 
     ReputationWidgetTest() {
@@ -149,6 +149,7 @@ TEST_F(ReputationWidgetTest, TheWinEffectPlaysOnlyAboveTheHighestReputationSeen)
     for (const auto& step : steps) {
         Refresh(step.reputation);
         EXPECT_EQ(widget->winReputationFx->playCount(), step.plays) << step.reputation;
+        widget->winReputationFx->Stop();  // a playing effect would not start again
     }
 }
 
