@@ -197,16 +197,16 @@ void SelectGame(GameSceneInstaller&, DiContainer& container) {
 // they are disposed.
 class GameRootDisposal final : public platform::IDisposable {
   public:
-    explicit GameRootDisposal(platform::Ref<GameSystem> root) : _root(std::move(root)) {}
+    explicit GameRootDisposal(platform::Ref<GameSystem> root) : root_(std::move(root)) {}
     void Dispose() override {
-        if (const auto root = _root.Lock(); root && root->IsInitialized) {
+        if (const auto root = root_.Lock(); root && root->IsInitialized) {
             root->PauseGameplay();
             root->Dispose();
         }
     }
 
   private:
-    platform::Ref<GameSystem> _root;
+    platform::Ref<GameSystem> root_;
 };
 
 // Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
