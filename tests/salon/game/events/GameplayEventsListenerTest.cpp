@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/events/GameplayEventsListener.h"
+#include "salon/game/wiring/GameplayEventsInstaller.h"
 #include "salon/rules/clients/ClientsRig.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/doors/DoorActivator.h"
@@ -342,6 +343,23 @@ TEST_F(GameplayEventsListenerTest, ClosingTheLastMenuOutsideATutorialAsksForAPen
     listener.OnMenuClosed(*staffMenu.Get());
     EXPECT_EQ(pendingTutorialAsks, 1) << "a running tutorial hears the close instead";
     EXPECT_EQ(tutorials->events, std::vector<std::string>{"UI/CLOSE/STAFFMENU"});
+}
+
+TEST(GameplayEventsInstallerTest, OneListenerUnderItsPortAndTypeFindsItsCollaboratorsWhenFirstUsed) {
+    platform::DiContainer container;
+    GameplayEventsInstaller installer;
+    container.Install(installer);
+    const auto listener = container.Resolve<rules::IGameplayEventsListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener.get(), container.Resolve<GameplayEventsListener>().get());
+
+    // Bound after the listener was made, as glue that takes the listener while being built would be.
+    auto tutorials = std::make_shared<Tutorials>();
+    tutorials->running = true;
+    container.Bind<modules::tutorials::Primary::ITutorialsService>().FromInstance(
+        std::shared_ptr<modules::tutorials::Primary::ITutorialsService>(tutorials));
+    listener->OnStaminaActivated();
+    EXPECT_EQ(tutorials->events, std::vector<std::string>{"STAMINA/ACTIVATED"});
 }
 
 }  // namespace
