@@ -159,8 +159,7 @@ std::vector<std::string> MeshProblems(const platform::GameObject& root, const st
     return problems;
 }
 
-class AuthoredContentTest : public ::testing::Test {
-  protected:
+struct AuthoredContentTest : ::testing::Test {
     fs::path previousRoot = platform::Resources::Root();
     platform::Engine engine;
     std::shared_ptr<platform::fsm::MachineLibrary> machines =

@@ -53,8 +53,7 @@ const GameObject* RootOf(const Object* target) {
     return object;
 }
 
-class ComponentDescriptionsTest : public ::testing::Test {
-  protected:
+struct ComponentDescriptionsTest : ::testing::Test {
     platform::LogCapture capture;
     platform::Engine engine;
     ComponentRegistry& registry = engine.scenes().componentRegistry();

@@ -26,9 +26,10 @@ VeskoCityView::VeskoCityView(const VeskoCityView& other)
       tavernClosedMask(other.tavernClosedMask) {}
 
 void VeskoCityView::Inject(platform::DiContainer& container) {
-    _zones = container.TryResolve<modules::zones::Primary::IZonesSystem>();
-    _camera = container.TryResolve<modules::camera::Primary::ICameraService>();
-    if (auto shared = container.TryResolve<platform::Random>()) _random = std::move(shared);
+    container_ = container.handle();
+    zones_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    camera_ = container.TryResolve<modules::camera::Primary::ICameraService>();
+    if (auto shared = container.TryResolve<platform::Random>()) random_ = std::move(shared);
 }
 
 std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> VeskoCityView::TimeScheduledElements()
@@ -40,12 +41,14 @@ std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> VeskoCityVi
 }
 
 void VeskoCityView::Initialize() {
-    _doorSensors.clear();
-    if (const auto* world = GetWorld()) _doorSensors = world->FindObjectsOfType<rules::DoorSensor>();
+    doorSensors_.clear();
+    if (const auto* world = GetWorld()) doorSensors_ = world->FindObjectsOfType<rules::DoorSensor>();
+    if (const auto container = container_.Get())
+        for (const auto& sensor : doorSensors_) container->Inject(sensor);
 }
 
 void VeskoCityView::SetupCameraBounds() {
-    const auto camera = _camera.lock();
+    const auto camera = camera_.lock();
     auto lower = gameObject()->FindChild(kCameraBoundsMinName);
     auto upper = gameObject()->FindChild(kCameraBoundsMaxName);
     if (camera && lower && upper) {
@@ -70,8 +73,8 @@ const PeopleSpawnSetup* VeskoCityView::FindSetup(rules::eVeskoPeopleType peopleT
 platform::Ref<platform::GameObject> VeskoCityView::PickPoint(
     const std::vector<platform::Ref<platform::GameObject>>& points) {
     if (points.empty()) return {};
-    if (!_random) _random = std::make_shared<platform::Random>(std::random_device{}());
-    return points[static_cast<std::size_t>(_random->Range(0, static_cast<int>(points.size())))];
+    if (!random_) random_ = std::make_shared<platform::Random>(std::random_device{}());
+    return points[static_cast<std::size_t>(random_->Range(0, static_cast<int>(points.size())))];
 }
 
 platform::Ref<platform::GameObject> VeskoCityView::GetSpawnPoint(rules::eVeskoPeopleType peopleType,
@@ -87,7 +90,7 @@ platform::Ref<platform::GameObject> VeskoCityView::GetDespawnPoint(rules::eVesko
 }
 
 bool VeskoCityView::ZoneBuilt(bool (*matches)(const rules::VeskoZoneStaticModel&)) const {
-    const auto zones = _zones.lock();
+    const auto zones = zones_.lock();
     if (!zones) return false;
     for (const auto& zone : zones->Zones()) {
         const auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);

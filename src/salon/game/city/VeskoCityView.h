@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modules/city/Secondary/ICityView.h"
+#include "platform/di/ContainerHandle.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -95,7 +96,8 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
 
     [[nodiscard]] std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> TimeScheduledElements()
         const override;
-    // Collects the scene's door sensors; the city module calls it once per city load.
+    // Collects the scene's door sensors and hands them this view's container (the city scene has no
+    // container of its own), so they reach the physics world; the city module calls it once per city load.
     void Initialize() override;
     // Limits the world camera to the city's corner markers, then centres it on the zoom point.
     void SetupCameraBounds() override;
@@ -108,14 +110,14 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
                                                                       rules::eWorkAreaType workArea);
     // The door sensors found when the city was loaded.
     [[nodiscard]] const std::vector<platform::Ref<rules::DoorSensor>>& DoorSensors() const {
-        return _doorSensors;
+        return doorSensors_;
     }
     void SetCityMasksStatus(bool isActive);
     // The managers' view component on `managersView`, or null.
     [[nodiscard]] modules::managers::Secondary::IManagersView* ManagersView() const;
 
     // Tests replace the random source.
-    void SetRandomSeed(unsigned seed) { _random = std::make_shared<platform::Random>(seed); }
+    void SetRandomSeed(unsigned seed) { random_ = std::make_shared<platform::Random>(seed); }
 
   private:
     [[nodiscard]] const PeopleSpawnSetup* FindSetup(rules::eVeskoPeopleType peopleType,
@@ -124,11 +126,12 @@ class VeskoCityView : public platform::Cloneable<VeskoCityView>, public modules:
         const std::vector<platform::Ref<platform::GameObject>>& points);
     [[nodiscard]] bool ZoneBuilt(bool (*matches)(const rules::VeskoZoneStaticModel&)) const;
 
-    std::weak_ptr<modules::zones::Primary::IZonesSystem> _zones;
-    std::weak_ptr<modules::camera::Primary::ICameraService> _camera;
-    std::vector<platform::Ref<rules::DoorSensor>> _doorSensors;
+    std::weak_ptr<modules::zones::Primary::IZonesSystem> zones_;
+    std::weak_ptr<modules::camera::Primary::ICameraService> camera_;
+    std::vector<platform::Ref<rules::DoorSensor>> doorSensors_;
+    platform::ContainerHandle container_;
     // The scene's shared source once injected; seeded from the device until then.
-    std::shared_ptr<platform::Random> _random;
+    std::shared_ptr<platform::Random> random_;
 };
 
 }  // namespace salon::game::city

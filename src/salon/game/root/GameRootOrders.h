@@ -152,7 +152,7 @@ inline constexpr std::array kCutsceneTickOrder{
 
 // Told when gameplay pauses and resumes.
 inline constexpr std::array kModeListeners{
-    RootEntry{systems::kGameplayEvents, false},
+    RootEntry{systems::kGameplayEvents},
 };
 
 // Collaborators of the root and its clock, schedule and reception glue that later features bring; each
@@ -166,6 +166,7 @@ inline constexpr std::array kPendingGlue{
     RootEntry{"marketing listener: HUD marketing button, marketing menu buttons (UI system)", false},
     RootEntry{"profits multiplier listener: HUD booster-timer tab (UI system)", false},
     RootEntry{"gems listener: loading popup, header gems, top menu, error popup (UI system)", false},
+    RootEntry{"gameplay events listener: tutorial due once the last menu closes (tutorial gate)", false},
 };
 
 struct RootOrder {

@@ -29,6 +29,7 @@
 #include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/offers/boosters/IVideoBoosterSystem.h"
 #include "salon/rules/offers/video/IVideoService.h"
@@ -140,6 +141,19 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kWaitingArea, c.TryResolve<rules::Secondary::IWaitingAreaService>(), true);
     Fill(_hooks.tick, kClock, c.TryResolve<modules::time::Primary::ITimeService>(),
          [](modules::time::Primary::ITimeService& s, float deltaTime) { s.Tick(deltaTime); });
+    // Freezes and unfreezes the people with the gameplay mode; a cut-scene leaves them to their actions.
+    if (const auto events = c.TryResolve<rules::IGameplayEventsListener>()) {
+        _hooks.modeChanged.insert_or_assign(
+            std::string(kGameplayEvents),
+            [events = std::weak_ptr<rules::IGameplayEventsListener>(events)](bool running) {
+                const auto live = events.lock();
+                if (!live) return;
+                if (running)
+                    live->OnGameplayResumed();
+                else
+                    live->OnGameplayPaused();
+            });
+    }
 }
 
 void GameSystem::Initialize() {
@@ -255,7 +269,9 @@ void GameSystem::NotifyMode(bool running) {
     for (const RootEntry& entry : kModeListeners) {
         if (!entry.built) continue;
         const auto hook = _hooks.modeChanged.find(entry.name);
-        if (hook != _hooks.modeChanged.end() && hook->second) hook->second(running);
+        if (hook == _hooks.modeChanged.end() || !hook->second) continue;
+        platform::Guarded([&] { return "GameSystem mode listener " + std::string(entry.name); },
+                          [&] { hook->second(running); });
     }
 }
 

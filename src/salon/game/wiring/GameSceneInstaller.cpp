@@ -35,6 +35,7 @@
 #include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/game/wiring/CurrencyInstaller.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
+#include "salon/game/wiring/GameplayEventsInstaller.h"
 #include "salon/game/wiring/ManagerGameInstaller.h"
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
@@ -196,16 +197,16 @@ void SelectGame(GameSceneInstaller&, DiContainer& container) {
 // they are disposed.
 class GameRootDisposal final : public platform::IDisposable {
   public:
-    explicit GameRootDisposal(platform::Ref<GameSystem> root) : _root(std::move(root)) {}
+    explicit GameRootDisposal(platform::Ref<GameSystem> root) : root_(std::move(root)) {}
     void Dispose() override {
-        if (const auto root = _root.Lock(); root && root->IsInitialized) {
+        if (const auto root = root_.Lock(); root && root->IsInitialized) {
             root->PauseGameplay();
             root->Dispose();
         }
     }
 
   private:
-    platform::Ref<GameSystem> _root;
+    platform::Ref<GameSystem> root_;
 };
 
 // Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
@@ -254,7 +255,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"VideoBoosterGameInstaller"},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
-    SceneInstallerRow{"GameplayEventsInstaller"},
+    SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
     SceneInstallerRow{"VideoGameInstaller"},
     SceneInstallerRow{"PurchasesGameInstaller"},

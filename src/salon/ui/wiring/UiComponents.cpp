@@ -6,6 +6,7 @@
 #include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/wiring/HudComponents.h"
 
 namespace salon::ui {
 
@@ -15,6 +16,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ShowUpMenuAnimation>();
     registry.Register<framework::SlideBottomMenuAnimation>();
     registry.Register<hud::VeskoHeaderWidget>();
+    RegisterHudComponents(registry);
 }
 
 }  // namespace salon::ui

@@ -14,6 +14,7 @@
 #include "platform/objects/GameObject.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/wiring/GameSceneInstaller.h"
+#include "salon/rules/styles/StyleFakes.h"
 
 namespace salon::game::root {
 namespace {
@@ -233,6 +234,24 @@ TEST_F(GameSystemTest, ModesKeepAtMostOneFlagAndNothingTicksWhilePaused) {
     }
 }
 
+TEST_F(GameSystemTest, GameplayPausesAndResumesReachTheGameplayEventsListenerAndCutscenesDoNot) {
+    struct Modes : styletest::Gameplay {
+        Names heard;
+        void OnGameplayPaused() override { heard.push_back("paused"); }
+        void OnGameplayResumed() override { heard.push_back("resumed"); }
+    };
+    auto events = std::make_shared<Modes>();
+    container.Bind<rules::IGameplayEventsListener>().FromInstance(
+        std::shared_ptr<rules::IGameplayEventsListener>(events));
+    Create();
+    root->StartGame();
+    root->ResumeCutscene();
+    root->PauseCutscene();
+    root->PauseGameplay();
+    root->ResumeGameplay();
+    EXPECT_EQ(events->heard, (Names{"resumed", "paused", "resumed"}));
+}
+
 TEST_F(GameSystemTest, AHeldTimeFlowLockStopsTheClockAndTicksTheRest) {
     auto listener = std::make_shared<CountingClockListener>();
     auto clock = std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
@@ -319,8 +338,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: tutorial gate", "dispose: actors system", "mode listeners: gameplay events listener",
-          "scene installers: CutSceneInstaller"})
+         {"initialize: tutorial gate", "dispose: actors system", "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

@@ -1,0 +1,17 @@
+#include "salon/game/wiring/GameplayEventsInstaller.h"
+
+#include <memory>
+
+#include "platform/di/DiContainer.h"
+#include "salon/game/events/GameplayEventsListener.h"
+
+namespace salon::game::events {
+
+void GameplayEventsInstaller::InstallBindings(platform::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<GameplayEventsListener, rules::IGameplayEventsListener>()
+        .FromMethod(
+            [](platform::DiContainer& c) { return std::make_shared<GameplayEventsListener>(c.handle()); })
+        .AsSingle();
+}
+
+}  // namespace salon::game::events

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::events {
+
+// Binds the salon's GameplayEventsListener as one single instance, under IGameplayEventsListener and its
+// own type.
+class GameplayEventsInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::events
