@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/window/CreateFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
     salon::game::GameServerConnection server(salon::app::StartLocalGameServer);
+    server.SetScreenRegistration(salon::ui::RegisterUiComponents);
     if (!server.Open(gameOptions)) return 1;
     core::app::Application application(
         gameOptions,

@@ -44,6 +44,10 @@ class GameServerConnection {
     GameServerConnection& operator=(const GameServerConnection&) = delete;
 
     void SetLocalServerClock(LocalServerClock clock) { localClock_ = std::move(clock); }
+    // The scene components of the game's screens, which the game does not link: the application hands them
+    // in, and Registration adds them after the game's own.
+    using ScreenRegistration = std::function<void(platform::ComponentRegistry& registry)>;
+    void SetScreenRegistration(ScreenRegistration registration) { screens_ = std::move(registration); }
 
     // Takes the server of `options`, or starts the local one; false, with a log line, when it cannot.
     [[nodiscard]] bool Open(const core::app::AppOptions& options);
@@ -63,6 +67,7 @@ class GameServerConnection {
 
     LocalServerStarter starter_;
     LocalServerClock localClock_;
+    ScreenRegistration screens_;
     std::unique_ptr<LocalServer> local_;
     data::server::ServerAddresses addresses_;
 };

@@ -47,6 +47,7 @@
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 #include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ class AuthoredContentTest : public ::testing::Test {
         core::kernel::RegisterKernelComponents(registry);
         salon::game::RegisterGameComponents(registry, machines);
         salon::app::RegisterDormantComponents(registry);
+        salon::ui::RegisterUiComponents(registry);
         core::mvc::RegisterMvcComponents(registry);
     }
     void TearDown() override { platform::Resources::SetRoot(previousRoot); }

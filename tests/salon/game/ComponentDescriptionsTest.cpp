@@ -19,6 +19,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/wiring/GameComponents.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void RegisterEverything(ComponentRegistry& registry) {
     salon::game::RegisterGameComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
     core::mvc::RegisterMvcComponents(registry);
     salon::app::RegisterDormantComponents(registry);
+    salon::ui::RegisterUiComponents(registry);
 }
 
 class CollectSlots final : public platform::ReferenceSlotSink {

@@ -12,6 +12,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/fixtures/TempFolder.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace gametest {
 
@@ -23,6 +24,7 @@ class LocalGameRig {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options.dataDir = folder_.Path() / "data";
         connection.SetLocalServerClock(std::move(serverClock));
+        connection.SetScreenRegistration(salon::ui::RegisterUiComponents);
         started = connection.Open(options);
     }
     ~LocalGameRig() {

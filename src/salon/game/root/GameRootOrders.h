@@ -81,7 +81,7 @@ inline constexpr std::array kInitializeOrder{
     RootEntry{systems::kMarketing},
     RootEntry{systems::kTutorials},
     RootEntry{systems::kTutorialGate, false},
-    RootEntry{systems::kUi, false},
+    RootEntry{systems::kUi},
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
     RootEntry{systems::kPropPeople},
@@ -92,7 +92,7 @@ inline constexpr std::array kInitializeOrder{
 // dispose step.
 inline constexpr std::array kDisposeOrder{
     RootEntry{systems::kClients},
-    RootEntry{systems::kUi, false},
+    RootEntry{systems::kUi},
     RootEntry{systems::kCamera},
     RootEntry{systems::kWalk},
     RootEntry{systems::kStatistics},
@@ -127,7 +127,7 @@ inline constexpr std::array kDisposeOrder{
 // One gameplay frame. The clock goes first, so every clock listener runs before the UI of that frame.
 inline constexpr std::array kGameplayTickOrder{
     RootEntry{systems::kClock},
-    RootEntry{systems::kUi, false},
+    RootEntry{systems::kUi},
     RootEntry{systems::kCamera},
     RootEntry{systems::kWalk},
     RootEntry{systems::kPeople},
@@ -145,7 +145,7 @@ inline constexpr std::array kGameplayTickOrder{
 
 // One cut-scene frame: the interface, the camera and the walkers only.
 inline constexpr std::array kCutsceneTickOrder{
-    RootEntry{systems::kUi, false},
+    RootEntry{systems::kUi},
     RootEntry{systems::kCamera},
     RootEntry{systems::kWalk},
 };

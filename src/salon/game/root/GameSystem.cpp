@@ -1,5 +1,6 @@
 #include "salon/game/root/GameSystem.h"
 
+#include "core/ui/UISystem.h"
 #include "data/save/ISaveService.h"
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/cards/Primary/ICardsService.h"
@@ -128,6 +129,8 @@ void GameSystem::Inject(platform::DiContainer& c) {
     Fill(_hooks.tick, kMarketing, marketing,
          [](rules::IMarketingService& s, float deltaTime) { s.Tick(deltaTime); });
     FillPlain(_hooks, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
+    // The scene's interface root (the salon's binds itself as the framework's).
+    FillPlain(_hooks, kUi, c.TryResolve<core::ui::UISystem>(), true);
     FillPlain(_hooks, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
     FillPlain(_hooks, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
     FillPlain(_hooks, kPropPeople, c.TryResolve<rules::IPropPeopleSystem>(), false);

@@ -131,6 +131,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "resources effects service",
                                        "marketing service",
                                        "tutorials service",
+                                       "UI system",
                                        "profits multiplier system",
                                        "flash offer system",
                                        "prop people system",
@@ -140,7 +141,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
     root->StartGame();
     engine.Step(0.1f);
     EXPECT_EQ(trace,
-              Prefixed("tick", {"game clock", "camera service", "walk system", "people system",
+              Prefixed("tick", {"game clock", "UI system", "camera service", "walk system", "people system",
                                 "clients system", "employees system", "timed jobs system", "boosting system",
                                 "video booster system", "profits multiplier system", "flash offer system",
                                 "zones system", "marketing service", "waiting area service"}));
@@ -148,11 +149,12 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
     trace.clear();
     root->ResumeCutscene();
     engine.Step(0.1f);
-    EXPECT_EQ(trace, Prefixed("tick", {"camera service", "walk system"}));
+    EXPECT_EQ(trace, Prefixed("tick", {"UI system", "camera service", "walk system"}));
 
     trace.clear();
     root->Dispose();
     EXPECT_EQ(trace, Prefixed("dispose", {"clients system",
+                                          "UI system",
                                           "camera service",
                                           "walk system",
                                           "statistics system",
@@ -317,8 +319,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: UI system", "initialize: tutorial gate", "dispose: actors system",
-          "gameplay tick: UI system", "cut-scene tick: UI system", "mode listeners: gameplay events listener",
+         {"initialize: tutorial gate", "dispose: actors system", "mode listeners: gameplay events listener",
           "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }

@@ -1,0 +1,91 @@
+#include "salon/ui/framework/VeskoUIInstaller.h"
+
+#include <array>
+
+#include "core/ui/UISystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "salon/ui/framework/CoverGameInstaller.h"
+
+namespace salon::ui::framework {
+
+namespace {
+
+using platform::DiContainer;
+
+void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
+    if (!installer._uiSystem) {
+        platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
+        return;
+    }
+    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem>().FromInstance(installer._uiSystem);
+}
+
+void Cover(VeskoUIInstaller& installer, DiContainer& container) {
+    CoverGameInstaller cover(installer._coverCanvasGroup, installer._coverImage);
+    container.Install(cover);
+}
+
+// The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
+// cover and dialog installers; the other controllers.
+constexpr std::array kRows{
+    UiInstallerRow{"VeskoUISystem", UiSystem},
+    UiInstallerRow{"OptionsMenu view"},
+    UiInstallerRow{"StatsMenu view"},
+    UiInstallerRow{"StylesMenu view"},
+    UiInstallerRow{"StoryMenu view"},
+    UiInstallerRow{"FurnitureStyleMenu view"},
+    UiInstallerRow{"UpgradesMenu view"},
+    UiInstallerRow{"LoveInterestMenu view"},
+    UiInstallerRow{"ShopMenu view"},
+    UiInstallerRow{"WelcomeMenu view"},
+    UiInstallerRow{"StaffMenu view"},
+    UiInstallerRow{"GachaMenu view"},
+    UiInstallerRow{"QuestMenu view"},
+    UiInstallerRow{"MarketingMenu view"},
+    UiInstallerRow{"BoosterPopup view"},
+    UiInstallerRow{"ChoicePopup view"},
+    UiInstallerRow{"LoadingPopup view"},
+    UiInstallerRow{"ErrorPopup view"},
+    UiInstallerRow{"GenericPopup view"},
+    UiInstallerRow{"ReviewPopup view"},
+    UiInstallerRow{"OptionsMenuController"},
+    UiInstallerRow{"StatsMenuController"},
+    UiInstallerRow{"StylesMenuController"},
+    UiInstallerRow{"BoosterPopupController"},
+    UiInstallerRow{"GachaMenuController"},
+    UiInstallerRow{"LoadingPopupController"},
+    UiInstallerRow{"ErrorPopupController"},
+    UiInstallerRow{"GenericPopupController"},
+    UiInstallerRow{"ReviewPopupController"},
+    UiInstallerRow{"QuestMenuController"},
+    UiInstallerRow{"MarketingMenuController"},
+    UiInstallerRow{"CoverGameInstaller", Cover},
+    UiInstallerRow{"DialogGameInstaller"},
+    UiInstallerRow{"StoryMenuController"},
+    UiInstallerRow{"FurnitureStyleMenuController"},
+    UiInstallerRow{"UpgradesMenuController"},
+    UiInstallerRow{"LoveInterestMenuController"},
+    UiInstallerRow{"ShopMenuController"},
+    UiInstallerRow{"WelcomeMenuController"},
+    UiInstallerRow{"StaffMenuController"},
+    UiInstallerRow{"ChoicePopupController"},
+};
+
+}  // namespace
+
+void VeskoUIInstaller::InstallBindings(DiContainer& container) {
+    for (const UiInstallerRow& row : kRows)
+        if (row.built()) row.install(*this, container);
+}
+
+std::span<const UiInstallerRow> VeskoUIInstaller::Rows() { return kRows; }
+
+std::vector<std::string> VeskoUIInstaller::NotBuiltEntries() {
+    std::vector<std::string> marked;
+    for (const UiInstallerRow& row : kRows)
+        if (!row.built()) marked.push_back("UI installer: " + std::string(row.name));
+    return marked;
+}
+
+}  // namespace salon::ui::framework

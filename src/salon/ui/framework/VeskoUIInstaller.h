@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/di/Installer.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "salon/ui/framework/VeskoUISystem.h"
+
+namespace salon::ui::framework {
+
+class VeskoUIInstaller;
+
+// One step of the UI installer: a binding, or an installer it runs. A row without a step is a screen not in
+// this build: it is skipped; bringing the screen in means giving its row the step.
+struct UiInstallerRow {
+    std::string_view name;
+    void (*install)(VeskoUIInstaller& installer, platform::DiContainer& container) = nullptr;
+    [[nodiscard]] bool built() const { return install != nullptr; }
+};
+
+// The game scene's installer of its screens: binds the UI system (also as the framework's UISystem), the
+// screens' views and controllers, and runs the installers of the screen cover and of the dialog box, all in
+// one fixed order. Everything it binds is set on its scene object.
+class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public platform::Installer {
+  public:
+    platform::Ref<VeskoUISystem> _uiSystem;
+    platform::Ref<platform::ui::CanvasGroup> _coverCanvasGroup;
+    platform::Ref<platform::ui::Image> _coverImage;
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    [[nodiscard]] static std::span<const UiInstallerRow> Rows();
+    // The rows not in this build, as "UI installer: name".
+    [[nodiscard]] static std::vector<std::string> NotBuiltEntries();
+
+    static constexpr std::string_view kTypeName = "VeskoUIInstaller";
+    template <class V>
+    void Describe(V& v) {
+        v("_uiSystem", _uiSystem);
+        v("_coverCanvasGroup", _coverCanvasGroup);
+        v("_coverImage", _coverImage);
+    }
+};
+
+}  // namespace salon::ui::framework

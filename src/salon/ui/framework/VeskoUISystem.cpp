@@ -1,0 +1,214 @@
+#include "salon/ui/framework/VeskoUISystem.h"
+
+#include <array>
+
+#include "core/ui/BaseWidget.h"
+#include "core/ui/FilteredInputModule.h"
+#include "core/ui/InputConstants.h"
+#include "core/ui/Menu.h"
+#include "modules/camera/Primary/ICameraService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/ApplicationState.h"
+#include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "salon/rules/events/IGameplayEventsListener.h"
+#include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IVeskoMainMenu.h"
+#include "salon/ui/framework/VeskoMenu.h"
+
+namespace salon::ui::framework {
+
+namespace {
+
+using core::ui::Menu;
+using platform::Log;
+
+constexpr const char* kSheet = "UI";
+
+// Every screen's controller in the order it is initialised and disposed; none is in this build yet.
+constexpr std::array kControllerRows{
+    ControllerRow{"optionsMenuController"},        ControllerRow{"statsMenuController"},
+    ControllerRow{"stylesMenuController"},         ControllerRow{"storyMenuController"},
+    ControllerRow{"furnitureStyleMenuController"}, ControllerRow{"upgradesMenuController"},
+    ControllerRow{"loveInterestMenuController"},   ControllerRow{"shopController"},
+    ControllerRow{"welcomeMenuController"},        ControllerRow{"staffMenuController"},
+    ControllerRow{"choicePopupController"},        ControllerRow{"boosterPopupController"},
+    ControllerRow{"gachaMenuController"},          ControllerRow{"loadingPopupController"},
+    ControllerRow{"errorPopupController"},         ControllerRow{"genericPopupController"},
+    ControllerRow{"reviewPopupController"},        ControllerRow{"questMenuController"},
+    ControllerRow{"marketingMenuController"},
+};
+
+// What the UI system does that waits on a screen of later work.
+constexpr std::array<std::string_view, 2> kPendingHooks{
+    "quit confirmation (choicePopupController)",
+    "stories tab slides out as a menu starts to show (VeskoMainMenu)",
+};
+
+}  // namespace
+
+VeskoUISystem::VeskoUISystem(const VeskoUISystem& other) : Cloneable(other), header_(other.header_) {}
+
+void VeskoUISystem::Inject(platform::DiContainer& container) {
+    UISystem::Inject(container);
+    InjectDependencies(container.TryResolveRef<modules::camera::Primary::ICameraService>(),
+                       container.TryResolveRef<rules::IGameplayEventsListener>(),
+                       container.TryResolve<platform::Localization>());
+    std::vector<std::shared_ptr<IMenuController>> controllers;
+    for (const ControllerRow& row : kControllerRows) {
+        if (!row.built()) continue;
+        if (auto controller = row.resolve(container)) controllers.push_back(std::move(controller));
+    }
+    SetControllers(std::move(controllers));
+}
+
+void VeskoUISystem::InjectDependencies(platform::Ref<modules::camera::Primary::ICameraService> cameraService,
+                                       platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener,
+                                       std::shared_ptr<platform::Localization> localization) {
+    cameraService_ = std::move(cameraService);
+    gameplayEventsListener_ = std::move(gameplayEventsListener);
+    localization_ = std::move(localization);
+}
+
+std::vector<ControllerRow> VeskoUISystem::Rows() { return {kControllerRows.begin(), kControllerRows.end()}; }
+
+std::vector<std::string> VeskoUISystem::NotBuiltEntries() {
+    std::vector<std::string> marked;
+    for (const ControllerRow& row : kControllerRows)
+        if (!row.built()) marked.push_back("UI system: " + std::string(row.field));
+    for (const std::string_view hook : kPendingHooks) marked.push_back("UI system: " + std::string(hook));
+    return marked;
+}
+
+Menu* VeskoUISystem::CurrentMenu() const { return _menusStack.empty() ? nullptr : _menusStack.back().Get(); }
+
+Menu* VeskoUISystem::NextMenuInStack() const {
+    return _menusStack.size() < 2 ? nullptr : _menusStack[_menusStack.size() - 2].Get();
+}
+
+IHeaderWidget* VeskoUISystem::Header() const { return dynamic_cast<IHeaderWidget*>(header_.Get()); }
+
+void VeskoUISystem::InitializeInternal() {
+    if (isInitialized_) return;
+    if (const auto header = header_.Get()) header->Initialize();
+    if (const auto main = _mainMenu.Get()) main->Initialize();
+    for (const auto& controller : controllers_) controller->Initialize();
+    isInitialized_ = true;
+}
+
+void VeskoUISystem::DisposeInternal() {
+    if (!isInitialized_) return;
+    if (const auto header = header_.Get()) header->Dispose();
+    if (const auto main = _mainMenu.Get()) main->Dispose();
+    for (const auto& controller : controllers_) controller->Dispose();
+    isInitialized_ = false;
+}
+
+void VeskoUISystem::TickInternal(float deltaTime) {
+    if (const auto header = header_.Get()) header->Tick(deltaTime);
+    // The core has already handed the key to the top-most menu; a menu it closed locked the filter.
+    if (BackKeyWentDown() && FilterAllowsBackKey() && !_topMostMenu) ShowCloseGamePopup();
+}
+
+bool VeskoUISystem::BackKeyWentDown() const {
+    const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
+    return input && input->GetKeyDown(platform::KeyCode::Escape);
+}
+
+bool VeskoUISystem::FilterAllowsBackKey() const {
+    const auto module = InputModule.Get();
+    if (!module || !module->clickableObject) return true;
+    return module->clickableObject->empty() ||
+           *module->clickableObject == core::ui::InputConstants::BACK_BUTTON_NAME;
+}
+
+std::string VeskoUISystem::Text(const char* key) const {
+    return localization_ ? localization_->Get(key, kSheet) : std::string(key);
+}
+
+void VeskoUISystem::ShowCloseGamePopup() {
+    if (!choicePrompt_) {
+        Log::Error("#UI# VeskoUISystem has no choice popup; the quit confirmation cannot open");
+        return;
+    }
+    ChoiceRequest request{Text("UI_QUIT_TITLE"), Text("UI_QUIT_DESC"), Text("UI_NO"), Text("UI_YES"), {}};
+    request.onConfirm = [self = platform::RefTo<VeskoUISystem>(*this)] {
+        if (const auto system = self.Get()) system->OnQuitGameConfirmButtonClicked();
+    };
+    choicePrompt_(request);
+}
+
+void VeskoUISystem::OnQuitGameConfirmButtonClicked() {
+    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    if (!application) {
+        Log::Error("#UI# VeskoUISystem is in no running application; nothing to quit");
+        return;
+    }
+    application->Quit();
+}
+
+void VeskoUISystem::ShowMainMenuInstantly() {
+    if (const auto main = _mainMenu.Get()) main->ShowInstantly();
+}
+
+void VeskoUISystem::HideMainMenuInstantly() {
+    const auto main = _mainMenu.Get();
+    if (const auto object = main ? main->gameObject() : nullptr) object->SetActive(false);
+}
+
+bool VeskoUISystem::HideCameraIsValid(const VeskoMenu& currentMenu, const Menu* nextMenu) {
+    if (!currentMenu.HideCamera()) return false;
+    const auto* next = dynamic_cast<const VeskoMenu*>(nextMenu);
+    if (!next) return true;
+    return !next->HideCamera();
+}
+
+bool VeskoUISystem::HideHeaderIsValid(const VeskoMenu& currentMenu, const Menu* nextMenu) {
+    if (!currentMenu.HideCamera() || currentMenu.ShowHeader()) return false;
+    const auto* next = dynamic_cast<const VeskoMenu*>(nextMenu);
+    if (!next) return true;
+    return next->ShowHeader() || !next->HideCamera();
+}
+
+void VeskoUISystem::OnMenuShowStarted(Menu& menu) {
+    (void)menu;
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->SlideOutStoriesTab();
+}
+
+void VeskoUISystem::OnMenuShowFinished(Menu& menu) {
+    if (const auto listener = gameplayEventsListener_.Get()) listener->OnMenuOpen(menu);
+    const auto* shown = dynamic_cast<const VeskoMenu*>(&menu);
+    if (!isInitialized_ || !shown) return;
+    const Menu* under = NextMenuInStack();
+    if (HideCameraIsValid(*shown, under)) {
+        if (const auto camera = cameraService_.Get()) camera->HideCamera();
+        HideMainMenuInstantly();
+    }
+    if (HideHeaderIsValid(*shown, under)) {
+        if (IHeaderWidget* header = Header()) header->Hide();
+    }
+}
+
+void VeskoUISystem::OnMenuHideStarted(Menu& menu) {
+    const auto* hidden = dynamic_cast<const VeskoMenu*>(&menu);
+    if (!isInitialized_ || !hidden) return;
+    // The core has popped the menu already: the top is the menu it uncovers.
+    const Menu* uncovered = CurrentMenu();
+    if (HideCameraIsValid(*hidden, uncovered)) {
+        if (const auto camera = cameraService_.Get()) camera->ShowCamera();
+        ShowMainMenuInstantly();
+    }
+    if (HideHeaderIsValid(*hidden, uncovered)) {
+        if (IHeaderWidget* header = Header()) header->Show();
+    }
+}
+
+void VeskoUISystem::OnMenuHideFinished(Menu& menu) {
+    if (const auto listener = gameplayEventsListener_.Get()) listener->OnMenuClosed(menu);
+}
+
+}  // namespace salon::ui::framework
