@@ -5,6 +5,11 @@
 #include "salon/ui/framework/SlideBottomMenuAnimation.h"
 #include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/popups/ChoicePopup.h"
+#include "salon/ui/framework/popups/ErrorPopup.h"
+#include "salon/ui/framework/popups/GenericPopup.h"
+#include "salon/ui/framework/popups/LoadingPopup.h"
+#include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 
 namespace salon::ui {
@@ -15,6 +20,11 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ShowUpMenuAnimation>();
     registry.Register<framework::SlideBottomMenuAnimation>();
     registry.Register<hud::VeskoHeaderWidget>();
+    registry.Register<framework::LoadingPopup>();
+    registry.Register<framework::ErrorPopup>();
+    registry.Register<framework::GenericPopup>();
+    registry.Register<framework::ChoicePopup>();
+    registry.Register<framework::ReviewPopup>();
 }
 
 }  // namespace salon::ui
