@@ -8,6 +8,7 @@
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
+#include "salon/ui/framework/MenuAnimation.h"
 
 namespace core::audio {
 class ISoundService;
@@ -16,7 +17,6 @@ class ISoundService;
 namespace salon::ui::framework {
 
 class IHeaderWidget;
-class MenuAnimation;
 class VeskoUISystem;
 
 // The base of every salon screen: it plays the open and close sounds, runs its menu animation (or a plain

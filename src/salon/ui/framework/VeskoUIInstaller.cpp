@@ -6,6 +6,11 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
+#include "salon/ui/framework/popups/ChoicePopupController.h"
+#include "salon/ui/framework/popups/ErrorPopupController.h"
+#include "salon/ui/framework/popups/GenericPopupController.h"
+#include "salon/ui/framework/popups/LoadingPopupController.h"
+#include "salon/ui/framework/popups/ReviewPopupController.h"
 
 namespace salon::ui::framework {
 
@@ -26,6 +31,23 @@ void Cover(VeskoUIInstaller& installer, DiContainer& container) {
     container.Install(cover);
 }
 
+// A view set on the installer's object, bound as itself.
+template <class TView, platform::Ref<TView> VeskoUIInstaller::*view>
+void View(VeskoUIInstaller& installer, DiContainer& container) {
+    const platform::Ref<TView>& instance = installer.*view;
+    if (!instance) {
+        platform::Log::Error("#UI# VeskoUIInstaller has no " + std::string(TView::kTypeName) + " to bind");
+        return;
+    }
+    container.Bind<TView>().FromInstance(instance);
+}
+
+// A controller, single, bound as itself and as its view's events listener.
+template <class TController, class TListener>
+void Controller(VeskoUIInstaller&, DiContainer& container) {
+    container.BindInterfacesAndSelfTo<TController, TListener>().AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -44,20 +66,20 @@ constexpr std::array kRows{
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
     UiInstallerRow{"BoosterPopup view"},
-    UiInstallerRow{"ChoicePopup view"},
-    UiInstallerRow{"LoadingPopup view"},
-    UiInstallerRow{"ErrorPopup view"},
-    UiInstallerRow{"GenericPopup view"},
-    UiInstallerRow{"ReviewPopup view"},
+    UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
+    UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
+    UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
+    UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::_genericPopup>},
+    UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::_reviewPopup>},
     UiInstallerRow{"OptionsMenuController"},
     UiInstallerRow{"StatsMenuController"},
     UiInstallerRow{"StylesMenuController"},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},
-    UiInstallerRow{"LoadingPopupController"},
-    UiInstallerRow{"ErrorPopupController"},
-    UiInstallerRow{"GenericPopupController"},
-    UiInstallerRow{"ReviewPopupController"},
+    UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
+    UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
+    UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},
+    UiInstallerRow{"ReviewPopupController", Controller<ReviewPopupController, IReviewPopupEventsListener>},
     UiInstallerRow{"QuestMenuController"},
     UiInstallerRow{"MarketingMenuController"},
     UiInstallerRow{"CoverGameInstaller", Cover},
@@ -69,7 +91,7 @@ constexpr std::array kRows{
     UiInstallerRow{"ShopMenuController"},
     UiInstallerRow{"WelcomeMenuController"},
     UiInstallerRow{"StaffMenuController"},
-    UiInstallerRow{"ChoicePopupController"},
+    UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
 };
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/popups/ChoicePopup.h"
+#include "salon/ui/framework/popups/ErrorPopup.h"
+#include "salon/ui/framework/popups/GenericPopup.h"
+#include "salon/ui/framework/popups/LoadingPopup.h"
+#include "salon/ui/framework/popups/ReviewPopup.h"
 
 namespace salon::ui::framework {
 
@@ -32,6 +37,11 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<VeskoUISystem> _uiSystem;
     platform::Ref<platform::ui::CanvasGroup> _coverCanvasGroup;
     platform::Ref<platform::ui::Image> _coverImage;
+    platform::Ref<ChoicePopup> _choicePopup;
+    platform::Ref<LoadingPopup> _loadingPopup;
+    platform::Ref<ErrorPopup> _errorPopup;
+    platform::Ref<GenericPopup> _genericPopup;
+    platform::Ref<ReviewPopup> _reviewPopup;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -45,6 +55,11 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_uiSystem", _uiSystem);
         v("_coverCanvasGroup", _coverCanvasGroup);
         v("_coverImage", _coverImage);
+        v("_choicePopup", _choicePopup);
+        v("_loadingPopup", _loadingPopup);
+        v("_errorPopup", _errorPopup);
+        v("_genericPopup", _genericPopup);
+        v("_reviewPopup", _reviewPopup);
     }
 };
 

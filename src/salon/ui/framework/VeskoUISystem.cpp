@@ -19,6 +19,11 @@
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IVeskoMainMenu.h"
 #include "salon/ui/framework/VeskoMenu.h"
+#include "salon/ui/framework/popups/ChoicePopupController.h"
+#include "salon/ui/framework/popups/ErrorPopupController.h"
+#include "salon/ui/framework/popups/GenericPopupController.h"
+#include "salon/ui/framework/popups/LoadingPopupController.h"
+#include "salon/ui/framework/popups/ReviewPopupController.h"
 
 namespace salon::ui::framework {
 
@@ -29,23 +34,36 @@ using platform::Log;
 
 constexpr const char* kSheet = "UI";
 
-// Every screen's controller in the order it is initialised and disposed; none is in this build yet.
+template <class TController>
+std::shared_ptr<IMenuController> ControllerOf(platform::DiContainer& container) {
+    return container.TryResolve<TController>();
+}
+
+// Every screen's controller in the order it is initialised and disposed.
 constexpr std::array kControllerRows{
-    ControllerRow{"optionsMenuController"},        ControllerRow{"statsMenuController"},
-    ControllerRow{"stylesMenuController"},         ControllerRow{"storyMenuController"},
-    ControllerRow{"furnitureStyleMenuController"}, ControllerRow{"upgradesMenuController"},
-    ControllerRow{"loveInterestMenuController"},   ControllerRow{"shopController"},
-    ControllerRow{"welcomeMenuController"},        ControllerRow{"staffMenuController"},
-    ControllerRow{"choicePopupController"},        ControllerRow{"boosterPopupController"},
-    ControllerRow{"gachaMenuController"},          ControllerRow{"loadingPopupController"},
-    ControllerRow{"errorPopupController"},         ControllerRow{"genericPopupController"},
-    ControllerRow{"reviewPopupController"},        ControllerRow{"questMenuController"},
+    ControllerRow{"optionsMenuController"},
+    ControllerRow{"statsMenuController"},
+    ControllerRow{"stylesMenuController"},
+    ControllerRow{"storyMenuController"},
+    ControllerRow{"furnitureStyleMenuController"},
+    ControllerRow{"upgradesMenuController"},
+    ControllerRow{"loveInterestMenuController"},
+    ControllerRow{"shopController"},
+    ControllerRow{"welcomeMenuController"},
+    ControllerRow{"staffMenuController"},
+    ControllerRow{"choicePopupController", ControllerOf<ChoicePopupController>},
+    ControllerRow{"boosterPopupController"},
+    ControllerRow{"gachaMenuController"},
+    ControllerRow{"loadingPopupController", ControllerOf<LoadingPopupController>},
+    ControllerRow{"errorPopupController", ControllerOf<ErrorPopupController>},
+    ControllerRow{"genericPopupController", ControllerOf<GenericPopupController>},
+    ControllerRow{"reviewPopupController", ControllerOf<ReviewPopupController>},
+    ControllerRow{"questMenuController"},
     ControllerRow{"marketingMenuController"},
 };
 
 // What the UI system does that waits on a screen of later work.
-constexpr std::array<std::string_view, 2> kPendingHooks{
-    "quit confirmation (choicePopupController)",
+constexpr std::array<std::string_view, 1> kPendingHooks{
     "stories tab slides out as a menu starts to show (VeskoMainMenu)",
 };
 
@@ -64,6 +82,17 @@ void VeskoUISystem::Inject(platform::DiContainer& container) {
         if (auto controller = row.resolve(container)) controllers.push_back(std::move(controller));
     }
     SetControllers(std::move(controllers));
+    if (auto choice = container.TryResolve<ChoicePopupController>()) {
+        SetChoicePrompt([choice = std::weak_ptr(choice)](const ChoiceRequest& request) {
+            const auto live = choice.lock();
+            if (!live) return;
+            live->ShowMenu({.title = request.title,
+                            .message = request.message,
+                            .rejectButtonText = request.rejectText,
+                            .acceptButtonText = request.acceptText},
+                           request.onConfirm);
+        });
+    }
 }
 
 void VeskoUISystem::InjectDependencies(platform::Ref<modules::camera::Primary::ICameraService> cameraService,

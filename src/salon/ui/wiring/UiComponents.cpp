@@ -5,6 +5,11 @@
 #include "salon/ui/framework/SlideBottomMenuAnimation.h"
 #include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/popups/ChoicePopup.h"
+#include "salon/ui/framework/popups/ErrorPopup.h"
+#include "salon/ui/framework/popups/GenericPopup.h"
+#include "salon/ui/framework/popups/LoadingPopup.h"
+#include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
 
@@ -17,6 +22,11 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::SlideBottomMenuAnimation>();
     registry.Register<hud::VeskoHeaderWidget>();
     RegisterHudComponents(registry);
+    registry.Register<framework::LoadingPopup>();
+    registry.Register<framework::ErrorPopup>();
+    registry.Register<framework::GenericPopup>();
+    registry.Register<framework::ChoicePopup>();
+    registry.Register<framework::ReviewPopup>();
 }
 
 }  // namespace salon::ui

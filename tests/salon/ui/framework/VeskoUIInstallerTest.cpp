@@ -7,6 +7,7 @@
 #include "salon/ui/framework/ICoverService.h"
 #include "salon/ui/framework/UiRig.h"
 #include "salon/ui/framework/VeskoUIInstaller.h"
+#include "salon/ui/framework/popups/ChoicePopupController.h"
 
 namespace salon::ui::framework {
 namespace {
@@ -52,11 +53,40 @@ TEST_F(VeskoUIInstallerTest, TheGameRootDrivesTheSalonUiSystem) {
     EXPECT_FALSE(rig.ui->IsInitialized());
 }
 
+// The back key on the HUD asks through the installed choice popup; confirming closes it, then quits.
+TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClosed) {
+    auto popupObject = rig.engine.world().CreateGameObject("ChoicePopup", rig.root);
+    popupObject->SetActive(false);
+    auto popup = popupObject->AddComponent<ChoicePopup>();
+    popup->titleLabel = rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
+    popup->confirmButton =
+        rig.engine.world().CreateGameObject("Confirm", popupObject)->AddComponent<core::ui::ButtonBase>();
+    platform::DiContainer scene;
+    installer->_choicePopup = popup;
+    scene.Install(*installer);
+    scene.Finalize();
+    scene.Inject(rig.ui);
+    ASSERT_NE(scene.TryResolve<ChoicePopupController>(), nullptr);
+    rig.ui->Initialize();
+
+    rig.PressBack();
+    rig.Steps();
+    ASSERT_EQ(rig.ui->CurrentMenu(), popup.Get());
+    EXPECT_EQ(popup->titleLabel->text, "UI_QUIT_TITLE");
+    popup->confirmButton->onClick.Invoke();
+    rig.engine.Step(0.1f);
+    EXPECT_FALSE(rig.engine.application().isQuitting()) << "not while the popup closes";
+    rig.Steps();
+    EXPECT_EQ(rig.ui->CurrentMenu(), nullptr);
+    EXPECT_TRUE(rig.engine.application().isQuitting());
+}
+
 TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 2);  // the UI system and the cover are in
+    // The UI system, the cover, and the five popups' views and controllers are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 12);
 }
 
 }  // namespace
