@@ -9,16 +9,81 @@
 namespace salon::ui::hud {
 
 VeskoHeaderWidget::VeskoHeaderWidget(const VeskoHeaderWidget& other)
-    : Cloneable(other), IHeaderWidget(other), canvas_(other.canvas_), canvasGroup_(other.canvasGroup_) {}
+    : Cloneable(other),
+      IHeaderWidget(other),
+      moneyWidget(other.moneyWidget),
+      gemsWidget(other.gemsWidget),
+      reputationWidget(other.reputationWidget),
+      stuffWidget(other.stuffWidget),
+      managersWidget(other.managersWidget),
+      statsButton(other.statsButton),
+      canvas_(other.canvas_),
+      canvasGroup_(other.canvasGroup_) {}
 
 void VeskoHeaderWidget::Inject(platform::DiContainer& container) {
     uiSystem_ = container.TryResolve<framework::VeskoUISystem>();
     currencyService_ = container.TryResolve<rules::ICurrencyService>();
 }
 
-// The counters fill these in.
-void VeskoHeaderWidget::Refresh() {}
-void VeskoHeaderWidget::RefreshGems() {}
+namespace {
+
+// Runs `step` on each part of the top bar the scene sets.
+template <class Step, class... Parts>
+void EachPart(Step&& step, const platform::Ref<Parts>&... parts) {
+    (
+        [&] {
+            if (const auto part = parts.Get()) step(*part);
+        }(),
+        ...);
+}
+
+}  // namespace
+
+void VeskoHeaderWidget::InitializeInternal() {
+    EachPart([](auto& part) { part.Initialize(); }, moneyWidget, gemsWidget, reputationWidget, stuffWidget,
+             managersWidget, statsButton);
+    if (const auto money = moneyWidget.Get()) money->SetCurrencyType("money");
+    if (const auto gems = gemsWidget.Get()) gems->SetCurrencyType("gems");
+}
+
+void VeskoHeaderWidget::DisposeInternal() {
+    EachPart([](auto& part) { part.Dispose(); }, moneyWidget, gemsWidget, reputationWidget, stuffWidget,
+             managersWidget, statsButton);
+}
+
+void VeskoHeaderWidget::SubscribeToEventsInternal() {
+    EachPart([](auto& part) { part.SubscribeToEvents(); }, moneyWidget, gemsWidget, reputationWidget,
+             stuffWidget, managersWidget);
+    // The money counter's add button does nothing; the shop and the daily statistics are later screens.
+    if (const auto money = moneyWidget.Get()) moneyClick_ = money->onButtonClicked.AddListener([] {});
+    if (const auto gems = gemsWidget.Get())
+        gemsClick_ = gems->onButtonClicked.AddListener(
+            [] { platform::Log::Info("#UI# The shop is not in this build; the gems button opens nothing"); });
+    if (const auto stats = statsButton.Get())
+        statsClick_ = stats->onClick.AddListener([] {
+            platform::Log::Info("#UI# The daily statistics are not in this build; the button opens nothing");
+        });
+}
+
+void VeskoHeaderWidget::UnSubscribeToEventsInternal() {
+    EachPart([](auto& part) { part.UnSubscribeToEvents(); }, moneyWidget, gemsWidget, reputationWidget,
+             stuffWidget, managersWidget);
+    moneyClick_.Unsubscribe();
+    gemsClick_.Unsubscribe();
+    statsClick_.Unsubscribe();
+}
+
+void VeskoHeaderWidget::Refresh() {
+    if (const auto money = moneyWidget.Get(); money && currencyService_)
+        money->SetAmount(currencyService_->MoneyAmount());
+    RefreshGems();
+    EachPart([](auto& part) { part.Refresh(); }, reputationWidget, stuffWidget, managersWidget);
+}
+
+void VeskoHeaderWidget::RefreshGems() {
+    if (const auto gems = gemsWidget.Get(); gems && currencyService_)
+        gems->SetAmount(currencyService_->GemsAmount());
+}
 
 void VeskoHeaderWidget::ChangeSortingOrder(int orderLayer) {
     const auto canvas = canvas_.Get();

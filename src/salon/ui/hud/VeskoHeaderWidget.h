@@ -4,12 +4,18 @@
 #include <string_view>
 
 #include "core/ui/BaseWidget.h"
+#include "core/ui/ButtonBase.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/hud/ManagersWidget.h"
+#include "salon/ui/hud/counters/CurrencyWidget.h"
+#include "salon/ui/hud/counters/ReputationWidget.h"
+#include "salon/ui/hud/counters/StuffWidget.h"
 
 namespace salon::rules {
 class ICurrencyService;
@@ -28,6 +34,14 @@ class VeskoHeaderWidget : public platform::Cloneable<VeskoHeaderWidget, core::ui
   public:
     static constexpr int DEFAULT_ORDER_IN_LAYER = 99;
     static constexpr float FADE_ANIMATION_TIME = 0.2f;
+
+    // Set on the scene object.
+    platform::Ref<CurrencyWidget> moneyWidget;
+    platform::Ref<CurrencyWidget> gemsWidget;
+    platform::Ref<ReputationWidget> reputationWidget;
+    platform::Ref<StuffWidget> stuffWidget;
+    platform::Ref<ManagersWidget> managersWidget;
+    platform::Ref<core::ui::ButtonBase> statsButton;
 
     VeskoHeaderWidget() = default;
     // A copy shares the authored parts, not the running fade or the services.
@@ -49,13 +63,19 @@ class VeskoHeaderWidget : public platform::Cloneable<VeskoHeaderWidget, core::ui
     void Describe(V& v) {
         v("_canvas", canvas_);
         v("_canvasGroup", canvasGroup_);
+        v("_moneyWidget", moneyWidget);
+        v("_gemsWidget", gemsWidget);
+        v("_reputationWidget", reputationWidget);
+        v("_stuffWidget", stuffWidget);
+        v("_managersWidget", managersWidget);
+        v("_statsButton", statsButton);
     }
 
   protected:
-    void InitializeInternal() override {}
-    void DisposeInternal() override {}
-    void SubscribeToEventsInternal() override {}
-    void UnSubscribeToEventsInternal() override {}
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
 
   private:
     platform::Ref<framework::VeskoUISystem> uiSystem_;
@@ -63,6 +83,9 @@ class VeskoHeaderWidget : public platform::Cloneable<VeskoHeaderWidget, core::ui
     platform::Ref<platform::ui::Canvas> canvas_;
     platform::Ref<platform::ui::CanvasGroup> canvasGroup_;
     platform::tween::SequencePtr sequence_;
+    platform::SubscriptionSlot moneyClick_;
+    platform::SubscriptionSlot gemsClick_;
+    platform::SubscriptionSlot statsClick_;
 };
 
 }  // namespace salon::ui::hud

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
+#include "salon/rules/currency/ICurrencyService.h"
 
 namespace hudtest {
 
@@ -22,6 +23,28 @@ struct Sprites : core::assets::IAssetProvider {
                                                       core::assets::CleanType) override {
         return std::make_shared<platform::Sprite>(name);
     }
+};
+
+// The amounts the counters read.
+struct Wallet : salon::rules::ICurrencyService {
+    double money = 0;
+    int gems = 0;
+    int reputation = 0;
+    double MoneyAmount() const override { return money; }
+    int GemsAmount() const override { return gems; }
+    int ReputationAmount() const override { return reputation; }
+    bool MaxReputationReached() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void AddMoney(double, const std::string&, salon::rules::eCurrencyConcept) override {}
+    void SpendMoney(double, const std::string&, salon::rules::eCurrencyConcept) override {}
+    bool CanAffordMoneyPrice(double) const override { return false; }
+    void SpendGems(int) override {}
+    bool CanAffordGemsPrice(int) const override { return false; }
+    void AddReputation(int, const std::string&, salon::rules::eCurrencyConcept) override {}
+    bool CanAffordReputationPrice(int) const override { return false; }
+    void Save() override {}
+    void Load() override {}
 };
 
 struct HudRig {

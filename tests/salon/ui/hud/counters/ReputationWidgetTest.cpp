@@ -16,24 +16,7 @@
 namespace salon::ui::hud {
 namespace {
 
-struct Reputation : rules::ICurrencyService {
-    int reputation = 0;
-    double MoneyAmount() const override { return 0; }
-    int GemsAmount() const override { return 0; }
-    int ReputationAmount() const override { return reputation; }
-    bool MaxReputationReached() const override { return false; }
-    void Initialize() override {}
-    void Dispose() override {}
-    void AddMoney(double, const std::string&, rules::eCurrencyConcept) override {}
-    void SpendMoney(double, const std::string&, rules::eCurrencyConcept) override {}
-    bool CanAffordMoneyPrice(double) const override { return false; }
-    void SpendGems(int) override {}
-    bool CanAffordGemsPrice(int) const override { return false; }
-    void AddReputation(int, const std::string&, rules::eCurrencyConcept) override {}
-    bool CanAffordReputationPrice(int) const override { return false; }
-    void Save() override {}
-    void Load() override {}
-};
+using Reputation = hudtest::Wallet;
 
 // Stories in game-data order.
 struct Chapters : rules::IStorySystem {
