@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/window/CreateFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
-    salon::game::GameServerConnection server(salon::app::StartLocalGameServer);
+    salon::game::GameServerConnection server(salon::app::StartLocalGameServer,
+                                             salon::ui::RegisterUiButtonComponents);
     if (!server.Open(gameOptions)) return 1;
     core::app::Application application(
         gameOptions,

@@ -147,7 +147,6 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     const std::vector<Element> elements = {
         {"SplashScreen/Background", background, 2, 20000},
         {"SplashScreen/ProgressArea/ProgressBar", {200, 181, 178, 255}, 3, 1000},
-        {"SplashScreen/TipArea/TipLabel", ink, 40, 100},
         {"SplashScreen/VersionArea/VersionLabel", ink, 40, 6},
         {"SplashScreen/VersionArea/UserIdLabel", ink, 40, 10},
         {"SplashScreen/EnterButton", buttonColour, 2, 2000},

@@ -59,7 +59,7 @@ class SplashScreen : public platform::Cloneable<SplashScreen, core::ui::LoadingS
     // A uniformly random tip, 1 to tipsCount.
     void ChangeTipForRandomTip();
     // Asks the kernel for the game scene, unless it is already changing to it or there.
-    void OnEnterButtonClick();
+    void OnEnterButtonClick() override;
     // Seeds the tip generator (tests).
     void SeedTips(std::uint32_t seed) { random_.Seed(seed); }
 

@@ -8,7 +8,8 @@
 
 namespace salon::game {
 
-GameServerConnection::GameServerConnection(LocalServerStarter starter) : starter_(std::move(starter)) {}
+GameServerConnection::GameServerConnection(LocalServerStarter starter, ScreenRegistration screens)
+    : starter_(std::move(starter)), screens_(std::move(screens)) {}
 
 GameServerConnection::~GameServerConnection() { Close(); }
 
@@ -57,9 +58,11 @@ data::server::ServerAddresses GameServerConnection::AddressesOf(const std::strin
 }
 
 core::app::Application::ComponentRegistration GameServerConnection::Registration() const {
-    return [addresses = addresses_](platform::ComponentRegistry& registry,
-                                    const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
+    return [addresses = addresses_, screens = screens_](
+               platform::ComponentRegistry& registry,
+               const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
         RegisterGameComponents(registry, machines);
+        if (screens) screens(registry);
         data::wiring::UseServerAddresses(registry, addresses);
     };
 }

@@ -47,6 +47,7 @@
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 #include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ class AuthoredContentTest : public ::testing::Test {
         platform::Resources::SetRoot(kAssets);
         core::kernel::RegisterKernelComponents(registry);
         salon::game::RegisterGameComponents(registry, machines);
+        salon::ui::RegisterUiButtonComponents(registry);
         salon::app::RegisterDormantComponents(registry);
         core::mvc::RegisterMvcComponents(registry);
     }

@@ -19,6 +19,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/wiring/GameComponents.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using platform::Object;
 void RegisterEverything(ComponentRegistry& registry) {
     core::kernel::RegisterKernelComponents(registry);
     salon::game::RegisterGameComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
+    salon::ui::RegisterUiButtonComponents(registry);
     core::mvc::RegisterMvcComponents(registry);
     salon::app::RegisterDormantComponents(registry);
 }

@@ -12,6 +12,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/fixtures/TempFolder.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 
 namespace gametest {
 
@@ -38,7 +39,8 @@ class LocalGameRig {
     }
 
     core::app::AppOptions options;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiButtonComponents};
     bool started = false;
 
   private:

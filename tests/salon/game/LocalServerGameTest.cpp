@@ -29,6 +29,7 @@
 #include "salon/game/GameServerConnection.h"
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/save/GamePersistentModel.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 #include "server/storage/ServerStore.h"
 
 namespace salon::game {
@@ -141,6 +142,7 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
         [addresses](platform::ComponentRegistry& registry,
                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             RegisterGameComponents(registry, machines);
+            salon::ui::RegisterUiButtonComponents(registry);
             data::wiring::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);

@@ -10,7 +10,6 @@
 #include "core/ui/NewVersionPopup.h"
 #include "data/save/ISaveService.h"
 #include "data/splash/LoginErrorPopup.h"
-#include "data/splash/SplashScreen.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/people/PeopleNavigationSubController.h"

@@ -62,7 +62,7 @@ namespace salon::game::root {
 class GameSystem;
 
 // The start scene's splash task: shows the splash and enters the game scene, and turns a refused login into
-// the update or error popup. Until the game's own splash lands it drives the framework's splash.
+// the update or error popup. It knows the splash as a loading screen; the boot scene gives it the game's own.
 class TaskVeskoRefreshSplashScreen
     : public platform::Cloneable<TaskVeskoRefreshSplashScreen, data::splash::TaskRefreshSplashScreen> {
   public:
