@@ -40,7 +40,7 @@ namespace {
 
 // Each case on a virtual display of its own, with a 540 x 960 window.
 class WindowFrontEndTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         if (!windowtest::XvfbDisplay::Installed()) {
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): no window test";

@@ -60,9 +60,9 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     }
 
   private:
-    std::shared_ptr<data::gamedata::IGameStaticModel> _gameData;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<core::kernel::GameSettings> _gameSettings;
+    std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     platform::SubscriptionSlot loginErrorSubscription_;
 };
 

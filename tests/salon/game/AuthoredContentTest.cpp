@@ -160,7 +160,7 @@ std::vector<std::string> MeshProblems(const platform::GameObject& root, const st
 }
 
 class AuthoredContentTest : public ::testing::Test {
-  protected:
+  public:
     fs::path previousRoot = platform::Resources::Root();
     platform::Engine engine;
     std::shared_ptr<platform::fsm::MachineLibrary> machines =

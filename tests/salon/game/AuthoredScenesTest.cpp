@@ -68,7 +68,7 @@ struct NoTutorial : core::kernel::ITutorialState {
 
 // The boot scene logs in to the game's local server and saves into the rig's data folder.
 class AuthoredScenesTest : public ::testing::Test {
-  protected:
+  public:
     platform::LogCapture capture;
     gametest::LocalGameRig rig;
     platform::Engine engine;

@@ -54,7 +54,7 @@ const GameObject* RootOf(const Object* target) {
 }
 
 class ComponentDescriptionsTest : public ::testing::Test {
-  protected:
+  public:
     platform::LogCapture capture;
     platform::Engine engine;
     ComponentRegistry& registry = engine.scenes().componentRegistry();

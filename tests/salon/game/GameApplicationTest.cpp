@@ -36,7 +36,7 @@ namespace {
 
 // The game against its local server, each test case on a data folder of its own.
 class GameApplicationTest : public ::testing::Test {
-  protected:
+  public:
     GameApplicationTest() : options(rig.options) {}
 
     void SetUp() override { ASSERT_TRUE(rig.started); }

@@ -41,7 +41,7 @@ constexpr const char* kDocument = "salon_gamedata_1";
 constexpr const char* kRemoteSaved = "#Save# Saved save data to remote server.";
 
 class LocalServerGameTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { ASSERT_TRUE(rig.started); }
 
     // One start of the game: boots and runs 60 Hz frames until the game scene is entered and `until`

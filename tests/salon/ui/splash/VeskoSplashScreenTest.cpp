@@ -34,7 +34,7 @@ using uitest::SetField;
 // The boot scene's splash with its bar, its two areas and labels, and the game's splash task, injected from
 // a container holding the game settings, an account and a kernel whose settings list scene 1.
 class VeskoSplashScreenTest : public ::testing::Test {
-  protected:
+  public:
     VeskoSplashScreenTest() {
         auto kernelSettings = std::make_shared<core::kernel::KernelSettings>();
         gameScene = std::make_shared<core::kernel::SceneModel>();

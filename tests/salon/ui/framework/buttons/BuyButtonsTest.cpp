@@ -67,7 +67,7 @@ const Color kGemsOff{1, 0, 1, 1};
 // A button with a price label under it, injected with the fake currencies, a colour library that holds the
 // four price colours and English sheets with the upgrade texts.
 class BuyButtonsTest : public ::testing::Test {
-  protected:
+  public:
     BuyButtonsTest() {
         EXPECT_TRUE(localization->SwitchLanguage(platform::LanguageCode::EN));
         library->colors = {{BuyButton::kMoneyAvailable, kMoneyOn},

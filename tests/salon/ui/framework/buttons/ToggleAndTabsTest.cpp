@@ -27,7 +27,7 @@ const Color kOff{0.5f, 0.5f, 0.5f, 1};
 
 // A 200 x 100 switch whose knob slides between x 0 (off) and x 100 (on).
 class ToggleButtonTest : public ::testing::Test {
-  protected:
+  public:
     ToggleButtonTest() {
         const auto canvas = scene.AddCanvas("Canvas");
         const auto object = scene.AddElement(canvas, "Toggle", {0, 0, 200, 100});
@@ -101,7 +101,7 @@ TEST_F(ToggleButtonTest, ASecondFlipFinishesTheRunningSlideAtOnceBeforeSlidingBa
 
 // Three tabs, each with a tab image and a panel holding a button.
 class TabGroupWidgetTest : public ::testing::Test {
-  protected:
+  public:
     TabGroupWidgetTest() {
         const auto canvas = scene.AddCanvas("Canvas");
         group = scene.AddElement(canvas, "Tabs", {0, 0, 900, 100}, false)->AddComponent<TabGroupWidget>();

@@ -21,7 +21,7 @@ using platform::Ref;
 
 // A 200 x 100 effect with `count` inactive star images under it, ticked by hand every 10 ms.
 class StarsTest : public ::testing::Test {
-  protected:
+  public:
     void Make(int count) {
         const auto canvas = scene.AddCanvas("Canvas");
         const auto object = scene.AddElement(canvas, "Stars", {0, 0, 200, 100}, false);

@@ -14,7 +14,7 @@ using platform::ui::RectTransform;
 
 // A 1000 x 1000 vertical list whose 1000 x 3000 content starts scrolled to its top (normalised 1).
 class UIExtensionsTest : public ::testing::Test {
-  protected:
+  public:
     UIExtensionsTest() {
         const auto canvas = scene.AddCanvas("Canvas");
         const auto list = scene.AddElement(canvas, "List", {0, 0, 1000, 1000});
