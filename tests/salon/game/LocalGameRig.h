@@ -24,7 +24,6 @@ class LocalGameRig {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options.dataDir = folder_.Path() / "data";
         connection.SetLocalServerClock(std::move(serverClock));
-        connection.SetScreenRegistration(salon::ui::RegisterUiComponents);
         started = connection.Open(options);
     }
     ~LocalGameRig() {
@@ -40,7 +39,8 @@ class LocalGameRig {
     }
 
     core::app::AppOptions options;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiComponents};
     bool started = false;
 
   private:
