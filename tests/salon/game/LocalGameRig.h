@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/salon/DormantComponents.h"
 #include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "platform/assets/Resources.h"
@@ -24,7 +25,11 @@ class LocalGameRig {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options.dataDir = folder_.Path() / "data";
         connection.SetLocalServerClock(std::move(serverClock));
-        connection.SetScreenRegistration(salon::ui::RegisterUiComponents);
+        // The screens and the dormant components, as the game's executable registers them.
+        connection.SetScreenRegistration([](platform::ComponentRegistry& registry) {
+            salon::ui::RegisterUiComponents(registry);
+            salon::app::RegisterDormantComponents(registry);
+        });
         started = connection.Open(options);
     }
     ~LocalGameRig() {
