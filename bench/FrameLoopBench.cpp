@@ -22,6 +22,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameServerConnection.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 // Baseline for the per-frame cost figures: a plain loop of std::function calls.
 static void BM_PlainFunctionLoop(benchmark::State& state) {
@@ -155,7 +156,8 @@ static void BM_FrameIdleGameScene(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

@@ -16,6 +16,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/GameServerConnection.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ static void BM_BootToGameplay(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = base / "server";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

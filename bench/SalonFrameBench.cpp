@@ -27,6 +27,7 @@
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 // One frame of the salon in play: the returning player's save (tests/salon/game/fixtures) booted against
 // the local server, raised to 500 clients and 20 employees, and run until the clients are spread over the
@@ -63,7 +64,8 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiComponents};
     if (!connection.Open(options) || !WriteLocalSave(options.dataDir)) {
         state.SkipWithError("the local server or the save did not start");
         return;

@@ -45,6 +45,7 @@
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/ui/wiring/UiComponents.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ class SalonInPlay {
 
     std::filesystem::path path_;
     core::app::AppOptions options_;
-    salon::game::GameServerConnection connection_{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection_{salon::app::StartLocalGameServer,
+                                                  salon::ui::RegisterUiComponents};
     std::unique_ptr<core::app::Application> application_;
     std::shared_ptr<salon::rules::IClientsSystem> clients_;
     std::shared_ptr<salon::game::people::PeopleSpawnService> spawner_;
@@ -238,7 +240,8 @@ static void BM_DrawBootSplash(benchmark::State& state) {
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
     options.autoEnter = false;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");
         return;

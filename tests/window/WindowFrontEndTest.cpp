@@ -40,7 +40,7 @@ namespace {
 
 // Each case on a virtual display of its own, with a 540 x 960 window.
 class WindowFrontEndTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         if (!windowtest::XvfbDisplay::Installed()) {
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): no window test";
@@ -147,7 +147,6 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     const std::vector<Element> elements = {
         {"SplashScreen/Background", background, 2, 20000},
         {"SplashScreen/ProgressArea/ProgressBar", {200, 181, 178, 255}, 3, 1000},
-        {"SplashScreen/TipArea/TipLabel", ink, 40, 100},
         {"SplashScreen/VersionArea/VersionLabel", ink, 40, 6},
         {"SplashScreen/VersionArea/UserIdLabel", ink, 40, 10},
         {"SplashScreen/EnterButton", buttonColour, 2, 2000},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ class ColorLibrary : public IColorLibrary {
 
     // The colour of the first node whose key equals `key` exactly; defaultColor when none does.
     platform::Color GetAssociatedColor(std::string_view key) const override;
+
+    // Authored members "defaultColor" and "colors" ([{ "key", "color" }], colours as { "r", "g", "b", "a" }
+    // from 0 to 1); entries without a text key are skipped with a log line, bad channels keep their defaults.
+    [[nodiscard]] static ColorLibrary FromJson(const nlohmann::ordered_json& document);
 };
 
 }  // namespace core::util

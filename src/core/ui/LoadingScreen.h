@@ -32,6 +32,8 @@ class LoadingScreen : public platform::Cloneable<LoadingScreen, Menu> {
 
     // The button that enters the game from this screen, when it offers one.
     virtual platform::Ref<ButtonBase> EnterButton() const { return {}; }
+    // Asks the kernel for the scene this screen leads to; a screen that leads nowhere does nothing.
+    virtual void OnEnterButtonClick() {}
 
     void Inject(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "LoadingScreen";

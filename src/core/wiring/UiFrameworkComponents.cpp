@@ -15,6 +15,7 @@
 #include "core/ui/UISystem.h"
 #include "core/ui/iPadCanvasScaler.h"
 #include "core/wiring/AudioComponents.h"
+#include "core/wiring/DIColorLibraryInstaller.h"
 #include "core/wiring/DIEventSystemInstaller.h"
 #include "core/wiring/DIUIInstaller.h"
 #include "platform/audio/AudioSource.h"
@@ -36,6 +37,7 @@ void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<UISystem>();
     registry.Register<TaskInitializeUi>();
     registry.Register<DIUIInstaller>();
+    registry.Register<util::DIColorLibraryInstaller>();
     registry.Register<TextLocalize>();
     registry.Register<iPadCanvasScaler>();
     registry.Register<platform::SceneCamera>();

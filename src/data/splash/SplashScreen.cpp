@@ -34,8 +34,8 @@ void SplashScreen::Inject(platform::DiContainer& container) {
 
 void SplashScreen::InitializeInternal() {
     std::shared_ptr<core::kernel::KernelSettings> settings = Kernel ? Kernel->settings : nullptr;
-    _sceneModel = settings ? settings->GetSceneById(kGameSceneId) : nullptr;
-    if (!_sceneModel)
+    sceneModel_ = settings ? settings->GetSceneById(kGameSceneId) : nullptr;
+    if (!sceneModel_)
         platform::Log::Error("#UI# SplashScreen " + name() + " finds no scene " +
                              platform::ToText(kGameSceneId) + " in the kernel settings");
     if (const auto label = userIdLabel.Get()) label->text = userModel ? userModel->id_user : std::string();
@@ -97,10 +97,10 @@ float SplashScreen::DeltaTime() const {
 }
 
 void SplashScreen::Update() {
-    if (_sceneModel) SetProgress(_sceneModel->loadProgress);
-    _secondsSinceLastTip += DeltaTime();
-    if (_secondsSinceLastTip >= secondsBetweenTips) {
-        _secondsSinceLastTip = 0;
+    if (sceneModel_) SetProgress(sceneModel_->loadProgress);
+    secondsSinceLastTip_ += DeltaTime();
+    if (secondsSinceLastTip_ >= secondsBetweenTips) {
+        secondsSinceLastTip_ = 0;
         ChangeTipAnimated();
     }
 }
@@ -121,9 +121,9 @@ void SplashScreen::OnEnterButtonClick() {
     }
     // One enter per boot: a press once the kernel is on its way to the game scene (or in it) would start
     // the change over, since the kernel takes a new request again while the scene runs its start-up.
-    if (Kernel->changingMainScene || (_sceneModel && Kernel->currentScene == _sceneModel)) return;
+    if (Kernel->changingMainScene || (sceneModel_ && Kernel->currentScene == sceneModel_)) return;
     platform::Log::Info("#UI# Entering scene " + platform::ToText(kGameSceneId) + " from the splash screen");
-    Kernel->EnterScene(_sceneModel, nullptr);
+    Kernel->EnterScene(sceneModel_, nullptr);
 }
 
 }  // namespace data::splash

@@ -59,11 +59,11 @@ class SplashScreen : public platform::Cloneable<SplashScreen, core::ui::LoadingS
     // A uniformly random tip, 1 to tipsCount.
     void ChangeTipForRandomTip();
     // Asks the kernel for the game scene, unless it is already changing to it or there.
-    void OnEnterButtonClick();
+    void OnEnterButtonClick() override;
     // Seeds the tip generator (tests).
     void SeedTips(std::uint32_t seed) { random_.Seed(seed); }
 
-    const std::shared_ptr<core::kernel::SceneModel>& sceneModel() const { return _sceneModel; }
+    const std::shared_ptr<core::kernel::SceneModel>& sceneModel() const { return sceneModel_; }
     platform::Ref<core::ui::ButtonBase> EnterButton() const override { return enterButton; }
 
     void Inject(platform::DiContainer& container) override;
@@ -98,8 +98,8 @@ class SplashScreen : public platform::Cloneable<SplashScreen, core::ui::LoadingS
     float DeltaTime() const;
     void ChangeTipAnimated();
 
-    std::shared_ptr<core::kernel::SceneModel> _sceneModel;
-    float _secondsSinceLastTip = 0;
+    std::shared_ptr<core::kernel::SceneModel> sceneModel_;
+    float secondsSinceLastTip_ = 0;
     std::shared_ptr<platform::Localization> localization_;
     std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     platform::Random random_;

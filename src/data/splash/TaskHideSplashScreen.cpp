@@ -9,7 +9,9 @@ void TaskHideSplashScreen::DoStart() { (void)StartRoutine(HideThenComplete()); }
 
 platform::Routine TaskHideSplashScreen::HideThenComplete() {
     const auto* world = GetWorld();
-    if (const auto splash = world ? world->FindObjectOfType<SplashScreen>() : platform::Ref<SplashScreen>()) {
+    platform::Ref<core::ui::LoadingScreen> splash = splashScreen;
+    if (!splash && world) splash = world->FindObjectOfType<SplashScreen>();
+    if (splash) {
         // A show still under way would refuse the hide; the hide follows it.
         while (splash && splash->IsTransitioning) co_await platform::NextFrame{};
         if (const auto live = splash.Get()) (void)live->Hide();

@@ -4,11 +4,11 @@
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/LoginErrorEvent.h"
 #include "core/messaging/MessageHandler.h"
+#include "core/ui/LoadingScreen.h"
 #include "core/ui/NewVersionPopup.h"
 #include "data/errors/ErrorCodes.h"
 #include "data/gamedata/IGameStaticModel.h"
 #include "data/splash/LoginErrorPopup.h"
-#include "data/splash/SplashScreen.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/ApplicationState.h"
 #include "platform/log/Log.h"
@@ -21,9 +21,9 @@ using core::messaging::LoginErrorEvent;
 
 void TaskRefreshSplashScreen::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _gameData = container.TryResolve<data::gamedata::IGameStaticModel>();
-    _messageBus = container.TryResolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _gameSettings = container.TryResolve<core::kernel::GameSettings>();
+    gameData_ = container.TryResolve<data::gamedata::IGameStaticModel>();
+    messageBus_ = container.TryResolve<core::messaging::IMessageBusGlobalSubscriber>();
+    gameSettings_ = container.TryResolve<core::kernel::GameSettings>();
     if (const auto popup = _newVersionPopup.Get()) {
         popup->Initialize();
         popup->HideInstantly();
@@ -32,14 +32,14 @@ void TaskRefreshSplashScreen::Inject(platform::DiContainer& container) {
         popup->Initialize();
         popup->HideInstantly();
     }
-    if (!_messageBus) {
+    if (!messageBus_) {
         platform::Log::Error(
             "#UI# TaskRefreshSplashScreen has no message bus; a refused login shows no popup");
         return;
     }
     const std::weak_ptr<TaskRefreshSplashScreen> self =
         std::static_pointer_cast<TaskRefreshSplashScreen>(shared_from_this());
-    loginErrorSubscription_ = _messageBus->Subscribe<LoginErrorEvent>(
+    loginErrorSubscription_ = messageBus_->Subscribe<LoginErrorEvent>(
         core::messaging::MessageHandler<LoginErrorEvent>(self, &TaskRefreshSplashScreen::OnLoginError));
 }
 
@@ -96,7 +96,7 @@ void TaskRefreshSplashScreen::ShowError(int errorCode) {
 void TaskRefreshSplashScreen::OnForceUpdateAlertClick(const std::string& text) {
     (void)text;
     auto* application = GetWorld() ? GetWorld()->application() : nullptr;
-    if (application && _gameSettings) application->OpenURL(_gameSettings->URL_GOOGLE_PLAY);
+    if (application && gameSettings_) application->OpenURL(gameSettings_->URL_GOOGLE_PLAY);
 }
 
 }  // namespace data::splash

@@ -16,8 +16,9 @@ class IMessageBusGlobalSubscriber;
 struct LoginErrorEvent;
 }  // namespace core::messaging
 namespace core::ui {
+class LoadingScreen;
 class NewVersionPopup;
-}
+}  // namespace core::ui
 namespace data::gamedata {
 class IGameStaticModel;
 }
@@ -25,13 +26,13 @@ class IGameStaticModel;
 namespace data::splash {
 
 class LoginErrorPopup;
-class SplashScreen;
 
-// Shows the splash screen and enters the game scene from it, and, for as long as the task exists, turns
-// a refused login into the update popup (the server wants a newer client) or the login-error popup.
+// Shows the splash screen (the framework's or the game's: any loading screen with an enter step) and enters
+// the game scene from it, and, for as long as the task exists, turns a refused login into the update popup
+// (the server wants a newer client) or the login-error popup.
 class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScreen, core::kernel::Task> {
   public:
-    platform::Ref<SplashScreen> splashScreen;
+    platform::Ref<core::ui::LoadingScreen> splashScreen;
     platform::Ref<core::ui::NewVersionPopup> _newVersionPopup;
     platform::Ref<LoginErrorPopup> _errorPopup;
     // Whether the start presses the splash screen's enter step itself; off when a player (or the
@@ -59,9 +60,9 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     }
 
   private:
-    std::shared_ptr<data::gamedata::IGameStaticModel> _gameData;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<core::kernel::GameSettings> _gameSettings;
+    std::shared_ptr<data::gamedata::IGameStaticModel> gameData_;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     platform::SubscriptionSlot loginErrorSubscription_;
 };
 

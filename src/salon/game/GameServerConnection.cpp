@@ -8,7 +8,8 @@
 
 namespace salon::game {
 
-GameServerConnection::GameServerConnection(LocalServerStarter starter) : starter_(std::move(starter)) {}
+GameServerConnection::GameServerConnection(LocalServerStarter starter, ScreenRegistration screens)
+    : starter_(std::move(starter)), screens_(std::move(screens)) {}
 
 GameServerConnection::~GameServerConnection() { Close(); }
 

@@ -23,7 +23,8 @@ class LocalServer {
 // The game server the game plays against: the one given with --server, or else a local game server run
 // in-process on a free loopback port, its database in the "server" folder of the persistent data folder
 // and its request log in "server.log" there. The local server stops with Close or the destructor.
-// The application starts the local server (the game does not link it) through the starter it passes in.
+// The application starts the local server (the game does not link it) through the starter it passes in, and
+// hands in the registration of the screens' scene components, which the game may not reach either.
 class GameServerConnection {
   public:
     static constexpr const char* kLocalServerFolder = "server";
@@ -37,17 +38,17 @@ class GameServerConnection {
     using LocalServerStarter = std::function<std::unique_ptr<LocalServer>(
         const std::filesystem::path& dataDir, const LocalServerClock& clock, std::string& error)>;
 
-    // Without a starter only a server given with --server can be played against.
-    explicit GameServerConnection(LocalServerStarter starter = {});
+    // Registers the scene components of the layers above the game (the screens) after the game's own.
+    using ScreenRegistration = std::function<void(platform::ComponentRegistry& registry)>;
+
+    // Without a starter only a server given with --server can be played against; without a screen
+    // registration the scenes that name the game's screens do not load.
+    explicit GameServerConnection(LocalServerStarter starter = {}, ScreenRegistration screens = {});
     ~GameServerConnection();
     GameServerConnection(const GameServerConnection&) = delete;
     GameServerConnection& operator=(const GameServerConnection&) = delete;
 
     void SetLocalServerClock(LocalServerClock clock) { localClock_ = std::move(clock); }
-    // The scene components of the game's screens, which the game does not link: the application hands them
-    // in, and Registration adds them after the game's own.
-    using ScreenRegistration = std::function<void(platform::ComponentRegistry& registry)>;
-    void SetScreenRegistration(ScreenRegistration registration) { screens_ = std::move(registration); }
 
     // Takes the server of `options`, or starts the local one; false, with a log line, when it cannot.
     [[nodiscard]] bool Open(const core::app::AppOptions& options);
@@ -59,15 +60,15 @@ class GameServerConnection {
 
     [[nodiscard]] const data::server::ServerAddresses& Addresses() const { return addresses_; }
     [[nodiscard]] bool IsLocal() const { return local_ != nullptr; }
-    // The game's scene components, pointed at Addresses().
+    // The game's scene components and the screens', pointed at Addresses().
     [[nodiscard]] core::app::Application::ComponentRegistration Registration() const;
 
   private:
     bool StartLocal(const std::filesystem::path& dataDir);
 
     LocalServerStarter starter_;
-    LocalServerClock localClock_;
     ScreenRegistration screens_;
+    LocalServerClock localClock_;
     std::unique_ptr<LocalServer> local_;
     data::server::ServerAddresses addresses_;
 };

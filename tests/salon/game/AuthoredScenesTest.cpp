@@ -30,7 +30,6 @@
 #include "core/wiring/KernelComponents.h"
 #include "data/account/UserModel.h"
 #include "data/splash/LoginErrorPopup.h"
-#include "data/splash/SplashScreen.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -45,6 +44,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "salon/game/wiring/GameComponents.h"
+#include "salon/ui/splash/VeskoSplashScreen.h"
 #include "services/purchases/GachaSpinSystem.h"
 #include "services/purchases/IInAppSystem.h"
 #include "services/purchases/IInGameSystem.h"
@@ -68,7 +68,7 @@ struct NoTutorial : core::kernel::ITutorialState {
 
 // The boot scene logs in to the game's local server and saves into the rig's data folder.
 class AuthoredScenesTest : public ::testing::Test {
-  protected:
+  public:
     platform::LogCapture capture;
     gametest::LocalGameRig rig;
     platform::Engine engine;
@@ -237,7 +237,7 @@ TEST_F(AuthoredScenesTest, TheBootGraphRunsTheStartUpTasksInTheirOrder) {
     Names enter, exit;
     for (const auto& task : controller->enterTasks.Get()->tasks) enter.push_back(task->name());
     for (const auto& task : controller->exitTasks.Get()->tasks) exit.push_back(task->name());
-    EXPECT_EQ(enter, (Names{"TaskSetBootContext", "TaskRefreshSplashScreen"}));
+    EXPECT_EQ(enter, (Names{"TaskSetBootContext", "TaskVeskoRefreshSplashScreen"}));
     EXPECT_EQ(exit, (Names{"TaskHideSplashScreen", "TaskLeaveBoot"}));
 }
 
@@ -259,7 +259,7 @@ TEST_F(AuthoredScenesTest, ARefusedLoginShowsTheAuthoredPopupsOverTheSplash) {
     EXPECT_EQ(errorPopup->_errorCodeLabel->text, "Error code: 3");
     EXPECT_FALSE(errorPopup->_errorMessageLabel->text.starts_with("UI_")) << "localised";
     EXPECT_GT(errorPopup->SortingOrder(),
-              engine.world().FindObjectOfType<data::splash::SplashScreen>()->SortingOrder());
+              engine.world().FindObjectOfType<salon::ui::splash::VeskoSplashScreen>()->SortingOrder());
 
     bus->Notify(core::messaging::LoginErrorEvent(1, 12));
     RunUntil([&] { return versionPopup->IsVisible; });

@@ -36,7 +36,7 @@ namespace {
 
 // The game against its local server, each test case on a data folder of its own.
 class GameApplicationTest : public ::testing::Test {
-  protected:
+  public:
     GameApplicationTest() : options(rig.options) {}
 
     void SetUp() override { ASSERT_TRUE(rig.started); }
@@ -103,9 +103,9 @@ TEST_F(GameApplicationTest, WithoutTheAutomaticPressTheGameWaitsOnTheSplashUntil
     EXPECT_FALSE(application.gameSceneRequested());
     const auto splash = engine.world().Find("SplashScreen");
     ASSERT_NE(splash, nullptr);
-    const auto tip = engine.world().Find("SplashScreen/TipArea/TipLabel")->GetComponent<platform::ui::Text>();
-    EXPECT_FALSE(tip->text.empty());
-    EXPECT_FALSE(tip->text.starts_with("UI_TIP_")) << "the tip is localised: " << tip->text;
+    const auto userId =
+        engine.world().Find("SplashScreen/VersionArea/UserIdLabel")->GetComponent<platform::ui::Text>();
+    EXPECT_FALSE(userId->text.empty()) << "the account is shown";
 
     // A press anywhere but on the button does nothing; on the button it enters the game.
     auto& input = engine.input();

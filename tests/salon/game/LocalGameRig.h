@@ -25,11 +25,6 @@ class LocalGameRig {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options.dataDir = folder_.Path() / "data";
         connection.SetLocalServerClock(std::move(serverClock));
-        // The screens and the dormant components, as the game's executable registers them.
-        connection.SetScreenRegistration([](platform::ComponentRegistry& registry) {
-            salon::ui::RegisterUiComponents(registry);
-            salon::app::RegisterDormantComponents(registry);
-        });
         started = connection.Open(options);
     }
     ~LocalGameRig() {
@@ -45,7 +40,12 @@ class LocalGameRig {
     }
 
     core::app::AppOptions options;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer};
+    // The screens and the dormant components, as the game's executable registers them.
+    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+                                                 [](platform::ComponentRegistry& registry) {
+                                                     salon::ui::RegisterUiComponents(registry);
+                                                     salon::app::RegisterDormantComponents(registry);
+                                                 }};
     bool started = false;
 
   private:

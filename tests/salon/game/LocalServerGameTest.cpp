@@ -29,6 +29,7 @@
 #include "salon/game/GameServerConnection.h"
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/save/GamePersistentModel.h"
+#include "salon/ui/wiring/UiComponents.h"
 #include "server/storage/ServerStore.h"
 
 namespace salon::game {
@@ -40,7 +41,7 @@ constexpr const char* kDocument = "salon_gamedata_1";
 constexpr const char* kRemoteSaved = "#Save# Saved save data to remote server.";
 
 class LocalServerGameTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { ASSERT_TRUE(rig.started); }
 
     // One start of the game: boots and runs 60 Hz frames until the game scene is entered and `until`
@@ -141,6 +142,7 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
         [addresses](platform::ComponentRegistry& registry,
                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             RegisterGameComponents(registry, machines);
+            salon::ui::RegisterUiComponents(registry);
             data::wiring::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);

@@ -12,6 +12,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/UiButtonComponents.h"
 
 namespace salon::ui {
 
@@ -22,6 +23,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::SlideBottomMenuAnimation>();
     registry.Register<hud::VeskoHeaderWidget>();
     RegisterHudComponents(registry);
+    RegisterUiButtonComponents(registry);
     registry.Register<framework::LoadingPopup>();
     registry.Register<framework::ErrorPopup>();
     registry.Register<framework::GenericPopup>();

@@ -16,39 +16,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/ui/SetField.h"
 #include "salon/ui/framework/UiTestDoubles.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 
 namespace uitest {
-
-// Sets one described field of a component by its key, as a scene file would.
-template <class Value>
-struct FieldSetter {
-    std::string_view key;
-    Value value;
-    bool found = false;
-    template <class T>
-    void operator()(std::string_view name, T& field) {
-        if constexpr (std::is_assignable_v<T&, const Value&>) {
-            if (name == key) {
-                field = value;
-                found = true;
-            }
-        }
-    }
-    template <class... T>
-    void Internal(T&...) {}
-    template <class Reader, class... T>
-    void Custom(std::string_view, Reader&&, T&...) {}
-};
-
-template <class C, class Value>
-bool SetField(C& component, std::string_view key, Value value) {
-    FieldSetter<Value> setter{key, std::move(value)};
-    component.Describe(setter);
-    return setter.found;
-}
 
 class UiRig {
   public:

@@ -11,7 +11,6 @@
 #include "core/ui/UISystem.h"
 #include "data/save/ISaveService.h"
 #include "data/splash/LoginErrorPopup.h"
-#include "data/splash/SplashScreen.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/people/PeopleNavigationSubController.h"
@@ -78,43 +77,43 @@ void NotBuilt(std::string_view task, std::string_view what) {
 
 void TaskInitializeGame::Inject(DiContainer& c) {
     Task::Inject(c);
-    _gameSystem = c.TryResolve<GameSystem>();
-    _saveService = c.TryResolve<data::save::ISaveService>();
-    _stylesPersistenceService = c.TryResolve<rules::IStylesPersistenceService>();
-    _financialSummaryService = c.TryResolve<rules::IFinancialSummaryService>();
-    _storyPersistenceService = c.TryResolve<rules::IStoryPersistenceService>();
-    _managerService = c.TryResolve<modules::managers::Primary::IManagerService>();
-    _tutorialProgressService = c.TryResolve<modules::tutorials::Secondary::ITutorialProgressService>();
-    _timeService = c.TryResolve<modules::time::Primary::ITimeService>();
-    _profitsMultiplierService = c.TryResolve<rules::IProfitsMultiplierPersistenceService>();
-    _boostingPersistanceData = c.TryResolve<rules::BoostingPersistanceDataService>();
+    gameSystem_ = c.TryResolve<GameSystem>();
+    saveService_ = c.TryResolve<data::save::ISaveService>();
+    stylesPersistenceService_ = c.TryResolve<rules::IStylesPersistenceService>();
+    financialSummaryService_ = c.TryResolve<rules::IFinancialSummaryService>();
+    storyPersistenceService_ = c.TryResolve<rules::IStoryPersistenceService>();
+    managerService_ = c.TryResolve<modules::managers::Primary::IManagerService>();
+    tutorialProgressService_ = c.TryResolve<modules::tutorials::Secondary::ITutorialProgressService>();
+    timeService_ = c.TryResolve<modules::time::Primary::ITimeService>();
+    profitsMultiplierService_ = c.TryResolve<rules::IProfitsMultiplierPersistenceService>();
+    boostingPersistanceData_ = c.TryResolve<rules::BoostingPersistanceDataService>();
 }
 
 void TaskInitializeGame::DoStart() {
-    if (_gameSystem) _gameSystem->Initialize();
-    const auto record = RecordOf(_saveService);
+    if (gameSystem_) gameSystem_->Initialize();
+    const auto record = RecordOf(saveService_);
     if (!record) {
         platform::Log::Error(
             "#Salon# TaskInitializeGame has no save record; the systems keep their defaults");
         Complete();
         return;
     }
-    if (_timeService) {
-        _timeService->SetGameTime(record->gameTime);
+    if (timeService_) {
+        timeService_->SetGameTime(record->gameTime);
         // Recomputes the day, hour and minute and switches the time-scheduled objects to the new time.
-        _timeService->Tick(0.0f);
+        timeService_->Tick(0.0f);
     }
-    if (_stylesPersistenceService) _stylesPersistenceService->LoadPersistentData(&record->styles);
-    if (_financialSummaryService) {
+    if (stylesPersistenceService_) stylesPersistenceService_->LoadPersistentData(&record->styles);
+    if (financialSummaryService_) {
         const auto city = record->cities.records.find(record->currentCityLevel);
         if (city != record->cities.records.end())
-            _financialSummaryService->Load(city->second.financialSummary);
+            financialSummaryService_->Load(city->second.financialSummary);
     }
-    if (_storyPersistenceService) _storyPersistenceService->LoadPersistentData(record->stories);
-    if (_managerService) _managerService->Load(record->managers);
-    if (_tutorialProgressService) _tutorialProgressService->LoadPersistentData(record->tutorial);
-    if (_boostingPersistanceData) _boostingPersistanceData->Load(record->boosting);
-    if (_profitsMultiplierService) _profitsMultiplierService->LoadPersistentData(record->profitsMultipliers);
+    if (storyPersistenceService_) storyPersistenceService_->LoadPersistentData(record->stories);
+    if (managerService_) managerService_->Load(record->managers);
+    if (tutorialProgressService_) tutorialProgressService_->LoadPersistentData(record->tutorial);
+    if (boostingPersistanceData_) boostingPersistanceData_->Load(record->boosting);
+    if (profitsMultiplierService_) profitsMultiplierService_->LoadPersistentData(record->profitsMultipliers);
     Complete();
 }
 
@@ -122,24 +121,24 @@ void TaskInitializeGame::DoStart() {
 
 void TaskLoadCurrentCity::Inject(DiContainer& c) {
     Task::Inject(c);
-    _citySystem = c.TryResolve<modules::city::Primary::ICitySystem>();
-    _saveService = c.TryResolve<data::save::ISaveService>();
-    _statistics = c.TryResolve<statistics::VeskoStatisticsService>();
-    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+    citySystem_ = c.TryResolve<modules::city::Primary::ICitySystem>();
+    saveService_ = c.TryResolve<data::save::ISaveService>();
+    statistics_ = c.TryResolve<statistics::VeskoStatisticsService>();
+    zonesSystem_ = c.TryResolve<modules::zones::Primary::IZonesSystem>();
 }
 
 void TaskLoadCurrentCity::DoStart() { (void)StartRoutine(Load()); }
 
 platform::Routine TaskLoadCurrentCity::Load() {
-    const auto record = RecordOf(_saveService);
+    const auto record = RecordOf(saveService_);
     IsNewGame = !record || record->cities.records.empty();
     const int level = record ? record->currentCityLevel : 1;
-    if (!_citySystem) {
+    if (!citySystem_) {
         platform::Log::Error("#Salon# TaskLoadCurrentCity has no city system; no city is loaded");
         Complete();
         co_return;
     }
-    const auto load = _citySystem->LoadCity(level);
+    const auto load = citySystem_->LoadCity(level);
     if (load) co_await load;
     // Start-up goes on without the city rather than hang: tasks have no failure state.
     if (!load || load->failed()) {
@@ -148,7 +147,7 @@ platform::Routine TaskLoadCurrentCity::Load() {
     } else if (!load->value()) {
         platform::Log::Error("#Salon# Loading city " + std::to_string(level) + " gave no city");
     }
-    if (IsNewGame && _zonesSystem && _statistics) SeedNewGameStatistics(*_zonesSystem, *_statistics);
+    if (IsNewGame && zonesSystem_ && statistics_) SeedNewGameStatistics(*zonesSystem_, *statistics_);
     Complete();
 }
 
@@ -176,22 +175,22 @@ void TaskLoadCurrentCity::SeedNewGameStatistics(modules::zones::Primary::IZonesS
 
 void TaskSimulatePositions::Inject(DiContainer& c) {
     Task::Inject(c);
-    _employeesSystem = c.TryResolve<rules::IEmployeesSystem>();
-    _timeService = c.TryResolve<modules::time::Primary::ITimeService>();
-    _scheduleService = c.TryResolve<modules::schedule::Primary::IScheduleService>();
-    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
-    _receptionService = c.TryResolve<time::ReceptionService>();
+    employeesSystem_ = c.TryResolve<rules::IEmployeesSystem>();
+    timeService_ = c.TryResolve<modules::time::Primary::ITimeService>();
+    scheduleService_ = c.TryResolve<modules::schedule::Primary::IScheduleService>();
+    zonesSystem_ = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+    receptionService_ = c.TryResolve<time::ReceptionService>();
 }
 
 void TaskSimulatePositions::DoStart() {
-    const bool open = _scheduleService && _timeService &&
-                      _scheduleService->IsScheduleEventActive(OPEN, _timeService->GameTime());
-    if (_receptionService) _receptionService->Open();
-    if (!open && _scheduleService && _timeService) {
-        const auto model = _scheduleService->GetScheduleModel(OPEN);
+    const bool open = scheduleService_ && timeService_ &&
+                      scheduleService_->IsScheduleEventActive(OPEN, timeService_->GameTime());
+    if (receptionService_) receptionService_->Open();
+    if (!open && scheduleService_ && timeService_) {
+        const auto model = scheduleService_->GetScheduleModel(OPEN);
         if (model && !model->scheduleTimes.empty()) {
-            _timeService->SetGameTime(model->scheduleTimes.front().unifiedTimeStarts);
-            _timeService->Tick(0.0f);
+            timeService_->SetGameTime(model->scheduleTimes.front().unifiedTimeStarts);
+            timeService_->Tick(0.0f);
         } else {
             platform::Log::Error("#Schedule# No \"open\" schedule window; the clock stays where it is");
         }
@@ -201,13 +200,13 @@ void TaskSimulatePositions::DoStart() {
 }
 
 void TaskSimulatePositions::PlaceWorkingEmployees() {
-    if (!_employeesSystem || !_receptionService) return;
-    const auto& byArea = _employeesSystem->WorkingEmployeesByArea();
+    if (!employeesSystem_ || !receptionService_) return;
+    const auto& byArea = employeesSystem_->WorkingEmployeesByArea();
     for (const auto& [area, employees] : byArea) {
         for (const auto& employee : employees) {
             if (!employee) continue;
-            const auto found = _receptionService->ReceptionByAreas.find(employee->veskoModel().WorkArea);
-            const auto queue = found == _receptionService->ReceptionByAreas.end()
+            const auto found = receptionService_->ReceptionByAreas.find(employee->veskoModel().WorkArea);
+            const auto queue = found == receptionService_->ReceptionByAreas.end()
                                    ? nullptr
                                    : std::dynamic_pointer_cast<time::ReceptionControllerQueue>(found->second);
             const auto reception = queue ? queue->Controller() : nullptr;
@@ -277,37 +276,37 @@ void TaskTryStartTutorial::DoStart() {
 
 void TaskStartGame::Inject(DiContainer& c) {
     Task::Inject(c);
-    gameSystem = c.TryResolve<GameSystem>();
+    gameSystem_ = c.TryResolve<GameSystem>();
 }
 
 void TaskStartGame::DoStart() {
-    if (gameSystem) gameSystem->StartGame();
+    if (gameSystem_) gameSystem_->StartGame();
     Complete();
 }
 
 void TaskPauseGame::Inject(DiContainer& c) {
     Task::Inject(c);
-    gameSystem = c.TryResolve<GameSystem>();
+    gameSystem_ = c.TryResolve<GameSystem>();
 }
 
 void TaskPauseGame::DoStart() {
-    if (gameSystem) gameSystem->PauseGameplay();
+    if (gameSystem_) gameSystem_->PauseGameplay();
     Complete();
 }
 
 void TaskCleanGame::Inject(DiContainer& c) {
     Task::Inject(c);
-    _gameSystem = c.TryResolve<GameSystem>();
-    _pushMessaging = c.TryResolve<services::notifications::PushMessagingController>();
+    gameSystem_ = c.TryResolve<GameSystem>();
+    pushMessaging_ = c.TryResolve<services::notifications::PushMessagingController>();
 }
 
 void TaskCleanGame::DoStart() {
     // Held for the teardown: disposing may let the scene go.
-    if (const auto game = _gameSystem.Lock()) {
+    if (const auto game = gameSystem_.Lock()) {
         game->PauseGameplay();
         game->Dispose();
     }
-    if (const auto push = _pushMessaging.Lock()) push->Dispose();
+    if (const auto push = pushMessaging_.Lock()) push->Dispose();
     Complete();
 }
 
@@ -315,20 +314,20 @@ void TaskCleanGame::DoStart() {
 
 void TaskSetUpFirstSession::Inject(DiContainer& c) {
     Task::Inject(c);
-    _storySystem = c.TryResolve<rules::IStorySystem>();
-    _clientsSystem = c.TryResolve<rules::IClientsSystem>();
-    _zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
-    _receptionService = c.TryResolve<time::ReceptionService>();
+    storySystem_ = c.TryResolve<rules::IStorySystem>();
+    clientsSystem_ = c.TryResolve<rules::IClientsSystem>();
+    zonesSystem_ = c.TryResolve<modules::zones::Primary::IZonesSystem>();
+    receptionService_ = c.TryResolve<time::ReceptionService>();
 }
 
 void TaskSetUpFirstSession::DoStart() {
-    const auto story = _storySystem ? _storySystem->Find(FIRST_CUTSCENE_ID) : nullptr;
+    const auto story = storySystem_ ? storySystem_->Find(FIRST_CUTSCENE_ID) : nullptr;
     if (story && !story->IsPlayed()) {
-        if (_receptionService) _receptionService->Open();
+        if (receptionService_) receptionService_->Open();
         story->Play();
-        const auto zone = _zonesSystem ? _zonesSystem->Find(RECEPTION_ZONE_ID) : nullptr;
+        const auto zone = zonesSystem_ ? zonesSystem_->Find(RECEPTION_ZONE_ID) : nullptr;
         const auto reception = std::dynamic_pointer_cast<rules::ReceptionController>(zone);
-        const auto client = reception && _clientsSystem ? _clientsSystem->SpawnClient() : nullptr;
+        const auto client = reception && clientsSystem_ ? clientsSystem_->SpawnClient() : nullptr;
         if (!reception) {
             platform::Log::Error(std::string("#Salon# No reception zone ") + RECEPTION_ZONE_ID +
                                  " for the first session's client");
@@ -385,14 +384,14 @@ platform::Routine TaskUnloadStartScene::CleanUpMemory() {
 
 void TaskLoadVolumeData::Inject(DiContainer& c) {
     Task::Inject(c);
-    _soundService = c.TryResolve<core::audio::ISoundService>();
-    _musicService = c.TryResolve<core::audio::IMusicService>();
+    soundService_ = c.TryResolve<core::audio::ISoundService>();
+    musicService_ = c.TryResolve<core::audio::IMusicService>();
 }
 
 void TaskLoadVolumeData::DoStart() {
-    if (const auto sounds = std::dynamic_pointer_cast<core::audio::SoundService>(_soundService))
+    if (const auto sounds = std::dynamic_pointer_cast<core::audio::SoundService>(soundService_))
         sounds->SetVolume(sounds->SavedVolume());
-    if (const auto music = std::dynamic_pointer_cast<core::audio::MusicService>(_musicService))
+    if (const auto music = std::dynamic_pointer_cast<core::audio::MusicService>(musicService_))
         music->SetVolume(music->SavedVolume());
     Complete();
 }

@@ -65,7 +65,7 @@ namespace salon::game::root {
 class GameSystem;
 
 // The start scene's splash task: shows the splash and enters the game scene, and turns a refused login into
-// the update or error popup. Until the game's own splash lands it drives the framework's splash.
+// the update or error popup. It knows the splash as a loading screen; the boot scene gives it the game's own.
 class TaskVeskoRefreshSplashScreen
     : public platform::Cloneable<TaskVeskoRefreshSplashScreen, data::splash::TaskRefreshSplashScreen> {
   public:
@@ -81,16 +81,16 @@ class TaskInitializeGame : public platform::Cloneable<TaskInitializeGame, core::
     static constexpr std::string_view kTypeName = "TaskInitializeGame";
 
   private:
-    platform::Ref<GameSystem> _gameSystem;
-    std::shared_ptr<data::save::ISaveService> _saveService;
-    std::shared_ptr<rules::IStylesPersistenceService> _stylesPersistenceService;
-    std::shared_ptr<rules::IFinancialSummaryService> _financialSummaryService;
-    std::shared_ptr<rules::IStoryPersistenceService> _storyPersistenceService;
-    std::shared_ptr<modules::managers::Primary::IManagerService> _managerService;
-    std::shared_ptr<modules::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<rules::IProfitsMultiplierPersistenceService> _profitsMultiplierService;
-    std::shared_ptr<rules::BoostingPersistanceDataService> _boostingPersistanceData;
+    platform::Ref<GameSystem> gameSystem_;
+    std::shared_ptr<data::save::ISaveService> saveService_;
+    std::shared_ptr<rules::IStylesPersistenceService> stylesPersistenceService_;
+    std::shared_ptr<rules::IFinancialSummaryService> financialSummaryService_;
+    std::shared_ptr<rules::IStoryPersistenceService> storyPersistenceService_;
+    std::shared_ptr<modules::managers::Primary::IManagerService> managerService_;
+    std::shared_ptr<modules::tutorials::Secondary::ITutorialProgressService> tutorialProgressService_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<rules::IProfitsMultiplierPersistenceService> profitsMultiplierService_;
+    std::shared_ptr<rules::BoostingPersistanceDataService> boostingPersistanceData_;
 };
 
 // Loads the current city of the save record and waits for it. A record without any city is a new game: its
@@ -112,10 +112,10 @@ class TaskLoadCurrentCity : public platform::Cloneable<TaskLoadCurrentCity, core
   private:
     platform::Routine Load();
 
-    std::shared_ptr<modules::city::Primary::ICitySystem> _citySystem;
-    std::shared_ptr<data::save::ISaveService> _saveService;
-    std::shared_ptr<statistics::VeskoStatisticsService> _statistics;
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<modules::city::Primary::ICitySystem> citySystem_;
+    std::shared_ptr<data::save::ISaveService> saveService_;
+    std::shared_ptr<statistics::VeskoStatisticsService> statistics_;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
 };
 
 // Opens the reception, moves the clock to the first opening time when the salon is closed, and places the
@@ -131,11 +131,11 @@ class TaskSimulatePositions : public platform::Cloneable<TaskSimulatePositions, 
   private:
     void PlaceWorkingEmployees();
 
-    std::shared_ptr<rules::IEmployeesSystem> _employeesSystem;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<modules::schedule::Primary::IScheduleService> _scheduleService;
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<time::ReceptionService> _receptionService;
+    std::shared_ptr<rules::IEmployeesSystem> employeesSystem_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService_;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
 // The offline earnings of the time away; not in this build: completes at once.
@@ -154,7 +154,7 @@ class TaskStartGame : public platform::Cloneable<TaskStartGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskStartGame";
 
   private:
-    platform::Ref<GameSystem> gameSystem;
+    platform::Ref<GameSystem> gameSystem_;
 };
 
 // Shows the scene's main menu and completes once it is shown; without an interface, at once. No cut-scene
@@ -181,10 +181,10 @@ class TaskSetUpFirstSession : public platform::Cloneable<TaskSetUpFirstSession, 
     static constexpr std::string_view kTypeName = "TaskSetUpFirstSession";
 
   private:
-    std::shared_ptr<rules::IStorySystem> _storySystem;
-    std::shared_ptr<rules::IClientsSystem> _clientsSystem;
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<time::ReceptionService> _receptionService;
+    std::shared_ptr<rules::IStorySystem> storySystem_;
+    std::shared_ptr<rules::IClientsSystem> clientsSystem_;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
 // Offers the welcome-back screen; not in this build: completes at once.
@@ -229,8 +229,8 @@ class TaskLoadVolumeData : public platform::Cloneable<TaskLoadVolumeData, core::
     static constexpr std::string_view kTypeName = "TaskLoadVolumeData";
 
   private:
-    std::shared_ptr<core::audio::ISoundService> _soundService;
-    std::shared_ptr<core::audio::IMusicService> _musicService;
+    std::shared_ptr<core::audio::ISoundService> soundService_;
+    std::shared_ptr<core::audio::IMusicService> musicService_;
 };
 
 // Pauses gameplay (restart and exit sets).
@@ -241,7 +241,7 @@ class TaskPauseGame : public platform::Cloneable<TaskPauseGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskPauseGame";
 
   private:
-    platform::Ref<GameSystem> gameSystem;
+    platform::Ref<GameSystem> gameSystem_;
 };
 
 // Pauses and disposes the game root, then lets the push messaging go (restart and exit sets).
@@ -252,8 +252,8 @@ class TaskCleanGame : public platform::Cloneable<TaskCleanGame, core::kernel::Ta
     static constexpr std::string_view kTypeName = "TaskCleanGame";
 
   private:
-    platform::Ref<GameSystem> _gameSystem;
-    platform::Ref<services::notifications::PushMessagingController> _pushMessaging;
+    platform::Ref<GameSystem> gameSystem_;
+    platform::Ref<services::notifications::PushMessagingController> pushMessaging_;
 };
 
 void RegisterGameTasks(platform::ComponentRegistry& registry);
