@@ -24,6 +24,7 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui::framework {
 
@@ -46,7 +47,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"stylesMenuController"},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},
-    ControllerRow{"upgradesMenuController"},
+    ControllerRow{"upgradesMenuController", ControllerOf<menus::upgrades::UpgradesMenuController>},
     ControllerRow{"loveInterestMenuController"},
     ControllerRow{"shopController"},
     ControllerRow{"welcomeMenuController"},

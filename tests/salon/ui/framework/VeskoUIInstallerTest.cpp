@@ -58,7 +58,8 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     auto popupObject = rig.engine.world().CreateGameObject("ChoicePopup", rig.root);
     popupObject->SetActive(false);
     auto popup = popupObject->AddComponent<ChoicePopup>();
-    popup->titleLabel = rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
+    popup->titleLabel =
+        rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
     popup->confirmButton =
         rig.engine.world().CreateGameObject("Confirm", popupObject)->AddComponent<core::ui::ButtonBase>();
     platform::DiContainer scene;
@@ -85,8 +86,8 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, and the five popups' views and controllers are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 12);
+    // The UI system, the cover, the five popups' and the upgrades menu's views and controllers are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 14);
 }
 
 }  // namespace
