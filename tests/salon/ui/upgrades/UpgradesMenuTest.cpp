@@ -2,6 +2,7 @@
 
 #include "UpgradesMenuRig.h"
 #include "platform/objects/GameObject.h"
+#include "salon/game/root/GameSystem.h"
 
 namespace upgradestest {
 namespace {
@@ -138,6 +139,25 @@ TEST(UpgradesMenuTest, ClosingSavesOnceAfterAPurchaseAndNeverWithout) {
     rig.Open(chair);
     rig.Close();
     EXPECT_EQ(rig.save->saves, 1) << "the next opening starts clean";
+}
+
+// Purchases closed during a cut-scene wait for the next save.
+TEST(UpgradesMenuTest, NothingIsSavedWhileACutsceneRuns) {
+    UpgradesMenuRig rig;
+    rig.Upgrade("SPEED", 10);
+    const auto chair = rig.Zone("chair_1", {"SPEED"});
+    rig.salon.currency->money = 1000;
+    const auto root =
+        rig.ui.engine.world().CreateGameObject("Game")->AddComponent<salon::game::root::GameSystem>();
+    root->IsCutsceneRunning = true;
+    rig.controller->InjectServices(
+        {.currency = rig.salon.currency, .save = rig.save, .gameRoot = root, .analytics = rig.analytics});
+
+    rig.Open(chair);
+    rig.Elements()[0]->upgradeButton->onClick.Invoke();
+    rig.Close();
+    EXPECT_EQ(rig.save->saves, 0);
+    EXPECT_TRUE(rig.controller->IsDirty()) << "still to be saved";
 }
 
 // Like every menu that shows the header, the upgrades menu lifts it above itself as its opening starts.

@@ -71,6 +71,8 @@ void UpgradesMenuController::OnMenuClosed() {
     if (!isDirty_) return;
     const auto root = services_.gameRoot.Get();
     if (root && root->IsCutsceneRunning) return;
+    // Saved once: a second close request during the closing transition has nothing new to save.
+    isDirty_ = false;
     if (services_.save) services_.save->Save({});
 }
 

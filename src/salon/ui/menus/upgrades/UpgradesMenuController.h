@@ -44,7 +44,7 @@ class UpgradesMenuController : public framework::MenuController<UpgradesMenu>,
     platform::tween::SequencePtr Show(std::shared_ptr<rules::UpgradeableZoneController> zone);
     void OnUpgradeButtonClicked(const std::shared_ptr<rules::UpgradeController>& upgrade) override;
 
-    // A purchase was made since the menu last opened.
+    // A purchase was made since the menu opened and has not been saved yet.
     [[nodiscard]] bool IsDirty() const { return isDirty_; }
 
   protected:
