@@ -119,7 +119,8 @@ TEST(GameUpgradesDrawingTest, TheUpgradesMenuIsDrawnOverTheSalonUnderTheTopBarUn
     EXPECT_EQ(info->nameLabel->text, "Cutting chair 1");
     EXPECT_GT(CountNear(target, RectOf(info->nameLabel), kWhite, 40), 30) << "the name is written";
 
-    // One element per upgrade of the chair, each button filled with its colour and its price written on it.
+    // One element per upgrade of the chair (none while no upgrade records are bound to the zones), each
+    // button filled with its colour and its price written on it.
     const auto& elements = menu->upgradesDisplayerWidget->Elements();
     ASSERT_EQ(elements.size(), chair->Upgrades()->Upgrades().size());
     for (const auto& element : elements) {
