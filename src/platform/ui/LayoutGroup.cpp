@@ -25,7 +25,8 @@ void LayoutGroup::Arrange() {
         rect->anchorMin = rect->anchorMax = {0, 1};
         rect->pivot = {0, 1};
         rect->sizeDelta = cellSize;
-        rect->anchoredPosition = {column * (cellSize.x + spacing.x), -row * (cellSize.y + spacing.y)};
+        rect->anchoredPosition = {paddingLeft + column * (cellSize.x + spacing.x),
+                                  -row * (cellSize.y + spacing.y)};
         ++index;
     }
 }

@@ -10,13 +10,15 @@ namespace platform::ui {
 // Lays out the active children of its object in reading order: from the upper-left corner of its
 // rectangle, `columns` cells per row (0: one row when horizontal, one column when vertical), each cell
 // `cellSize` apart plus `spacing`. Each child is anchored and pivoted at its own upper-left corner and
-// sized to the cell. Runs every frame after the updates, and on demand.
+// sized to the cell; the first column starts `paddingLeft` in from the left edge. Runs every frame after the
+// updates, and on demand.
 class LayoutGroup : public Cloneable<LayoutGroup> {
   public:
     bool horizontal = false;
     int columns = 0;
     Vector2 cellSize{100, 100};
     Vector2 spacing;
+    float paddingLeft = 0;
 
     void Arrange();
 
@@ -27,6 +29,7 @@ class LayoutGroup : public Cloneable<LayoutGroup> {
         v("columns", columns);
         v("cellSize", cellSize);
         v("spacing", spacing);
+        v("paddingLeft", paddingLeft);
     }
 
   protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/salon/DormantComponents.h"
 #include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "platform/assets/Resources.h"
@@ -39,8 +40,12 @@ class LocalGameRig {
     }
 
     core::app::AppOptions options;
+    // The screens and the dormant components, as the game's executable registers them.
     salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
-                                                 salon::ui::RegisterUiComponents};
+                                                 [](platform::ComponentRegistry& registry) {
+                                                     salon::ui::RegisterUiComponents(registry);
+                                                     salon::app::RegisterDormantComponents(registry);
+                                                 }};
     bool started = false;
 
   private:

@@ -11,6 +11,7 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui::framework {
 
@@ -57,7 +58,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StylesMenu view"},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
-    UiInstallerRow{"UpgradesMenu view"},
+    UiInstallerRow{"UpgradesMenu view",
+                   View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
     UiInstallerRow{"ShopMenu view"},
     UiInstallerRow{"WelcomeMenu view"},
@@ -86,7 +88,9 @@ constexpr std::array kRows{
     UiInstallerRow{"DialogGameInstaller"},
     UiInstallerRow{"StoryMenuController"},
     UiInstallerRow{"FurnitureStyleMenuController"},
-    UiInstallerRow{"UpgradesMenuController"},
+    UiInstallerRow{
+        "UpgradesMenuController",
+        Controller<menus::upgrades::UpgradesMenuController, menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
     UiInstallerRow{"WelcomeMenuController"},

@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/GenericPopup.h"
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
+#include "salon/ui/menus/upgrades/UpgradesMenu.h"
 
 namespace salon::ui::framework {
 
@@ -42,6 +43,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<ErrorPopup> _errorPopup;
     platform::Ref<GenericPopup> _genericPopup;
     platform::Ref<ReviewPopup> _reviewPopup;
+    platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -60,6 +62,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_errorPopup", _errorPopup);
         v("_genericPopup", _genericPopup);
         v("_reviewPopup", _reviewPopup);
+        v("_upgradesMenu", _upgradesMenu);
     }
 };
 

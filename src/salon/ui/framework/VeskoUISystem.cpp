@@ -24,6 +24,7 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui::framework {
 
@@ -46,7 +47,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"stylesMenuController"},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},
-    ControllerRow{"upgradesMenuController"},
+    ControllerRow{"upgradesMenuController", ControllerOf<menus::upgrades::UpgradesMenuController>},
     ControllerRow{"loveInterestMenuController"},
     ControllerRow{"shopController"},
     ControllerRow{"welcomeMenuController"},
@@ -124,7 +125,13 @@ IHeaderWidget* VeskoUISystem::Header() const { return dynamic_cast<IHeaderWidget
 void VeskoUISystem::InitializeInternal() {
     if (isInitialized_) return;
     if (const auto header = header_.Get()) header->Initialize();
-    if (const auto main = _mainMenu.Get()) main->Initialize();
+    if (const auto main = _mainMenu.Get()) {
+        main->Initialize();
+        // The top bar shows the save's numbers from the moment the HUD first appears.
+        mainMenuShown_ = main->onShow.AddListener([this](core::ui::Menu&) {
+            if (IHeaderWidget* header = Header()) header->Refresh();
+        });
+    }
     for (const auto& controller : controllers_) controller->Initialize();
     isInitialized_ = true;
 }
@@ -132,6 +139,7 @@ void VeskoUISystem::InitializeInternal() {
 void VeskoUISystem::DisposeInternal() {
     if (!isInitialized_) return;
     if (const auto header = header_.Get()) header->Dispose();
+    mainMenuShown_.Unsubscribe();
     if (const auto main = _mainMenu.Get()) main->Dispose();
     for (const auto& controller : controllers_) controller->Dispose();
     isInitialized_ = false;

@@ -11,6 +11,7 @@
 #include "core/ui/UISystem.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RectTransform.h"
 #include "salon/ui/framework/ChoiceRequest.h"
 
@@ -121,6 +122,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener_;
     std::shared_ptr<platform::Localization> localization_;
     std::function<void(const ChoiceRequest&)> choicePrompt_;
+    platform::SubscriptionSlot mainMenuShown_;
     bool isInitialized_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
+#include "salon/ui/wiring/UpgradesMenuComponents.h"
 
 namespace salon::ui {
 
@@ -29,6 +30,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::GenericPopup>();
     registry.Register<framework::ChoicePopup>();
     registry.Register<framework::ReviewPopup>();
+    RegisterUpgradesMenuComponents(registry);
 }
 
 }  // namespace salon::ui

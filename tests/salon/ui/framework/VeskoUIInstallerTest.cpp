@@ -86,8 +86,8 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, and the five popups' views and controllers are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 12);
+    // The UI system, the cover, the five popups' and the upgrades menu's views and controllers are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 14);
 }
 
 }  // namespace

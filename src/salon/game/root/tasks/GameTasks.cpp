@@ -8,6 +8,7 @@
 #include "core/audio/SoundService.h"
 #include "core/ui/LoadingScreen.h"
 #include "core/ui/NewVersionPopup.h"
+#include "core/ui/UISystem.h"
 #include "data/save/ISaveService.h"
 #include "data/splash/LoginErrorPopup.h"
 #include "modules/city/Primary/ICitySystem.h"
@@ -243,9 +244,21 @@ void TaskSimulateOffline::DoStart() {
     Complete();
 }
 
+void TaskShowMainMenu::Inject(DiContainer& c) {
+    Task::Inject(c);
+    uiSystem_ = c.TryResolveRef<core::ui::UISystem>();
+}
+
 void TaskShowMainMenu::DoStart() {
-    NotBuilt(kTypeName, "the main menu");
-    Complete();
+    const auto system = uiSystem_.Get();
+    if (!system || !system->_mainMenu) {
+        NotBuilt(kTypeName, "the main menu");
+        Complete();
+        return;
+    }
+    system->ShowMainMenu([self = platform::RefTo<TaskShowMainMenu>(*this)] {
+        if (const auto task = self.Get()) task->Complete();
+    });
 }
 
 void TaskTryShowWelcomeMenu::DoStart() {

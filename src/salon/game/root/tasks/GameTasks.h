@@ -29,6 +29,9 @@ class ITutorialProgressService;
 namespace data::save {
 class ISaveService;
 }
+namespace core::ui {
+class UISystem;
+}
 namespace core::audio {
 class ISoundService;
 class IMusicService;
@@ -154,11 +157,16 @@ class TaskStartGame : public platform::Cloneable<TaskStartGame, core::kernel::Ta
     platform::Ref<GameSystem> gameSystem_;
 };
 
-// Shows the main menu; the game's interface is not in this build: completes at once.
+// Shows the scene's main menu and completes once it is shown; without an interface, at once. No cut-scene
+// is in this build, so none holds the menu back.
 class TaskShowMainMenu : public platform::Cloneable<TaskShowMainMenu, core::kernel::Task> {
   public:
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskShowMainMenu";
+
+  private:
+    platform::Ref<core::ui::UISystem> uiSystem_;
 };
 
 // A first session: when the first story has not been played, opens the reception, plays the story and sends
