@@ -37,9 +37,12 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_settingsButton", "options screen"},    LaterScreen{"_staffButton", "staff menu"},
-    LaterScreen{"_shopButton", "shop"},                  LaterScreen{"_summaryStoryButton", "story menu"},
-    LaterScreen{"_stylesButton", "styles menu"},         LaterScreen{"_questButton", "quests menu"},
+    LaterScreen{"_settingsButton", "options screen"},
+    LaterScreen{"_staffButton", "staff menu"},
+    LaterScreen{"_shopButton", "shop"},
+    LaterScreen{"_summaryStoryButton", "story menu"},
+    LaterScreen{"_stylesButton", "styles menu"},
+    LaterScreen{"_questButton", "quests menu"},
     LaterScreen{"_marketingWidget", "marketing menu"},
 };
 
@@ -112,8 +115,8 @@ void VeskoMainMenu::InitializeInternal() {
     VeskoMenu::InitializeInternal();
     EachPart([](auto& part) { part.Initialize(); }, newEventWidget, boosterWidget, boosterTimerWidget,
              storiesDisplayerWidget);
-    EachPart([](auto& part) { part.Initialize(); }, platformSignInButton, settingsButton, staffButton, shopButton,
-             staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
+    EachPart([](auto& part) { part.Initialize(); }, platformSignInButton, settingsButton, staffButton,
+             shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
     EachPart([](auto& part) { part.Initialize(); }, premiumOfferWidget, questButton, marketingWidget);
     if (auto* stories = storiesDisplayerWidget.Get()) {
         stories->SetNotifier([self = platform::RefTo<VeskoMainMenu>(*this)](
@@ -127,8 +130,8 @@ void VeskoMainMenu::DisposeInternal() {
     VeskoMenu::DisposeInternal();
     EachPart([](auto& part) { part.Dispose(); }, newEventWidget, boosterWidget, boosterTimerWidget,
              storiesDisplayerWidget);
-    EachPart([](auto& part) { part.Dispose(); }, platformSignInButton, settingsButton, staffButton, shopButton,
-             staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
+    EachPart([](auto& part) { part.Dispose(); }, platformSignInButton, settingsButton, staffButton,
+             shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
     EachPart([](auto& part) { part.Dispose(); }, premiumOfferWidget, questButton, marketingWidget);
 }
 
@@ -153,8 +156,8 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
     VeskoMenu::UnSubscribeToEventsInternal();
-    EachPart([](auto& part) { part.UnSubscribeToEvents(); }, newEventWidget, boosterWidget, boosterTimerWidget,
-             premiumOfferWidget, storiesDisplayerWidget);
+    EachPart([](auto& part) { part.UnSubscribeToEvents(); }, newEventWidget, boosterWidget,
+             boosterTimerWidget, premiumOfferWidget, storiesDisplayerWidget);
     clicks_.clear();
 }
 
@@ -193,7 +196,9 @@ void VeskoMainMenu::RefreshNewStylesAlert() {
     if (!badge) return;
     bool any = false;
     if (stylesSystem_) {
-        const auto unchecked = [](const rules::StyleController& style) { return style.IsStyleAvailableAndUnchecked(); };
+        const auto unchecked = [](const rules::StyleController& style) {
+            return style.IsStyleAvailableAndUnchecked();
+        };
         any = !stylesSystem_->Find(rules::eStyleType::Hair, unchecked).empty() ||
               !stylesSystem_->Find(rules::eStyleType::Beard, unchecked).empty();
     }
@@ -202,12 +207,15 @@ void VeskoMainMenu::RefreshNewStylesAlert() {
 
 void VeskoMainMenu::RefreshNewCharacterAlert() {
     if (auto* badge = newCharacterAlertIcon.Get())
-        badge->SetActive(storyCharactersService_ && storyCharactersService_->IsAnyNewStoryCharacterAvailable());
+        badge->SetActive(storyCharactersService_ &&
+                         storyCharactersService_->IsAnyNewStoryCharacterAvailable());
 }
 
 void VeskoMainMenu::RefreshSignInButton() {
-    const auto object = platformSignInButton ? platformSignInButton->gameObject() : platform::Ref<platform::GameObject>();
-    if (auto* button = object.Get()) button->SetActive(!authenticationSystem_ || !authenticationSystem_->IsAuthenticated());
+    const auto object =
+        platformSignInButton ? platformSignInButton->gameObject() : platform::Ref<platform::GameObject>();
+    if (auto* button = object.Get())
+        button->SetActive(!authenticationSystem_ || !authenticationSystem_->IsAuthenticated());
 }
 
 void VeskoMainMenu::NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) {

@@ -65,7 +65,8 @@ class VeskoMainMenuTest : public ::testing::Test {
         root->AddComponent<platform::ui::Canvas>();
         ui = root->AddComponent<framework::VeskoUISystem>();
         ui->_uiContainer = root->GetComponent<platform::ui::RectTransform>();
-        ui->_menusContainer = world.CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
+        ui->_menusContainer =
+            world.CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
         ui->_topBarRect = world.CreateGameObject("TopBar", root)->AddComponent<platform::ui::RectTransform>();
         ui->InjectDependencies(module);
 
@@ -74,7 +75,8 @@ class VeskoMainMenuTest : public ::testing::Test {
         errorView = Popup<framework::ErrorPopup>(root, "ErrorPopup");
         for (auto* view : {static_cast<framework::MessagePopup*>(genericView.Get()),
                            static_cast<framework::MessagePopup*>(errorView.Get())}) {
-            view->titleLabel = world.CreateGameObject("Title", view->gameObject())->AddComponent<platform::ui::Text>();
+            view->titleLabel =
+                world.CreateGameObject("Title", view->gameObject())->AddComponent<platform::ui::Text>();
             view->descriptionLabel =
                 world.CreateGameObject("Text", view->gameObject())->AddComponent<platform::ui::Text>();
         }
@@ -88,7 +90,8 @@ class VeskoMainMenuTest : public ::testing::Test {
 
         auto hudObject = world.CreateGameObject("HUD", root);
         hud = hudObject->AddComponent<VeskoMainMenu>();
-        hud->platformSignInButton = world.CreateGameObject("SignIn", hudObject)->AddComponent<core::ui::ButtonBase>();
+        hud->platformSignInButton =
+            world.CreateGameObject("SignIn", hudObject)->AddComponent<core::ui::ButtonBase>();
         hud->newStylesAlertIcon = world.CreateGameObject("NewStyles", hudObject);
         hud->questCompletedAlertIcon = world.CreateGameObject("QuestDone", hudObject);
         hud->questCompletedAlertIcon->SetActive(false);
@@ -178,7 +181,8 @@ TEST_F(VeskoMainMenuTest, TheNewStyleBadgeShowsWithAnyUncheckedHairOrBeardStyle)
         styles->hair = c.hair;
         styles->beard = c.beard;
         hud->RefreshAlertIcons();
-        EXPECT_EQ(hud->newStylesAlertIcon->activeSelf(), c.shown) << c.hair << " hair, " << c.beard << " beard";
+        EXPECT_EQ(hud->newStylesAlertIcon->activeSelf(), c.shown)
+            << c.hair << " hair, " << c.beard << " beard";
     }
 }
 
@@ -226,9 +230,10 @@ TEST_F(VeskoMainMenuTest, EachLinkOutcomeEndsWithTheLoadingPopupClosed) {
         const char* genericText;
     };
     for (const Case& c : {
-             Case{"already linked", R"({"result":1})", nullptr, true, false, "UI_SETTINGS_ALREADY_LINKED_MESSAGE"},
-             Case{"update refused", R"({"result":2,"errorCode":1902})", R"({"result":2,"errorCode":1})", false, true,
-                  ""},
+             Case{"already linked", R"({"result":1})", nullptr, true, false,
+                  "UI_SETTINGS_ALREADY_LINKED_MESSAGE"},
+             Case{"update refused", R"({"result":2,"errorCode":1902})", R"({"result":2,"errorCode":1})",
+                  false, true, ""},
              Case{"other check error", R"({"result":2,"errorCode":1901})", nullptr, false, false, ""},
              Case{"network error", nullptr, nullptr, false, false, ""},
          }) {

@@ -36,7 +36,8 @@ void BoostWidget::RefreshImages() {
     const bool bonus = boostingSystem_->BonusActivated();
     if (bonus != energyBonusIsActive_) {
         energyBonusIsActive_ = bonus;
-        if (auto* background = _background.Get()) background->sprite = bonus ? goldButtonSprite : normalButtonSprite;
+        if (auto* background = _background.Get())
+            background->sprite = bonus ? goldButtonSprite : normalButtonSprite;
         if (auto* slider = staminaSlider.Get()) {
             if (const auto object = slider->gameObject()) object->SetActive(!bonus);
         }

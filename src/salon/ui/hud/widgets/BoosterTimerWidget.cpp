@@ -30,7 +30,9 @@ void BoosterTimerWidget::InjectDependencies(
     boostingSystem_ = std::move(boostingSystem);
 }
 
-void BoosterTimerWidget::InitializeInternal() { tab_.Place(containerTabGroup, SlidingTab::Edge::Right, true); }
+void BoosterTimerWidget::InitializeInternal() {
+    tab_.Place(containerTabGroup, SlidingTab::Edge::Right, true);
+}
 
 void BoosterTimerWidget::DisposeInternal() {
     tab_.Forget();
@@ -41,8 +43,8 @@ void BoosterTimerWidget::DisposeInternal() {
 }
 
 void BoosterTimerWidget::OnReputationMultiplierActivated() {
-    reputationMultiplier_ = profitsMultiplierSystem_ ? profitsMultiplierSystem_->Find(REPUTATION_MULTIPLIER)
-                                                     : nullptr;
+    reputationMultiplier_ =
+        profitsMultiplierSystem_ ? profitsMultiplierSystem_->Find(REPUTATION_MULTIPLIER) : nullptr;
     reputationTimerIsActive_ = true;
     Check();
 }

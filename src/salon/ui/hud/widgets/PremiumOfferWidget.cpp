@@ -37,7 +37,8 @@ void PremiumOfferWidget::DisposeInternal() {
 }
 
 void PremiumOfferWidget::SubscribeToEventsInternal() {
-    if (auto* button = premiumOfferButton.Get()) click_ = button->onClick.AddListener([this] { OnClicked(); });
+    if (auto* button = premiumOfferButton.Get())
+        click_ = button->onClick.AddListener([this] { OnClicked(); });
 }
 
 void PremiumOfferWidget::UnSubscribeToEventsInternal() { click_.Unsubscribe(); }
@@ -58,16 +59,16 @@ void PremiumOfferWidget::TickInternal(float deltaTime) {
     (void)deltaTime;
     if (!activeOffer_ || !offer_) return;
     if (auto* label = timerLabel.Get())
-        label->text = core::util::IntExtensions::ToCronometer(offer_->RemainingTime(), core::util::TIME_UNIT::SECOND,
-                                                              core::util::TIME_UNIT::HOUR);
+        label->text = core::util::IntExtensions::ToCronometer(
+            offer_->RemainingTime(), core::util::TIME_UNIT::SECOND, core::util::TIME_UNIT::HOUR);
 }
 
 std::string PremiumOfferWidget::ZoneToOpen() const {
     const auto offer = flashOfferSystem_ ? flashOfferSystem_->Find(PREMIUM_STYLE_OFFER) : nullptr;
     if (!offer || !offer->Model() || !offer->Model()->StaticModel) return {};
     if (offer->Model()->StaticModel->type != "ZonePremiumStyle") return {};
-    const auto record =
-        std::dynamic_pointer_cast<rules::ZonePremiumStyleFlashOfferPersistentModel>(offer->GeneratePersistentModel());
+    const auto record = std::dynamic_pointer_cast<rules::ZonePremiumStyleFlashOfferPersistentModel>(
+        offer->GeneratePersistentModel());
     return record ? record->zoneId : std::string();
 }
 

@@ -67,7 +67,8 @@ platform::tween::SequencePtr StoriesDisplayerWidget::NewSequence() const {
 }
 
 float StoriesDisplayerWidget::TabWidth() const {
-    const auto object = storiesTabGroup ? storiesTabGroup->gameObject() : platform::Ref<platform::GameObject>();
+    const auto object =
+        storiesTabGroup ? storiesTabGroup->gameObject() : platform::Ref<platform::GameObject>();
     const auto rect = object ? object->GetComponent<platform::ui::RectTransform>()
                              : platform::Ref<platform::ui::RectTransform>();
     return rect ? rect->sizeDelta.x : 0.0f;
@@ -167,7 +168,8 @@ platform::tween::SequencePtr StoriesDisplayerWidget::SlideInTab() {
     if (!sequence) return nullptr;
     storiesTabIsIn_ = true;
     const float containerWidth = storyElementsContainer ? storyElementsContainer->rect().width : 0.0f;
-    sequence->Append(UIAnimations::ResizeHorizontal(storiesTabGroup, TabWidth(), containerWidth, kResizeInDuration));
+    sequence->Append(
+        UIAnimations::ResizeHorizontal(storiesTabGroup, TabWidth(), containerWidth, kResizeInDuration));
     for (const auto& element : elements_) {
         auto* widget = element.Get();
         if (!widget) continue;

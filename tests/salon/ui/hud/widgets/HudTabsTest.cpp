@@ -34,7 +34,8 @@ struct OfferedBooster : rules::VideoBoosterController {
 class HudTabsTest : public ::testing::Test {
   protected:
     HudTabsTest() {
-        rig.container.Bind<rules::IBoostingSystem>().FromInstance(std::shared_ptr<rules::IBoostingSystem>(boost));
+        rig.container.Bind<rules::IBoostingSystem>().FromInstance(
+            std::shared_ptr<rules::IBoostingSystem>(boost));
     }
 
     // A tab of `width` on its own object, with its canvas group.
@@ -121,7 +122,9 @@ class BoosterTimerWidgetTest : public HudTabsTest {
             timers->Tick(0.05f);
         }
     }
-    bool Shown() const { return timers->gameObject()->activeSelf() && timers->containerTabGroup->alpha > 0.99f; }
+    bool Shown() const {
+        return timers->gameObject()->activeSelf() && timers->containerTabGroup->alpha > 0.99f;
+    }
 
     Ref<BoosterTimerWidget> timers;
 };

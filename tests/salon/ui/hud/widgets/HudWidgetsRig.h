@@ -21,7 +21,8 @@ struct EmployeeStories : salon::rules::IStorySystem {
     StoryList list;
     std::shared_ptr<employeestest::EmployeesStub> employees;
 
-    explicit EmployeeStories(std::shared_ptr<employeestest::EmployeesStub> staff) : employees(std::move(staff)) {}
+    explicit EmployeeStories(std::shared_ptr<employeestest::EmployeesStub> staff)
+        : employees(std::move(staff)) {}
 
     std::shared_ptr<salon::rules::StoryController> Add(const std::string& id, const std::string& employee,
                                                        int needed = 0) {

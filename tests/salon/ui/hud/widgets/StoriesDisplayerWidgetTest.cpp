@@ -74,7 +74,8 @@ class StoriesDisplayerWidgetTest : public ::testing::Test {
     }
 
     hudtest::HudRig rig;
-    std::shared_ptr<employeestest::EmployeesStub> employees = std::make_shared<employeestest::EmployeesStub>();
+    std::shared_ptr<employeestest::EmployeesStub> employees =
+        std::make_shared<employeestest::EmployeesStub>();
     std::shared_ptr<hudwidgetstest::EmployeeStories> stories =
         std::make_shared<hudwidgetstest::EmployeeStories>(employees);
     Ref<StoriesDisplayerWidget> widget;
@@ -139,16 +140,18 @@ TEST_F(StoriesDisplayerWidgetTest, TheTabSlidesInAndOutOnlyWithAPlayableStoryAnd
     EXPECT_TRUE(widget->StoriesTabIsIn());
     EXPECT_EQ(widget->SlideOutTab(), nullptr);  // the slide in still runs
     Steps(10);
-    EXPECT_FLOAT_EQ(widget->storiesTabGroup->gameObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta.x,
-                    470.0f);
+    EXPECT_FLOAT_EQ(
+        widget->storiesTabGroup->gameObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta.x,
+        470.0f);
     EXPECT_FLOAT_EQ(face->canvasGroup->alpha, 1.0f);
     EXPECT_TRUE(face->canvasGroup->interactable);
 
     widget->storiesDisplayerButton->onClick.Invoke();
     EXPECT_FALSE(widget->StoriesTabIsIn());
     Steps(10);
-    EXPECT_FLOAT_EQ(widget->storiesTabGroup->gameObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta.x,
-                    0.0f);
+    EXPECT_FLOAT_EQ(
+        widget->storiesTabGroup->gameObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta.x,
+        0.0f);
     EXPECT_FLOAT_EQ(face->canvasGroup->alpha, 0.0f);
 }
 
