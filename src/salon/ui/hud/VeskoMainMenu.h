@@ -7,6 +7,7 @@
 
 #include "core/ui/ButtonBase.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "salon/ui/framework/IVeskoMainMenu.h"

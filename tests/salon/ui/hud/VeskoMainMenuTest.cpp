@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/ui/framework/VeskoUISystem.h"
@@ -21,6 +22,7 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/hud/widgets/HudWidgetsRig.h"
 
 namespace salon::ui::hud {
 namespace {
@@ -50,7 +52,7 @@ struct UncheckedStyles : rules::IStylesSystem {
 // The HUD under a UI system with the loading, generic and error popups, the server layer answering from a
 // script and the sign-in stand-in.
 class VeskoMainMenuTest : public ::testing::Test {
-  protected:
+  public:
     VeskoMainMenuTest() {
         rig.User()->id_user = "u-1";
         rig.settings->set_session("s-1");
@@ -95,9 +97,15 @@ class VeskoMainMenuTest : public ::testing::Test {
         hud->newStylesAlertIcon = world.CreateGameObject("NewStyles", hudObject);
         hud->questCompletedAlertIcon = world.CreateGameObject("QuestDone", hudObject);
         hud->questCompletedAlertIcon->SetActive(false);
+        hud->staminaWidget = world.CreateGameObject("Energy", hudObject)->AddComponent<BoostWidget>();
+        hud->staminaWidget->staminaSlider =
+            world.CreateGameObject("Slider", hud->staminaWidget->gameObject())
+                ->AddComponent<platform::ui::Slider>();
         ui->_mainMenu = hud;
 
         hudContainer.Bind<framework::VeskoUISystem>().FromInstance(ui);
+        hudContainer.Bind<rules::IBoostingSystem>().FromInstance(
+            std::shared_ptr<rules::IBoostingSystem>(boost));
         hudContainer.Bind<rules::IStylesSystem>().FromInstance(std::shared_ptr<rules::IStylesSystem>(styles));
         hudContainer.Bind<core::kernel::RestartManager>().FromInstance(restart);
         hudContainer.Bind<platform::Localization>().FromInstance(localization);
@@ -105,6 +113,7 @@ class VeskoMainMenuTest : public ::testing::Test {
         hudContainer.Bind<framework::GenericPopupController>().FromInstance(generic);
         hudContainer.Bind<framework::ErrorPopupController>().FromInstance(error);
         hudContainer.Inject(hud);
+        hud->staminaWidget->InjectBoosting(boost);
         ui->Initialize();
         hud->SubscribeToEvents();
     }
@@ -141,6 +150,7 @@ class VeskoMainMenuTest : public ::testing::Test {
     servertest::ServerLayerRig rig;
     std::shared_ptr<platform::Localization> localization = std::make_shared<platform::Localization>();
     std::shared_ptr<UncheckedStyles> styles = std::make_shared<UncheckedStyles>();
+    std::shared_ptr<hudwidgetstest::EnergyBoost> boost = std::make_shared<hudwidgetstest::EnergyBoost>();
     platform::DiContainer hudContainer{rig.container.get()};
     Ref<framework::VeskoUISystem> ui;
     Ref<framework::LoadingPopup> loadingView;
@@ -269,6 +279,14 @@ TEST_F(VeskoMainMenuTest, ACancelledSignInOnlyClosesTheLoadingPopup) {
     EXPECT_FALSE(IsOpen(*loadingView));
     EXPECT_TRUE(rig.SentTo("User/CheckLink").empty());
     EXPECT_TRUE(ui->IsOnMainMenu());
+}
+
+TEST_F(VeskoMainMenuTest, AnEnergyTapIsOneBoostAndTheTickKeepsTheButtonCurrent) {
+    hud->staminaWidget->onClick.Invoke();
+    EXPECT_EQ(boost->activations, 1);
+    boost->energy = 10;
+    hud->Tick(0.1f);
+    EXPECT_FLOAT_EQ(hud->staminaWidget->staminaSlider->value(), 1.0f);
 }
 
 TEST(VeskoMainMenuEntries, PrintsTheButtonsWhoseScreensAreLaterWork) {

@@ -5,6 +5,7 @@
 
 #include "core/ui/BaseWidget.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"

@@ -10,6 +10,7 @@
 
 #include "core/ui/BaseWidget.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

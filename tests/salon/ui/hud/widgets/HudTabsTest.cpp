@@ -32,7 +32,7 @@ struct OfferedBooster : rules::VideoBoosterController {
 };
 
 class HudTabsTest : public ::testing::Test {
-  protected:
+  public:
     HudTabsTest() {
         rig.container.Bind<rules::IBoostingSystem>().FromInstance(
             std::shared_ptr<rules::IBoostingSystem>(boost));
@@ -107,7 +107,7 @@ TEST_F(HudTabsTest, TheBadgeFollowsTheLastNoticePostedDuplicatesIncluded) {
 
 // The countdowns' tab: in while either countdown runs, out once neither does.
 class BoosterTimerWidgetTest : public HudTabsTest {
-  protected:
+  public:
     void SetUp() override {
         timers = rig.Widget<BoosterTimerWidget>("Timers");
         timers->containerTabGroup = Tab(timers->gameObject(), 280);

@@ -21,7 +21,7 @@ using platform::Ref;
 // The stories tab as the HUD holds it: the tab button, the sliding tab with the faces' container, and the
 // face template beside them; its "too many stories" notice goes to a real banner.
 class StoriesDisplayerWidgetTest : public ::testing::Test {
-  protected:
+  public:
     StoriesDisplayerWidgetTest() {
         rig.container.Bind<rules::IEmployeesSystem>().FromInstance(
             std::shared_ptr<rules::IEmployeesSystem>(employees));
