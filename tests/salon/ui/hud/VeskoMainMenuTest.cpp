@@ -114,8 +114,10 @@ class VeskoMainMenuTest : public ::testing::Test {
         hudContainer.Bind<framework::ErrorPopupController>().FromInstance(error);
         hudContainer.Inject(hud);
         hud->staminaWidget->InjectBoosting(boost);
+        // As the start-up does: the UI system hides the HUD, then shows it.
         ui->Initialize();
-        hud->SubscribeToEvents();
+        ui->ShowMainMenu();
+        Frames();
     }
 
     template <class T>
@@ -251,11 +253,12 @@ TEST_F(VeskoMainMenuTest, EachLinkOutcomeEndsWithTheLoadingPopupClosed) {
         if (c.checkReply) rig.Reply("User/CheckLink", c.checkReply);
         if (c.updateReply) rig.Reply("User/UpdateLink", c.updateReply);
         rig.signIn->authenticateRequests = 0;
+        const auto updatesBefore = rig.SentTo("User/UpdateLink").size();
         TapSignIn();
         rig.signIn->Succeed();
         Frames(60);
         EXPECT_FALSE(IsOpen(*loadingView));
-        EXPECT_EQ(rig.SentTo("User/UpdateLink").empty(), c.updateReply == nullptr);
+        EXPECT_EQ(rig.SentTo("User/UpdateLink").size() - updatesBefore, c.updateReply ? 1u : 0u);
         EXPECT_EQ(IsOpen(*genericView), c.generic);
         if (c.generic) {
             EXPECT_EQ(genericView->descriptionLabel->text, Text(c.genericText));

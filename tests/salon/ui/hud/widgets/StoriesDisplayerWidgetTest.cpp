@@ -86,6 +86,7 @@ class StoriesDisplayerWidgetTest : public ::testing::Test {
 TEST_F(StoriesDisplayerWidgetTest, FiveEmployeesWithStoriesShowFourFacesAndCountEveryStory) {
     for (const char* id : {"EMPLOYEE_ANA", "EMPLOYEE_LEO", "EMPLOYEE_NINA", "EMPLOYEE_OMAR", "EMPLOYEE_PIA"})
         employees->records.push_back(hudwidgetstest::Employee(id));
+    employees->attended["EMPLOYEE_LEO"] = 20;
     stories->Add("LEO_2", "EMPLOYEE_LEO", 20);
     stories->Add("LEO_1", "EMPLOYEE_LEO", 10);
     stories->Add("ANA_1", "EMPLOYEE_ANA");
