@@ -64,9 +64,7 @@ constexpr std::array kControllerRows{
 };
 
 // What the UI system does that waits on a screen of later work.
-constexpr std::array<std::string_view, 1> kPendingHooks{
-    "stories tab slides out as a menu starts to show (VeskoMainMenu)",
-};
+constexpr std::array<std::string_view, 0> kPendingHooks{};
 
 }  // namespace
 
