@@ -33,6 +33,7 @@ class VeskoMenu;
 
 // One controller of the UI system, in the order of initialisation and disposal. A row without a resolver is
 // a screen not in this build: it is skipped; bringing the screen in means giving its row the resolver.
+// The screens' installer binds each screen controller as an IMenuController under its field's name.
 struct ControllerRow {
     std::string_view field;
     std::shared_ptr<IMenuController> (*resolve)(platform::DiContainer& container) = nullptr;
@@ -70,6 +71,14 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     // The controllers in their order; the injection fills it from the built rows.
     void SetControllers(std::vector<std::shared_ptr<IMenuController>> controllers) {
         controllers_ = std::move(controllers);
+    }
+
+    // The UI system's controller of that type, or none.
+    template <class TController>
+    [[nodiscard]] std::shared_ptr<TController> Controller() const {
+        for (const auto& controller : controllers_)
+            if (auto typed = std::dynamic_pointer_cast<TController>(controller)) return typed;
+        return nullptr;
     }
 
     // No menu or popup is open over the HUD.

@@ -6,11 +6,13 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/ui/framework/ICoverService.h"
 #include "salon/ui/framework/UiRig.h"
-#include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
+#include "salon/ui/wiring/VeskoUIInstaller.h"
 
-namespace salon::ui::framework {
+namespace salon::ui {
 namespace {
+
+using namespace framework;
 
 struct VeskoUIInstallerTest : ::testing::Test {
     void SetUp() override {
@@ -58,7 +60,8 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     auto popupObject = rig.engine.world().CreateGameObject("ChoicePopup", rig.root);
     popupObject->SetActive(false);
     auto popup = popupObject->AddComponent<ChoicePopup>();
-    popup->titleLabel = rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
+    popup->titleLabel =
+        rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
     popup->confirmButton =
         rig.engine.world().CreateGameObject("Confirm", popupObject)->AddComponent<core::ui::ButtonBase>();
     platform::DiContainer scene;
@@ -85,9 +88,10 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, and the five popups' views and controllers are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 12);
+    // The UI system, the cover, the five popups' and the options and statistics screens' views and
+    // controllers are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 16);
 }
 
 }  // namespace
-}  // namespace salon::ui::framework
+}  // namespace salon::ui

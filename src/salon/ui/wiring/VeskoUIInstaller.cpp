@@ -1,4 +1,4 @@
-#include "salon/ui/framework/VeskoUIInstaller.h"
+#include "salon/ui/wiring/VeskoUIInstaller.h"
 
 #include <array>
 
@@ -11,11 +11,19 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
 
-namespace salon::ui::framework {
+namespace salon::ui {
 
 namespace {
 
+using namespace framework;
+using menus::IOptionsMenuEventsListener;
+using menus::OptionsMenu;
+using menus::OptionsMenuController;
+using menus::StatsMenu;
+using menus::StatsMenuController;
 using platform::DiContainer;
 
 void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
@@ -48,12 +56,23 @@ void Controller(VeskoUIInstaller&, DiContainer& container) {
     container.BindInterfacesAndSelfTo<TController, TListener>().AsSingle();
 }
 
+// A screen's controller, single, bound as itself, as its view's events listener, and as a controller of the
+// UI system under the UI system's field name.
+template <class TController, const char* Field, class... TListeners>
+void ScreenController(VeskoUIInstaller&, DiContainer& container) {
+    container.BindInterfacesAndSelfTo<TController, TListeners...>().AsSingle();
+    container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
+}
+
+constexpr char kOptionsMenuController[] = "optionsMenuController";
+constexpr char kStatsMenuController[] = "statsMenuController";
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
-    UiInstallerRow{"OptionsMenu view"},
-    UiInstallerRow{"StatsMenu view"},
+    UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
+    UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
     UiInstallerRow{"StylesMenu view"},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
@@ -71,8 +90,10 @@ constexpr std::array kRows{
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
     UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::_genericPopup>},
     UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::_reviewPopup>},
-    UiInstallerRow{"OptionsMenuController"},
-    UiInstallerRow{"StatsMenuController"},
+    UiInstallerRow{
+        "OptionsMenuController",
+        ScreenController<OptionsMenuController, kOptionsMenuController, IOptionsMenuEventsListener>},
+    UiInstallerRow{"StatsMenuController", ScreenController<StatsMenuController, kStatsMenuController>},
     UiInstallerRow{"StylesMenuController"},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},
@@ -110,4 +131,4 @@ std::vector<std::string> VeskoUIInstaller::NotBuiltEntries() {
     return marked;
 }
 
-}  // namespace salon::ui::framework
+}  // namespace salon::ui
