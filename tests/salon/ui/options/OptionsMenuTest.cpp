@@ -266,8 +266,11 @@ TEST_F(OptionsMenuTest, EverySwitchKeepsItsStateAcrossReopeningAndRestarting) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(file);
         {
+            platform::SqlitePreferences device(file);
+            device.SetInt(kAuthenticated, 1);
+        }
+        {
             OptionsRun run(file);
-            run.preferences->SetInt(kAuthenticated, 1);
             run.Open();
             ASSERT_TRUE((run.*c.toggle)->IsOn()) << "a fresh device: sound on, signed in as stored";
             run.Flip(run.*c.toggle);
