@@ -72,7 +72,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 class MenuScreensDrawingTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));

@@ -45,13 +45,11 @@ std::shared_ptr<IMenuController> NamedController(platform::DiContainer& containe
     return container.TryResolve<IMenuController>(Field);
 }
 
-constexpr char kOptionsMenuController[] = "optionsMenuController";
-constexpr char kStatsMenuController[] = "statsMenuController";
-
 // Every screen's controller in the order it is initialised and disposed.
 constexpr std::array kControllerRows{
-    ControllerRow{kOptionsMenuController, NamedController<kOptionsMenuController>},
-    ControllerRow{kStatsMenuController, NamedController<kStatsMenuController>},
+    ControllerRow{VeskoUISystem::kOptionsMenuController,
+                  NamedController<VeskoUISystem::kOptionsMenuController>},
+    ControllerRow{VeskoUISystem::kStatsMenuController, NamedController<VeskoUISystem::kStatsMenuController>},
     ControllerRow{"stylesMenuController"},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},

@@ -48,6 +48,9 @@ struct ControllerRow {
 class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem> {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
+    // The names under which the screens' installer binds these controllers as IMenuController.
+    static constexpr char kOptionsMenuController[] = "optionsMenuController";
+    static constexpr char kStatsMenuController[] = "statsMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

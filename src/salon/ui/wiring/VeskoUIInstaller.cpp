@@ -64,9 +64,6 @@ void ScreenController(VeskoUIInstaller&, DiContainer& container) {
     container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
 }
 
-constexpr char kOptionsMenuController[] = "optionsMenuController";
-constexpr char kStatsMenuController[] = "statsMenuController";
-
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -90,10 +87,11 @@ constexpr std::array kRows{
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
     UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::_genericPopup>},
     UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::_reviewPopup>},
-    UiInstallerRow{
-        "OptionsMenuController",
-        ScreenController<OptionsMenuController, kOptionsMenuController, IOptionsMenuEventsListener>},
-    UiInstallerRow{"StatsMenuController", ScreenController<StatsMenuController, kStatsMenuController>},
+    UiInstallerRow{"OptionsMenuController",
+                   ScreenController<OptionsMenuController, VeskoUISystem::kOptionsMenuController,
+                                    IOptionsMenuEventsListener>},
+    UiInstallerRow{"StatsMenuController",
+                   ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
     UiInstallerRow{"StylesMenuController"},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},

@@ -239,7 +239,7 @@ class OptionsRun {
 };
 
 class OptionsMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         file = std::filesystem::path(::testing::TempDir()) /
                (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".prefs");

@@ -32,7 +32,7 @@ struct CountingListener : IStatsMenuEventsListener {
 };
 
 class StatsMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         ASSERT_TRUE(localization->SwitchLanguage(platform::LanguageCode::EN));
         summary->Initialize();

@@ -7,6 +7,8 @@
 #include "salon/ui/framework/ICoverService.h"
 #include "salon/ui/framework/UiRig.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
+#include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/wiring/VeskoUIInstaller.h"
 
 namespace salon::ui {
@@ -82,6 +84,29 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     rig.Steps();
     EXPECT_EQ(rig.ui->CurrentMenu(), nullptr);
     EXPECT_TRUE(rig.engine.application().isQuitting());
+}
+
+// The options and statistics screens reach the UI system as its controllers, each over its own view, and
+// the options controller is its widgets' listener.
+TEST_F(VeskoUIInstallerTest, TheOptionsAndStatisticsControllersAreTheUiSystemsOverTheirViews) {
+    auto optionsObject = rig.engine.world().CreateGameObject("OptionsMenu", rig.root);
+    optionsObject->SetActive(false);
+    auto statsObject = rig.engine.world().CreateGameObject("StatsMenu", rig.root);
+    statsObject->SetActive(false);
+    installer->_optionsMenu = optionsObject->AddComponent<menus::OptionsMenu>();
+    installer->_statsMenu = statsObject->AddComponent<menus::StatsMenu>();
+    platform::DiContainer scene;
+    scene.Install(*installer);
+    scene.Finalize();
+    scene.Inject(rig.ui);
+
+    const auto options = rig.ui->Controller<menus::OptionsMenuController>();
+    const auto stats = rig.ui->Controller<menus::StatsMenuController>();
+    ASSERT_TRUE(options && stats);
+    EXPECT_EQ(options->menu.Get(), installer->_optionsMenu.Get());
+    EXPECT_EQ(stats->menu.Get(), installer->_statsMenu.Get());
+    EXPECT_EQ(scene.TryResolve<menus::IOptionsMenuEventsListener>().get(),
+              static_cast<menus::IOptionsMenuEventsListener*>(options.get()));
 }
 
 TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
