@@ -119,7 +119,7 @@ class OptionsRun {
         controller->InjectServices({.helpSystem = help,
                                     .uiSystem = rig.ui,
                                     .managersService = managers,
-                                    .nativeInAppSystem = store,
+                                    .nativeInAppSystem = Ref<services::purchases::INativeInAppSystem>(store),
                                     .authenticationSystem = authentication,
                                     .linkService = link,
                                     .restartManager = {},

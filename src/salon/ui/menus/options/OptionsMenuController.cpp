@@ -26,10 +26,11 @@ using services::signin::LinkOutcome;
 
 void OptionsMenuController::Inject(platform::DiContainer& container) {
     MenuController::Inject(container);
-    InjectServices({.helpSystem = container.TryResolve<services::support::IHelpSystem>(),
+    lazyHelpSystem_ = platform::Lazy<services::support::IHelpSystem>(container);
+    InjectServices({.helpSystem = nullptr,
                     .uiSystem = container.TryResolve<framework::VeskoUISystem>(),
                     .managersService = container.TryResolve<modules::managers::Primary::IManagerService>(),
-                    .nativeInAppSystem = container.TryResolve<services::purchases::INativeInAppSystem>(),
+                    .nativeInAppSystem = container.TryResolveRef<services::purchases::INativeInAppSystem>(),
                     .authenticationSystem = container.TryResolve<services::signin::IAuthenticationSystem>(),
                     .linkService = container.TryResolve<services::signin::IPlatformLinkService>(),
                     .restartManager = container.TryResolve<core::kernel::RestartManager>(),
@@ -157,19 +158,21 @@ void OptionsMenuController::LogOff() {
 }
 
 void OptionsMenuController::OnRestoreButtonClicked() {
-    if (!services_.gameStaticModel || !services_.nativeInAppSystem || !services_.managersService) {
+    const auto store = services_.nativeInAppSystem.Get();
+    if (!services_.gameStaticModel || !store || !services_.managersService) {
         Log::Error("#UI# Options: no game data, store or managers; nothing is restored");
         return;
     }
     for (const auto& [id, inApp] : services_.gameStaticModel->inApps) {
-        if (!inApp || !inApp->sku || !services_.nativeInAppSystem->HasPurchased(*inApp->sku)) continue;
+        if (!inApp || !inApp->sku || !store->HasPurchased(*inApp->sku)) continue;
         for (const std::string& manager : inApp->managers) services_.managersService->HireManager(manager);
     }
 }
 
 void OptionsMenuController::OnSupportButtonClicked() {
-    if (services_.helpSystem)
-        services_.helpSystem->ShowFAQS();
+    const auto help = services_.helpSystem ? services_.helpSystem : lazyHelpSystem_.Get();
+    if (help)
+        help->ShowFAQS();
     else
         Log::Error("#UI# Options: no support desk; the questions page cannot open");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/Lazy.h"
 #include "platform/objects/Ref.h"
 #include "salon/ui/framework/MenuController.h"
 #include "salon/ui/menus/options/IOptionsMenuEventsListener.h"
@@ -49,7 +50,8 @@ class OptionsMenuController : public framework::MenuController<OptionsMenu>,
         std::shared_ptr<services::support::IHelpSystem> helpSystem;
         platform::Ref<framework::VeskoUISystem> uiSystem;
         std::shared_ptr<modules::managers::Primary::IManagerService> managersService;
-        std::shared_ptr<services::purchases::INativeInAppSystem> nativeInAppSystem;
+        // The store is a scene object, kept as its Ref.
+        platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem;
         std::shared_ptr<services::signin::IAuthenticationSystem> authenticationSystem;
         std::shared_ptr<services::signin::IPlatformLinkService> linkService;
         platform::Ref<core::kernel::RestartManager> restartManager;
@@ -80,6 +82,8 @@ class OptionsMenuController : public framework::MenuController<OptionsMenu>,
     [[nodiscard]] std::weak_ptr<OptionsMenuController> Weak();
 
     Services services_;
+    // The support desk starts its SDK when first resolved: only once the player asks for it.
+    platform::Lazy<services::support::IHelpSystem> lazyHelpSystem_;
 };
 
 }  // namespace salon::ui::menus
