@@ -16,7 +16,11 @@ class EditorAuthenticationSystem final : public IAuthenticationSystem {
     void Authenticate(OnSucceed onSucceed, OnError onError) override;
     [[nodiscard]] bool IsAuthenticated() const override { return _forceEditorSocial && authenticated_; }
     [[nodiscard]] std::optional<std::string> GetUserId() const override;
-    void SignOff() override { authenticated_ = false; }
+    // Forgets the sign-in and the preference, as the platforms do.
+    void SignOff() override {
+        authenticated_ = false;
+        report_.SetHasBeenAuthenticated(false);
+    }
 
     bool _forceEditorSocial = false;
     std::string _forcedEditorSocialUserId = "forcedSocialUserId000001";

@@ -1,10 +1,13 @@
 #include "services/wiring/DIAuthenticationSystemInstaller.h"
 
+#include "data/account/UserModel.h"
+#include "data/server/CallFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/ApplicationState.h"
 #include "services/signin/AndroidAuthenticationSystem.h"
 #include "services/signin/EditorAuthenticationSystem.h"
 #include "services/signin/IOsAuthenticationSystem.h"
+#include "services/signin/PlatformLinkService.h"
 
 namespace services::signin {
 
@@ -27,6 +30,13 @@ void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& con
             }
             return std::make_shared<AndroidAuthenticationSystem>(
                 c.Resolve<platform::outside::IGamesServiceSdk>(), analytics, preferences);
+        })
+        .AsSingle();
+    container.Bind<IPlatformLinkService>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<PlatformLinkService>(c.TryResolve<IAuthenticationSystem>(),
+                                                         c.TryResolve<data::server::CallFactory>(),
+                                                         c.TryResolve<data::account::UserModel>());
         })
         .AsSingle();
 }

@@ -40,10 +40,17 @@ std::shared_ptr<IMenuController> ControllerOf(platform::DiContainer& container) 
     return container.TryResolve<TController>();
 }
 
+// A screen controller the screens' installer bound under the field's name.
+template <const char* Field>
+std::shared_ptr<IMenuController> NamedController(platform::DiContainer& container) {
+    return container.TryResolve<IMenuController>(Field);
+}
+
 // Every screen's controller in the order it is initialised and disposed.
 constexpr std::array kControllerRows{
-    ControllerRow{"optionsMenuController"},
-    ControllerRow{"statsMenuController"},
+    ControllerRow{VeskoUISystem::kOptionsMenuController,
+                  NamedController<VeskoUISystem::kOptionsMenuController>},
+    ControllerRow{VeskoUISystem::kStatsMenuController, NamedController<VeskoUISystem::kStatsMenuController>},
     ControllerRow{"stylesMenuController"},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},

@@ -33,6 +33,7 @@ class VeskoMenu;
 
 // One controller of the UI system, in the order of initialisation and disposal. A row without a resolver is
 // a screen not in this build: it is skipped; bringing the screen in means giving its row the resolver.
+// The screens' installer binds each screen controller as an IMenuController under its field's name.
 struct ControllerRow {
     std::string_view field;
     std::shared_ptr<IMenuController> (*resolve)(platform::DiContainer& container) = nullptr;
@@ -47,6 +48,9 @@ struct ControllerRow {
 class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem> {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
+    // The names under which the screens' installer binds these controllers as IMenuController.
+    static constexpr char kOptionsMenuController[] = "optionsMenuController";
+    static constexpr char kStatsMenuController[] = "statsMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
@@ -70,6 +74,14 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     // The controllers in their order; the injection fills it from the built rows.
     void SetControllers(std::vector<std::shared_ptr<IMenuController>> controllers) {
         controllers_ = std::move(controllers);
+    }
+
+    // The UI system's controller of that type, or none.
+    template <class TController>
+    [[nodiscard]] std::shared_ptr<TController> Controller() const {
+        for (const auto& controller : controllers_)
+            if (auto typed = std::dynamic_pointer_cast<TController>(controller)) return typed;
+        return nullptr;
     }
 
     // No menu or popup is open over the HUD.

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
 
 namespace salon::ui::hud {
 
@@ -54,14 +55,14 @@ void VeskoHeaderWidget::DisposeInternal() {
 void VeskoHeaderWidget::SubscribeToEventsInternal() {
     EachPart([](auto& part) { part.SubscribeToEvents(); }, moneyWidget, gemsWidget, reputationWidget,
              stuffWidget, managersWidget);
-    // The money counter's add button does nothing; the shop and the daily statistics are later screens.
+    // The money counter's add button does nothing; the shop is a later screen.
     if (const auto money = moneyWidget.Get()) moneyClick_ = money->onButtonClicked.AddListener([] {});
     if (const auto gems = gemsWidget.Get())
         gemsClick_ = gems->onButtonClicked.AddListener(
             [] { platform::Log::Info("#UI# The shop is not in this build; the gems button opens nothing"); });
     if (const auto stats = statsButton.Get())
-        statsClick_ = stats->onClick.AddListener([] {
-            platform::Log::Info("#UI# The daily statistics are not in this build; the button opens nothing");
+        statsClick_ = stats->onClick.AddListener([self = platform::RefTo<VeskoHeaderWidget>(*this)] {
+            if (const auto header = self.Get()) header->OnStatsButtonClicked();
         });
 }
 
@@ -71,6 +72,16 @@ void VeskoHeaderWidget::UnSubscribeToEventsInternal() {
     moneyClick_.Unsubscribe();
     gemsClick_.Unsubscribe();
     statsClick_.Unsubscribe();
+}
+
+void VeskoHeaderWidget::OnStatsButtonClicked() {
+    const auto system = uiSystem_.Get();
+    const auto stats = system ? system->Controller<menus::StatsMenuController>() : nullptr;
+    if (!stats) {
+        platform::Log::Error("#UI# The UI system has no daily statistics; the button opens nothing");
+        return;
+    }
+    stats->ShowMenu();
 }
 
 void VeskoHeaderWidget::Refresh() {

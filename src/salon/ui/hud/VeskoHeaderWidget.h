@@ -57,6 +57,8 @@ class VeskoHeaderWidget : public platform::Cloneable<VeskoHeaderWidget, core::ui
     void Show() override;
     // Ends a running fade first, then fades out and deactivates.
     void Hide() override;
+    // Opens the daily statistics, with no one waiting on their close.
+    void OnStatsButtonClicked();
 
     static constexpr std::string_view kTypeName = "VeskoHeaderWidget";
     template <class V>

@@ -3,7 +3,6 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "salon/ui/framework/ShowUpMenuAnimation.h"
 #include "salon/ui/framework/SlideBottomMenuAnimation.h"
-#include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/framework/popups/ErrorPopup.h"
@@ -11,15 +10,18 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
+#include "salon/ui/wiring/VeskoUIInstaller.h"
 
 namespace salon::ui {
 
 void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::VeskoUISystem>();
-    registry.Register<framework::VeskoUIInstaller>();
+    registry.Register<VeskoUIInstaller>();
     registry.Register<framework::ShowUpMenuAnimation>();
     registry.Register<framework::SlideBottomMenuAnimation>();
     registry.Register<hud::VeskoHeaderWidget>();
@@ -31,6 +33,13 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ChoicePopup>();
     registry.Register<framework::ReviewPopup>();
     RegisterUpgradesMenuComponents(registry);
+    registry.Register<menus::OptionsMenu>();
+    registry.Register<menus::AudioSettingsWidget>();
+    registry.Register<menus::PlatformSignInWidget>();
+    registry.Register<menus::PurchaseWidget>();
+    registry.Register<menus::SupportWidget>();
+    registry.Register<menus::StatsMenu>();
+    registry.Register<menus::ReportWidget>();
 }
 
 }  // namespace salon::ui

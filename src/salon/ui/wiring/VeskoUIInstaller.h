@@ -17,8 +17,10 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
+#include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/stats/StatsMenu.h"
 
-namespace salon::ui::framework {
+namespace salon::ui {
 
 class VeskoUIInstaller;
 
@@ -35,14 +37,16 @@ struct UiInstallerRow {
 // one fixed order. Everything it binds is set on its scene object.
 class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public platform::Installer {
   public:
-    platform::Ref<VeskoUISystem> _uiSystem;
+    platform::Ref<framework::VeskoUISystem> _uiSystem;
     platform::Ref<platform::ui::CanvasGroup> _coverCanvasGroup;
     platform::Ref<platform::ui::Image> _coverImage;
-    platform::Ref<ChoicePopup> _choicePopup;
-    platform::Ref<LoadingPopup> _loadingPopup;
-    platform::Ref<ErrorPopup> _errorPopup;
-    platform::Ref<GenericPopup> _genericPopup;
-    platform::Ref<ReviewPopup> _reviewPopup;
+    platform::Ref<framework::ChoicePopup> _choicePopup;
+    platform::Ref<framework::LoadingPopup> _loadingPopup;
+    platform::Ref<framework::ErrorPopup> _errorPopup;
+    platform::Ref<framework::GenericPopup> _genericPopup;
+    platform::Ref<framework::ReviewPopup> _reviewPopup;
+    platform::Ref<menus::OptionsMenu> _optionsMenu;
+    platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
@@ -63,7 +67,9 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_genericPopup", _genericPopup);
         v("_reviewPopup", _reviewPopup);
         v("_upgradesMenu", _upgradesMenu);
+        v("_optionsMenu", _optionsMenu);
+        v("_statsMenu", _statsMenu);
     }
 };
 
-}  // namespace salon::ui::framework
+}  // namespace salon::ui

@@ -6,11 +6,15 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/ui/framework/ICoverService.h"
 #include "salon/ui/framework/UiRig.h"
-#include "salon/ui/framework/VeskoUIInstaller.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
+#include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/wiring/VeskoUIInstaller.h"
 
-namespace salon::ui::framework {
+namespace salon::ui {
 namespace {
+
+using namespace framework;
 
 struct VeskoUIInstallerTest : ::testing::Test {
     void SetUp() override {
@@ -82,13 +86,37 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     EXPECT_TRUE(rig.engine.application().isQuitting());
 }
 
+// The options and statistics screens reach the UI system as its controllers, each over its own view, and
+// the options controller is its widgets' listener.
+TEST_F(VeskoUIInstallerTest, TheOptionsAndStatisticsControllersAreTheUiSystemsOverTheirViews) {
+    auto optionsObject = rig.engine.world().CreateGameObject("OptionsMenu", rig.root);
+    optionsObject->SetActive(false);
+    auto statsObject = rig.engine.world().CreateGameObject("StatsMenu", rig.root);
+    statsObject->SetActive(false);
+    installer->_optionsMenu = optionsObject->AddComponent<menus::OptionsMenu>();
+    installer->_statsMenu = statsObject->AddComponent<menus::StatsMenu>();
+    platform::DiContainer scene;
+    scene.Install(*installer);
+    scene.Finalize();
+    scene.Inject(rig.ui);
+
+    const auto options = rig.ui->Controller<menus::OptionsMenuController>();
+    const auto stats = rig.ui->Controller<menus::StatsMenuController>();
+    ASSERT_TRUE(options && stats);
+    EXPECT_EQ(options->menu.Get(), installer->_optionsMenu.Get());
+    EXPECT_EQ(stats->menu.Get(), installer->_statsMenu.Get());
+    EXPECT_EQ(scene.TryResolve<menus::IOptionsMenuEventsListener>().get(),
+              static_cast<menus::IOptionsMenuEventsListener*>(options.get()));
+}
+
 TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' and the upgrades menu's views and controllers are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 14);
+    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's and the options
+    // and statistics screens' are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 18);
 }
 
 }  // namespace
-}  // namespace salon::ui::framework
+}  // namespace salon::ui

@@ -1,4 +1,4 @@
-#include "salon/ui/framework/VeskoUIInstaller.h"
+#include "salon/ui/wiring/VeskoUIInstaller.h"
 
 #include <array>
 
@@ -12,11 +12,19 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
 
-namespace salon::ui::framework {
+namespace salon::ui {
 
 namespace {
 
+using namespace framework;
+using menus::IOptionsMenuEventsListener;
+using menus::OptionsMenu;
+using menus::OptionsMenuController;
+using menus::StatsMenu;
+using menus::StatsMenuController;
 using platform::DiContainer;
 
 void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
@@ -49,12 +57,20 @@ void Controller(VeskoUIInstaller&, DiContainer& container) {
     container.BindInterfacesAndSelfTo<TController, TListener>().AsSingle();
 }
 
+// A screen's controller, single, bound as itself, as its view's events listener, and as a controller of the
+// UI system under the UI system's field name.
+template <class TController, const char* Field, class... TListeners>
+void ScreenController(VeskoUIInstaller&, DiContainer& container) {
+    container.BindInterfacesAndSelfTo<TController, TListeners...>().AsSingle();
+    container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
-    UiInstallerRow{"OptionsMenu view"},
-    UiInstallerRow{"StatsMenu view"},
+    UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
+    UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
     UiInstallerRow{"StylesMenu view"},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
@@ -73,8 +89,11 @@ constexpr std::array kRows{
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
     UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::_genericPopup>},
     UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::_reviewPopup>},
-    UiInstallerRow{"OptionsMenuController"},
-    UiInstallerRow{"StatsMenuController"},
+    UiInstallerRow{"OptionsMenuController",
+                   ScreenController<OptionsMenuController, VeskoUISystem::kOptionsMenuController,
+                                    IOptionsMenuEventsListener>},
+    UiInstallerRow{"StatsMenuController",
+                   ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
     UiInstallerRow{"StylesMenuController"},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},
@@ -114,4 +133,4 @@ std::vector<std::string> VeskoUIInstaller::NotBuiltEntries() {
     return marked;
 }
 
-}  // namespace salon::ui::framework
+}  // namespace salon::ui

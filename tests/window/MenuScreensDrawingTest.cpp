@@ -1,0 +1,215 @@
+// The options and the daily statistics screens opened over the returning player's salon, drawn off-screen:
+// each panel with its buttons and switches inside it, every label written in its colour, the screen sorted
+// above the HUD and under the cover, and nothing of it left once it is closed. The frames are kept as
+// "artefacts/game_options.png" and "artefacts/game_stats.png".
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/app/Application.h"
+#include "core/ui/ButtonBase.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/window/OffscreenTarget.h"
+#include "salon/game/GameplayProbe.h"
+#include "salon/game/LocalGameRig.h"
+#include "salon/game/fixtures/SaveFixtures.h"
+#include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/buttons/ToggleButton.h"
+#include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/stats/StatsMenuController.h"
+
+namespace platform::window {
+namespace {
+
+using core::app::Application;
+constexpr float kDelta = 1.0f / 60.0f;
+
+// The authored colours: the panels, the ink of their texts, the buttons and the switches when on.
+constexpr Color32 kPanel{255, 255, 255, 255};
+constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kButton{204, 84, 115, 255};
+constexpr Color32 kSwitchOn{61, 161, 89, 255};
+
+bool NearColour(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+Rect RectOfObject(const Ref<GameObject>& object) {
+    const auto rect = object ? object->GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
+    return rect ? rect->worldRect() : Rect();
+}
+
+template <class T>
+Rect RectOfPart(const Ref<T>& part) {
+    return RectOfObject(part ? part->gameObject() : Ref<GameObject>());
+}
+
+int CountNearColour(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance) {
+    int count = 0;
+    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 1)
+        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 1)
+            count += NearColour(target.Pixel({x, y}), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+float ShareOf(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance = 6) {
+    const float pixels = (area.width - 2) * (area.height - 2);
+    return pixels > 0 ? CountNearColour(target, area, colour, tolerance) / pixels : 0;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+           inner.yMax() <= outer.yMax();
+}
+
+class MenuScreensDrawingTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        ASSERT_TRUE(rig.started);
+        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        application = std::make_unique<Application>(rig.options, rig.connection.Registration());
+        ASSERT_TRUE(application->Boot());
+        ASSERT_TRUE(gametest::FramesUntilGameplay(*application));
+        Frames(60);
+        const auto systems = world().FindObjectsOfType<salon::ui::framework::VeskoUISystem>();
+        ASSERT_EQ(systems.size(), 1u);
+        uiSystem = systems.front();
+        const Screen& screen = application->engine().screen();
+        target = std::make_unique<OffscreenTarget>(screen.width, screen.height);
+        ASSERT_TRUE(target->valid());
+        artefacts = std::filesystem::current_path() / "artefacts";
+        std::filesystem::create_directories(artefacts);
+    }
+
+    World& world() { return application->engine().world(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) application->Frame(kDelta);
+    }
+    void Draw(const char* picture) {
+        target->DrawScene(application->engine());
+        EXPECT_TRUE(target->SavePng((artefacts / picture).c_str())) << artefacts / picture;
+    }
+    [[nodiscard]] int OrderOf(const core::ui::Menu& menu) const {
+        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
+        return canvas ? canvas->sortingOrder : -1;
+    }
+    [[nodiscard]] int CoverOrder() {
+        const auto cover = world().Find("Cover");
+        const auto canvas = cover ? cover->GetComponent<ui::Canvas>() : Ref<ui::Canvas>();
+        return canvas ? canvas->sortingOrder : 1000;
+    }
+    // The panel of an open screen: white at its corners, the world around it.
+    Rect CheckPanel(const core::ui::Menu& menu) {
+        const auto panelObject = menu.gameObject()->FindChild("Panel");
+        EXPECT_TRUE(panelObject);
+        const Rect panel = RectOfObject(panelObject);
+        EXPECT_GT(panel.width, 0);
+        EXPECT_TRUE(NearColour(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3));
+        EXPECT_TRUE(NearColour(target->Pixel({panel.xMax() - 6, panel.yMin() + 6}), kPanel, 3));
+        EXPECT_FALSE(NearColour(target->Pixel({panel.xMin() - 6, panel.center().y}), kPanel, 3));
+        return panel;
+    }
+    void CheckLabel(const Ref<ui::Text>& label, Color32 colour, const Rect& panel) {
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->text.empty()) << label->gameObject()->name();
+        const Rect area = RectOfPart(label);
+        EXPECT_TRUE(Inside(area, panel)) << label->gameObject()->name();
+        EXPECT_GT(CountNearColour(*target, area, colour, 40), 20) << "\"" << label->text << "\"";
+    }
+    void CheckButton(const Ref<core::ui::ButtonBase>& button, const Rect& panel) {
+        ASSERT_TRUE(button);
+        const Rect area = RectOfPart(button);
+        EXPECT_TRUE(Inside(area, panel)) << button->gameObject()->name();
+        EXPECT_GT(ShareOf(*target, area, kButton), 0.6f) << button->gameObject()->name();
+        EXPECT_GT(CountNearColour(*target, area, kPanel, 20), 20) << "its label is written on it";
+    }
+    // Closed by its controller: the panel's corner shows the world again.
+    template <class TController>
+    void CheckClosed(TController& controller, const core::ui::Menu& menu, const Rect& panel) {
+        controller.HideMenu();
+        Frames(30);
+        EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
+        target->DrawScene(application->engine());
+        EXPECT_FALSE(NearColour(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3))
+            << "the panel is gone";
+    }
+
+    gametest::LocalGameRig rig;
+    std::unique_ptr<Application> application;
+    Ref<salon::ui::framework::VeskoUISystem> uiSystem;
+    std::unique_ptr<OffscreenTarget> target;
+    std::filesystem::path artefacts;
+};
+
+TEST_F(MenuScreensDrawingTest, TheOptionsScreenDrawsItsSwitchesAndButtonsOnItsPanelAboveTheSalon) {
+    const auto controller = uiSystem->Controller<salon::ui::menus::OptionsMenuController>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(controller->menu);
+    const auto& view = *controller->menu.Get();
+    controller->ShowMenu();
+    Frames(18);
+    Draw("game_options.png");
+    ASSERT_TRUE(view.gameObject()->activeInHierarchy());
+    EXPECT_GT(OrderOf(view), 99) << "above the HUD and the resting top bar";
+    EXPECT_LT(OrderOf(view), CoverOrder()) << "under the cover";
+
+    const Rect panel = CheckPanel(view);
+    const auto* audio = view.AudioWidget();
+    ASSERT_TRUE(audio);
+    for (const auto& toggle : {audio->musicToggleButton, audio->soundToggleButton}) {
+        ASSERT_TRUE(toggle);
+        SCOPED_TRACE(toggle->gameObject()->name());
+        const Rect area = RectOfPart(toggle);
+        EXPECT_TRUE(Inside(area, panel));
+        if (toggle->IsOn()) {
+            EXPECT_GT(ShareOf(*target, area, kSwitchOn), 0.4f) << "an on switch shows its colour";
+        }
+    }
+    ASSERT_TRUE(view.Purchases() && view.Support());
+    CheckButton(view.Purchases()->restoreButton, panel);
+    CheckButton(view.Support()->supportButton, panel);
+    CheckLabel(view.gameObject()->FindChild("Panel")->FindChild("TitleLabel")->GetComponent<ui::Text>(), kInk,
+               panel);
+    ASSERT_TRUE(view.SignInWidget());
+    CheckLabel(view.SignInWidget()->descriptionLabel, kInk, panel);
+
+    CheckClosed(*controller, view, panel);
+}
+
+TEST_F(MenuScreensDrawingTest, TheStatisticsScreenDrawsItsFourRowsOnItsPanelAboveTheSalon) {
+    const auto controller = uiSystem->Controller<salon::ui::menus::StatsMenuController>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(controller->menu);
+    const auto& view = *controller->menu.Get();
+    controller->ShowMenu();
+    Frames(18);
+    Draw("game_stats.png");
+    ASSERT_TRUE(view.gameObject()->activeInHierarchy());
+    EXPECT_GT(OrderOf(view), 99);
+    EXPECT_LT(OrderOf(view), CoverOrder());
+
+    const Rect panel = CheckPanel(view);
+    for (const auto& row : {view.visitsReportWidget, view.cutsReportWidget, view.reputationReportWidget,
+                            view.moneyReportWidget}) {
+        ASSERT_TRUE(row);
+        SCOPED_TRACE(row->gameObject()->name());
+        CheckLabel(row->todayAmountLabel, kInk, panel);
+        CheckLabel(row->yesterdayAmountLabel, kInk, panel);
+    }
+    CheckLabel(view.gameObject()->FindChild("Panel")->FindChild("TitleLabel")->GetComponent<ui::Text>(), kInk,
+               panel);
+
+    CheckClosed(*controller, view, panel);
+}
+
+}  // namespace
+}  // namespace platform::window
