@@ -119,6 +119,13 @@ TEST(ConvexSpansTest, TheSpansHoldExactlyThePixelsWhoseCentresAreInsideWithinThe
         {"a shape cut by the bounds", {{-30, 5}, {70, -10}, {60, 60}, {-10, 45}}, SDL_Rect{6, 4, 21, 25}},
         {"a thin sliver", {{1, 1}, {39, 30}, {38.5f, 30.4f}}, kGrid},
         {"a level top and bottom", {{5, 10}, {35, 10}, {28, 30}, {12, 30}}, kGrid},
+        {"upright sides under a slanted roof",
+         {{6, 34}, {6, 12.2f}, {20.7f, 3.1f}, {33.3f, 12.8f}, {33.3f, 34}},
+         kGrid},
+        {"upright sides on pixel centres",
+         {{10.5f, 35.5f}, {10.5f, 6.5f}, {30.5f, 2.5f}, {30.5f, 35.5f}},
+         kGrid},
+        {"upright sides cut by the bounds", {{-5, 30}, {-5, 8}, {50, 3}, {50, 36}}, SDL_Rect{3, 2, 30, 31}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -142,13 +149,13 @@ TEST(ConvexSpansTest, TheSpansHoldExactlyThePixelsWhoseCentresAreInsideWithinThe
     }
 }
 
-TEST(ConvexSpansTest, CornersThatAreNotNumbersOrInfinitelyFarKeepTheSpansInsideTheBounds) {
+TEST(ConvexSpansTest, CornersThatAreNotNumbersOrFarAwayKeepTheSpansInsideTheBounds) {
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
     constexpr float kFar = std::numeric_limits<float>::infinity();
     const std::vector<std::vector<Vector2>> shapes = {
-        {{kNan, kNan}, {30, 5}, {20, 30}},
-        {{5, 5}, {30, kNan}, {20, 30}},
-        {{5, -kFar}, {30, 5}, {20, kFar}},
+        {{kNan, kNan}, {30, 5}, {20, 30}},  {{5, 5}, {30, kNan}, {20, 30}},
+        {{5, -kFar}, {30, 5}, {20, kFar}},  {{1e20f, 5}, {3e20f, 5}, {2e20f, 30}},
+        {{-1e20f, 2}, {1e20f, 2}, {0, 38}},
     };
     for (const auto& corners : shapes) {
         std::vector<SDL_Rect> spans;

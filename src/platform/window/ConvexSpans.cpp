@@ -16,9 +16,13 @@ struct Edge {
     int endRow;
 };
 
-// Each side holds its upper end and not its lower one, so a corner is crossed once.
-bool Crosses(const Vector2& a, const Vector2& b, float y) { return (a.y <= y) != (b.y <= y); }
 float CentreOf(int row) { return static_cast<float>(row) + 0.5f; }
+
+// The smallest whole number at or above `value`, for values well within an int (columns of the bounds).
+int CeilOf(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated + (static_cast<float>(truncated) < value ? 1 : 0);
+}
 
 // The first row in [from, to] whose centre lies at or below `y` (y down): the rows a side crosses begin
 // at its upper end and end at its lower one.
@@ -87,6 +91,42 @@ void AppendConvexSpans(std::span<const Vector2> corners, const SDL_Rect& bounds,
                 crossing[crossingCount++] = &edge;
             }
         }
+        // Columns whose centre x + 0.5 lies in [left, right), appended as `rows` rows from `row` (merged
+        // with the last rectangle where it spans the same columns and ends just above).
+        const auto append = [&](float left, float right, int rows) {
+            if (!(left <= right)) return;  // no side crosses it, or a corner is not a number
+            const float from = static_cast<float>(bounds.x);
+            const float to = static_cast<float>(bounds.x + bounds.w);
+            const int x0 = CeilOf(std::clamp(left - 0.5f, from, to));
+            const int x1 = CeilOf(std::clamp(right - 0.5f, from, to));
+            if (x1 <= x0) return;
+            if (out.size() > start) {
+                SDL_Rect& last = out.back();
+                if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row) {
+                    last.h += rows;
+                    return;
+                }
+            }
+            out.push_back({x0, row, x1 - x0, rows});
+        };
+        // Upright sides (a rectangle's, a shape's cut at the screen's edges) cross every row at one place:
+        // the rows up to `next` are one rectangle.
+        bool upright = true;
+        for (std::size_t e = 0; e < crossingCount; ++e)
+            upright = upright && crossing[e]->a.x == crossing[e]->b.x && std::isfinite(crossing[e]->a.x);
+        if (upright) {
+            float left = std::numeric_limits<float>::max();
+            float right = std::numeric_limits<float>::lowest();
+            for (std::size_t e = 0; e < crossingCount; ++e) {
+                left = std::min(left, crossing[e]->a.x);
+                right = std::max(right, crossing[e]->a.x);
+            }
+            append(left, right, next - row);
+            row = next;
+            continue;
+        }
+        // Every side found for these rows crosses each of their centres (it holds its upper end, not its
+        // lower one).
         for (; row < next; ++row) {
             const float y = CentreOf(row);
             float left = std::numeric_limits<float>::max();
@@ -94,25 +134,11 @@ void AppendConvexSpans(std::span<const Vector2> corners, const SDL_Rect& bounds,
             for (std::size_t e = 0; e < crossingCount; ++e) {
                 const Vector2 a = crossing[e]->a;
                 const Vector2 b = crossing[e]->b;
-                if (!Crosses(a, b, y)) continue;
                 const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
-            if (!(left <= right)) continue;  // no side crosses it, or a corner is not a number
-            // Columns whose centre x + 0.5 lies in [left, right).
-            const int x0 = static_cast<int>(std::ceil(std::max(left - 0.5f, static_cast<float>(bounds.x))));
-            const int x1 =
-                static_cast<int>(std::ceil(std::min(right - 0.5f, static_cast<float>(bounds.x + bounds.w))));
-            if (x1 <= x0) continue;
-            if (out.size() > start) {
-                SDL_Rect& last = out.back();
-                if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == row) {
-                    ++last.h;
-                    continue;
-                }
-            }
-            out.push_back({x0, row, x1 - x0, 1});
+            append(left, right, 1);
         }
     }
 }

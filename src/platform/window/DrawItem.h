@@ -13,37 +13,39 @@
 
 namespace platform::window {
 
-enum class DrawKind {
+enum class DrawKind : std::uint8_t {
     Fill,    // a plain rectangle of the colour
     Sprite,  // the sprite's picture tinted by the colour; its placeholder when it has no image file
     Text,
     Polygon,  // a convex shape filled with the colour (the world's meshes)
 };
 
-// One thing to draw, in screen pixels from the lower-left corner, in the order drawn.
+// One thing to draw, in screen pixels from the lower-left corner, in the order drawn. The fields are laid
+// out largest first, so that the hundreds of items of a frame waste no room on padding.
 struct DrawItem {
-    DrawKind kind = DrawKind::Fill;
+    // Sprite: the sprite's name (also the placeholder's label).
+    std::string sprite;
+    // Text: the text.
+    std::string text;
     Rect rect;
     // Tint and opacity, canvas groups included.
     Color color = Color::White();
-    // Sprite: the sprite's name (also the placeholder's label).
-    std::string sprite;
-    // Sprite: the part shown from the left (an image's fill amount).
-    float fill = 1;
-    // Sprite: drawn sliced, its border `borderScale` screen pixels per sprite pixel.
-    bool sliced = false;
-    float borderScale = 1;
-    // Text: the text, its height in pixels, where its lines sit and whether it wraps at the width.
-    std::string text;
-    int fontPixels = 14;
-    ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
-    bool wrap = true;
+    // Nothing outside it is drawn (a scroll view's mask).
+    std::optional<Rect> clip;
     // Polygon: its corners in screen pixels, in order around it; kept in place, so that a list of
     // hundreds of shapes allocates nothing per shape.
     std::array<Vector2, 12> points{};
+    // Sprite: the part shown from the left (an image's fill amount).
+    float fill = 1;
+    // Sprite: drawn sliced, its border `borderScale` screen pixels per sprite pixel.
+    float borderScale = 1;
+    // Text: its height in pixels, where its lines sit and whether it wraps at the width.
+    int fontPixels = 14;
+    ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
+    DrawKind kind = DrawKind::Fill;
+    bool sliced = false;
+    bool wrap = true;
     std::uint8_t pointCount = 0;
-    // Nothing outside it is drawn (a scroll view's mask).
-    std::optional<Rect> clip;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -24,12 +24,20 @@ bool ReadChannel(const JsonText::Json& color, const char* name, bool required, f
 
 Color MaterialPalette::ColorOf(std::string_view material) {
     if (!read_) Read();
-    if (const auto found = colors_.find(material); found != colors_.end()) return found->second;
+    // A name keeps its colour once found: runs of one material (a crowd, a piece's parts) skip the lookup.
+    if (hasLast_ && material == lastName_) return lastColor_;
+    const auto remember = [this, material](Color color) {
+        lastName_.assign(material);
+        lastColor_ = color;
+        hasLast_ = true;
+        return color;
+    };
+    if (const auto found = colors_.find(material); found != colors_.end()) return remember(found->second);
     const Color32 placeholder = PlaceholderColor(material);
     const auto channel = [](std::uint8_t value) { return static_cast<float>(value) / 255.0f; };
     const Color color{channel(placeholder.r), channel(placeholder.g), channel(placeholder.b), 1};
     colors_.emplace(std::string(material), color);
-    return color;
+    return remember(color);
 }
 
 void MaterialPalette::Read() {

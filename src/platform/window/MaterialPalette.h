@@ -32,6 +32,10 @@ class MaterialPalette {
     // The file's colours, then every placeholder colour asked for, so that a frame's lookups allocate
     // nothing.
     std::unordered_map<std::string, Color, NameHash, std::equal_to<>> colors_;
+    // The last name looked up and its colour.
+    bool hasLast_ = false;
+    std::string lastName_;
+    Color lastColor_;
 };
 
 }  // namespace platform::window

@@ -49,26 +49,33 @@ MeshShapes::MeshShapes(const Camera& camera, const Rect& shown)
 
 // Renderers of one object, and parts of one piece, come one after another: the frames of the parents
 // they share with the last renderer are kept rather than worked out again for each, the same way as the
-// transform's own World does.
+// transform's own World does. The walk up stops at the nearest kept parent (most often the last
+// renderer's own), as the kept ones above it are its own parents.
 Transform::WorldFrame MeshShapes::WorldOf(const Transform& transform) const {
+    const Transform* up = transform.parent();
+    if (!up) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
     chain_.clear();
-    for (const Transform* up = transform.parent(); up; up = up->parent()) chain_.push_back(up);
-    const std::size_t depth = chain_.size();
-    if (depth == 0) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
     std::size_t kept = 0;
-    while (kept < ancestors_.size() && kept < depth && ancestors_[kept].transform == chain_[depth - 1 - kept])
-        ++kept;
+    for (; up; up = up->parent()) {
+        const auto found = std::find_if(ancestors_.rbegin(), ancestors_.rend(),
+                                        [up](const Ancestor& ancestor) { return ancestor.transform == up; });
+        if (found != ancestors_.rend()) {
+            kept = static_cast<std::size_t>(ancestors_.rend() - found);
+            break;
+        }
+        chain_.push_back(up);
+    }
     ancestors_.resize(kept);
-    for (std::size_t i = kept; i < depth; ++i) {
-        const Transform* at = chain_[depth - 1 - i];
-        if (i == 0) {
-            ancestors_.push_back({at, {at->localPosition(), at->localRotation(), at->localScale()}});
+    for (auto at = chain_.rbegin(); at != chain_.rend(); ++at) {
+        const Transform* next = *at;
+        if (ancestors_.empty()) {
+            ancestors_.push_back({next, {next->localPosition(), next->localRotation(), next->localScale()}});
             continue;
         }
-        const Transform::WorldFrame& above = ancestors_[i - 1].frame;
-        ancestors_.push_back({at,
-                              {above.Apply(at->localPosition()), above.rotation * at->localRotation(),
-                               Vector3::Scale(above.scale, at->localScale())}});
+        const Transform::WorldFrame& above = ancestors_.back().frame;
+        ancestors_.push_back({next,
+                              {above.Apply(next->localPosition()), above.rotation * next->localRotation(),
+                               Vector3::Scale(above.scale, next->localScale())}});
     }
     const Transform::WorldFrame& above = ancestors_.back().frame;
     return {above.Apply(transform.localPosition()), above.rotation * transform.localRotation(),

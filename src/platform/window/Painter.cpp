@@ -17,6 +17,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/window/ConvexSpans.h"
+#include "platform/window/Occluders.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextureCache.h"
@@ -186,8 +187,11 @@ class Painter::Impl {
         SetScreen(screenHeight);
         ++frame_;
         const std::size_t first = FirstShown(list);
-        for (std::size_t i = first == list.size() ? 0 : first; i < list.size(); ++i) {
+        const std::size_t from = first == list.size() ? 0 : first;
+        occluders_.Find(list, from, screen_, screenHeight_);
+        for (std::size_t i = from; i < list.size(); ++i) {
             const DrawItem& item = list[i];
+            item_ = i;
             if (!Clip(item)) continue;
             switch (item.kind) {
                 case DrawKind::Fill:
@@ -280,6 +284,7 @@ class Painter::Impl {
         if (!fills_.empty() && !(color == fillColor_)) FlushFills();
         fillColor_ = color;
         fills_.push_back(rect);
+        fillItems_.push_back(item_);
     }
 
     void FlushFills() {
@@ -293,6 +298,7 @@ class Painter::Impl {
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
         SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
         fills_.clear();
+        fillItems_.clear();
     }
 
     // Opaque fills written into the surface, after what the renderer holds queued.
@@ -304,19 +310,30 @@ class Painter::Impl {
         const SDL_Rect surface{0, 0, pixels_->w, pixels_->h};
         if (SDL_IntersectRect(&visible_, &surface, &bounds) == SDL_FALSE) {
             fills_.clear();
+            fillItems_.clear();
             return;
         }
         auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
-        for (const SDL_Rect& rect : fills_) {
+        Occluders::Runs runs;
+        for (std::size_t f = 0; f < fills_.size(); ++f) {
             SDL_Rect area{};
-            if (SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) continue;
+            if (SDL_IntersectRect(&fills_[f], &bounds, &area) == SDL_FALSE) continue;
             for (int y = area.y; y < area.y + area.h; ++y) {
                 auto* row =
                     reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
-                std::fill_n(row + area.x, area.w, value);
+                if (occluders_.Empty()) {
+                    std::fill_n(row + area.x, area.w, value);
+                    continue;
+                }
+                // Only what no later opaque shape paints over.
+                const std::size_t count =
+                    occluders_.Uncovered(fillItems_[f], y, area.x, area.x + area.w, runs);
+                for (std::size_t r = 0; r < count; ++r)
+                    std::fill(row + runs[r].from, row + runs[r].to, value);
             }
         }
         fills_.clear();
+        fillItems_.clear();
     }
 
     // A shape is drawn as rows of plain fills, which the software renderer fills a row at a time instead of
@@ -331,6 +348,7 @@ class Painter::Impl {
         for (std::size_t i = 0; i < count; ++i)
             corners_.push_back({item.points[i].x, static_cast<float>(screenHeight_) - item.points[i].y});
         AppendConvexSpans(corners_, visible_, fills_);
+        fillItems_.resize(fills_.size(), item_);
     }
 
     void FlushQueued() { FlushFills(); }
@@ -558,7 +576,11 @@ class Painter::Impl {
     std::optional<SDL_Rect> clip_;  // as set on the renderer
     bool fontWarned_ = false;
     std::vector<SDL_Rect> fills_;
+    std::vector<std::size_t> fillItems_;  // the list item of each fill
     Color32 fillColor_;
+    // The item being drawn, and the shapes that hide what is drawn before them.
+    std::size_t item_ = 0;
+    Occluders occluders_;
     std::vector<Vector2> corners_;  // of the shape being queued, y down
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
