@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
-    salon::game::GameServerConnection server(salon::app::StartLocalGameServer, salon::ui::RegisterUiComponents);
+    salon::game::GameServerConnection server(salon::app::StartLocalGameServer,
+                                             salon::ui::RegisterUiComponents);
     if (!server.Open(gameOptions)) return 1;
     core::app::Application application(
         gameOptions,

@@ -170,7 +170,7 @@ struct AuthoredContentTest : ::testing::Test {
         platform::Resources::SetRoot(kAssets);
         core::kernel::RegisterKernelComponents(registry);
         salon::game::RegisterGameComponents(registry, machines);
-            salon::app::RegisterDormantComponents(registry);
+        salon::app::RegisterDormantComponents(registry);
         salon::ui::RegisterUiComponents(registry);
         core::mvc::RegisterMvcComponents(registry);
     }

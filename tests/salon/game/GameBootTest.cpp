@@ -117,7 +117,8 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
     EXPECT_GE(clock->GameTime(), 900);
     EXPECT_LT(clock->GameTime(), 910) << "the clock moved to the opening time, then ran a few frames";
     EXPECT_TRUE(log.ContainsSubstring("#CITY# Loaded successfully!"));
-    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing.")) << "the start-up shows the main menu";
+    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing."))
+        << "the start-up shows the main menu";
 
     // The saved staff fits the salon: every employee saved as working works, at its saved priority.
     const auto employees = container->TryResolve<rules::IEmployeesSystem>();

@@ -58,7 +58,8 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     auto popupObject = rig.engine.world().CreateGameObject("ChoicePopup", rig.root);
     popupObject->SetActive(false);
     auto popup = popupObject->AddComponent<ChoicePopup>();
-    popup->titleLabel = rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
+    popup->titleLabel =
+        rig.engine.world().CreateGameObject("Title", popupObject)->AddComponent<platform::ui::Text>();
     popup->confirmButton =
         rig.engine.world().CreateGameObject("Confirm", popupObject)->AddComponent<core::ui::ButtonBase>();
     platform::DiContainer scene;
