@@ -92,7 +92,7 @@ Ref<salon::ui::framework::VeskoMenu> OnlyView(const World& world) {
 }
 
 class GameScreensDrawingTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
