@@ -40,6 +40,11 @@ bool DesktopInput::TurnWheel(int notches) const {
            Xdotool("click --repeat " + std::to_string(count) + " --delay 20 " + std::to_string(button));
 }
 
+bool DesktopInput::PressKey(const std::string& keyName) const {
+    // The keyboard goes to the window that has the focus.
+    return Xdotool("windowfocus " + std::to_string(window_)) && Xdotool("key " + keyName);
+}
+
 bool DesktopInput::Hide() const { return Xdotool("windowunmap --sync " + std::to_string(window_)); }
 
 bool DesktopInput::Show() const { return Xdotool("windowmap --sync " + std::to_string(window_)); }

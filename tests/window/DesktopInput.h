@@ -1,8 +1,8 @@
 #pragma once
 
 // Input a person's desktop sends a window, through the X server (the test's Xvfb): the pointer, its
-// button and its wheel by xdotool, hiding and showing the window, and the close message of the window's
-// close button.
+// button and its wheel and the keyboard by xdotool, hiding and showing the window, and the close message
+// of the window's close button.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +24,8 @@ class DesktopInput {
     bool ReleaseButton() const;
     // Wheel notches at the pointer: positive away from the person, negative toward them.
     bool TurnWheel(int notches) const;
+    // A key pressed and released in the window, named by its X key name ("Escape").
+    bool PressKey(const std::string& keyName) const;
     // Unmapped, as a desktop does with a minimised window, and back; both wait until the server did it.
     bool Hide() const;
     bool Show() const;

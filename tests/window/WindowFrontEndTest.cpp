@@ -25,6 +25,10 @@
 #include "platform/frontend/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/log/LogCapture.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/CreateFrontEnd.h"
 #include "platform/window/IWindowOverlay.h"
@@ -34,6 +38,8 @@
 #include "salon/game/PersonWhere.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
+#include "salon/ui/framework/popups/ChoicePopup.h"
+#include "salon/ui/hud/VeskoHeaderWidget.h"
 
 namespace platform::window {
 namespace {
@@ -110,6 +116,27 @@ int CountNear(const WindowFrontEnd& window, Rect area, Color32 color, int tolera
             count += Near(window.CapturedPixel({x, y}), color, tolerance) ? 1 : 0;
     }
     return count;
+}
+
+// The share of the captured frame's pixels inside `area` (every other one) near `color`.
+float ShareNear(const WindowFrontEnd& window, Rect area, Color32 color) {
+    int all = 0;
+    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 2) {
+        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 2) ++all;
+    }
+    return all > 0 ? static_cast<float>(CountNear(window, area, color, 3)) / static_cast<float>(all) : 0;
+}
+
+Rect RectOf(const GameObject* object) {
+    const auto rect = object ? object->GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
+    return rect ? rect->worldRect() : Rect();
+}
+
+// The one object of that type in the scenes, shown or not.
+template <class T>
+Ref<T> OnlyOne(World& world) {
+    const auto found = world.FindObjectsOfType<T>(true);
+    return found.size() == 1 ? found.front() : Ref<T>();
 }
 
 // Counts the frames drawn into the window: it is drawn last of each.
@@ -383,6 +410,133 @@ TEST_F(WindowFrontEndTest, TheSalonIsDrawnInTheWindowUntilAClientIsServed) {
     EXPECT_GE(figuresShown * 2, figures) << "most clients' figures show where they stand";
     EXPECT_TRUE(chairShown) << "the client at work is drawn in its chair, zoomed in";
     EXPECT_TRUE(salonSaved && chairSaved) << "the screenshots are in " << artefacts;
+}
+
+// The game's main flow played by a person's clicks and keys: the splash's PLAY button, the returning
+// player's salon with its top bar, the back key's quit confirmation and its confirm button, after which the
+// game ends by itself. Each screen passed through is kept as "artefacts/flow_splash.png",
+// "artefacts/flow_salon.png" and "artefacts/flow_quit_popup.png".
+TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfirmationEndsTheGame) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    const Color32 playButton{204, 84, 115, 255};
+    const Color32 bar{84, 51, 77, 255};
+    const Color32 white{255, 255, 255, 255};
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below ends the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+
+    // Window points (from the top left) of a screen point (pixels from the bottom left).
+    const auto windowPoint = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return std::pair<int, int>{
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height))};
+    };
+    const auto pointAt = [&](Vector2 point) {
+        const auto [x, y] = windowPoint(point);
+        return desktop.MovePointer(x, y);
+    };
+
+    // What each screen showed, read from the frame the window captured.
+    float playButtonShare = 0;
+    float barShare = 0;
+    float panelShare = 0;
+    bool pictures = true;
+    Ref<salon::ui::hud::VeskoHeaderWidget> header;
+    Ref<salon::ui::framework::ChoicePopup> quitPopup;
+    Rect confirm;
+    int settled = 0;
+    int step = 0;
+    bool inputSent = true;
+    // A person's script, run at the end of each frame of the game's own loop; the X server's events it
+    // causes reach the game at the next frame's start.
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:  // the splash offers its button
+                if (!splash.EnterOffered(application)) return;
+                window->CaptureNextFrame();
+                break;
+            case 1: {
+                const auto button = engine.world().Find("SplashScreen/EnterButton");
+                playButtonShare = ShareNear(*window, RectOf(button.Get()), playButton);
+                pictures = window->SaveCapture((artefacts / "flow_splash.png").c_str()) && pictures;
+                inputSent = pointAt(RectOf(button.Get()).center()) && inputSent;
+                break;
+            }
+            case 2:
+                inputSent = desktop.PressButton() && inputSent;
+                break;
+            case 3:
+                inputSent = desktop.ReleaseButton() && inputSent;
+                break;
+            case 4: {  // the salon, its top bar faded in and the view settled
+                if (!gametest::GameplayRunning(application)) return;
+                header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world());
+                quitPopup = OnlyOne<salon::ui::framework::ChoicePopup>(engine.world());
+                const auto group = header ? header->gameObject()->GetComponent<ui::CanvasGroup>() : nullptr;
+                if (!header || !header->gameObject()->activeInHierarchy() || !group || group->alpha < 1)
+                    return;
+                if (++settled < 60) return;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 5:
+                barShare = ShareNear(*window, RectOf(header->gameObject().Get()), bar);
+                pictures = window->SaveCapture((artefacts / "flow_salon.png").c_str()) && pictures;
+                inputSent = desktop.PressKey("Escape") && inputSent;
+                break;
+            case 6:  // the quit confirmation, shown to its end
+                if (!quitPopup || !quitPopup->IsVisible || quitPopup->IsTransitioning) return;
+                window->CaptureNextFrame();
+                break;
+            case 7: {
+                panelShare =
+                    ShareNear(*window, RectOf(quitPopup->gameObject()->FindChild("Panel").Get()), white);
+                pictures = window->SaveCapture((artefacts / "flow_quit_popup.png").c_str()) && pictures;
+                confirm = RectOf(quitPopup->confirmButton->gameObject().Get());
+                inputSent = pointAt(confirm.center()) && inputSent;
+                break;
+            }
+            case 8:
+                inputSent = desktop.PressButton() && inputSent;
+                break;
+            case 9:
+                inputSent = desktop.ReleaseButton() && inputSent;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    const auto startedAt = std::chrono::steady_clock::now();
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+    const auto ran = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 10) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(playButtonShare, 0.5f) << "the PLAY button drawn in its colour";
+    EXPECT_GT(barShare, 0.3f) << "the top bar drawn in its colour, around its counters";
+    EXPECT_GT(panelShare, 0.3f) << "the quit confirmation's panel drawn";
+    EXPECT_GT(confirm.width, 0);
+    EXPECT_FALSE(splash.log.Contains("#Salon# Pressing the enter button EnterButton")) << "the click did it";
+    EXPECT_TRUE(engine.application().isQuitting()) << "the confirm button quits";
+    EXPECT_LT(ran, kGuardSeconds - 5) << "the game ended by itself, not by the guard";
 }
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {

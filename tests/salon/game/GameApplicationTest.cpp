@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "GameplayProbe.h"
 #include "LocalGameRig.h"
 #include "core/app/Application.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "core/messaging/SyncErrorEvent.h"
+#include "fixtures/SaveFixtures.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +29,9 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/popups/ChoicePopup.h"
+#include "salon/ui/hud/VeskoHeaderWidget.h"
 
 namespace salon::game {
 
@@ -91,6 +96,70 @@ TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
     ASSERT_NE(machine, nullptr);
     ASSERT_NE(machine->GetMachine(), nullptr);
     EXPECT_EQ(machine->GetMachine()->ActiveStateName(), "On");
+}
+
+// As `make run` plays it with no window: the splash pressed by itself, the returning player's salon with the
+// top bar in its interface, then the back key's quit confirmation confirmed, and the run ends by itself.
+TEST_F(GameApplicationTest, AHeadlessRunReachesTheSalonWithItsTopBarAndEndsOnceTheQuitIsConfirmed) {
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, options.dataDir));
+    constexpr double kGuardSeconds = 60;  // the script below ends the game long before
+    options.seconds = kGuardSeconds;
+    Application application(options, Components());
+    auto& engine = application.engine();
+    auto& input = engine.input();
+    platform::Ref<ui::hud::VeskoHeaderWidget> header;
+    platform::Ref<ui::framework::ChoicePopup> quitPopup;
+    bool headerInTree = false;
+    int settled = 0;
+    int step = 0;
+    const auto script = engine.AddFrameHook(platform::FramePhase::Present, [&] {
+        auto& world = engine.world();
+        switch (step) {
+            case 0: {  // the salon with its interface
+                if (!gametest::GameplayRunning(application) || ++settled < 60) return;
+                const auto systems = world.FindObjectsOfType<ui::framework::VeskoUISystem>();
+                const auto popups = world.FindObjectsOfType<ui::framework::ChoicePopup>(true);
+                const auto headers = world.FindObjectsOfType<ui::hud::VeskoHeaderWidget>();
+                if (systems.size() != 1 || popups.size() != 1 || headers.size() != 1) return;
+                quitPopup = popups.front();
+                header = headers.front();
+                headerInTree =
+                    systems.front()->Header() == static_cast<ui::framework::IHeaderWidget*>(header.Get()) &&
+                    header->gameObject()->path().starts_with("GameUI/");
+                input.PressKey(platform::KeyCode::Escape);
+                break;
+            }
+            case 1:
+                input.ReleaseKey(platform::KeyCode::Escape);
+                break;
+            case 2: {  // the quit confirmation, shown to its end: its confirm button clicked
+                if (!quitPopup->IsVisible || quitPopup->IsTransitioning) return;
+                const auto rect =
+                    quitPopup->confirmButton->gameObject()->GetComponent<platform::ui::RectTransform>();
+                input.MoveMouse(rect->worldRect().center());
+                break;
+            }
+            case 3:
+                input.PressMouseButton(0);
+                break;
+            case 4:
+                input.ReleaseMouseButton(0);
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    const auto startedAt = std::chrono::steady_clock::now();
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop), 0);
+    const auto ran = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    EXPECT_TRUE(log.Contains("#Salon# Pressing the enter button EnterButton"));
+    EXPECT_TRUE(headerInTree) << "the top bar is the interface's header, shown";
+    EXPECT_EQ(step, 5) << "the script ran to its end";
+    EXPECT_TRUE(engine.application().isQuitting());
+    EXPECT_LT(ran, kGuardSeconds - 5) << "the game ended by itself, not by the guard";
+    EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Exception), 0);
 }
 
 TEST_F(GameApplicationTest, WithoutTheAutomaticPressTheGameWaitsOnTheSplashUntilTheButtonIsPressed) {
