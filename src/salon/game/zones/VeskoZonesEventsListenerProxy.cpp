@@ -16,14 +16,17 @@
 #include "salon/rules/vfx/IVfxService.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/VeskoZoneConstants.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
 
 namespace salon::game::zones {
 
-// The upgrades menu that opens on a tapped upgradeable zone comes with the game UI.
-void VeskoZonesEventsListenerProxy::OnZoneClicked(modules::zones::ZoneController&) {}
+void VeskoZonesEventsListenerProxy::OnZoneClicked(modules::zones::ZoneController& zone) {
+    auto* upgradeable = dynamic_cast<rules::UpgradeableZoneController*>(&zone);
+    if (upgradeable && _services.showUpgradesMenu) _services.showUpgradesMenu(*upgradeable);
+}
 
 void VeskoZonesEventsListenerProxy::OnZoneBuildFinished(modules::zones::ZoneController& baseZone) {
     auto* zone = dynamic_cast<rules::VeskoZoneController*>(&baseZone);

@@ -24,6 +24,7 @@ class IFlashOfferSystem;
 class IGameplayEventsListener;
 class IPropPeopleSystem;
 class IVfxService;
+class UpgradeableZoneController;
 }  // namespace salon::rules
 namespace salon::rules::Secondary {
 class IZonesSystemSaveService;
@@ -56,6 +57,8 @@ struct VeskoZonesEventsListenerProxyServices {
     std::function<bool()> isCutsceneRunning;
     // Whether the upgrades menu is on screen; none reads as hidden.
     std::function<bool()> isUpgradesMenuVisible;
+    // Opens the upgrades menu on a tapped zone; none skips it.
+    std::function<void(rules::UpgradeableZoneController&)> showUpgradesMenu;
 };
 
 // The game's answer to zone taps and finished builds.
