@@ -64,12 +64,13 @@ struct ZoneSelectionTest : ::testing::Test {
         container = GameContainer(application);
     }
 
-    // Where the zone's selection box is on the screen, through the world camera as it is now.
+    // Where the zone's selection box (a child named after the zone) is on the screen, through the world
+    // camera as it is now.
     platform::Vector2 ScreenPositionOfSelection(const std::string& zoneId) const {
         const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
         const auto zone = zones ? zones->Find(zoneId) : nullptr;
         const auto* view = zone ? dynamic_cast<platform::Component*>(zone->liveBaseView()) : nullptr;
-        const auto box = view ? view->gameObject()->FindChild("Selection") : nullptr;
+        const auto box = view ? view->gameObject()->FindChild(zoneId) : nullptr;
         const auto cameraService = container->TryResolve<modules::camera::Primary::ICameraService>();
         const auto camera = cameraService ? cameraService->Camera().Get() : nullptr;
         if (!box || !camera) {
@@ -229,9 +230,9 @@ struct ChairSelectionTest : ZoneSelectionTest {
     void SetUp() override {
         ZoneSelectionTest::SetUp();
         ASSERT_NE(container, nullptr);
-        auto* ui = container->TryResolveRef<ui::framework::VeskoUISystem>().Get();
-        ASSERT_NE(ui, nullptr);
-        ui->SetUpgradesMenuController(requests);
+        auto* system = container->TryResolveRef<ui::framework::VeskoUISystem>().Get();
+        ASSERT_NE(system, nullptr);
+        system->SetUpgradesMenuController(requests);
         at = ScreenPositionOfSelection(kChair);
         const auto bound = container->TryResolveRef<rules::Secondary::ISelectView>();
         ring = dynamic_cast<SelectView*>(bound.Get());
