@@ -22,7 +22,7 @@ bool UpgradeRequisitesService::MeetRequirements(const rules::UpgradeableZoneCont
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool holds =
             statistics::VeskoStatisticsService::IsStoryCompletedStatistic(names[i])
-                ? _statistics && static_cast<float>(_statistics->GetInt(names[i])) >= values[i]
+                ? statistics_ && static_cast<float>(statistics_->GetInt(names[i])) >= values[i]
                 : HasParentZoneUpgradeAtLevel(parentZone, names[i], static_cast<int>(values[i]));
         if (!holds) return false;
     }

@@ -18,7 +18,7 @@ class UpgradeRequisitesService final : public rules::Secondary::IUpgradeRequisit
   public:
     explicit UpgradeRequisitesService(
         std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics)
-        : _statistics(std::move(statistics)) {}
+        : statistics_(std::move(statistics)) {}
 
     [[nodiscard]] bool MeetRequirements(const rules::UpgradeableZoneController* parentZone,
                                         const rules::UpgradeController& upgrade, int level) const override;
@@ -27,7 +27,7 @@ class UpgradeRequisitesService final : public rules::Secondary::IUpgradeRequisit
                                                           const std::string& upgradeId, int level);
 
   private:
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace salon::game::upgrades

@@ -9,19 +9,19 @@
 namespace salon::game::upgrades {
 
 void UpgradesEventsListenerProxy::OnUpgradeLevelUp(rules::UpgradeController& upgrade) {
-    if (_ports.gameplayEvents) _ports.gameplayEvents->OnUpgradedLevelUp(upgrade);
+    if (ports_.gameplayEvents) ports_.gameplayEvents->OnUpgradedLevelUp(upgrade);
     CountStatistics(upgrade);
-    if (_ports.refreshUpgradeableWidget) _ports.refreshUpgradeableWidget();
+    if (ports_.refreshUpgradeableWidget) ports_.refreshUpgradeableWidget();
     if (upgrade.Model()->UpgradeResourceType() == rules::eUpgradeResourceType::Fidelity &&
-        _ports.updateSpawnRate)
-        _ports.updateSpawnRate();
+        ports_.updateSpawnRate)
+        ports_.updateSpawnRate();
 }
 
 void UpgradesEventsListenerProxy::CountStatistics(const rules::UpgradeController& upgrade) const {
     const auto zone = upgrade.ParentZone();
-    if (!_ports.statistics || !zone) return;
+    if (!ports_.statistics || !zone) return;
     const std::string& zoneId = zone->model()->id;
-    _ports.statistics->SetZoneUpgradeGotLevel(zoneId, upgrade.ID(), upgrade.Level());
+    ports_.statistics->SetZoneUpgradeGotLevel(zoneId, upgrade.ID(), upgrade.Level());
     int hair = 0;
     int beard = 0;
     int all = 0;
@@ -35,10 +35,10 @@ void UpgradesEventsListenerProxy::CountStatistics(const rules::UpgradeController
         }
     }
     if (hair > 0 || beard > 0) {
-        _ports.statistics->SetZoneHairUpgradesGotLevel(zoneId, hair);
-        _ports.statistics->SetZoneBeardUpgradesGotLevel(zoneId, beard);
+        ports_.statistics->SetZoneHairUpgradesGotLevel(zoneId, hair);
+        ports_.statistics->SetZoneBeardUpgradesGotLevel(zoneId, beard);
     }
-    _ports.statistics->SetZoneAllUpgradesGotLevel(zoneId, all);
+    ports_.statistics->SetZoneAllUpgradesGotLevel(zoneId, all);
 }
 
 }  // namespace salon::game::upgrades

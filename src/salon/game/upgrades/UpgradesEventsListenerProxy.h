@@ -28,14 +28,14 @@ class UpgradesEventsListenerProxy final : public rules::Secondary::IUpgradesEven
         std::function<void()> updateSpawnRate;
     };
 
-    explicit UpgradesEventsListenerProxy(Ports ports) : _ports(std::move(ports)) {}
+    explicit UpgradesEventsListenerProxy(Ports ports) : ports_(std::move(ports)) {}
 
     void OnUpgradeLevelUp(rules::UpgradeController& upgrade) override;
 
   private:
     void CountStatistics(const rules::UpgradeController& upgrade) const;
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::upgrades

@@ -16,13 +16,13 @@ class UpgradesStaticModelsService final : public rules::Secondary::IUpgradesStat
     using StaticModels = std::map<std::string, std::shared_ptr<const rules::UpgradeStaticModel>>;
 
     explicit UpgradesStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] const StaticModels& Upgrades() const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
-    mutable StaticModels _records;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
+    mutable StaticModels records_;
 };
 
 }  // namespace salon::game::upgrades

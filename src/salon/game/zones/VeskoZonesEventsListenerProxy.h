@@ -69,7 +69,7 @@ class VeskoZonesEventsListenerProxy : public modules::zones::Secondary::IZonesEv
     static constexpr std::string_view PREMIUM_STYLE_OFFER = "ZONE_PREMIUM_STYLE_OFFER";
 
     explicit VeskoZonesEventsListenerProxy(VeskoZonesEventsListenerProxyServices services)
-        : _services(std::move(services)) {}
+        : services_(std::move(services)) {}
 
     void OnZoneClicked(modules::zones::ZoneController& zone) override;
     void OnZoneBuildStarted(modules::zones::ZoneController&) override {}
@@ -82,7 +82,7 @@ class VeskoZonesEventsListenerProxy : public modules::zones::Secondary::IZonesEv
     void CountLevelStatistics(rules::VeskoZoneController& zone) const;
     void SaveWhenAllowed() const;
 
-    VeskoZonesEventsListenerProxyServices _services;
+    VeskoZonesEventsListenerProxyServices services_;
 };
 
 }  // namespace salon::game::zones

@@ -8,19 +8,19 @@ namespace salon::rules {
 
 void InputService::LockInput(const std::string& allowedElementName) {
     platform::Log::Info("#Input# Input locked to " + allowedElementName + " and select to Invalid");
-    if (const auto module = _inputModule.Get()) module->clickableObject = allowedElementName;
-    if (_selectService) _selectService->Lock(allowedElementName);
+    if (const auto module = inputModule_.Get()) module->clickableObject = allowedElementName;
+    if (selectService_) selectService_->Lock(allowedElementName);
 }
 
 void InputService::UnlockInput() {
     platform::Log::Info("#Input# Input unlocked and select unfiltered.");
-    if (const auto module = _inputModule.Get()) {
+    if (const auto module = inputModule_.Get()) {
         module->clickableObject.reset();
         module->clickableWithoutCallbackObjects.clear();
         module->onTouchHandled = nullptr;
         module->onTouchUnhandled = nullptr;
     }
-    if (_selectService) _selectService->Unlock();
+    if (selectService_) selectService_->Unlock();
 }
 
 }  // namespace salon::rules

@@ -23,14 +23,14 @@ class InputService final : public IInputService {
   public:
     InputService(platform::Ref<core::ui::FilteredInputModule> inputModule,
                  std::shared_ptr<modules::select::Primary::ISelectService> selectService)
-        : _inputModule(std::move(inputModule)), _selectService(std::move(selectService)) {}
+        : inputModule_(std::move(inputModule)), selectService_(std::move(selectService)) {}
 
     void LockInput(const std::string& allowedElementName) override;
     void UnlockInput() override;
 
   private:
-    platform::Ref<core::ui::FilteredInputModule> _inputModule;
-    std::shared_ptr<modules::select::Primary::ISelectService> _selectService;
+    platform::Ref<core::ui::FilteredInputModule> inputModule_;
+    std::shared_ptr<modules::select::Primary::ISelectService> selectService_;
 };
 
 }  // namespace salon::rules

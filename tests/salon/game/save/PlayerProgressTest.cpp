@@ -74,8 +74,7 @@ std::vector<std::string> Differences(const json& before, const json& after) {
     return paths;
 }
 
-class PlayerProgressTest : public ::testing::Test {
-  protected:
+struct PlayerProgressTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
