@@ -10,6 +10,7 @@
 #include "salon/game/upgrades/UpgradeRequisitesService.h"
 #include "salon/game/upgrades/UpgradesEventsListenerProxy.h"
 #include "salon/game/upgrades/UpgradesStaticModelsService.h"
+#include "salon/game/zones/IZoneMenus.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/zones/upgrades/UpgradesService.h"
@@ -32,6 +33,13 @@ void UpgradesGameInstaller::InstallBindings(platform::DiContainer& container) {
             // The spawner comes with the city, after the zones that hold the upgrades: looked up at each
             // call.
             ports.updateSpawnRate = people::PeopleSpawnService::SpawnRateHook(c.handle());
+            // The interface is bound by its own installer, after this one: looked up at each call.
+            ports.refreshUpgradeableWidget = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                const auto menus =
+                    owner ? owner->TryResolveRef<zones::IZoneMenus>() : platform::Ref<zones::IZoneMenus>();
+                if (auto* live = menus.Get()) live->RefreshUpgradeMarkers();
+            };
             return std::make_shared<UpgradesEventsListenerProxy>(std::move(ports));
         })
         .AsSingle();

@@ -128,6 +128,10 @@ void VeskoUISystem::ShowUpgradesMenu(rules::UpgradeableZoneController& zone) {
               "; no upgrades menu in this build");
 }
 
+void VeskoUISystem::RefreshUpgradeMarkers() {
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->RefreshUpgradeableWidgetWhenActive();
+}
+
 Menu* VeskoUISystem::CurrentMenu() const { return _menusStack.empty() ? nullptr : _menusStack.back().Get(); }
 
 Menu* VeskoUISystem::NextMenuInStack() const {

@@ -82,6 +82,8 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
 
     // Opens the upgrades menu on the zone through its controller; without one the request is logged.
     void ShowUpgradesMenu(rules::UpgradeableZoneController& zone) override;
+    // Passes to the HUD, when the main menu is the HUD.
+    void RefreshUpgradeMarkers() override;
 
     // No menu or popup is open over the HUD.
     [[nodiscard]] bool IsOnMainMenu() const { return _menusStack.empty(); }
