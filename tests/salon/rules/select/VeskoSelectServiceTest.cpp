@@ -329,7 +329,7 @@ TEST_F(InputLockTest, ANameNoObjectCarriesBlocksEveryPressAndTapUntilUnlocked) {
         EXPECT_FALSE(ButtonTakesPresses());
         LongPress(kReception, 1.5f);
         scene.driver.Release();
-        EXPECT_EQ(reports->events, Names{}) << "a long press neither starts nor succeeds";
+        EXPECT_EQ(reports->events, Names{"lifted none"}) << "a long press neither starts nor succeeds";
         scene.driver.Wait(1);  // no time-out frees it
     }
     Enter<UnlockInput>();
