@@ -250,7 +250,8 @@ def zone_view(zone_id, record, order):
         obj("BuildIndicator", [0, 2, 0], object_id=key + "_build"),
         obj("FxPoint", object_id=key + "_fx"),
         obj("FlashOfferPoint", [0, 2.5, 0], object_id=key + "_offer"),
-        obj("Selection", components=[{"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": True}}],
+        # The tap box carries the zone's name: the selection's name filter (tutorial locks) names zones.
+        obj(zone_id, components=[{"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": True}}],
             layer=ZONE_SELECTION),
     ]
     # Where cut-scenes place their actors: direct slots of the zone, kept at every level.

@@ -69,7 +69,7 @@ Engine::Engine()
     // Gestures are recognised from the latched input at once, for the same reason.
     inputLatch_ = AddFrameHook(FramePhase::Input, [this] {
         input_->Latch();
-        gestures_->Update(*input_, clock_.realtimeAsDouble());
+        gestures_->Update(*input_, clock_.realtimeAsDouble(), clock_.timeAsDouble());
     });
     // Likewise the first hook of the Tweens phase.
     tweenUpdate_ = AddFrameHook(FramePhase::Tweens,

@@ -14,12 +14,12 @@ bool IsLifting(const Touch& touch) {
 
 }  // namespace
 
-void GestureRecognizer::Update(const Input& input, double now) {
+void GestureRecognizer::Update(const Input& input, double now, double scaledNow) {
     const auto& touches = input.gestureTouches();
     touchCount_ = static_cast<int>(
         std::count_if(touches.begin(), touches.end(), [](const Touch& t) { return !IsLifting(t); }));
     UpdatePinch(touches);
-    UpdateFollowed(touches, now);
+    UpdateFollowed(touches, now, scaledNow);
 }
 
 Gesture GestureRecognizer::Report(Vector2 position, double now) const {
@@ -71,7 +71,7 @@ void GestureRecognizer::UpdatePinch(const std::vector<Touch>& touches) {
     onPinch.Raise(gesture);
 }
 
-void GestureRecognizer::UpdateFollowed(const std::vector<Touch>& touches, double now) {
+void GestureRecognizer::UpdateFollowed(const std::vector<Touch>& touches, double now, double scaledNow) {
     if (phase_ == Phase::None) {
         const auto began = std::find_if(touches.begin(), touches.end(),
                                         [](const Touch& t) { return t.phase == TouchPhase::Began; });
@@ -80,6 +80,7 @@ void GestureRecognizer::UpdateFollowed(const std::vector<Touch>& touches, double
         finger_ = began->fingerId;
         start_ = last_ = began->position;
         startTime_ = now;
+        scaledStartTime_ = scaledNow;
         otherFingerSeen_ = touchCount_ > 1;
         return;
     }
@@ -106,7 +107,7 @@ void GestureRecognizer::UpdateFollowed(const std::vector<Touch>& touches, double
             if ((position - start_).Magnitude() > swipeTolerance) {
                 phase_ = Phase::Swiping;
                 onSwipeStart.Raise(gesture);
-            } else if (!otherFingerSeen_ && now - startTime_ >= longTapTime) {
+            } else if (!otherFingerSeen_ && scaledNow - scaledStartTime_ >= longTapTime) {
                 phase_ = Phase::LongTapping;
                 onLongTapStart.Raise(gesture);
             }

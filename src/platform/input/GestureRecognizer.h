@@ -16,8 +16,8 @@ class Input;
 // - it lifts before moving `swipeTolerance` pixels and before `longTapTime`, with no second finger on the
 //   screen meanwhile: a simple tap;
 // - it moves further: swipe start, then a swipe on every frame it moves, swipe end when it lifts;
-// - it stays within the tolerance for `longTapTime` seconds with no second finger: long tap start, a long
-//   tap on every later frame, long tap end when it lifts.
+// - it stays within the tolerance for `longTapTime` seconds of scaled time with no second finger: long tap
+//   start, a long tap on every later frame, long tap end when it lifts.
 // With two fingers on the screen the first two form a pinch: every frame their distance shrinks raises
 // pinch in, every frame it grows pinch out, each followed by pinch; pinch end once fewer than two remain
 // after a pinch was reported.
@@ -43,14 +43,15 @@ class GestureRecognizer {
     // Fingers on the screen in the current frame, lifting ones left out.
     [[nodiscard]] int touchCount() const { return touchCount_; }
 
-    // One frame of recognition over the latched input; `now` is the real time in seconds.
-    void Update(const Input& input, double now);
+    // One frame of recognition over the latched input; `now` is the real time in seconds (the gestures'
+    // action times), `scaledNow` the scaled time that the long-tap delay is measured on.
+    void Update(const Input& input, double now, double scaledNow);
 
   private:
     enum class Phase { None, Pending, Swiping, LongTapping };
 
     void UpdatePinch(const std::vector<Touch>& touches);
-    void UpdateFollowed(const std::vector<Touch>& touches, double now);
+    void UpdateFollowed(const std::vector<Touch>& touches, double now, double scaledNow);
     Gesture Report(Vector2 position, double now) const;
 
     int touchCount_ = 0;
@@ -59,6 +60,7 @@ class GestureRecognizer {
     Vector2 start_;
     Vector2 last_;
     double startTime_ = 0;
+    double scaledStartTime_ = 0;
     bool otherFingerSeen_ = false;
     bool pinching_ = false;
     bool pinchMoved_ = false;  // a pinch was reported since the two fingers touched

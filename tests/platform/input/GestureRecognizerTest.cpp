@@ -150,6 +150,24 @@ TEST_F(GestureRecognizerTest, LongTapFollowsItsFingerAfterTheSettableDelay) {
     EXPECT_EQ(log.last.fingerIndex, 3);
 }
 
+TEST_F(GestureRecognizerTest, TheLongTapDelayRunsOnScaledTime) {
+    engine.gestures().longTapTime = 0.25f;
+    engine.SetTimeScale(0.5f);
+    driver.Press({50, 50});
+    driver.Wait(0.4f);  // 0.2 s of game time
+    EXPECT_EQ(log.counts["long tap start"], 0);
+    driver.Wait(0.2f);
+    EXPECT_EQ(log.counts["long tap start"], 1);
+    EXPECT_GE(log.last.actionTime, 0.5f) << "action times stay real";
+    driver.Release();
+
+    engine.SetTimeScale(0);  // paused: a held finger never becomes a long tap
+    driver.Press({50, 50});
+    driver.Wait(2);
+    EXPECT_EQ(log.counts["long tap start"], 1);
+    driver.Release();
+}
+
 TEST_F(GestureRecognizerTest, UnhookedHandlerHearsNothingMore) {
     int taps = 0;
     auto hook = engine.gestures().onSimpleTap.Subscribe([&](const Gesture&) { ++taps; });

@@ -80,6 +80,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
+    rules::RegisterRulesActions(machines->Actions());
     registry.Register<VeskoVisualSettingsInstaller>();
     registry.Register<select::SelectView>();
 }

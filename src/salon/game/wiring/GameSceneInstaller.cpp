@@ -45,6 +45,7 @@
 #include "salon/game/wiring/StatisticsGameInstaller.h"
 #include "salon/game/wiring/StylesGameInstaller.h"
 #include "salon/game/wiring/TimeGameInstallers.h"
+#include "salon/game/wiring/UpgradesGameInstaller.h"
 #include "salon/game/wiring/VeskoBonusInstaller.h"
 #include "salon/game/wiring/VeskoCityGameInstaller.h"
 #include "salon/game/wiring/VeskoPeopleGameInstaller.h"
@@ -55,6 +56,7 @@
 #include "salon/rules/wiring/EmotesModuleInstaller.h"
 #include "salon/rules/wiring/FinancialSummaryModuleInstaller.h"
 #include "salon/rules/wiring/FlashOfferModuleInstaller.h"
+#include "salon/rules/wiring/InputModuleInstaller.h"
 #include "salon/rules/wiring/MarketingModuleInstaller.h"
 #include "salon/rules/wiring/ProfitsMultiplierModuleInstaller.h"
 #include "salon/rules/wiring/ShopModuleInstaller.h"
@@ -218,7 +220,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
     SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
-    SceneInstallerRow{"UpgradesGameInstaller"},
+    SceneInstallerRow{"UpgradesGameInstaller", Plain<upgrades::UpgradesGameInstaller>},
     SceneInstallerRow{"SaveCoreInstaller", SaveCore},
     SceneInstallerRow{"SaveGameInstaller", SaveGame},
     SceneInstallerRow{"CurrencyInstaller", Plain<economy::CurrencyInstaller>},
@@ -243,7 +245,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
     SceneInstallerRow{"VfxModuleInstaller", Vfx},
     SceneInstallerRow{"ActorsGameInstaller"},
-    SceneInstallerRow{"InputModuleInstaller"},
+    SceneInstallerRow{"InputModuleInstaller", Plain<rules::InputModuleInstaller>},
     SceneInstallerRow{"CutSceneInstaller"},
     SceneInstallerRow{"BoostingGameInstaller", Boosting},
     SceneInstallerRow{"StoryModuleInstaller"},  // waits on its game side

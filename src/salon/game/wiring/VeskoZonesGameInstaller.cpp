@@ -26,6 +26,7 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/game/zones/IZoneMenus.h"
 #include "salon/game/zones/VeskoZoneFlashOfferViewsPool.h"
 #include "salon/game/zones/VeskoZoneStaticModelsService.h"
 #include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
@@ -145,6 +146,16 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
                 if (const auto model =
                         city ? std::dynamic_pointer_cast<city::VeskoCityModel>(city->Model()) : nullptr)
                     model->UpdateEmployeeCapacity();
+            };
+            // The UI system is bound by the interface's installer, after this one: looked up at each tap.
+            services.showUpgradesMenu = [handle = c.handle()](rules::UpgradeableZoneController& zone) {
+                const auto owner = handle.Get();
+                const auto menus = owner ? owner->TryResolveRef<IZoneMenus>() : platform::Ref<IZoneMenus>();
+                if (auto* live = menus.Get())
+                    live->ShowUpgradesMenu(zone);
+                else
+                    platform::Log::Warning("#Zones# No interface to open the upgrades menu of zone " +
+                                           zone.model()->id);
             };
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })

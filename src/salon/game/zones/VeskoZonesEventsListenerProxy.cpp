@@ -16,14 +16,17 @@
 #include "salon/rules/vfx/IVfxService.h"
 #include "salon/rules/vfx/Vfx.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/VeskoZoneConstants.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
 
 namespace salon::game::zones {
 
-// The upgrades menu that opens on a tapped upgradeable zone comes with the game UI.
-void VeskoZonesEventsListenerProxy::OnZoneClicked(modules::zones::ZoneController&) {}
+void VeskoZonesEventsListenerProxy::OnZoneClicked(modules::zones::ZoneController& zone) {
+    auto* upgradeable = dynamic_cast<rules::UpgradeableZoneController*>(&zone);
+    if (upgradeable && services_.showUpgradesMenu) services_.showUpgradesMenu(*upgradeable);
+}
 
 void VeskoZonesEventsListenerProxy::OnZoneBuildFinished(modules::zones::ZoneController& baseZone) {
     auto* zone = dynamic_cast<rules::VeskoZoneController*>(&baseZone);
@@ -31,46 +34,46 @@ void VeskoZonesEventsListenerProxy::OnZoneBuildFinished(modules::zones::ZoneCont
 
     // A new cutting chair is a new place for an employee. (The header's refresh comes with the UI.)
     if (zone->StaticModel().zoneType == rules::VeskoZoneConstants::CUTTING_HAIR_CHAIR_TYPE &&
-        _services.recountEmployeeCapacity)
-        _services.recountEmployeeCapacity();
-    if (_services.pathfinding) _services.pathfinding->Rebuild();
+        services_.recountEmployeeCapacity)
+        services_.recountEmployeeCapacity();
+    if (services_.pathfinding) services_.pathfinding->Rebuild();
     PlayBuildEffect(*zone);
     CountLevelStatistics(*zone);
     SaveWhenAllowed();
-    if (_services.sounds && _services.isUpgradesMenuVisible && _services.isUpgradesMenuVisible()) {
-        _services.sounds->PlaySound(std::string(LEVEL_UP_UI_SOUND));
+    if (services_.sounds && services_.isUpgradesMenuVisible && services_.isUpgradesMenuVisible()) {
+        services_.sounds->PlaySound(std::string(LEVEL_UP_UI_SOUND));
     }
     if (auto* reception = dynamic_cast<rules::ReceptionController*>(zone);
-        reception != nullptr && _services.reception && _services.reception->IsOpen) {
+        reception != nullptr && services_.reception && services_.reception->IsOpen) {
         reception->OpenQueue();
     }
-    if (_services.propPeople) _services.propPeople->RefreshPropPeople();
-    if (_services.gameplayEvents) _services.gameplayEvents->OnZoneLevelUp(*zone);
+    if (services_.propPeople) services_.propPeople->RefreshPropPeople();
+    if (services_.gameplayEvents) services_.gameplayEvents->OnZoneLevelUp(*zone);
 }
 
 void VeskoZonesEventsListenerProxy::PlayBuildEffect(rules::VeskoZoneController& zone) const {
-    if (!_services.vfx || zone.model()->level != 1) return;
+    if (!services_.vfx || zone.model()->level != 1) return;
     auto* view = dynamic_cast<rules::VeskoZoneView*>(zone.View().Get());
     if (view == nullptr || !view->hasFxOnBuild) return;
-    const auto effect = _services.vfx->SpawnVfx(view->fxType);
+    const auto effect = services_.vfx->SpawnVfx(view->fxType);
     if (!effect) return;
     if (view->fxPoint) effect->SetPosition(view->fxPoint->transform().position());
     effect->Play();
 }
 
 void VeskoZonesEventsListenerProxy::CountLevelStatistics(rules::VeskoZoneController& zone) const {
-    if (!_services.statistics) return;
+    if (!services_.statistics) return;
     const int level = zone.model()->level;
     const std::string& zoneType = zone.StaticModel().zoneType;
-    _services.statistics->SetZoneGotLevel(zone.model()->id, level);
-    const int count = _services.statistics->GetZonesGotLevelCount(zoneType, level);
-    _services.statistics->SetZonesGotLevelCount(zoneType, level, count + 1);
+    services_.statistics->SetZoneGotLevel(zone.model()->id, level);
+    const int count = services_.statistics->GetZonesGotLevelCount(zoneType, level);
+    services_.statistics->SetZonesGotLevelCount(zoneType, level, count + 1);
 }
 
 void VeskoZonesEventsListenerProxy::SaveWhenAllowed() const {
-    if (!_services.save || !_services.zonesSave || !_services.zonesSave->SaveAllowed()) return;
-    if (_services.isCutsceneRunning && _services.isCutsceneRunning()) return;
-    _services.save->Save({});
+    if (!services_.save || !services_.zonesSave || !services_.zonesSave->SaveAllowed()) return;
+    if (services_.isCutsceneRunning && services_.isCutsceneRunning()) return;
+    services_.save->Save({});
 }
 
 void VeskoZonesEventsListenerProxy::OnZoneLongTapSuccess(rules::VeskoZoneController& zone) {
@@ -78,8 +81,8 @@ void VeskoZonesEventsListenerProxy::OnZoneLongTapSuccess(rules::VeskoZoneControl
 }
 
 void VeskoZonesEventsListenerProxy::OnFlashOfferTapSuccess() {
-    if (!_services.flashOffers) return;
-    if (!_services.flashOffers->Find(std::string(PREMIUM_STYLE_OFFER))) return;
+    if (!services_.flashOffers) return;
+    if (!services_.flashOffers->Find(std::string(PREMIUM_STYLE_OFFER))) return;
     platform::Log::Info("#Select# Flash offer tap.");
 }
 

@@ -24,6 +24,7 @@ class IFlashOfferSystem;
 class IGameplayEventsListener;
 class IPropPeopleSystem;
 class IVfxService;
+class UpgradeableZoneController;
 }  // namespace salon::rules
 namespace salon::rules::Secondary {
 class IZonesSystemSaveService;
@@ -56,6 +57,8 @@ struct VeskoZonesEventsListenerProxyServices {
     std::function<bool()> isCutsceneRunning;
     // Whether the upgrades menu is on screen; none reads as hidden.
     std::function<bool()> isUpgradesMenuVisible;
+    // Opens the upgrades menu on a tapped zone; none skips it.
+    std::function<void(rules::UpgradeableZoneController&)> showUpgradesMenu;
 };
 
 // The game's answer to zone taps and finished builds.
@@ -66,7 +69,7 @@ class VeskoZonesEventsListenerProxy : public modules::zones::Secondary::IZonesEv
     static constexpr std::string_view PREMIUM_STYLE_OFFER = "ZONE_PREMIUM_STYLE_OFFER";
 
     explicit VeskoZonesEventsListenerProxy(VeskoZonesEventsListenerProxyServices services)
-        : _services(std::move(services)) {}
+        : services_(std::move(services)) {}
 
     void OnZoneClicked(modules::zones::ZoneController& zone) override;
     void OnZoneBuildStarted(modules::zones::ZoneController&) override {}
@@ -79,7 +82,7 @@ class VeskoZonesEventsListenerProxy : public modules::zones::Secondary::IZonesEv
     void CountLevelStatistics(rules::VeskoZoneController& zone) const;
     void SaveWhenAllowed() const;
 
-    VeskoZonesEventsListenerProxyServices _services;
+    VeskoZonesEventsListenerProxyServices services_;
 };
 
 }  // namespace salon::game::zones

@@ -1,6 +1,7 @@
 #include "salon/rules/wiring/RulesComponents.h"
 
 #include "core/visuals/InteriorArea.h"
+#include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/doors/DoorActivator.h"
@@ -8,6 +9,7 @@
 #include "salon/rules/doors/DoorView.h"
 #include "salon/rules/emotes/EmoteView.h"
 #include "salon/rules/employees/EmployeePeopleView.h"
+#include "salon/rules/input/InputActions.h"
 #include "salon/rules/jobs/VeskoTimedJobView.h"
 #include "salon/rules/managers/ManagerView.h"
 #include "salon/rules/people/PeopleStyleBlueprintContainerReference.h"
@@ -51,6 +53,12 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<Vfx>();
     registry.Register<VfxModuleInstaller>();
     registry.Register<ClientExpenseView>();
+}
+
+void RegisterRulesActions(platform::fsm::ActionRegistry& actions) {
+    actions.Register<LockInput>();
+    actions.Register<LockInputToElement>();
+    actions.Register<UnlockInput>();
 }
 
 }  // namespace salon::rules

@@ -10,6 +10,9 @@ class IVeskoMainMenu {
 
     // Slides the stories tab out of the way of a screen that starts to show.
     virtual void SlideOutStoriesTab() = 0;
+    // Recomputes the in-world markers of upgradeable zones while the HUD's upgradeable widget is active;
+    // nothing by default.
+    virtual void RefreshUpgradeableWidgetWhenActive() {}
 };
 
 }  // namespace salon::ui::framework

@@ -15,8 +15,10 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IUpgradesMenuController.h"
 #include "salon/ui/framework/IVeskoMainMenu.h"
 #include "salon/ui/framework/VeskoMenu.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
@@ -85,7 +87,11 @@ void VeskoUISystem::Inject(platform::DiContainer& container) {
     std::vector<std::shared_ptr<IMenuController>> controllers;
     for (const ControllerRow& row : kControllerRows) {
         if (!row.built()) continue;
-        if (auto controller = row.resolve(container)) controllers.push_back(std::move(controller));
+        auto controller = row.resolve(container);
+        if (!controller) continue;
+        if (row.field == UPGRADES_MENU_CONTROLLER_FIELD)
+            SetUpgradesMenuController(std::dynamic_pointer_cast<IUpgradesMenuController>(controller));
+        controllers.push_back(std::move(controller));
     }
     SetControllers(std::move(controllers));
     if (auto choice = container.TryResolve<ChoicePopupController>()) {
@@ -117,6 +123,19 @@ std::vector<std::string> VeskoUISystem::NotBuiltEntries() {
         if (!row.built()) marked.push_back("UI system: " + std::string(row.field));
     for (const std::string_view hook : kPendingHooks) marked.push_back("UI system: " + std::string(hook));
     return marked;
+}
+
+void VeskoUISystem::ShowUpgradesMenu(rules::UpgradeableZoneController& zone) {
+    if (upgradesMenuController_) {
+        upgradesMenuController_->Show(zone);
+        return;
+    }
+    Log::Info("#UI# Upgrades menu requested for zone " + zone.model()->id +
+              "; no upgrades menu in this build");
+}
+
+void VeskoUISystem::RefreshUpgradeMarkers() {
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->RefreshUpgradeableWidgetWhenActive();
 }
 
 Menu* VeskoUISystem::CurrentMenu() const { return _menusStack.empty() ? nullptr : _menusStack.back().Get(); }

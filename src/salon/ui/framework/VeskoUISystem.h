@@ -13,6 +13,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/ChoiceRequest.h"
 
 namespace modules::camera::Primary {
@@ -29,6 +30,7 @@ namespace salon::ui::framework {
 
 class IHeaderWidget;
 class IMenuController;
+class IUpgradesMenuController;
 class VeskoMenu;
 
 // One controller of the UI system, in the order of initialisation and disposal. A row without a resolver is
@@ -45,12 +47,14 @@ struct ControllerRow {
 // the HUD while it is on top, unless the screen under it already did; the header follows such screens
 // unless they want it; every screen that opens or closes is reported to the gameplay events listener; and
 // the back key with no screen open asks whether to quit.
-class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem> {
+class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem>,
+                      public game::zones::IZoneMenus {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
     // The names under which the screens' installer binds these controllers as IMenuController.
     static constexpr char kOptionsMenuController[] = "optionsMenuController";
     static constexpr char kStatsMenuController[] = "statsMenuController";
+    static constexpr std::string_view UPGRADES_MENU_CONTROLLER_FIELD = "upgradesMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
@@ -75,6 +79,15 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     void SetControllers(std::vector<std::shared_ptr<IMenuController>> controllers) {
         controllers_ = std::move(controllers);
     }
+    // The upgrades menu's controller; the injection takes it from its row once the row is built.
+    void SetUpgradesMenuController(std::shared_ptr<IUpgradesMenuController> controller) {
+        upgradesMenuController_ = std::move(controller);
+    }
+
+    // Opens the upgrades menu on the zone through its controller; without one the request is logged.
+    void ShowUpgradesMenu(rules::UpgradeableZoneController& zone) override;
+    // Passes to the HUD, when the main menu is the HUD.
+    void RefreshUpgradeMarkers() override;
 
     // The UI system's controller of that type, or none.
     template <class TController>
@@ -131,6 +144,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     platform::Ref<core::ui::BaseWidget> header_;
     platform::Ref<modules::camera::Primary::ICameraService> cameraService_;
     std::vector<std::shared_ptr<IMenuController>> controllers_;
+    std::shared_ptr<IUpgradesMenuController> upgradesMenuController_;
     platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener_;
     std::shared_ptr<platform::Localization> localization_;
     std::function<void(const ChoiceRequest&)> choicePrompt_;

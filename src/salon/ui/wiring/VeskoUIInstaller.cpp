@@ -5,6 +5,7 @@
 #include "core/ui/UISystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
@@ -32,7 +33,8 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
         platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
         return;
     }
-    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem>().FromInstance(installer._uiSystem);
+    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus>()
+        .FromInstance(installer._uiSystem);
 }
 
 void Cover(VeskoUIInstaller& installer, DiContainer& container) {

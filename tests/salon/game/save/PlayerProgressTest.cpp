@@ -14,6 +14,7 @@
 #include "core/app/Application.h"
 #include "core/text/ZipWrapper.h"
 #include "data/save/SaveController.h"
+#include "modules/statistics/Primary/IStatisticsSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/ZoneController.h"
 #include "platform/di/DiContainer.h"
@@ -28,6 +29,9 @@
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/ZoneUpgradesSubController.h"
+#include "salon/rules/zones/upgrades/UpgradeController.h"
 #include "server/storage/ServerStore.h"
 
 namespace salon::game {
@@ -70,8 +74,7 @@ std::vector<std::string> Differences(const json& before, const json& after) {
     return paths;
 }
 
-class PlayerProgressTest : public ::testing::Test {
-  protected:
+struct PlayerProgressTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
@@ -145,6 +148,52 @@ TEST_F(PlayerProgressTest, TheReturningPlayersSaveComesBackMemberByMemberAndLoad
         EXPECT_EQ(zone->model()->level, 2) << id;
     }
     EXPECT_EQ(Differences(saved, SaveOnPause(application)), std::vector<std::string>{});
+}
+
+TEST_F(PlayerProgressTest, EverySavedUpgradeComesBackWithItsLevelAndOpensByItsPrerequisites) {
+    {
+        Application application(rig.options, rig.connection.Registration());
+        ASSERT_TRUE(BootToGameplay(application));
+        (void)SaveOnPause(application);
+    }
+    Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(BootToGameplay(application));
+    const auto container = GameContainer(application);
+    const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
+    ASSERT_NE(zones, nullptr);
+    const auto upgradesOf = [&](const std::string& id) -> const rules::ZoneUpgradesSubController* {
+        const auto zone = std::dynamic_pointer_cast<rules::UpgradeableZoneController>(zones->Find(id));
+        return zone ? zone->Upgrades() : nullptr;
+    };
+    int compared = 0;
+    for (const auto& [id, record] : fixture.at("cities").at("1").at("zones").items()) {
+        if (!record.contains("upgrades")) continue;
+        SCOPED_TRACE(id);
+        const auto* upgrades = upgradesOf(id);
+        ASSERT_NE(upgrades, nullptr);
+        ASSERT_EQ(upgrades->Upgrades().size(), record.at("upgrades").size());
+        for (const auto& saved : record.at("upgrades")) {
+            const auto upgrade = upgrades->Find(saved.at("id").get<std::string>());
+            ASSERT_NE(upgrade, nullptr);
+            EXPECT_EQ(upgrade->Level(), saved.at("level").get<int>()) << upgrade->ID();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 7);
+
+    // The price upgrades open once their chair's speed upgrade stands at level 5.
+    EXPECT_TRUE(upgradesOf("B_CHAIR_CUT_1")->Find("CHAIR_CUT_1_PRICE")->IsUnlocked()) << "speed at 12";
+    const auto* second = upgradesOf("B_CHAIR_CUT_2");
+    ASSERT_NE(second, nullptr);
+    const auto price = second->Find("CHAIR_CUT_2_PRICE");
+    const auto speed = second->Find("CHAIR_CUT_2_SPEED");
+    EXPECT_FALSE(price->IsUnlocked());
+    for (int level = 1; level <= 5; ++level) speed->LevelUp();
+    EXPECT_TRUE(price->IsUnlocked());
+    const auto statistics = container->TryResolve<modules::statistics::Primary::IStatisticsSystem>();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->GetInt("B_CHAIR_CUT_2_CHAIR_CUT_2_SPEED_LVL"), 5);
+    EXPECT_EQ(statistics->GetInt("B_CHAIR_CUT_2_ALL_UPGRADES_LVL_COUNT"), 5);
 }
 
 // Left alone, the game restarts after a minute without a touch; each restart's boot loads the save and

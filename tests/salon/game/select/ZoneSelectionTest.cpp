@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,9 +32,15 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/select/SelectServiceEventsListener.h"
 #include "salon/game/select/SelectView.h"
+#include "salon/rules/input/IInputService.h"
 #include "salon/rules/select/Secondary/ISelectView.h"
+#include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
+#include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
 #include "salon/rules/select/VeskoSelectService.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
+#include "salon/ui/framework/IUpgradesMenuController.h"
+#include "salon/ui/framework/VeskoUISystem.h"
 
 namespace salon::game::select {
 namespace {
@@ -57,12 +64,13 @@ struct ZoneSelectionTest : ::testing::Test {
         container = GameContainer(application);
     }
 
-    // Where the zone's selection box is on the screen, through the world camera as it is now.
+    // Where the zone's selection box (a child named after the zone) is on the screen, through the world
+    // camera as it is now.
     platform::Vector2 ScreenPositionOfSelection(const std::string& zoneId) const {
         const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
         const auto zone = zones ? zones->Find(zoneId) : nullptr;
         const auto* view = zone ? dynamic_cast<platform::Component*>(zone->liveBaseView()) : nullptr;
-        const auto box = view ? view->gameObject()->FindChild("Selection") : nullptr;
+        const auto box = view ? view->gameObject()->FindChild(zoneId) : nullptr;
         const auto cameraService = container->TryResolve<modules::camera::Primary::ICameraService>();
         const auto camera = cameraService ? cameraService->Camera().Get() : nullptr;
         if (!box || !camera) {
@@ -206,6 +214,156 @@ TEST_F(ZoneSelectionTest, TheMouseClicksHoldsAndDragsOnZonesAsAFingerDoes) {
     EXPECT_EQ(listener->SelectedZone(), nullptr);
     EXPECT_GT(platform::Vector3::Distance(camera->transform()->position(), before), 0.5f);
     tapProbe.Dispose();
+}
+
+// Notes the zones the upgrades menu was asked to show.
+struct UpgradesMenuRequests : ui::framework::IUpgradesMenuController {
+    void Show(rules::UpgradeableZoneController& zone) override { shown.push_back(zone.model()->id); }
+    std::vector<std::string> shown;
+};
+
+// Taps and holds on the first cutting chair, with the upgrades menu's controller standing in for the screen.
+struct ChairSelectionTest : ZoneSelectionTest {
+    static constexpr const char* kChair = "B_CHAIR_CUT_1";
+    static constexpr const char* kHoldLine = "#Select# Zone hold tap: B_CHAIR_CUT_1";
+
+    void SetUp() override {
+        ZoneSelectionTest::SetUp();
+        ASSERT_NE(container, nullptr);
+        auto* system = container->TryResolveRef<ui::framework::VeskoUISystem>().Get();
+        ASSERT_NE(system, nullptr);
+        system->SetUpgradesMenuController(requests);
+        at = ScreenPositionOfSelection(kChair);
+        const auto bound = container->TryResolveRef<rules::Secondary::ISelectView>();
+        ring = dynamic_cast<SelectView*>(bound.Get());
+        ASSERT_NE(ring, nullptr);
+        ASSERT_NE(ring->container.Get(), nullptr);
+    }
+    void Tap() {
+        auto& input = application.engine().input();
+        input.BeginTouch(0, at);
+        application.Frame(kDelta);
+        input.EndTouch(0);
+        application.Frame(kDelta);
+    }
+    void Hold(float seconds) {
+        application.engine().input().BeginTouch(0, at);
+        Frames(application, seconds);
+    }
+    void Lift() {
+        application.engine().input().EndTouch(0);
+        Frames(application, 0.3f);
+    }
+    [[nodiscard]] bool RingShown() const { return ring->container.Get()->activeSelf(); }
+    [[nodiscard]] float RingFill() const { return ring->fillImage.Get()->fillAmount; }
+    template <class T>
+    std::shared_ptr<T> Bound() const {
+        auto bound = container->TryResolve<T>();
+        EXPECT_NE(bound, nullptr);
+        return bound;
+    }
+
+    std::shared_ptr<UpgradesMenuRequests> requests = std::make_shared<UpgradesMenuRequests>();
+    platform::Vector2 at;
+    SelectView* ring = nullptr;
+};
+
+TEST_F(ChairSelectionTest, ATapOnTheBuiltChairOpensItsUpgradesMenuOnceForTwoQuickTaps) {
+    Tap();
+    application.Frame(kDelta);
+    Tap();  // 0.05 s after the first
+    EXPECT_EQ(requests->shown, std::vector<std::string>{kChair});
+    Frames(application, 0.2f);
+    Tap();
+    EXPECT_EQ(requests->shown, (std::vector<std::string>{kChair, kChair})) << "the pause is only 0.1 s";
+
+    // Without a screen the request is logged where the screen would take it.
+    container->TryResolveRef<ui::framework::VeskoUISystem>().Get()->SetUpgradesMenuController(nullptr);
+    Frames(application, 0.2f);
+    Tap();
+    EXPECT_EQ(
+        log.Count("#UI# Upgrades menu requested for zone B_CHAIR_CUT_1; no upgrades menu in this build"), 1);
+}
+
+TEST_F(ChairSelectionTest, AHoldFillsTheRingAndSucceedsAfterTheTotalTime) {
+    const auto settings = Bound<rules::Secondary::IVeskoSelectSettings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->LongTapTotalTime(), 2.0f);
+    Hold(1.9f);
+    EXPECT_TRUE(RingShown());
+    EXPECT_GT(RingFill(), 0.8f);
+    EXPECT_LT(RingFill(), 1.0f);
+    EXPECT_EQ(log.Count(kHoldLine), 0);
+    Frames(application, 0.3f);
+    EXPECT_EQ(log.Count(kHoldLine), 1);
+    EXPECT_FALSE(RingShown()) << "the ring finishes at the success";
+    Frames(application, 0.5f);
+    Lift();
+    EXPECT_EQ(log.Count(kHoldLine), 1) << "one success per press";
+    EXPECT_TRUE(requests->shown.empty()) << "a hold is no tap";
+}
+
+TEST_F(ChairSelectionTest, LiftingEarlyHidesTheRingAndOpensNothing) {
+    Hold(1.0f);
+    EXPECT_TRUE(RingShown());
+    Lift();
+    EXPECT_FALSE(RingShown());
+    Frames(application, 2);
+    EXPECT_EQ(log.Count(kHoldLine), 0);
+    EXPECT_TRUE(requests->shown.empty());
+}
+
+TEST_F(ChairSelectionTest, TheTutorialLocksSwitchTapsAndHoldsOffSeparately) {
+    const auto locks = Bound<rules::Secondary::IVeskoSelectTutorialHelperService>();
+    ASSERT_NE(locks, nullptr);
+    locks->SetSimpleTapLock(true);
+    Tap();
+    EXPECT_TRUE(requests->shown.empty());
+    Hold(2.2f);
+    Lift();
+    EXPECT_EQ(log.Count(kHoldLine), 1) << "holds still work";
+
+    locks->SetSimpleTapLock(false);
+    locks->SetLongTapLock(true);
+    Hold(2.2f);
+    EXPECT_FALSE(RingShown());
+    Lift();
+    EXPECT_EQ(log.Count(kHoldLine), 1);
+    Tap();
+    EXPECT_EQ(requests->shown, std::vector<std::string>{kChair});
+}
+
+TEST_F(ChairSelectionTest, TheNameFilterAndTheInputLockLetOnlyTheirObjectThrough) {
+    const auto select = Bound<modules::select::Primary::ISelectService>();
+    ASSERT_NE(select, nullptr);
+    select->Lock("B_RECEPTION_AREA");
+    Tap();
+    Hold(2.2f);
+    Lift();
+    EXPECT_TRUE(requests->shown.empty());
+    EXPECT_EQ(log.Count(kHoldLine), 0);
+    select->Unlock();
+
+    // Locked to a name that no object carries, nothing gets through until the unlock.
+    const auto input = Bound<rules::IInputService>();
+    ASSERT_NE(input, nullptr);
+    input->LockInput("OALVHRL_AWJNLF_354");
+    Tap();
+    Hold(2.2f);
+    Lift();
+    Frames(application, 1);
+    Tap();
+    EXPECT_TRUE(requests->shown.empty());
+    EXPECT_EQ(log.Count(kHoldLine), 0);
+    input->UnlockInput();
+    Tap();
+    EXPECT_EQ(requests->shown, std::vector<std::string>{kChair});
+
+    input->LockInput(kChair);
+    Frames(application, 0.2f);
+    Tap();
+    EXPECT_EQ(requests->shown, (std::vector<std::string>{kChair, kChair}));
+    input->UnlockInput();
 }
 
 }  // namespace

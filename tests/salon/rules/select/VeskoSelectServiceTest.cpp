@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ui/FilteredInputModule.h"
+#include "core/ui/InputConstants.h"
 #include "modules/camera/CameraService.h"
 #include "modules/camera/CameraTestScene.h"
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/GestureRecognizer.h"
+#include "platform/log/LogCapture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "salon/rules/input/InputActions.h"
+#include "salon/rules/input/InputService.h"
 #include "salon/rules/select/Secondary/IVeskoSelectServiceEventsListener.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
 #include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
@@ -251,6 +256,119 @@ TEST_F(VeskoSelectServiceTest, TheInstallerBuildsTheServiceOverTheBoundPortsAndT
     scene.driver.Release();
     EXPECT_EQ(reports->events, (Names{"tap B_CHAIR_CUT_1", "start B_RECEPTION_AREA",
                                       "success B_RECEPTION_AREA", "lifted none"}));
+}
+
+// The input lock acts through the selection and the input module: its tests share this scene.
+struct InputLockTest : VeskoSelectServiceTest {
+    void SetUp() override {
+        VeskoSelectServiceTest::SetUp();
+        // The fixture owns the selection; the lock only refers to it.
+        input = std::make_shared<InputService>(
+            inputModule, std::shared_ptr<modules::select::Primary::ISelectService>(std::shared_ptr<void>(),
+                                                                                   service.get()));
+        container.Bind<IInputService>().FromInstance(std::static_pointer_cast<IInputService>(input));
+        container.Bind<Secondary::IVeskoSelectTutorialHelperService>().FromInstance(
+            std::static_pointer_cast<Secondary::IVeskoSelectTutorialHelperService>(switches));
+    }
+    // Taps both zones and answers what was selected.
+    Names TapBoth() {
+        reports->events.clear();
+        TapOn(kReception);
+        TapOn(kChair);
+        return reports->events;
+    }
+    [[nodiscard]] bool ButtonTakesPresses() const {
+        bool main = false;
+        return inputModule->IsClickable(button, true, false, main);
+    }
+    template <class TAction>
+    std::shared_ptr<TAction> Enter(const std::function<void(TAction&)>& set = {}) {
+        auto action = std::make_shared<TAction>();
+        if (set) set(*action);
+        action->Inject(container);
+        action->OnEnter();
+        EXPECT_TRUE(action->IsFinished());
+        return action;
+    }
+
+    platform::LogCapture log;
+    std::shared_ptr<InputService> input;
+    platform::DiContainer container;
+    Ref<GameObject> button = scene.Marker("PlayButton", {0, 0, 0});
+};
+
+TEST_F(InputLockTest, EachLockReplacesTheLastAndOneUnlockFreesEverything) {
+    input->LockInput("B_RECEPTION_AREA");
+    input->LockInput("B_CHAIR_CUT_1");
+    EXPECT_TRUE(log.Contains("#Input# Input locked to B_CHAIR_CUT_1 and select to Invalid"));
+    EXPECT_EQ(inputModule->clickableObject, std::optional<std::string>("B_CHAIR_CUT_1"));
+    EXPECT_EQ(service->ObjectNameFilter(), "B_CHAIR_CUT_1");
+    EXPECT_EQ(TapBoth(), Names{"tap B_CHAIR_CUT_1"});
+    EXPECT_FALSE(ButtonTakesPresses());
+
+    inputModule->clickableWithoutCallbackObjects = {"PlayButton"};
+    inputModule->onTouchHandled = [] {};
+    inputModule->onTouchUnhandled = [] {};
+    input->UnlockInput();
+    EXPECT_TRUE(log.Contains("#Input# Input unlocked and select unfiltered."));
+    EXPECT_EQ(inputModule->clickableObject, std::nullopt);
+    EXPECT_TRUE(inputModule->clickableWithoutCallbackObjects.empty());
+    EXPECT_FALSE(inputModule->onTouchHandled);
+    EXPECT_FALSE(inputModule->onTouchUnhandled);
+    EXPECT_EQ(service->ObjectNameFilter(), "");
+    EXPECT_EQ(TapBoth(), (Names{"tap B_RECEPTION_AREA", "tap B_CHAIR_CUT_1"}));
+    EXPECT_TRUE(ButtonTakesPresses());
+}
+
+TEST_F(InputLockTest, ANameNoObjectCarriesBlocksEveryPressAndTapUntilUnlocked) {
+    Enter<LockInput>();
+    EXPECT_EQ(inputModule->clickableObject,
+              std::optional<std::string>(core::ui::InputConstants::LOCK_ALL_FILTER));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(TapBoth(), Names{});
+        EXPECT_FALSE(ButtonTakesPresses());
+        LongPress(kReception, 1.5f);
+        scene.driver.Release();
+        EXPECT_EQ(reports->events, Names{"lifted none"}) << "a long press neither starts nor succeeds";
+        scene.driver.Wait(1);  // no time-out frees it
+    }
+    Enter<UnlockInput>();
+    EXPECT_EQ(TapBoth(), (Names{"tap B_RECEPTION_AREA", "tap B_CHAIR_CUT_1"}));
+    EXPECT_TRUE(ButtonTakesPresses());
+}
+
+TEST_F(InputLockTest, LockingToAnElementSetsBothTapLocksAndUnlockingReleasesThem) {
+    Enter<LockInputToElement>([](LockInputToElement& a) {
+        a.ElementName.BindConstant("B_RECEPTION_AREA");
+        a.blockLongTap.BindConstant(true);
+        a.blockSimpleTap.BindConstant(true);
+    });
+    EXPECT_TRUE(switches->longTap);
+    EXPECT_TRUE(switches->simpleTap);
+    EXPECT_EQ(service->ObjectNameFilter(), "B_RECEPTION_AREA");
+    EXPECT_EQ(TapBoth(), Names{}) << "simple taps are locked too";
+
+    Enter<LockInputToElement>([](LockInputToElement& a) {
+        a.ElementName.BindConstant("B_RECEPTION_AREA");
+        a.blockLongTap.BindConstant(true);
+    });
+    EXPECT_FALSE(switches->simpleTap);
+    EXPECT_EQ(TapBoth(), Names{"tap B_RECEPTION_AREA"});
+
+    Enter<UnlockInput>();
+    EXPECT_FALSE(switches->longTap);
+    EXPECT_FALSE(switches->simpleTap);
+    EXPECT_EQ(inputModule->clickableObject, std::nullopt);
+}
+
+TEST_F(InputLockTest, TheActionsLogAndFinishWithoutAnInputService) {
+    platform::DiContainer empty;
+    LockInput action;
+    action.Inject(empty);
+    action.OnEnter();
+    EXPECT_TRUE(action.IsFinished());
+    EXPECT_TRUE(log.ContainsSubstring("has no input service to act on"));
+    EXPECT_EQ(inputModule->clickableObject, std::nullopt);
 }
 
 }  // namespace
