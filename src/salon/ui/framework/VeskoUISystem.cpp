@@ -26,7 +26,6 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
-#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui::framework {
 
@@ -56,7 +55,8 @@ constexpr std::array kControllerRows{
     ControllerRow{"stylesMenuController"},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},
-    ControllerRow{"upgradesMenuController", ControllerOf<menus::upgrades::UpgradesMenuController>},
+    ControllerRow{VeskoUISystem::kUpgradesMenuController,
+                  NamedController<VeskoUISystem::kUpgradesMenuController>},
     ControllerRow{"loveInterestMenuController"},
     ControllerRow{"shopController"},
     ControllerRow{"welcomeMenuController"},
@@ -89,7 +89,7 @@ void VeskoUISystem::Inject(platform::DiContainer& container) {
         if (!row.built()) continue;
         auto controller = row.resolve(container);
         if (!controller) continue;
-        if (row.field == UPGRADES_MENU_CONTROLLER_FIELD)
+        if (row.field == kUpgradesMenuController)
             SetUpgradesMenuController(std::dynamic_pointer_cast<IUpgradesMenuController>(controller));
         controllers.push_back(std::move(controller));
     }

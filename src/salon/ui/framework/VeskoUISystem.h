@@ -54,7 +54,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     // The names under which the screens' installer binds these controllers as IMenuController.
     static constexpr char kOptionsMenuController[] = "optionsMenuController";
     static constexpr char kStatsMenuController[] = "statsMenuController";
-    static constexpr std::string_view UPGRADES_MENU_CONTROLLER_FIELD = "upgradesMenuController";
+    static constexpr char kUpgradesMenuController[] = "upgradesMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/VeskoUISystem.h"
-#include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/framework/IStatsMenuController.h"
 
 namespace salon::ui::hud {
 
@@ -76,12 +76,12 @@ void VeskoHeaderWidget::UnSubscribeToEventsInternal() {
 
 void VeskoHeaderWidget::OnStatsButtonClicked() {
     const auto system = uiSystem_.Get();
-    const auto stats = system ? system->Controller<menus::StatsMenuController>() : nullptr;
+    const auto stats = system ? system->Controller<framework::IStatsMenuController>() : nullptr;
     if (!stats) {
         platform::Log::Error("#UI# The UI system has no daily statistics; the button opens nothing");
         return;
     }
-    stats->ShowMenu();
+    stats->Show();
 }
 
 void VeskoHeaderWidget::Refresh() {

@@ -109,9 +109,10 @@ constexpr std::array kRows{
     UiInstallerRow{"DialogGameInstaller"},
     UiInstallerRow{"StoryMenuController"},
     UiInstallerRow{"FurnitureStyleMenuController"},
-    UiInstallerRow{
-        "UpgradesMenuController",
-        Controller<menus::upgrades::UpgradesMenuController, menus::upgrades::IUpgradesMenuEventsListener>},
+    UiInstallerRow{"UpgradesMenuController",
+                   ScreenController<menus::upgrades::UpgradesMenuController,
+                                    VeskoUISystem::kUpgradesMenuController,
+                                    menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
     UiInstallerRow{"WelcomeMenuController"},

@@ -7,7 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "salon/rules/utilities/MoneyUtils.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 namespace salon::ui::hud {
 
@@ -35,7 +35,7 @@ void CurrencyWidget::SubscribeToEventsInternal() {
 void CurrencyWidget::UnSubscribeToEventsInternal() { addClick_.Unsubscribe(); }
 
 void CurrencyWidget::SetCurrencyType(const std::string& type) {
-    ShowSprite(assetProvider_.get(), currencyIcon.Get(), ICON_PREFIX + type);
+    framework::ShowSprite(assetProvider_.get(), currencyIcon.Get(), ICON_PREFIX + type);
 }
 
 void CurrencyWidget::SetAmount(double amount) {

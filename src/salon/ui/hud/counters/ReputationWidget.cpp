@@ -7,7 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/stories/IStorySystem.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 namespace salon::ui::hud {
 
@@ -46,7 +46,7 @@ void ReputationWidget::Refresh() {
     if (current == needed && !reachedMaxReputation_) {
         ShowAtMax();
     } else if (current != needed && reachedMaxReputation_) {
-        ShowSprite(assetProvider_.get(), icon.Get(), ICON_REPUTATION);
+        framework::ShowSprite(assetProvider_.get(), icon.Get(), ICON_REPUTATION);
         reachedMaxReputation_ = false;
     }
     // A chapter that needs nothing shows a full bar rather than a division by zero.
@@ -62,7 +62,7 @@ void ReputationWidget::Refresh() {
 }
 
 void ReputationWidget::ShowAtMax() {
-    ShowSprite(assetProvider_.get(), icon.Get(), ICON_REPUTATION_MAX);
+    framework::ShowSprite(assetProvider_.get(), icon.Get(), ICON_REPUTATION_MAX);
     if (auto* slider = reputationSlider.Get()) slider->SetValue(1.0f);
     reachedMaxReputation_ = true;
 }

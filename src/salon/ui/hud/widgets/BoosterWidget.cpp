@@ -5,7 +5,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "salon/rules/offers/boosters/VideoBoosterController.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 namespace salon::ui::hud {
 
@@ -34,7 +34,7 @@ void BoosterWidget::Notify(std::shared_ptr<rules::VideoBoosterController> booste
     booster_ = std::move(booster);
     const auto record = booster_ ? booster_->StaticModel() : nullptr;
     if (record) {
-        ShowSprite(assetProvider_.get(), iconImage.Get(),
+        framework::ShowSprite(assetProvider_.get(), iconImage.Get(),
                    core::util::StringExtensions::ToLower(record->id) + BOOSTER_ICON_SUFIX);
     }
     SlideInTab();

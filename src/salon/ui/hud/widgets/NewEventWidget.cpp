@@ -6,7 +6,7 @@
 #include "platform/objects/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 namespace salon::ui::hud {
 
@@ -60,7 +60,7 @@ void NewEventWidget::PlayNext() {
 }
 
 void NewEventWidget::Play(const Notification& notification) {
-    ShowSprite(assetProvider_.get(), iconImage.Get(), notification.first);
+    framework::ShowSprite(assetProvider_.get(), iconImage.Get(), notification.first);
     if (auto* label = eventLabel.Get()) label->text = notification.second;
     auto* world = GetWorld();
     auto* tweens = world ? world->tweens() : nullptr;

@@ -6,7 +6,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/objects/GameObject.h"
 #include "salon/rules/stories/StoryController.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 namespace salon::ui::hud {
 
@@ -45,7 +45,7 @@ void StoryElementWidget::Refresh(std::shared_ptr<rules::StoryController> story, 
     playableStoriesAmount_ = playableStoriesAmount;
     if (auto* label = storiesAmountLabel.Get()) label->text = std::to_string(playableStoriesAmount);
     const std::string employee = story_ ? story_->StaticModel().employee : std::string();
-    ShowSprite(assetProvider_.get(), faceImage.Get(), FaceSpriteOf(employee));
+    framework::ShowSprite(assetProvider_.get(), faceImage.Get(), FaceSpriteOf(employee));
     if (const auto object = gameObject()) object->SetName(std::string(NAME) + employee);
 }
 

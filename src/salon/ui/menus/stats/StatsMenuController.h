@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/subscription/SubscriptionSlot.h"
+#include "salon/ui/framework/IStatsMenuController.h"
 #include "salon/ui/framework/MenuController.h"
 #include "salon/ui/menus/stats/IStatsMenuEventsListener.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
@@ -22,8 +23,9 @@ namespace salon::ui::menus {
 // The second's handler ends as soon as the screen hides, however it was closed (its close button, the
 // back key or HideMenu), so a closed screen costs nothing; the hide handler outlives HideMenu's
 // unsubscription, so whoever waits on the screen hears its close whichever way it came.
-class StatsMenuController : public framework::MenuController<StatsMenu> {
+class StatsMenuController : public framework::MenuController<StatsMenu>, public framework::IStatsMenuController {
   public:
+    void Show() override { ShowMenu(); }
     void Inject(platform::DiContainer& container) override;
     void InjectServices(std::shared_ptr<rules::IFinancialSummaryService> financialSummaryService,
                         std::shared_ptr<core::messaging::IMessageBus> messageBus) {

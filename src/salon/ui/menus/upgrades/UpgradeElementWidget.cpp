@@ -6,7 +6,7 @@
 #include "platform/log/TextForm.h"
 #include "platform/objects/GameObject.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 #include "salon/ui/menus/upgrades/IUpgradesMenuEventsListener.h"
 #include "salon/ui/menus/upgrades/UpgradeTexts.h"
 
@@ -98,7 +98,7 @@ void UpgradeElementWidget::Refresh() {
         button->SetInteractable(upgrade.CanLevelUp() && unlocked);
     }
 
-    hud::ShowSprite(assets_.get(), itemImage.Get(),
+    framework::ShowSprite(assets_.get(), itemImage.Get(),
                     UpgradeTexts::kIconPrefix + Lower(record.localizationKey));
     if (const auto slider = levelSlider.Get())
         slider->SetValueWithoutNotify(upgrade.GetThresholdExperience());

@@ -7,7 +7,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/values/HtmlColor.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 #include "salon/ui/menus/upgrades/UpgradeTexts.h"
 
 namespace salon::ui::menus::upgrades {
@@ -48,7 +48,7 @@ void UpgradeableDataWidget::SetData(std::shared_ptr<rules::UpgradeController> up
     }
     if (const auto image = separatorImage.Get()) image->color = decorationColor_;
     if (const auto image = percentageImage.Get()) image->color = decorationColor_;
-    hud::ShowSprite(assets_.get(), typeImage.Get(), record.dataIconName);
+    framework::ShowSprite(assets_.get(), typeImage.Get(), record.dataIconName);
     if (const auto label = percentageLabel.Get())
         label->text = UpgradeTexts::Percentage(localization_.get(), OwnPercentage());
 }

@@ -8,7 +8,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 #include "salon/ui/menus/upgrades/UpgradeTexts.h"
 
 namespace salon::ui::menus::upgrades {
@@ -128,7 +128,7 @@ void UpgradeableInfoWidget::Refresh() {
     const auto& record = zone_->StaticModel();
     const auto& model = *zone_->Model();
     const std::string style = model.GetStyleName(model.CurrentStyle);
-    hud::ShowSprite(assets_.get(), itemImage.Get(),
+    framework::ShowSprite(assets_.get(), itemImage.Get(),
                     UpgradeTexts::kIconPrefix + record.zoneType + "_" + style);
     if (const auto label = nameLabel.Get())
         label->text =

@@ -22,6 +22,10 @@ void UpgradesMenuController::Inject(platform::DiContainer& container) {
     services_.analytics = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
 }
 
+void UpgradesMenuController::Show(rules::UpgradeableZoneController& zone) {
+    Show(std::static_pointer_cast<rules::UpgradeableZoneController>(zone.shared_from_this()));
+}
+
 platform::tween::SequencePtr UpgradesMenuController::Show(
     std::shared_ptr<rules::UpgradeableZoneController> zone) {
     isDirty_ = false;

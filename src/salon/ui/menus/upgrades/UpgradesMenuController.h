@@ -4,6 +4,7 @@
 
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
+#include "salon/ui/framework/IUpgradesMenuController.h"
 #include "salon/ui/framework/MenuController.h"
 #include "salon/ui/menus/upgrades/IUpgradesMenuEventsListener.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
@@ -26,6 +27,7 @@ namespace salon::ui::menus::upgrades {
 // Opens the upgrades menu on a zone, buys upgrade levels for it and saves the game once when the menu
 // closes after a purchase (never while a cut-scene runs).
 class UpgradesMenuController : public framework::MenuController<UpgradesMenu>,
+                               public framework::IUpgradesMenuController,
                                public IUpgradesMenuEventsListener {
   public:
     static constexpr const char* kItemType = "Upgrade";
@@ -42,6 +44,8 @@ class UpgradesMenuController : public framework::MenuController<UpgradesMenu>,
     void InjectServices(Services services) { services_ = std::move(services); }
 
     platform::tween::SequencePtr Show(std::shared_ptr<rules::UpgradeableZoneController> zone);
+    // A tap on the zone.
+    void Show(rules::UpgradeableZoneController& zone) override;
     void OnUpgradeButtonClicked(const std::shared_ptr<rules::UpgradeController>& upgrade) override;
 
     // A purchase was made since the menu opened and has not been saved yet.

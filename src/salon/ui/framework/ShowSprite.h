@@ -9,10 +9,10 @@ namespace platform::ui {
 class Image;
 }
 
-namespace salon::ui::hud {
+namespace salon::ui::framework {
 
 // Shows the sprite of that name from the asset chain on the image; a name the chain does not know is
 // logged and leaves the image blank.
 void ShowSprite(core::assets::IAssetProvider* assets, platform::ui::Image* image, const std::string& name);
 
-}  // namespace salon::ui::hud
+}  // namespace salon::ui::framework

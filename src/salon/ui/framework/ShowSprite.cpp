@@ -1,11 +1,11 @@
-#include "salon/ui/hud/HudSprites.h"
+#include "salon/ui/framework/ShowSprite.h"
 
 #include "core/assets/IAssetProvider.h"
 #include "platform/assets/Sprite.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 
-namespace salon::ui::hud {
+namespace salon::ui::framework {
 
 void ShowSprite(core::assets::IAssetProvider* assets, platform::ui::Image* image, const std::string& name) {
     if (!image) return;
@@ -16,4 +16,4 @@ void ShowSprite(core::assets::IAssetProvider* assets, platform::ui::Image* image
     image->sprite = sprite ? sprite->name() : std::string();
 }
 
-}  // namespace salon::ui::hud
+}  // namespace salon::ui::framework
