@@ -117,8 +117,6 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
     EXPECT_GE(clock->GameTime(), 900);
     EXPECT_LT(clock->GameTime(), 910) << "the clock moved to the opening time, then ran a few frames";
     EXPECT_TRUE(log.ContainsSubstring("#CITY# Loaded successfully!"));
-    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing."))
-        << "the start-up shows the main menu";
 
     // The saved staff fits the salon: every employee saved as working works, at its saved priority.
     const auto employees = container->TryResolve<rules::IEmployeesSystem>();
@@ -131,6 +129,9 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
         ASSERT_NE(working, nullptr) << id << " is saved as working";
         EXPECT_EQ(working->EmployeeModel().Priority, record["priority"].get<unsigned>()) << id;
     }
+    // The start-up shows the HUD through its transition.
+    for (int i = 0; i < 30; ++i) application.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing.")) << "the start-up shows the main menu";
     std::string errors;
     for (const auto& line : log.Entries())
         if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IStatsMenuController.h"
 
 namespace salon::ui::hud {

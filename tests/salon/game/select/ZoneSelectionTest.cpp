@@ -32,6 +32,7 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/select/SelectServiceEventsListener.h"
 #include "salon/game/select/SelectView.h"
+#include "core/ui/UISystem.h"
 #include "salon/rules/input/IInputService.h"
 #include "salon/rules/select/Secondary/ISelectView.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"
@@ -184,6 +185,13 @@ TEST_F(ZoneSelectionTest, TheMouseClicksHoldsAndDragsOnZonesAsAFingerDoes) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Id(), "B_RECEPTION_AREA");
     EXPECT_EQ(listener->SelectedZone(), nullptr) << "a tap does not hold the zone";
+    // The tap opened the reception's upgrades menu over the salon; closed, the salon takes presses again.
+    const auto ui = container->TryResolveRef<core::ui::UISystem>();
+    ASSERT_TRUE(ui);
+    ASSERT_FALSE(ui->menusStack().empty()) << "a tap on a built zone opens its upgrades menu";
+    ui->HideTopMostMenu();
+    Frames(application, 0.5f);
+    EXPECT_TRUE(ui->menusStack().empty());
 
     press({5, 5});  // the sky: nothing
     release();
