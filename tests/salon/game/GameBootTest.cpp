@@ -56,7 +56,7 @@ bool WriteSave(std::string_view fixture, const gametest::LocalGameRig& rig, cons
 }
 
 class GameBootTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { ASSERT_TRUE(rig.started); }
 
     // Frames of a 60 Hz game until gameplay runs, at most 20 s; the local server answers in real time.
@@ -131,7 +131,8 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
     }
     // The start-up shows the HUD through its transition.
     for (int i = 0; i < 30; ++i) application.Frame(1.0f / 60.0f);
-    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing.")) << "the start-up shows the main menu";
+    EXPECT_TRUE(log.Contains("#UI# Element MainMenu finished showing."))
+        << "the start-up shows the main menu";
     std::string errors;
     for (const auto& line : log.Entries())
         if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)

@@ -4,9 +4,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "salon/rules/currency/ICurrencyService.h"
-#include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IStatsMenuController.h"
+#include "salon/ui/framework/VeskoUISystem.h"
 
 namespace salon::ui::hud {
 

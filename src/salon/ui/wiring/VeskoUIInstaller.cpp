@@ -12,9 +12,9 @@
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
-#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui {
 
@@ -109,10 +109,10 @@ constexpr std::array kRows{
     UiInstallerRow{"DialogGameInstaller"},
     UiInstallerRow{"StoryMenuController"},
     UiInstallerRow{"FurnitureStyleMenuController"},
-    UiInstallerRow{"UpgradesMenuController",
-                   ScreenController<menus::upgrades::UpgradesMenuController,
-                                    VeskoUISystem::kUpgradesMenuController,
-                                    menus::upgrades::IUpgradesMenuEventsListener>},
+    UiInstallerRow{
+        "UpgradesMenuController",
+        ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
+                         menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
     UiInstallerRow{"WelcomeMenuController"},

@@ -16,9 +16,9 @@
 #include "salon/ui/framework/popups/GenericPopup.h"
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
-#include "salon/ui/menus/upgrades/UpgradesMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/upgrades/UpgradesMenu.h"
 
 namespace salon::ui {
 

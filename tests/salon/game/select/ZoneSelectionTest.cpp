@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/Application.h"
+#include "core/ui/UISystem.h"
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/select/Primary/ISelectService.h"
 #include "modules/select/Secondary/ISelectServiceEventsListener.h"
@@ -32,7 +33,6 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/select/SelectServiceEventsListener.h"
 #include "salon/game/select/SelectView.h"
-#include "core/ui/UISystem.h"
 #include "salon/rules/input/IInputService.h"
 #include "salon/rules/select/Secondary/ISelectView.h"
 #include "salon/rules/select/Secondary/IVeskoSelectSettings.h"

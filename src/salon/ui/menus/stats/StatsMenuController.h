@@ -23,7 +23,8 @@ namespace salon::ui::menus {
 // The second's handler ends as soon as the screen hides, however it was closed (its close button, the
 // back key or HideMenu), so a closed screen costs nothing; the hide handler outlives HideMenu's
 // unsubscription, so whoever waits on the screen hears its close whichever way it came.
-class StatsMenuController : public framework::MenuController<StatsMenu>, public framework::IStatsMenuController {
+class StatsMenuController : public framework::MenuController<StatsMenu>,
+                            public framework::IStatsMenuController {
   public:
     void Show() override { ShowMenu(); }
     void Inject(platform::DiContainer& container) override;

@@ -99,7 +99,7 @@ void UpgradeElementWidget::Refresh() {
     }
 
     framework::ShowSprite(assets_.get(), itemImage.Get(),
-                    UpgradeTexts::kIconPrefix + Lower(record.localizationKey));
+                          UpgradeTexts::kIconPrefix + Lower(record.localizationKey));
     if (const auto slider = levelSlider.Get())
         slider->SetValueWithoutNotify(upgrade.GetThresholdExperience());
 

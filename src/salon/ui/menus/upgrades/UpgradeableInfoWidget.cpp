@@ -129,7 +129,7 @@ void UpgradeableInfoWidget::Refresh() {
     const auto& model = *zone_->Model();
     const std::string style = model.GetStyleName(model.CurrentStyle);
     framework::ShowSprite(assets_.get(), itemImage.Get(),
-                    UpgradeTexts::kIconPrefix + record.zoneType + "_" + style);
+                          UpgradeTexts::kIconPrefix + record.zoneType + "_" + style);
     if (const auto label = nameLabel.Get())
         label->text =
             UpgradeTexts::Format(localization_.get(), record.localizationKey + "_NAME", ZoneNumber());

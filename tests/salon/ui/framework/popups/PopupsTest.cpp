@@ -47,7 +47,7 @@ class TutorialFlag : public modules::tutorials::Primary::ITutorialsService {
 // The UI root with the popups under it; each test opens and closes them through their controllers and
 // steps the engine so their 0.2 s transitions end.
 class PopupsTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         engine.screen().SetResolution(1000, 2000);
         auto events = engine.world().CreateGameObject("EventSystem");
@@ -199,7 +199,7 @@ TEST_F(PopupsTest, GenericPopupShowsAnIconOnlyWhenNamed) {
 }
 
 class ChoicePopupTest : public PopupsTest {
-  protected:
+  public:
     void SetUp() override {
         PopupsTest::SetUp();
         view = Popup<ChoicePopup>("ChoicePopup");
@@ -286,7 +286,7 @@ TEST_F(ChoicePopupTest, IconsFollowTheirFlagsAndFallBackToTheAuthoredSprites) {
 }
 
 class ReviewPopupTest : public PopupsTest {
-  protected:
+  public:
     void SetUp() override {
         PopupsTest::SetUp();
         view = Popup<ReviewPopup>("ReviewPopup");
