@@ -36,17 +36,15 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "window/ScreenPixels.h"
 
 namespace platform::window {
 namespace {
 
+using namespace screenpixels;
+
 using core::app::Application;
 constexpr float kDelta = 1.0f / 60.0f;
-
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 // The authored colours: the bar's panel, the counters' ink, the popup's panel and its two buttons.
 constexpr Color32 kBar{84, 51, 77, 255};
@@ -61,26 +59,6 @@ constexpr Color32 kCoverBlack{5, 5, 15, 255};
 Color32 Dimmed(Color32 colour) {
     const auto keep = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * 0.4f + 0.5f); };
     return {keep(colour.r), keep(colour.g), keep(colour.b), 255};
-}
-
-template <class T>
-Rect RectOf(const Ref<T>& part) {
-    const auto object = part ? part->gameObject() : Ref<GameObject>();
-    const auto rect = object ? object->template GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
-    return rect ? rect->worldRect() : Rect();
-}
-
-int CountNear(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance) {
-    int count = 0;
-    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 1)
-        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 1)
-            count += Near(target.Pixel({x, y}), colour, tolerance) ? 1 : 0;
-    return count;
-}
-
-float Share(const OffscreenTarget& target, const Rect& area, Color32 colour) {
-    const float pixels = (area.width - 2) * (area.height - 2);
-    return pixels > 0 ? CountNear(target, area, colour, 3) / pixels : 0;
 }
 
 // The one view of that type in the scenes, shown or not.
@@ -199,7 +177,7 @@ TEST_F(GameScreensDrawingTest,
         EXPECT_TRUE(area.xMin() >= panel.xMin() && area.xMax() <= panel.xMax() &&
                     area.yMin() >= panel.yMin() && area.yMax() <= panel.yMax())
             << "the button lies on the panel";
-        EXPECT_GT(Share(*target, area, c.colour), 0.6f) << "the button is filled with its colour";
+        EXPECT_GT(Share(*target, area, c.colour, 3), 0.6f) << "the button is filled with its colour";
         EXPECT_GT(CountNear(*target, area, kWhite, 20), 20) << "its label is written on it";
     }
 
@@ -339,14 +317,14 @@ TEST_F(GameScreensDrawingTest, EachPopupIsDrawnBetweenTheTopBarAndTheCoverAndNot
             ASSERT_TRUE(object && object->GetComponent<core::ui::ButtonBase>());
             const Rect area = RectOf(object->GetComponent<ui::RectTransform>());
             EXPECT_TRUE(inside(area)) << "the button lies on the panel";
-            EXPECT_GT(Share(*target, area, button.colour), 0.6f) << "the button is filled with its colour";
+            EXPECT_GT(Share(*target, area, button.colour, 3), 0.6f) << "the button is filled with its colour";
         }
         if (c.icon) {
             const auto object = panelObject->FindChild(c.icon);
             ASSERT_TRUE(object && object->activeInHierarchy());
             const Rect area = RectOf(object->GetComponent<ui::RectTransform>());
             EXPECT_TRUE(inside(area));
-            EXPECT_LT(Share(*target, area, kWhite), 0.9f) << "the icon's picture shows on the panel";
+            EXPECT_LT(Share(*target, area, kWhite, 3), 0.9f) << "the icon's picture shows on the panel";
         }
 
         // Below the cover: its dark blue hides the panel and the bar until it has faded out again.
@@ -375,7 +353,7 @@ TEST_F(GameScreensDrawingTest, EachPopupIsDrawnBetweenTheTopBarAndTheCoverAndNot
         EXPECT_FALSE(c.popup->gameObject()->activeInHierarchy());
         EXPECT_TRUE(uiSystem->IsOnMainMenu());
         target->DrawScene(application->engine());
-        EXPECT_LT(Share(*target, panel, kWhite), 0.05f) << "the panel is gone";
+        EXPECT_LT(Share(*target, panel, kWhite, 3), 0.05f) << "the panel is gone";
         EXPECT_TRUE(Near(target->Pixel(onBar), kBar, 3)) << "the bar is no longer dimmed";
     }
     EXPECT_FALSE(review->HasReviewed()) << "\"later\" leaves the player to be asked again";

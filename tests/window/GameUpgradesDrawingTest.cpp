@@ -23,18 +23,16 @@
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "window/ScreenPixels.h"
 
 namespace platform::window {
 namespace {
 
+using namespace screenpixels;
+
 using core::app::Application;
 using salon::rules::UpgradeableZoneController;
 constexpr float kDelta = 1.0f / 60.0f;
-
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 // The authored colours: the panel, the info panel, the upgrade button and its disabled look, white ink.
 constexpr Color32 kPanel{255, 247, 242, 255};
@@ -42,31 +40,6 @@ constexpr Color32 kInfo{84, 51, 77, 255};
 constexpr Color32 kUpgrade{77, 176, 115, 255};
 constexpr Color32 kUpgradeOff{158, 158, 168, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
-
-template <class T>
-Rect RectOf(const Ref<T>& part) {
-    const auto object = part ? part->gameObject() : Ref<GameObject>();
-    const auto rect = object ? object->template GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
-    return rect ? rect->worldRect() : Rect();
-}
-
-int CountNear(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance) {
-    int count = 0;
-    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 1)
-        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 1)
-            count += Near(target.Pixel({x, y}), colour, tolerance) ? 1 : 0;
-    return count;
-}
-
-float Share(const OffscreenTarget& target, const Rect& area, Color32 colour) {
-    const float pixels = (area.width - 2) * (area.height - 2);
-    return pixels > 0 ? CountNear(target, area, colour, 4) / pixels : 0;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.xMin() >= outer.xMin() - 1 && inner.xMax() <= outer.xMax() + 1 &&
-           inner.yMin() >= outer.yMin() - 1 && inner.yMax() <= outer.yMax() + 1;
-}
 
 TEST(GameUpgradesDrawingTest, TheUpgradesMenuIsDrawnOverTheSalonUnderTheTopBarUntilClosed) {
     gametest::LocalGameRig rig;
@@ -106,15 +79,15 @@ TEST(GameUpgradesDrawingTest, TheUpgradesMenuIsDrawnOverTheSalonUnderTheTopBarUn
     ASSERT_TRUE(panelObject);
     const Rect panel = RectOf(panelObject->GetComponent<ui::RectTransform>());
     ASSERT_GT(panel.width, 0);
-    EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height)));
+    EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
     EXPECT_TRUE(Near(target.Pixel({panel.xMin() + 6, panel.yMin() + 6}), kPanel, 4)) << "the panel's corner";
     EXPECT_TRUE(Near(target.Pixel({panel.xMax() - 6, panel.yMin() + 6}), kPanel, 4)) << "the panel's corner";
 
     // The info panel with the chair's numbered name written in white.
     const auto info = menu->infoWidget;
     const Rect infoArea = RectOf(info);
-    EXPECT_TRUE(Inside(infoArea, panel));
-    EXPECT_GT(Share(target, infoArea, kInfo), 0.3f);
+    EXPECT_TRUE(Inside(infoArea, panel, 1));
+    EXPECT_GT(Share(target, infoArea, kInfo, 4), 0.3f);
     ASSERT_TRUE(info->nameLabel);
     EXPECT_EQ(info->nameLabel->text, "Cutting chair 1");
     EXPECT_GT(CountNear(target, RectOf(info->nameLabel), kWhite, 40), 30) << "the name is written";
@@ -128,9 +101,9 @@ TEST(GameUpgradesDrawingTest, TheUpgradesMenuIsDrawnOverTheSalonUnderTheTopBarUn
         const auto button = element->upgradeButton;
         const Rect area = RectOf(button);
         ASSERT_GT(area.width, 0);
-        EXPECT_TRUE(Inside(area, panel)) << "the button lies on the panel";
+        EXPECT_TRUE(Inside(area, panel, 1)) << "the button lies on the panel";
         const Color32 fill = button->Interactable() ? kUpgrade : kUpgradeOff;
-        EXPECT_GT(Share(target, area, fill), 0.4f) << "the button is filled with its colour";
+        EXPECT_GT(Share(target, area, fill, 4), 0.4f) << "the button is filled with its colour";
         EXPECT_GT(CountNear(target, area, kWhite, 30), 20) << "its texts are written on it";
     }
 

@@ -21,17 +21,15 @@
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "window/ScreenPixels.h"
 
 namespace platform::window {
 namespace {
 
+using namespace screenpixels;
+
 using core::app::Application;
 constexpr float kHudDelta = 1.0f / 60.0f;
-
-bool Close(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 // The sprites' fills: the menu buttons' pink, the toggle's blue, the energy button's orange; icons and
 // labels are white.
@@ -39,24 +37,6 @@ constexpr Color32 kPink{204, 84, 115, 255};
 constexpr Color32 kBlue{61, 123, 217, 255};
 constexpr Color32 kOrange{245, 166, 35, 255};
 constexpr Color32 kLabelWhite{255, 255, 255, 255};
-
-Rect AreaOf(const Ref<GameObject>& object) {
-    const auto rect = object ? object->GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
-    return rect ? rect->worldRect() : Rect();
-}
-
-int Count(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance) {
-    int count = 0;
-    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 1)
-        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 1)
-            count += Close(target.Pixel({x, y}), colour, tolerance) ? 1 : 0;
-    return count;
-}
-
-float ShareOf(const OffscreenTarget& target, const Rect& area, Color32 colour) {
-    const float pixels = (area.width - 2) * (area.height - 2);
-    return pixels > 0 ? Count(target, area, colour, 4) / pixels : 0;
-}
 
 TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderTheTopBar) {
     gametest::LocalGameRig rig;
@@ -87,7 +67,7 @@ TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderThe
     std::filesystem::create_directories(artefacts);
     EXPECT_TRUE(target.SavePng((artefacts / "game_hud.png").c_str()));
 
-    const Rect bar = AreaOf(headers.front()->gameObject());
+    const Rect bar = RectOf(headers.front()->gameObject());
     struct ButtonCase {
         const char* name;
         Ref<core::ui::ButtonBase> button;
@@ -108,20 +88,20 @@ TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderThe
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.button);
         const auto object = c.button->gameObject();
-        const Rect area = AreaOf(object);
+        const Rect area = RectOf(object);
         ASSERT_GT(area.width, 0);
         EXPECT_TRUE(area.xMin() >= 0 && area.xMax() <= screen.width && area.yMin() >= 0 &&
                     area.yMax() <= screen.height)
             << "on screen";
         EXPECT_LT(area.yMax(), bar.yMin() + 1) << "under the top bar";
-        EXPECT_GT(ShareOf(target, area, c.fill), 0.25f) << "filled with its colour";
-        const Rect icon = AreaOf(object->FindChild("Icon"));
+        EXPECT_GT(Share(target, area, c.fill, 4), 0.25f) << "filled with its colour";
+        const Rect icon = RectOf(object->FindChild("Icon"));
         ASSERT_GT(icon.width, 0);
-        EXPECT_GT(Count(target, icon, kLabelWhite, 20), 20) << "its icon is drawn";
+        EXPECT_GT(CountNear(target, icon, kLabelWhite, 20), 20) << "its icon is drawn";
         if (!c.labelled) continue;
-        const Rect label = AreaOf(object->FindChild("Label"));
+        const Rect label = RectOf(object->FindChild("Label"));
         ASSERT_GT(label.width, 0);
-        EXPECT_GT(Count(target, label, kLabelWhite, 40), 20) << "its label is written on it";
+        EXPECT_GT(CountNear(target, label, kLabelWhite, 40), 20) << "its label is written on it";
     }
 }
 

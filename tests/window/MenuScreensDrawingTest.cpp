@@ -25,9 +25,12 @@
 #include "salon/ui/framework/buttons/ToggleButton.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "window/ScreenPixels.h"
 
 namespace platform::window {
 namespace {
+
+using namespace screenpixels;
 
 using core::app::Application;
 constexpr float kDelta = 1.0f / 60.0f;
@@ -37,39 +40,6 @@ constexpr Color32 kPanel{255, 255, 255, 255};
 constexpr Color32 kInk{64, 41, 56, 255};
 constexpr Color32 kButton{204, 84, 115, 255};
 constexpr Color32 kSwitchOn{61, 161, 89, 255};
-
-bool NearColour(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-Rect RectOfObject(const Ref<GameObject>& object) {
-    const auto rect = object ? object->GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
-    return rect ? rect->worldRect() : Rect();
-}
-
-template <class T>
-Rect RectOfPart(const Ref<T>& part) {
-    return RectOfObject(part ? part->gameObject() : Ref<GameObject>());
-}
-
-int CountNearColour(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance) {
-    int count = 0;
-    for (float y = area.yMin() + 1; y < area.yMax() - 1; y += 1)
-        for (float x = area.xMin() + 1; x < area.xMax() - 1; x += 1)
-            count += NearColour(target.Pixel({x, y}), colour, tolerance) ? 1 : 0;
-    return count;
-}
-
-float ShareOf(const OffscreenTarget& target, const Rect& area, Color32 colour, int tolerance = 6) {
-    const float pixels = (area.width - 2) * (area.height - 2);
-    return pixels > 0 ? CountNearColour(target, area, colour, tolerance) / pixels : 0;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
-           inner.yMax() <= outer.yMax();
-}
 
 class MenuScreensDrawingTest : public ::testing::Test {
   public:
@@ -111,26 +81,26 @@ class MenuScreensDrawingTest : public ::testing::Test {
     Rect CheckPanel(const core::ui::Menu& menu) {
         const auto panelObject = menu.gameObject()->FindChild("Panel");
         EXPECT_TRUE(panelObject);
-        const Rect panel = RectOfObject(panelObject);
+        const Rect panel = RectOf(panelObject);
         EXPECT_GT(panel.width, 0);
-        EXPECT_TRUE(NearColour(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3));
-        EXPECT_TRUE(NearColour(target->Pixel({panel.xMax() - 6, panel.yMin() + 6}), kPanel, 3));
-        EXPECT_FALSE(NearColour(target->Pixel({panel.xMin() - 6, panel.center().y}), kPanel, 3));
+        EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3));
+        EXPECT_TRUE(Near(target->Pixel({panel.xMax() - 6, panel.yMin() + 6}), kPanel, 3));
+        EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kPanel, 3));
         return panel;
     }
     void CheckLabel(const Ref<ui::Text>& label, Color32 colour, const Rect& panel) {
         ASSERT_TRUE(label);
         EXPECT_FALSE(label->text.empty()) << label->gameObject()->name();
-        const Rect area = RectOfPart(label);
+        const Rect area = RectOf(label);
         EXPECT_TRUE(Inside(area, panel)) << label->gameObject()->name();
-        EXPECT_GT(CountNearColour(*target, area, colour, 40), 20) << "\"" << label->text << "\"";
+        EXPECT_GT(CountNear(*target, area, colour, 40), 20) << "\"" << label->text << "\"";
     }
     void CheckButton(const Ref<core::ui::ButtonBase>& button, const Rect& panel) {
         ASSERT_TRUE(button);
-        const Rect area = RectOfPart(button);
+        const Rect area = RectOf(button);
         EXPECT_TRUE(Inside(area, panel)) << button->gameObject()->name();
-        EXPECT_GT(ShareOf(*target, area, kButton), 0.6f) << button->gameObject()->name();
-        EXPECT_GT(CountNearColour(*target, area, kPanel, 20), 20) << "its label is written on it";
+        EXPECT_GT(Share(*target, area, kButton, 6), 0.6f) << button->gameObject()->name();
+        EXPECT_GT(CountNear(*target, area, kPanel, 20), 20) << "its label is written on it";
     }
     // Closed by its controller: the panel's corner shows the world again.
     template <class TController>
@@ -139,7 +109,7 @@ class MenuScreensDrawingTest : public ::testing::Test {
         Frames(30);
         EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
         target->DrawScene(application->engine());
-        EXPECT_FALSE(NearColour(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3))
+        EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3))
             << "the panel is gone";
     }
 
@@ -168,10 +138,10 @@ TEST_F(MenuScreensDrawingTest, TheOptionsScreenDrawsItsSwitchesAndButtonsOnItsPa
     for (const auto& toggle : {audio->musicToggleButton, audio->soundToggleButton}) {
         ASSERT_TRUE(toggle);
         SCOPED_TRACE(toggle->gameObject()->name());
-        const Rect area = RectOfPart(toggle);
+        const Rect area = RectOf(toggle);
         EXPECT_TRUE(Inside(area, panel));
         if (toggle->IsOn()) {
-            EXPECT_GT(ShareOf(*target, area, kSwitchOn), 0.4f) << "an on switch shows its colour";
+            EXPECT_GT(Share(*target, area, kSwitchOn, 6), 0.4f) << "an on switch shows its colour";
         }
     }
     ASSERT_TRUE(view.Purchases() && view.Support());
