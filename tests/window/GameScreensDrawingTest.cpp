@@ -36,6 +36,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "window/SalonScreensRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -44,7 +45,6 @@ namespace {
 using namespace screenpixels;
 
 using core::app::Application;
-constexpr float kDelta = 1.0f / 60.0f;
 
 // The authored colours: the bar's panel, the counters' ink, the popup's panel and its two buttons.
 constexpr Color32 kBar{84, 51, 77, 255};
@@ -69,35 +69,19 @@ Ref<salon::ui::framework::VeskoMenu> OnlyView(const World& world) {
                              : Ref<salon::ui::framework::VeskoMenu>();
 }
 
-class GameScreensDrawingTest : public ::testing::Test {
+class GameScreensDrawingTest : public SalonScreensRig {
   public:
     void SetUp() override {
-        ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
-        application = std::make_unique<Application>(rig.options, rig.connection.Registration());
-        ASSERT_TRUE(application->Boot());
-        ASSERT_TRUE(gametest::FramesUntilGameplay(*application));
-        Frames(60);  // the start-up has shown the main menu
-        const auto systems = world().FindObjectsOfType<salon::ui::framework::VeskoUISystem>();
-        ASSERT_EQ(systems.size(), 1u);
-        uiSystem = systems.front();
+        SalonScreensRig::SetUp();
+        if (HasFatalFailure()) return;
         const auto headers = world().FindObjectsOfType<salon::ui::hud::VeskoHeaderWidget>();
         ASSERT_EQ(headers.size(), 1u);
         header = headers.front();
         const auto popups = world().FindObjectsOfType<salon::ui::framework::ChoicePopup>(true);
         ASSERT_EQ(popups.size(), 1u);
         choicePopup = popups.front();
-        const Screen& screen = application->engine().screen();
-        target = std::make_unique<OffscreenTarget>(screen.width, screen.height);
-        ASSERT_TRUE(target->valid());
-        artefacts = std::filesystem::current_path() / "artefacts";
-        std::filesystem::create_directories(artefacts);
     }
 
-    World& world() { return application->engine().world(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->Frame(kDelta);
-    }
     // A left click near the left end of `area` (clear of a centred label), then the 0.5 s a popup's close
     // takes.
     void Click(const Rect& area) {
@@ -109,18 +93,9 @@ class GameScreensDrawingTest : public ::testing::Test {
         input.ReleaseMouseButton(0);
         Frames(30);
     }
-    void Draw(const char* picture) {
-        target->DrawScene(application->engine());
-        EXPECT_TRUE(target->SavePng((artefacts / picture).c_str())) << artefacts / picture;
-    }
 
-    gametest::LocalGameRig rig;
-    std::unique_ptr<Application> application;
-    Ref<salon::ui::framework::VeskoUISystem> uiSystem;
     Ref<salon::ui::hud::VeskoHeaderWidget> header;
     Ref<salon::ui::framework::ChoicePopup> choicePopup;
-    std::unique_ptr<OffscreenTarget> target;
-    std::filesystem::path artefacts;
 };
 
 TEST_F(GameScreensDrawingTest,

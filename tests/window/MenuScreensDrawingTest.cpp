@@ -25,6 +25,7 @@
 #include "salon/ui/framework/buttons/ToggleButton.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "window/SalonScreensRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -33,7 +34,6 @@ namespace {
 using namespace screenpixels;
 
 using core::app::Application;
-constexpr float kDelta = 1.0f / 60.0f;
 
 // The authored colours: the panels, the ink of their texts, the buttons and the switches when on.
 constexpr Color32 kPanel{255, 255, 255, 255};
@@ -41,33 +41,8 @@ constexpr Color32 kInk{64, 41, 56, 255};
 constexpr Color32 kButton{204, 84, 115, 255};
 constexpr Color32 kSwitchOn{61, 161, 89, 255};
 
-class MenuScreensDrawingTest : public ::testing::Test {
+class MenuScreensDrawingTest : public SalonScreensRig {
   public:
-    void SetUp() override {
-        ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
-        application = std::make_unique<Application>(rig.options, rig.connection.Registration());
-        ASSERT_TRUE(application->Boot());
-        ASSERT_TRUE(gametest::FramesUntilGameplay(*application));
-        Frames(60);
-        const auto systems = world().FindObjectsOfType<salon::ui::framework::VeskoUISystem>();
-        ASSERT_EQ(systems.size(), 1u);
-        uiSystem = systems.front();
-        const Screen& screen = application->engine().screen();
-        target = std::make_unique<OffscreenTarget>(screen.width, screen.height);
-        ASSERT_TRUE(target->valid());
-        artefacts = std::filesystem::current_path() / "artefacts";
-        std::filesystem::create_directories(artefacts);
-    }
-
-    World& world() { return application->engine().world(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->Frame(kDelta);
-    }
-    void Draw(const char* picture) {
-        target->DrawScene(application->engine());
-        EXPECT_TRUE(target->SavePng((artefacts / picture).c_str())) << artefacts / picture;
-    }
     [[nodiscard]] int OrderOf(const core::ui::Menu& menu) const {
         const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
         return canvas ? canvas->sortingOrder : -1;
@@ -112,12 +87,6 @@ class MenuScreensDrawingTest : public ::testing::Test {
         EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3))
             << "the panel is gone";
     }
-
-    gametest::LocalGameRig rig;
-    std::unique_ptr<Application> application;
-    Ref<salon::ui::framework::VeskoUISystem> uiSystem;
-    std::unique_ptr<OffscreenTarget> target;
-    std::filesystem::path artefacts;
 };
 
 TEST_F(MenuScreensDrawingTest, TheOptionsScreenDrawsItsSwitchesAndButtonsOnItsPanelAboveTheSalon) {
