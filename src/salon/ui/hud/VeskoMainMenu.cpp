@@ -20,6 +20,8 @@
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/rules/styles/StyleController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IOptionsMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
@@ -37,13 +39,9 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_settingsButton", "options screen"},
-    LaterScreen{"_staffButton", "staff menu"},
-    LaterScreen{"_shopButton", "shop"},
-    LaterScreen{"_summaryStoryButton", "story menu"},
-    LaterScreen{"_stylesButton", "styles menu"},
-    LaterScreen{"_questButton", "quests menu"},
-    LaterScreen{"_marketingWidget", "marketing menu"},
+    LaterScreen{"_staffButton", "staff menu"},        LaterScreen{"_shopButton", "shop"},
+    LaterScreen{"_summaryStoryButton", "story menu"}, LaterScreen{"_stylesButton", "styles menu"},
+    LaterScreen{"_questButton", "quests menu"},       LaterScreen{"_marketingWidget", "marketing menu"},
 };
 
 void LogLaterScreen(const LaterScreen& later) {
@@ -144,14 +142,14 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
         if (button) clicks_.emplace_back(button->onClick.AddListener(std::move(handler)));
     };
     listen(platformSignInButton.Get(), [this] { StartSignIn(); });
-    listen(settingsButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
-    listen(staffButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
-    listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
+    listen(settingsButton.Get(), [this] { OnSettingsClicked(); });
+    listen(staffButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
+    listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
-    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
-    listen(stylesButton.Get(), [] { LogLaterScreen(kLaterScreens[4]); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[5]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[6]); });
+    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
+    listen(stylesButton.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
+    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[4]); });
+    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[5]); });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
@@ -172,6 +170,16 @@ void VeskoMainMenu::TickInternal(float deltaTime) {
         marketing->SetTimer(marketingService_->RemainingTime());
     if (auto* energy = staminaWidget.Get()) energy->Tick(deltaTime);
     EachPart([deltaTime](auto& part) { part.Tick(deltaTime); }, boosterTimerWidget, premiumOfferWidget);
+}
+
+void VeskoMainMenu::OnSettingsClicked() {
+    const auto system = uiSystem_.Get();
+    const auto options = system ? system->Controller<framework::IOptionsMenuController>() : nullptr;
+    if (!options) {
+        Log::Error("#UI# The UI system has no options screen; the settings button opens nothing");
+        return;
+    }
+    options->Show();
 }
 
 void VeskoMainMenu::Refresh() {

@@ -146,6 +146,7 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
     void StartSignIn();
     void OnSignedIn();
     void OnLinkCheckFailed(int errorCode);
+    void OnSettingsClicked();
     // Hides the loading popup, then runs `then` once it has hidden.
     void HideLoading(std::function<void()> then);
     [[nodiscard]] std::string Text(const char* key) const;

@@ -24,6 +24,7 @@
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "services/purchases/INativeInAppSystem.h"
@@ -294,6 +295,21 @@ TEST_F(OptionsMenuTest, EverySwitchKeepsItsStateAcrossReopeningAndRestarting) {
         again.Open();
         EXPECT_TRUE((again.*c.toggle)->IsOn()) << "switched back on, it stays on";
     }
+}
+
+// The HUD's settings button opens the screen through the UI system.
+TEST_F(OptionsMenuTest, TheHudsSettingsButtonOpensTheScreen) {
+    OptionsRun run(file);
+    auto& world = run.rig.engine.world();
+    const auto hudObject = world.CreateGameObject("MainMenu", run.rig.root);
+    const auto hud = hudObject->AddComponent<hud::VeskoMainMenu>();
+    hud->settingsButton =
+        world.CreateGameObject("SettingsButton", hudObject)->AddComponent<core::ui::ButtonBase>();
+    hud->framework::VeskoMenu::InjectDependencies(run.rig.ui, run.rig.sounds);
+    hud->SubscribeToEvents();
+    hud->settingsButton->onClick.Invoke();
+    run.rig.Steps();
+    EXPECT_TRUE(run.IsOpen(*run.view));
 }
 
 // A sign-in the platform refuses ends with the loading popup closed and the switch back off.

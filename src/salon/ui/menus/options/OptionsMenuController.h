@@ -5,6 +5,7 @@
 
 #include "platform/di/Lazy.h"
 #include "platform/objects/Ref.h"
+#include "salon/ui/framework/IOptionsMenuController.h"
 #include "salon/ui/framework/MenuController.h"
 #include "salon/ui/menus/options/IOptionsMenuEventsListener.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
@@ -42,8 +43,10 @@ namespace salon::ui::menus {
 // The options screen's controller: signs in to the platform and links the account (behind the loading
 // popup), signs off, restores the managers of owned purchases and opens the support page.
 class OptionsMenuController : public framework::MenuController<OptionsMenu>,
+                              public framework::IOptionsMenuController,
                               public IOptionsMenuEventsListener {
   public:
+    void Show() override { ShowMenu(); }
     static constexpr const char* kSheet = "UI";
 
     struct Services {
