@@ -40,6 +40,7 @@ struct Result : Secondary::IAwaySimulationResult {
     void SetMoneySpent(double) override {}
     double MoneyBalance() const override { return generated; }
     int GameTimeElapsed() const override { return 0; }
+    int RealTimeElapsed() const override { return 0; }
     std::vector<std::string> DeltaKeys() const override { return {}; }
     void AddAmountDelta(const std::string&, int) override {}
     int GetAmountDelta(const std::string&) const override { return 0; }

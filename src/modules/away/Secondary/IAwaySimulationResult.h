@@ -17,6 +17,8 @@ class IAwaySimulationResult {
     [[nodiscard]] virtual double MoneyBalance() const = 0;
     // Unified duration.
     [[nodiscard]] virtual int GameTimeElapsed() const = 0;
+    // The real seconds simulated.
+    [[nodiscard]] virtual int RealTimeElapsed() const = 0;
     // The keys with an amount change.
     [[nodiscard]] virtual std::vector<std::string> DeltaKeys() const = 0;
     virtual void AddAmountDelta(const std::string& key, int delta) = 0;
