@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,12 +17,17 @@ namespace salon::game::employees {
 
 // Creates and removes employee persons through the people system, and tells whether a work area of the
 // loaded city has a free cutting chair. Both are held weakly: through the city's listener and the
-// employees' own parts they hold the employees system, which holds this service.
+// employees' own parts they hold the employees system, which holds this service. A new employee takes
+// the current gameplay state: frozen while gameplay is paused, going on otherwise.
 class EmployeesSpawnService final : public rules::Secondary::IEmployeesSpawnService {
   public:
+    // Without `isGameplayRunning` a new employee keeps the state it was made with.
     EmployeesSpawnService(std::shared_ptr<modules::people::Primary::IPeopleSystem> people,
-                          std::shared_ptr<modules::city::Primary::ICitySystem> cities)
-        : _people(std::move(people)), _cities(std::move(cities)) {}
+                          std::shared_ptr<modules::city::Primary::ICitySystem> cities,
+                          std::function<bool()> isGameplayRunning = {})
+        : people_(std::move(people)),
+          cities_(std::move(cities)),
+          isGameplayRunning_(std::move(isGameplayRunning)) {}
 
     // The person on a free id, placed in the world; none (logged) when the people system makes no
     // employee of that record.
@@ -35,9 +41,10 @@ class EmployeesSpawnService final : public rules::Secondary::IEmployeesSpawnServ
     // people system's id space with the clients' search, so the two never hand out one id twice.
     int NextFreeId(const modules::people::Primary::IPeopleSystem& people);
 
-    std::weak_ptr<modules::people::Primary::IPeopleSystem> _people;
-    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;
-    int _lastId = 0;
+    std::weak_ptr<modules::people::Primary::IPeopleSystem> people_;
+    std::weak_ptr<modules::city::Primary::ICitySystem> cities_;
+    std::function<bool()> isGameplayRunning_;
+    int lastId_ = 0;
 };
 
 }  // namespace salon::game::employees

@@ -14,13 +14,12 @@
 #include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/city/VeskoCityView.h"
+#include "salon/game/events/PeopleGameplayState.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
-#include "salon/rules/people/PeopleGameplayNavigationSubController.h"
-#include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/stories/StoryController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
@@ -37,14 +36,6 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string> 
 std::string MenuName(core::ui::Menu& menu) {
     const auto object = menu.gameObject();
     return core::util::StringExtensions::ToUpper(object ? object->name() : std::string());
-}
-
-// The navigation holds back an arrival while paused; the view stops the walk, its effects and its doors.
-void SetPersonState(rules::VeskoPeopleController& person,
-                    const std::shared_ptr<rules::PeopleGameplayNavigationSubController>& navigation,
-                    bool active) {
-    if (navigation) navigation->SetGameplayActiveState(active);
-    if (auto* view = person.View().Get()) view->SetGameplayState(active);
 }
 
 }  // namespace
@@ -72,14 +63,14 @@ void GameplayEventsListener::SetGameplayState(bool active) {
         // A copy: a held arrival delivered on resume may let a client go.
         const auto list = clients->Clients();
         for (const auto& client : list)
-            if (client) SetPersonState(*client, client->GameplayNavigation(), active);
+            if (client) SetPersonGameplayState(*client, client->GameplayNavigation(), active);
     }
     // Before the city has loaded there are no employees to touch.
     if (const auto employees = Collaborators().employees.lock(); employees && employees->IsInitialized()) {
         const auto byArea = employees->WorkingEmployeesByArea();
         for (const auto& [area, list] : byArea)
             for (const auto& employee : list)
-                if (employee) SetPersonState(*employee, employee->GameplayNavigation(), active);
+                if (employee) SetPersonGameplayState(*employee, employee->GameplayNavigation(), active);
     }
     if (active) RecheckDoors();
 }

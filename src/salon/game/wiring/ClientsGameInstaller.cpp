@@ -5,6 +5,7 @@
 #include "modules/people/Primary/IPeopleSystem.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/clients/ClientsSpawnService.h"
+#include "salon/game/root/GameSystem.h"
 #include "salon/rules/clients/ClientSubControllerFactories.h"
 #include "salon/rules/clients/ClientsSystem.h"
 #include "salon/rules/clients/ExpenseViewPool.h"
@@ -21,7 +22,8 @@ void ClientsGameInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<rules::Secondary::IClientsSpawnService>()
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<ClientsSpawnService>(
-                c.TryResolve<modules::people::Primary::IPeopleSystem>());
+                c.TryResolve<modules::people::Primary::IPeopleSystem>(),
+                root::GameSystem::GameplayRunningOf(c.TryResolve<root::GameSystem>()));
         })
         .AsSingle();
     container.Bind<rules::ClientSubControllerFactories>()

@@ -12,6 +12,7 @@
 #include "salon/game/employees/EmployeesPriorityService.h"
 #include "salon/game/employees/EmployeesSpawnService.h"
 #include "salon/game/employees/EmployeesStaticModelsService.h"
+#include "salon/game/root/GameSystem.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/employees/EmployeeSubControllerFactories.h"
@@ -36,7 +37,8 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<IEmployeesSpawnService>()
         .FromMethod([](DiContainer& c) {
             return std::make_shared<EmployeesSpawnService>(
-                c.TryResolve<modules::people::Primary::IPeopleSystem>(), c.TryResolve<ICitySystem>());
+                c.TryResolve<modules::people::Primary::IPeopleSystem>(), c.TryResolve<ICitySystem>(),
+                root::GameSystem::GameplayRunningOf(c.TryResolve<root::GameSystem>()));
         })
         .AsSingle();
     container.Bind<IEmployeesActivationService>()

@@ -148,6 +148,33 @@ TEST_F(AuthoredClientMachineTest, AClientQueuesIsCalledToTheDeskAndLeavesWhenNob
     EXPECT_EQ(clients->despawned, std::vector<int>{client->Id()});
 }
 
+// While gameplay runs an arrival reaches the machine twice in a row: the walk's event and the gameplay
+// navigation's. The pair should move the client one step, never over the next walk. Disabled: at the desk
+// with nobody to serve it the second event ends the walk out at once (the client goes straight to
+// Main/Despawn), as the walking states take either event.
+TEST_F(AuthoredClientMachineTest, DISABLED_AnArrivalHeardTwiceMovesTheClientOneStepOnly) {
+    reception->Open();
+    scene.StaffDesk(0);
+    const auto client = rig.Client();
+    const auto arrive = [&] {
+        client->SendEvent("NAVIGATION_COMPLETED");
+        client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
+        Frames(*client);
+    };
+    Frames(*client);
+    ASSERT_EQ(Where(*client), "EnterShop/WalkIn");
+    arrive();
+    EXPECT_EQ(Where(*client), "Queue/InQueue");
+    scene.Second();
+    Frames(*client);
+    ASSERT_EQ(Where(*client), "Reception/Walk");
+    arrive();
+    EXPECT_EQ(Where(*client), "ExitShop/Leave") << "nobody serves it: it walks out, not yet gone";
+    EXPECT_TRUE(clients->despawned.empty());
+    arrive();
+    EXPECT_EQ(clients->despawned, std::vector<int>{client->Id()});
+}
+
 TEST_F(AuthoredClientMachineTest, TheClosingReceptionSendsQueuedClientsAway) {
     reception->Open();
     const auto client = rig.Client();
