@@ -112,7 +112,7 @@ TEST_F(AuthoredClientMachineTest, AClientOfAClosedSalonTurnsBackAndIsLetGo) {
     const auto client = rig.Client();
     Frames(*client);
     EXPECT_EQ(Where(*client), "ExitShop/Leave");
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     EXPECT_EQ(Where(*client), "Main/Despawn");
     EXPECT_EQ(clients->despawned, std::vector<int>{client->Id()});
@@ -138,21 +138,20 @@ TEST_F(AuthoredClientMachineTest, AClientQueuesIsCalledToTheDeskAndLeavesWhenNob
     EXPECT_EQ(desk->Id(), 1);
 
     // At the desk no employee can be found: the client lets go of the place and walks out.
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     EXPECT_EQ(Where(*client), "ExitShop/Leave");
     EXPECT_EQ(client->Slot()->CurrentLockedSlot(), nullptr);
     EXPECT_TRUE(desk->IsFree());
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     EXPECT_EQ(clients->despawned, std::vector<int>{client->Id()});
 }
 
 // While gameplay runs an arrival reaches the machine twice in a row: the walk's event and the gameplay
-// navigation's. The pair should move the client one step, never over the next walk. Disabled: at the desk
-// with nobody to serve it the second event ends the walk out at once (the client goes straight to
-// Main/Despawn), as the walking states take either event.
-TEST_F(AuthoredClientMachineTest, DISABLED_AnArrivalHeardTwiceMovesTheClientOneStepOnly) {
+// navigation's. The pair moves the client one step, never over the next walk: at the desk with nobody to
+// serve it the client walks out and is gone only when that walk ends.
+TEST_F(AuthoredClientMachineTest, AnArrivalHeardTwiceMovesTheClientOneStepOnly) {
     reception->Open();
     scene.StaffDesk(0);
     const auto client = rig.Client();
@@ -179,7 +178,7 @@ TEST_F(AuthoredClientMachineTest, TheClosingReceptionSendsQueuedClientsAway) {
     reception->Open();
     const auto client = rig.Client();
     Frames(*client);
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     ASSERT_EQ(Where(*client), "Queue/InQueue");
 
@@ -233,12 +232,12 @@ TEST_F(AuthoredClientMachineTest, AServedClientGetsItsCutPaysAndLeaves) {
     scene.StaffDesk(0);
     const auto client = rig.Client();
     Frames(*client);
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     scene.Second();
     Frames(*client);
     ASSERT_EQ(Where(*client), "Reception/Walk");
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     Frames(*client);
     EXPECT_EQ(Where(*client), "Reception/Attend");
     EXPECT_EQ(client->Requests()->EmployeeAttending(), employee);
@@ -250,7 +249,7 @@ TEST_F(AuthoredClientMachineTest, AServedClientGetsItsCutPaysAndLeaves) {
 
     employee->View()->gameObject()->FindChild("CuttingSubFSM")->GetComponent<core::fsm::Fsm>()->Enable();
     // Seated: the employee is called and pinned, the style job runs out, the style is done.
-    client->SendEvent("NAVIGATION_COMPLETED");
+    client->SendEvent("GAMEPLAY_NAVIGATION_COMPLETED");
     client->Tick(0.1f);
     EXPECT_EQ(Where(*client), "Cutting/Work");
     EXPECT_EQ(employee->ClientsAttended()->CurrentClient(), client);
