@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "core/app/Application.h"
 #include "modules/camera/CameraBounds3d.h"
 #include "modules/camera/CameraBounds3dZoom.h"
+#include "modules/camera/Primary/ICameraService.h"
+#include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FrameLoop.h"
@@ -38,8 +41,15 @@
 #include "salon/game/PersonWhere.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
+#include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/zones/Secondary/IVeskoZoneView.h"
+#include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/upgrades/UpgradeController.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
+#include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
+#include "salon/ui/menus/upgrades/UpgradesMenu.h"
 
 namespace platform::window {
 namespace {
@@ -538,6 +548,200 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     EXPECT_TRUE(engine.application().isQuitting()) << "the confirm button quits";
     EXPECT_LT(ran, kGuardSeconds - 5) << "the game ended by itself, not by the guard";
 }
+
+// A new player's first purchase, by clicks: the splash's PLAY button, a click on the first cutting chair
+// opens its upgrades menu, a click on the first upgrade it can afford buys one level, and the menu's close
+// button closes it, which saves. The save holds the new level and the chair shows the level it reached.
+// Kept as "artefacts/upgrade_before.png", "artefacts/upgrade_menu.png" and "artefacts/upgrade_after.png".
+TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTheNewLevel) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    constexpr const char* kChair = "B_CHAIR_CUT_1";
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    const auto dataDir = splash.rig.options.dataDir;
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below ends the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+    std::shared_ptr<salon::rules::UpgradeableZoneController> chair;
+    const auto chairView = [&]() -> const salon::rules::Secondary::IVeskoZoneView* {
+        return chair ? dynamic_cast<const salon::rules::Secondary::IVeskoZoneView*>(chair->liveBaseView())
+                     : nullptr;
+    };
+    // Where the chair's selection box is on the screen.
+    const auto chairPoint = [&]() -> std::optional<Vector2> {
+        const auto container = gametest::GameContainer(application);
+        const auto cameraService =
+            container ? container->TryResolve<modules::camera::Primary::ICameraService>() : nullptr;
+        const auto camera = cameraService ? cameraService->Camera().Get() : nullptr;
+        const auto* view = chair ? dynamic_cast<Component*>(chair->liveBaseView()) : nullptr;
+        const auto box = view ? view->gameObject()->FindChild(kChair) : nullptr;
+        if (!camera || !box) return std::nullopt;
+        const auto screen = camera->WorldToScreenPoint(box->transform().position());
+        return Vector2{screen.x, screen.y};
+    };
+
+    Ref<salon::ui::menus::upgrades::UpgradesMenu> menu;
+    std::shared_ptr<salon::rules::UpgradeController> bought;
+    int levelBefore = -1;
+    double moneyBefore = 0;
+    double moneyAfter = 0;
+    std::string counterBefore;
+    std::string counterAfter;
+    const auto moneyCounter = [&] {
+        const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world());
+        const auto label = header && header->moneyWidget ? header->moneyWidget->amountLabel : nullptr;
+        return label ? label->text : std::string();
+    };
+    const auto money = [&] {
+        const auto container = gametest::GameContainer(application);
+        const auto currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
+        return currency ? currency->MoneyAmount() : -1.0;
+    };
+    int visualBefore = -1;
+    int visualAfter = -1;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int step = 0;
+    const auto press = [&] { inputSent = desktop.PressButton() && inputSent; };
+    const auto release = [&] { inputSent = desktop.ReleaseButton() && inputSent; };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                inputSent = pointAt(RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center()) &&
+                            inputSent;
+                break;
+            case 1:
+                press();
+                break;
+            case 2:
+                release();
+                break;
+            case 3: {  // the salon settled, the chair on the screen
+                if (!gametest::GameplayRunning(application) || ++settled < 60) return;
+                const auto container = gametest::GameContainer(application);
+                const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
+                const auto found = zones ? zones->Find(kChair) : nullptr;
+                chair = std::dynamic_pointer_cast<salon::rules::UpgradeableZoneController>(found);
+                menu = OnlyOne<salon::ui::menus::upgrades::UpgradesMenu>(engine.world());
+                if (!chair || !menu || !chairView()) {
+                    step = 100;
+                    return;
+                }
+                visualBefore = chairView()->VisualLevel();
+                window->CaptureNextFrame();
+                break;
+            }
+            case 4: {
+                pictures = window->SaveCapture((artefacts / "upgrade_before.png").c_str()) && pictures;
+                const auto at = chairPoint();
+                if (!at) {
+                    step = 100;
+                    return;
+                }
+                inputSent = pointAt(*at) && inputSent;
+                break;
+            }
+            case 5:
+                press();
+                break;
+            case 6:
+                release();
+                break;
+            case 7: {  // the menu open to its end, on the chair's upgrades
+                if (!menu->IsVisible || menu->IsTransitioning) return;
+                for (const auto& element : menu->upgradesDisplayerWidget->Elements()) {
+                    if (element->gameObject()->activeInHierarchy() && element->upgradeButton &&
+                        element->upgradeButton->Interactable()) {
+                        bought = element->Zone();
+                        inputSent = pointAt(RectOf(element->upgradeButton->gameObject().Get()).center()) &&
+                                    inputSent;
+                        break;
+                    }
+                }
+                if (!bought) {
+                    step = 100;
+                    return;
+                }
+                levelBefore = bought->Level();
+                moneyBefore = money();
+                counterBefore = moneyCounter();
+                window->CaptureNextFrame();
+                break;
+            }
+            case 8:
+                pictures = window->SaveCapture((artefacts / "upgrade_menu.png").c_str()) && pictures;
+                press();
+                break;
+            case 9:
+                release();
+                break;
+            case 10: {
+                moneyAfter = money();
+                counterAfter = moneyCounter();
+                const auto close = menu->gameObject()->FindChild("Panel")->FindChild("CloseButton");
+                inputSent = pointAt(RectOf(close.Get()).center()) && inputSent;
+                break;
+            }
+            case 11:
+                press();
+                break;
+            case 12:
+                release();
+                break;
+            case 13:  // closed, and the salon settled again
+                if (menu->gameObject()->activeInHierarchy()) return;
+                visualAfter = chairView()->VisualLevel();
+                window->CaptureNextFrame();
+                break;
+            case 14:
+                pictures = window->SaveCapture((artefacts / "upgrade_after.png").c_str()) && pictures;
+                engine.application().Quit();
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    ASSERT_EQ(step, 15) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->Level(), levelBefore + 1) << "one click bought one level of " << bought->ID();
+    EXPECT_LT(moneyAfter, moneyBefore) << "the level was paid for";
+    EXPECT_NE(counterAfter, counterBefore) << "the top bar's counter follows the balance";
+    EXPECT_GE(visualBefore, 0) << "the chair is drawn at a level";
+    EXPECT_GE(visualAfter, visualBefore) << "the chair shows the level it reached";
+    const auto saved = gametest::ReadLocalSaveDocument(dataDir);
+    int savedLevel = -1;
+    for (const auto& upgrade : saved["cities"]["1"]["zones"][kChair].value("upgrades", nlohmann::json::array()))
+        if (upgrade.value("id", "") == bought->ID()) savedLevel = upgrade.value("level", -1);
+    EXPECT_EQ(savedLevel, levelBefore + 1) << "the save holds the new level";
+}
+
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {
     if (!windowtest::DesktopInput::Installed()) {

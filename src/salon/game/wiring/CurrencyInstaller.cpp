@@ -13,6 +13,7 @@
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
 #include "salon/game/economy/ShopItemAvailabilityService.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/rules/economy/CurrencyService.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
@@ -38,8 +39,17 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<mcu::Secondary::ICurrencyEventListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mcu::Secondary::ICurrencyEventListener> {
+            // The screens are bound by the interface, after this listener may have been made.
+            const auto screens = [container = c.handle()](void (IGameScreens::*step)()) {
+                return [container, step] {
+                    const auto live = container.Get();
+                    if (const auto bound = live ? live->TryResolve<IGameScreens>() : nullptr) (*bound.*step)();
+                };
+            };
             return std::make_shared<CurrencyEventsListener>(CurrencyEventsListener::Ports{
-                c.TryResolve<rules::IStorySystem>(), c.TryResolve<rules::IStylesSystem>(), {}, {}, {}});
+                c.TryResolve<rules::IStorySystem>(), c.TryResolve<rules::IStylesSystem>(),
+                screens(&IGameScreens::RefreshHeader), screens(&IGameScreens::RefreshOpenScreens),
+                screens(&IGameScreens::RefreshUpgradeableWidget)});
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<MoneyPersistenceService, MoneyPersistence>().AsSingle();

@@ -15,6 +15,7 @@
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "salon/ui/wiring/GameScreens.h"
 
 namespace salon::ui {
 
@@ -35,6 +36,7 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
     }
     container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus>()
         .FromInstance(installer._uiSystem);
+    container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer._uiSystem));
 }
 
 void Cover(VeskoUIInstaller& installer, DiContainer& container) {

@@ -1,0 +1,30 @@
+#include "salon/ui/wiring/GameScreens.h"
+
+#include <algorithm>
+
+#include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/upgrades/UpgradesMenu.h"
+
+namespace salon::ui {
+
+void GameScreens::RefreshHeader() {
+    const auto* system = uiSystem_.Get();
+    if (auto* header = system ? system->Header() : nullptr) header->Refresh();
+}
+
+void GameScreens::RefreshOpenScreens() {
+    const auto* system = uiSystem_.Get();
+    if (!system) return;
+    for (const auto& menu : system->MenusStack())
+        if (auto* upgrades = dynamic_cast<menus::upgrades::UpgradesMenu*>(menu.Get())) upgrades->Refresh();
+}
+
+void GameScreens::RefreshUpgradeableWidget() {
+    const auto* system = uiSystem_.Get();
+    auto* hud = system ? system->MainMenu<hud::VeskoMainMenu>() : nullptr;
+    if (auto* widget = hud ? hud->UpgradeableWidgetView() : nullptr) widget->Refresh();
+}
+
+}  // namespace salon::ui
