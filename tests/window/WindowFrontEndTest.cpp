@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -674,8 +674,8 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
                     if (element->gameObject()->activeInHierarchy() && element->upgradeButton &&
                         element->upgradeButton->Interactable()) {
                         bought = element->Zone();
-                        inputSent = pointAt(RectOf(element->upgradeButton->gameObject().Get()).center()) &&
-                                    inputSent;
+                        inputSent =
+                            pointAt(RectOf(element->upgradeButton->gameObject().Get()).center()) && inputSent;
                         break;
                     }
                 }
@@ -737,11 +737,11 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     EXPECT_GE(visualAfter, visualBefore) << "the chair shows the level it reached";
     const auto saved = gametest::ReadLocalSaveDocument(dataDir);
     int savedLevel = -1;
-    for (const auto& upgrade : saved["cities"]["1"]["zones"][kChair].value("upgrades", nlohmann::json::array()))
+    for (const auto& upgrade :
+         saved["cities"]["1"]["zones"][kChair].value("upgrades", nlohmann::json::array()))
         if (upgrade.value("id", "") == bought->ID()) savedLevel = upgrade.value("level", -1);
     EXPECT_EQ(savedLevel, levelBefore + 1) << "the save holds the new level";
 }
-
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {
     if (!windowtest::DesktopInput::Installed()) {

@@ -43,7 +43,8 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
             const auto screens = [container = c.handle()](void (IGameScreens::*step)()) {
                 return [container, step] {
                     const auto live = container.Get();
-                    if (const auto bound = live ? live->TryResolve<IGameScreens>() : nullptr) (*bound.*step)();
+                    if (const auto bound = live ? live->TryResolve<IGameScreens>() : nullptr)
+                        (*bound.*step)();
                 };
             };
             return std::make_shared<CurrencyEventsListener>(CurrencyEventsListener::Ports{
