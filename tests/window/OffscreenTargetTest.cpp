@@ -232,6 +232,37 @@ TEST_F(OffscreenTargetTest, ASliderShowsItsValueAsTheWidthOfItsFill) {
     EXPECT_EQ(DrawnAt({499, 150}), (Color32{0, 255, 0, 255})) << "without notifying the fill still follows";
 }
 
+// A radially filled image shows the share of its disc clockwise from the top: the quarters it has reached
+// in its colour, the others left as they were, nothing outside the disc.
+TEST_F(OffscreenTargetTest, ARadialFillShowsItsShareOfTheDiscClockwiseFromTheTop) {
+    auto canvas = scene.AddCanvas("Canvas");
+    Panel(canvas, "Back", {0, 0, 1000, 1000}, kRed);
+    auto ring = Panel(canvas, "Ring", {100, 100, 800, 800}, kGreen)->GetComponent<ui::Image>();
+    ring->fillMethod = ui::FillMethod::Radial360;
+    const Color32 green{0, 255, 0, 255};
+    const Color32 red{255, 0, 0, 255};
+    // The middle of each quarter, clockwise from the upper right, and a corner outside the disc.
+    const std::vector<Vector2> quarters{{700, 700}, {700, 300}, {300, 300}, {300, 700}};
+    const Vector2 corner{130, 870};
+    struct Case {
+        float fill;
+        int quartersShown;
+    };
+    for (const Case row : {Case{0, 0}, Case{0.3f, 1}, Case{0.5f, 2}, Case{0.8f, 3}, Case{1, 4}, Case{2, 4}}) {
+        SCOPED_TRACE(row.fill);
+        ring->fillAmount = row.fill;
+        target.DrawScene(scene.engine);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(target.Pixel(quarters[static_cast<std::size_t>(i)]),
+                      i < row.quartersShown ? green : red)
+                << "quarter " << i;
+        EXPECT_EQ(target.Pixel(corner), red) << "outside the disc";
+    }
+    ring->fillAmount = 0.3f;
+    EXPECT_EQ(DrawnAt({520, 880}), green) << "just right of the top: the fill starts there";
+    EXPECT_EQ(DrawnAt({480, 880}), red) << "just left of the top: reached last";
+}
+
 // A camera-space canvas sorts among its camera's sprites by distance; overlays and later cameras draw over
 // it, and without a live camera it is drawn as an overlay.
 TEST_F(OffscreenTargetTest, ACameraCanvasIsDrawnWithItsCameraAtItsPlaneDistance) {

@@ -18,12 +18,21 @@ constexpr auto JsonEnumNames(ImageType) {
         {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}});
 }
 
-// A sprite (by name) tinted by the colour; fillAmount shows part of it (0..1, as fill bars do).
+// How a part of an image is shown: from the left (a bar), or as a disc's sector growing clockwise from the
+// top (a ring that fills).
+enum class FillMethod { Horizontal, Radial360 };
+constexpr auto JsonEnumNames(FillMethod) {
+    return std::to_array<std::pair<FillMethod, std::string_view>>(
+        {{FillMethod::Horizontal, "Horizontal"}, {FillMethod::Radial360, "Radial360"}});
+}
+
+// A sprite (by name) tinted by the colour; fillAmount shows part of it (0..1) by its fill method.
 class Image : public Cloneable<Image, Graphic> {
   public:
     std::string sprite;
     float fillAmount = 1;
     ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
 
     static constexpr std::string_view kTypeName = "Image";
     template <class V>
@@ -32,6 +41,7 @@ class Image : public Cloneable<Image, Graphic> {
         v("sprite", sprite);
         v("fillAmount", fillAmount);
         v("type", type);
+        v("fillMethod", fillMethod);
     }
 };
 

@@ -128,6 +128,34 @@ class CanvasWalk {
     }
 
   private:
+    // The disc inscribed in `area`, its part `fill` clockwise from the top, as convex slices of at most a
+    // quarter turn each (a polygon holds twelve corners: the centre and eleven along the arc).
+    void AddSector(const Rect& area, Color color, const Inherited& state, float fill) {
+        constexpr int kArcPointsPerQuarter = 10;
+        constexpr float kTurn = 6.28318530718f;
+        color.a *= state.alpha;
+        const Vector2 centre = area.center();
+        const Vector2 radius{area.width / 2, area.height / 2};
+        const auto along = [&](float turns) {
+            const float angle = turns * kTurn;
+            return Vector2{centre.x + radius.x * std::sin(angle), centre.y + radius.y * std::cos(angle)};
+        };
+        for (float from = 0; from < fill; from += 0.25f) {
+            const float to = std::min(fill, from + 0.25f);
+            DrawItem slice;
+            slice.kind = DrawKind::Polygon;
+            slice.rect = area;
+            slice.color = color;
+            slice.clip = state.clip;
+            slice.points[0] = centre;
+            for (int i = 0; i <= kArcPointsPerQuarter; ++i)
+                slice.points[static_cast<std::size_t>(i) + 1] =
+                    along(from + (to - from) * static_cast<float>(i) / kArcPointsPerQuarter);
+            slice.pointCount = kArcPointsPerQuarter + 2;
+            out_.push_back(std::move(slice));
+        }
+    }
+
     void AddGraphics(const GameObject& object, const ui::RectTransform& rect, const Inherited& state) {
         const auto* image = Enabled<ui::Image>(object);
         const auto* text = Enabled<ui::Text>(object);
@@ -135,7 +163,9 @@ class CanvasWalk {
         if (!image && !text && !effect) return;
         ui::RectSpace space;
         const Rect area = rect.worldRect(space);
-        if (image) {
+        if (image && image->fillMethod == ui::FillMethod::Radial360) {
+            AddSector(area, image->color, state, std::clamp(image->fillAmount, 0.0f, 1.0f));
+        } else if (image) {
             DrawItem item;
             item.kind = image->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
             item.rect = area;
