@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config ccache mold libgtest-dev libgmock-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libbenchmark-dev clang-format clang-tidy
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xdotool)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libimgui-dev libx11-dev fonts-dejavu-core xvfb xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

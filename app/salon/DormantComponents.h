@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace salon::app {
 
-// The dormant features' scene components (the sales, the template systems and screens), which the game
-// itself does not reach but the template scene file names.
+// The scene components the game itself does not reach but its scene files name: the dormant features'
+// (the sales, the template systems and screens) and the developer tools' (the debug overlay).
 void RegisterDormantComponents(platform::ComponentRegistry& registry);
 
 }  // namespace salon::app

@@ -11,8 +11,12 @@
 #include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
 #include "core/app/Application.h"
+#include "devtools/overlay/GameEditor.h"
+#include "platform/gui/ImmediateGui.h"
 #include "platform/log/Log.h"
 #include "platform/window/CreateFrontEnd.h"
+#include "platform/window/ImGuiOverlay.h"
+#include "platform/window/WindowFrontEnd.h"
 #include "salon/game/GameServerConnection.h"
 #include "salon/ui/wiring/UiComponents.h"
 
@@ -40,6 +44,12 @@ int main(int argc, char** argv) {
     if (!frontEnd) {
         std::cerr << "salon: " << error << "\n";
         return 2;
+    }
+    // The debug overlay draws over the window's frames; it is hidden until a long press (or code) shows it.
+    if (auto* window = dynamic_cast<platform::window::WindowFrontEnd*>(frontEnd.get())) {
+        window->SetOverlay(std::make_shared<platform::window::ImGuiOverlay>(
+            std::make_shared<platform::gui::ImmediateGui>(),
+            [] { devtools::overlay::GameEditor::DrawInstanceGui(); }));
     }
     // A player sits at a window and presses the enter button; headless runs press it themselves.
     auto gameOptions = *options;

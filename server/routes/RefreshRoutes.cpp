@@ -1,5 +1,5 @@
 // Refreshes of state this server keeps none of: it ranks no one and runs no fights, so both answer in their
-// shape with nothing in them.
+// shape with nothing in them. The echo round trip keeps nothing either.
 #include <optional>
 #include <string>
 
@@ -12,6 +12,15 @@ namespace {
 
 using data::errors::ErrorCodes;
 using protocol::Reply;
+
+struct EchoRequest {
+    std::optional<std::string> voice;
+
+    template <class V>
+    void Describe(V& v) {
+        v("voice", voice);
+    }
+};
 
 struct CombatLogRequest {
     std::optional<std::string> id_user;
@@ -42,6 +51,13 @@ Reply CombatLogRefreshData(RouteContext& context) {
     core::json::Json members = core::json::Json::object();
     members["player"] = core::json::Json{{"id_user", userId}};
     members["gameData"] = core::json::Json::object();
+    return Reply::Ok(std::move(members));
+}
+
+Reply Echo(RouteContext& context) {
+    const auto request = context.Read<EchoRequest>();
+    core::json::Json members = core::json::Json::object();
+    members["message"] = Required(request.voice, "voice");
     return Reply::Ok(std::move(members));
 }
 

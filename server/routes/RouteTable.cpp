@@ -64,6 +64,8 @@ constexpr std::array kRoutes = {
     Route{"User/RefreshRanking", true, &UserRefreshRanking},
     // Sent without a session: it names its user by id.
     Route{"CombatLog/RefreshData", false, &CombatLogRefreshData},
+    // The developer tools' round trip: no session, no storage.
+    Route{"echo", false, &Echo},
 };
 
 }  // namespace

@@ -83,5 +83,7 @@ protocol::Reply InBoxClaim(RouteContext& context);
 // Ranking and combat-log refreshes (RefreshRoutes.cpp).
 protocol::Reply UserRefreshRanking(RouteContext& context);
 protocol::Reply CombatLogRefreshData(RouteContext& context);
+// Answers the "voice" it is sent as "message".
+protocol::Reply Echo(RouteContext& context);
 
 }  // namespace server::routes

@@ -17,6 +17,7 @@
 #include "core/wiring/AudioComponents.h"
 #include "core/wiring/DIColorLibraryInstaller.h"
 #include "core/wiring/DIEventSystemInstaller.h"
+#include "core/wiring/DIGameEditorInstaller.h"
 #include "core/wiring/DIUIInstaller.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/SceneCamera.h"
@@ -34,6 +35,7 @@ namespace core::ui {
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<FilteredInputModule>();
     registry.Register<DIEventSystemInstaller>();
+    registry.Register<util::DIGameEditorInstaller>();
     registry.Register<UISystem>();
     registry.Register<TaskInitializeUi>();
     registry.Register<DIUIInstaller>();

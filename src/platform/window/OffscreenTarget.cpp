@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/IWindowOverlay.h"
 #include "platform/window/Painter.h"
 #include "platform/window/SceneDrawList.h"
 
@@ -37,6 +38,12 @@ void OffscreenTarget::Draw(const DrawList& list) {
     if (!renderer_) return;
     if (!painter_->CoversScreen(list, height_)) Clear();
     painter_->Paint(list, height_);
+    SDL_RenderPresent(renderer_);
+}
+
+void OffscreenTarget::DrawOverlay(IWindowOverlay& overlay) {
+    if (!renderer_) return;
+    overlay.Draw(*renderer_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -16,6 +16,7 @@ class Engine;
 
 namespace platform::window {
 
+class IWindowOverlay;
 class Painter;
 
 // A picture in memory drawn with SDL's software renderer: the same drawing as the window's, with no
@@ -36,6 +37,8 @@ class OffscreenTarget {
     void DrawScene(const Engine& engine);
     // Clears to the background, then draws the list.
     void Draw(const DrawList& list);
+    // Draws the overlay over what is there, as the window draws it after the game's frame.
+    void DrawOverlay(IWindowOverlay& overlay);
     // The pixel at a screen point (pixels from the lower-left corner); transparent black outside.
     Color32 Pixel(Vector2 screenPoint) const;
     // Writes the picture as a PNG file; false when it cannot.

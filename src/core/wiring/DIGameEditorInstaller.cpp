@@ -1,0 +1,12 @@
+#include "core/wiring/DIGameEditorInstaller.h"
+
+#include "platform/di/DiContainer.h"
+
+namespace core::util {
+
+void DIGameEditorInstaller::InstallBindings(platform::DiContainer& container) {
+    container.Bind<GameEditorSettings>().FromInstance(settings ? settings
+                                                               : std::make_shared<GameEditorSettings>());
+}
+
+}  // namespace core::util
