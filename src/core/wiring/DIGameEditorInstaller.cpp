@@ -5,8 +5,8 @@
 namespace core::util {
 
 void DIGameEditorInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<GameEditorSettings>().FromInstance(settings ? settings
-                                                               : std::make_shared<GameEditorSettings>());
+    container.Bind<gameeditor::GameEditorSettings>().FromInstance(
+        settings ? settings : std::make_shared<gameeditor::GameEditorSettings>());
 }
 
 }  // namespace core::util

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/debug/GameEditorSettings.h"
+#include "core/gameeditor/GameEditorSettings.h"
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
@@ -12,7 +12,7 @@ namespace core::util {
 // Binds the debug overlay's settings asset as a single instance; default layouts without one.
 class DIGameEditorInstaller : public platform::Cloneable<DIGameEditorInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<GameEditorSettings> settings;
+    std::shared_ptr<gameeditor::GameEditorSettings> settings;
 
     void InstallBindings(platform::DiContainer& container) override;
 

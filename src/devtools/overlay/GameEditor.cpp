@@ -21,8 +21,8 @@ platform::Ref<GameEditor>& InstanceSlot() {
     return slot;
 }
 
-const core::util::PlatformGameEditorSettings& DefaultLayout() {
-    static const core::util::PlatformGameEditorSettings layout;
+const core::gameeditor::PlatformGameEditorSettings& DefaultLayout() {
+    static const core::gameeditor::PlatformGameEditorSettings layout;
     return layout;
 }
 
@@ -42,7 +42,7 @@ void GameEditor::DrawInstanceGui() {
 }
 
 void GameEditor::Inject(platform::DiContainer& container) {
-    settings = container.TryResolve<core::util::GameEditorSettings>();
+    settings = container.TryResolve<core::gameeditor::GameEditorSettings>();
     if (settings) settings->EnableMobileUI();
 }
 
@@ -157,7 +157,7 @@ std::vector<std::string> GameEditor::menuBarNames() const {
     return names;
 }
 
-const core::util::PlatformGameEditorSettings& GameEditor::layout() const {
+const core::gameeditor::PlatformGameEditorSettings& GameEditor::layout() const {
     return settings ? settings->currentPlatformSettings() : DefaultLayout();
 }
 

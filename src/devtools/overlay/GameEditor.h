@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/debug/GameEditorSettings.h"
+#include "core/gameeditor/GameEditorSettings.h"
 #include "devtools/overlay/IGameEditorMenu.h"
 #include "platform/engine/BuildFlags.h"
 #include "platform/objects/Cloneable.h"
@@ -40,7 +40,7 @@ class GameEditor : public platform::Cloneable<GameEditor> {
     // One GUI pass of the awake overlay, if there is one (the window's overlay calls it every frame).
     static void DrawInstanceGui();
 
-    std::shared_ptr<core::util::GameEditorSettings> settings;
+    std::shared_ptr<core::gameeditor::GameEditorSettings> settings;
     bool isShown = false;
 
     void Inject(platform::DiContainer& container) override;
@@ -70,7 +70,7 @@ class GameEditor : public platform::Cloneable<GameEditor> {
     [[nodiscard]] const std::vector<std::string>& menuStack() const { return menuStack_; }
     [[nodiscard]] std::vector<std::string> menuBarNames() const;
     // The layout in use: the injected settings' current variant, or the defaults without settings.
-    [[nodiscard]] const core::util::PlatformGameEditorSettings& layout() const;
+    [[nodiscard]] const core::gameeditor::PlatformGameEditorSettings& layout() const;
     // The page column's height on the screen of the last GUI pass.
     [[nodiscard]] float menuHeight() const { return layout().menuHeight(screenHeight_); }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/debug/GameEditorSettings.h"
+#include "core/gameeditor/GameEditorSettings.h"
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/overlay/IGameEditorMenu.h"
 #include "platform/engine/Engine.h"
@@ -41,8 +41,8 @@ struct EditorRig {
     static constexpr platform::Vector2 kScreen{540, 960};
 
     platform::Engine engine;
-    std::shared_ptr<core::util::GameEditorSettings> settings =
-        std::make_shared<core::util::GameEditorSettings>();
+    std::shared_ptr<core::gameeditor::GameEditorSettings> settings =
+        std::make_shared<core::gameeditor::GameEditorSettings>();
     platform::Ref<GameEditor> editor;
     platform::gui::ImmediateGui gui;
     std::vector<std::string> journal;

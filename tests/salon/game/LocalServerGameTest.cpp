@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "LocalGameRig.h"
+#include "app/salon/DormantComponents.h"
 #include "core/app/Application.h"
 #include "core/json/Json.h"
 #include "data/gamedata/GameStaticModelBase.h"
@@ -143,6 +144,7 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             RegisterGameComponents(registry, machines);
             salon::ui::RegisterUiComponents(registry);
+            salon::app::RegisterDormantComponents(registry);
             data::wiring::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);

@@ -1,8 +1,8 @@
-#include "core/debug/GameEditorSettings.h"
+#include "core/gameeditor/GameEditorSettings.h"
 
 #include "core/kernel/SettingsJson.h"
 
-namespace core::util {
+namespace core::gameeditor {
 
 PlatformGameEditorSettings PlatformGameEditorSettings::FromJson(const nlohmann::ordered_json& document) {
     PlatformGameEditorSettings settings;
@@ -35,4 +35,4 @@ GameEditorSettings GameEditorSettings::FromJson(const nlohmann::ordered_json& do
     return settings;
 }
 
-}  // namespace core::util
+}  // namespace core::gameeditor

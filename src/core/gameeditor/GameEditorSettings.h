@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-namespace core::util {
+namespace core::gameeditor {
 
 // One layout of the debug overlay, in pixels.
 struct PlatformGameEditorSettings {
@@ -61,4 +61,4 @@ class GameEditorSettings {
     bool mobile_ = false;  // not stored: chosen at run time
 };
 
-}  // namespace core::util
+}  // namespace core::gameeditor
