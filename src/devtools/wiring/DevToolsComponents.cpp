@@ -1,5 +1,6 @@
 #include "devtools/wiring/DevToolsComponents.h"
 
+#include "devtools/cheats/SystemHacks.h"
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/pages/GameEditorRegister.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -9,6 +10,7 @@ namespace devtools {
 void RegisterDevToolsComponents(platform::ComponentRegistry& registry) {
     registry.Register<overlay::GameEditor>();
     registry.Register<pages::GameEditorRegister>();
+    registry.Register<cheats::SystemHacks>();
 }
 
 }  // namespace devtools
