@@ -189,7 +189,9 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     ASSERT_NE(cityView, nullptr);
     const double moneyBefore = salon.currency->MoneyAmount();
     const auto attendedBefore = salon.Attended();
-    EXPECT_EQ(attendedBefore.at("EMPLOYEE_ANA") + attendedBefore.at("EMPLOYEE_LEO"), 29 + 12) << "as saved";
+    // As saved, and the year-old save's time away held to two hours: the best day's 18 visits over 240
+    // paid hours, halved, shared by the two at work (Leo is not).
+    EXPECT_EQ(attendedBefore.at("EMPLOYEE_ANA") + attendedBefore.at("EMPLOYEE_LEO"), 29 + 12 + 45);
 
     // The client spawn points of the city.
     std::vector<platform::Vector3> spawnPoints;
