@@ -173,8 +173,11 @@ class SalonSliceTest : public ::testing::Test {
     // The local save file's document; null when it cannot be read.
     nlohmann::json LocalSaveDocument() const { return gametest::ReadLocalSaveDocument(rig.options.dataDir); }
 
+  public:
     platform::LogCapture log;
     gametest::LocalGameRig rig;
+
+  protected:
     long frame_ = 0;
     std::shared_ptr<platform::ManualDeviceClock> deviceClock_;
 };
