@@ -28,7 +28,9 @@
 #include "platform/prefs/IPreferences.h"
 #include "platform/time/Clock.h"
 #include "platform/values/Random.h"
+#include "salon/game/away/AwayGameInstaller.h"
 #include "salon/game/city/SalonLayers.h"
+#include "salon/game/notifications/NotificationsGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/wiring/BoostingGameInstaller.h"
@@ -253,7 +255,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"StoryCharacterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"StoryCharacterGameInstaller"},
     SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
-    SceneInstallerRow{"AwayGameInstaller"},
+    SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
     SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"VideoBoosterGameInstaller"},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
@@ -263,7 +265,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"PurchasesGameInstaller"},
     SceneInstallerRow{"ShopGameInstaller", Plain<economy::ShopGameInstaller>},
     SceneInstallerRow{"ShopModuleInstaller", Plain<rules::ShopModuleInstaller>},
-    SceneInstallerRow{"NotificationsGameInstaller"},
+    SceneInstallerRow{"NotificationsGameInstaller", Plain<notifications::NotificationsGameInstaller>},
     SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
     SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
     SceneInstallerRow{"QuestModuleInstaller"},

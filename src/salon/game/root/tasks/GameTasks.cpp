@@ -11,6 +11,8 @@
 #include "core/ui/UISystem.h"
 #include "data/save/ISaveService.h"
 #include "data/splash/LoginErrorPopup.h"
+#include "modules/away/Primary/IAwayService.h"
+#include "modules/away/Secondary/IAwayTimeService.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/people/PeopleNavigationSubController.h"
@@ -31,6 +33,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/Sequence.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/root/IWelcomeMenuController.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
 #include "salon/game/time/ReceptionService.h"
@@ -237,12 +240,32 @@ void TaskSimulatePositions::PlaceWorkingEmployees() {
             if (employee) employee->RestartThinking();
 }
 
-// --- Tasks whose features are not in this build ----------------------------------------------------------
+// --- TaskSimulateOffline --------------------------------------------------------------------------------
+
+void TaskSimulateOffline::Inject(DiContainer& c) {
+    Task::Inject(c);
+    awayTimeService_ = c.TryResolve<modules::away::Secondary::IAwayTimeService>();
+    awayService_ = c.TryResolve<modules::away::Primary::IAwayService>();
+    welcomeMenu_ = c.TryResolve<IWelcomeMenuController>();
+}
 
 void TaskSimulateOffline::DoStart() {
-    NotBuilt(kTypeName, "the offline simulation");
+    if (!awayTimeService_ || !awayService_) {
+        NotBuilt(kTypeName, "the offline simulation");
+        Complete();
+        return;
+    }
+    if (awayTimeService_->CalculateTimeAwayStartTime() >= 1) {
+        const int seconds = awayService_->CalculateLimitedTimeAway();
+        if (seconds >= MIN_TIME_TO_SIMULATE) {
+            const auto result = awayService_->SimulateGame(seconds);
+            if (welcomeMenu_) welcomeMenu_->SetData(result);
+        }
+    }
     Complete();
 }
+
+// --- Tasks whose features are not in this build ----------------------------------------------------------
 
 void TaskShowMainMenu::Inject(DiContainer& c) {
     Task::Inject(c);

@@ -8,6 +8,12 @@
 #include "data/splash/TaskRefreshSplashScreen.h"
 #include "platform/routines/Routine.h"
 
+namespace modules::away::Primary {
+class IAwayService;
+}
+namespace modules::away::Secondary {
+class IAwayTimeService;
+}
 namespace modules::city::Primary {
 class ICitySystem;
 }
@@ -58,6 +64,10 @@ class ReceptionService;
 
 namespace platform {
 class ComponentRegistry;
+}
+
+namespace salon::game {
+class IWelcomeMenuController;
 }
 
 namespace salon::game::root {
@@ -138,12 +148,20 @@ class TaskSimulatePositions : public platform::Cloneable<TaskSimulatePositions, 
     std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
-// The offline earnings of the time away; not in this build: completes at once.
+// The offline earnings of the time away: with a save timestamp and at least MIN_TIME_TO_SIMULATE seconds
+// away (held to the limit), simulates them and hands the result to the welcome-back screen, when one is
+// bound. Completes in every case.
 class TaskSimulateOffline : public platform::Cloneable<TaskSimulateOffline, core::kernel::Task> {
   public:
     static constexpr int MIN_TIME_TO_SIMULATE = 300;
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskSimulateOffline";
+
+  private:
+    std::shared_ptr<modules::away::Secondary::IAwayTimeService> awayTimeService_;
+    std::shared_ptr<modules::away::Primary::IAwayService> awayService_;
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu_;
 };
 
 // Starts gameplay.
