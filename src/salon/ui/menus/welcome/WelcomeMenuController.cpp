@@ -25,7 +25,7 @@ using platform::Log;
 void WelcomeMenuController::Inject(platform::DiContainer& container) {
     MenuController::Inject(container);
     InjectServices({.uiSystem = container.TryResolveRef<framework::VeskoUISystem>(),
-                    .effects = container.TryResolve<game::economy::IResourcesEffectsService>(),
+                    .effects = container.TryResolveRef<game::economy::IResourcesEffectsService>(),
                     .currency = container.TryResolve<rules::ICurrencyService>(),
                     .sound = container.TryResolve<core::audio::ISoundService>(),
                     .save = container.TryResolve<data::save::ISaveService>()});
@@ -76,9 +76,9 @@ void WelcomeMenuController::ApplyResult() {
     auto save = [save = services_.save] {
         if (save) save->Save({});
     };
-    if (services_.effects) {
-        services_.effects->AddMoneyAnimated(amount, platform::Vector2{0, 0}, kItemType,
-                                            rules::eCurrencyConcept::Unknown, std::move(save));
+    if (const auto effects = services_.effects.Get()) {
+        effects->AddMoneyAnimated(amount, platform::Vector2{0, 0}, kItemType,
+                                  rules::eCurrencyConcept::Unknown, std::move(save));
     } else {
         Log::Warning("#UI# No resources effects; the welcome-back income is credited at once");
         if (services_.currency)
@@ -103,7 +103,7 @@ void WelcomeMenuController::OnShopButtonClicked() {
 void WelcomeMenuController::OnVideoWatched() {
     const auto system = services_.uiSystem.Get();
     if (auto* header = system ? system->Header() : nullptr) header->Refresh();
-    if (services_.effects) services_.effects->ShowMoneyExplosion();
+    if (const auto effects = services_.effects.Get()) effects->ShowMoneyExplosion();
     if (const auto view = menu.Get()) view->ApplyMultiplier(WelcomeMenu::WELCOME_MENU_VIDEO_MULTIPLIER);
 }
 

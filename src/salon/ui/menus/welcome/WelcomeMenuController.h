@@ -43,7 +43,8 @@ class WelcomeMenuController : public framework::MenuController<WelcomeMenu>,
 
     struct Services {
         platform::Ref<framework::VeskoUISystem> uiSystem{};
-        std::shared_ptr<game::economy::IResourcesEffectsService> effects{};
+        // A scene object.
+        platform::Ref<game::economy::IResourcesEffectsService> effects{};
         std::shared_ptr<rules::ICurrencyService> currency{};
         std::shared_ptr<core::audio::ISoundService> sound{};
         std::shared_ptr<data::save::ISaveService> save{};
