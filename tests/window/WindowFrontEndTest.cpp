@@ -50,6 +50,7 @@
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
+#include "salon/ui/menus/welcome/WelcomeMenu.h"
 
 namespace platform::window {
 namespace {
@@ -870,6 +871,127 @@ TEST_F(WindowFrontEndTest, ALostRendererIsReplacedByTheSoftwareRendererAndDrawin
     window->CaptureNextFrame();
     scene.Step();
     EXPECT_EQ(window->CapturedPixel({270, 480}), (Color32{255, 0, 0, 255}));
+}
+
+// A returning player's game restarted two real hours after its last save: the welcome-back screen is on
+// top once the salon plays, and a click at its Continue button credits the income offered, once. Each
+// screen is kept as "artefacts/flow_welcome_back.png" and "artefacts/flow_welcome_continued.png".
+TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndContinueCreditsItOnce) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    constexpr std::int64_t kSavedAt = 1767000000;  // the returning player's save stamp
+    platform::LogCapture log;
+    gametest::LocalGameRig rig{[start = std::chrono::steady_clock::now()] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return kSavedAt + 2 * 3600 + std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    }};
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    rig.options.seconds = 120;  // a guard: the script closes the window once the income is credited
+    core::app::Application application(rig.options, rig.connection.Registration());
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto windowPoint = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return std::pair<int, int>{
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height))};
+    };
+    const std::string kCredited = "#SIMULATION# Welcome-back income credited: ";
+    const auto credits = [&] {
+        int count = 0;
+        for (const auto& entry : log.Entries()) count += entry.message.starts_with(kCredited) ? 1 : 0;
+        return count;
+    };
+    Ref<salon::ui::menus::welcome::WelcomeMenu> welcome;
+    std::shared_ptr<salon::rules::ICurrencyService> currency;
+    double offered = 0;
+    double moneyBefore = 0;
+    double moneyAfter = 0;
+    float panelShare = 0;
+    bool pictures = true;
+    bool notBuilt = false;
+    int waited = 0;
+    int step = 0;
+    bool inputSent = true;
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0: {  // the salon plays with the screen shown to its end
+                if (!gametest::GameplayRunning(application)) return;
+                welcome = OnlyOne<salon::ui::menus::welcome::WelcomeMenu>(engine.world());
+                if (!welcome || !welcome->IsVisible || welcome->IsTransitioning) {
+                    if (++waited < 600) return;
+                    notBuilt = log.ContainsSubstring(
+                        "TaskSimulateOffline: the offline simulation is not in this build");
+                    inputSent = desktop.AskToClose() && inputSent;
+                    step = 100;
+                    return;
+                }
+                currency = gametest::GameContainer(application)->Resolve<salon::rules::ICurrencyService>();
+                window->CaptureNextFrame();
+                break;
+            }
+            case 1: {
+                panelShare = ShareNear(*window, RectOf(welcome->gameObject()->FindChild("Panel").Get()),
+                                       Color32{255, 255, 255, 255});
+                pictures = window->SaveCapture((artefacts / "flow_welcome_back.png").c_str()) && pictures;
+                offered = welcome->IncomeAmount();
+                moneyBefore = currency->MoneyAmount();
+                const auto [x, y] =
+                    windowPoint(RectOf(welcome->ContinueButton()->gameObject().Get()).center());
+                inputSent = desktop.MovePointer(x, y) && inputSent;
+                break;
+            }
+            case 2:
+                inputSent = desktop.PressButton() && inputSent;
+                break;
+            case 3:
+                inputSent = desktop.ReleaseButton() && inputSent;
+                waited = 0;
+                break;
+            case 4:  // closed, and the fly-in has landed
+                if ((welcome->gameObject()->activeInHierarchy() || credits() == 0 ||
+                     currency->MoneyAmount() < moneyBefore + offered - 0.5) &&
+                    ++waited < 600)
+                    return;
+                window->CaptureNextFrame();
+                break;
+            case 5:
+                pictures =
+                    window->SaveCapture((artefacts / "flow_welcome_continued.png").c_str()) && pictures;
+                moneyAfter = currency->MoneyAmount();
+                waited = 0;
+                break;
+            case 6:  // a second later nothing more was credited
+                if (++waited < 60) return;
+                inputSent = desktop.AskToClose() && inputSent;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+    if (notBuilt)
+        GTEST_SKIP() << "the offline simulation is not in this build: no welcome-back screen to play";
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 7) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(offered, 0) << "the two hours away earned money";
+    EXPECT_GT(panelShare, 0.3f) << "the screen's panel drawn";
+    // The salon goes on earning meanwhile: the wallet holds at least the amount offered more.
+    EXPECT_GE(moneyAfter - moneyBefore, offered - 0.5) << "Continue credited the amount offered";
+    EXPECT_EQ(credits(), 1) << "once, also a second later";
+    EXPECT_TRUE(log.Contains(kCredited + std::to_string(offered)));
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {

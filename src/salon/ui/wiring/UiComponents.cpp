@@ -12,6 +12,7 @@
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/welcome/WelcomeMenu.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<menus::PurchaseWidget>();
     registry.Register<menus::SupportWidget>();
     registry.Register<menus::StatsMenu>();
+    registry.Register<menus::welcome::WelcomeMenu>();
     registry.Register<menus::ReportWidget>();
 }
 

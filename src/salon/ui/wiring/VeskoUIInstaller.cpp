@@ -4,6 +4,7 @@
 
 #include "core/ui/UISystem.h"
 #include "platform/di/DiContainer.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
@@ -15,7 +16,9 @@
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/GameScreens.h"
+#include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
 namespace salon::ui {
 
@@ -69,6 +72,17 @@ void ScreenController(VeskoUIInstaller&, DiContainer& container) {
     container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
 }
 
+// The screens the premium-currency listener reaches after a gems spend.
+void PremiumCurrencyPorts(VeskoUIInstaller&, DiContainer& container) {
+    using Ports = game::economy::PremiumCurrencyEventsListener::Ports;
+    container.Bind<Ports>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<Ports>(PremiumCurrencyScreens(c.TryResolveRef<VeskoUISystem>(),
+                                                                  c.TryResolve<platform::Localization>()));
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -82,7 +96,7 @@ constexpr std::array kRows{
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
     UiInstallerRow{"ShopMenu view"},
-    UiInstallerRow{"WelcomeMenu view"},
+    UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view"},
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
@@ -117,9 +131,13 @@ constexpr std::array kRows{
                          menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
-    UiInstallerRow{"WelcomeMenuController"},
+    UiInstallerRow{
+        "WelcomeMenuController",
+        ScreenController<menus::welcome::WelcomeMenuController, VeskoUISystem::kWelcomeMenuController,
+                         menus::welcome::IWelcomeMenuEventsListener, game::IWelcomeMenuController>},
     UiInstallerRow{"StaffMenuController"},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
+    UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "modules/schedule/Primary/IScheduleService.h"
 #include "modules/schedule/ScheduleModel.h"
 #include "modules/time/Primary/ITimeService.h"
+#include "modules/tutorials/Primary/ITutorialsService.h"
 #include "modules/tutorials/Secondary/ITutorialProgressService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/SlotController.h"
@@ -284,9 +285,40 @@ void TaskShowMainMenu::DoStart() {
     });
 }
 
+void TaskTryShowWelcomeMenu::Inject(DiContainer& c) {
+    Task::Inject(c);
+    InjectDependencies(c.TryResolve<IWelcomeMenuController>(),
+                       c.TryResolve<modules::tutorials::Primary::ITutorialsService>(),
+                       c.TryResolve<GameSystem>());
+}
+
+void TaskTryShowWelcomeMenu::InjectDependencies(
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu,
+    std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials,
+    platform::Ref<GameSystem> gameSystem) {
+    welcomeMenu_ = std::move(welcomeMenu);
+    tutorials_ = std::move(tutorials);
+    gameSystem_ = std::move(gameSystem);
+}
+
 void TaskTryShowWelcomeMenu::DoStart() {
-    NotBuilt(kTypeName, "the welcome-back screen");
-    Complete();
+    if (!welcomeMenu_ || !welcomeMenu_->HasToShow()) {
+        Complete();
+        return;
+    }
+    const auto root = gameSystem_.Get();
+    const bool cutScene = root && root->IsCutsceneRunning;
+    if (cutScene || (tutorials_ && tutorials_->IsAnyTutorialRunning())) {
+        platform::Log::Info(
+            "#SIMULATION# A tutorial or cut-scene runs; the offline income is credited without "
+            "the welcome-back screen");
+        welcomeMenu_->ApplyResult();
+        Complete();
+        return;
+    }
+    welcomeMenu_->Show([self = platform::RefTo<TaskTryShowWelcomeMenu>(*this)] {
+        if (const auto task = self.Get()) task->Complete();
+    });
 }
 
 void TaskTryStartTutorial::DoStart() {

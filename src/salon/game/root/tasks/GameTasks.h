@@ -32,6 +32,9 @@ class IManagerService;
 namespace modules::tutorials::Secondary {
 class ITutorialProgressService;
 }
+namespace modules::tutorials::Primary {
+class ITutorialsService;
+}
 namespace data::save {
 class ISaveService;
 }
@@ -55,6 +58,9 @@ class IEmployeesSystem;
 class IStorySystem;
 class IClientsSystem;
 }  // namespace salon::rules
+namespace salon::game {
+class IWelcomeMenuController;
+}
 namespace salon::game::statistics {
 class VeskoStatisticsService;
 }
@@ -205,11 +211,22 @@ class TaskSetUpFirstSession : public platform::Cloneable<TaskSetUpFirstSession, 
     std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
-// Offers the welcome-back screen; not in this build: completes at once.
+// Offers the welcome-back screen when the offline simulation left income to show, and completes once the
+// screen has hidden; while a tutorial or a cut-scene runs the income is credited without the screen.
 class TaskTryShowWelcomeMenu : public platform::Cloneable<TaskTryShowWelcomeMenu, core::kernel::Task> {
   public:
+    void Inject(platform::DiContainer& container) override;
+    void InjectDependencies(std::shared_ptr<IWelcomeMenuController> welcomeMenu,
+                            std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials,
+                            platform::Ref<GameSystem> gameSystem);
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskTryShowWelcomeMenu";
+
+  private:
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu_;
+    std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials_;
+    // Its cut-scene flag.
+    platform::Ref<GameSystem> gameSystem_;
 };
 
 // Starts a due tutorial; the tutorial gate is not in this build: completes at once.
