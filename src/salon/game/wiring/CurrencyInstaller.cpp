@@ -13,6 +13,7 @@
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
 #include "salon/game/economy/ShopItemAvailabilityService.h"
+#include "salon/game/styles/IStylesScreens.h"
 #include "salon/rules/economy/CurrencyService.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
@@ -38,8 +39,19 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<mcu::Secondary::ICurrencyEventListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mcu::Secondary::ICurrencyEventListener> {
-            return std::make_shared<CurrencyEventsListener>(CurrencyEventsListener::Ports{
-                c.TryResolve<rules::IStorySystem>(), c.TryResolve<rules::IStylesSystem>(), {}, {}, {}});
+            // The screens are bound by the interface's installer, after this one: looked up at each call.
+            const auto refreshStylesMenu = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                const auto screens = owner ? owner->TryResolveRef<styles::IStylesScreens>()
+                                           : platform::Ref<styles::IStylesScreens>();
+                if (auto* live = screens.Get()) live->RefreshStylesMenu();
+            };
+            return std::make_shared<CurrencyEventsListener>(
+                CurrencyEventsListener::Ports{c.TryResolve<rules::IStorySystem>(),
+                                              c.TryResolve<rules::IStylesSystem>(),
+                                              {},
+                                              refreshStylesMenu,
+                                              {}});
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<MoneyPersistenceService, MoneyPersistence>().AsSingle();

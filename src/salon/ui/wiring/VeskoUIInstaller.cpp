@@ -14,6 +14,7 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 
 namespace salon::ui {
@@ -33,7 +34,9 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
         platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
         return;
     }
-    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus>()
+    container
+        .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
+                                 game::styles::IStylesScreens>()
         .FromInstance(installer._uiSystem);
 }
 
@@ -73,7 +76,7 @@ constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
     UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
-    UiInstallerRow{"StylesMenu view"},
+    UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
     UiInstallerRow{"UpgradesMenu view",
@@ -96,7 +99,9 @@ constexpr std::array kRows{
                                     IOptionsMenuEventsListener>},
     UiInstallerRow{"StatsMenuController",
                    ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
-    UiInstallerRow{"StylesMenuController"},
+    UiInstallerRow{"StylesMenuController",
+                   ScreenController<menus::styles::StylesMenuController, VeskoUISystem::kStylesMenuController,
+                                    menus::styles::IStylesMenuEventsListener>},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},

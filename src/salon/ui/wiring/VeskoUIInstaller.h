@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
 
 namespace salon::ui {
@@ -48,6 +49,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::OptionsMenu> _optionsMenu;
     platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
+    platform::Ref<menus::styles::StylesMenu> _stylesMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -69,6 +71,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_upgradesMenu", _upgradesMenu);
         v("_optionsMenu", _optionsMenu);
         v("_statsMenu", _statsMenu);
+        v("_stylesMenu", _stylesMenu);
     }
 };
 
