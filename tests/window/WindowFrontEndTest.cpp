@@ -1,3 +1,6 @@
+#include "salon/rules/styles/StyleController.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -742,6 +745,145 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
          saved["cities"]["1"]["zones"][kChair].value("upgrades", nlohmann::json::array()))
         if (upgrade.value("id", "") == bought->ID()) savedLevel = upgrade.value("level", -1);
     EXPECT_EQ(savedLevel, levelBefore + 1) << "the save holds the new level";
+}
+
+TEST_F(WindowFrontEndTest, TheHudsStylesButtonOpensTheStylesMenuWhereAHaircutIsUnlockedThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    const Color32 panelColour{255, 247, 242, 255};
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::styles::StylesMenu> menu;
+    std::shared_ptr<salon::rules::StyleController> haircut;
+    Ref<salon::ui::menus::styles::StyleElementWidget> element;
+    float panelShare = 0;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int waited = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    // A press and release at a point, over three frames, then the script goes on.
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto shown = [](const auto& screen) {
+        return screen && screen->IsVisible && !screen->IsTransitioning;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4: {  // the salon with its HUD, settled
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                menu = OnlyOne<salon::ui::menus::styles::StylesMenu>(engine.world());
+                if (!hud || !menu || !hud->IsVisible || ++settled < 60) return;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 5:
+                pictures = window->SaveCapture((artefacts / "flow_styles_hud.png").c_str()) && pictures;
+                break;
+            case 6:
+            case 7:
+            case 8:
+                click(step - 6, RectOf(hud->stylesButton->gameObject().Get()).center());
+                break;
+            case 9: {  // the menu, shown to its end
+                if (!shown(menu)) return;
+                for (const auto& each : menu->HaircutStylesDisplayer()->Elements())
+                    if (each->Style && each->Style->ID() == "STYLE_HAIR_02") element = each;
+                if (!element) return;
+                haircut = element->Style;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 10:
+                panelShare =
+                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+                pictures = window->SaveCapture((artefacts / "flow_styles_menu.png").c_str()) && pictures;
+                break;
+            case 11:
+            case 12:
+            case 13:
+                click(step - 11, RectOf(element->gameObject().Get()).center());
+                break;
+            case 14:
+                if (++waited < 20) return;  // the unlock button's colour fades in
+                break;
+            case 15:
+            case 16:
+            case 17:
+                click(
+                    step - 15,
+                    RectOf(menu->haircutsSubmenu->styleInfoWidget->upgradeButtons.front()->gameObject().Get())
+                        .center());
+                break;
+            case 18:
+                if (haircut->Level() < 0) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                pictures = window->SaveCapture((artefacts / "flow_styles_unlocked.png").c_str()) && pictures;
+                break;
+            case 20:
+            case 21:
+            case 22:
+                click(step - 20, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 23:
+                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 24:
+                pictures = window->SaveCapture((artefacts / "flow_styles_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 25) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(panelShare, 0.15f) << "the styles menu's panel drawn around its info panel and rows";
+    ASSERT_TRUE(haircut);
+    EXPECT_EQ(haircut->Level(), 0) << "unlocked by the clicks";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {

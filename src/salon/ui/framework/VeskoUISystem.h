@@ -13,6 +13,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/game/styles/IStylesScreens.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/ChoiceRequest.h"
 
@@ -30,6 +31,7 @@ namespace salon::ui::framework {
 
 class IHeaderWidget;
 class IMenuController;
+class IStylesMenuController;
 class IUpgradesMenuController;
 class VeskoMenu;
 
@@ -48,7 +50,8 @@ struct ControllerRow {
 // unless they want it; every screen that opens or closes is reported to the gameplay events listener; and
 // the back key with no screen open asks whether to quit.
 class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem>,
-                      public game::zones::IZoneMenus {
+                      public game::zones::IZoneMenus,
+                      public game::styles::IStylesScreens {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
     // The names under which the screens' installer binds these controllers as IMenuController.
@@ -56,6 +59,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kStatsMenuController[] = "statsMenuController";
     static constexpr char kUpgradesMenuController[] = "upgradesMenuController";
     static constexpr char kWelcomeMenuController[] = "welcomeMenuController";
+    static constexpr char kStylesMenuController[] = "stylesMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
@@ -84,6 +88,17 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     void SetUpgradesMenuController(std::shared_ptr<IUpgradesMenuController> controller) {
         upgradesMenuController_ = std::move(controller);
     }
+
+    // The styles menu's controller; the injection takes it from its row once the row is built.
+    void SetStylesMenuController(std::shared_ptr<IStylesMenuController> controller) {
+        stylesMenuController_ = std::move(controller);
+    }
+
+    // Pass to the HUD, when the main menu is the HUD.
+    void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) override;
+    void RefreshAlertIcons() override;
+    // Passes to the styles menu's controller, when there is one.
+    void RefreshStylesMenu() override;
 
     // Opens the upgrades menu on the zone through its controller; without one the request is logged.
     void ShowUpgradesMenu(rules::UpgradeableZoneController& zone) override;
@@ -146,6 +161,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     platform::Ref<modules::camera::Primary::ICameraService> cameraService_;
     std::vector<std::shared_ptr<IMenuController>> controllers_;
     std::shared_ptr<IUpgradesMenuController> upgradesMenuController_;
+    std::shared_ptr<IStylesMenuController> stylesMenuController_;
     platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener_;
     std::shared_ptr<platform::Localization> localization_;
     std::function<void(const ChoiceRequest&)> choicePrompt_;

@@ -22,6 +22,7 @@
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IOptionsMenuController.h"
+#include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
@@ -39,9 +40,9 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_staffButton", "staff menu"},        LaterScreen{"_shopButton", "shop"},
-    LaterScreen{"_summaryStoryButton", "story menu"}, LaterScreen{"_stylesButton", "styles menu"},
-    LaterScreen{"_questButton", "quests menu"},       LaterScreen{"_marketingWidget", "marketing menu"},
+    LaterScreen{"_staffButton", "staff menu"},         LaterScreen{"_shopButton", "shop"},
+    LaterScreen{"_summaryStoryButton", "story menu"},  LaterScreen{"_questButton", "quests menu"},
+    LaterScreen{"_marketingWidget", "marketing menu"},
 };
 
 void LogLaterScreen(const LaterScreen& later) {
@@ -147,9 +148,9 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
     listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
-    listen(stylesButton.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[4]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[5]); });
+    listen(stylesButton.Get(), [this] { OnStylesClicked(); });
+    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
+    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[4]); });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
@@ -180,6 +181,16 @@ void VeskoMainMenu::OnSettingsClicked() {
         return;
     }
     options->Show();
+}
+
+void VeskoMainMenu::OnStylesClicked() {
+    const auto system = uiSystem_.Get();
+    const auto styles = system ? system->Controller<framework::IStylesMenuController>() : nullptr;
+    if (!styles) {
+        Log::Error("#UI# The UI system has no styles menu; the styles button opens nothing");
+        return;
+    }
+    styles->Show();
 }
 
 void VeskoMainMenu::Refresh() {

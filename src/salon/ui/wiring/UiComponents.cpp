@@ -14,6 +14,7 @@
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
 #include "salon/ui/wiring/VeskoUIInstaller.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ChoicePopup>();
     registry.Register<framework::ReviewPopup>();
     RegisterUpgradesMenuComponents(registry);
+    RegisterStylesMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

@@ -15,6 +15,7 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/GameScreens.h"
@@ -37,7 +38,9 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
         platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
         return;
     }
-    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus>()
+    container
+        .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
+                                 game::styles::IStylesScreens>()
         .FromInstance(installer._uiSystem);
     container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer._uiSystem));
 }
@@ -89,7 +92,7 @@ constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
     UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
-    UiInstallerRow{"StylesMenu view"},
+    UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
     UiInstallerRow{"UpgradesMenu view",
@@ -112,7 +115,9 @@ constexpr std::array kRows{
                                     IOptionsMenuEventsListener>},
     UiInstallerRow{"StatsMenuController",
                    ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
-    UiInstallerRow{"StylesMenuController"},
+    UiInstallerRow{"StylesMenuController",
+                   ScreenController<menus::styles::StylesMenuController, VeskoUISystem::kStylesMenuController,
+                                    menus::styles::IStylesMenuEventsListener>},
     UiInstallerRow{"BoosterPopupController"},
     UiInstallerRow{"GachaMenuController"},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},

@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
 
@@ -50,6 +51,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
     platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
+    platform::Ref<menus::styles::StylesMenu> _stylesMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -72,6 +74,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_optionsMenu", _optionsMenu);
         v("_statsMenu", _statsMenu);
         v("_welcomeMenu", _welcomeMenu);
+        v("_stylesMenu", _stylesMenu);
     }
 };
 

@@ -114,9 +114,9 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's and the options,
-    // statistics and welcome-back screens' are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 21);
+    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's, the styles
+    // menu's and the options, statistics and welcome-back screens' are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 23);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
 
