@@ -22,6 +22,7 @@
 #include "salon/rules/config/VeskoConfigurationStaticModel.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/summary/FinancialSummaryService.h"
+#include "salon/rules/employees/EmployeesSystem.h"
 #include "salon/rules/save/GamePersistentModel.h"
 
 namespace salon::game::away {
@@ -264,6 +265,28 @@ TEST(AwaySimulationTest, WithoutTheCurrentCityOrABestDayNothingIsEarned) {
         ASSERT_NE(rig.summary->Current(), nullptr);
         EXPECT_EQ(rig.summary->Current()->visitsReceived, 0);
     }
+}
+
+TEST(AwaySimulationTest, WithNobodyAtWorkTheVisitsAreSharedByNobody) {
+    AwayRig rig;
+    auto employees = std::make_shared<rules::EmployeesSystem>(rules::EmployeesSystemPorts{});
+    employees->Initialize();
+    ASSERT_EQ(employees->TotalEmployeesWorking(), 0);
+    AwayDailySummarySimulatorSubService daily(
+        AwayDailySummarySimulatorSubService::Ports{.scheduleService = rig.schedule,
+                                                   .saveService = rig.save,
+                                                   .staticModel = rig.staticModel,
+                                                   .currencyService = rig.currencies,
+                                                   .employeesSystem = employees,
+                                                   .financialSummaryService = rig.summary});
+    platform::LogCapture log;
+    SimulationResult result(2000, 300);
+    daily.Simulate(2000, result);
+    EXPECT_DOUBLE_EQ(result.MoneyGenerated(), 2000);
+    ASSERT_NE(rig.summary->Current(), nullptr);
+    EXPECT_EQ(rig.summary->Current()->visitsReceived, 40) << "the day still counts its visits";
+    EXPECT_FALSE(log.ContainsSubstring("Clients added to employee"));
+    employees->Dispose();
 }
 
 TEST(AwaySimulationTest, TheClockMovesOnByThePartOfADayAway) {
