@@ -88,6 +88,10 @@ TEST_F(WelcomeScreenDrawingTest, TheScreenIsDrawnBetweenTheTopBarAndTheCoverAndN
     const Rect bar = RectOf(headers.front());
     const Vector2 onBar{bar.xMin() + 4, bar.center().y};
     const double moneyBefore = currency->MoneyAmount();
+    const auto moneyLabel =
+        headers.front()->moneyWidget ? headers.front()->moneyWidget->amountLabel : Ref<ui::Text>();
+    ASSERT_TRUE(moneyLabel);
+    const std::string moneyShownBefore = moneyLabel->text;
 
     controller->SetData(std::make_shared<TwoHoursAway>());
     bool hidden = false;
@@ -161,6 +165,7 @@ TEST_F(WelcomeScreenDrawingTest, TheScreenIsDrawnBetweenTheTopBarAndTheCoverAndN
     EXPECT_FALSE(view->gameObject()->activeInHierarchy());
     EXPECT_TRUE(uiSystem->IsOnMainMenu());
     EXPECT_NEAR(currency->MoneyAmount() - moneyBefore, 12345, 0.5);
+    EXPECT_NE(moneyLabel->text, moneyShownBefore) << "the top bar shows the money credited";
     Draw("game_welcome_screen_closed.png");
     EXPECT_LT(Share(*target, panel, kWhite, 3), 0.05f) << "the panel is gone";
     EXPECT_TRUE(Near(target->Pixel(onBar), kBar, 3)) << "the bar is no longer dimmed";

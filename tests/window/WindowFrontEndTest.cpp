@@ -1058,6 +1058,8 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     double offered = 0;
     double moneyBefore = 0;
     double moneyAfter = 0;
+    std::string moneyShownBefore;
+    std::string moneyShown;
     float panelShare = 0;
     bool pictures = true;
     bool notBuilt = false;
@@ -1087,6 +1089,8 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
                 pictures = window->SaveCapture((artefacts / "flow_welcome_back.png").c_str()) && pictures;
                 offered = welcome->IncomeAmount();
                 moneyBefore = currency->MoneyAmount();
+                if (const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world()))
+                    moneyShownBefore = header->moneyWidget->amountLabel->text;
                 const auto [x, y] =
                     windowPoint(RectOf(welcome->ContinueButton()->gameObject().Get()).center());
                 inputSent = desktop.MovePointer(x, y) && inputSent;
@@ -1104,18 +1108,23 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
                      currency->MoneyAmount() < moneyBefore + offered - 0.5) &&
                     ++waited < 600)
                     return;
-                window->CaptureNextFrame();
-                break;
-            case 5:
-                pictures =
-                    window->SaveCapture((artefacts / "flow_welcome_continued.png").c_str()) && pictures;
                 moneyAfter = currency->MoneyAmount();
                 waited = 0;
                 break;
-            case 6:  // a second later nothing more was credited
-                if (++waited < 60) return;
+            case 5:  // a second and a half later: the top bar has counted up, nothing more was credited
+                if (++waited < 90) return;
+                window->CaptureNextFrame();
+                break;
+            case 6: {
+                pictures =
+                    window->SaveCapture((artefacts / "flow_welcome_continued.png").c_str()) && pictures;
+                const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world());
+                moneyShown = header && header->moneyWidget && header->moneyWidget->amountLabel
+                                 ? header->moneyWidget->amountLabel->text
+                                 : "";
                 inputSent = desktop.AskToClose() && inputSent;
                 break;
+            }
             default:
                 return;
         }
@@ -1134,6 +1143,7 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     EXPECT_GE(moneyAfter - moneyBefore, offered - 0.5) << "Continue credited the amount offered";
     EXPECT_EQ(credits(), 1) << "once, also a second later";
     EXPECT_TRUE(log.Contains(kCredited + std::to_string(offered)));
+    EXPECT_NE(moneyShown, moneyShownBefore) << "the top bar shows the money credited: " << moneyShown;
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {
