@@ -171,5 +171,40 @@ TEST_F(WelcomeScreenDrawingTest, TheScreenIsDrawnBetweenTheTopBarAndTheCoverAndN
     EXPECT_TRUE(Near(target->Pixel(onBar), kBar, 3)) << "the bar is no longer dimmed";
 }
 
+// Gems paid against the local server: once "/User/UsePremium" has answered, the screen shows three times
+// the income without its multiplier buttons, the gems are gone, and Continue credits the tripled amount.
+TEST_F(WelcomeScreenDrawingTest, GemsPaidAgainstTheLocalServerTripleTheIncome) {
+    const auto container = gametest::GameContainer(*application);
+    ASSERT_TRUE(container);
+    const auto controller = container->Resolve<WelcomeMenuController>();
+    const auto currency = container->Resolve<salon::rules::ICurrencyService>();
+    ASSERT_TRUE(controller && currency);
+    controller->SetData(std::make_shared<TwoHoursAway>());
+    controller->Show({});
+    Frames(18);
+    const auto view = controller->menu;
+    ASSERT_TRUE(view && view->IsVisible);
+    const int gemsBefore = currency->GemsAmount();
+    const int price = view->GemsPrice();
+    ASSERT_GT(price, 0);
+    ASSERT_GE(gemsBefore, price) << "the returning player can pay";
+    ASSERT_TRUE(view->GemsButton()->Interactable());
+    const double moneyBefore = currency->MoneyAmount();
+
+    Click(RectOf(view->GemsButton()->gameObject()));
+    for (int i = 0; i < 600 && view->IncomeAmount() < 3 * 12345; ++i) Frames(1);
+    EXPECT_EQ(view->IncomeAmount(), 3 * 12345);
+    EXPECT_EQ(currency->GemsAmount(), gemsBefore - price);
+    EXPECT_FALSE(view->GemsButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(view->VideoButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(view->IsVisible) << "the screen waits for Continue";
+    Draw("game_welcome_screen_tripled.png");
+
+    Click(RectOf(view->ContinueButton()->gameObject()));
+    Frames(180);
+    EXPECT_NEAR(currency->MoneyAmount() - moneyBefore, 3 * 12345, 0.5);
+    EXPECT_TRUE(uiSystem->IsOnMainMenu());
+}
+
 }  // namespace
 }  // namespace platform::window
