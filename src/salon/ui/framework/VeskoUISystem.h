@@ -55,6 +55,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kOptionsMenuController[] = "optionsMenuController";
     static constexpr char kStatsMenuController[] = "statsMenuController";
     static constexpr char kUpgradesMenuController[] = "upgradesMenuController";
+    static constexpr char kBoosterPopupController[] = "boosterPopupController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

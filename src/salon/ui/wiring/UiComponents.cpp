@@ -10,8 +10,12 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/menus/booster/BoosterPopup.h"
+#include "salon/ui/menus/booster/NoAdsOfferWidget.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/widgets/hearts/HeartWidget.h"
+#include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
@@ -40,6 +44,10 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<menus::SupportWidget>();
     registry.Register<menus::StatsMenu>();
     registry.Register<menus::ReportWidget>();
+    registry.Register<menus::booster::BoosterPopup>();
+    registry.Register<menus::booster::NoAdsOfferWidget>();
+    registry.Register<widgets::HeartWidget>();
+    registry.Register<widgets::HeartsDisplayerWidget>();
 }
 
 }  // namespace salon::ui

@@ -4,17 +4,21 @@
 
 #include "core/ui/UISystem.h"
 #include "platform/di/DiContainer.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
+#include "salon/ui/framework/popups/BlockingPopups.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "salon/ui/wiring/BoosterScreens.h"
 
 namespace salon::ui {
 
@@ -67,6 +71,23 @@ void ScreenController(VeskoUIInstaller&, DiContainer& container) {
     container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
 }
 
+// The gameplay flows' loading and error popups.
+void BlockingPopupsPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IBlockingPopups>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<BlockingPopups>(system, c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
+// The video boosters' HUD tab and popup.
+void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::boosters::IBoosterScreens>()
+        .FromMethod(
+            [system = installer._uiSystem](DiContainer&) { return std::make_shared<BoosterScreens>(system); })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -85,7 +106,7 @@ constexpr std::array kRows{
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
-    UiInstallerRow{"BoosterPopup view"},
+    UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
     UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
     UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
@@ -97,7 +118,10 @@ constexpr std::array kRows{
     UiInstallerRow{"StatsMenuController",
                    ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
     UiInstallerRow{"StylesMenuController"},
-    UiInstallerRow{"BoosterPopupController"},
+    UiInstallerRow{
+        "BoosterPopupController",
+        ScreenController<menus::booster::BoosterPopupController, VeskoUISystem::kBoosterPopupController,
+                         menus::booster::IBoosterPopupEventsListener>},
     UiInstallerRow{"GachaMenuController"},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
@@ -118,6 +142,8 @@ constexpr std::array kRows{
     UiInstallerRow{"WelcomeMenuController"},
     UiInstallerRow{"StaffMenuController"},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
+    UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
+    UiInstallerRow{"BoosterScreens", BoosterScreensPort},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/GenericPopup.h"
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
+#include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
@@ -48,6 +49,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::OptionsMenu> _optionsMenu;
     platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
+    platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -69,6 +71,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_upgradesMenu", _upgradesMenu);
         v("_optionsMenu", _optionsMenu);
         v("_statsMenu", _statsMenu);
+        v("_boosterPopup", _boosterPopup);
     }
 };
 

@@ -274,6 +274,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(VeskoUISystem::Rows().size(), 19u);
     EXPECT_NE(std::ranges::find(marked, "UI system: shopController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: choicePopupController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
 }
 
 }  // namespace

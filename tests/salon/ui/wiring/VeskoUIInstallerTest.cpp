@@ -114,8 +114,9 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
     // The UI system, the cover, the five popups' views and controllers, the upgrades menu's and the options
-    // and statistics screens' are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 18);
+    // and statistics screens', the booster popup's and the gameplay ports of the popups and booster screens
+    // are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 22);
 }
 
 }  // namespace
