@@ -189,7 +189,8 @@ TEST_F(BoosterPopupDrawingTest, ABoosterOnOfferOpensItsPopupAndAWatchedVideoClai
     })) << "the video was asked of the ad network";
     ads->RaiseRewarded();
     ads->RaiseClosed();
-    Frames(60);
+    // A gems booster goes on to claim its gems behind the loading popup, which waits on the local server.
+    for (int frame = 0; frame < 600 && !(uiSystem->IsOnMainMenu() && frame >= 60); ++frame) Frames(1);
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy()) << "the claim closed the popup";
     EXPECT_TRUE(uiSystem->IsOnMainMenu());
     ASSERT_EQ(boosters->VideoBoosterControllers().size(), 1u);

@@ -145,7 +145,8 @@ class BoosterPopupTest : public ::testing::Test {
         view->descriptionLabel = Label("Description", object);
         view->incomeLabel = Label("Income", object);
         view->cancelButton = Object("Cancel", object)->AddComponent<core::ui::ButtonBase>();
-        view->videoButton = Object("Video", object)->AddComponent<core::ui::ButtonBase>();
+        view->videoButton = Object("Video", object)->AddComponent<widgets::VideoButtonWidget>();
+        view->videoButton->InjectDependencies(rig.ui, videos);
         const auto offerObject = Object("NoAds", object);
         view->noAdsOfferWidget = offerObject->AddComponent<NoAdsOfferWidget>();
         view->noAdsOfferWidget->noAdsButton =

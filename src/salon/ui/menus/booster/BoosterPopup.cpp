@@ -1,7 +1,6 @@
 #include "salon/ui/menus/booster/BoosterPopup.h"
 
 #include <cmath>
-#include <functional>
 
 #include "core/assets/IAssetProvider.h"
 #include "core/colors/IColorLibrary.h"
@@ -13,46 +12,12 @@
 #include "salon/rules/offers/boosters/VideoBoosterController.h"
 #include "salon/rules/offers/video/IVideoService.h"
 #include "salon/ui/framework/ShowSprite.h"
-#include "salon/ui/framework/VeskoUISystem.h"
-#include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/menus/booster/IBoosterPopupEventsListener.h"
 
 namespace salon::ui::menus::booster {
 
 namespace {
-
 using core::util::FloatExtensions;
-
-// The video's outcome, told once the loading popup has hidden.
-class VideoOutcome final : public rules::Secondary::IVideoEventsListener {
-  public:
-    VideoOutcome(std::shared_ptr<framework::LoadingPopupController> loading,
-                 std::shared_ptr<IBoosterPopupEventsListener> listener)
-        : loading_(std::move(loading)), listener_(std::move(listener)) {}
-
-    void OnVideoFinished() override {
-        After([](IBoosterPopupEventsListener& l) { l.OnVideoWatched(); });
-    }
-    void OnVideoCanceled() override {
-        After([](IBoosterPopupEventsListener& l) { l.OnVideoCanceled(); });
-    }
-    void OnVideoError() override {
-        After([](IBoosterPopupEventsListener& l) { l.OnVideoError(); });
-    }
-
-  private:
-    void After(std::function<void(IBoosterPopupEventsListener&)> tell) {
-        auto run = [listener = listener_, tell = std::move(tell)] {
-            if (listener) tell(*listener);
-        };
-        if (!loading_) return run();
-        loading_->HideMenu()->AppendCallback(std::move(run));
-    }
-
-    std::shared_ptr<framework::LoadingPopupController> loading_;
-    std::shared_ptr<IBoosterPopupEventsListener> listener_;
-};
-
 }  // namespace
 
 void BoosterPopup::Inject(platform::DiContainer& container) {
@@ -98,15 +63,13 @@ void BoosterPopup::Refresh() {
             label->color = services_.colorLibrary->GetAssociatedColor(lowerId + COLOR_SUFFIX);
     }
     if (auto* offer = noAdsOfferWidget.Get()) offer->Refresh();
-    if (auto* button = videoButton.Get())
-        button->SetInteractable(services_.videoService &&
-                                (services_.videoService->HasNoAds() || services_.videoService->HasVideo()));
+    if (auto* button = videoButton.Get()) button->Refresh();
 }
 
 void BoosterPopup::InitializeInternal() {
     VeskoMenu::InitializeInternal();
     if (auto* button = cancelButton.Get()) button->Initialize();
-    if (auto* button = videoButton.Get()) button->Initialize();
+    if (auto* button = videoButton.Get()) button->Initialize(VIDEO_CONTEXT);
     if (auto* offer = noAdsOfferWidget.Get()) offer->Initialize();
 }
 
@@ -117,39 +80,40 @@ void BoosterPopup::DisposeInternal() {
     if (auto* offer = noAdsOfferWidget.Get()) offer->Dispose();
 }
 
+void BoosterPopup::TickInternal(float deltaTime) {
+    VeskoMenu::TickInternal(deltaTime);
+    if (auto* button = videoButton.Get()) button->Tick(deltaTime);
+}
+
 void BoosterPopup::SubscribeToEventsInternal() {
     VeskoMenu::SubscribeToEventsInternal();
     if (auto* button = cancelButton.Get())
         cancelClick_ = button->onClick.AddListener([this] {
             if (services_.listener) services_.listener->OnCancelButtonClicked();
         });
-    if (auto* button = videoButton.Get())
-        videoClick_ = button->onClick.AddListener([this] { OnVideoButtonClicked(); });
+    if (auto* button = videoButton.Get()) {
+        button->SubscribeToEvents();
+        videoWatched_ = button->onVideoWatched.AddListener([this] {
+            if (services_.listener) services_.listener->OnVideoWatched();
+        });
+        videoCanceled_ = button->onVideoCanceled.AddListener([this] {
+            if (services_.listener) services_.listener->OnVideoCanceled();
+        });
+        videoError_ = button->onVideoError.AddListener([this] {
+            if (services_.listener) services_.listener->OnVideoError();
+        });
+    }
     if (auto* offer = noAdsOfferWidget.Get()) offer->SubscribeToEvents();
 }
 
 void BoosterPopup::UnSubscribeToEventsInternal() {
     VeskoMenu::UnSubscribeToEventsInternal();
     cancelClick_.Unsubscribe();
-    videoClick_.Unsubscribe();
+    if (auto* button = videoButton.Get()) button->UnSubscribeToEvents();
+    videoWatched_.Unsubscribe();
+    videoCanceled_.Unsubscribe();
+    videoError_.Unsubscribe();
     if (auto* offer = noAdsOfferWidget.Get()) offer->UnSubscribeToEvents();
-}
-
-// The video plays behind the loading popup; its outcome reaches the listener once that popup has hidden.
-void BoosterPopup::OnVideoButtonClicked() {
-    const auto system = uiSystem_.Get();
-    const auto loading = system ? system->Controller<framework::LoadingPopupController>() : nullptr;
-    auto outcome = std::make_shared<VideoOutcome>(loading, services_.listener);
-    auto watch = [video = services_.videoService, outcome] {
-        if (video)
-            video->WatchVideo(VIDEO_CONTEXT, outcome);
-        else
-            outcome->OnVideoError();
-    };
-    if (loading)
-        loading->ShowMenu(std::move(watch));
-    else
-        watch();
 }
 
 }  // namespace salon::ui::menus::booster

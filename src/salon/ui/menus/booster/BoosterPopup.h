@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "salon/ui/framework/VeskoMenu.h"
 #include "salon/ui/menus/booster/NoAdsOfferWidget.h"
+#include "salon/ui/widgets/video/VideoButtonWidget.h"
 
 namespace core::assets {
 class IAssetProvider;
@@ -55,7 +56,7 @@ class BoosterPopup : public platform::Cloneable<BoosterPopup, framework::VeskoMe
     platform::Ref<platform::ui::Text> descriptionLabel;
     platform::Ref<platform::ui::Text> incomeLabel;
     platform::Ref<core::ui::ButtonBase> cancelButton;
-    platform::Ref<core::ui::ButtonBase> videoButton;
+    platform::Ref<widgets::VideoButtonWidget> videoButton;
     platform::Ref<NoAdsOfferWidget> noAdsOfferWidget;
 
     template <class V>
@@ -110,15 +111,17 @@ class BoosterPopup : public platform::Cloneable<BoosterPopup, framework::VeskoMe
     void DisposeInternal() override;
     void SubscribeToEventsInternal() override;
     void UnSubscribeToEventsInternal() override;
+    void TickInternal(float deltaTime) override;
 
   private:
-    void OnVideoButtonClicked();
     [[nodiscard]] std::string Text(const std::string& key) const;
 
     Services services_;
     std::shared_ptr<rules::VideoBoosterController> booster_;
     platform::SubscriptionSlot cancelClick_;
-    platform::SubscriptionSlot videoClick_;
+    platform::SubscriptionSlot videoWatched_;
+    platform::SubscriptionSlot videoCanceled_;
+    platform::SubscriptionSlot videoError_;
 };
 
 }  // namespace salon::ui::menus::booster
