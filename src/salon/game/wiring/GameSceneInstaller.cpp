@@ -42,6 +42,7 @@
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
+#include "salon/game/wiring/PurchasesGameInstaller.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/game/wiring/SelectGameInstaller.h"
 #include "salon/game/wiring/StatisticsGameInstaller.h"
@@ -53,6 +54,8 @@
 #include "salon/game/wiring/VeskoPeopleGameInstaller.h"
 #include "salon/game/wiring/VeskoTimedJobsInstaller.h"
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
+#include "salon/game/wiring/VideoBoosterGameInstaller.h"
+#include "salon/game/wiring/VideoGameInstaller.h"
 #include "salon/game/wiring/WaitingServiceGameInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/wiring/EmotesModuleInstaller.h"
@@ -256,13 +259,13 @@ constexpr std::array kRows{
     SceneInstallerRow{"StoryCharacterGameInstaller"},
     SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
     SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
-    SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"VideoBoosterGameInstaller"},
+    SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},
+    SceneInstallerRow{"VideoBoosterGameInstaller", Plain<boosters::VideoBoosterGameInstaller>},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
     SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
-    SceneInstallerRow{"VideoGameInstaller"},
-    SceneInstallerRow{"PurchasesGameInstaller"},
+    SceneInstallerRow{"VideoGameInstaller", Plain<boosters::VideoGameInstaller>},
+    SceneInstallerRow{"PurchasesGameInstaller", Plain<purchases::PurchasesGameInstaller>},
     SceneInstallerRow{"ShopGameInstaller", Plain<economy::ShopGameInstaller>},
     SceneInstallerRow{"ShopModuleInstaller", Plain<rules::ShopModuleInstaller>},
     SceneInstallerRow{"NotificationsGameInstaller", Plain<notifications::NotificationsGameInstaller>},

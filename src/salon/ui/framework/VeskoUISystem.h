@@ -60,6 +60,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kUpgradesMenuController[] = "upgradesMenuController";
     static constexpr char kWelcomeMenuController[] = "welcomeMenuController";
     static constexpr char kStylesMenuController[] = "stylesMenuController";
+    static constexpr char kBoosterPopupController[] = "boosterPopupController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

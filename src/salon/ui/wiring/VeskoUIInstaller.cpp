@@ -8,16 +8,19 @@
 #include "platform/log/Log.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
+#include "salon/ui/framework/popups/BlockingPopups.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
+#include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
@@ -86,6 +89,23 @@ void PremiumCurrencyPorts(VeskoUIInstaller&, DiContainer& container) {
         .AsSingle();
 }
 
+// The gameplay flows' loading and error popups.
+void BlockingPopupsPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IBlockingPopups>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<BlockingPopups>(system, c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
+// The video boosters' HUD tab and popup.
+void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::boosters::IBoosterScreens>()
+        .FromMethod(
+            [system = installer._uiSystem](DiContainer&) { return std::make_shared<BoosterScreens>(system); })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -104,7 +124,7 @@ constexpr std::array kRows{
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
-    UiInstallerRow{"BoosterPopup view"},
+    UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
     UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
     UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
@@ -118,7 +138,10 @@ constexpr std::array kRows{
     UiInstallerRow{"StylesMenuController",
                    ScreenController<menus::styles::StylesMenuController, VeskoUISystem::kStylesMenuController,
                                     menus::styles::IStylesMenuEventsListener>},
-    UiInstallerRow{"BoosterPopupController"},
+    UiInstallerRow{
+        "BoosterPopupController",
+        ScreenController<menus::booster::BoosterPopupController, VeskoUISystem::kBoosterPopupController,
+                         menus::booster::IBoosterPopupEventsListener>},
     UiInstallerRow{"GachaMenuController"},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
@@ -143,6 +166,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StaffMenuController"},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
+    UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
+    UiInstallerRow{"BoosterScreens", BoosterScreensPort},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/GenericPopup.h"
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
+#include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
@@ -52,6 +53,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
     platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
+    platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -75,6 +77,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_statsMenu", _statsMenu);
         v("_welcomeMenu", _welcomeMenu);
         v("_stylesMenu", _stylesMenu);
+        v("_boosterPopup", _boosterPopup);
     }
 };
 

@@ -115,8 +115,9 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
     // The UI system, the cover, the five popups' views and controllers, the upgrades menu's, the styles
-    // menu's and the options, statistics and welcome-back screens' are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 23);
+    // menu's, the options, statistics and welcome-back screens', the booster popup's and the gameplay ports
+    // of the popups and booster screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 27);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
 
