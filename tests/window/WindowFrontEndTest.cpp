@@ -281,7 +281,7 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     ASSERT_TRUE(desktop.valid());
     gametest::LocalGameRig rig;
     ASSERT_TRUE(rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.seconds = 60;  // a guard: the script below closes the window long before
     core::app::Application application(rig.options, rig.connection.Registration());
     platform::Ref<modules::camera::CameraBounds3d> bounds;
@@ -350,7 +350,7 @@ TEST_F(WindowFrontEndTest, TheSalonIsDrawnInTheWindowUntilAClientIsServed) {
     platform::LogCapture log;
     gametest::LocalGameRig rig;
     ASSERT_TRUE(rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.seconds = 150;  // a guard: the script below closes the window once a client is served
     core::app::Application application(rig.options, rig.connection.Registration());
     const auto artefacts = std::filesystem::current_path() / "artefacts";
@@ -441,7 +441,7 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     const Color32 white{255, 255, 255, 255};
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
     constexpr double kGuardSeconds = 90;  // the script below ends the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
@@ -567,7 +567,7 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
     const auto dataDir = splash.rig.options.dataDir;
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, dataDir));
     constexpr double kGuardSeconds = 90;  // the script below ends the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
@@ -756,7 +756,7 @@ TEST_F(WindowFrontEndTest, TheHudsStylesButtonOpensTheStylesMenuWhereAHaircutIsU
     const Color32 panelColour{255, 247, 242, 255};
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
     constexpr double kGuardSeconds = 90;  // the script below stops the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
