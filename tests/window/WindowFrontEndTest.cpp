@@ -1,6 +1,3 @@
-#include "salon/rules/styles/StyleController.h"
-#include "salon/ui/hud/VeskoMainMenu.h"
-#include "salon/ui/menus/styles/StylesMenu.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -45,11 +42,14 @@
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/styles/StyleController.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"

@@ -54,7 +54,8 @@ TEST_F(OfflineEarningsBootTest, TwoHoursAwayAreSimulatedAndOfferedOnTheWelcomeBa
 
     const auto container = gametest::GameContainer(application);
     ASSERT_NE(container, nullptr);
-    EXPECT_TRUE(FramesUntilLogged(application, kWelcomeShown)) << "the result is offered on the welcome-back screen";
+    EXPECT_TRUE(FramesUntilLogged(application, kWelcomeShown))
+        << "the result is offered on the welcome-back screen";
     const auto away = container->TryResolve<modules::away::Primary::IAwayService>();
     ASSERT_NE(away, nullptr);
     // Two hours (and the seconds of the boot) held to the limit of the configured two hours, which are
