@@ -13,6 +13,7 @@
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/StaffMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
@@ -35,6 +36,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ReviewPopup>();
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
+    RegisterStaffMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

@@ -13,6 +13,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
@@ -36,7 +37,7 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
     }
     container
         .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
-                                 game::styles::IStylesScreens>()
+                                 game::styles::IStylesScreens, game::employees::IStaffScreens>()
         .FromInstance(installer._uiSystem);
 }
 
@@ -84,7 +85,7 @@ constexpr std::array kRows{
     UiInstallerRow{"LoveInterestMenu view"},
     UiInstallerRow{"ShopMenu view"},
     UiInstallerRow{"WelcomeMenu view"},
-    UiInstallerRow{"StaffMenu view"},
+    UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
@@ -121,7 +122,9 @@ constexpr std::array kRows{
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
     UiInstallerRow{"WelcomeMenuController"},
-    UiInstallerRow{"StaffMenuController"},
+    UiInstallerRow{"StaffMenuController",
+                   ScreenController<menus::staff::StaffMenuController, VeskoUISystem::kStaffMenuController,
+                                    menus::staff::IStaffMenuEventsListener>},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
 };
 

@@ -17,6 +17,7 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
@@ -50,6 +51,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
+    platform::Ref<menus::staff::StaffMenu> _staffMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -72,6 +74,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_optionsMenu", _optionsMenu);
         v("_statsMenu", _statsMenu);
         v("_stylesMenu", _stylesMenu);
+        v("_staffMenu", _staffMenu);
     }
 };
 

@@ -275,6 +275,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_NE(std::ranges::find(marked, "UI system: shopController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: choicePopupController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: stylesMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
 }
 
 }  // namespace

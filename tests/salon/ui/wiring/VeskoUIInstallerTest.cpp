@@ -113,9 +113,9 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's, the styles
-    // menu's and the options and statistics screens' are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 20);
+    // The UI system, the cover, the five popups' views and controllers, the upgrades, styles and staff
+    // menus' and the options and statistics screens' are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 22);
 }
 
 }  // namespace

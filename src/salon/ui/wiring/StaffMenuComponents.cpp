@@ -1,0 +1,25 @@
+#include "salon/ui/wiring/StaffMenuComponents.h"
+
+#include "platform/scenes/ComponentRegistry.h"
+#include "salon/ui/framework/hearts/HeartWidget.h"
+#include "salon/ui/framework/hearts/HeartsDisplayerWidget.h"
+#include "salon/ui/menus/staff/StaffAtWorkDisplayerWidget.h"
+#include "salon/ui/menus/staff/StaffDisplayerWidget.h"
+#include "salon/ui/menus/staff/StaffInfoBoardWidget.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
+#include "salon/ui/menus/staff/StaffTileWidget.h"
+
+namespace salon::ui {
+
+void RegisterStaffMenuComponents(platform::ComponentRegistry& registry) {
+    using namespace menus::staff;
+    registry.Register<StaffMenu>();
+    registry.Register<StaffDisplayerWidget>();
+    registry.Register<StaffAtWorkDisplayerWidget>();
+    registry.Register<StaffTileWidget>();
+    registry.Register<StaffInfoBoardWidget>();
+    registry.Register<framework::HeartsDisplayerWidget>();
+    registry.Register<framework::HeartWidget>();
+}
+
+}  // namespace salon::ui
