@@ -13,6 +13,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
@@ -66,6 +68,15 @@ TEST_F(GameStaffDrawingTest, TheStaffMenuDrawsItsBoardChairsAndStaffAboveTheSalo
     ASSERT_TRUE(container);
     container->TryResolve<salon::rules::BonusRuntimeModel>()->employeesUnlockedLevels = {{"EMPLOYEE_ANA", 1},
                                                                                          {"EMPLOYEE_LEO", 1}};
+    // Ana goes home at once: a free chair in the salon.
+    const auto employees = container->TryResolve<salon::rules::IEmployeesSystem>();
+    ASSERT_TRUE(employees);
+    const auto ana = employees->FindFirst([](const salon::rules::EmployeeController& employee) {
+        return employee.TemplateId() == "EMPLOYEE_ANA";
+    });
+    ASSERT_TRUE(ana);
+    employees->DespawnEmployee(ana);
+    Frames(2);
     const StaffMenu& menu = *controller->menu;
     hud->staffButton->onClick.Invoke();
     Frames(20);

@@ -890,6 +890,13 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
                 if (const auto levels =
                         container ? container->TryResolve<salon::rules::BonusRuntimeModel>() : nullptr)
                     levels->employeesUnlockedLevels["EMPLOYEE_LEO"] = 1;
+                // Ana goes home at once: a free chair in the salon.
+                const auto ana = employees
+                                     ? employees->FindFirst([](const salon::rules::EmployeeController& each) {
+                                           return each.TemplateId() == "EMPLOYEE_ANA";
+                                       })
+                                     : nullptr;
+                if (ana) employees->DespawnEmployee(ana);
                 break;
             }
             case 5:

@@ -10,17 +10,23 @@
 #include <vector>
 
 #include "core/app/Application.h"
+#include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
+#include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/Secondary/IEmployeesPorts.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
+#include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/rules/stories/Secondary/IStoryStaticModelsService.h"
+#include "salon/rules/stories/StoryController.h"
+#include "salon/rules/stories/StorySystem.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
@@ -81,6 +87,44 @@ class StaffMenuInGameTest : public ::testing::Test {
         menu->OnCloseButtonClicked();
         Frames(20);
     }
+    // Ana leaves at once: a free chair in the salon.
+    void SendAnaHome() {
+        const auto ana = Working(kAna);
+        ASSERT_TRUE(ana);
+        employees->DespawnEmployee(ana);
+        Frames(2);
+        ASSERT_EQ(Working(kAna), nullptr);
+        if (menu->IsVisible) menu->Refresh();
+    }
+    // The story system is not in this build: the controller is given one over the game data's stories.
+    std::shared_ptr<salon::rules::StorySystem> GiveStories() {
+        struct Records : salon::rules::Secondary::IStoryStaticModelsService {
+            std::shared_ptr<salon::game::VeskoGameStaticModel> data;
+            std::vector<std::shared_ptr<const salon::rules::StoryStaticModel>> GetStaticModels()
+                const override {
+                std::vector<std::shared_ptr<const salon::rules::StoryStaticModel>> records;
+                for (const auto& [id, record] : data->stories) records.push_back(record);
+                return records;
+            }
+            std::shared_ptr<const salon::rules::StoryStaticModel> FindStoryStaticModel(
+                const std::string& id) const override {
+                const auto found = data->stories.find(id);
+                return found == data->stories.end() ? nullptr : found->second;
+            }
+        };
+        auto records = std::make_shared<Records>();
+        records->data = container->TryResolve<salon::game::VeskoGameStaticModel>();
+        auto stories = std::make_shared<salon::rules::StorySystem>(
+            std::make_shared<salon::rules::StoryControllerFactory>(currency, employees, nullptr), records);
+        stories->Initialize();
+        controller->InjectServices(
+            {.stories = stories,
+             .employees = employees,
+             .choicePopup = choice,
+             .gameplayEvents = container->TryResolve<salon::rules::IGameplayEventsListener>(),
+             .localization = container->TryResolve<platform::Localization>()});
+        return stories;
+    }
     void Tap(StaffTileWidget* tile) {
         ASSERT_TRUE(tile);
         ASSERT_TRUE(tile->staffTileButton);
@@ -88,6 +132,7 @@ class StaffMenuInGameTest : public ::testing::Test {
     }
     // Answers the confirmation popup; its callback runs once it has hidden.
     void Answer(bool confirm) {
+        Frames(20);
         ASSERT_TRUE(choice->menu->IsVisible);
         if (confirm)
             choice->OnConfirmButtonClicked();
@@ -154,7 +199,8 @@ TEST_F(StaffMenuInGameTest, OpeningShowsTheSalonsChairsEveryEmployeeAndTheFirstO
         EXPECT_EQ(Chairs()[i]->TileState() == State::Empty, i >= working);
         EXPECT_NE(Chairs()[i]->gameObject()->name().find("Working"), std::string::npos);
     }
-    ASSERT_NE(FirstChair(State::Empty), nullptr) << "the salon has a free chair";
+    EXPECT_EQ(Chairs().size(), 2u) << "the main character and Ana fill the salon's two chairs";
+    EXPECT_EQ(Chairs()[0]->EmployeeStaticModel->id, kMain);
 
     EXPECT_EQ(menu->SelectedEmployeeAtWorkingPanel(), nullptr);
     EXPECT_EQ(menu->SelectedEmployeeAtStaffPanel(), StaffTiles()[0].Get());
@@ -174,6 +220,7 @@ TEST_F(StaffMenuInGameTest, OpeningShowsTheSalonsChairsEveryEmployeeAndTheFirstO
 
 TEST_F(StaffMenuInGameTest, AnEmptyChairThenAnEmployeeAwayBringsThatEmployeeInAfterTheConfirmation) {
     OpenFromHud();
+    SendAnaHome();
     const int before = WorkingIn(eWorkAreaType::ZezuvIder);
     Tap(FirstChair(State::Empty));
     ASSERT_NE(menu->SelectedEmployeeAtWorkingPanel(), nullptr);
@@ -181,13 +228,15 @@ TEST_F(StaffMenuInGameTest, AnEmptyChairThenAnEmployeeAwayBringsThatEmployeeInAf
     EXPECT_TRUE(menu->staffInfoBoardWidget->contentAssignCharacter->activeSelf());
     EXPECT_EQ(menu->staffInfoBoardWidget->characterName->text, "You") << "the last employee's texts stay";
 
-    // With an empty chair chosen, neither the main character nor Ana (already in the salon) can be chosen.
+    // With a chair chosen the main character cannot be: he keeps his own chair.
     EXPECT_FALSE(StaffTile(kMain)->Interactable());
     EXPECT_TRUE(StaffTile(kMain)->veil->activeSelf());
-    EXPECT_FALSE(StaffTile(kAna)->Interactable());
+    EXPECT_TRUE(StaffTile(kMain)->notInteractableSign->activeSelf());
+    EXPECT_TRUE(StaffTile(kAna)->Interactable());
     EXPECT_TRUE(StaffTile(kLeo)->Interactable());
 
     Tap(StaffTile(kLeo));
+    Frames(20);
     ASSERT_TRUE(choice->menu->IsVisible);
     EXPECT_EQ(choice->menu->titleLabel->text, "Change of shift");
     EXPECT_EQ(choice->menu->messageLabel->text, "Put this employee in the chosen chair?");
@@ -210,6 +259,7 @@ TEST_F(StaffMenuInGameTest, AnEmptyChairThenAnEmployeeAwayBringsThatEmployeeInAf
 
 TEST_F(StaffMenuInGameTest, RejectingTheSwapChangesNobodyAndOnlyClearsTheChair) {
     OpenFromHud();
+    SendAnaHome();
     Tap(FirstChair(State::Empty));
     Tap(StaffTile(kLeo));
     Answer(false);
@@ -247,6 +297,7 @@ TEST_F(StaffMenuInGameTest, AnOccupiedChairMatchesItsEmployeeAndAnotherOneReplac
 
 TEST_F(StaffMenuInGameTest, TappingTheSelectedEmptyChairAgainGivesTheBoardItsEmployeeBack) {
     OpenFromHud();
+    SendAnaHome();
     Tap(StaffTile(kLeo));
     ASSERT_EQ(menu->SelectedEmployeeAtStaffPanel(), StaffTile(kLeo));
     EXPECT_EQ(StaffTile(kLeo)->unlockedCharacterImage->sprite, "icon_employee_leo_selected");
@@ -295,6 +346,7 @@ TEST_F(StaffMenuInGameTest, TheBoardTellsWhatTheNextChapterStillNeeds) {
         {kLeo, 3, "60 more clients for the next chapter", "Lv. 3"},
         {kMain, 0, "No more chapters", ""},
     };
+    const auto stories = GiveStories();
     OpenFromHud();
     const auto& board = *menu->staffInfoBoardWidget;
     for (const Case& row : cases) {
@@ -305,7 +357,15 @@ TEST_F(StaffMenuInGameTest, TheBoardTellsWhatTheNextChapterStillNeeds) {
         EXPECT_EQ(board.nextChapterStatusLabel->text, row.chapter);
         EXPECT_EQ(board.nextChapterStatusMaxLabel->text, row.chapter);
         EXPECT_EQ(board.characterLevel->text, row.levelText);
+        EXPECT_TRUE(board.nextChapterMax->activeSelf() == (row.chapter != "No more chapters"));
+        EXPECT_TRUE(board.storyArcFinishedLabel->activeSelf() == (row.chapter == "No more chapters"));
     }
+    // Her one chapter played: the arc is finished.
+    stories->Find("SIDE_ANA_1")->Model()->played = true;
+    menu->SetAsSelected(StaffTile(kAna), true);
+    EXPECT_EQ(board.nextChapterStatusLabel->text, "No more chapters");
+    EXPECT_TRUE(board.storyArcFinishedLabel->activeSelf());
+    EXPECT_TRUE(board.extraStatLabel->gameObject()->activeSelf());
 }
 
 TEST_F(StaffMenuInGameTest, TheBoardShowsTheEmployeesBonusesAndTheExtraOneOnlyForTheMainCharacter) {
@@ -320,7 +380,12 @@ TEST_F(StaffMenuInGameTest, TheBoardShowsTheEmployeesBonusesAndTheExtraOneOnlyFo
     Tap(StaffTile(kAna));
     EXPECT_EQ(board.characterName->text, "Ana");
     EXPECT_EQ(board.regularStatLabel->text, "Haircut money:");
-    EXPECT_EQ(board.regularStatValue->text, "+5%") << "5% at level 2 for one level counted";
+    EXPECT_EQ(board.regularStatValue->text, "+10%") << "5% at level 2 for the two levels counted from 1";
+    EXPECT_TRUE(board.extraStatLabel->gameObject()->activeSelf()) << "no story of hers to play";
+    EXPECT_EQ(board.extraStatLabel->text, "Shampoo:") << "her story-maxed bonus";
+    EXPECT_EQ(board.extraStatValue->text, "+0%") << "it counts from level 3";
+    GiveStories();
+    menu->Refresh();
     EXPECT_FALSE(board.extraStatLabel->gameObject()->activeSelf()) << "her story arc is not finished";
     EXPECT_EQ(board.characterImageFace->sprite, "employee_ana_happy");
     EXPECT_EQ(board.characterImageBase->sprite, "employee_ana_base");
@@ -328,6 +393,7 @@ TEST_F(StaffMenuInGameTest, TheBoardShowsTheEmployeesBonusesAndTheExtraOneOnlyFo
 
 TEST_F(StaffMenuInGameTest, AnEmployeeComingInWhileTheMenuIsOpenRebuildsThePanelsKeepingTheSelection) {
     OpenFromHud();
+    SendAnaHome();
     Tap(StaffTile(kLeo));
     const auto chairs = Chairs().size();
     const int before = WorkingIn(eWorkAreaType::ZezuvIder);
