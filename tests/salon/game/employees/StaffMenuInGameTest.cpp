@@ -410,3 +410,36 @@ TEST_F(StaffMenuInGameTest, AnEmployeeComingInWhileTheMenuIsOpenRebuildsThePanel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StaffMenuInGameTest, TheNextAreaButtonSwitchesBetweenTheSalonAndTheCoffeeShopWithNoChairSelected) {
+    OpenFromHud();
+    auto& atWork = *menu->staffAtWorkDisplayerWidget;
+    ASSERT_TRUE(atWork.nextAreaButton->gameObject()->activeSelf()) << "the coffee shop has a reception";
+    EXPECT_EQ(atWork.nextWorkAreaLabel->text, "Coffee shop");
+    Tap(Chair(kAna));
+    ASSERT_NE(menu->SelectedEmployeeAtWorkingPanel(), nullptr);
+
+    atWork.nextAreaButton->onClick.Invoke();
+    EXPECT_EQ(atWork.WorkArea(), eWorkAreaType::CoffeeShop);
+    EXPECT_EQ(atWork.atWorkLabel->text, "At work: Coffee shop");
+    EXPECT_EQ(atWork.nextWorkAreaLabel->text, "Salon");
+    EXPECT_EQ(menu->SelectedEmployeeAtWorkingPanel(), nullptr) << "no chair selected";
+    EXPECT_EQ(WorkingIn(eWorkAreaType::CoffeeShop), 0);
+    EXPECT_TRUE(Chairs().empty()) << "the coffee shop has no chair built: no empty chair either";
+
+    // And back to the salon's chairs.
+    atWork.nextAreaButton->onClick.Invoke();
+    EXPECT_EQ(atWork.WorkArea(), eWorkAreaType::ZezuvIder);
+    EXPECT_NE(Chair(kAna), nullptr);
+    atWork.nextAreaButton->onClick.Invoke();
+
+    // Opening again starts in the salon.
+    Close();
+    OpenFromHud();
+    EXPECT_EQ(atWork.WorkArea(), eWorkAreaType::ZezuvIder);
+    EXPECT_EQ(atWork.atWorkLabel->text, "At work: Salon");
+}
+
+}  // namespace
