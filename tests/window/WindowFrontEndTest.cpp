@@ -42,6 +42,10 @@
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/employees/bonus/BonusRuntimeModel.h"
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/styles/StyleController.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
@@ -49,6 +53,7 @@
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
@@ -1144,6 +1149,175 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     EXPECT_EQ(credits(), 1) << "once, also a second later";
     EXPECT_TRUE(log.Contains(kCredited + std::to_string(offered)));
     EXPECT_NE(moneyShown, moneyShownBefore) << "the top bar shows the money credited: " << moneyShown;
+}
+
+TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairIsGivenToLeoThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    const Color32 panelColour{255, 247, 242, 255};
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+
+    using salon::ui::menus::staff::StaffTileWidget;
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::staff::StaffMenu> menu;
+    Ref<salon::ui::framework::ChoicePopup> popup;
+    Ref<StaffTileWidget> chair;
+    Ref<StaffTileWidget> leo;
+    std::shared_ptr<salon::rules::IEmployeesSystem> employees;
+    const auto leoAtWork = [&] {
+        return employees && employees->FindFirst([](const salon::rules::EmployeeController& employee) {
+            return employee.TemplateId() == "EMPLOYEE_LEO";
+        });
+    };
+    float panelShare = 0;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    // A press and release at a point, over three frames, then the script goes on.
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto shown = [](const auto& screen) {
+        return screen && screen->IsVisible && !screen->IsTransitioning;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4: {  // the salon with its HUD, settled; Leo's card unlocked him
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                menu = OnlyOne<salon::ui::menus::staff::StaffMenu>(engine.world());
+                popup = OnlyOne<salon::ui::framework::ChoicePopup>(engine.world());
+                if (!hud || !menu || !popup || !hud->IsVisible || ++settled < 60) return;
+                const auto container = gametest::GameContainer(application);
+                employees = container ? container->TryResolve<salon::rules::IEmployeesSystem>() : nullptr;
+                if (const auto levels =
+                        container ? container->TryResolve<salon::rules::BonusRuntimeModel>() : nullptr)
+                    levels->employeesUnlockedLevels["EMPLOYEE_LEO"] = 1;
+                // Ana goes home at once: a free chair in the salon.
+                const auto ana = employees
+                                     ? employees->FindFirst([](const salon::rules::EmployeeController& each) {
+                                           return each.TemplateId() == "EMPLOYEE_ANA";
+                                       })
+                                     : nullptr;
+                if (ana) employees->DespawnEmployee(ana);
+                break;
+            }
+            case 5:
+            case 6:
+            case 7:
+                click(step - 5, RectOf(hud->staffButton->gameObject().Get()).center());
+                break;
+            case 8: {  // the menu, shown to its end
+                if (!shown(menu)) return;
+                for (const auto& tile : menu->staffAtWorkDisplayerWidget->StaffTiles())
+                    if (!chair && tile->TileState() == StaffTileWidget::eStaffTileState::Empty) chair = tile;
+                for (const auto& tile : menu->staffDisplayerWidget->StaffTiles())
+                    if (tile->EmployeeStaticModel && tile->EmployeeStaticModel->id == "EMPLOYEE_LEO")
+                        leo = tile;
+                if (!chair || !leo) return;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 9:
+                panelShare =
+                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+                pictures = window->SaveCapture((artefacts / "flow_staff_menu.png").c_str()) && pictures;
+                break;
+            case 10:
+            case 11:
+            case 12:
+                click(step - 10, RectOf(chair->gameObject().Get()).center());
+                break;
+            case 13:
+                if (menu->SelectedEmployeeAtWorkingPanel() != chair.Get()) return;
+                window->CaptureNextFrame();
+                break;
+            case 14:
+                pictures = window->SaveCapture((artefacts / "flow_staff_chair.png").c_str()) && pictures;
+                break;
+            case 15:
+            case 16:
+            case 17:
+                click(step - 15, RectOf(leo->gameObject().Get()).center());
+                break;
+            case 18:
+                if (!shown(popup)) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                pictures = window->SaveCapture((artefacts / "flow_staff_popup.png").c_str()) && pictures;
+                break;
+            case 20:
+            case 21:
+            case 22:
+                click(step - 20, RectOf(popup->confirmButton->gameObject().Get()).center());
+                break;
+            case 23:
+                if (popup->gameObject()->activeSelf() || !leoAtWork()) return;
+                window->CaptureNextFrame();
+                break;
+            case 24:
+                pictures = window->SaveCapture((artefacts / "flow_staff_assigned.png").c_str()) && pictures;
+                break;
+            case 25:
+            case 26:
+            case 27:
+                click(step - 25, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 28:
+                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 29:
+                pictures = window->SaveCapture((artefacts / "flow_staff_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 30) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(panelShare, 0.15f) << "the staff menu's panel drawn around its board and tiles";
+    EXPECT_TRUE(leoAtWork()) << "Leo came in by the clicks";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {

@@ -18,6 +18,7 @@
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IStaffMenuController.h"
 #include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/IUpgradesMenuController.h"
 #include "salon/ui/framework/IVeskoMainMenu.h"
@@ -63,7 +64,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"shopController"},
     ControllerRow{VeskoUISystem::kWelcomeMenuController,
                   NamedController<VeskoUISystem::kWelcomeMenuController>},
-    ControllerRow{"staffMenuController"},
+    ControllerRow{VeskoUISystem::kStaffMenuController, NamedController<VeskoUISystem::kStaffMenuController>},
     ControllerRow{"choicePopupController", ControllerOf<ChoicePopupController>},
     ControllerRow{VeskoUISystem::kBoosterPopupController,
                   NamedController<VeskoUISystem::kBoosterPopupController>},
@@ -97,6 +98,8 @@ void VeskoUISystem::Inject(platform::DiContainer& container) {
             SetUpgradesMenuController(std::dynamic_pointer_cast<IUpgradesMenuController>(controller));
         if (row.field == kStylesMenuController)
             SetStylesMenuController(std::dynamic_pointer_cast<IStylesMenuController>(controller));
+        if (row.field == kStaffMenuController)
+            SetStaffMenuController(std::dynamic_pointer_cast<IStaffMenuController>(controller));
         controllers.push_back(std::move(controller));
     }
     SetControllers(std::move(controllers));
@@ -151,6 +154,10 @@ void VeskoUISystem::RefreshAlertIcons() {
 
 void VeskoUISystem::RefreshStylesMenu() {
     if (stylesMenuController_) stylesMenuController_->RefreshWhenVisible();
+}
+
+void VeskoUISystem::RefreshStaffMenu() {
+    if (staffMenuController_) staffMenuController_->RefreshWhenVisible();
 }
 
 void VeskoUISystem::RefreshUpgradeMarkers() {

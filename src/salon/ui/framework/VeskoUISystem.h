@@ -13,6 +13,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/game/employees/IStaffScreens.h"
 #include "salon/game/styles/IStylesScreens.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/ChoiceRequest.h"
@@ -31,6 +32,7 @@ namespace salon::ui::framework {
 
 class IHeaderWidget;
 class IMenuController;
+class IStaffMenuController;
 class IStylesMenuController;
 class IUpgradesMenuController;
 class VeskoMenu;
@@ -51,7 +53,8 @@ struct ControllerRow {
 // the back key with no screen open asks whether to quit.
 class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem>,
                       public game::zones::IZoneMenus,
-                      public game::styles::IStylesScreens {
+                      public game::styles::IStylesScreens,
+                      public game::employees::IStaffScreens {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
     // The names under which the screens' installer binds these controllers as IMenuController.
@@ -61,6 +64,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kWelcomeMenuController[] = "welcomeMenuController";
     static constexpr char kStylesMenuController[] = "stylesMenuController";
     static constexpr char kBoosterPopupController[] = "boosterPopupController";
+    static constexpr char kStaffMenuController[] = "staffMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
@@ -95,11 +99,18 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
         stylesMenuController_ = std::move(controller);
     }
 
+    // The staff menu's controller; the injection takes it from its row once the row is built.
+    void SetStaffMenuController(std::shared_ptr<IStaffMenuController> controller) {
+        staffMenuController_ = std::move(controller);
+    }
+
     // Pass to the HUD, when the main menu is the HUD.
     void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) override;
     void RefreshAlertIcons() override;
     // Passes to the styles menu's controller, when there is one.
     void RefreshStylesMenu() override;
+    // Passes to the staff menu's controller, when there is one.
+    void RefreshStaffMenu() override;
 
     // Opens the upgrades menu on the zone through its controller; without one the request is logged.
     void ShowUpgradesMenu(rules::UpgradeableZoneController& zone) override;
@@ -163,6 +174,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     std::vector<std::shared_ptr<IMenuController>> controllers_;
     std::shared_ptr<IUpgradesMenuController> upgradesMenuController_;
     std::shared_ptr<IStylesMenuController> stylesMenuController_;
+    std::shared_ptr<IStaffMenuController> staffMenuController_;
     platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener_;
     std::shared_ptr<platform::Localization> localization_;
     std::function<void(const ChoiceRequest&)> choicePrompt_;

@@ -148,6 +148,7 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
     void OnLinkCheckFailed(int errorCode);
     void OnSettingsClicked();
     void OnStylesClicked();
+    void OnStaffClicked();
     // Hides the loading popup, then runs `then` once it has hidden.
     void HideLoading(std::function<void()> then);
     [[nodiscard]] std::string Text(const char* key) const;

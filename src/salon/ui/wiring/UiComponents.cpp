@@ -18,6 +18,7 @@
 #include "salon/ui/widgets/hearts/HeartWidget.h"
 #include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/StaffMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
@@ -40,6 +41,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ReviewPopup>();
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
+    RegisterStaffMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

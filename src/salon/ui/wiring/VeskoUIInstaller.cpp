@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
@@ -43,7 +44,7 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
     }
     container
         .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
-                                 game::styles::IStylesScreens>()
+                                 game::styles::IStylesScreens, game::employees::IStaffScreens>()
         .FromInstance(installer._uiSystem);
     container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer._uiSystem));
 }
@@ -120,7 +121,7 @@ constexpr std::array kRows{
     UiInstallerRow{"LoveInterestMenu view"},
     UiInstallerRow{"ShopMenu view"},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
-    UiInstallerRow{"StaffMenu view"},
+    UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
@@ -163,7 +164,9 @@ constexpr std::array kRows{
         "WelcomeMenuController",
         ScreenController<menus::welcome::WelcomeMenuController, VeskoUISystem::kWelcomeMenuController,
                          menus::welcome::IWelcomeMenuEventsListener, game::IWelcomeMenuController>},
-    UiInstallerRow{"StaffMenuController"},
+    UiInstallerRow{"StaffMenuController",
+                   ScreenController<menus::staff::StaffMenuController, VeskoUISystem::kStaffMenuController,
+                                    menus::staff::IStaffMenuEventsListener>},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},

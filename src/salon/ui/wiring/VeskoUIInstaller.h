@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
@@ -54,6 +55,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
+    platform::Ref<menus::staff::StaffMenu> _staffMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -78,6 +80,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_welcomeMenu", _welcomeMenu);
         v("_stylesMenu", _stylesMenu);
         v("_boosterPopup", _boosterPopup);
+        v("_staffMenu", _staffMenu);
     }
 };
 

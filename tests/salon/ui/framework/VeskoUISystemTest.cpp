@@ -277,6 +277,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: welcomeMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: stylesMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
 }
 
 }  // namespace

@@ -114,10 +114,10 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's, the styles
-    // menu's, the options, statistics and welcome-back screens', the booster popup's and the gameplay ports
+    // The UI system, the cover, the five popups' views and controllers, the upgrades, styles and staff
+    // menus', the options, statistics and welcome-back screens', the booster popup's and the gameplay ports
     // of the popups and booster screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 27);
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 29);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
 
