@@ -1160,7 +1160,7 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
     const Color32 panelColour{255, 247, 242, 255};
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
     constexpr double kGuardSeconds = 90;  // the script below stops the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
