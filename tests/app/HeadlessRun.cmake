@@ -3,7 +3,14 @@
 # exit code 0 and the save written.
 set(folder "${WORK}/headless-run")
 file(REMOVE_RECURSE "${folder}")
-execute_process(COMMAND "${SEED}" "${ROOT}/tests/salon/game/fixtures/ReturningPlayerSave.json" --data-dir "${folder}"
+# Saved just now: a save from long ago opens the welcome-back screen, which holds the start-up for a player.
+file(READ "${ROOT}/tests/salon/game/fixtures/ReturningPlayerSave.json" save)
+string(TIMESTAMP now "%s" UTC)
+string(JSON save SET "${save}" timestamp ${now})
+string(JSON save SET "${save}" cities 1 timestamp ${now})
+file(MAKE_DIRECTORY "${folder}")
+file(WRITE "${folder}/seed.json" "${save}")
+execute_process(COMMAND "${SEED}" "${folder}/seed.json" --data-dir "${folder}"
   RESULT_VARIABLE seeded OUTPUT_QUIET ERROR_QUIET)
 if(NOT seeded EQUAL 0)
   message(FATAL_ERROR "the save could not be seeded (${seeded})")

@@ -41,7 +41,7 @@ constexpr Color32 kLabelWhite{255, 255, 255, 255};
 TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderTheTopBar) {
     gametest::LocalGameRig rig;
     ASSERT_TRUE(rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     Application application(rig.options, rig.connection.Registration());
     ASSERT_TRUE(application.Boot());
     ASSERT_TRUE(gametest::FramesUntilGameplay(application));

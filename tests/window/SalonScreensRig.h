@@ -16,6 +16,7 @@
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/menus/welcome/WelcomeMenuController.h"
 
 namespace screenpixels {
 
@@ -30,6 +31,7 @@ class SalonScreensRig : public ::testing::Test {
         ASSERT_TRUE(application->Boot());
         ASSERT_TRUE(gametest::FramesUntilGameplay(*application));
         Frames(60);  // the start-up has shown the main menu
+        TakeTheWelcomeBackIncome();
         const auto systems = world().FindObjectsOfType<salon::ui::framework::VeskoUISystem>();
         ASSERT_EQ(systems.size(), 1u);
         uiSystem = systems.front();
@@ -41,6 +43,17 @@ class SalonScreensRig : public ::testing::Test {
     }
 
     platform::World& world() { return application->engine().world(); }
+    // The save is older than the away limit: the start-up may have offered its income, which is taken so
+    // the salon is on its main menu.
+    void TakeTheWelcomeBackIncome() {
+        const auto container = gametest::GameContainer(*application);
+        const auto welcome =
+            container ? container->TryResolve<salon::ui::menus::welcome::WelcomeMenuController>() : nullptr;
+        const auto view = welcome ? welcome->menu.Get() : nullptr;
+        if (!view || !view->IsVisible) return;
+        welcome->OnContinueButtonClicked();
+        Frames(120);
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(kFrame);
     }

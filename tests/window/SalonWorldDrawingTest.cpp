@@ -43,7 +43,7 @@ class SalonWorldDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
         application = std::make_unique<Application>(rig.options, rig.connection.Registration());
         ASSERT_TRUE(application->Boot());
         ASSERT_TRUE(gametest::FramesUntilGameplay(*application));

@@ -42,14 +42,23 @@
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/employees/EmployeeController.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
+#include "salon/rules/employees/bonus/BonusRuntimeModel.h"
+#include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/rules/styles/StyleController.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
+#include "salon/ui/menus/welcome/WelcomeMenu.h"
 
 namespace platform::window {
 namespace {
@@ -277,7 +286,7 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     ASSERT_TRUE(desktop.valid());
     gametest::LocalGameRig rig;
     ASSERT_TRUE(rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.seconds = 60;  // a guard: the script below closes the window long before
     core::app::Application application(rig.options, rig.connection.Registration());
     platform::Ref<modules::camera::CameraBounds3d> bounds;
@@ -346,7 +355,7 @@ TEST_F(WindowFrontEndTest, TheSalonIsDrawnInTheWindowUntilAClientIsServed) {
     platform::LogCapture log;
     gametest::LocalGameRig rig;
     ASSERT_TRUE(rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.seconds = 150;  // a guard: the script below closes the window once a client is served
     core::app::Application application(rig.options, rig.connection.Registration());
     const auto artefacts = std::filesystem::current_path() / "artefacts";
@@ -437,7 +446,7 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     const Color32 white{255, 255, 255, 255};
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
     constexpr double kGuardSeconds = 90;  // the script below ends the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
@@ -563,7 +572,7 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     windowtest::SplashRig splash;
     ASSERT_TRUE(splash.rig.started);
     const auto dataDir = splash.rig.options.dataDir;
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, dataDir));
     constexpr double kGuardSeconds = 90;  // the script below ends the game long before
     splash.rig.options.seconds = kGuardSeconds;
     auto application = splash.MakeApplication();
@@ -743,6 +752,145 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     EXPECT_EQ(savedLevel, levelBefore + 1) << "the save holds the new level";
 }
 
+TEST_F(WindowFrontEndTest, TheHudsStylesButtonOpensTheStylesMenuWhereAHaircutIsUnlockedThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    const Color32 panelColour{255, 247, 242, 255};
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::styles::StylesMenu> menu;
+    std::shared_ptr<salon::rules::StyleController> haircut;
+    Ref<salon::ui::menus::styles::StyleElementWidget> element;
+    float panelShare = 0;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int waited = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    // A press and release at a point, over three frames, then the script goes on.
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto shown = [](const auto& screen) {
+        return screen && screen->IsVisible && !screen->IsTransitioning;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4: {  // the salon with its HUD, settled
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                menu = OnlyOne<salon::ui::menus::styles::StylesMenu>(engine.world());
+                if (!hud || !menu || !hud->IsVisible || ++settled < 60) return;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 5:
+                pictures = window->SaveCapture((artefacts / "flow_styles_hud.png").c_str()) && pictures;
+                break;
+            case 6:
+            case 7:
+            case 8:
+                click(step - 6, RectOf(hud->stylesButton->gameObject().Get()).center());
+                break;
+            case 9: {  // the menu, shown to its end
+                if (!shown(menu)) return;
+                for (const auto& each : menu->HaircutStylesDisplayer()->Elements())
+                    if (each->Style && each->Style->ID() == "STYLE_HAIR_02") element = each;
+                if (!element) return;
+                haircut = element->Style;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 10:
+                panelShare =
+                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+                pictures = window->SaveCapture((artefacts / "flow_styles_menu.png").c_str()) && pictures;
+                break;
+            case 11:
+            case 12:
+            case 13:
+                click(step - 11, RectOf(element->gameObject().Get()).center());
+                break;
+            case 14:
+                if (++waited < 20) return;  // the unlock button's colour fades in
+                break;
+            case 15:
+            case 16:
+            case 17:
+                click(
+                    step - 15,
+                    RectOf(menu->haircutsSubmenu->styleInfoWidget->upgradeButtons.front()->gameObject().Get())
+                        .center());
+                break;
+            case 18:
+                if (haircut->Level() < 0) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                pictures = window->SaveCapture((artefacts / "flow_styles_unlocked.png").c_str()) && pictures;
+                break;
+            case 20:
+            case 21:
+            case 22:
+                click(step - 20, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 23:
+                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 24:
+                pictures = window->SaveCapture((artefacts / "flow_styles_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 25) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(panelShare, 0.15f) << "the styles menu's panel drawn around its info panel and rows";
+    ASSERT_TRUE(haircut);
+    EXPECT_EQ(haircut->Level(), 0) << "unlocked by the clicks";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
+}
+
 TEST_F(WindowFrontEndTest, AHiddenWindowDrawsNothingAndSleepsUntilItsNextFrame) {
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
@@ -870,6 +1018,306 @@ TEST_F(WindowFrontEndTest, ALostRendererIsReplacedByTheSoftwareRendererAndDrawin
     window->CaptureNextFrame();
     scene.Step();
     EXPECT_EQ(window->CapturedPixel({270, 480}), (Color32{255, 0, 0, 255}));
+}
+
+// A returning player's game restarted two real hours after its last save: the welcome-back screen is on
+// top once the salon plays, and a click at its Continue button credits the income offered, once. Each
+// screen is kept as "artefacts/flow_welcome_back.png" and "artefacts/flow_welcome_continued.png".
+TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndContinueCreditsItOnce) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    constexpr std::int64_t kSavedAt = 1767000000;  // the returning player's save stamp
+    platform::LogCapture log;
+    gametest::LocalGameRig rig{[start = std::chrono::steady_clock::now()] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return kSavedAt + 2 * 3600 + std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    }};
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    rig.options.seconds = 120;  // a guard: the script closes the window once the income is credited
+    core::app::Application application(rig.options, rig.connection.Registration());
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto windowPoint = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return std::pair<int, int>{
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height))};
+    };
+    const std::string kCredited = "#SIMULATION# Welcome-back income credited: ";
+    const auto credits = [&] {
+        int count = 0;
+        for (const auto& entry : log.Entries()) count += entry.message.starts_with(kCredited) ? 1 : 0;
+        return count;
+    };
+    Ref<salon::ui::menus::welcome::WelcomeMenu> welcome;
+    std::shared_ptr<salon::rules::ICurrencyService> currency;
+    double offered = 0;
+    double moneyBefore = 0;
+    double moneyAfter = 0;
+    std::string moneyShownBefore;
+    std::string moneyShown;
+    float panelShare = 0;
+    bool pictures = true;
+    bool notBuilt = false;
+    int waited = 0;
+    int step = 0;
+    bool inputSent = true;
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0: {  // the salon plays with the screen shown to its end
+                if (!gametest::GameplayRunning(application)) return;
+                welcome = OnlyOne<salon::ui::menus::welcome::WelcomeMenu>(engine.world());
+                if (!welcome || !welcome->IsVisible || welcome->IsTransitioning) {
+                    if (++waited < 600) return;
+                    notBuilt = log.ContainsSubstring(
+                        "TaskSimulateOffline: the offline simulation is not in this build");
+                    inputSent = desktop.AskToClose() && inputSent;
+                    step = 100;
+                    return;
+                }
+                currency = gametest::GameContainer(application)->Resolve<salon::rules::ICurrencyService>();
+                window->CaptureNextFrame();
+                break;
+            }
+            case 1: {
+                panelShare = ShareNear(*window, RectOf(welcome->gameObject()->FindChild("Panel").Get()),
+                                       Color32{255, 255, 255, 255});
+                pictures = window->SaveCapture((artefacts / "flow_welcome_back.png").c_str()) && pictures;
+                offered = welcome->IncomeAmount();
+                moneyBefore = currency->MoneyAmount();
+                if (const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world()))
+                    moneyShownBefore = header->moneyWidget->amountLabel->text;
+                const auto [x, y] =
+                    windowPoint(RectOf(welcome->ContinueButton()->gameObject().Get()).center());
+                inputSent = desktop.MovePointer(x, y) && inputSent;
+                break;
+            }
+            case 2:
+                inputSent = desktop.PressButton() && inputSent;
+                break;
+            case 3:
+                inputSent = desktop.ReleaseButton() && inputSent;
+                waited = 0;
+                break;
+            case 4:  // closed, and the fly-in has landed
+                if ((welcome->gameObject()->activeInHierarchy() || credits() == 0 ||
+                     currency->MoneyAmount() < moneyBefore + offered - 0.5) &&
+                    ++waited < 600)
+                    return;
+                moneyAfter = currency->MoneyAmount();
+                waited = 0;
+                break;
+            case 5:  // a second and a half later: the top bar has counted up, nothing more was credited
+                if (++waited < 90) return;
+                window->CaptureNextFrame();
+                break;
+            case 6: {
+                pictures =
+                    window->SaveCapture((artefacts / "flow_welcome_continued.png").c_str()) && pictures;
+                const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world());
+                moneyShown = header && header->moneyWidget && header->moneyWidget->amountLabel
+                                 ? header->moneyWidget->amountLabel->text
+                                 : "";
+                inputSent = desktop.AskToClose() && inputSent;
+                break;
+            }
+            default:
+                return;
+        }
+        ++step;
+    });
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(application.Run(stop, *window), 0);
+    if (notBuilt)
+        GTEST_SKIP() << "the offline simulation is not in this build: no welcome-back screen to play";
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 7) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(offered, 0) << "the two hours away earned money";
+    EXPECT_GT(panelShare, 0.3f) << "the screen's panel drawn";
+    // The salon goes on earning meanwhile: the wallet holds at least the amount offered more.
+    EXPECT_GE(moneyAfter - moneyBefore, offered - 0.5) << "Continue credited the amount offered";
+    EXPECT_EQ(credits(), 1) << "once, also a second later";
+    EXPECT_TRUE(log.Contains(kCredited + std::to_string(offered)));
+    EXPECT_NE(moneyShown, moneyShownBefore) << "the top bar shows the money credited: " << moneyShown;
+}
+
+TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairIsGivenToLeoThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    const Color32 panelColour{255, 247, 242, 255};
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+
+    using salon::ui::menus::staff::StaffTileWidget;
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::staff::StaffMenu> menu;
+    Ref<salon::ui::framework::ChoicePopup> popup;
+    Ref<StaffTileWidget> chair;
+    Ref<StaffTileWidget> leo;
+    std::shared_ptr<salon::rules::IEmployeesSystem> employees;
+    const auto leoAtWork = [&] {
+        return employees && employees->FindFirst([](const salon::rules::EmployeeController& employee) {
+            return employee.TemplateId() == "EMPLOYEE_LEO";
+        });
+    };
+    float panelShare = 0;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    // A press and release at a point, over three frames, then the script goes on.
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto shown = [](const auto& screen) {
+        return screen && screen->IsVisible && !screen->IsTransitioning;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4: {  // the salon with its HUD, settled; Leo's card unlocked him
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                menu = OnlyOne<salon::ui::menus::staff::StaffMenu>(engine.world());
+                popup = OnlyOne<salon::ui::framework::ChoicePopup>(engine.world());
+                if (!hud || !menu || !popup || !hud->IsVisible || ++settled < 60) return;
+                const auto container = gametest::GameContainer(application);
+                employees = container ? container->TryResolve<salon::rules::IEmployeesSystem>() : nullptr;
+                if (const auto levels =
+                        container ? container->TryResolve<salon::rules::BonusRuntimeModel>() : nullptr)
+                    levels->employeesUnlockedLevels["EMPLOYEE_LEO"] = 1;
+                // Ana goes home at once: a free chair in the salon.
+                const auto ana = employees
+                                     ? employees->FindFirst([](const salon::rules::EmployeeController& each) {
+                                           return each.TemplateId() == "EMPLOYEE_ANA";
+                                       })
+                                     : nullptr;
+                if (ana) employees->DespawnEmployee(ana);
+                break;
+            }
+            case 5:
+            case 6:
+            case 7:
+                click(step - 5, RectOf(hud->staffButton->gameObject().Get()).center());
+                break;
+            case 8: {  // the menu, shown to its end
+                if (!shown(menu)) return;
+                for (const auto& tile : menu->staffAtWorkDisplayerWidget->StaffTiles())
+                    if (!chair && tile->TileState() == StaffTileWidget::eStaffTileState::Empty) chair = tile;
+                for (const auto& tile : menu->staffDisplayerWidget->StaffTiles())
+                    if (tile->EmployeeStaticModel && tile->EmployeeStaticModel->id == "EMPLOYEE_LEO")
+                        leo = tile;
+                if (!chair || !leo) return;
+                window->CaptureNextFrame();
+                break;
+            }
+            case 9:
+                panelShare =
+                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+                pictures = window->SaveCapture((artefacts / "flow_staff_menu.png").c_str()) && pictures;
+                break;
+            case 10:
+            case 11:
+            case 12:
+                click(step - 10, RectOf(chair->gameObject().Get()).center());
+                break;
+            case 13:
+                if (menu->SelectedEmployeeAtWorkingPanel() != chair.Get()) return;
+                window->CaptureNextFrame();
+                break;
+            case 14:
+                pictures = window->SaveCapture((artefacts / "flow_staff_chair.png").c_str()) && pictures;
+                break;
+            case 15:
+            case 16:
+            case 17:
+                click(step - 15, RectOf(leo->gameObject().Get()).center());
+                break;
+            case 18:
+                if (!shown(popup)) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                pictures = window->SaveCapture((artefacts / "flow_staff_popup.png").c_str()) && pictures;
+                break;
+            case 20:
+            case 21:
+            case 22:
+                click(step - 20, RectOf(popup->confirmButton->gameObject().Get()).center());
+                break;
+            case 23:
+                if (popup->gameObject()->activeSelf() || !leoAtWork()) return;
+                window->CaptureNextFrame();
+                break;
+            case 24:
+                pictures = window->SaveCapture((artefacts / "flow_staff_assigned.png").c_str()) && pictures;
+                break;
+            case 25:
+            case 26:
+            case 27:
+                click(step - 25, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 28:
+                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 29:
+                pictures = window->SaveCapture((artefacts / "flow_staff_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 30) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_GT(panelShare, 0.15f) << "the staff menu's panel drawn around its board and tiles";
+    EXPECT_TRUE(leoAtWork()) << "Leo came in by the clicks";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {

@@ -16,6 +16,9 @@ class IInGameSystem {
     [[nodiscard]] virtual PURCHASE_RESULT LastPurchaseResult() const = 0;
     virtual void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame,
                           const std::string& context, OnPurchase purchaseFinishedAction) = 0;
+    // The same, ending with the finished call, whose `result` is the server's code (1 success).
+    virtual void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame,
+                          const std::string& context, OnInGamePurchaseEnds onPurchaseEnds) = 0;
 };
 
 }  // namespace services::purchases

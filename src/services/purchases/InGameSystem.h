@@ -40,7 +40,7 @@ class InGameSystem : public IInGameSystem,
     void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
                   OnPurchase purchaseFinishedAction) override;
     void Purchase(std::shared_ptr<data::gamedata::InGameStaticModel> inGame, const std::string& context,
-                  OnInGamePurchaseEnds onPurchaseEnds);
+                  OnInGamePurchaseEnds onPurchaseEnds) override;
 
   private:
     void Send();

@@ -140,9 +140,10 @@ TEST(AwayServiceTest, AuthoredSettingsAssetReads) {
         nlohmann::ordered_json("settings/away/AwayServiceSettings"), "AwayServiceTest");
     EXPECT_FALSE(settings->forceAwayTime);
     EXPECT_EQ(settings->forcedTime, 60);
-    const auto inline_ = AwayService::Settings::FromJson({{"forceAwayTime", true}, {"forcedTime", "x"}});
-    EXPECT_TRUE(inline_.forceAwayTime);
-    EXPECT_EQ(inline_.forcedTime, 60);
+    const auto inlineDocument =
+        AwayService::Settings::FromJson({{"forceAwayTime", true}, {"forcedTime", "x"}});
+    EXPECT_TRUE(inlineDocument.forceAwayTime);
+    EXPECT_EQ(inlineDocument.forcedTime, 60);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(GameApplicationTest, BootsFromTheBootSceneThenEntersTheGameScene) {
 // As `make run` plays it with no window: the splash pressed by itself, the returning player's salon with the
 // top bar in its interface, then the back key's quit confirmation confirmed, and the run ends by itself.
 TEST_F(GameApplicationTest, AHeadlessRunReachesTheSalonWithItsTopBarAndEndsOnceTheQuitIsConfirmed) {
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, options.dataDir));
     constexpr double kGuardSeconds = 60;  // the script below ends the game long before
     options.seconds = kGuardSeconds;
     Application application(options, Components());

@@ -141,7 +141,7 @@ TEST_F(GameBootTest, AReturningPlayerComesBackToTheSalonAsSavedWithTheReceptionO
 }
 
 TEST_F(GameBootTest, TheStartUpTasksCompleteInTheOrderTheirDataForces) {
-    ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
     rig.options.taskLogs = true;
     Application application(rig.options, rig.connection.Registration());
     BootToGameplay(application);

@@ -20,14 +20,14 @@ namespace salon::game::city {
 
 void CityEventsListener::OnCitySceneLoaded(modules::city::CityController& city) {
     const auto save =
-        _ports.saveService ? _ports.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
+        ports_.saveService ? ports_.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     for (const root::RootEntry& entry : kCitySceneLoadedOrder)
         if (entry.built) RunStep(entry.name, save.get(), city);
 }
 
 void CityEventsListener::RunStep(std::string_view step, const rules::GamePersistentModel* save,
                                  modules::city::CityController& city) {
-    auto& p = _ports;
+    auto& p = ports_;
     if (step == start::kClientSpawner) {
         if (p.clientSpawner) p.clientSpawner->Initialize();
     } else if (step == start::kEmployees) {
@@ -43,6 +43,8 @@ void CityEventsListener::RunStep(std::string_view step, const rules::GamePersist
             p.flashOfferPersistence->LoadPersistentData(save ? &save->flashOffers : nullptr);
     } else if (step == start::kCards) {
         if (p.cardsService) p.cardsService->Initialize();
+    } else if (step == start::kVideoBooster) {
+        if (p.activateVideoBooster) p.activateVideoBooster();
     } else if (step == start::kTotalClients) {
         if (p.statistics && p.employeesSystem)
             p.statistics->SetTotalClientsAttended(p.employeesSystem->TotalClientsAttended());
@@ -58,8 +60,8 @@ void CityEventsListener::RunStep(std::string_view step, const rules::GamePersist
 }
 
 void CityEventsListener::BeforeCitySceneUnloaded(modules::city::CityController&) {
-    if (_ports.clientSpawner) _ports.clientSpawner->Dispose();
-    if (_ports.employeesSystem) _ports.employeesSystem->Dispose();
+    if (ports_.clientSpawner) ports_.clientSpawner->Dispose();
+    if (ports_.employeesSystem) ports_.employeesSystem->Dispose();
 }
 
 std::vector<std::string> CityEventsListener::NotBuiltEntries() {

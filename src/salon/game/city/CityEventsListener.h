@@ -52,9 +52,11 @@ class CityEventsListener final : public modules::city::Secondary::ICityEventList
         std::shared_ptr<rules::MarketingPersistanceDataService> marketingPersistence;
         std::shared_ptr<rules::IVeskoQuestPersistenceService> questPersistence;
         std::shared_ptr<rules::IPropPeopleSystem> propPeople;
+        // Creates the first video booster.
+        std::function<void()> activateVideoBooster;
     };
 
-    explicit CityEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit CityEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void BeforeCitySceneLoaded(modules::city::CityController&) override {}
     void OnCitySceneLoaded(modules::city::CityController& city) override;
@@ -69,7 +71,7 @@ class CityEventsListener final : public modules::city::Secondary::ICityEventList
     void RunStep(std::string_view step, const rules::GamePersistentModel* save,
                  modules::city::CityController& city);
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::city

@@ -24,12 +24,12 @@ inline constexpr std::string_view kQuestSystem = "quest system quests";
 }  // namespace start
 
 inline constexpr std::array kCitySceneLoadedOrder{
-    root::RootEntry{start::kClientSpawner},       root::RootEntry{start::kEmployees},
-    root::RootEntry{start::kPeopleSave},          root::RootEntry{start::kManagers},
-    root::RootEntry{start::kFlashOffers},         root::RootEntry{start::kCards},
-    root::RootEntry{start::kVideoBooster, false}, root::RootEntry{start::kTotalClients},
-    root::RootEntry{start::kMarketing},           root::RootEntry{start::kQuests},
-    root::RootEntry{start::kPropPeople},          root::RootEntry{start::kQuestSystem, false},
+    root::RootEntry{start::kClientSpawner}, root::RootEntry{start::kEmployees},
+    root::RootEntry{start::kPeopleSave},    root::RootEntry{start::kManagers},
+    root::RootEntry{start::kFlashOffers},   root::RootEntry{start::kCards},
+    root::RootEntry{start::kVideoBooster},  root::RootEntry{start::kTotalClients},
+    root::RootEntry{start::kMarketing},     root::RootEntry{start::kQuests},
+    root::RootEntry{start::kPropPeople},    root::RootEntry{start::kQuestSystem, false},
 };
 
 }  // namespace salon::game::city

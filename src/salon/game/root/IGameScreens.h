@@ -9,7 +9,8 @@ class IGameScreens {
     virtual ~IGameScreens() = default;
     // The header's counters show the balances held now.
     virtual void RefreshHeader() = 0;
-    // The open screens that show prices follow the balances: the upgrades menu while it is on the stack.
+    // The open screens that show prices follow the balances: the styles menu while it is visible and
+    // the upgrades menu while it is on the stack.
     virtual void RefreshOpenScreens() = 0;
     // The HUD's markers of the zones that can be upgraded now.
     virtual void RefreshUpgradeableWidget() = 0;

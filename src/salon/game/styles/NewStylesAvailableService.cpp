@@ -9,14 +9,14 @@ namespace salon::game {
 NewStylesAvailableService::NewStylesAvailableService(
     std::shared_ptr<rules::IStylesSystem> stylesSystem,
     std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics)
-    : _stylesSystem(stylesSystem), _statistics(std::move(statistics)) {}
+    : stylesSystem_(stylesSystem), statistics_(std::move(statistics)) {}
 
 std::string NewStylesAvailableService::CheckedKey(const rules::StyleController& style) {
     return std::string(STYLE_CHECKED_PREFIX) + style.ID();
 }
 
 bool NewStylesAvailableService::IsNewStyleAvailableAndUnchecked(rules::eStyleType styleType) const {
-    const auto styles = _stylesSystem.lock();
+    const auto styles = stylesSystem_.lock();
     if (!styles) return false;
     const auto& byType = styles->Styles();
     const auto found = byType.find(styleType);
@@ -32,11 +32,11 @@ bool NewStylesAvailableService::IsNewStyleAvailableAndUnchecked(const rules::Sty
 }
 
 void NewStylesAvailableService::SetStyleAsChecked(const rules::StyleController& style, bool isChecked) {
-    if (_statistics) _statistics->SetInt(CheckedKey(style), isChecked ? 1 : 0);
+    if (statistics_) statistics_->SetInt(CheckedKey(style), isChecked ? 1 : 0);
 }
 
 bool NewStylesAvailableService::IsStyleChecked(const rules::StyleController& style) const {
-    return _statistics && _statistics->GetInt(CheckedKey(style)) > 0;
+    return statistics_ && statistics_->GetInt(CheckedKey(style)) > 0;
 }
 
 }  // namespace salon::game

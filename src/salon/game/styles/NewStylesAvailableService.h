@@ -28,13 +28,17 @@ class NewStylesAvailableService : public rules::Secondary::INewStylesAvailableSe
     [[nodiscard]] bool IsNewStyleAvailableAndUnchecked(const rules::StyleController& style) const override;
     void SetStyleAsChecked(const rules::StyleController& style, bool isChecked = true) override;
     [[nodiscard]] bool IsStyleChecked(const rules::StyleController& style) const override;
+    // For a service made before the styles system that holds it.
+    void AttachStylesSystem(const std::shared_ptr<rules::IStylesSystem>& stylesSystem) {
+        stylesSystem_ = stylesSystem;
+    }
 
   private:
     [[nodiscard]] static std::string CheckedKey(const rules::StyleController& style);
 
     // Weak: the styles system holds this service through its styles.
-    std::weak_ptr<rules::IStylesSystem> _stylesSystem;
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
+    std::weak_ptr<rules::IStylesSystem> stylesSystem_;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace salon::game

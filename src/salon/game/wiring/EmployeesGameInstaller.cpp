@@ -13,6 +13,7 @@
 #include "salon/game/employees/EmployeesSpawnService.h"
 #include "salon/game/employees/EmployeesStaticModelsService.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/employees/IStaffScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/employees/EmployeeSubControllerFactories.h"
@@ -53,14 +54,21 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<IEmployeesEventsListener>()
         .FromMethod([](DiContainer& c) {
-            // The staff screen and the quest system are not in this build; their refreshes stay empty.
+            // The staff screen is bound by the screens' installer, after this one: looked up at each call.
+            // The quest system is not in this build; its refresh stays empty.
+            auto refreshStaffMenu = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                const auto screens =
+                    owner ? owner->TryResolveRef<IStaffScreens>() : platform::Ref<IStaffScreens>();
+                if (auto* live = screens.Get()) live->RefreshStaffMenu();
+            };
             return std::make_shared<EmployeesEventsListener>(
                 EmployeesEventsListener::Ports{c.TryResolve<data::save::ISaveService>(),
                                                c.TryResolve<rules::IStorySystem>(),
                                                c.TryResolve<rules::IGameplayEventsListener>(),
                                                platform::Lazy<rules::IEmployeesSystem>(c),
                                                c.TryResolve<statistics::VeskoStatisticsService>(),
-                                               {},
+                                               std::move(refreshStaffMenu),
                                                {}});
         })
         .AsSingle();

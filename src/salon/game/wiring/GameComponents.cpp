@@ -23,6 +23,7 @@
 #include "platform/wiring/UiComponents.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
+#include "salon/game/notifications/VeskoNotificationGenerator.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/root/tasks/TaskSaveGame.h"
 #include "salon/game/select/SelectView.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     rules::RegisterRulesActions(machines->Actions());
     registry.Register<VeskoVisualSettingsInstaller>();
     registry.Register<select::SelectView>();
+    registry.Register<notifications::VeskoNotificationGenerator>();
 }
 
 }  // namespace salon::game

@@ -28,7 +28,9 @@
 #include "platform/prefs/IPreferences.h"
 #include "platform/time/Clock.h"
 #include "platform/values/Random.h"
+#include "salon/game/away/AwayGameInstaller.h"
 #include "salon/game/city/SalonLayers.h"
+#include "salon/game/notifications/NotificationsGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/wiring/BoostingGameInstaller.h"
@@ -40,6 +42,7 @@
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
+#include "salon/game/wiring/PurchasesGameInstaller.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/game/wiring/SelectGameInstaller.h"
 #include "salon/game/wiring/StatisticsGameInstaller.h"
@@ -51,6 +54,8 @@
 #include "salon/game/wiring/VeskoPeopleGameInstaller.h"
 #include "salon/game/wiring/VeskoTimedJobsInstaller.h"
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
+#include "salon/game/wiring/VideoBoosterGameInstaller.h"
+#include "salon/game/wiring/VideoGameInstaller.h"
 #include "salon/game/wiring/WaitingServiceGameInstaller.h"
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/wiring/EmotesModuleInstaller.h"
@@ -253,17 +258,17 @@ constexpr std::array kRows{
     SceneInstallerRow{"StoryCharacterModuleInstaller"},  // waits on its game side
     SceneInstallerRow{"StoryCharacterGameInstaller"},
     SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
-    SceneInstallerRow{"AwayGameInstaller"},
-    SceneInstallerRow{"VideoBoosterModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"VideoBoosterGameInstaller"},
+    SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
+    SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},
+    SceneInstallerRow{"VideoBoosterGameInstaller", Plain<boosters::VideoBoosterGameInstaller>},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
     SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
-    SceneInstallerRow{"VideoGameInstaller"},
-    SceneInstallerRow{"PurchasesGameInstaller"},
+    SceneInstallerRow{"VideoGameInstaller", Plain<boosters::VideoGameInstaller>},
+    SceneInstallerRow{"PurchasesGameInstaller", Plain<purchases::PurchasesGameInstaller>},
     SceneInstallerRow{"ShopGameInstaller", Plain<economy::ShopGameInstaller>},
     SceneInstallerRow{"ShopModuleInstaller", Plain<rules::ShopModuleInstaller>},
-    SceneInstallerRow{"NotificationsGameInstaller"},
+    SceneInstallerRow{"NotificationsGameInstaller", Plain<notifications::NotificationsGameInstaller>},
     SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
     SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
     SceneInstallerRow{"QuestModuleInstaller"},

@@ -12,7 +12,14 @@ namespace salon::game::economy {
 void PremiumCurrencyInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     namespace mcs = modules::currency::Secondary;
-    container.Bind<mcs::IPremiumCurrencyEventsListener>().To<PremiumCurrencyEventsListener>().AsSingle();
+    // The screens it reaches are the UI wiring's ports, when the UI is in the scene.
+    container.Bind<mcs::IPremiumCurrencyEventsListener>()
+        .FromMethod([](DiContainer& c) {
+            const auto ports = c.TryResolve<PremiumCurrencyEventsListener::Ports>();
+            return std::make_shared<PremiumCurrencyEventsListener>(
+                ports ? *ports : PremiumCurrencyEventsListener::Ports{});
+        })
+        .AsSingle();
     // The premium-currency module binds the same statistic; one binding is kept.
     if (!container.HasBinding<mcs::IPremiumCurrencyStatistic>()) {
         container.Bind<mcs::IPremiumCurrencyStatistic>()

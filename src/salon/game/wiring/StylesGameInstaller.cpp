@@ -4,9 +4,12 @@
 
 #include "modules/statistics/Primary/IStatisticsSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/log/Log.h"
+#include "platform/localization/Localization.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
+#include "salon/game/styles/IStylesScreens.h"
 #include "salon/game/styles/NewStylesAvailableService.h"
+#include "salon/game/styles/StylesEventsListener.h"
+#include "salon/game/styles/StylesStaticModelsService.h"
 #include "salon/game/styles/StylesVisualBlueprintsService.h"
 #include "salon/game/visuals/VeskoVisualSettings.h"
 #include "salon/rules/currency/ICurrencyService.h"
@@ -21,52 +24,29 @@ namespace {
 using platform::DiContainer;
 namespace rs = rules::Secondary;
 
-// The styles table of the salon's static game data, read once.
-class StylesStaticModelsService final : public rs::IStylesStaticModelsService {
-  public:
-    explicit StylesStaticModelsService(const std::shared_ptr<const VeskoGameStaticModel>& staticModel) {
-        if (!staticModel) {
-            platform::Log::Error("#Styles# No static game data; the salon has no styles");
-            return;
-        }
-        for (const auto& [id, record] : staticModel->styles)
-            if (record) _styles[id] = record;
-    }
-    [[nodiscard]] const StyleMap& Styles() const override { return _styles; }
-
-  private:
-    StyleMap _styles;
-};
-
-// The new-style notice belongs to the HUD, which is not in this build.
-class StylesEventsListener final : public rs::IStylesEventsListener {
-  public:
-    void OnNewStyleAvailable() override {}
-};
-
 // Makes the controllers with the currency service looked up at the first style: the currency's events
 // listener reaches the styles system, so the service cannot be asked for while the system is made.
 class StyleControllerFactory final : public rs::IStyleControllerFactory {
   public:
-    explicit StyleControllerFactory(platform::ContainerHandle container) : _container(container) {}
+    explicit StyleControllerFactory(platform::ContainerHandle container) : container_(container) {}
 
     [[nodiscard]] std::shared_ptr<rules::StyleController> Create(
         std::shared_ptr<rules::StyleModel> model) override {
-        if (!_factory) {
-            const auto c = _container.Get();
+        if (!factory_) {
+            const auto c = container_.Get();
             if (!c) return nullptr;
-            _factory = std::make_shared<rules::StyleControllerFactory>(
+            factory_ = std::make_shared<rules::StyleControllerFactory>(
                 c->TryResolve<rules::ICurrencyService>(),
                 c->TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
                 c->TryResolve<rules::IGameplayEventsListener>(),
                 c->TryResolve<rs::INewStylesAvailableService>());
         }
-        return _factory->Create(std::move(model));
+        return factory_->Create(std::move(model));
     }
 
   private:
-    platform::ContainerHandle _container;
-    std::shared_ptr<rules::StyleControllerFactory> _factory;
+    platform::ContainerHandle container_;
+    std::shared_ptr<rules::StyleControllerFactory> factory_;
 };
 
 }  // namespace
@@ -78,10 +58,25 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
         })
         .AsSingle();
     container.Bind<rs::IStylesEventsListener>()
-        .FromMethod([](DiContainer&) { return std::make_shared<StylesEventsListener>(); })
+        .FromMethod([](DiContainer& c) {
+            // The interface is bound by its own installer, after this one: looked up at each call.
+            const auto screens = [handle = c.handle()]() -> IStylesScreens* {
+                const auto owner = handle.Get();
+                return owner ? owner->TryResolveRef<IStylesScreens>().Get() : nullptr;
+            };
+            StylesEventsListener::Ports ports;
+            ports.localization = c.TryResolve<platform::Localization>();
+            ports.notifyNewEvent = [screens](const std::string& icon, const std::string& text, bool alert) {
+                if (auto* live = screens()) live->NotifyNewEvent(icon, text, alert);
+            };
+            ports.refreshAlertIcons = [screens] {
+                if (auto* live = screens()) live->RefreshAlertIcons();
+            };
+            return std::make_shared<StylesEventsListener>(std::move(ports));
+        })
         .AsSingle();
-    // The styles system holds this service through its styles, so the service is made without it: the
-    // per-style checks read the statistics only, the per-type query answers no.
+    // The styles system holds this service through its styles, so the service is made without it and
+    // given the system once the system is made.
     container.Bind<rs::INewStylesAvailableService>()
         .FromMethod([](DiContainer& c) {
             return std::make_shared<NewStylesAvailableService>(
@@ -93,10 +88,13 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<rules::IStylesSystem>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<rules::StylesSystem>(c.TryResolve<rs::IStylesStaticModelsService>(),
-                                                         c.TryResolve<rs::INewStylesAvailableService>(),
-                                                         c.TryResolve<rs::IStylesEventsListener>(),
-                                                         c.TryResolve<rs::IStyleControllerFactory>());
+            const auto newStyles = c.TryResolve<rs::INewStylesAvailableService>();
+            auto system = std::make_shared<rules::StylesSystem>(
+                c.TryResolve<rs::IStylesStaticModelsService>(), newStyles,
+                c.TryResolve<rs::IStylesEventsListener>(), c.TryResolve<rs::IStyleControllerFactory>());
+            if (const auto service = std::dynamic_pointer_cast<NewStylesAvailableService>(newStyles))
+                service->AttachStylesSystem(system);
+            return system;
         })
         .AsSingle();
     container.Bind<rules::IStylesPersistenceService>()

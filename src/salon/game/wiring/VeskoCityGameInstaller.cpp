@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/scenes/SceneManager.h"
+#include "salon/game/boosters/VeskoVideoBoosterService.h"
 #include "salon/game/city/CityEventsListener.h"
 #include "salon/game/city/CityPersistentDataService.h"
 #include "salon/game/city/CityProgressService.h"
@@ -104,6 +105,12 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
             ports.marketingPersistence = c.TryResolve<rules::MarketingPersistanceDataService>();
             ports.questPersistence = c.TryResolve<rules::IVeskoQuestPersistenceService>();
             ports.propPeople = c.TryResolve<rules::IPropPeopleSystem>();
+            ports.activateVideoBooster = [handle = c.handle()] {
+                const auto live = handle.Get();
+                if (const auto boosters =
+                        live ? live->TryResolve<boosters::VeskoVideoBoosterService>() : nullptr)
+                    boosters->ActivateNewBooster();
+            };
             return std::make_shared<CityEventsListener>(std::move(ports));
         })
         .AsSingle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace salon::ui::framework {
 
 // What the UI system asks of the HUD while screens come and go. The HUD main menu implements it; the
@@ -13,6 +15,14 @@ class IVeskoMainMenu {
     // Recomputes the in-world markers of upgradeable zones while the HUD's upgradeable widget is active;
     // nothing by default.
     virtual void RefreshUpgradeableWidgetWhenActive() {}
+    // Recomputes the new-style and new-character badges; nothing by default.
+    virtual void RefreshAlertIcons() {}
+    // Slides a notice in on the new-event banner; nothing by default.
+    virtual void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) {
+        (void)iconName;
+        (void)text;
+        (void)showAlert;
+    }
 };
 
 }  // namespace salon::ui::framework

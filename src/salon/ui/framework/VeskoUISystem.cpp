@@ -18,6 +18,8 @@
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IStaffMenuController.h"
+#include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/IUpgradesMenuController.h"
 #include "salon/ui/framework/IVeskoMainMenu.h"
 #include "salon/ui/framework/VeskoMenu.h"
@@ -52,17 +54,20 @@ constexpr std::array kControllerRows{
     ControllerRow{VeskoUISystem::kOptionsMenuController,
                   NamedController<VeskoUISystem::kOptionsMenuController>},
     ControllerRow{VeskoUISystem::kStatsMenuController, NamedController<VeskoUISystem::kStatsMenuController>},
-    ControllerRow{"stylesMenuController"},
+    ControllerRow{VeskoUISystem::kStylesMenuController,
+                  NamedController<VeskoUISystem::kStylesMenuController>},
     ControllerRow{"storyMenuController"},
     ControllerRow{"furnitureStyleMenuController"},
     ControllerRow{VeskoUISystem::kUpgradesMenuController,
                   NamedController<VeskoUISystem::kUpgradesMenuController>},
     ControllerRow{"loveInterestMenuController"},
     ControllerRow{"shopController"},
-    ControllerRow{"welcomeMenuController"},
-    ControllerRow{"staffMenuController"},
+    ControllerRow{VeskoUISystem::kWelcomeMenuController,
+                  NamedController<VeskoUISystem::kWelcomeMenuController>},
+    ControllerRow{VeskoUISystem::kStaffMenuController, NamedController<VeskoUISystem::kStaffMenuController>},
     ControllerRow{"choicePopupController", ControllerOf<ChoicePopupController>},
-    ControllerRow{"boosterPopupController"},
+    ControllerRow{VeskoUISystem::kBoosterPopupController,
+                  NamedController<VeskoUISystem::kBoosterPopupController>},
     ControllerRow{"gachaMenuController"},
     ControllerRow{"loadingPopupController", ControllerOf<LoadingPopupController>},
     ControllerRow{"errorPopupController", ControllerOf<ErrorPopupController>},
@@ -91,6 +96,10 @@ void VeskoUISystem::Inject(platform::DiContainer& container) {
         if (!controller) continue;
         if (row.field == kUpgradesMenuController)
             SetUpgradesMenuController(std::dynamic_pointer_cast<IUpgradesMenuController>(controller));
+        if (row.field == kStylesMenuController)
+            SetStylesMenuController(std::dynamic_pointer_cast<IStylesMenuController>(controller));
+        if (row.field == kStaffMenuController)
+            SetStaffMenuController(std::dynamic_pointer_cast<IStaffMenuController>(controller));
         controllers.push_back(std::move(controller));
     }
     SetControllers(std::move(controllers));
@@ -132,6 +141,23 @@ void VeskoUISystem::ShowUpgradesMenu(rules::UpgradeableZoneController& zone) {
     }
     Log::Info("#UI# Upgrades menu requested for zone " + zone.model()->id +
               "; no upgrades menu in this build");
+}
+
+void VeskoUISystem::NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) {
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get()))
+        hud->NotifyNewEvent(iconName, text, showAlert);
+}
+
+void VeskoUISystem::RefreshAlertIcons() {
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->RefreshAlertIcons();
+}
+
+void VeskoUISystem::RefreshStylesMenu() {
+    if (stylesMenuController_) stylesMenuController_->RefreshWhenVisible();
+}
+
+void VeskoUISystem::RefreshStaffMenu() {
+    if (staffMenuController_) staffMenuController_->RefreshWhenVisible();
 }
 
 void VeskoUISystem::RefreshUpgradeMarkers() {

@@ -13,6 +13,8 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 #include "platform/ui/RectTransform.h"
+#include "salon/game/employees/IStaffScreens.h"
+#include "salon/game/styles/IStylesScreens.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/ChoiceRequest.h"
 
@@ -30,6 +32,8 @@ namespace salon::ui::framework {
 
 class IHeaderWidget;
 class IMenuController;
+class IStaffMenuController;
+class IStylesMenuController;
 class IUpgradesMenuController;
 class VeskoMenu;
 
@@ -48,13 +52,19 @@ struct ControllerRow {
 // unless they want it; every screen that opens or closes is reported to the gameplay events listener; and
 // the back key with no screen open asks whether to quit.
 class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISystem>,
-                      public game::zones::IZoneMenus {
+                      public game::zones::IZoneMenus,
+                      public game::styles::IStylesScreens,
+                      public game::employees::IStaffScreens {
   public:
     static constexpr std::string_view kTypeName = "VeskoUISystem";
     // The names under which the screens' installer binds these controllers as IMenuController.
     static constexpr char kOptionsMenuController[] = "optionsMenuController";
     static constexpr char kStatsMenuController[] = "statsMenuController";
     static constexpr char kUpgradesMenuController[] = "upgradesMenuController";
+    static constexpr char kWelcomeMenuController[] = "welcomeMenuController";
+    static constexpr char kStylesMenuController[] = "stylesMenuController";
+    static constexpr char kBoosterPopupController[] = "boosterPopupController";
+    static constexpr char kStaffMenuController[] = "staffMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
@@ -83,6 +93,24 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     void SetUpgradesMenuController(std::shared_ptr<IUpgradesMenuController> controller) {
         upgradesMenuController_ = std::move(controller);
     }
+
+    // The styles menu's controller; the injection takes it from its row once the row is built.
+    void SetStylesMenuController(std::shared_ptr<IStylesMenuController> controller) {
+        stylesMenuController_ = std::move(controller);
+    }
+
+    // The staff menu's controller; the injection takes it from its row once the row is built.
+    void SetStaffMenuController(std::shared_ptr<IStaffMenuController> controller) {
+        staffMenuController_ = std::move(controller);
+    }
+
+    // Pass to the HUD, when the main menu is the HUD.
+    void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) override;
+    void RefreshAlertIcons() override;
+    // Passes to the styles menu's controller, when there is one.
+    void RefreshStylesMenu() override;
+    // Passes to the staff menu's controller, when there is one.
+    void RefreshStaffMenu() override;
 
     // Opens the upgrades menu on the zone through its controller; without one the request is logged.
     void ShowUpgradesMenu(rules::UpgradeableZoneController& zone) override;
@@ -145,6 +173,8 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     platform::Ref<modules::camera::Primary::ICameraService> cameraService_;
     std::vector<std::shared_ptr<IMenuController>> controllers_;
     std::shared_ptr<IUpgradesMenuController> upgradesMenuController_;
+    std::shared_ptr<IStylesMenuController> stylesMenuController_;
+    std::shared_ptr<IStaffMenuController> staffMenuController_;
     platform::Ref<rules::IGameplayEventsListener> gameplayEventsListener_;
     std::shared_ptr<platform::Localization> localization_;
     std::function<void(const ChoiceRequest&)> choicePrompt_;

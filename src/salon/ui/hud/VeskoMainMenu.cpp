@@ -22,6 +22,8 @@
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IOptionsMenuController.h"
+#include "salon/ui/framework/IStaffMenuController.h"
+#include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
@@ -39,9 +41,10 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_staffButton", "staff menu"},        LaterScreen{"_shopButton", "shop"},
-    LaterScreen{"_summaryStoryButton", "story menu"}, LaterScreen{"_stylesButton", "styles menu"},
-    LaterScreen{"_questButton", "quests menu"},       LaterScreen{"_marketingWidget", "marketing menu"},
+    LaterScreen{"_shopButton", "shop"},
+    LaterScreen{"_summaryStoryButton", "story menu"},
+    LaterScreen{"_questButton", "quests menu"},
+    LaterScreen{"_marketingWidget", "marketing menu"},
 };
 
 void LogLaterScreen(const LaterScreen& later) {
@@ -143,13 +146,13 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     };
     listen(platformSignInButton.Get(), [this] { StartSignIn(); });
     listen(settingsButton.Get(), [this] { OnSettingsClicked(); });
-    listen(staffButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
-    listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
+    listen(staffButton.Get(), [this] { OnStaffClicked(); });
+    listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
-    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
-    listen(stylesButton.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[4]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[5]); });
+    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
+    listen(stylesButton.Get(), [this] { OnStylesClicked(); });
+    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
+    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
@@ -180,6 +183,26 @@ void VeskoMainMenu::OnSettingsClicked() {
         return;
     }
     options->Show();
+}
+
+void VeskoMainMenu::OnStylesClicked() {
+    const auto system = uiSystem_.Get();
+    const auto styles = system ? system->Controller<framework::IStylesMenuController>() : nullptr;
+    if (!styles) {
+        Log::Error("#UI# The UI system has no styles menu; the styles button opens nothing");
+        return;
+    }
+    styles->Show();
+}
+
+void VeskoMainMenu::OnStaffClicked() {
+    const auto system = uiSystem_.Get();
+    const auto staff = system ? system->Controller<framework::IStaffMenuController>() : nullptr;
+    if (!staff) {
+        Log::Error("#UI# The UI system has no staff menu; the staff button opens nothing");
+        return;
+    }
+    staff->Show();
 }
 
 void VeskoMainMenu::Refresh() {

@@ -117,8 +117,8 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
 
     // The top bar, the stories tab, the badges, the sign-in button and the marketing state.
     void Refresh();
-    void RefreshAlertIcons();
-    void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert);
+    void RefreshAlertIcons() override;
+    void NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) override;
     void SetQuestAlertActive(bool isActive);
     void NotifyNewBooster(std::shared_ptr<rules::VideoBoosterController> booster);
     void ShowPremiumOffer(std::shared_ptr<rules::FlashOfferController> flashOffer);
@@ -147,6 +147,8 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
     void OnSignedIn();
     void OnLinkCheckFailed(int errorCode);
     void OnSettingsClicked();
+    void OnStylesClicked();
+    void OnStaffClicked();
     // Hides the loading popup, then runs `then` once it has hidden.
     void HideLoading(std::function<void()> then);
     [[nodiscard]] std::string Text(const char* key) const;

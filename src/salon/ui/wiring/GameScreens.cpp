@@ -15,8 +15,9 @@ void GameScreens::RefreshHeader() {
 }
 
 void GameScreens::RefreshOpenScreens() {
-    const auto* system = uiSystem_.Get();
+    auto* system = uiSystem_.Get();
     if (!system) return;
+    system->RefreshStylesMenu();
     for (const auto& menu : system->MenusStack())
         if (auto* upgrades = dynamic_cast<menus::upgrades::UpgradesMenu*>(menu.Get())) upgrades->Refresh();
 }

@@ -11,6 +11,7 @@
 #include "salon/ui/framework/buttons/VeskoButton.h"
 #include "salon/ui/framework/effects/StarsParticleUIEffect.h"
 #include "salon/ui/splash/VeskoSplashScreen.h"
+#include "salon/ui/widgets/video/VideoButtonWidget.h"
 
 namespace salon::ui {
 
@@ -25,6 +26,8 @@ void RegisterUiButtonComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::TabGroupWidget>();
     registry.Register<framework::StarsParticleUIEffect>();
     registry.Register<splash::VeskoSplashScreen>();
+    registry.Register<widgets::VideoButtonWidget>();
+    registry.Register<widgets::MarketingVideoButtonWidget>();
 }
 
 }  // namespace salon::ui

@@ -10,9 +10,16 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
+#include "salon/ui/menus/booster/BoosterPopup.h"
+#include "salon/ui/menus/booster/NoAdsOfferWidget.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/welcome/WelcomeMenu.h"
+#include "salon/ui/widgets/hearts/HeartWidget.h"
+#include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/StaffMenuComponents.h"
+#include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
 #include "salon/ui/wiring/VeskoUIInstaller.h"
@@ -33,13 +40,20 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::ChoicePopup>();
     registry.Register<framework::ReviewPopup>();
     RegisterUpgradesMenuComponents(registry);
+    RegisterStylesMenuComponents(registry);
+    RegisterStaffMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();
     registry.Register<menus::PurchaseWidget>();
     registry.Register<menus::SupportWidget>();
     registry.Register<menus::StatsMenu>();
+    registry.Register<menus::welcome::WelcomeMenu>();
     registry.Register<menus::ReportWidget>();
+    registry.Register<menus::booster::BoosterPopup>();
+    registry.Register<menus::booster::NoAdsOfferWidget>();
+    registry.Register<widgets::HeartWidget>();
+    registry.Register<widgets::HeartsDisplayerWidget>();
 }
 
 }  // namespace salon::ui

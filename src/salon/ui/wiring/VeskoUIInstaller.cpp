@@ -4,18 +4,26 @@
 
 #include "core/ui/UISystem.h"
 #include "platform/di/DiContainer.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
+#include "salon/ui/framework/popups/BlockingPopups.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/GenericPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
+#include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
+#include "salon/ui/menus/welcome/WelcomeMenuController.h"
+#include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
+#include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
 namespace salon::ui {
 
@@ -34,7 +42,9 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
         platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
         return;
     }
-    container.BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus>()
+    container
+        .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
+                                 game::styles::IStylesScreens, game::employees::IStaffScreens>()
         .FromInstance(installer._uiSystem);
     container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer._uiSystem));
 }
@@ -69,25 +79,53 @@ void ScreenController(VeskoUIInstaller&, DiContainer& container) {
     container.Bind<IMenuController>().WithId(Field).FromResolve<TController>();
 }
 
+// The screens the premium-currency listener reaches after a gems spend.
+void PremiumCurrencyPorts(VeskoUIInstaller&, DiContainer& container) {
+    using Ports = game::economy::PremiumCurrencyEventsListener::Ports;
+    container.Bind<Ports>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<Ports>(PremiumCurrencyScreens(c.TryResolveRef<VeskoUISystem>(),
+                                                                  c.TryResolve<platform::Localization>()));
+        })
+        .AsSingle();
+}
+
+// The gameplay flows' loading and error popups.
+void BlockingPopupsPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IBlockingPopups>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<BlockingPopups>(system, c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
+// The video boosters' HUD tab and popup.
+void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::boosters::IBoosterScreens>()
+        .FromMethod(
+            [system = installer._uiSystem](DiContainer&) { return std::make_shared<BoosterScreens>(system); })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
     UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
-    UiInstallerRow{"StylesMenu view"},
+    UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
     UiInstallerRow{"StoryMenu view"},
     UiInstallerRow{"FurnitureStyleMenu view"},
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
     UiInstallerRow{"ShopMenu view"},
-    UiInstallerRow{"WelcomeMenu view"},
-    UiInstallerRow{"StaffMenu view"},
+    UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
+    UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view"},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
-    UiInstallerRow{"BoosterPopup view"},
+    UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
     UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
     UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
     UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
@@ -98,8 +136,13 @@ constexpr std::array kRows{
                                     IOptionsMenuEventsListener>},
     UiInstallerRow{"StatsMenuController",
                    ScreenController<StatsMenuController, VeskoUISystem::kStatsMenuController>},
-    UiInstallerRow{"StylesMenuController"},
-    UiInstallerRow{"BoosterPopupController"},
+    UiInstallerRow{"StylesMenuController",
+                   ScreenController<menus::styles::StylesMenuController, VeskoUISystem::kStylesMenuController,
+                                    menus::styles::IStylesMenuEventsListener>},
+    UiInstallerRow{
+        "BoosterPopupController",
+        ScreenController<menus::booster::BoosterPopupController, VeskoUISystem::kBoosterPopupController,
+                         menus::booster::IBoosterPopupEventsListener>},
     UiInstallerRow{"GachaMenuController"},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
@@ -117,9 +160,17 @@ constexpr std::array kRows{
                          menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
     UiInstallerRow{"ShopMenuController"},
-    UiInstallerRow{"WelcomeMenuController"},
-    UiInstallerRow{"StaffMenuController"},
+    UiInstallerRow{
+        "WelcomeMenuController",
+        ScreenController<menus::welcome::WelcomeMenuController, VeskoUISystem::kWelcomeMenuController,
+                         menus::welcome::IWelcomeMenuEventsListener, game::IWelcomeMenuController>},
+    UiInstallerRow{"StaffMenuController",
+                   ScreenController<menus::staff::StaffMenuController, VeskoUISystem::kStaffMenuController,
+                                    menus::staff::IStaffMenuEventsListener>},
     UiInstallerRow{"ChoicePopupController", Controller<ChoicePopupController, IChoicePopupEventsListener>},
+    UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
+    UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
+    UiInstallerRow{"BoosterScreens", BoosterScreensPort},
 };
 
 }  // namespace

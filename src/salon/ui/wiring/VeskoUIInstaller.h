@@ -16,9 +16,13 @@
 #include "salon/ui/framework/popups/GenericPopup.h"
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
+#include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
+#include "salon/ui/menus/welcome/WelcomeMenu.h"
 
 namespace salon::ui {
 
@@ -48,6 +52,10 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::OptionsMenu> _optionsMenu;
     platform::Ref<menus::StatsMenu> _statsMenu;
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
+    platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
+    platform::Ref<menus::styles::StylesMenu> _stylesMenu;
+    platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
+    platform::Ref<menus::staff::StaffMenu> _staffMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -69,6 +77,10 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_upgradesMenu", _upgradesMenu);
         v("_optionsMenu", _optionsMenu);
         v("_statsMenu", _statsMenu);
+        v("_welcomeMenu", _welcomeMenu);
+        v("_stylesMenu", _stylesMenu);
+        v("_boosterPopup", _boosterPopup);
+        v("_staffMenu", _staffMenu);
     }
 };
 

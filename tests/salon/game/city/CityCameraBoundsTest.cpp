@@ -28,7 +28,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 struct CityCameraBoundsTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
         ASSERT_TRUE(application.Boot());
         ASSERT_TRUE(gametest::FramesUntilGameplay(application));
         Frames(1);  // the camera settles on the city's zoom point

@@ -388,9 +388,8 @@ TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalon
 TEST(CityEventsListenerTest, PrintsEveryStartStepStillMarkedNotBuilt) {
     const auto marked = CityEventsListener::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    for (const char* expected :
-         {"city scene loaded: first video booster", "city scene loaded: quest system quests"})
-        EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
+    EXPECT_NE(std::ranges::find(marked, "city scene loaded: quest system quests"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "city scene loaded: first video booster"), marked.end());
 }
 
 struct StartTrace : rules::IFlashOfferPersistenceService,
@@ -425,11 +424,13 @@ TEST(CityEventsListenerTest, TheCitySystemsStartInOrderFromTheSave) {
     ports.flashOfferPersistence = trace;
     ports.questPersistence = trace;
     ports.propPeople = trace;
+    ports.activateVideoBooster = [trace] { trace->steps.push_back("first video booster"); };
     CityEventsListener listener(std::move(ports));
     modules::city::CityController city(std::make_shared<modules::city::CityModel>(1, nullptr),
                                        modules::city::CityController::Ports{});
     listener.OnCitySceneLoaded(city);
-    EXPECT_EQ(trace->steps, (std::vector<std::string>{"flash offers 1", "quests 2", "prop people"}));
+    EXPECT_EQ(trace->steps,
+              (std::vector<std::string>{"flash offers 1", "first video booster", "quests 2", "prop people"}));
 }
 
 TEST(CityEventsListenerTest, ACityLoadedWithNoPortsBoundSkipsEveryStep) {

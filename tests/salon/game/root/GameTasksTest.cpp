@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/save/ISaveService.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/tutorials/Primary/ITutorialsService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
@@ -22,6 +24,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/root/GameRootOrders.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/root/IWelcomeMenuController.h"
 #include "salon/game/root/tasks/GameTasks.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/wiring/GameComponents.h"
@@ -273,6 +276,71 @@ TEST(TaskCleanGameTest, DisposesTheGameRootOnlyWhileItsObjectLives) {
         task->TryStart();
         EXPECT_TRUE(task->IsCompleted());
         EXPECT_EQ(disposed, destroyed ? std::vector<std::string>{} : std::vector<std::string>{"zones"});
+    }
+}
+
+// The welcome-back port as the start-up task drives it: what it was asked, and the screen's hide by hand.
+struct ScriptedWelcomeMenu : IWelcomeMenuController {
+    void SetData(std::shared_ptr<modules::away::Secondary::IAwaySimulationResult>) override {}
+    bool HasToShow() const override { return hasToShow; }
+    void Show(std::function<void()> hidden) override {
+        ++shows;
+        onHidden = std::move(hidden);
+    }
+    void ApplyResult() override { ++applies; }
+    bool hasToShow = true;
+    int shows = 0;
+    int applies = 0;
+    std::function<void()> onHidden;
+};
+
+struct RunningTutorial : modules::tutorials::Primary::ITutorialsService {
+    bool IsAnyTutorialRunning() const override { return running; }
+    void Initialize() override {}
+    std::string FindTutorialToStart() const override { return {}; }
+    void CompleteCompletedTutorials() override {}
+    void StartTutorial(const std::string&) override {}
+    void FinishTutorial(const std::string&) override {}
+    void OnGameplayEventTriggered(const std::string&) override {}
+    void Dispose() override {}
+    bool running = false;
+};
+
+// With income to offer the screen is shown and the task waits for it to hide; during a tutorial or a
+// cut-scene the income is applied without the screen; with nothing to offer the task just completes.
+TEST(TaskTryShowWelcomeMenuTest, ShowsTheScreenOrAppliesTheIncomeWithoutIt) {
+    enum class Moment { Nothing, Free, Tutorial, CutScene };
+    struct Case {
+        Moment moment;
+        int shows, applies;
+        bool completesAtOnce;
+    } cases[] = {
+        {Moment::Nothing, 0, 0, true},
+        {Moment::Free, 1, 0, false},
+        {Moment::Tutorial, 0, 1, true},
+        {Moment::CutScene, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.moment));
+        platform::Engine engine;
+        auto welcome = std::make_shared<ScriptedWelcomeMenu>();
+        welcome->hasToShow = c.moment != Moment::Nothing;
+        auto tutorials = std::make_shared<RunningTutorial>();
+        tutorials->running = c.moment == Moment::Tutorial;
+        platform::Ref<GameSystem> root =
+            engine.world().CreateGameObject("GameSystem")->AddComponent<GameSystem>();
+        root->IsCutsceneRunning = c.moment == Moment::CutScene;
+        const auto task =
+            engine.world().CreateGameObject("TaskTryShowWelcomeMenu")->AddComponent<TaskTryShowWelcomeMenu>();
+        task->InjectDependencies(welcome, tutorials, root);
+        task->TryStart();
+        EXPECT_EQ(welcome->shows, c.shows);
+        EXPECT_EQ(welcome->applies, c.applies);
+        EXPECT_EQ(task->IsCompleted(), c.completesAtOnce);
+        if (welcome->onHidden) {
+            welcome->onHidden();
+            EXPECT_TRUE(task->IsCompleted()) << "the screen has hidden";
+        }
     }
 }
 

@@ -58,7 +58,7 @@ void Frames(Application& application, float seconds) {
 struct ZoneSelectionTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
         ASSERT_TRUE(application.Boot());
         ASSERT_TRUE(gametest::FramesUntilGameplay(application));
         Frames(application, 1);  // the camera settles on the city's zoom point

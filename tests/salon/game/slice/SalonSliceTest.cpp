@@ -173,8 +173,11 @@ class SalonSliceTest : public ::testing::Test {
     // The local save file's document; null when it cannot be read.
     nlohmann::json LocalSaveDocument() const { return gametest::ReadLocalSaveDocument(rig.options.dataDir); }
 
+  public:
     platform::LogCapture log;
     gametest::LocalGameRig rig;
+
+  protected:
     long frame_ = 0;
     std::shared_ptr<platform::ManualDeviceClock> deviceClock_;
 };
@@ -189,7 +192,9 @@ TEST_F(SalonSliceTest, AClientWalksInIsServedPaysAndIsDespawned) {
     ASSERT_NE(cityView, nullptr);
     const double moneyBefore = salon.currency->MoneyAmount();
     const auto attendedBefore = salon.Attended();
-    EXPECT_EQ(attendedBefore.at("EMPLOYEE_ANA") + attendedBefore.at("EMPLOYEE_LEO"), 29 + 12) << "as saved";
+    // As saved, and the year-old save's time away held to two hours: the best day's 18 visits over 240
+    // paid hours, halved, shared by the two at work (Leo is not).
+    EXPECT_EQ(attendedBefore.at("EMPLOYEE_ANA") + attendedBefore.at("EMPLOYEE_LEO"), 29 + 12 + 45);
 
     // The client spawn points of the city.
     std::vector<platform::Vector3> spawnPoints;

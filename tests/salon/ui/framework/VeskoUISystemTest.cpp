@@ -274,6 +274,10 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(VeskoUISystem::Rows().size(), 19u);
     EXPECT_NE(std::ranges::find(marked, "UI system: shopController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: choicePopupController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: welcomeMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: stylesMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/di/DiContainer.h"
@@ -113,9 +114,11 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' views and controllers, the upgrades menu's and the options
-    // and statistics screens' are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 18);
+    // The UI system, the cover, the five popups' views and controllers, the upgrades, styles and staff
+    // menus', the options, statistics and welcome-back screens', the booster popup's and the gameplay ports
+    // of the popups and booster screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 29);
+    EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
 
 }  // namespace

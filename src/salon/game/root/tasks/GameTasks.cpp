@@ -11,6 +11,8 @@
 #include "core/ui/UISystem.h"
 #include "data/save/ISaveService.h"
 #include "data/splash/LoginErrorPopup.h"
+#include "modules/away/Primary/IAwayService.h"
+#include "modules/away/Secondary/IAwayTimeService.h"
 #include "modules/city/Primary/ICitySystem.h"
 #include "modules/managers/Primary/IManagerService.h"
 #include "modules/people/PeopleNavigationSubController.h"
@@ -18,6 +20,7 @@
 #include "modules/schedule/Primary/IScheduleService.h"
 #include "modules/schedule/ScheduleModel.h"
 #include "modules/time/Primary/ITimeService.h"
+#include "modules/tutorials/Primary/ITutorialsService.h"
 #include "modules/tutorials/Secondary/ITutorialProgressService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/SlotController.h"
@@ -31,6 +34,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/Sequence.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/root/IWelcomeMenuController.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
 #include "salon/game/time/ReceptionService.h"
@@ -237,12 +241,32 @@ void TaskSimulatePositions::PlaceWorkingEmployees() {
             if (employee) employee->RestartThinking();
 }
 
-// --- Tasks whose features are not in this build ----------------------------------------------------------
+// --- TaskSimulateOffline --------------------------------------------------------------------------------
+
+void TaskSimulateOffline::Inject(DiContainer& c) {
+    Task::Inject(c);
+    awayTimeService_ = c.TryResolve<modules::away::Secondary::IAwayTimeService>();
+    awayService_ = c.TryResolve<modules::away::Primary::IAwayService>();
+    welcomeMenu_ = c.TryResolve<IWelcomeMenuController>();
+}
 
 void TaskSimulateOffline::DoStart() {
-    NotBuilt(kTypeName, "the offline simulation");
+    if (!awayTimeService_ || !awayService_) {
+        NotBuilt(kTypeName, "the offline simulation");
+        Complete();
+        return;
+    }
+    if (awayTimeService_->CalculateTimeAwayStartTime() >= 1) {
+        const int seconds = awayService_->CalculateLimitedTimeAway();
+        if (seconds >= MIN_TIME_TO_SIMULATE) {
+            const auto result = awayService_->SimulateGame(seconds);
+            if (welcomeMenu_) welcomeMenu_->SetData(result);
+        }
+    }
     Complete();
 }
+
+// --- Tasks whose features are not in this build ----------------------------------------------------------
 
 void TaskShowMainMenu::Inject(DiContainer& c) {
     Task::Inject(c);
@@ -261,9 +285,40 @@ void TaskShowMainMenu::DoStart() {
     });
 }
 
+void TaskTryShowWelcomeMenu::Inject(DiContainer& c) {
+    Task::Inject(c);
+    InjectDependencies(c.TryResolve<IWelcomeMenuController>(),
+                       c.TryResolve<modules::tutorials::Primary::ITutorialsService>(),
+                       c.TryResolve<GameSystem>());
+}
+
+void TaskTryShowWelcomeMenu::InjectDependencies(
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu,
+    std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials,
+    platform::Ref<GameSystem> gameSystem) {
+    welcomeMenu_ = std::move(welcomeMenu);
+    tutorials_ = std::move(tutorials);
+    gameSystem_ = std::move(gameSystem);
+}
+
 void TaskTryShowWelcomeMenu::DoStart() {
-    NotBuilt(kTypeName, "the welcome-back screen");
-    Complete();
+    if (!welcomeMenu_ || !welcomeMenu_->HasToShow()) {
+        Complete();
+        return;
+    }
+    const auto root = gameSystem_.Get();
+    const bool cutScene = root && root->IsCutsceneRunning;
+    if (cutScene || (tutorials_ && tutorials_->IsAnyTutorialRunning())) {
+        platform::Log::Info(
+            "#SIMULATION# A tutorial or cut-scene runs; the offline income is credited without "
+            "the welcome-back screen");
+        welcomeMenu_->ApplyResult();
+        Complete();
+        return;
+    }
+    welcomeMenu_->Show([self = platform::RefTo<TaskTryShowWelcomeMenu>(*this)] {
+        if (const auto task = self.Get()) task->Complete();
+    });
 }
 
 void TaskTryStartTutorial::DoStart() {

@@ -8,6 +8,12 @@
 #include "data/splash/TaskRefreshSplashScreen.h"
 #include "platform/routines/Routine.h"
 
+namespace modules::away::Primary {
+class IAwayService;
+}
+namespace modules::away::Secondary {
+class IAwayTimeService;
+}
 namespace modules::city::Primary {
 class ICitySystem;
 }
@@ -25,6 +31,9 @@ class IManagerService;
 }
 namespace modules::tutorials::Secondary {
 class ITutorialProgressService;
+}
+namespace modules::tutorials::Primary {
+class ITutorialsService;
 }
 namespace data::save {
 class ISaveService;
@@ -49,6 +58,9 @@ class IEmployeesSystem;
 class IStorySystem;
 class IClientsSystem;
 }  // namespace salon::rules
+namespace salon::game {
+class IWelcomeMenuController;
+}
 namespace salon::game::statistics {
 class VeskoStatisticsService;
 }
@@ -58,6 +70,10 @@ class ReceptionService;
 
 namespace platform {
 class ComponentRegistry;
+}
+
+namespace salon::game {
+class IWelcomeMenuController;
 }
 
 namespace salon::game::root {
@@ -138,12 +154,20 @@ class TaskSimulatePositions : public platform::Cloneable<TaskSimulatePositions, 
     std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
-// The offline earnings of the time away; not in this build: completes at once.
+// The offline earnings of the time away: with a save timestamp and at least MIN_TIME_TO_SIMULATE seconds
+// away (held to the limit), simulates them and hands the result to the welcome-back screen, when one is
+// bound. Completes in every case.
 class TaskSimulateOffline : public platform::Cloneable<TaskSimulateOffline, core::kernel::Task> {
   public:
     static constexpr int MIN_TIME_TO_SIMULATE = 300;
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskSimulateOffline";
+
+  private:
+    std::shared_ptr<modules::away::Secondary::IAwayTimeService> awayTimeService_;
+    std::shared_ptr<modules::away::Primary::IAwayService> awayService_;
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu_;
 };
 
 // Starts gameplay.
@@ -187,11 +211,22 @@ class TaskSetUpFirstSession : public platform::Cloneable<TaskSetUpFirstSession, 
     std::shared_ptr<time::ReceptionService> receptionService_;
 };
 
-// Offers the welcome-back screen; not in this build: completes at once.
+// Offers the welcome-back screen when the offline simulation left income to show, and completes once the
+// screen has hidden; while a tutorial or a cut-scene runs the income is credited without the screen.
 class TaskTryShowWelcomeMenu : public platform::Cloneable<TaskTryShowWelcomeMenu, core::kernel::Task> {
   public:
+    void Inject(platform::DiContainer& container) override;
+    void InjectDependencies(std::shared_ptr<IWelcomeMenuController> welcomeMenu,
+                            std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials,
+                            platform::Ref<GameSystem> gameSystem);
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskTryShowWelcomeMenu";
+
+  private:
+    std::shared_ptr<IWelcomeMenuController> welcomeMenu_;
+    std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorials_;
+    // Its cut-scene flag.
+    platform::Ref<GameSystem> gameSystem_;
 };
 
 // Starts a due tutorial; the tutorial gate is not in this build: completes at once.

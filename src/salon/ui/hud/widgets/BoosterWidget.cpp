@@ -4,13 +4,18 @@
 #include "core/text/StringExtensions.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "salon/game/boosters/VeskoBoosterAnalyticsService.h"
 #include "salon/rules/offers/boosters/VideoBoosterController.h"
 #include "salon/ui/framework/ShowSprite.h"
+#include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/menus/booster/BoosterPopupController.h"
 
 namespace salon::ui::hud {
 
 void BoosterWidget::Inject(platform::DiContainer& container) {
     assetProvider_ = container.TryResolve<core::assets::IAssetProvider>();
+    uiSystem_ = container.TryResolve<framework::VeskoUISystem>();
+    analyticsService_ = container.TryResolve<game::boosters::VeskoBoosterAnalyticsService>();
 }
 
 void BoosterWidget::InitializeInternal() {
@@ -38,9 +43,8 @@ void BoosterWidget::Notify(std::shared_ptr<rules::VideoBoosterController> booste
                               core::util::StringExtensions::ToLower(record->id) + BOOSTER_ICON_SUFIX);
     }
     SlideInTab();
-    // The booster analytics of the video boosters' glue are not in this build.
-    platform::Log::Info("#UI# Booster widget shown for \"" + (record ? record->type : std::string()) +
-                        "\"; the booster analytics are not in this build");
+    if (analyticsService_)
+        analyticsService_->SendShowedWidgetAnalytics(record ? record->type : std::string());
 }
 
 platform::tween::SequencePtr BoosterWidget::SlideInTab() {
@@ -57,8 +61,13 @@ platform::tween::SequencePtr BoosterWidget::SlideOutTab() {
 
 void BoosterWidget::OnClicked() {
     SlideOutTab();
-    // The booster popup is a later screen.
-    platform::Log::Info("#UI# The booster popup is not in this build; the booster tab opens nothing");
+    const auto system = uiSystem_.Get();
+    const auto popup = system ? system->Controller<menus::booster::BoosterPopupController>() : nullptr;
+    if (!popup || !booster_) {
+        platform::Log::Error("#UI# No booster popup or no booster; the booster tab opens nothing");
+        return;
+    }
+    popup->Show(booster_);
 }
 
 }  // namespace salon::ui::hud

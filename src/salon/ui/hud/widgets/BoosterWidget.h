@@ -15,8 +15,14 @@
 namespace core::assets {
 class IAssetProvider;
 }
+namespace salon::game::boosters {
+class VeskoBoosterAnalyticsService;
+}
 namespace salon::rules {
 class VideoBoosterController;
+}
+namespace salon::ui::framework {
+class VeskoUISystem;
 }
 
 namespace salon::ui::hud {
@@ -65,6 +71,8 @@ class BoosterWidget : public platform::Cloneable<BoosterWidget, core::ui::BaseWi
     void OnClicked();
 
     std::shared_ptr<core::assets::IAssetProvider> assetProvider_;
+    platform::Ref<framework::VeskoUISystem> uiSystem_;
+    std::shared_ptr<game::boosters::VeskoBoosterAnalyticsService> analyticsService_;
     std::shared_ptr<rules::VideoBoosterController> booster_;
     SlidingTab tab_;
     bool boosterIsAvailable_ = false;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace salon::ui::framework {
+
+// The staff menu's controller as the HUD and the UI system reach it.
+class IStaffMenuController {
+  public:
+    virtual ~IStaffMenuController() = default;
+    // Opens the menu.
+    virtual void Show() = 0;
+    // Refreshes the menu while it is visible; nothing otherwise.
+    virtual void RefreshWhenVisible() = 0;
+};
+
+}  // namespace salon::ui::framework
