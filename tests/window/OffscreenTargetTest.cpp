@@ -37,6 +37,7 @@ class OffscreenTargetTest : public ::testing::Test {
         return target.Pixel(point);
     }
 
+  public:
     ui::test::UiTestScene scene;
     OffscreenTarget target{1000, 2000};
 };

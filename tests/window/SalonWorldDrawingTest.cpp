@@ -75,11 +75,14 @@ class SalonWorldDrawingTest : public ::testing::Test {
     Color32 ColourOf(const MeshRenderer& renderer) { return sight->ColourOf(renderer); }
     static Vector3 CenterOf(const MeshRenderer& renderer) { return SalonSight::CenterOf(renderer); }
 
+  public:
     gametest::LocalGameRig rig;
     std::unique_ptr<Application> application;
     Ref<SceneCamera> camera;
     std::unique_ptr<OffscreenTarget> target;
     std::unique_ptr<SalonSight> sight;
+
+  private:
     long frame_ = 0;
 };
 
