@@ -100,6 +100,16 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
     // Pre-order walk of this object and its descendants (any activity); stops when f answers false.
     template <typename F>
     bool Walk(F&& f) const;
+    // Each direct child, then each component, as plain references and without copying a list: for walks
+    // run every frame. `f` must not add or remove children or components.
+    template <typename F>
+    void ForEachChild(F&& f) const {
+        for (const auto& child : children_) f(*child);
+    }
+    template <typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& component : components_) f(*component);
+    }
 
   private:
     friend class World;

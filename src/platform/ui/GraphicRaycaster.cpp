@@ -18,38 +18,45 @@ struct GraphicRaycaster::Walk {
     std::vector<RaycastResult>& results;
     int depth = 0;
 
-    void Visit(GameObject* object, Ref<Canvas> canvas, bool blocks) {
-        if (!object->activeSelf()) return;
-        const bool own = raycaster.gameObject().Get() == object;
-        if (!own && object->GetComponent<GraphicRaycaster>()) return;
-        if (const auto here = object->GetComponent<Canvas>()) {
+    // One pass over the object's components for what the walk needs, then its graphics; no lists are made.
+    void Visit(const GameObject& object, const Canvas* canvas, bool blocks) {
+        if (!object.activeSelf()) return;
+        const bool own = raycaster.gameObject().Get() == &object;
+        bool otherRaycaster = false;
+        const Canvas* here = nullptr;
+        object.ForEachComponent([&](Component& component) {
+            if (!here) here = dynamic_cast<const Canvas*>(&component);
+            if (!own && dynamic_cast<const GraphicRaycaster*>(&component)) otherRaycaster = true;
+        });
+        if (otherRaycaster) return;
+        if (here) {
             if (!own && !here->enabled()) return;
             // The canvas-group walk of a graphic ends at a canvas that sorts on its own.
             if (here->overrideSorting) blocks = true;
             canvas = here;
         }
-        for (const auto& group : object->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        object.ForEachComponent([&](Component& component) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(&component);
+            if (!group || !group->enabled()) return;
             blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-        }
-        for (const auto& graphic : object->GetComponents<Graphic>()) {
-            if (!graphic->isActiveAndEnabled()) continue;
+        });
+        object.ForEachComponent([&](Component& component) {
+            const auto* graphic = dynamic_cast<const Graphic*>(&component);
+            if (!graphic || !graphic->isActiveAndEnabled()) return;
             const int drawn = depth++;
-            if (!graphic->raycastTarget || !blocks) continue;
+            if (!graphic->raycastTarget || !blocks) return;
             const auto rect = graphic->rectTransform();
-            if (!rect || !rect->ContainsScreenPoint(point)) continue;
+            if (!rect || !rect->ContainsScreenPoint(point)) return;
             RaycastResult hit;
-            hit.gameObject = object;
+            hit.gameObject = RefTo<GameObject>(const_cast<GameObject&>(object));
             hit.overlay = canvas->drawingCamera() == nullptr;
             hit.sortingLayer = screen.SortingLayerValue(canvas->effectiveSortingLayerName());
             hit.sortingOrder = canvas->effectiveSortingOrder();
             hit.depth = drawn;
             hit.screenPosition = point;
             results.push_back(hit);
-        }
-        for (const auto& child : object->children()) {
-            if (const auto next = child.Get()) Visit(next, canvas, blocks);
-        }
+        });
+        object.ForEachChild([&](const GameObject& child) { Visit(child, canvas, blocks); });
     }
 };
 
@@ -64,7 +71,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (const auto up = owner->parent(); up && !canvas->overrideSorting)
         blocks = CanvasGroup::AllowsRaycasts(*up);
     Walk walk{*this, *screen, eventData.position, results};
-    walk.Visit(owner, canvas, blocks);
+    walk.Visit(*owner, canvas.Get(), blocks);
 }
 
 }  // namespace platform::ui

@@ -41,6 +41,8 @@ class Text : public Cloneable<Text, Graphic> {
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // Characters shown from the start of the text (UTF-16 units, as a typing effect counts them); -1 for all.
+    int maxVisibleCharacters = -1;
 
     static constexpr std::string_view kTypeName = "Text";
     template <class V>
@@ -50,6 +52,7 @@ class Text : public Cloneable<Text, Graphic> {
         v("fontSize", fontSize);
         v("alignment", alignment);
         v("wrap", wrap);
+        v("maxVisibleCharacters", maxVisibleCharacters);
     }
 };
 

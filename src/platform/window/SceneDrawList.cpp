@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "platform/camera/SceneCamera.h"
@@ -23,6 +24,19 @@ namespace platform::window {
 namespace {
 
 constexpr float kSparkPixels = 12;
+
+// The start of a UTF-8 text holding `units` UTF-16 code units (the whole text for a negative count).
+std::string VisiblePrefix(const std::string& text, int units) {
+    if (units < 0) return text;
+    std::size_t end = 0;
+    while (end < text.size() && units > 0) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units -= bytes == 4 ? 2 : 1;
+        end = std::min(text.size(), end + bytes);
+    }
+    return text.substr(0, end);
+}
 constexpr Color kSparkColor{1.0f, 0.95f, 0.6f, 0.9f};
 
 template <typename T>
@@ -178,13 +192,13 @@ class CanvasWalk {
             item.clip = state.clip;
             out_.push_back(std::move(item));
         }
-        if (text && !text->text.empty()) {
+        if (text && !text->text.empty() && text->maxVisibleCharacters != 0) {
             DrawItem item;
             item.kind = DrawKind::Text;
             item.rect = area;
             item.color = text->color;
             item.color.a *= state.alpha;
-            item.text = text->text;
+            item.text = VisiblePrefix(text->text, text->maxVisibleCharacters);
             item.fontPixels =
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
                                                          std::abs(space.scale.y) * space.pixelsPerUnit)));

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/UiComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "salon/ui/dialog/DialogPopup.h"
 #include "salon/ui/framework/ShowUpMenuAnimation.h"
 #include "salon/ui/framework/SlideBottomMenuAnimation.h"
 #include "salon/ui/framework/VeskoUISystem.h"
@@ -39,6 +40,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<framework::GenericPopup>();
     registry.Register<framework::ChoicePopup>();
     registry.Register<framework::ReviewPopup>();
+    registry.Register<dialog::DialogPopup>();
+    registry.Register<dialog::DialogMessageWidget>();
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
     RegisterStaffMenuComponents(registry);

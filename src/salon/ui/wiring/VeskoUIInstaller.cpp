@@ -7,6 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "salon/game/zones/IZoneMenus.h"
+#include "salon/ui/dialog/DialogGameInstaller.h"
 #include "salon/ui/framework/CoverGameInstaller.h"
 #include "salon/ui/framework/popups/BlockingPopups.h"
 #include "salon/ui/framework/popups/ChoicePopupController.h"
@@ -52,6 +53,11 @@ void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
 void Cover(VeskoUIInstaller& installer, DiContainer& container) {
     CoverGameInstaller cover(installer._coverCanvasGroup, installer._coverImage);
     container.Install(cover);
+}
+
+void Dialog(VeskoUIInstaller& installer, DiContainer& container) {
+    dialog::DialogGameInstaller installerOfDialog(installer._dialogPopup);
+    container.Install(installerOfDialog);
 }
 
 // A view set on the installer's object, bound as itself.
@@ -151,7 +157,7 @@ constexpr std::array kRows{
     UiInstallerRow{"QuestMenuController"},
     UiInstallerRow{"MarketingMenuController"},
     UiInstallerRow{"CoverGameInstaller", Cover},
-    UiInstallerRow{"DialogGameInstaller"},
+    UiInstallerRow{"DialogGameInstaller", Dialog},
     UiInstallerRow{"StoryMenuController"},
     UiInstallerRow{"FurnitureStyleMenuController"},
     UiInstallerRow{

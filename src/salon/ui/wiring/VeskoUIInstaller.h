@@ -10,6 +10,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "salon/ui/dialog/DialogPopup.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/framework/popups/ErrorPopup.h"
@@ -44,6 +45,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<framework::VeskoUISystem> _uiSystem;
     platform::Ref<platform::ui::CanvasGroup> _coverCanvasGroup;
     platform::Ref<platform::ui::Image> _coverImage;
+    platform::Ref<dialog::DialogPopup> _dialogPopup;
     platform::Ref<framework::ChoicePopup> _choicePopup;
     platform::Ref<framework::LoadingPopup> _loadingPopup;
     platform::Ref<framework::ErrorPopup> _errorPopup;
@@ -69,6 +71,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_uiSystem", _uiSystem);
         v("_coverCanvasGroup", _coverCanvasGroup);
         v("_coverImage", _coverImage);
+        v("_dialogPopup", _dialogPopup);
         v("_choicePopup", _choicePopup);
         v("_loadingPopup", _loadingPopup);
         v("_errorPopup", _errorPopup);

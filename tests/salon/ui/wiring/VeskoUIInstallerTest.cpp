@@ -117,7 +117,7 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     // The UI system, the cover, the five popups' views and controllers, the upgrades, styles and staff
     // menus', the options, statistics and welcome-back screens', the booster popup's and the gameplay ports
     // of the popups and booster screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 29);
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 30);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
 
