@@ -70,6 +70,41 @@ TEST_F(OffscreenTargetTest, CanvasGroupsFadeAndAHiddenGroupDrawsNothing) {
     EXPECT_EQ(DrawnAt({700, 200}), (Color32{0, 255, 0, 255}));
 }
 
+// Columns of the label's row holding ink (anything but the background), in tenths of its width.
+std::vector<bool> InkByTenth(const OffscreenTarget& target, Rect area) {
+    std::vector<bool> ink(10, false);
+    for (float x = area.xMin(); x < area.xMax(); x += 2) {
+        for (float y = area.yMin(); y < area.yMax(); y += 2) {
+            if (target.Pixel({x, y}) != kBackground)
+                ink[static_cast<std::size_t>((x - area.xMin()) / area.width * 10)] = true;
+        }
+    }
+    return ink;
+}
+
+TEST_F(OffscreenTargetTest, ALabelShowsOnlyItsVisibleCharactersFromTheStart) {
+    auto canvas = scene.AddCanvas("Canvas");
+    const Rect area{0, 600, 1000, 100};
+    auto label = scene.AddElement(canvas, "Label", area, false)->AddComponent<ui::Text>();
+    label->text = "MMMMMMMMMMMMMMMMMMMM";
+    label->fontSize = 60;
+    label->wrap = false;
+
+    label->maxVisibleCharacters = 0;
+    target.DrawScene(scene.engine);
+    EXPECT_EQ(InkByTenth(target, area), std::vector<bool>(10, false)) << "nothing typed yet";
+
+    label->maxVisibleCharacters = 3;
+    target.DrawScene(scene.engine);
+    const auto typed = InkByTenth(target, area);
+    EXPECT_TRUE(typed[0]);
+    EXPECT_FALSE(typed[5]) << "the rest of the line is not drawn";
+
+    label->maxVisibleCharacters = -1;
+    target.DrawScene(scene.engine);
+    EXPECT_TRUE(InkByTenth(target, area)[5]) << "the whole line";
+}
+
 TEST_F(OffscreenTargetTest, AScrollViewClipsItsContentToItsViewport) {
     auto canvas = scene.AddCanvas("Canvas");
     auto view = scene.AddElement(canvas, "View", {100, 100, 400, 400}, false);
