@@ -1,6 +1,10 @@
 #include "devtools/wiring/DevToolsComponents.h"
 
+#include "devtools/cheats/EmployeeHacks.h"
+#include "devtools/cheats/PlaceholderHacks.h"
+#include "devtools/cheats/StoryHacks.h"
 #include "devtools/cheats/SystemHacks.h"
+#include "devtools/cheats/TestNotificationGenerator.h"
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/pages/GameEditorRegister.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -11,6 +15,18 @@ void RegisterDevToolsComponents(platform::ComponentRegistry& registry) {
     registry.Register<overlay::GameEditor>();
     registry.Register<pages::GameEditorRegister>();
     registry.Register<cheats::SystemHacks>();
+    registry.Register<cheats::EmployeeHacks>();
+    registry.Register<cheats::StoryHacks>();
+    registry.Register<cheats::ManagerHacks>();
+    registry.Register<cheats::SpawnHacks>();
+    registry.Register<cheats::BoosterHacks>();
+    registry.Register<cheats::CampaignHacks>();
+    registry.Register<cheats::CardHacks>();
+    registry.Register<cheats::CurrencyHacks>();
+    registry.Register<cheats::CutSceneHacks>();
+    registry.Register<cheats::ShowMenusHacks>();
+    registry.Register<cheats::ZonesHacks>();
+    registry.Register<cheats::TestNotificationGenerator>();
 }
 
 }  // namespace devtools
