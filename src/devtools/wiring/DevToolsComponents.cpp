@@ -5,6 +5,11 @@
 #include "devtools/cheats/StoryHacks.h"
 #include "devtools/cheats/SystemHacks.h"
 #include "devtools/cheats/TestNotificationGenerator.h"
+#include "devtools/demos/fsm/FSMDemoController.h"
+#include "devtools/demos/walk/WalkDemoController.h"
+#include "devtools/demos/walk/WalkTestInstaller.h"
+#include "devtools/demos/walk/WalkTestUnit.h"
+#include "devtools/demos/walk/WalkTestUnitController.h"
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/pages/GameEditorRegister.h"
 #include "platform/scenes/ComponentRegistry.h"
@@ -27,6 +32,11 @@ void RegisterDevToolsComponents(platform::ComponentRegistry& registry) {
     registry.Register<cheats::ShowMenusHacks>();
     registry.Register<cheats::ZonesHacks>();
     registry.Register<cheats::TestNotificationGenerator>();
+    registry.Register<demos::fsm::FSMDemoController>();
+    registry.Register<demos::walk::WalkDemoController>();
+    registry.Register<demos::walk::WalkTestUnitController>();
+    registry.Register<demos::walk::WalkTestUnit>();
+    registry.Register<demos::walk::WalkTestInstaller>();
 }
 
 }  // namespace devtools
