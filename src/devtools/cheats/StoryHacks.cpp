@@ -32,8 +32,9 @@ std::vector<std::string> StoryHacks::StoryCharacters() const {
     if (!gameData_) return characters;
     for (const auto& [id, person] : gameData_->people) {
         if (!person || person->type != "Employee") continue;
+        const std::string& employee = id;
         const bool hasStory = std::ranges::any_of(gameData_->stories, [&](const auto& entry) {
-            return entry.second && entry.second->employee == id;
+            return entry.second && entry.second->employee == employee;
         });
         if (hasStory) characters.push_back(id);
     }

@@ -48,8 +48,8 @@ void RegisterFsmComponents(ComponentRegistry& registry, std::shared_ptr<MachineL
         std::shared_ptr<const MachineDefinition> definition;
         if (const auto file = fields.find("file"); file != fields.end() && file->is_string()) {
             definition = library->Load(file->get<std::string>());
-        } else if (const auto inline_ = fields.find("machine"); inline_ != fields.end()) {
-            definition = library->Read(*inline_, "inline machine of " + component.name());
+        } else if (const auto inlineMachine = fields.find("machine"); inlineMachine != fields.end()) {
+            definition = library->Read(*inlineMachine, "inline machine of " + component.name());
         } else {
             Log::Error("#Fsm# MachineComponent on " + component.name() + " names no \"file\" or \"machine\"");
         }
