@@ -13,6 +13,8 @@
 namespace devtools::cheats {
 
 namespace {
+// The localisation sheet of the characters' names.
+constexpr const char* kNamesSheet = "CHARACTERS";
 constexpr const char* kTag = "#EMPLOYEE HACK# ";
 constexpr const char* kUnlockBonusType = "EmployeeUnlock";
 }  // namespace
@@ -46,7 +48,9 @@ std::vector<EmployeeHacks::Slot> EmployeeHacks::Slots() const {
         for (const auto& [bonusId, bonus] : gameData_->bonuses) {
             if (!bonus || bonus->type != kUnlockBonusType || bonus->externalID != id) continue;
             const auto nameKey = person->NameKey();
-            const auto name = localization_ && localization_->Has(nameKey) ? localization_->Get(nameKey) : id;
+            const auto name = localization_ && localization_->Has(nameKey, kNamesSheet)
+                                  ? localization_->Get(nameKey, kNamesSheet)
+                                  : id;
             slots.push_back({id, bonusId, name});
             break;
         }

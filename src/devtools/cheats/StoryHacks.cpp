@@ -12,6 +12,8 @@
 namespace devtools::cheats {
 
 namespace {
+// The localisation sheet of the characters' names.
+constexpr const char* kNamesSheet = "CHARACTERS";
 constexpr const char* kTag = "#STORY HACK# ";
 }  // namespace
 
@@ -45,7 +47,7 @@ std::string StoryHacks::GivenName(const std::string& characterId) const {
     const auto person = gameData_ ? gameData_->GetPeople(characterId) : nullptr;
     if (!person || !localization_) return characterId;
     const auto key = person->NameKey();
-    return localization_->Has(key) ? localization_->Get(key) : characterId;
+    return localization_->Has(key, kNamesSheet) ? localization_->Get(key, kNamesSheet) : characterId;
 }
 
 std::vector<platform::ContextCommand> StoryHacks::ContextCommands() {

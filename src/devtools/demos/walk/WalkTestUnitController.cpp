@@ -9,7 +9,6 @@
 #include "modules/walk/UnitWalkSystem.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "platform/objects/ObjectRemap.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
@@ -36,8 +35,6 @@ WalkTestUnitController::WalkTestUnitController(const WalkTestUnitController& oth
       widthMovement(other.widthMovement),
       heightMovement(other.heightMovement),
       unit(other.unit) {}
-
-void WalkTestUnitController::RemapReferences(const platform::ObjectRemap& remap) { remap.Remap(unit); }
 
 void WalkTestUnitController::Initialize(const std::shared_ptr<modules::walk::UnitWalkSystem>& walkSystem) {
     if (!unit) {

@@ -60,7 +60,6 @@ class WalkTestUnitController : public platform::Cloneable<WalkTestUnitController
     // The destination of the last random walk.
     [[nodiscard]] platform::Vector3 destination() const { return destination_; }
 
-    void RemapReferences(const platform::ObjectRemap& remap) override;
     static constexpr std::string_view kTypeName = "WalkTestUnitController";
     template <class V>
     void Describe(V& v) {
