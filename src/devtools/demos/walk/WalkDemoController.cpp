@@ -27,7 +27,7 @@ WalkDemoController::WalkDemoController(const WalkDemoController& other)
 void WalkDemoController::Start() {
     unitsInScene_.clear();
     auto* world = GetWorld();
-    walkSystem_->Initialize(world ? world->clock().time() : 0.0);
+    walkSystem_->Initialize(world ? world->clock().timeAsDouble() : 0.0);
 }
 
 void WalkDemoController::Update() {
