@@ -77,8 +77,9 @@ TEST_F(WalkDemoControllerTest, ASpawnedWalkerReachesTheGraphNodeNearestItsDestin
     ASSERT_LT(frames, 1200) << "the walker never finished its path";
     // The path ends on the node nearest the drawn point: a node of the 5-unit grid.
     const auto snapped = [](float v) { return std::round(v / 5.0f) * 5.0f; };
-    if (snapped(first.x) != 0.0f || snapped(first.z) != 0.0f)
+    if (snapped(first.x) != 0.0f || snapped(first.z) != 0.0f) {
         EXPECT_GT(frames, 1) << "a node away from the start takes walking";
+    }
     EXPECT_NEAR(arrived.x, snapped(first.x), 0.2f);
     EXPECT_NEAR(arrived.z, snapped(first.z), 0.2f);
     EXPECT_TRUE(walker->unit->IsMoving()) << "on its way to the next point";
