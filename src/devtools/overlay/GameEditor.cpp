@@ -59,6 +59,9 @@ void GameEditor::Awake() {
 }
 
 void GameEditor::OnDestroy() {
+    // The pages outlive the overlay; the open one lets go of the services of the scene going away, so a
+    // later overlay (after a restart) opens it on the new scene's services.
+    if (!currentMenuName_.empty()) ClearMenu();
     if (InstanceSlot().Get() == this) InstanceSlot() = {};
 }
 

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace devtools {
 
-// The developer tools' scene components: the debug overlay, its page register and the cheats.
+// The developer tools' scene components: the debug overlay, its page register, the cheats and the demos'
+// components (the state-machine demo's actions register with its machine library: RegisterFsmDemoActions).
 void RegisterDevToolsComponents(platform::ComponentRegistry& registry);
 
 }  // namespace devtools

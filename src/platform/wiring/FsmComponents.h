@@ -12,7 +12,9 @@ class MachineLibrary;
 
 // Registers "MachineComponent" for scene and template files, reading its machines through `library`.
 // Fields: "file" (path of a machine file under the assets root) or "machine" (the machine document inline),
-// and "manualUpdate" (bool, default true). A missing or refused machine leaves the component without one.
+// "manualUpdate" (bool, default true) and "objects" ({"<variable>": <reference>, ...}: the machine's
+// gameObject variables set to objects of the same file). A missing or refused machine leaves the component
+// without one; a copy made by Instantiate makes its machine afresh, without the "objects".
 void RegisterFsmComponents(ComponentRegistry& registry, std::shared_ptr<MachineLibrary> library);
 
 }  // namespace platform::fsm

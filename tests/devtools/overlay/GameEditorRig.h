@@ -40,12 +40,13 @@ class RecordingPage final : public IGameEditorMenu {
 struct EditorRig {
     static constexpr platform::Vector2 kScreen{540, 960};
 
+    // Before the engine: the overlay, destroyed with the engine, closes its open page, which writes here.
+    std::vector<std::string> journal;
     platform::Engine engine;
     std::shared_ptr<core::gameeditor::GameEditorSettings> settings =
         std::make_shared<core::gameeditor::GameEditorSettings>();
     platform::Ref<GameEditor> editor;
     platform::gui::ImmediateGui gui;
-    std::vector<std::string> journal;
     std::vector<std::shared_ptr<RecordingPage>> pages;
 
     EditorRig() {

@@ -130,6 +130,17 @@ TEST(GameEditorMenus, ASecondOverlayRemovesItselfAndTheFirstStaysTheInstance) {
     EXPECT_EQ(GameEditor::instance().Get(), rig.editor.Get());
 }
 
+TEST(GameEditorMenus, DestroyingTheOverlayClosesItsOpenPageSoItDropsTheScenesServices) {
+    EditorRig rig;
+    rig.AddPage("First");
+    rig.editor->PushMenu("First");
+    rig.journal.clear();
+    rig.engine.world().Destroy(*rig.editor->gameObject().Get());
+    rig.engine.Step(0.1f);
+    EXPECT_EQ(rig.journal, (std::vector<std::string>{"-First"}));
+    EXPECT_FALSE(GameEditor::instance());
+}
+
 // --- where the overlay lies ---
 
 struct PointCase {

@@ -1,0 +1,12 @@
+#include "devtools/cheats/PlaceholderHacks.h"
+
+#include "platform/di/DiContainer.h"
+#include "salon/game/city/PeopleSpawnService.h"
+
+namespace devtools::cheats {
+
+void SpawnHacks::Inject(platform::DiContainer& container) {
+    spawnService_ = container.TryResolve<salon::game::people::PeopleSpawnService>();
+}
+
+}  // namespace devtools::cheats
