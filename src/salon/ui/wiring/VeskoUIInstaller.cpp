@@ -15,6 +15,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
+#include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
@@ -122,7 +123,7 @@ constexpr std::array kRows{
     UiInstallerRow{"ShopMenu view"},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
-    UiInstallerRow{"GachaMenu view"},
+    UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
     UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
@@ -143,7 +144,9 @@ constexpr std::array kRows{
         "BoosterPopupController",
         ScreenController<menus::booster::BoosterPopupController, VeskoUISystem::kBoosterPopupController,
                          menus::booster::IBoosterPopupEventsListener>},
-    UiInstallerRow{"GachaMenuController"},
+    UiInstallerRow{"GachaMenuController",
+                   ScreenController<menus::gacha::GachaMenuController, VeskoUISystem::kGachaMenuController,
+                                    menus::gacha::IGachaMenuEventsListener, game::IGachaMenuController>},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
     UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},
