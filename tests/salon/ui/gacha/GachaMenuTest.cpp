@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/IAssetProvider.h"
 #include "core/ui/ButtonBase.h"
 #include "modules/cards/CardModel.h"
 #include "modules/cards/CardPackOpeningResult.h"
@@ -43,7 +44,7 @@ struct Sprites : core::assets::IAssetProvider {
 };
 
 // Side stories of employees, played or not.
-struct Stories : rules::IStorySystem {
+struct EmployeeStories : rules::IStorySystem {
     StoryList list;
     std::shared_ptr<rules::StoryModel> Add(const std::string& id, const std::string& employee) {
         auto record = std::make_shared<rules::StoryStaticModel>();
@@ -154,7 +155,7 @@ class GachaMenuTest : public ::testing::Test {
 
     uitest::UiRig rig;
     std::shared_ptr<game::VeskoGameStaticModel> gameData = std::make_shared<game::VeskoGameStaticModel>();
-    std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+    std::shared_ptr<EmployeeStories> stories = std::make_shared<EmployeeStories>();
     std::shared_ptr<platform::Localization> localization =
         std::make_shared<platform::Localization>(std::filesystem::path(SALON_ASSETS_DIR) / "localization");
     std::shared_ptr<GachaMenuController> controller;
