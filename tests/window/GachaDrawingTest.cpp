@@ -13,6 +13,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "window/SalonScreensRig.h"
@@ -26,12 +27,13 @@ using salon::ui::menus::gacha::GachaMenu;
 using salon::ui::menus::gacha::GachaMenuController;
 
 // The authored colours: the panel, the ink of the texts, the level and bonus values, the portrait's pale
-// backdrop and the continue button.
+// backdrop, the continue button and the stars.
 constexpr Color32 kPanel{255, 255, 255, 255};
 constexpr Color32 kInk{64, 41, 56, 255};
 constexpr Color32 kValue{204, 84, 115, 255};
 constexpr Color32 kPortraitBack{252, 236, 240, 255};
 constexpr Color32 kContinue{76, 175, 80, 255};
+constexpr Color32 kStar{242, 191, 64, 255};
 
 class GachaDrawingTest : public SalonScreensRig {
   public:
@@ -96,6 +98,16 @@ TEST_F(GachaDrawingTest, TheResultScreenDrawsTheCardOnItsPanelAboveTheSalonUntil
     EXPECT_FALSE(info.heartsDisplayerWidget->Hearts().empty());
     for (const auto& heart : info.heartsDisplayerWidget->Hearts())
         EXPECT_TRUE(Inside(RectOf(heart), panel, 1)) << "the hearts lie on the panel";
+
+    // Stars twinkle over the portrait, a new one every 0.15 s; those grown and faded in are drawn.
+    int twinkling = 0;
+    for (const auto& star : menu.starParticles->stars()) {
+        if (!star || !star->gameObject()->activeInHierarchy() || star->color.a <= 0) continue;
+        ++twinkling;
+        if (star->color.a > 0.9f && star->gameObject()->transform().localScale().x > 0.9f)
+            EXPECT_GT(CountNear(*target, RectOf(star), kStar, 40), 100) << "a star is drawn";
+    }
+    EXPECT_GE(twinkling, 3);
 
     const Rect button = RectOf(menu.continueButton);
     EXPECT_TRUE(Inside(button, panel, 1));
