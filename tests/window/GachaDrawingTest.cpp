@@ -13,7 +13,6 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "window/SalonScreensRig.h"
@@ -104,8 +103,9 @@ TEST_F(GachaDrawingTest, TheResultScreenDrawsTheCardOnItsPanelAboveTheSalonUntil
     for (const auto& star : menu.starParticles->stars()) {
         if (!star || !star->gameObject()->activeInHierarchy() || star->color.a <= 0) continue;
         ++twinkling;
-        if (star->color.a > 0.9f && star->gameObject()->transform().localScale().x > 0.9f)
+        if (star->color.a > 0.9f && star->gameObject()->transform().localScale().x > 0.9f) {
             EXPECT_GT(CountNear(*target, RectOf(star), kStar, 40), 100) << "a star is drawn";
+        }
     }
     EXPECT_GE(twinkling, 3);
 
