@@ -68,7 +68,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"choicePopupController", ControllerOf<ChoicePopupController>},
     ControllerRow{VeskoUISystem::kBoosterPopupController,
                   NamedController<VeskoUISystem::kBoosterPopupController>},
-    ControllerRow{"gachaMenuController"},
+    ControllerRow{VeskoUISystem::kGachaMenuController, NamedController<VeskoUISystem::kGachaMenuController>},
     ControllerRow{"loadingPopupController", ControllerOf<LoadingPopupController>},
     ControllerRow{"errorPopupController", ControllerOf<ErrorPopupController>},
     ControllerRow{"genericPopupController", ControllerOf<GenericPopupController>},

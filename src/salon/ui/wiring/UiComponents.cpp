@@ -18,6 +18,7 @@
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
 #include "salon/ui/widgets/hearts/HeartWidget.h"
 #include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
+#include "salon/ui/wiring/GachaMenuComponents.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/StaffMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
@@ -45,6 +46,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
     RegisterStaffMenuComponents(registry);
+    RegisterGachaMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
+#include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
@@ -128,7 +129,7 @@ constexpr std::array kRows{
     UiInstallerRow{"ShopMenu view"},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
-    UiInstallerRow{"GachaMenu view"},
+    UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
     UiInstallerRow{"QuestMenu view"},
     UiInstallerRow{"MarketingMenu view"},
     UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
@@ -149,7 +150,9 @@ constexpr std::array kRows{
         "BoosterPopupController",
         ScreenController<menus::booster::BoosterPopupController, VeskoUISystem::kBoosterPopupController,
                          menus::booster::IBoosterPopupEventsListener>},
-    UiInstallerRow{"GachaMenuController"},
+    UiInstallerRow{"GachaMenuController",
+                   ScreenController<menus::gacha::GachaMenuController, VeskoUISystem::kGachaMenuController,
+                                    menus::gacha::IGachaMenuEventsListener, game::IGachaMenuController>},
     UiInstallerRow{"LoadingPopupController", Controller<LoadingPopupController, ILoadingPopupEventsListener>},
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
     UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},

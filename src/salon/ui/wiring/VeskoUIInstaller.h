@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
+#include "salon/ui/menus/gacha/GachaMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
@@ -58,6 +59,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
+    platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -84,6 +86,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_stylesMenu", _stylesMenu);
         v("_boosterPopup", _boosterPopup);
         v("_staffMenu", _staffMenu);
+        v("_gachaMenu", _gachaMenu);
     }
 };
 

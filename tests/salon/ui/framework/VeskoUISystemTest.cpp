@@ -278,6 +278,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: stylesMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: gachaMenuController"), marked.end());
 }
 
 }  // namespace

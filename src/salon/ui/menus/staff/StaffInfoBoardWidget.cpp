@@ -15,8 +15,8 @@
 #include "salon/rules/employees/bonus/EmployeesBonusService.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
 #include "salon/rules/stories/StoryController.h"
-#include "salon/rules/utilities/MoneyUtils.h"
 #include "salon/ui/framework/ShowSprite.h"
+#include "salon/ui/menus/staff/EmployeeBonusLookup.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 
 namespace salon::ui::menus::staff {
@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kUiSheet = "UI";
 constexpr const char* kCharactersSheet = "CHARACTERS";
 constexpr const char* kCommonSheet = "COMMON";
-constexpr const char* kBonusesSheet = "BONUSES";
 constexpr const char* kLevelFormat = "CM_LEVEL_FORMAT_SHORT";
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -128,14 +127,8 @@ void StaffInfoBoardWidget::CollectBonuses() {
     employeeBonuses_.clear();
     const auto* selected = employeeSelected_.Get();
     if (!services_.gameData || !selected) return;
-    const std::string& id = selected->EmployeeStaticModel->id;
-    const bool mainCharacter = selected->IsMainChacracter();
-    for (const auto& [bonusId, record] : services_.gameData->bonuses) {
-        if (!record) continue;
-        // The main character's bonuses belong to no employee; the game data may also name it.
-        if (record->externalID == id || (mainCharacter && record->externalID.empty()))
-            employeeBonuses_.push_back(record);
-    }
+    employeeBonuses_ = EmployeeBonusLookup::Collect(*services_.gameData, selected->EmployeeStaticModel->id,
+                                                    selected->IsMainChacracter());
 }
 
 void StaffInfoBoardWidget::SetPortraitImage() {
@@ -225,39 +218,26 @@ void StaffInfoBoardWidget::SetStatsInfo() {
         SetStatValues(extraStatLabel, extraStatValue, mainCharacter ? GetBasicBonus(1) : GetExtraBonus(0));
 }
 
-std::shared_ptr<const rules::VeskoBonusStaticModel> StaffInfoBoardWidget::FindBonus(
-    const std::vector<std::string>& ids, int index) const {
-    if (ids.empty()) return nullptr;
-    const auto& id = ids[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(ids.size()) - 1))];
-    for (const auto& bonus : employeeBonuses_)
-        if (bonus->id == id) return bonus;
-    return nullptr;
-}
-
 std::shared_ptr<const rules::VeskoBonusStaticModel> StaffInfoBoardWidget::GetBasicBonus(int index) const {
-    return FindBonus(employeeSelected_->EmployeeStaticModel->basicBonuses, index);
+    return EmployeeBonusLookup::Find(employeeBonuses_, employeeSelected_->EmployeeStaticModel->basicBonuses,
+                                     index);
 }
 
 std::shared_ptr<const rules::VeskoBonusStaticModel> StaffInfoBoardWidget::GetExtraBonus(int index) const {
-    return FindBonus(employeeSelected_->EmployeeStaticModel->storyMaxedBonuses, index);
+    return EmployeeBonusLookup::Find(employeeBonuses_,
+                                     employeeSelected_->EmployeeStaticModel->storyMaxedBonuses, index);
 }
 
 void StaffInfoBoardWidget::SetStatValues(
     const platform::Ref<platform::ui::Text>& label, const platform::Ref<platform::ui::Text>& value,
     const std::shared_ptr<const rules::VeskoBonusStaticModel>& bonus) const {
-    if (!bonus) {
-        SetText(label, "");
-        SetText(value, "");
-        return;
-    }
-    SetText(label, Text(bonus->id, kBonusesSheet) + ":");
-    const float percentage = services_.bonuses ? services_.bonuses->CalculateBonusPercentage(
-                                                     *bonus, employeeSelected_->EmployeeStaticModel->id) *
-                                                     100.0f
-                                               : 0.0f;
-    SetText(value, services_.localization
-                       ? rules::MoneyUtils::ToReadableMoneyDelta(*services_.localization, percentage) + "%"
-                       : std::to_string(percentage) + "%");
+    const std::string& employeeId = employeeSelected_->EmployeeStaticModel->id;
+    EmployeeBonusLookup::SetRow(
+        label.Get(), value.Get(), bonus,
+        [this, &employeeId](const rules::VeskoBonusStaticModel& record) {
+            return services_.bonuses ? services_.bonuses->CalculateBonusPercentage(record, employeeId) : 0.0f;
+        },
+        services_.localization.get());
 }
 
 }  // namespace salon::ui::menus::staff

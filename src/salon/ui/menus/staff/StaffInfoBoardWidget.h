@@ -137,8 +137,6 @@ class StaffInfoBoardWidget : public platform::Cloneable<StaffInfoBoardWidget, co
                        const std::shared_ptr<const rules::VeskoBonusStaticModel>& bonus) const;
     [[nodiscard]] std::shared_ptr<const rules::VeskoBonusStaticModel> GetBasicBonus(int index) const;
     [[nodiscard]] std::shared_ptr<const rules::VeskoBonusStaticModel> GetExtraBonus(int index) const;
-    [[nodiscard]] std::shared_ptr<const rules::VeskoBonusStaticModel> FindBonus(
-        const std::vector<std::string>& ids, int index) const;
     [[nodiscard]] std::string Text(std::string_view key, std::string_view sheet) const;
 
     Services services_;
