@@ -65,6 +65,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kStylesMenuController[] = "stylesMenuController";
     static constexpr char kBoosterPopupController[] = "boosterPopupController";
     static constexpr char kStaffMenuController[] = "staffMenuController";
+    static constexpr char kShopController[] = "shopController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

@@ -18,6 +18,7 @@
 #include "salon/ui/widgets/hearts/HeartWidget.h"
 #include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/ShopMenuComponents.h"
 #include "salon/ui/wiring/StaffMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
@@ -42,6 +43,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
     RegisterStaffMenuComponents(registry);
+    RegisterShopMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
@@ -119,7 +120,7 @@ constexpr std::array kRows{
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
-    UiInstallerRow{"ShopMenu view"},
+    UiInstallerRow{"ShopMenu view", View<menus::shop::ShopMenu, &VeskoUIInstaller::_shopMenu>},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view"},
@@ -159,7 +160,9 @@ constexpr std::array kRows{
         ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
                          menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
-    UiInstallerRow{"ShopMenuController"},
+    UiInstallerRow{"ShopMenuController",
+                   ScreenController<menus::shop::ShopMenuController, VeskoUISystem::kShopController,
+                                    menus::shop::IShopMenuEventsListener>},
     UiInstallerRow{
         "WelcomeMenuController",
         ScreenController<menus::welcome::WelcomeMenuController, VeskoUISystem::kWelcomeMenuController,

@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
@@ -56,6 +57,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
+    platform::Ref<menus::shop::ShopMenu> _shopMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -81,6 +83,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_stylesMenu", _stylesMenu);
         v("_boosterPopup", _boosterPopup);
         v("_staffMenu", _staffMenu);
+        v("_shopMenu", _shopMenu);
     }
 };
 
