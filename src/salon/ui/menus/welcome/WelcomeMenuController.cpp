@@ -10,6 +10,7 @@
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
