@@ -12,10 +12,21 @@ namespace salon::game::cards {
 using platform::Log;
 
 void VeskoGachaSpinService::ThrowGacha(const std::string& id) {
-    if (const auto popups = ports_.popups ? ports_.popups() : nullptr) popups->ShowLoading({});
+    const auto popups = ports_.popups ? ports_.popups() : nullptr;
+    if (!popups) {
+        Start(id);
+        return;
+    }
+    // The spin starts once the popup covers the screen, so its answer never hides a popup still opening.
+    popups->ShowLoading([weak = weak_from_this(), id] {
+        if (const auto self = weak.lock()) self->Start(id);
+    });
+}
+
+void VeskoGachaSpinService::Start(const std::string& id) {
     if (!ports_.tasks) {
         Log::Error("#Cards# No task runner for spins; " + id + " is not thrown");
-        EndWithoutResult(id);
+        EndWithoutResult();
         return;
     }
     (void)ports_.tasks->Run<>(
@@ -25,7 +36,7 @@ void VeskoGachaSpinService::ThrowGacha(const std::string& id) {
 platform::Routine VeskoGachaSpinService::Throw(std::string id) {
     if (!ports_.cardsService) {
         Log::Error("#Cards# No cards service; spin " + id + " is not thrown");
-        EndWithoutResult(id);
+        EndWithoutResult();
         co_return;
     }
     const auto opening = ports_.cardsService->OpenCardsPackAsync(id);
@@ -33,7 +44,7 @@ platform::Routine VeskoGachaSpinService::Throw(std::string id) {
     if (!opening || opening->failed()) {
         Log::Error("#Cards# Spin " + id +
                    " ended without a result: " + (opening ? opening->ErrorText() : std::string("no task")));
-        EndWithoutResult(id);
+        EndWithoutResult();
         co_return;
     }
     if (opening->value().success) {
@@ -43,7 +54,7 @@ platform::Routine VeskoGachaSpinService::Throw(std::string id) {
     RefreshShop();
 }
 
-void VeskoGachaSpinService::EndWithoutResult(const std::string&) const {
+void VeskoGachaSpinService::EndWithoutResult() const {
     if (const auto popups = ports_.popups ? ports_.popups() : nullptr) {
         popups->HideLoading([popups] {
             popups->ShowError(CardsEventsListener::kErrorTitle, CardsEventsListener::kErrorDescription,

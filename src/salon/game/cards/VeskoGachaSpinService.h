@@ -41,10 +41,11 @@ class VeskoGachaSpinService : public std::enable_shared_from_this<VeskoGachaSpin
     void ThrowGacha(const std::string& id);
 
   private:
+    void Start(const std::string& id);
     platform::Routine Throw(std::string id);
     // An opening that ended without a result (no cards module, its task stopped) told the listener
     // nothing: the popup is closed here and the spin reported as failed.
-    void EndWithoutResult(const std::string& id) const;
+    void EndWithoutResult() const;
     void RefreshShop() const;
 
     Ports ports_;
