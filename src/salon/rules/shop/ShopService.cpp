@@ -8,7 +8,7 @@
 
 namespace salon::rules {
 
-ShopService::ShopService(std::shared_ptr<services::purchases::INativeInAppSystem> nativeInAppSystem,
+ShopService::ShopService(platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem,
                          std::shared_ptr<IShopItemAvailabilityService> availability,
                          std::shared_ptr<data::gamedata::IGameStaticModel> staticModel)
     : _nativeInAppSystem(std::move(nativeInAppSystem)),
@@ -17,7 +17,8 @@ ShopService::ShopService(std::shared_ptr<services::purchases::INativeInAppSystem
 
 bool ShopService::HasPurchasedInApp(const std::string& staticId) const {
     const auto sku = SkuOf(staticId);
-    return sku && _nativeInAppSystem && _nativeInAppSystem->HasPurchased(*sku);
+    auto* store = _nativeInAppSystem.Get();
+    return sku && store && store->HasPurchased(*sku);
 }
 
 bool ShopService::IsAvailableInApp(const std::string& staticId) const {
@@ -26,7 +27,8 @@ bool ShopService::IsAvailableInApp(const std::string& staticId) const {
 
 const services::purchases::NativeInApp* ShopService::FindNativeInApp(const std::string& staticId) const {
     const auto sku = SkuOf(staticId);
-    const auto* product = sku && _nativeInAppSystem ? _nativeInAppSystem->Find(*sku) : nullptr;
+    auto* store = _nativeInAppSystem.Get();
+    const auto* product = sku && store ? store->Find(*sku) : nullptr;
     if (!product) core::util::Debug::LogError("Failed to find a native inapp with id " + staticId);
     return product;
 }
