@@ -34,9 +34,9 @@ class ShopService : public IShopService {
   private:
     [[nodiscard]] std::optional<std::string> SkuOf(const std::string& staticId) const;
 
-    platform::Ref<services::purchases::INativeInAppSystem> _nativeInAppSystem;
-    std::shared_ptr<IShopItemAvailabilityService> _availability;
-    std::shared_ptr<data::gamedata::IGameStaticModel> _staticModel;
+    platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem_;
+    std::shared_ptr<IShopItemAvailabilityService> availability_;
+    std::shared_ptr<data::gamedata::IGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::rules
