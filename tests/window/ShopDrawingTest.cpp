@@ -1,6 +1,6 @@
-// The shop opened from the HUD over the returning player's salon, drawn off-screen: its panel above the HUD,
-// the manager offer at the top of its scroll view with its card, texts and buy button, the card packs once
-// the player has met them, the gems tab scrolling the gem packs into view, and nothing of it once closed.
+// The shop opened from the HUD over the returning player's salon, drawn off-screen: its panel and tabs above
+// the HUD, the card packs once the player has met them and the gem packs, each scrolled into view by its
+// tab with its card, texts and buy buttons, and nothing of it once closed.
 // The frames are kept as "artefacts/game_shop*.png".
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
+#include "salon/ui/framework/buttons/BuyButton.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/shop/ShopManagerWidget.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
@@ -33,6 +34,7 @@ constexpr Color32 kCard{255, 250, 246, 255};
 constexpr Color32 kBuy{77, 176, 115, 255};
 constexpr Color32 kTab{204, 84, 115, 255};
 constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kUnaffordable{158, 158, 168, 255};
 
 class ShopDrawingTest : public SalonScreensRig {
   public:
@@ -99,11 +101,26 @@ TEST_F(ShopDrawingTest, TheShopDrawsItsOffersAboveTheSalonScrollsToItsGemsAndGoe
     const Rect view = RectOf(menu.scrollRect);
     EXPECT_TRUE(Inside(view, panel, 1));
 
-    // At the top: the manager pack with its description and price.
-    const auto* pack = dynamic_cast<salon::ui::menus::shop::ShopManagerWidget*>(Item(menu, "advanced_pack"));
-    ASSERT_TRUE(pack);
-    CheckItem(*pack, view, {pack->descLabel, pack->priceLabel});
-    EXPECT_TRUE(menu.gachasContainer->gameObject()->activeInHierarchy()) << "the card packs are met";
+    // The cards tab brings the card packs into view: their card, icon and the two priced spins, greyed out
+    // while the gems do not cover them.
+    ASSERT_TRUE(menu.gachasContainer->gameObject()->activeInHierarchy()) << "the card packs are met";
+    menu.gachasButton->onClick.Invoke();
+    Frames(30);
+    Draw("game_shop_cards.png");
+    const auto& spins = *menu.spinWidget;
+    const Rect spinArea = RectOf(menu.spinWidget);
+    EXPECT_TRUE(Inside(spinArea, view, 1));
+    EXPECT_GT(Share(*target, spinArea, kCard, 6), 0.3f) << "its card";
+    EXPECT_GT(CountNear(*target, spinArea, kTab, 6), 1000) << "the card pack's icon";
+    for (const Ref<salon::ui::framework::BuyButton>& button :
+         {Ref<salon::ui::framework::BuyButton>(spins.buyButton),
+          Ref<salon::ui::framework::BuyButton>(spins.buyMultipleButton)}) {
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(button->gameObject()->name());
+        EXPECT_TRUE(Inside(RectOf(button), spinArea, 1));
+        EXPECT_GT(Share(*target, RectOf(button), kUnaffordable, 6), 0.4f) << "20 gems pay no spin";
+    }
+    EXPECT_FALSE(spins.freeButton->gameObject()->activeSelf()) << "no tutorial runs";
 
     // The gems tab brings the gem packs into view.
     menu.gemsButton->onClick.Invoke();
