@@ -248,10 +248,11 @@ class ShopMenuTest : public ::testing::Test {
         fullPrice =
             Object("Full", spins->buyMultipleButton->gameObject())->AddComponent<platform::ui::Text>();
         uitest::SetField(*spins->buyMultipleButton, "_valueWithoutDisccountLabel", fullPrice);
-        uitest::SetField(*spins->buyMultipleButton, "_valueLabel",
-                 Object("Price", spins->buyMultipleButton->gameObject())->AddComponent<platform::ui::Text>());
+        uitest::SetField(
+            *spins->buyMultipleButton, "_valueLabel",
+            Object("Price", spins->buyMultipleButton->gameObject())->AddComponent<platform::ui::Text>());
         uitest::SetField(*spins->buyButton, "_valueLabel",
-                 Object("Price", spins->buyButton->gameObject())->AddComponent<platform::ui::Text>());
+                         Object("Price", spins->buyButton->gameObject())->AddComponent<platform::ui::Text>());
     }
 
     void BuildController() {
