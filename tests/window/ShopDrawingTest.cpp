@@ -4,8 +4,10 @@
 // The frames are kept as "artefacts/game_shop*.png".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/objects/GameObject.h"
@@ -15,6 +17,7 @@
 #include "salon/game/GameplayProbe.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
 #include "salon/ui/framework/buttons/BuyButton.h"
+#include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/shop/ShopManagerWidget.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
@@ -133,6 +136,18 @@ TEST_F(ShopDrawingTest, TheShopDrawsItsOffersAboveTheSalonScrollsToItsGemsAndGoe
     }
     EXPECT_GT(CountNear(*target, RectOf(menu.gemsContainer->gameObject()->FindChild("Header")), kInk, 40), 20)
         << "the section's title";
+
+    // The items reach the shop's controller in the game: a spin the gems do not pay ends in the error popup.
+    const auto error = uiSystem->Controller<salon::ui::framework::ErrorPopupController>();
+    ASSERT_TRUE(error && error->menu);
+    menu.spinWidget->buyButton->onClick.Invoke();
+    for (int frame = 0; frame < 600 && !error->menu->IsVisible; ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(error->menu->IsVisible) << "the spin was thrown and refused";
+    error->OnContinueButtonClicked();
+    Frames(30);
 
     controller->menu->OnCloseButtonClicked();
     Frames(30);
