@@ -14,6 +14,8 @@ class IGameScreens {
     virtual void RefreshOpenScreens() = 0;
     // The HUD's markers of the zones that can be upgraded now.
     virtual void RefreshUpgradeableWidget() = 0;
+    // The shop's sections, items and spin buttons follow the player's state now.
+    virtual void RefreshShop() = 0;
 };
 
 }  // namespace salon::game

@@ -34,6 +34,7 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
 #include "salon/game/wiring/BoostingGameInstaller.h"
+#include "salon/game/wiring/CardsGameInstaller.h"
 #include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/game/wiring/CurrencyInstaller.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
@@ -51,6 +52,7 @@
 #include "salon/game/wiring/UpgradesGameInstaller.h"
 #include "salon/game/wiring/VeskoBonusInstaller.h"
 #include "salon/game/wiring/VeskoCityGameInstaller.h"
+#include "salon/game/wiring/VeskoGachaSpinGameInstaller.h"
 #include "salon/game/wiring/VeskoPeopleGameInstaller.h"
 #include "salon/game/wiring/VeskoTimedJobsInstaller.h"
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
@@ -242,8 +244,8 @@ constexpr std::array kRows{
     SceneInstallerRow{"VeskoBonusInstaller", Plain<economy::VeskoBonusInstaller>},
     SceneInstallerRow{"VeskoSelectModuleInstaller", Plain<rules::VeskoSelectModuleInstaller>},
     SceneInstallerRow{"SelectGameInstaller", SelectGame},
-    SceneInstallerRow{"CardsModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"CardsGameInstaller"},
+    SceneInstallerRow{"CardsModuleInstaller", Plain<modules::cards::CardsModuleInstaller>},
+    SceneInstallerRow{"CardsGameInstaller", Plain<cards::CardsGameInstaller>},
     SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
     SceneInstallerRow{"StylesGameInstaller", Plain<styles::StylesGameInstaller>},
     SceneInstallerRow{"EmotesModuleInstaller", Emotes},
@@ -261,7 +263,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
     SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},
     SceneInstallerRow{"VideoBoosterGameInstaller", Plain<boosters::VideoBoosterGameInstaller>},
-    SceneInstallerRow{"VeskoGachaSpinGameInstaller"},
+    SceneInstallerRow{"VeskoGachaSpinGameInstaller", Plain<cards::VeskoGachaSpinGameInstaller>},
     SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
     SceneInstallerRow{"VideoGameInstaller", Plain<boosters::VideoGameInstaller>},

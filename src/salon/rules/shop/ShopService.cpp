@@ -8,31 +8,33 @@
 
 namespace salon::rules {
 
-ShopService::ShopService(std::shared_ptr<services::purchases::INativeInAppSystem> nativeInAppSystem,
+ShopService::ShopService(platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem,
                          std::shared_ptr<IShopItemAvailabilityService> availability,
                          std::shared_ptr<data::gamedata::IGameStaticModel> staticModel)
-    : _nativeInAppSystem(std::move(nativeInAppSystem)),
-      _availability(std::move(availability)),
-      _staticModel(std::move(staticModel)) {}
+    : nativeInAppSystem_(std::move(nativeInAppSystem)),
+      availability_(std::move(availability)),
+      staticModel_(std::move(staticModel)) {}
 
 bool ShopService::HasPurchasedInApp(const std::string& staticId) const {
     const auto sku = SkuOf(staticId);
-    return sku && _nativeInAppSystem && _nativeInAppSystem->HasPurchased(*sku);
+    auto* store = nativeInAppSystem_.Get();
+    return sku && store && store->HasPurchased(*sku);
 }
 
 bool ShopService::IsAvailableInApp(const std::string& staticId) const {
-    return _availability && _availability->IsAvailable(staticId);
+    return availability_ && availability_->IsAvailable(staticId);
 }
 
 const services::purchases::NativeInApp* ShopService::FindNativeInApp(const std::string& staticId) const {
     const auto sku = SkuOf(staticId);
-    const auto* product = sku && _nativeInAppSystem ? _nativeInAppSystem->Find(*sku) : nullptr;
+    auto* store = nativeInAppSystem_.Get();
+    const auto* product = sku && store ? store->Find(*sku) : nullptr;
     if (!product) core::util::Debug::LogError("Failed to find a native inapp with id " + staticId);
     return product;
 }
 
 std::optional<std::string> ShopService::SkuOf(const std::string& staticId) const {
-    const auto record = _staticModel ? _staticModel->GetInApp(staticId) : nullptr;
+    const auto record = staticModel_ ? staticModel_->GetInApp(staticId) : nullptr;
     return record ? record->sku : std::nullopt;
 }
 

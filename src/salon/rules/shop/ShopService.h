@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/objects/Ref.h"
 #include "salon/rules/shop/IShopItemAvailabilityService.h"
 #include "salon/rules/shop/IShopService.h"
 
@@ -17,10 +18,11 @@ class INativeInAppSystem;
 namespace salon::rules {
 
 // Bridges the shop's record ids and the store's skus; holds no state of its own. A record without a sku,
-// or a missing port, reads as not purchased and not loaded.
+// or a missing port, reads as not purchased and not loaded. The store is a scene object: it is only referred
+// to.
 class ShopService : public IShopService {
   public:
-    ShopService(std::shared_ptr<services::purchases::INativeInAppSystem> nativeInAppSystem,
+    ShopService(platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem,
                 std::shared_ptr<IShopItemAvailabilityService> availability,
                 std::shared_ptr<data::gamedata::IGameStaticModel> staticModel);
 
@@ -32,9 +34,9 @@ class ShopService : public IShopService {
   private:
     [[nodiscard]] std::optional<std::string> SkuOf(const std::string& staticId) const;
 
-    std::shared_ptr<services::purchases::INativeInAppSystem> _nativeInAppSystem;
-    std::shared_ptr<IShopItemAvailabilityService> _availability;
-    std::shared_ptr<data::gamedata::IGameStaticModel> _staticModel;
+    platform::Ref<services::purchases::INativeInAppSystem> nativeInAppSystem_;
+    std::shared_ptr<IShopItemAvailabilityService> availability_;
+    std::shared_ptr<data::gamedata::IGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::rules

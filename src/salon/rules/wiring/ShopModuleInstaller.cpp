@@ -13,7 +13,7 @@ void ShopModuleInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     container.Bind<IShopService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ShopService>(c.Resolve<services::purchases::INativeInAppSystem>(),
+            return std::make_shared<ShopService>(c.TryResolveRef<services::purchases::INativeInAppSystem>(),
                                                  c.Resolve<IShopItemAvailabilityService>(),
                                                  c.Resolve<data::gamedata::IGameStaticModel>());
         })

@@ -61,7 +61,7 @@ constexpr std::array kControllerRows{
     ControllerRow{VeskoUISystem::kUpgradesMenuController,
                   NamedController<VeskoUISystem::kUpgradesMenuController>},
     ControllerRow{"loveInterestMenuController"},
-    ControllerRow{"shopController"},
+    ControllerRow{VeskoUISystem::kShopController, NamedController<VeskoUISystem::kShopController>},
     ControllerRow{VeskoUISystem::kWelcomeMenuController,
                   NamedController<VeskoUISystem::kWelcomeMenuController>},
     ControllerRow{VeskoUISystem::kStaffMenuController, NamedController<VeskoUISystem::kStaffMenuController>},

@@ -66,6 +66,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kBoosterPopupController[] = "boosterPopupController";
     static constexpr char kStaffMenuController[] = "staffMenuController";
     static constexpr char kGachaMenuController[] = "gachaMenuController";
+    static constexpr char kShopController[] = "shopController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

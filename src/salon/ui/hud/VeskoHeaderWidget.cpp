@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/IStatsMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 
@@ -56,11 +57,12 @@ void VeskoHeaderWidget::DisposeInternal() {
 void VeskoHeaderWidget::SubscribeToEventsInternal() {
     EachPart([](auto& part) { part.SubscribeToEvents(); }, moneyWidget, gemsWidget, reputationWidget,
              stuffWidget, managersWidget);
-    // The money counter's add button does nothing; the shop is a later screen.
+    // The money counter's add button does nothing; the gems one opens the shop on its gems.
     if (const auto money = moneyWidget.Get()) moneyClick_ = money->onButtonClicked.AddListener([] {});
     if (const auto gems = gemsWidget.Get())
-        gemsClick_ = gems->onButtonClicked.AddListener(
-            [] { platform::Log::Info("#UI# The shop is not in this build; the gems button opens nothing"); });
+        gemsClick_ = gems->onButtonClicked.AddListener([self = platform::RefTo<VeskoHeaderWidget>(*this)] {
+            if (const auto header = self.Get()) header->OnGemsButtonClicked();
+        });
     if (const auto stats = statsButton.Get())
         statsClick_ = stats->onClick.AddListener([self = platform::RefTo<VeskoHeaderWidget>(*this)] {
             if (const auto header = self.Get()) header->OnStatsButtonClicked();
@@ -83,6 +85,16 @@ void VeskoHeaderWidget::OnStatsButtonClicked() {
         return;
     }
     stats->Show();
+}
+
+void VeskoHeaderWidget::OnGemsButtonClicked() {
+    const auto system = uiSystem_.Get();
+    const auto shop = system ? system->Controller<framework::IShopMenuController>() : nullptr;
+    if (!shop) {
+        platform::Log::Error("#UI# The UI system has no shop; the gems button opens nothing");
+        return;
+    }
+    shop->ShowOnGems();
 }
 
 void VeskoHeaderWidget::Refresh() {

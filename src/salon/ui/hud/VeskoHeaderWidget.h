@@ -59,6 +59,8 @@ class VeskoHeaderWidget : public platform::Cloneable<VeskoHeaderWidget, core::ui
     void Hide() override;
     // Opens the daily statistics, with no one waiting on their close.
     void OnStatsButtonClicked();
+    // Opens the shop scrolled to its gems.
+    void OnGemsButtonClicked();
 
     static constexpr std::string_view kTypeName = "VeskoHeaderWidget";
     template <class V>

@@ -22,6 +22,7 @@
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IOptionsMenuController.h"
+#include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/IStaffMenuController.h"
 #include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
@@ -41,7 +42,6 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_shopButton", "shop"},
     LaterScreen{"_summaryStoryButton", "story menu"},
     LaterScreen{"_questButton", "quests menu"},
     LaterScreen{"_marketingWidget", "marketing menu"},
@@ -147,12 +147,12 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     listen(platformSignInButton.Get(), [this] { StartSignIn(); });
     listen(settingsButton.Get(), [this] { OnSettingsClicked(); });
     listen(staffButton.Get(), [this] { OnStaffClicked(); });
-    listen(shopButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
+    listen(shopButton.Get(), [this] { OnShopClicked(); });
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
-    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
+    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
     listen(stylesButton.Get(), [this] { OnStylesClicked(); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[3]); });
+    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
+    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
@@ -183,6 +183,16 @@ void VeskoMainMenu::OnSettingsClicked() {
         return;
     }
     options->Show();
+}
+
+void VeskoMainMenu::OnShopClicked() {
+    const auto system = uiSystem_.Get();
+    const auto shop = system ? system->Controller<framework::IShopMenuController>() : nullptr;
+    if (!shop) {
+        Log::Error("#UI# The UI system has no shop; the shop button opens nothing");
+        return;
+    }
+    shop->Show();
 }
 
 void VeskoMainMenu::OnStylesClicked() {

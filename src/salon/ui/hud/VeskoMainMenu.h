@@ -147,6 +147,7 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
     void OnSignedIn();
     void OnLinkCheckFailed(int errorCode);
     void OnSettingsClicked();
+    void OnShopClicked();
     void OnStylesClicked();
     void OnStaffClicked();
     // Hides the loading popup, then runs `then` once it has hidden.

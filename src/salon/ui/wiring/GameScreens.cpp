@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
@@ -26,6 +28,12 @@ void GameScreens::RefreshUpgradeableWidget() {
     const auto* system = uiSystem_.Get();
     auto* hud = system ? system->MainMenu<hud::VeskoMainMenu>() : nullptr;
     if (auto* widget = hud ? hud->UpgradeableWidgetView() : nullptr) widget->Refresh();
+}
+
+void GameScreens::RefreshShop() {
+    const auto* system = uiSystem_.Get();
+    if (const auto shop = system ? system->Controller<framework::IShopMenuController>() : nullptr)
+        shop->Refresh();
 }
 
 }  // namespace salon::ui

@@ -17,6 +17,7 @@ class GameScreens final : public game::IGameScreens {
     void RefreshHeader() override;
     void RefreshOpenScreens() override;
     void RefreshUpgradeableWidget() override;
+    void RefreshShop() override;
 
   private:
     platform::Ref<framework::VeskoUISystem> uiSystem_;

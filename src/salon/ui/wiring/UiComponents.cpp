@@ -20,6 +20,7 @@
 #include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
 #include "salon/ui/wiring/GachaMenuComponents.h"
 #include "salon/ui/wiring/HudComponents.h"
+#include "salon/ui/wiring/ShopMenuComponents.h"
 #include "salon/ui/wiring/StaffMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
@@ -47,6 +48,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     RegisterStylesMenuComponents(registry);
     RegisterStaffMenuComponents(registry);
     RegisterGachaMenuComponents(registry);
+    RegisterShopMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();
     registry.Register<menus::PlatformSignInWidget>();

@@ -18,6 +18,7 @@
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
@@ -126,7 +127,7 @@ constexpr std::array kRows{
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
-    UiInstallerRow{"ShopMenu view"},
+    UiInstallerRow{"ShopMenu view", View<menus::shop::ShopMenu, &VeskoUIInstaller::_shopMenu>},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
@@ -168,7 +169,9 @@ constexpr std::array kRows{
         ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
                          menus::upgrades::IUpgradesMenuEventsListener>},
     UiInstallerRow{"LoveInterestMenuController"},
-    UiInstallerRow{"ShopMenuController"},
+    UiInstallerRow{"ShopMenuController",
+                   ScreenController<menus::shop::ShopMenuController, VeskoUISystem::kShopController,
+                                    menus::shop::IShopMenuEventsListener>},
     UiInstallerRow{
         "WelcomeMenuController",
         ScreenController<menus::welcome::WelcomeMenuController, VeskoUISystem::kWelcomeMenuController,

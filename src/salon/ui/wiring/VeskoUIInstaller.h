@@ -20,6 +20,7 @@
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
@@ -60,6 +61,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
     platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
+    platform::Ref<menus::shop::ShopMenu> _shopMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -87,6 +89,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_boosterPopup", _boosterPopup);
         v("_staffMenu", _staffMenu);
         v("_gachaMenu", _gachaMenu);
+        v("_shopMenu", _shopMenu);
     }
 };
 

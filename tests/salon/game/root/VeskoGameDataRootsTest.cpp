@@ -86,7 +86,9 @@ TEST(VeskoGameStaticModelTest, ThePackagedDocumentFillsEverySalonTableAndTheSalo
     const auto pack = std::dynamic_pointer_cast<rules::VeskoInAppStaticModel>(m.GetInApp("advanced_pack"));
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->sku, "advanced_pack");
-    EXPECT_EQ(pack->managers, (std::vector<std::string>{"PROFITS_MANAGER_1", "OFFLINE_MANAGER_1"}));
+    // Three managers: the pack is offered while at least three of them are still to be hired.
+    EXPECT_EQ(pack->managers,
+              (std::vector<std::string>{"PROFITS_MANAGER_1", "REPUTATION_MANAGER_1", "OFFLINE_MANAGER_1"}));
     const auto noAds = std::dynamic_pointer_cast<rules::VeskoInAppStaticModel>(m.GetInApp("no_ads"));
     ASSERT_NE(noAds, nullptr);
     EXPECT_EQ(noAds->managers, std::vector<std::string>{"NO_ADS"});

@@ -73,7 +73,7 @@ struct RecordingGameplayEvents : salon::rules::IGameplayEventsListener {
     void OnStyleBeardsSwitch() override {}
     void OnClientAttended() override {}
     void OnClientHairCutted() override {}
-    void OnShopSectionFocused(const std::string&) override {}
+    void OnShopSectionFocused(const std::string& section) override { heard.push_back("focus " + section); }
     void OnStaffSelected() override {}
     void OnAddInvestmentClicked() override {}
     void OnLaunchMarketingCampaignClicked() override {}

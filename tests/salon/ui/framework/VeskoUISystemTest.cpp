@@ -272,7 +272,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     const auto marked = VeskoUISystem::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUISystem::Rows().size(), 19u);
-    EXPECT_NE(std::ranges::find(marked, "UI system: shopController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: shopController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: choicePopupController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: welcomeMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: stylesMenuController"), marked.end());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/log/LogCapture.h"
+#include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/welcome/WelcomeMenuRig.h"
 
 namespace salon::ui::menus::welcome {
@@ -202,17 +203,27 @@ TEST(WelcomeMenuTest, ClosingTheScreenAnyOtherWayCreditsTheAmountOnce) {
     }
 }
 
-// The shop button credits the amount exactly as Continue does; the shop itself is not in this build.
-TEST(WelcomeMenuTest, TheShopButtonCreditsLikeContinue) {
-    platform::LogCapture log;
+// The shop button credits the amount exactly as Continue does, then opens the shop on its managers.
+TEST(WelcomeMenuTest, TheShopButtonCreditsLikeContinueThenOpensTheShopOnItsManagers) {
+    struct Shop final : salon::ui::framework::IMenuController, salon::ui::framework::IShopMenuController {
+        void Initialize() override {}
+        void Dispose() override {}
+        void Show() override { opened.push_back("top"); }
+        void ShowOnGems() override { opened.push_back("gems"); }
+        void ShowOnManagers() override { opened.push_back("managers"); }
+        void Refresh() override {}
+        std::vector<std::string> opened;
+    };
     WelcomeRun run;
     run.Start();
+    const auto shop = std::make_shared<Shop>();
+    run.rig.ui->SetControllers({run.controller, run.videos.loadingController, shop});
     run.Offer(1000);
     run.Click(run.view->ShopButton());
     EXPECT_EQ(run.flyIn->credited, std::vector<double>{1000});
     EXPECT_EQ(run.save->saves, 1);
     EXPECT_FALSE(run.IsOpen(*run.view));
-    EXPECT_TRUE(log.ContainsSubstring("no shop screen in this build"));
+    EXPECT_EQ(shop->opened, std::vector<std::string>{"managers"});
 }
 
 // While a tutorial or cut-scene runs, the start-up applies the result without the screen: once.

@@ -10,6 +10,8 @@
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 
@@ -96,8 +98,13 @@ void WelcomeMenuController::OnContinueButtonClicked() {
 void WelcomeMenuController::OnShopButtonClicked() {
     ApplyResult();
     HideMenu();
-    Log::Info(
-        "#UI# Shop requested from the welcome-back screen on its managers; no shop screen in this build");
+    const auto* system = services_.uiSystem.Get();
+    const auto shop = system ? system->Controller<framework::IShopMenuController>() : nullptr;
+    if (!shop) {
+        Log::Error("#UI# The UI system has no shop; the welcome-back screen's shop button opens nothing");
+        return;
+    }
+    shop->ShowOnManagers();
 }
 
 void WelcomeMenuController::OnVideoWatched() {
