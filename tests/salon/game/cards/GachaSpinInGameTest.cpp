@@ -22,6 +22,9 @@
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
+#include "salon/ui/menus/gacha/GachaCardInfoWidget.h"
+#include "salon/ui/menus/gacha/GachaMenu.h"
+#include "salon/ui/menus/gacha/GachaMenuController.h"
 
 namespace salon::game::cards {
 namespace {
@@ -80,8 +83,7 @@ TEST_F(GachaSpinInGameTest, AnUnpaidSpinShowsTheErrorAndTheFreeSpinLevelsAnEmplo
     const auto hairMoney = data->GetBonus("BONUS_ANA_HAIR_MONEY");
     ASSERT_TRUE(hairMoney);
     // A new game: every card at level 0, so no employee level is unlocked by cards.
-    for (const char* card : {"card_quick_cut", "card_warm_towel", "card_straight_razor"})
-        EXPECT_EQ(Level(card), 0);
+    for (const char* card : {"EMPLOYEE_ANA", "EMPLOYEE_LEO", "EMPLOYEE_NINA"}) EXPECT_EQ(Level(card), 0);
     EXPECT_EQ(runtime->employeesUnlockedLevels.count("EMPLOYEE_ANA"), 0u);
     EXPECT_FLOAT_EQ(bonuses->CalculateBonusPercentage(*hairMoney, "EMPLOYEE_ANA"), 0.0f);
     const int gems = currency->GemsAmount();
@@ -90,22 +92,32 @@ TEST_F(GachaSpinInGameTest, AnUnpaidSpinShowsTheErrorAndTheFreeSpinLevelsAnEmplo
     spins->ThrowGacha("card_pack");
     ASSERT_TRUE(FramesUntil([&] { return IsOpen<ui::framework::ErrorPopupController>(); }));
     EXPECT_FALSE(IsOpen<ui::framework::LoadingPopupController>());
-    for (const char* card : {"card_quick_cut", "card_warm_towel", "card_straight_razor"})
-        EXPECT_EQ(Level(card), 0);
+    for (const char* card : {"EMPLOYEE_ANA", "EMPLOYEE_LEO", "EMPLOYEE_NINA"}) EXPECT_EQ(Level(card), 0);
     EXPECT_EQ(currency->GemsAmount(), gems);
     ui->Controller<ui::framework::ErrorPopupController>()->OnContinueButtonClicked();
     ASSERT_TRUE(FramesUntil([&] { return !IsOpen<ui::framework::ErrorPopupController>(); }));
 
     // The free spin gives the quick cut's fragments: its card levels up and unlocks Ana's level.
     spins->ThrowGacha("card_pack_free");
-    ASSERT_TRUE(FramesUntil([&] { return Level("card_quick_cut") > 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return Level("EMPLOYEE_ANA") > 0; }));
     ASSERT_TRUE(FramesUntil([&] { return !IsOpen<ui::framework::LoadingPopupController>(); }));
     EXPECT_FALSE(IsOpen<ui::framework::ErrorPopupController>());
-    EXPECT_EQ(Level("card_quick_cut"), 1);
+    EXPECT_EQ(Level("EMPLOYEE_ANA"), 1);
     EXPECT_GT(runtime->employeesUnlockedLevels["EMPLOYEE_ANA"], 0);
     EXPECT_GT(bonuses->CalculateBonusPercentage(*hairMoney, "EMPLOYEE_ANA"), 0.0f);
-    EXPECT_EQ(Level("card_warm_towel"), 0) << "the free spin gives only the quick cut";
+    EXPECT_EQ(Level("EMPLOYEE_LEO"), 0) << "the free spin gives only the quick cut";
     EXPECT_TRUE(log.Contains("#Cards# Launching spin card_pack_free"));
+
+    // The result screen shows the one card that gained fragments, with its employee's name, and the
+    // continue button closes it.
+    using ui::menus::gacha::GachaMenuController;
+    ASSERT_TRUE(FramesUntil([&] { return IsOpen<GachaMenuController>(); }));
+    const auto result = ui->Controller<GachaMenuController>();
+    const auto info = result->menu->gachaCardInfoWidget;
+    ASSERT_TRUE(info && info->nameLabel);
+    EXPECT_EQ(info->nameLabel->text, "Ana");
+    result->OnContinueButtonClicked();
+    ASSERT_TRUE(FramesUntil([&] { return !IsOpen<GachaMenuController>(); }));
 }
 
 }  // namespace
