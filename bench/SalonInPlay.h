@@ -7,8 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,13 +57,27 @@ class SalonInPlay {
         std::filesystem::remove_all(path_);
     }
 
+    // The save stamped as written just now: a save from long ago opens the welcome-back screen over the
+    // salon, which is not what the salon's figures measure.
+    static std::string SavedNow(const std::string& text) {
+        auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (!document.is_object()) return {};
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        document["timestamp"] = now;
+        if (const auto cities = document.find("cities"); cities != document.end() && cities->is_object())
+            for (auto& city : *cities)
+                if (city.is_object()) city["timestamp"] = now;
+        return document.dump();
+    }
+
     // Empty when it is running, else what failed.
     std::string Start(bool synthetic, std::size_t crowd = 500) {
         crowd_ = crowd;
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         options_.dataDir = path_ / "data";
-        const auto save = bench::ReadFile(std::filesystem::path(SALON_ASSETS_DIR) / ".." / "tests" / "salon" /
-                                          "game" / "fixtures" / "ReturningPlayerSave.json");
+        const auto save =
+            SavedNow(bench::ReadFile(std::filesystem::path(SALON_ASSETS_DIR) / ".." / "tests" / "salon" /
+                                     "game" / "fixtures" / "ReturningPlayerSave.json"));
         if (!connection_.Open(options_)) return "the local server did not start";
         if (save.empty() || !data::save::WriteLocalSaveDocument(save, options_.dataDir).empty())
             return "the save could not be written";
