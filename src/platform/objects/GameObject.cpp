@@ -12,7 +12,10 @@ GameObject::GameObject(PrivateTag, std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Whatever outlives this object (held elsewhere) must not point back at it.
-    for (const auto& child : children_) child->parent_ = nullptr;
+    for (const auto& child : children_) {
+        child->parent_ = nullptr;
+        child->transform_.parent_ = nullptr;
+    }
     for (const auto& component : components_) component->owner_ = nullptr;
 }
 
@@ -114,6 +117,8 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     else if (const auto oldScene = scene_.lock())
         oldScene->RemoveRoot(*this);
     parent_ = newParent;
+    // The parent owns this object, so its transform lives at least as long as this one.
+    transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
     if (world_) world_->NoteStructureChange();
     if (newParent)
         newParent->children_.push_back(self);

@@ -10,12 +10,6 @@ float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
 
 }  // namespace
 
-Transform* Transform::parent() const {
-    // The parent owns the owner, so its transform lives at least as long as the owner.
-    GameObject* const up = owner_->parent_;
-    return up ? &up->transform_ : nullptr;
-}
-
 Transform::WorldFrame Transform::World() const {
     const Transform* up = parent();
     if (!up) return {localPosition_, localRotation_, localScale_};

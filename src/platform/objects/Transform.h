@@ -19,7 +19,7 @@ class Transform {
 
     GameObject& gameObject() const { return *owner_; }
     // The parent object's transform, or null for a root.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) {
@@ -65,7 +65,10 @@ class Transform {
     std::uint64_t ChainChanges() const;
 
   private:
+    friend class GameObject;
     GameObject* owner_;  // the transform is a member of its owner, so this never outlives it
+    // The parent object's transform, kept by the owner as its parent changes (read on every world frame).
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

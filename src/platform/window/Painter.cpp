@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -154,12 +155,79 @@ struct PlaceholderKeyHash {
     }
 };
 
-// A sprite's picture: the texture, the sprite's part of it, and its slicing border.
+// A sprite's picture: the texture, the sprite's part of it, and its slicing border; the file's pixels too.
 struct Picture {
     SDL_Texture* texture;
     SDL_Rect region;
     SpriteBorder border;
+    SDL_Surface* pixels;
 };
+
+// A sprite made at the size it is drawn, with its tint: the software renderer copies a picture of the same
+// size, untinted, through its fast path, where a stretched or tinted copy goes pixel by pixel. The name, the
+// size in pixels, the width of the picture shown, the tint (RGBA) and the slicing scale in hundredths (0
+// when not sliced).
+struct ScaledKey {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    int shownWidth = 0;
+    std::uint32_t rgba = 0;
+    int sliceScale = 0;
+    bool operator==(const ScaledKey&) const = default;
+};
+struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& key) const {
+        std::size_t seed = std::hash<std::string>{}(key.name);
+        HashInto(seed, static_cast<std::size_t>(key.width));
+        HashInto(seed, static_cast<std::size_t>(key.height));
+        HashInto(seed, static_cast<std::size_t>(key.shownWidth));
+        HashInto(seed, key.rgba);
+        HashInto(seed, static_cast<std::size_t>(key.sliceScale));
+        return seed;
+    }
+};
+
+// The nine parts of a sliced picture drawn into `to`, as (source, target) pairs: the corners at the
+// border's size, the sides stretched along, the middle both ways. A rectangle narrower (or lower) than both
+// borders shrinks them alike.
+std::array<std::pair<SDL_Rect, SDL_Rect>, 9> NineParts(const SDL_Rect& from, const SpriteBorder& border,
+                                                       const SDL_Rect& to, float scale) {
+    const auto pixels = [](float size, int room) {
+        return std::clamp(static_cast<int>(std::lround(size)), 0, std::max(0, room));
+    };
+    const int left = pixels(border.left, from.w);
+    const int right = pixels(border.right, from.w - left);
+    const int top = pixels(border.top, from.h);
+    const int bottom = pixels(border.bottom, from.h - top);
+    const auto onScreen = [scale](int first, int second, int room) {
+        float a = static_cast<float>(first) * scale;
+        float b = static_cast<float>(second) * scale;
+        if (a + b > static_cast<float>(room) && a + b > 0) {
+            const float shrink = static_cast<float>(room) / (a + b);
+            a *= shrink;
+            b *= shrink;
+        }
+        return std::pair<int, int>{static_cast<int>(std::lround(a)), static_cast<int>(std::lround(b))};
+    };
+    const auto [toLeft, toRight] = onScreen(left, right, to.w);
+    const auto [toTop, toBottom] = onScreen(top, bottom, to.h);
+    const int sourceX[4] = {from.x, from.x + left, from.x + from.w - right, from.x + from.w};
+    const int sourceY[4] = {from.y, from.y + top, from.y + from.h - bottom, from.y + from.h};
+    const int targetX[4] = {to.x, to.x + toLeft, to.x + to.w - toRight, to.x + to.w};
+    const int targetY[4] = {to.y, to.y + toTop, to.y + to.h - toBottom, to.y + to.h};
+    std::array<std::pair<SDL_Rect, SDL_Rect>, 9> parts;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            parts[static_cast<std::size_t>(row * 3 + column)] = {
+                SDL_Rect{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                         sourceY[row + 1] - sourceY[row]},
+                SDL_Rect{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                         targetY[row + 1] - targetY[row]}};
+        }
+    }
+    return parts;
+}
 
 }  // namespace
 
@@ -214,6 +282,7 @@ class Painter::Impl {
         clip_.reset();
         texts_.Sweep(frame_);
         placeholders_.Sweep(frame_);
+        scaled_.Sweep(frame_);
     }
 
   private:
@@ -229,8 +298,10 @@ class Painter::Impl {
     void DropTextures() {
         texts_.Clear();
         placeholders_.Clear();
+        scaled_.Clear();
         pictures_.clear();
         files_.clear();
+        filePixels_.clear();
     }
 
     // Screen pixels of a rectangle: its edges rounded, so that neighbours share an edge without a gap.
@@ -362,6 +433,12 @@ class Painter::Impl {
         if (!Shown(target)) return;
         FlushQueued();
         if (const Picture* picture = PictureOf(item.sprite)) {
+            const bool sliced = item.sliced && picture->border.any();
+            if (const CachedTexture* scaled = ScaledTexture(item.sprite, *picture, target, item.fill, tint,
+                                                            sliced ? item.borderScale : 0.0f)) {
+                if (scaled->texture) SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+                return;
+            }
             SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(picture->texture, tint.a);
             if (item.sliced && picture->border.any()) {
@@ -382,41 +459,63 @@ class Painter::Impl {
         SDL_RenderCopy(renderer_, placeholder->texture.get(), nullptr, &target);
     }
 
-    // Nine parts: the corners at the border's size, the sides stretched along, the middle both ways. A
-    // rectangle narrower (or lower) than both borders shrinks them alike.
+    // Nine parts, each stretched by the renderer.
     void DrawSliced(const Picture& picture, const SDL_Rect& to, float scale) {
-        const SDL_Rect& from = picture.region;
-        const auto pixels = [](float border, int room) {
-            return std::clamp(static_cast<int>(std::lround(border)), 0, std::max(0, room));
-        };
-        const int left = pixels(picture.border.left, from.w);
-        const int right = pixels(picture.border.right, from.w - left);
-        const int top = pixels(picture.border.top, from.h);
-        const int bottom = pixels(picture.border.bottom, from.h - top);
-        const auto onScreen = [scale](int first, int second, int room) {
-            float a = static_cast<float>(first) * scale;
-            float b = static_cast<float>(second) * scale;
-            if (a + b > static_cast<float>(room) && a + b > 0) {
-                const float shrink = static_cast<float>(room) / (a + b);
-                a *= shrink;
-                b *= shrink;
+        for (const auto& [source, target] : NineParts(picture.region, picture.border, to, scale)) {
+            if (Empty(source) || !Shown(target)) continue;
+            SDL_RenderCopy(renderer_, picture.texture, &source, &target);
+        }
+    }
+
+    // The sprite made at the target's size with its tint baked in, kept while it is drawn; none when the
+    // file's pixels are not at hand (the renderer then stretches and tints the picture itself).
+    const CachedTexture* ScaledTexture(const std::string& name, const Picture& picture,
+                                       const SDL_Rect& target, float fill, Color32 tint, float sliceScale) {
+        if (!picture.pixels || Empty(target)) return nullptr;
+        SDL_Rect source = picture.region;
+        source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * fill));
+        scaledKey_.name.assign(name);
+        scaledKey_.width = target.w;
+        scaledKey_.height = target.h;
+        scaledKey_.shownWidth = source.w;
+        scaledKey_.rgba = (Rgb(tint) << 8) | tint.a;
+        scaledKey_.sliceScale = static_cast<int>(std::lround(sliceScale * 100));
+        if (const auto* found = scaled_.Find(scaledKey_, frame_)) return found;
+        CachedTexture made{nullptr, target.w, target.h, SDL_Rect{0, 0, target.w, target.h}, 0};
+        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface || Empty(source)) return &scaled_.Add(scaledKey_, std::move(made), frame_);
+        SDL_SetSurfaceBlendMode(picture.pixels, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, target.w, target.h};
+        if (sliceScale > 0) {
+            for (auto [from, to] : NineParts(source, picture.border, whole, sliceScale)) {
+                if (!Empty(from) && !Empty(to)) SDL_BlitScaled(picture.pixels, &from, surface.get(), &to);
             }
-            return std::pair<int, int>{static_cast<int>(std::lround(a)), static_cast<int>(std::lround(b))};
-        };
-        const auto [toLeft, toRight] = onScreen(left, right, to.w);
-        const auto [toTop, toBottom] = onScreen(top, bottom, to.h);
-        const int sourceX[4] = {from.x, from.x + left, from.x + from.w - right, from.x + from.w};
-        const int sourceY[4] = {from.y, from.y + top, from.y + from.h - bottom, from.y + from.h};
-        const int targetX[4] = {to.x, to.x + toLeft, to.x + to.w - toRight, to.x + to.w};
-        const int targetY[4] = {to.y, to.y + toTop, to.y + to.h - toBottom, to.y + to.h};
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
-                                      sourceY[row + 1] - sourceY[row]};
-                const SDL_Rect target{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
-                                      targetY[row + 1] - targetY[row]};
-                if (Empty(source) || !Shown(target)) continue;
-                SDL_RenderCopy(renderer_, picture.texture, &source, &target);
+        } else {
+            SDL_Rect to = whole;
+            SDL_BlitScaled(picture.pixels, &source, surface.get(), &to);
+        }
+        if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) Tint(*surface, tint);
+        made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        return &scaled_.Add(scaledKey_, std::move(made), frame_);
+    }
+
+    // Multiplies every pixel of a 32-bit picture by the tint, alpha included.
+    static void Tint(SDL_Surface& surface, Color32 tint) {
+        const SDL_PixelFormat* format = surface.format;
+        for (int y = 0; y < surface.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface.pitch);
+            for (int x = 0; x < surface.w; ++x) {
+                Uint8 r = 0;
+                Uint8 g = 0;
+                Uint8 b = 0;
+                Uint8 a = 0;
+                SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
+                const auto mix = [](Uint8 value, std::uint8_t by) {
+                    return static_cast<Uint8>(value * by / 255);
+                };
+                row[x] = SDL_MapRGBA(format, mix(r, tint.r), mix(g, tint.g), mix(b, tint.b), mix(a, tint.a));
             }
         }
     }
@@ -477,12 +576,19 @@ class Painter::Impl {
                                      sprite->texture + ": using what of it is inside");
                     }
                 }
-                if (!Empty(region)) picture = Picture{texture, region, sprite->border};
+                if (!Empty(region))
+                    picture = Picture{texture, region, sprite->border, PixelsOf(sprite->texture)};
             }
         }
         // Remembered found or not, so that a missing picture is looked for once.
         const auto& kept = pictures_.emplace(name, picture).first->second;
         return kept ? &*kept : nullptr;
+    }
+
+    // The file's pixels, kept beside its texture for the sprites made at their drawn size.
+    SDL_Surface* PixelsOf(const std::string& path) {
+        const auto found = filePixels_.find(path);
+        return found != filePixels_.end() ? found->second.get() : nullptr;
     }
 
     SDL_Texture* TextureFile(const std::string& path) {
@@ -492,7 +598,7 @@ class Painter::Impl {
         if (!path.empty() && Resources::Exists(path)) {
             if (SDL_Surface* surface = IMG_Load((Resources::Root() / path).string().c_str())) {
                 texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-                SDL_FreeSurface(surface);
+                filePixels_.emplace(path, Surface(surface));
             }
             if (texture) {
                 SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -585,12 +691,15 @@ class Painter::Impl {
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
     PlaceholderKey placeholderKey_;
+    ScaledKey scaledKey_;
     SpriteSheets sheets_;
     std::unordered_map<std::string, std::optional<Picture>> pictures_;
     std::unordered_map<std::string, Texture> files_;
+    std::unordered_map<std::string, Surface> filePixels_;
     std::map<int, Font> fonts_;
     TextureCache<TextKey, TextKeyHash> texts_{kKeepFrames, kPixelBudget};
     TextureCache<PlaceholderKey, PlaceholderKeyHash> placeholders_{kKeepFrames, kPixelBudget};
+    TextureCache<ScaledKey, ScaledKeyHash> scaled_{kKeepFrames, kPixelBudget};
 };
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* pixels)
