@@ -53,6 +53,7 @@
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
@@ -1318,6 +1319,117 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
     EXPECT_GT(panelShare, 0.15f) << "the staff menu's panel drawn around its board and tiles";
     EXPECT_TRUE(leoAtWork()) << "Leo came in by the clicks";
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
+}
+
+TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToItsPacksThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
+        const Screen& screen = engine.screen();
+        return desktop.MovePointer(
+            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
+            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
+                             static_cast<float>(screen.height)));
+    };
+
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::shop::ShopMenu> shop;
+    float openedAt = -1;
+    float scrolledTo = -1;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int waited = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4:
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                shop = OnlyOne<salon::ui::menus::shop::ShopMenu>(engine.world());
+                if (!hud || !shop || !hud->IsVisible || ++settled < 60) return;
+                break;
+            case 5:
+            case 6:
+            case 7:
+                click(step - 5, RectOf(hud->shopButton->gameObject().Get()).center());
+                break;
+            case 8:  // the shop, shown to its end
+                if (!shop->IsVisible || shop->IsTransitioning) return;
+                openedAt = shop->scrollRect->verticalNormalizedPosition();
+                window->CaptureNextFrame();
+                break;
+            case 9:
+                pictures = window->SaveCapture((artefacts / "flow_shop_opened.png").c_str()) && pictures;
+                break;
+            case 10:
+            case 11:
+            case 12:
+                click(step - 10, RectOf(shop->gemsButton->gameObject().Get()).center());
+                break;
+            case 13:
+                if (++waited < 40) return;  // the 0.2 s scroll and its settling
+                scrolledTo = shop->scrollRect->verticalNormalizedPosition();
+                window->CaptureNextFrame();
+                break;
+            case 14:
+                pictures = window->SaveCapture((artefacts / "flow_shop_gems.png").c_str()) && pictures;
+                break;
+            case 15:
+            case 16:
+            case 17:
+                click(step - 15, RectOf(shop->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 18:
+                if (shop->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                pictures = window->SaveCapture((artefacts / "flow_shop_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 20) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_NEAR(openedAt, 1.0f, 0.01f) << "the shop opens at its top";
+    EXPECT_LT(scrolledTo, openedAt - 0.05f) << "the gems tab scrolled down to the gem packs";
+    EXPECT_FALSE(shop->gameObject()->activeSelf()) << "closed by its button";
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {
