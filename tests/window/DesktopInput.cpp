@@ -9,7 +9,7 @@
 
 namespace windowtest {
 
-DesktopInput::DesktopInput(std::uint32_t sdlWindowId) {
+DesktopInput::DesktopInput(std::uint32_t sdlWindowId) : sdlWindowId_(sdlWindowId) {
     SDL_Window* window = SDL_GetWindowFromID(sdlWindowId);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -26,6 +26,16 @@ bool DesktopInput::Xdotool(const std::string& arguments) const {
 bool DesktopInput::MovePointer(int x, int y) const {
     return Xdotool("mousemove --sync --window " + std::to_string(window_) + " " + std::to_string(x) + " " +
                    std::to_string(y));
+}
+
+bool DesktopInput::MovePointerToScreenPoint(float x, float y, int screenWidth, int screenHeight) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(sdlWindowId_), &width, &height);
+    if (screenWidth <= 0 || screenHeight <= 0) return false;
+    return MovePointer(static_cast<int>(x * static_cast<float>(width) / static_cast<float>(screenWidth)),
+                       static_cast<int>((static_cast<float>(screenHeight) - y) * static_cast<float>(height) /
+                                        static_cast<float>(screenHeight)));
 }
 
 bool DesktopInput::PressButton() const { return Xdotool("mousedown 1"); }

@@ -20,6 +20,9 @@ class DesktopInput {
 
     // The pointer to a point of the window, in window points from its top left corner.
     bool MovePointer(int x, int y) const;
+    // The pointer to a point of a game screen of `screenWidth` x `screenHeight` pixels (from its bottom
+    // left), scaled to the window's present size.
+    bool MovePointerToScreenPoint(float x, float y, int screenWidth, int screenHeight) const;
     bool PressButton() const;
     bool ReleaseButton() const;
     // Wheel notches at the pointer: positive away from the person, negative toward them.
@@ -36,6 +39,7 @@ class DesktopInput {
     bool Xdotool(const std::string& arguments) const;
 
     unsigned long window_ = 0;
+    std::uint32_t sdlWindowId_ = 0;
 };
 
 }  // namespace windowtest

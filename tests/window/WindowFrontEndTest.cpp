@@ -582,14 +582,8 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     std::filesystem::create_directories(artefacts);
 
     const auto pointAt = [&](Vector2 point) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
-        const Screen& screen = engine.screen();
-        return desktop.MovePointer(
-            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
-            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
-                             static_cast<float>(screen.height)));
+        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
+                                                engine.screen().height);
     };
     std::shared_ptr<salon::rules::UpgradeableZoneController> chair;
     const auto chairView = [&]() -> const salon::rules::Secondary::IVeskoZoneView* {
@@ -770,14 +764,8 @@ TEST_F(WindowFrontEndTest, TheHudsStylesButtonOpensTheStylesMenuWhereAHaircutIsU
     const auto artefacts = std::filesystem::current_path() / "artefacts";
     std::filesystem::create_directories(artefacts);
     const auto pointAt = [&](Vector2 point) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
-        const Screen& screen = engine.screen();
-        return desktop.MovePointer(
-            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
-            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
-                             static_cast<float>(screen.height)));
+        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
+                                                engine.screen().height);
     };
 
     Ref<salon::ui::hud::VeskoMainMenu> hud;
@@ -1169,14 +1157,8 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
     const auto artefacts = std::filesystem::current_path() / "artefacts";
     std::filesystem::create_directories(artefacts);
     const auto pointAt = [&](Vector2 point) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
-        const Screen& screen = engine.screen();
-        return desktop.MovePointer(
-            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
-            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
-                             static_cast<float>(screen.height)));
+        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
+                                                engine.screen().height);
     };
 
     using salon::ui::menus::staff::StaffTileWidget;
@@ -1337,14 +1319,8 @@ TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToIts
     const auto artefacts = std::filesystem::current_path() / "artefacts";
     std::filesystem::create_directories(artefacts);
     const auto pointAt = [&](Vector2 point) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &width, &height);
-        const Screen& screen = engine.screen();
-        return desktop.MovePointer(
-            static_cast<int>(point.x * static_cast<float>(width) / static_cast<float>(screen.width)),
-            static_cast<int>((static_cast<float>(screen.height) - point.y) * static_cast<float>(height) /
-                             static_cast<float>(screen.height)));
+        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
+                                                engine.screen().height);
     };
 
     Ref<salon::ui::hud::VeskoMainMenu> hud;
