@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
+#include "platform/rendering/Material.h"
 #include "platform/window/Placeholder.h"
 
 namespace platform::window {
@@ -38,6 +39,23 @@ Color MaterialPalette::ColorOf(std::string_view material) {
     const Color color{channel(placeholder.r), channel(placeholder.g), channel(placeholder.b), 1};
     colors_.emplace(std::string(material), color);
     return remember(color);
+}
+
+Color MaterialPalette::ColorOf(const std::shared_ptr<rendering::Material>& material) {
+    if (!material) return ColorOf(std::string_view());
+    const auto found = byObject_.find(material.get());
+    const auto sameObject = [&material](const ByObject& known) {
+        return !known.material.owner_before(material) && !material.owner_before(known.material);
+    };
+    if (found != byObject_.end() && sameObject(found->second)) return found->second.color;
+    const Color color = ColorOf(std::string_view(material->name()));
+    if (found != byObject_.end()) {
+        found->second = {material, color};
+    } else {
+        if (byObject_.size() >= kMaxObjects) byObject_.clear();
+        byObject_.emplace(material.get(), ByObject{material, color});
+    }
+    return color;
 }
 
 void MaterialPalette::Read() {

@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/values/Color.h"
+
+namespace platform::rendering {
+class Material;
+}
 
 namespace platform::window {
 
@@ -19,12 +24,23 @@ class MaterialPalette {
     static constexpr std::string_view kPath = "materials/Palette.json";
 
     Color ColorOf(std::string_view material);
+    // By the material object, looked up by name once; none is the placeholder of the empty name.
+    Color ColorOf(const std::shared_ptr<rendering::Material>& material);
 
   private:
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
+
+    // A material object's colour. The weak handle keeps the object's control block, so that another
+    // material made at a freed one's address is told apart from it.
+    struct ByObject {
+        std::weak_ptr<rendering::Material> material;
+        Color color;
+    };
+    // Past this many objects (materials copied per renderer come and go) the table starts afresh.
+    static constexpr std::size_t kMaxObjects = 4096;
 
     void Read();
 
@@ -36,6 +52,7 @@ class MaterialPalette {
     bool hasLast_ = false;
     std::string lastName_;
     Color lastColor_;
+    std::unordered_map<const rendering::Material*, ByObject> byObject_;
 };
 
 }  // namespace platform::window

@@ -111,34 +111,67 @@ Inherited InheritedFromAbove(const GameObject& object) {
     return state;
 }
 
+// The first component of each kind the canvas walk reads on an object, found in one pass over its
+// components (most have a rect and at most one graphic).
+struct UiParts {
+    const ui::RectTransform* rect = nullptr;
+    const ui::Image* image = nullptr;
+    const ui::Text* text = nullptr;
+    const ui::Canvas* canvas = nullptr;
+    const ui::ScrollRect* scroll = nullptr;
+    const ui::ParticleEffect* effect = nullptr;
+    bool hasGroup = false;
+
+    static UiParts Of(const GameObject& object) {
+        UiParts parts;
+        object.ForEachComponent([&parts](const Component& component) {
+            if (!parts.rect && (parts.rect = dynamic_cast<const ui::RectTransform*>(&component))) return;
+            if (!parts.image && (parts.image = dynamic_cast<const ui::Image*>(&component))) return;
+            if (!parts.text && (parts.text = dynamic_cast<const ui::Text*>(&component))) return;
+            if (!parts.hasGroup && dynamic_cast<const ui::CanvasGroup*>(&component)) {
+                parts.hasGroup = true;
+                return;
+            }
+            if (!parts.canvas && (parts.canvas = dynamic_cast<const ui::Canvas*>(&component))) return;
+            if (!parts.scroll && (parts.scroll = dynamic_cast<const ui::ScrollRect*>(&component))) return;
+            if (!parts.effect) parts.effect = dynamic_cast<const ui::ParticleEffect*>(&component);
+        });
+        return parts;
+    }
+};
+
 class CanvasWalk {
   public:
     explicit CanvasWalk(DrawList& out) : out_(out) {}
 
     void Walk(const GameObject& object, Inherited state, bool isBatchRoot) {
         if (!object.activeInHierarchy()) return;
+        const UiParts parts = UiParts::Of(object);
         if (!isBatchRoot) {
             // A nested canvas with its own sorting is drawn as a batch of its own.
-            const auto* canvas = Enabled<ui::Canvas>(object);
-            if (canvas && canvas->overrideSorting) return;
+            if (parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
         }
         bool ignoresParents = false;
-        const float own = GroupAlpha(object, ignoresParents);
+        const float own = parts.hasGroup ? GroupAlpha(object, ignoresParents) : 1.0f;
         state.alpha = (ignoresParents ? 1.0f : state.alpha) * own;
         // A hidden group draws nothing, though a group below it that ignores its parents may show again.
-        const auto rect = object.GetComponent<ui::RectTransform>().Get();
-        if (rect && state.alpha > 0) AddGraphics(object, *rect, state);
+        const auto* rect = parts.rect;
+        if (rect && state.alpha > 0) AddGraphics(parts, *rect, state);
         std::optional<Rect> childClip = state.clip;
-        const GameObject* view = ScrollViewOf(object);
+        const GameObject* view = nullptr;
+        if (parts.scroll && parts.scroll->enabled()) {
+            const auto viewport = parts.scroll->viewport.Get();
+            const auto owner = viewport ? viewport->gameObject().Get() : nullptr;
+            view = owner ? owner : &object;
+        }
         if (view == &object && rect) childClip = Intersect(childClip, rect->worldRect());
         if (view && view != &object) pendingViews_.push_back(view);
-        if (std::find(pendingViews_.begin(), pendingViews_.end(), &object) != pendingViews_.end() && rect) {
+        if (!pendingViews_.empty() && rect &&
+            std::find(pendingViews_.begin(), pendingViews_.end(), &object) != pendingViews_.end()) {
             childClip = Intersect(childClip, rect->worldRect());
         }
         Inherited childState{state.alpha, false, childClip};
-        for (std::size_t i = 0; i < object.childCount(); ++i) {
-            if (const auto* next = object.GetChild(i).Get()) Walk(*next, childState, false);
-        }
+        object.ForEachChild([&](const GameObject& next) { Walk(next, childState, false); });
     }
 
   private:
@@ -170,10 +203,10 @@ class CanvasWalk {
         }
     }
 
-    void AddGraphics(const GameObject& object, const ui::RectTransform& rect, const Inherited& state) {
-        const auto* image = Enabled<ui::Image>(object);
-        const auto* text = Enabled<ui::Text>(object);
-        const auto* effect = Enabled<ui::ParticleEffect>(object);
+    void AddGraphics(const UiParts& parts, const ui::RectTransform& rect, const Inherited& state) {
+        const auto* image = parts.image && parts.image->enabled() ? parts.image : nullptr;
+        const auto* text = parts.text && parts.text->enabled() ? parts.text : nullptr;
+        const auto* effect = parts.effect && parts.effect->enabled() ? parts.effect : nullptr;
         if (!image && !text && !effect) return;
         ui::RectSpace space;
         const Rect area = rect.worldRect(space);
@@ -373,12 +406,14 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     AddMeshes(engine, camera, shown);
     for (const auto& batch : canvases_) {
         if (batch.camera == &sceneCamera)
-            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, 0, batch.object});
+            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, 0, batch.object, 0});
     }
-    // Farther first within a layer and order; the canvases keep their own order among equals.
-    std::stable_sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return std::tie(a.ground, a.layer, a.order, a.height, b.depth) <
-               std::tie(b.ground, b.layer, b.order, b.height, a.depth);
+    // Farther first within a layer and order; equals keep the order they were added in (the canvases their
+    // own order). Sorted in place: a stable sort would ask for a buffer every frame.
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].added = i;
+    std::sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        return std::tie(a.ground, a.layer, a.order, a.height, b.depth, a.added) <
+               std::tie(b.ground, b.layer, b.order, b.height, a.depth, b.added);
     });
     for (const auto& entry : entries_) {
         if (entry.canvas) {
@@ -418,7 +453,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
         item.color = renderer->color;
         item.sprite = renderer->sprite.empty() ? renderer->name() : renderer->sprite;
         entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                            0, center.z, staged_.size() - 1, 1, nullptr});
+                            0, center.z, staged_.size() - 1, 1, nullptr, 0});
     }
 }
 
@@ -426,9 +461,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const 
     const int layer = engine.screen().SortingLayerValue("Default");
     const MeshShapes shapes(camera, shown);
     for (const auto* renderer : meshRenderers_) {
-        const auto& material = renderer->sharedMaterial();
-        const Color color =
-            palette_.ColorOf(material ? std::string_view(material->name()) : std::string_view());
+        const Color color = palette_.ColorOf(renderer->sharedMaterial());
         const std::size_t first = staged_.size();
         float depth = 0;
         float height = 0;
@@ -438,7 +471,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const 
         }
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
         entries_.push_back(
-            {flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, first, staged_.size() - first, nullptr});
+            {flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, first, staged_.size() - first, nullptr, 0});
     }
 }
 

@@ -73,6 +73,7 @@ class SceneDrawList {
         std::size_t first;
         std::size_t count;
         const GameObject* canvas;
+        std::size_t added;  // its place in the order added, which breaks ties
     };
 
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
