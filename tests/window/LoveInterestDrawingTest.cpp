@@ -43,6 +43,7 @@ TEST_F(LoveInterestDrawingTest, TheLoveInterestMenuDrawsItsCandidatesAndTheChose
         << "the cut-scenes reach the menu through the game's port";
     StoryGlue glue(*container);
     glue.container.Bind<LoveInterestMenuController>().FromInstance(controller);
+    controller->InjectServices({.stories = glue.stories, .analytics = nullptr});
     auto& menu = *controller->menu;
     auto& list = *menu.loveInterestCharacterDisplayerWidget;
     list.InjectServices(glue.container.handle(), glue.characters, glue.service);

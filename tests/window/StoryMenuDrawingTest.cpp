@@ -70,7 +70,8 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
         EXPECT_TRUE(Inside(RectOf(element->gameObject()), panel, 1)) << "the tile lies on the panel";
         if (element->IsUnlocked()) {
             unlocked.push_back(element->StoryCharacterModel->id);
-            EXPECT_GT(CountNear(*target, RectOf(element->unlockedCharacterImage), kSkin, 8), 300) << "its face";
+            EXPECT_GT(CountNear(*target, RectOf(element->unlockedCharacterImage), kSkin, 8), 300)
+                << "its face";
         } else {
             EXPECT_GT(CountNear(*target, RectOf(element->lockedCharacterImage), kSilhouette, 8), 300)
                 << "its silhouette";
@@ -82,8 +83,8 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     const Rect boardArea = RectOf(menu.characterStoryBoard);
     EXPECT_GT(Share(*target, boardArea, kBoard, 4), 0.3f);
     EXPECT_FALSE(board.characterFaceImage->gameObject()->activeInHierarchy());
-    EXPECT_EQ(board.characterName->text, glue.container.TryResolve<Localization>()->Get(
-                                             "UNKNOWN_CHARACTER_NAME", "CHARACTERS"));
+    EXPECT_EQ(board.characterName->text,
+              glue.container.TryResolve<Localization>()->Get("UNKNOWN_CHARACTER_NAME", "CHARACTERS"));
 
     // Tapping the grandpa turns the board to his page and marks him seen.
     CharacterElementWidget* grandpa = nullptr;
@@ -97,7 +98,8 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     EXPECT_FALSE(grandpa->newCharacterAlertIcon->activeInHierarchy());
     EXPECT_TRUE(glue.characters->checked.contains("GRANDPA"));
     EXPECT_GT(CountNear(*target, RectOf(board.characterFaceImage), kSkin, 8), 2000) << "his portrait";
-    EXPECT_GT(CountNear(*target, RectOf(board.characterFaceImage->gameObject()->parent()), kPortraitBack, 8), 500);
+    EXPECT_GT(CountNear(*target, RectOf(board.characterFaceImage->gameObject()->parent()), kPortraitBack, 8),
+              500);
     for (const auto& label : {board.characterName, board.characterInfo}) {
         SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");
         EXPECT_FALSE(label->text.empty());
