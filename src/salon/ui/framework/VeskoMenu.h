@@ -45,7 +45,7 @@ class VeskoMenu : public core::ui::Menu {
     [[nodiscard]] bool HideCamera() const { return hideCamera_; }
 
     // Raises the close event, exactly as the close button does.
-    void OnBackgroundButtonClicked();
+    virtual void OnBackgroundButtonClicked();
     // A gems purchase made from this screen succeeded; screens that sell for gems react.
     virtual void OnGemsSpendSuccess() {}
 

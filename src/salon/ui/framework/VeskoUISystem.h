@@ -67,6 +67,8 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kStaffMenuController[] = "staffMenuController";
     static constexpr char kGachaMenuController[] = "gachaMenuController";
     static constexpr char kShopController[] = "shopController";
+    static constexpr char kStoryMenuController[] = "storyMenuController";
+    static constexpr char kLoveInterestMenuController[] = "loveInterestMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

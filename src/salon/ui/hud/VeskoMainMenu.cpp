@@ -24,6 +24,7 @@
 #include "salon/ui/framework/IOptionsMenuController.h"
 #include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/IStaffMenuController.h"
+#include "salon/ui/framework/IStoryMenuController.h"
 #include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
@@ -42,7 +43,6 @@ struct LaterScreen {
     std::string_view screen;
 };
 constexpr std::array kLaterScreens{
-    LaterScreen{"_summaryStoryButton", "story menu"},
     LaterScreen{"_questButton", "quests menu"},
     LaterScreen{"_marketingWidget", "marketing menu"},
 };
@@ -149,10 +149,10 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     listen(staffButton.Get(), [this] { OnStaffClicked(); });
     listen(shopButton.Get(), [this] { OnShopClicked(); });
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
-    listen(summaryStoryButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
+    listen(summaryStoryButton.Get(), [this] { OnStoryClicked(); });
     listen(stylesButton.Get(), [this] { OnStylesClicked(); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[2]); });
+    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
+    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
@@ -213,6 +213,16 @@ void VeskoMainMenu::OnStaffClicked() {
         return;
     }
     staff->Show();
+}
+
+void VeskoMainMenu::OnStoryClicked() {
+    const auto system = uiSystem_.Get();
+    const auto story = system ? system->Controller<framework::IStoryMenuController>() : nullptr;
+    if (!story) {
+        Log::Error("#UI# The UI system has no story menu; the story button opens nothing");
+        return;
+    }
+    story->Show();
 }
 
 void VeskoMainMenu::Refresh() {

@@ -150,6 +150,7 @@ class VeskoMainMenu : public platform::Cloneable<VeskoMainMenu, framework::Vesko
     void OnShopClicked();
     void OnStylesClicked();
     void OnStaffClicked();
+    void OnStoryClicked();
     // Hides the loading popup, then runs `then` once it has hidden.
     void HideLoading(std::function<void()> then);
     [[nodiscard]] std::string Text(const char* key) const;

@@ -22,6 +22,7 @@
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/ShopMenuComponents.h"
 #include "salon/ui/wiring/StaffMenuComponents.h"
+#include "salon/ui/wiring/StoryMenuComponents.h"
 #include "salon/ui/wiring/StylesMenuComponents.h"
 #include "salon/ui/wiring/UiButtonComponents.h"
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
@@ -48,6 +49,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     RegisterStylesMenuComponents(registry);
     RegisterStaffMenuComponents(registry);
     RegisterGachaMenuComponents(registry);
+    RegisterStoryMenuComponents(registry);
     RegisterShopMenuComponents(registry);
     registry.Register<menus::OptionsMenu>();
     registry.Register<menus::AudioSettingsWidget>();

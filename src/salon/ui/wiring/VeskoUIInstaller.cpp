@@ -17,10 +17,12 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
+#include "salon/ui/menus/loveinterest/LoveInterestMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
+#include "salon/ui/menus/story/StoryMenuController.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
@@ -122,11 +124,12 @@ constexpr std::array kRows{
     UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
     UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
-    UiInstallerRow{"StoryMenu view"},
+    UiInstallerRow{"StoryMenu view", View<menus::story::StoryMenu, &VeskoUIInstaller::_storyMenu>},
     UiInstallerRow{"FurnitureStyleMenu view"},
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
-    UiInstallerRow{"LoveInterestMenu view"},
+    UiInstallerRow{"LoveInterestMenu view",
+                   View<menus::loveinterest::LoveInterestMenu, &VeskoUIInstaller::_loveInterestMenu>},
     UiInstallerRow{"ShopMenu view", View<menus::shop::ShopMenu, &VeskoUIInstaller::_shopMenu>},
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
@@ -162,13 +165,19 @@ constexpr std::array kRows{
     UiInstallerRow{"MarketingMenuController"},
     UiInstallerRow{"CoverGameInstaller", Cover},
     UiInstallerRow{"DialogGameInstaller", Dialog},
-    UiInstallerRow{"StoryMenuController"},
+    UiInstallerRow{"StoryMenuController",
+                   ScreenController<menus::story::StoryMenuController, VeskoUISystem::kStoryMenuController,
+                                    menus::story::IStoryMenuEventsListener>},
     UiInstallerRow{"FurnitureStyleMenuController"},
     UiInstallerRow{
         "UpgradesMenuController",
         ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
                          menus::upgrades::IUpgradesMenuEventsListener>},
-    UiInstallerRow{"LoveInterestMenuController"},
+    UiInstallerRow{
+        "LoveInterestMenuController",
+        ScreenController<
+            menus::loveinterest::LoveInterestMenuController, VeskoUISystem::kLoveInterestMenuController,
+            menus::loveinterest::ILoveInterestMenuEventsListener, game::ILoveInterestMenuOpener>},
     UiInstallerRow{"ShopMenuController",
                    ScreenController<menus::shop::ShopMenuController, VeskoUISystem::kShopController,
                                     menus::shop::IShopMenuEventsListener>},

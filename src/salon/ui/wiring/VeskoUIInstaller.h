@@ -19,10 +19,12 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
+#include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
+#include "salon/ui/menus/story/StoryMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
@@ -62,6 +64,8 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
     platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
     platform::Ref<menus::shop::ShopMenu> _shopMenu;
+    platform::Ref<menus::story::StoryMenu> _storyMenu;
+    platform::Ref<menus::loveinterest::LoveInterestMenu> _loveInterestMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -90,6 +94,8 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_staffMenu", _staffMenu);
         v("_gachaMenu", _gachaMenu);
         v("_shopMenu", _shopMenu);
+        v("_storyMenu", _storyMenu);
+        v("_loveInterestMenu", _loveInterestMenu);
     }
 };
 

@@ -279,6 +279,8 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: gachaMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: storyMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: loveInterestMenuController"), marked.end());
 }
 
 }  // namespace
