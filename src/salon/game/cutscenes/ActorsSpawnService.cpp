@@ -26,25 +26,25 @@ std::string_view ActorsSpawnService::TemplateOf(eActorType type) {
 }
 
 int ActorsSpawnService::NextFreeId() {
-    if (!_peopleSystem) return _lastId;
-    while (_peopleSystem->Find(_lastId)) ++_lastId;
-    return _lastId;
+    if (!peopleSystem_) return lastId_;
+    while (peopleSystem_->Find(lastId_)) ++lastId_;
+    return lastId_;
 }
 
 std::shared_ptr<rules::ActorController> ActorsSpawnService::SpawnInternal(eActorType type,
                                                                           rules::eDialogCharacterType name) {
     const std::string templateId(TemplateOf(type));
-    if (!_peopleSystem) {
+    if (!peopleSystem_) {
         platform::Log::Error("#CutScene# No people system to spawn an actor " + templateId);
         return nullptr;
     }
     const int id = NextFreeId();
-    auto person = _peopleSystem->Spawn(id, templateId);
+    auto person = peopleSystem_->Spawn(id, templateId);
     auto actor = std::dynamic_pointer_cast<rules::ActorController>(person);
     if (!actor) {
         // A template the people system lacks, or one that makes no actor: nothing of it stays behind.
         platform::Log::Error("#CutScene# The people template " + templateId + " gives no actor");
-        if (person) _peopleSystem->Despawn(id);
+        if (person) peopleSystem_->Despawn(id);
         return nullptr;
     }
     actor->actorModel().SetActorType(type);
@@ -59,14 +59,13 @@ std::shared_ptr<rules::ActorController> ActorsSpawnService::Spawn(eActorType typ
     return actor;
 }
 
-std::shared_ptr<rules::ClientActorController> ActorsSpawnService::SpawnClient(int hair, int beard,
-                                                                              rules::eStyleColorType hairColor,
-                                                                              rules::eStyleColorType beardColor) {
+std::shared_ptr<rules::ClientActorController> ActorsSpawnService::SpawnClient(
+    int hair, int beard, rules::eStyleColorType hairColor, rules::eStyleColorType beardColor) {
     const eActorType type = hair == -1 && beard == -1 ? eActorType::RandomClient : eActorType::SpecificClient;
     auto actor = SpawnInternal(type, rules::eDialogCharacterType::NONE);
     auto client = std::dynamic_pointer_cast<rules::ClientActorController>(actor);
     if (!client) {
-        if (actor) _peopleSystem->Despawn(actor->Id());
+        if (actor) peopleSystem_->Despawn(actor->Id());
         if (actor) platform::Log::Error("#CutScene# The client actor template gives no client actor");
         return nullptr;
     }
@@ -77,7 +76,7 @@ std::shared_ptr<rules::ClientActorController> ActorsSpawnService::SpawnClient(in
 }
 
 void ActorsSpawnService::Despawn(rules::ActorController& actor) {
-    if (_peopleSystem) _peopleSystem->Despawn(actor.Id());
+    if (peopleSystem_) peopleSystem_->Despawn(actor.Id());
 }
 
 }  // namespace salon::game::cutscenes

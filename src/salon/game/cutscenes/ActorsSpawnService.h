@@ -21,23 +21,26 @@ class ActorsSpawnService final : public rules::Secondary::IActorsSpawnService {
     static constexpr std::string_view STORY_ACTOR = "VESKO_STORY_ACTOR";
 
     explicit ActorsSpawnService(std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem)
-        : _peopleSystem(std::move(peopleSystem)) {}
+        : peopleSystem_(std::move(peopleSystem)) {}
 
-    std::shared_ptr<rules::ActorController> Spawn(rules::eActorType type, rules::eDialogCharacterType name) override;
-    std::shared_ptr<rules::ClientActorController> SpawnClient(int hair, int beard, rules::eStyleColorType hairColor,
+    std::shared_ptr<rules::ActorController> Spawn(rules::eActorType type,
+                                                  rules::eDialogCharacterType name) override;
+    std::shared_ptr<rules::ClientActorController> SpawnClient(int hair, int beard,
+                                                              rules::eStyleColorType hairColor,
                                                               rules::eStyleColorType beardColor) override;
     void Despawn(rules::ActorController& actor) override;
 
     [[nodiscard]] static std::string_view TemplateOf(rules::eActorType type);
     // The lowest free id from the last one handed out; not advanced past the id it answers.
     [[nodiscard]] int NextFreeId();
-    [[nodiscard]] int LastId() const { return _lastId; }
+    [[nodiscard]] int LastId() const { return lastId_; }
 
   private:
-    std::shared_ptr<rules::ActorController> SpawnInternal(rules::eActorType type, rules::eDialogCharacterType name);
+    std::shared_ptr<rules::ActorController> SpawnInternal(rules::eActorType type,
+                                                          rules::eDialogCharacterType name);
 
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _peopleSystem;
-    int _lastId = 0;
+    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
+    int lastId_ = 0;
 };
 
 }  // namespace salon::game::cutscenes

@@ -9,20 +9,21 @@ namespace salon::game::cutscenes {
 
 ActorsStyleService::ActorsStyleService(std::shared_ptr<rules::IStylesSystem> stylesSystem,
                                        std::shared_ptr<platform::Random> random)
-    : _stylesSystem(std::move(stylesSystem)),
-      _random(random ? std::move(random) : std::make_shared<platform::Random>()) {}
+    : stylesSystem_(std::move(stylesSystem)),
+      random_(random ? std::move(random) : std::make_shared<platform::Random>()) {}
 
 std::shared_ptr<rules::StyleController> ActorsStyleService::GetRandomStyle(rules::eStyleType type) {
-    if (!_stylesSystem) return nullptr;
-    const auto& styles = _stylesSystem->Styles();
+    if (!stylesSystem_) return nullptr;
+    const auto& styles = stylesSystem_->Styles();
     const auto it = styles.find(type);
     if (it == styles.end() || it->second.empty()) return nullptr;
-    return it->second[static_cast<std::size_t>(_random->Range(0, static_cast<int>(it->second.size())))];
+    return it->second[static_cast<std::size_t>(random_->Range(0, static_cast<int>(it->second.size())))];
 }
 
-std::shared_ptr<rules::StyleController> ActorsStyleService::GetStyle(rules::eStyleType type, int blueprintIndex) {
-    if (_stylesSystem) {
-        const auto& styles = _stylesSystem->Styles();
+std::shared_ptr<rules::StyleController> ActorsStyleService::GetStyle(rules::eStyleType type,
+                                                                     int blueprintIndex) {
+    if (stylesSystem_) {
+        const auto& styles = stylesSystem_->Styles();
         if (const auto it = styles.find(type); it != styles.end()) {
             for (const auto& style : it->second) {
                 if (style && style->Model() && style->Model()->StaticModel().blueprintIndex == blueprintIndex)

@@ -17,7 +17,8 @@ void ActorsGameInstaller::InstallBindings(platform::DiContainer& container) {
     namespace rs = rules::Secondary;
     container.Bind<rs::IActorsSpawnService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ActorsSpawnService>(c.TryResolve<modules::people::Primary::IPeopleSystem>());
+            return std::make_shared<ActorsSpawnService>(
+                c.TryResolve<modules::people::Primary::IPeopleSystem>());
         })
         .AsSingle();
     container.Bind<rs::IActorsStyleService>()

@@ -53,7 +53,8 @@ void ClientActorController::SpawnInWorldInternal() {
     const auto instance = live ? live->InstanceInScene() : platform::Ref<platform::GameObject>{};
     const auto* root = instance.Get();
     if (!root || !styles_) return;
-    for (const auto& reference : root->GetComponentsInChildren<PeopleStyleBlueprintContainerReference>(true)) {
+    for (const auto& reference :
+         root->GetComponentsInChildren<PeopleStyleBlueprintContainerReference>(true)) {
         if (const auto* container = reference.Get()) styles_->BindReference(*container);
     }
 }

@@ -38,7 +38,8 @@ std::shared_ptr<ActorController> ActorsSystem::Spawn(eActorType type, eDialogCha
     return actor;
 }
 
-std::shared_ptr<ClientActorController> ActorsSystem::SpawnClient(int hair, int beard, eStyleColorType hairColor,
+std::shared_ptr<ClientActorController> ActorsSystem::SpawnClient(int hair, int beard,
+                                                                 eStyleColorType hairColor,
                                                                  eStyleColorType beardColor) {
     auto actor = spawnService_ ? spawnService_->SpawnClient(hair, beard, hairColor, beardColor) : nullptr;
     if (!actor) {
