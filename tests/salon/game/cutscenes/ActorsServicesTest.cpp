@@ -47,11 +47,13 @@ TEST(ActorsSpawnServiceTest, ActorsTakeTheLowestFreeIdFromTheLastOneHandedOut) {
     EXPECT_EQ(second->Id(), 4);
     EXPECT_EQ(second->actorModel().ActorType(), eActorType::RandomClient);
 
+    // The search starts from the last id handed out: 3 freed below it stays unused, 4 freed is taken again.
     s.actors->Despawn(*first);
     EXPECT_EQ(s.world.people->Find(3), nullptr);
     EXPECT_FALSE(first->View().Get());
-    const auto third = s.actors->Spawn(eActorType::Story, eDialogCharacterType::NONE);
-    EXPECT_EQ(third->Id(), 3);  // freed, so handed out again
+    s.actors->Despawn(*second);
+    EXPECT_EQ(s.actors->Spawn(eActorType::Story, eDialogCharacterType::NONE)->Id(), 4);
+    EXPECT_EQ(s.actors->Spawn(eActorType::Story, eDialogCharacterType::NONE)->Id(), 5);
 
     s.actors->Dispose();
     EXPECT_EQ(s.world.people->Find(3), nullptr);

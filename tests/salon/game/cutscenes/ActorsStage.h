@@ -12,11 +12,13 @@
 #include "core/fsm/Fsm.h"
 #include "modules/camera/Primary/ICameraService.h"
 #include "platform/fsm/MachineComponent.h"
+#include "platform/log/LogCapture.h"
 #include "salon/game/cutscenes/ActorsSpawnService.h"
 #include "salon/game/cutscenes/ActorsStyleService.h"
 #include "salon/game/cutscenes/actions/CutSceneActorActions.h"
 #include "salon/rules/actors/ActorController.h"
 #include "salon/rules/actors/ActorsSystem.h"
+#include "salon/rules/people/PeopleStylesSubController.h"
 #include "salon/rules/people/SalonPeopleWorld.h"
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/rules/styles/StyleController.h"
@@ -30,7 +32,7 @@ using namespace salon::rules;
 using Json = nlohmann::ordered_json;
 
 // Styles by type in the system's order, each with its id and blueprint index.
-struct Styles : IStylesSystem {
+struct FakeStyles : IStylesSystem {
     StyleMap styles;
     void Add(eStyleType type, const std::string& id, int blueprintIndex) {
         auto record = std::make_shared<StyleStaticModel>();
@@ -52,7 +54,7 @@ struct Styles : IStylesSystem {
 };
 
 // Records each call as text.
-struct Camera : modules::camera::Primary::ICameraService {
+struct FakeCamera : modules::camera::Primary::ICameraService {
     std::vector<std::string> calls;
     platform::Ref<platform::GameObject> lockedOn;
     static std::string Text(platform::Vector3 v) {
@@ -93,11 +95,12 @@ struct Camera : modules::camera::Primary::ICameraService {
 struct ActorsStage {
     peopletest::SalonPeopleWorld world;
     salontest::SalonSceneRig scene{&world.engine};
-    std::shared_ptr<Styles> styles = std::make_shared<Styles>();
-    std::shared_ptr<Camera> camera = std::make_shared<Camera>();
+    std::shared_ptr<FakeStyles> styles = std::make_shared<FakeStyles>();
+    std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
     std::shared_ptr<salon::game::cutscenes::ActorsSpawnService> spawns;
     std::shared_ptr<ActorsSystem> actors;
     std::shared_ptr<VeskoZoneController> stage;
+    std::shared_ptr<platform::DiContainer> cutscene;
 
     ActorsStage() {
         world.records->Add("VESKO_CLIENT", "Client");
@@ -124,6 +127,7 @@ struct ActorsStage {
                                                     styles, std::make_shared<platform::Random>(4)),
                                                 std::make_shared<platform::Random>(4));
         actors->Initialize();
+        cutscene = std::make_shared<platform::DiContainer>(world.container.get());
 
         // "stage" at (4, 0, 0) turned a quarter round, with a zoom point, slots of type 01 at (2, 0, 0) and
         // (3, 0, 0) and one of type 02 at (8, 0, 0).
@@ -142,7 +146,9 @@ struct ActorsStage {
         view->zoomPoint = zoom;
         stage = scene.Bind<VeskoZoneController>("stage", "B_STAGE", view, 1);
 
-        auto& container = *world.container;
+        // The cut-scene's own container: the people module in the world's already binds a people system of
+        // its own.
+        auto& container = *cutscene;
         container.Bind<IActorsSystem>().FromInstance(std::shared_ptr<IActorsSystem>(actors));
         container.Bind<modules::zones::Primary::IZonesSystem>().FromInstance(
             std::shared_ptr<modules::zones::Primary::IZonesSystem>(scene.zones));
@@ -173,7 +179,7 @@ struct ActorsStage {
         auto object = world.engine.world().CreateGameObject("CutScene");
         auto machine = object->AddComponent<platform::fsm::MachineComponent>(world.machines, definition);
         auto fsm = object->AddComponent<core::fsm::Fsm>();
-        world.container->Inject(platform::Ref<platform::Component>(fsm));
+        cutscene->Inject(platform::Ref<platform::Component>(fsm));
         fsm->Initialize();
         fsm->Enable();
         fsm->Tick(0.0f);

@@ -1,6 +1,5 @@
 #include "salon/game/cutscenes/actions/ActorActions.h"
 
-#include "core/debug/Debug.h"
 #include "modules/people/PeopleAnimationSubController.h"
 #include "modules/people/PeopleNavigationSubController.h"
 #include "modules/zones/Primary/IZonesSystem.h"
@@ -8,6 +7,7 @@
 #include "modules/zones/ZoneSlotsSubController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/ParamVisitor.h"
+#include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/values/EnumNames.h"
 #include "platform/values/Random.h"
@@ -24,10 +24,9 @@ namespace salon::game::cutscenes::actions {
 
 namespace {
 
-using core::util::Debug;
 using platform::Vector3;
 
-void LogFailure(const std::string& message) { Debug::LogError("#CutScene# " + message); }
+void LogFailure(const std::string& message) { platform::Log::Error("#CutScene# " + message); }
 
 // A bool field whose default is true reads true until authored otherwise.
 bool ValueOr(const platform::fsm::BoolParam& param, bool fallback) {

@@ -1,12 +1,12 @@
 #include "salon/game/cutscenes/actions/CameraActions.h"
 
-#include "core/debug/Debug.h"
 #include "modules/camera/Primary/ICameraService.h"
 #include "modules/people/Primary/IPeopleSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "modules/zones/ZoneZoomPoint.h"
 #include "platform/di/DiContainer.h"
 #include "platform/fsm/ParamVisitor.h"
+#include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/values/EnumNames.h"
 #include "salon/game/cutscenes/actions/ActorActions.h"
@@ -19,9 +19,7 @@ namespace salon::game::cutscenes::actions {
 
 namespace {
 
-using core::util::Debug;
-
-void LogFailure(const std::string& message) { Debug::LogError("#CutScene# " + message); }
+void LogFailure(const std::string& message) { platform::Log::Error("#CutScene# " + message); }
 
 }  // namespace
 
