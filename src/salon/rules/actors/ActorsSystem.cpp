@@ -63,10 +63,11 @@ std::shared_ptr<ClientActorController> ActorsSystem::SpawnClient(int hair, int b
 
 void ActorsSystem::Despawn(ActorController& actor) {
     // Kept alive through the despawn: the list may hold the last owner.
-    const auto keep = std::static_pointer_cast<ActorController>(actor.shared_from_this());
+    const auto keep = actor.weak_from_this().lock();
     if (spawnService_) spawnService_->Despawn(actor);
     actor.DespawnFromWorld();
-    const auto it = std::find(actorsSpawned_.begin(), actorsSpawned_.end(), keep);
+    const auto it = std::find_if(actorsSpawned_.begin(), actorsSpawned_.end(),
+                                 [&actor](const auto& listed) { return listed.get() == &actor; });
     if (it != actorsSpawned_.end()) actorsSpawned_.erase(it);
 }
 
