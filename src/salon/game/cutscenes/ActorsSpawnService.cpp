@@ -65,8 +65,12 @@ std::shared_ptr<rules::ClientActorController> ActorsSpawnService::SpawnClient(
     auto actor = SpawnInternal(type, rules::eDialogCharacterType::NONE);
     auto client = std::dynamic_pointer_cast<rules::ClientActorController>(actor);
     if (!client) {
-        if (actor) peopleSystem_->Despawn(actor->Id());
-        if (actor) platform::Log::Error("#CutScene# The client actor template gives no client actor");
+        // A template that makes an actor but no client actor: nothing of it stays behind.
+        if (actor) {
+            platform::Log::Error("#CutScene# The people template " + std::string(TemplateOf(type)) +
+                                 " gives no client actor");
+            peopleSystem_->Despawn(actor->Id());
+        }
         return nullptr;
     }
     client->clientActorModel().HairColor = hairColor;
