@@ -21,6 +21,7 @@
 #include "platform/time/Clock.h"
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
+#include "salon/rules/actors/IActorsSystem.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/currency/ICurrencyService.h"
@@ -116,6 +117,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kTimedJobs, c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(), true);
     FillPlain(_hooks, kFinancialSummary, c.TryResolve<rules::IFinancialSummaryService>(), false);
     FillPlain(_hooks, kVfx, c.TryResolve<rules::IVfxService>(), false);
+    FillPlain(_hooks, kActors, c.TryResolve<rules::IActorsSystem>(), false);
     FillPlain(_hooks, kBoosting, c.TryResolve<rules::IBoostingSystem>(), true);
     FillPlain(_hooks, kStory, c.TryResolve<rules::IStorySystem>(), false);
     FillPlain(_hooks, kManagers, c.TryResolve<modules::managers::Primary::IManagerService>(), false);

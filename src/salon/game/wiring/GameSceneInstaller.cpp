@@ -33,6 +33,7 @@
 #include "salon/game/notifications/NotificationsGameInstaller.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/PersistentModelGeneratorService.h"
+#include "salon/game/wiring/ActorsGameInstaller.h"
 #include "salon/game/wiring/BoostingGameInstaller.h"
 #include "salon/game/wiring/CardsGameInstaller.h"
 #include "salon/game/wiring/ClientsGameInstaller.h"
@@ -251,7 +252,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"EmotesModuleInstaller", Emotes},
     SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
     SceneInstallerRow{"VfxModuleInstaller", Vfx},
-    SceneInstallerRow{"ActorsGameInstaller"},
+    SceneInstallerRow{"ActorsGameInstaller", Plain<cutscenes::ActorsGameInstaller>},
     SceneInstallerRow{"InputModuleInstaller", Plain<rules::InputModuleInstaller>},
     SceneInstallerRow{"CutSceneInstaller"},
     SceneInstallerRow{"BoostingGameInstaller", Boosting},

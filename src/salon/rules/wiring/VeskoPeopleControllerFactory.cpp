@@ -1,6 +1,7 @@
 #include "salon/rules/wiring/VeskoPeopleControllerFactory.h"
 
 #include "platform/di/DiContainer.h"
+#include "salon/rules/actors/ActorController.h"
 #include "salon/rules/clients/ClientController.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/EmployeeModel.h"
@@ -38,6 +39,17 @@ std::shared_ptr<modules::people::PeopleController> VeskoPeopleControllerFactory:
         case eVeskoPeopleType::Employee:
             controller = std::make_shared<EmployeeController>(AsModel<EmployeeModel>(std::move(salonModel)),
                                                               services_);
+            break;
+        case eVeskoPeopleType::StoryActor:
+        case eVeskoPeopleType::MainCharacterActor:
+        case eVeskoPeopleType::EmployeeActor:
+            controller =
+                std::make_shared<ActorController>(AsModel<ActorModel>(std::move(salonModel)), services_);
+            break;
+        case eVeskoPeopleType::ClientActor:
+        case eVeskoPeopleType::SpecificClientActor:
+            controller = std::make_shared<ClientActorController>(
+                AsModel<ClientActorModel>(std::move(salonModel)), services_);
             break;
         case eVeskoPeopleType::PropPeople:
             controller = std::make_shared<PropPeopleController>(std::move(salonModel), services_);

@@ -1,5 +1,6 @@
 #include "salon/rules/wiring/VeskoPeopleModelFactory.h"
 
+#include "salon/rules/actors/ActorModel.h"
 #include "salon/rules/clients/ClientModel.h"
 #include "salon/rules/employees/EmployeeModel.h"
 #include "salon/rules/people/VeskoPeopleModel.h"
@@ -17,6 +18,13 @@ std::unique_ptr<modules::people::PeopleModel> VeskoPeopleModelFactory::CreateMod
         case eVeskoPeopleType::MainCharacter:
         case eVeskoPeopleType::Employee:
             return std::make_unique<EmployeeModel>(id, std::move(record));
+        case eVeskoPeopleType::StoryActor:
+        case eVeskoPeopleType::MainCharacterActor:
+        case eVeskoPeopleType::EmployeeActor:
+            return std::make_unique<ActorModel>(id, std::move(record));
+        case eVeskoPeopleType::ClientActor:
+        case eVeskoPeopleType::SpecificClientActor:
+            return std::make_unique<ClientActorModel>(id, std::move(record));
         default:
             return std::make_unique<VeskoPeopleModel>(id, std::move(record));
     }

@@ -125,6 +125,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "timed jobs system",
                                        "financial summary service",
                                        "vfx service",
+                                       "actors system",
                                        "boosting system",
                                        "story system",
                                        "managers service",
@@ -166,6 +167,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                           "timed jobs system",
                                           "financial summary service",
                                           "vfx service",
+                                          "actors system",
                                           "city system",
                                           "story system",
                                           "styles system",
@@ -338,7 +340,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: tutorial gate", "dispose: actors system", "scene installers: CutSceneInstaller"})
+         {"initialize: tutorial gate", "dispose: cut-scene system", "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 
