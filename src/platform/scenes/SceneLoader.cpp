@@ -8,6 +8,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/TickableList.h"
+#include "platform/engine/ApplicationState.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
@@ -138,6 +139,18 @@ class FileResolver final : public ReferenceResolver {
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 
+// Whether objects tagged "EditorOnly" are built: in development builds only, those compiled with
+// assertions and those the engine's flags name.
+bool KeepsEditorOnly(const World& world) {
+#ifndef NDEBUG
+    (void)world;
+    return true;
+#else
+    const auto* application = world.application();
+    return application != nullptr && !application->build().isRelease();
+#endif
+}
+
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
   public:
@@ -146,6 +159,9 @@ class Builder {
           sceneName_(std::move(sceneName)),
           source_(std::move(source)),
           resolver_(sceneName_) {}
+
+    // Left out, objects tagged "EditorOnly" are not built, nor their children.
+    void SetKeepEditorOnly(bool keep) { keepEditorOnly_ = keep; }
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -174,6 +190,10 @@ class Builder {
         if (!entry.is_object()) {
             Error("an object entry should be a JSON object; skipped: " + Describe(entry));
             return nullptr;
+        }
+        if (!keepEditorOnly_) {
+            const auto tag = entry.find("tag");
+            if (tag != entry.end() && tag->is_string() && *tag == SceneLoader::kEditorOnlyTag) return nullptr;
         }
         std::string name = "GameObject";
         Read(entry, "name", name, name);
@@ -391,6 +411,7 @@ class Builder {
     std::string source_;  // the file, for lines that name it
     FileResolver resolver_;
     std::vector<PendingConfigure> pending_;
+    bool keepEditorOnly_ = true;
 };
 
 std::vector<Ref<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {
@@ -434,6 +455,7 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
     }
     World& world = scenes.world_;
     Builder builder(*scenes.registry_, scene->name(), scene->path().empty() ? scene->name() : scene->path());
+    builder.SetKeepEditorOnly(KeepsEditorOnly(scenes.world_));
     const auto& survivorScene = world.survivorScene();
 
     // The application container comes from the first scene that lists one; later ones are ignored.
