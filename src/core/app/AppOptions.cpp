@@ -30,8 +30,8 @@ const char* Usage() {
            "  --no-auto-enter wait on the splash screen\n"
            "  --headless      run without a window (the default when there is no display)\n"
            "  --window        play in a window (an error when there is no display)\n"
-           "  --demo fsm      run the state-machine demo scene instead of the game (a click recolours\n"
-           "                  the cube)\n"
+           "  --demo fsm      run the state-machine demo scene instead of the game (a left click\n"
+           "                  recolours and spins the cube)\n"
            "  --demo walk     run the walking demo scene instead of the game (A spawns a walker, D\n"
            "                  removes one, space pauses it, 1 2 3 set its speed)\n";
 }

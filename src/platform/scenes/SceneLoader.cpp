@@ -8,7 +8,6 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/TickableList.h"
-#include "platform/engine/ApplicationState.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
@@ -139,17 +138,12 @@ class FileResolver final : public ReferenceResolver {
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 
-// Whether objects tagged "EditorOnly" are built: in development builds only, those compiled with
-// assertions and those the engine's flags name.
-bool KeepsEditorOnly(const World& world) {
-#ifndef NDEBUG
-    (void)world;
-    return true;
+// Objects tagged "EditorOnly" are built in development builds only: those compiled with assertions.
+#ifdef NDEBUG
+constexpr bool kKeepsEditorOnly = false;
 #else
-    const auto* application = world.application();
-    return application != nullptr && !application->build().isRelease();
+constexpr bool kKeepsEditorOnly = true;
 #endif
-}
 
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
@@ -159,9 +153,6 @@ class Builder {
           sceneName_(std::move(sceneName)),
           source_(std::move(source)),
           resolver_(sceneName_) {}
-
-    // Left out, objects tagged "EditorOnly" are not built, nor their children.
-    void SetKeepEditorOnly(bool keep) { keepEditorOnly_ = keep; }
 
     // The root entries of `section[key]`; `survivors` collects the roots flagged "dontDestroyOnLoad".
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const Json& section, const char* key,
@@ -411,7 +402,8 @@ class Builder {
     std::string source_;  // the file, for lines that name it
     FileResolver resolver_;
     std::vector<PendingConfigure> pending_;
-    bool keepEditorOnly_ = true;
+    // Left out, objects tagged "EditorOnly" are not built, nor their children.
+    bool keepEditorOnly_ = kKeepsEditorOnly;
 };
 
 std::vector<Ref<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {
@@ -455,7 +447,6 @@ void SceneLoader::Populate(SceneManager& scenes, const std::shared_ptr<Scene>& s
     }
     World& world = scenes.world_;
     Builder builder(*scenes.registry_, scene->name(), scene->path().empty() ? scene->name() : scene->path());
-    builder.SetKeepEditorOnly(KeepsEditorOnly(scenes.world_));
     const auto& survivorScene = world.survivorScene();
 
     // The application container comes from the first scene that lists one; later ones are ignored.

@@ -423,7 +423,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
     }
 }
 
-Color SceneDrawList::MeshColor(const rendering::Material* material) const {
+Color SceneDrawList::MeshColor(const rendering::Material* material) {
     Color color = palette_.ColorOf(material ? std::string_view(material->name()) : std::string_view());
     if (!material) return color;
     // A colour given to the material at run time ("_ColorR" ...) stands in for its palette colour.

@@ -80,7 +80,7 @@ class SceneDrawList {
     void AddSprites(const Engine& engine, const Camera& camera, const Rect& shown);
     void AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown);
     // The palette colour of the material's name, unless a colour was set on the material itself.
-    [[nodiscard]] Color MeshColor(const rendering::Material* material) const;
+    [[nodiscard]] Color MeshColor(const rendering::Material* material);
     void AddCanvas(const GameObject& canvasObject);
 
     DrawList list_;
