@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/salon/DemoApp.h"
 #include "app/salon/DormantComponents.h"
 #include "app/salon/LocalServerStarter.h"
 #include "core/app/AppOptions.h"
@@ -51,11 +52,16 @@ int main(int argc, char** argv) {
             std::make_shared<platform::gui::ImmediateGui>(),
             [] { devtools::overlay::GameEditor::DrawInstanceGui(); }));
     }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    // A developer demo runs in place of the game, without a game server.
+    if (options->demo) {
+        salon::app::DemoApp demo(*options->demo);
+        return demo.Run(stopRequested, *frontEnd, options->seconds);
+    }
     // A player sits at a window and presses the enter button; headless runs press it themselves.
     auto gameOptions = *options;
     if (!gameOptions.autoEnterGiven) gameOptions.autoEnter = frontEnd->name() != "window";
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     // Declared first, so the local server outlives the game and stops after it.
     salon::game::GameServerConnection server(salon::app::StartLocalGameServer,
                                              salon::ui::RegisterUiComponents);

@@ -107,6 +107,18 @@ TEST_F(MeshDrawingTest, APlaneIsFilledWithItsMaterialsColourWhereTheCameraSeesIt
     }
 }
 
+// A colour given to the material at run time (as the demos colour their cube and walkers) stands in for the
+// palette's; all three channels are needed.
+TEST_F(MeshDrawingTest, AColourSetOnTheMaterialStandsInForItsPaletteColour) {
+    auto plane = Mesh("Floor", MeshShape::Plane, {1, 0, 1}, {2, 0, 2});
+    const auto& material = plane->sharedMaterial();
+    material->SetFloat("_ColorR", 0.0f);
+    material->SetFloat("_ColorG", 1.0f);
+    EXPECT_EQ(DrawnAt({1, 0, 1}), kFloor) << "blue is missing";
+    material->SetFloat("_ColorB", 0.0f);
+    EXPECT_EQ(DrawnAt({1, 0, 1}), kChair);
+}
+
 TEST_F(MeshDrawingTest, ABoxShowsItsLitTopAndANearerBoxCoversAFartherOne) {
     for (const bool nearerMadeFirst : {false, true}) {
         SCOPED_TRACE(nearerMadeFirst);

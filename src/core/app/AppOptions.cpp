@@ -1,8 +1,10 @@
 #include "core/app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace core::app {
 
@@ -18,7 +20,7 @@ std::filesystem::path DefaultDataDir() {
 
 const char* Usage() {
     return "usage: salon [--seconds N] [--data-dir DIR] [--server URL] [--task-logs] [--no-auto-enter]\n"
-           "             [--headless | --window]\n"
+           "             [--headless | --window] [--demo fsm|walk]\n"
            "  --seconds N     stop after N seconds of running\n"
            "  --data-dir DIR  persistent data folder (default: $XDG_DATA_HOME/salon or "
            "~/.local/share/salon)\n"
@@ -27,7 +29,11 @@ const char* Usage() {
            "  --auto-enter    press the splash screen's enter button once it shows (default)\n"
            "  --no-auto-enter wait on the splash screen\n"
            "  --headless      run without a window (the default when there is no display)\n"
-           "  --window        play in a window (an error when there is no display)\n";
+           "  --window        play in a window (an error when there is no display)\n"
+           "  --demo fsm      run the state-machine demo scene instead of the game (a left click\n"
+           "                  recolours and spins the cube)\n"
+           "  --demo walk     run the walking demo scene instead of the game (A spawns a walker, D\n"
+           "                  removes one, space pauses it, 1 2 3 set its speed)\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -76,6 +82,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             options.frontEnd = platform::FrontEndMode::Headless;
         } else if (arg == "--window") {
             options.frontEnd = platform::FrontEndMode::Window;
+        } else if (arg == "--demo") {
+            const std::string name = hasValue ? args[++i] : std::string();
+            if (std::ranges::find(kDemoNames, name) == std::end(kDemoNames)) {
+                error = "--demo needs fsm or walk, not \"" + name + "\"";
+                return std::nullopt;
+            }
+            options.demo = name;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -23,8 +23,13 @@ struct AppOptions {
     bool autoEnterGiven = false;  // either was on the command line
     // --headless / --window: draw nothing, or insist on a window; neither: a window when a display is there.
     platform::FrontEndMode frontEnd = platform::FrontEndMode::Auto;
+    // --demo NAME (one of kDemoNames): run that developer demo scene instead of the game.
+    std::optional<std::string> demo;
     bool help = false;
 };
+
+// The names --demo takes.
+inline constexpr const char* kDemoNames[] = {"fsm", "walk"};
 
 // Reads the arguments (without the program name). On a bad command line, answers none and sets `error`.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);

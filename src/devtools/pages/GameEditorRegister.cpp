@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/overlay/GameEditor.h"
+#include "devtools/pages/CheatsGameEditorMenu.h"
 #include "devtools/pages/CoreServerGameEditorMenu.h"
 #include "devtools/pages/InAppGameEditorMenu.h"
 #include "devtools/pages/PlayerInfoGameEditorMenu.h"
@@ -19,9 +20,9 @@ bool GameEditorRegister::RegisterPages() {
         return false;
     }
     const std::vector<std::shared_ptr<overlay::IGameEditorMenu>> pages{
-        TestUIGameEditorMenu::instance(), TestUIGameEditorMenu2::instance(),
+        TestUIGameEditorMenu::instance(),     TestUIGameEditorMenu2::instance(),
         CoreServerGameEditorMenu::instance(), InAppGameEditorMenu::instance(),
-        PlayerInfoGameEditorMenu::instance()};
+        PlayerInfoGameEditorMenu::instance(), CheatsGameEditorMenu::instance()};
     for (const auto& page : pages) {
         if (!editor->RegisterMenu(page)) return false;
     }

@@ -7,7 +7,8 @@
 
 namespace devtools::pages {
 
-// Registers the debug pages on the overlay when it starts: TestUI, TestUI2, CoreServer, InApp, Player.
+// Registers the debug pages on the overlay when it starts: TestUI, TestUI2, CoreServer, InApp, Player,
+// Cheats.
 // The overlay must be awake by then.
 class GameEditorRegister : public platform::Cloneable<GameEditorRegister> {
   public:

@@ -16,6 +16,8 @@ class Material : public Asset {
     explicit Material(std::string name) : Asset(std::move(name)) {}
 
     void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    // Whether any property was ever set.
+    [[nodiscard]] bool hasFloats() const { return !floats_.empty(); }
     // The value last set, or none when the property was never set.
     [[nodiscard]] std::optional<float> GetFloat(std::string_view property) const {
         const auto found = floats_.find(std::string(property));

@@ -138,6 +138,13 @@ class FileResolver final : public ReferenceResolver {
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 
+// Objects tagged "EditorOnly" are built in development builds only: those compiled with assertions.
+#ifdef NDEBUG
+constexpr bool kKeepsEditorOnly = false;
+#else
+constexpr bool kKeepsEditorOnly = true;
+#endif
+
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
   public:
@@ -174,6 +181,10 @@ class Builder {
         if (!entry.is_object()) {
             Error("an object entry should be a JSON object; skipped: " + Describe(entry));
             return nullptr;
+        }
+        if (!keepEditorOnly_) {
+            const auto tag = entry.find("tag");
+            if (tag != entry.end() && tag->is_string() && *tag == SceneLoader::kEditorOnlyTag) return nullptr;
         }
         std::string name = "GameObject";
         Read(entry, "name", name, name);
@@ -391,6 +402,8 @@ class Builder {
     std::string source_;  // the file, for lines that name it
     FileResolver resolver_;
     std::vector<PendingConfigure> pending_;
+    // Left out, objects tagged "EditorOnly" are not built, nor their children.
+    bool keepEditorOnly_ = kKeepsEditorOnly;
 };
 
 std::vector<Ref<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {

@@ -43,6 +43,8 @@ class SceneManager;
 //   References may cross between the project objects and the scene objects of the same file.
 // - Walkable waypoint graphs are components of type "WaypointGraph"; their format is in
 //   platform/pathfinding/WaypointGraph.h.
+// - An object tagged "EditorOnly" (developer tools) is built only in development builds, those compiled
+//   with assertions; a release build leaves it and its children out.
 // - "dontDestroyOnLoad" on a root object moves it to the survivors' scene once loaded. Its components outlive
 //   the scene's container, so the application container injects them instead (when there is one).
 //
@@ -57,6 +59,7 @@ class SceneManager;
 class SceneLoader {
   public:
     using Json = nlohmann::ordered_json;
+    static constexpr const char* kEditorOnlyTag = "EditorOnly";
 
     // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.
     static void Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file);

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "platform/rendering/Material.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -457,11 +458,27 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
     }
 }
 
+Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& material) {
+    Color color = palette_.ColorOf(material);
+    if (!material || !material->hasFloats()) return color;
+    // A colour given to the material at run time ("_ColorR" ...) stands in for its palette colour.
+    const auto red = material->GetFloat("_ColorR");
+    const auto green = material->GetFloat("_ColorG");
+    const auto blue = material->GetFloat("_ColorB");
+    if (red && green && blue) {
+        color.r = *red;
+        color.g = *green;
+        color.b = *blue;
+        color.a = material->GetFloat("_ColorA").value_or(1.0f);
+    }
+    return color;
+}
+
 void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown) {
     const int layer = engine.screen().SortingLayerValue("Default");
     const MeshShapes shapes(camera, shown);
     for (const auto* renderer : meshRenderers_) {
-        const Color color = palette_.ColorOf(renderer->sharedMaterial());
+        const Color color = MeshColor(renderer->sharedMaterial());
         const std::size_t first = staged_.size();
         float depth = 0;
         float height = 0;

@@ -20,6 +20,7 @@ class SceneCamera;
 class Scene;
 class World;
 namespace rendering {
+class Material;
 class MeshRenderer;
 class SpriteRenderer;
 }  // namespace rendering
@@ -79,6 +80,8 @@ class SceneDrawList {
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
     void AddSprites(const Engine& engine, const Camera& camera, const Rect& shown);
     void AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown);
+    // The palette colour of the material's name, unless a colour was set on the material itself.
+    [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
     void AddCanvas(const GameObject& canvasObject);
 
     DrawList list_;

@@ -123,6 +123,35 @@ class ScopedEnv {
     std::optional<std::string> previous_;
 };
 
+TEST(AppOptionsTest, TheDemoOptionNamesOneOfTheTwoDemosAndTheHelpListsThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* demo;   // none: refused
+        const char* error;  // part of the refusal
+    };
+    const std::vector<Case> cases = {
+        {{"--demo", "fsm"}, "fsm", ""},
+        {{"--headless", "--demo", "walk", "--seconds", "2"}, "walk", ""},
+        {{"--demo", "boot"}, nullptr, "--demo needs fsm or walk, not \"boot\""},
+        {{"--demo"}, nullptr, "--demo needs fsm or walk"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.args.back());
+        std::string error;
+        const auto options = ParseOptions(row.args, error);
+        ASSERT_EQ(options.has_value(), row.demo != nullptr) << error;
+        if (options)
+            EXPECT_EQ(options->demo, row.demo);
+        else
+            EXPECT_NE(error.find(row.error), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseOptions({}, error)->demo) << "no demo: the game";
+    const std::string usage = Usage();
+    EXPECT_NE(usage.find("--demo fsm"), std::string::npos);
+    EXPECT_NE(usage.find("--demo walk"), std::string::npos);
+}
+
 TEST(AppOptionsTest, DefaultDataFolderFollowsXdgThenHomeThenTheWorkingFolder) {
     struct Case {
         const char* xdg;

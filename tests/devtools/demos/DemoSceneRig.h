@@ -12,6 +12,7 @@
 #include "devtools/demos/fsm/FsmDemoActions.h"
 #include "devtools/wiring/DevToolsComponents.h"
 #include "platform/assets/Resources.h"
+#include "platform/camera/SceneCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
@@ -35,6 +36,7 @@ class DemoSceneRig {
         core::fsm::RegisterFsmWrapperComponents(registry);
         platform::rendering::RegisterRenderingComponents(registry);
         platform::pathfinding::RegisterPathfindingComponents(registry);
+        registry.Register<platform::SceneCamera>();
         devtools::RegisterDevToolsComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
         devtools::demos::fsm::RegisterFsmDemoActions(machines->Actions());

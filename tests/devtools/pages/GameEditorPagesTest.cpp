@@ -55,9 +55,9 @@ struct PagesRig {
 
 }  // namespace
 
-TEST(GameEditorRegister, RegistersTheFivePagesAndTheBarShowsFourInOrder) {
+TEST(GameEditorRegister, RegistersTheSixPagesAndTheBarShowsFiveInOrder) {
     PagesRig rig;
-    EXPECT_EQ(rig.editor->menuBarNames(), (Names{"TestUI", "CoreServer", "InApp", "Player"}));
+    EXPECT_EQ(rig.editor->menuBarNames(), (Names{"TestUI", "CoreServer", "InApp", "Player", "Cheats"}));
 }
 
 TEST(GameEditorRegister, RegisteringAgainFailsOnTheFirstRepeatedName) {

@@ -139,6 +139,32 @@ TEST_F(SceneLoaderTest, FileNestedTooDeeplyLogsAnErrorAndLoadsEmpty) {
     EXPECT_TRUE(log.ContainsSubstring("not valid JSON (The document is nested deeper than 256 levels.)"));
 }
 
+// Developer tools are tagged "EditorOnly": a build compiled with assertions builds them, a release build
+// leaves them out with their children and loads the rest.
+TEST_F(SceneLoaderTest, AnEditorOnlyObjectIsBuiltInDevelopmentBuildsOnly) {
+#ifdef NDEBUG
+    constexpr bool kDevelopment = false;
+#else
+    constexpr bool kDevelopment = true;
+#endif
+    const testing::TempFolder root("salon-editor-only-scene");
+    root.Write("scenes/Tools.json", R"({"objects": [
+        {"name": "Cheats", "tag": "EditorOnly", "children": [{"name": "Child"}]},
+        {"name": "Game", "children": [{"name": "Panel", "tag": "EditorOnly"}, {"name": "Floor"}]}]})");
+    const auto previousRoot = Resources::Root();
+    Resources::SetRoot(root.Path());
+    engine.scenes().RegisterScene("Tools");
+    LogCapture log;
+    const auto scene = engine.scenes().LoadScene("Tools");
+    Resources::SetRoot(previousRoot);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
+    EXPECT_EQ(engine.world().Find("Cheats/Child") != nullptr, kDevelopment);
+    EXPECT_EQ(engine.world().Find("Game/Panel") != nullptr, kDevelopment);
+    EXPECT_NE(engine.world().Find("Game/Floor"), nullptr);
+    EXPECT_EQ(scene->rootCount(), kDevelopment ? 2u : 1u);
+}
+
 TEST_F(SceneLoaderTest, FileWithBadEntriesLoadsWhatItCanAndNamesEveryProblem) {
     LogCapture log;
     const auto scene = engine.scenes().LoadScene("Partial");
