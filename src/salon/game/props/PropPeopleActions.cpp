@@ -34,11 +34,12 @@ void FindAndAssignLinkedZone::OnEnter() {
     const auto record = RecordOf(person.get());
     std::shared_ptr<rules::VeskoZoneController> zone;
     if (record && zones_)
-        zone = zones_->FindFirst<rules::VeskoZoneController>([&](const rules::VeskoZoneController& candidate) {
-            const auto& model = candidate.model();
-            return model && model->templateModel && model->templateModel->id == record->zoneLinked &&
-                   candidate.IsBuilt();
-        });
+        zone =
+            zones_->FindFirst<rules::VeskoZoneController>([&](const rules::VeskoZoneController& candidate) {
+                const auto& model = candidate.model();
+                return model && model->templateModel && model->templateModel->id == record->zoneLinked &&
+                       candidate.IsBuilt();
+            });
     if (!zone || !person->ZoneAssociated()) {
         platform::Log::Warning("#People# Decorative person " + (record ? record->id : std::string("?")) +
                                " finds no built zone " + (record ? record->zoneLinked : std::string()));

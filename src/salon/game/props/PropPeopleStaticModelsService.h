@@ -22,12 +22,14 @@ class PropPeopleStaticModelsService final : public rules::Secondary::IPropPeople
     explicit PropPeopleStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
         : staticModel_(std::move(staticModel)) {}
 
-    [[nodiscard]] std::vector<std::shared_ptr<const rules::VeskoPeopleStaticModel>> PropPeople() const override;
+    [[nodiscard]] std::vector<std::shared_ptr<const rules::VeskoPeopleStaticModel>> PropPeople()
+        const override;
 
   private:
     std::shared_ptr<const VeskoGameStaticModel> staticModel_;
     // Record id -> record, in table order; built once.
-    mutable nlohmann::ordered_map<std::string, std::shared_ptr<const rules::VeskoPeopleStaticModel>> propPeople_;
+    mutable nlohmann::ordered_map<std::string, std::shared_ptr<const rules::VeskoPeopleStaticModel>>
+        propPeople_;
     mutable bool built_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
+#include "salon/ui/menus/marketing/MarketingMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
@@ -26,6 +27,7 @@
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
+#include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
 namespace salon::ui {
@@ -115,6 +117,15 @@ void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The marketing glue's HUD button and menu.
+void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::economy::IMarketingScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer&) {
+            return std::make_shared<MarketingScreens>(system);
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -132,7 +143,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
     UiInstallerRow{"QuestMenu view"},
-    UiInstallerRow{"MarketingMenu view"},
+    UiInstallerRow{"MarketingMenu view",
+                   View<menus::marketing::MarketingMenu, &VeskoUIInstaller::_marketingMenu>},
     UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
     UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
     UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
@@ -159,7 +171,9 @@ constexpr std::array kRows{
     UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},
     UiInstallerRow{"ReviewPopupController", Controller<ReviewPopupController, IReviewPopupEventsListener>},
     UiInstallerRow{"QuestMenuController"},
-    UiInstallerRow{"MarketingMenuController"},
+    UiInstallerRow{"MarketingMenuController",
+                   ScreenController<menus::marketing::MarketingMenuController, kMarketingMenuController,
+                                    menus::marketing::IMarketingMenuEventsListener>},
     UiInstallerRow{"CoverGameInstaller", Cover},
     UiInstallerRow{"DialogGameInstaller", Dialog},
     UiInstallerRow{"StoryMenuController"},
@@ -183,6 +197,7 @@ constexpr std::array kRows{
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
+    UiInstallerRow{"MarketingScreens", MarketingScreensPort},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
+#include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
@@ -62,6 +63,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
     platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
     platform::Ref<menus::shop::ShopMenu> _shopMenu;
+    platform::Ref<menus::marketing::MarketingMenu> _marketingMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -90,6 +92,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_staffMenu", _staffMenu);
         v("_gachaMenu", _gachaMenu);
         v("_shopMenu", _shopMenu);
+        v("_marketingMenu", _marketingMenu);
     }
 };
 
