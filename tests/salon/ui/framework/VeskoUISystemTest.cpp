@@ -279,6 +279,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: boosterPopupController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: staffMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: gachaMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: marketingMenuController"), marked.end());
 }
 
 }  // namespace

@@ -114,10 +114,11 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     const auto marked = VeskoUIInstaller::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
-    // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff and shop
-    // menus', the options, statistics, welcome-back and card-pack result screens', the booster popup's, the
-    // dialog box's and the gameplay ports of the popups and booster screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 34);
+    // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff, shop and
+    // marketing menus', the options, statistics, welcome-back and card-pack result screens', the booster
+    // popup's, the dialog box's and the gameplay ports of the popups, booster and marketing screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 37);
+    EXPECT_EQ(std::ranges::find(marked, "UI installer: MarketingMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: ShopMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
