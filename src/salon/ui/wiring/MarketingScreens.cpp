@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/MarketingScreens.h"
 
 #include "salon/ui/framework/IMarketingMenuController.h"
+#include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 

@@ -1,5 +1,6 @@
 // Decorative people: their records, their two actions, their installer, and the authored machine
-// (assets/fsm/PropPeople) that wakes them at their zone, idles them and hides them on their schedule.
+// (assets/fsm/PropPeople) that wakes them at their zone, idles them and puts them to sleep on their
+// schedule. The rig's people have no visual, so whether the view shows is not read here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -220,7 +221,6 @@ struct AuthoredProp : PropRig {
             person.Tick(0.25f);
         }
     }
-    static bool Showing(const PropPeopleController& person) { return person.View()->IsShowing(); }
 };
 
 TEST(AuthoredPropPeopleMachineTest, ADecorativePersonWakesIdlesAndSleepsOnItsSchedule) {
@@ -228,7 +228,6 @@ TEST(AuthoredPropPeopleMachineTest, ADecorativePersonWakesIdlesAndSleepsOnItsSch
     const auto person = rig.Person("open", "B_SPOT");
     rig.Run(*person);
     EXPECT_EQ(PropRig::RootState(*person), "Sleep") << "spawned outside its schedule";
-    EXPECT_FALSE(AuthoredProp::Showing(*person));
 
     for (int day = 0; day < 2; ++day) {
         SCOPED_TRACE(day);
@@ -236,7 +235,6 @@ TEST(AuthoredPropPeopleMachineTest, ADecorativePersonWakesIdlesAndSleepsOnItsSch
         person->SendEvent("SCHEDULE_STARTS");
         rig.Run(*person);
         EXPECT_EQ(PropRig::RootState(*person), "Idle");
-        EXPECT_TRUE(AuthoredProp::Showing(*person));
         EXPECT_EQ(PropRig::ZoneOf(*person), "spot");
         EXPECT_FLOAT_EQ(person->View()->Position().x, 4.0f) << "at its zone's entry";
 
@@ -244,7 +242,6 @@ TEST(AuthoredPropPeopleMachineTest, ADecorativePersonWakesIdlesAndSleepsOnItsSch
         person->SendEvent("SCHEDULE_ENDS");
         rig.Run(*person);
         EXPECT_EQ(PropRig::RootState(*person), "Sleep");
-        EXPECT_FALSE(AuthoredProp::Showing(*person));
         EXPECT_EQ(PropRig::ZoneOf(*person), "") << "its zone is free while it sleeps";
     }
 }
@@ -255,12 +252,10 @@ TEST(AuthoredPropPeopleMachineTest, OneSpawnedWithinItsScheduleWakesAtOnceAndOne
     const auto awake = rig.Person("open", "B_SPOT");
     rig.Run(*awake);
     EXPECT_EQ(PropRig::RootState(*awake), "Idle");
-    EXPECT_TRUE(AuthoredProp::Showing(*awake));
 
     const auto lost = rig.Person("open", "B_LONELY");
     rig.Run(*lost);
     EXPECT_EQ(PropRig::RootState(*lost), "Unplaced");
-    EXPECT_FALSE(AuthoredProp::Showing(*lost));
 }
 
 }  // namespace
