@@ -91,9 +91,9 @@ class MarketingMenuControllerTest : public ::testing::Test {
         const auto cityModel = std::make_shared<game::city::VeskoCityModel>(1, cityRecord, nullptr);
         cities->current = std::make_shared<modules::city::CityController>(
             cityModel, modules::city::CityController::Ports{});
-        events = std::make_shared<game::economy::MarketingEventsListenerProxy>(
-            game::economy::MarketingEventsListenerProxy::Ports{
-                .updateSpawnRate = [this] { spawner->UpdateSpawnRate(); }});
+        game::economy::MarketingEventsListenerProxy::Ports ports;
+        ports.updateSpawnRate = [this] { spawner->UpdateSpawnRate(); };
+        events = std::make_shared<game::economy::MarketingEventsListenerProxy>(std::move(ports));
         marketing = std::make_shared<rules::MarketingService>(
             rules::MarketingServicePorts{game, game, currency, events, nullptr, clock});
         marketing->Initialize();
