@@ -42,6 +42,7 @@
 #include "salon/game/fixtures/SaveFixtures.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/employees/EmployeeController.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
@@ -53,6 +54,7 @@
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
@@ -1406,6 +1408,132 @@ TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToIts
     EXPECT_NEAR(openedAt, 1.0f, 0.01f) << "the shop opens at its top";
     EXPECT_LT(scrolledTo, openedAt - 0.05f) << "the gems tab scrolled down to the gem packs";
     EXPECT_FALSE(shop->gameObject()->activeSelf()) << "closed by its button";
+}
+
+TEST_F(WindowFrontEndTest, TheHudsMarketingButtonOpensTheMarketingMenuWhereACampaignIsLaunchedThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    const windowtest::DesktopInput desktop(window->windowId());
+    ASSERT_TRUE(desktop.valid());
+    windowtest::SplashRig splash;
+    ASSERT_TRUE(splash.rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
+    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
+    splash.rig.options.seconds = kGuardSeconds;
+    auto application = splash.MakeApplication();
+    auto& engine = application.engine();
+    const auto artefacts = std::filesystem::current_path() / "artefacts";
+    std::filesystem::create_directories(artefacts);
+    const auto pointAt = [&](Vector2 point) {
+        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
+                                                engine.screen().height);
+    };
+
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::marketing::MarketingMenu> menu;
+    std::shared_ptr<salon::rules::IMarketingService> marketing;
+    double moneyBeforeLaunch = 0;
+    double moneyAfterLaunch = 0;
+    std::shared_ptr<salon::rules::ICurrencyService> currency;
+    bool pictures = true;
+    bool inputSent = true;
+    int settled = 0;
+    int step = 0;
+    std::atomic<bool> stop{false};
+    const auto click = [&](int phase, Vector2 point) {
+        if (phase == 0) inputSent = pointAt(point) && inputSent;
+        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
+        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
+    };
+    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
+        switch (step) {
+            case 0:
+                if (!splash.EnterOffered(application)) return;
+                break;
+            case 1:
+            case 2:
+            case 3:
+                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
+                break;
+            case 4: {
+                if (!gametest::GameplayRunning(application)) return;
+                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
+                menu = OnlyOne<salon::ui::menus::marketing::MarketingMenu>(engine.world());
+                if (!hud || !menu || !hud->IsVisible || ++settled < 60) return;
+                const auto container = gametest::GameContainer(application);
+                marketing = container ? container->TryResolve<salon::rules::IMarketingService>() : nullptr;
+                currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
+                if (!marketing || !currency) {
+                    stop = true;
+                    return;
+                }
+                while (marketing->ActualInvestment() > 0) marketing->SubstractInvestment();
+                currency->AddMoney(100'000, "Test", salon::rules::eCurrencyConcept::Hack);
+                break;
+            }
+            case 5:
+            case 6:
+            case 7:
+                click(step - 5, RectOf(hud->marketingWidget->gameObject().Get()).center());
+                break;
+            case 8:  // the menu, shown to its end
+                if (!menu->IsVisible || menu->IsTransitioning) return;
+                window->CaptureNextFrame();
+                break;
+            case 9:
+                pictures = window->SaveCapture((artefacts / "flow_marketing_opened.png").c_str()) && pictures;
+                break;
+            case 10:
+            case 11:
+            case 12:
+                click(step - 10, RectOf(menu->addInvestmentButton->gameObject().Get()).center());
+                break;
+            case 13:
+                moneyBeforeLaunch = currency->MoneyAmount();
+                break;
+            case 14:
+            case 15:
+            case 16:
+                click(step - 14, RectOf(menu->launchButton->gameObject().Get()).center());
+                break;
+            case 17:
+                moneyAfterLaunch = currency->MoneyAmount();
+                window->CaptureNextFrame();
+                break;
+            case 18:
+                pictures =
+                    window->SaveCapture((artefacts / "flow_marketing_launched.png").c_str()) && pictures;
+                break;
+            case 19:
+            case 20:
+            case 21:
+                click(step - 19, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
+                break;
+            case 22:
+                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
+                window->CaptureNextFrame();
+                break;
+            case 23:
+                pictures = window->SaveCapture((artefacts / "flow_marketing_closed.png").c_str()) && pictures;
+                stop = true;
+                break;
+            default:
+                return;
+        }
+        ++step;
+    });
+    EXPECT_EQ(application.Run(stop, *window), 0);
+
+    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
+    EXPECT_EQ(step, 24) << "the script ran to its end";
+    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    ASSERT_TRUE(marketing);
+    EXPECT_EQ(marketing->ActualInvestment(), 1) << "the plus button took one step";
+    EXPECT_TRUE(marketing->IsActive()) << "the launch button started the campaign";
+    EXPECT_LT(moneyAfterLaunch, moneyBeforeLaunch) << "the campaign was paid";
+    EXPECT_TRUE(hud->marketingWidget->CampaignActive()) << "the HUD button shows the campaign";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {

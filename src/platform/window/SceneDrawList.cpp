@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/camera/SceneCamera.h"
@@ -37,6 +38,29 @@ std::string VisiblePrefix(const std::string& text, int units) {
         end = std::min(text.size(), end + bytes);
     }
     return text.substr(0, end);
+}
+// The text without its colour tags ("<color=...>" and "</color>"), which the label's own colour replaces:
+// drawn as written they would show as characters.
+std::string WithoutColourTags(const std::string& text) {
+    static constexpr std::string_view kOpen = "<color=";
+    static constexpr std::string_view kClose = "</color>";
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest(text.data() + i, text.size() - i);
+        if (rest.starts_with(kClose)) {
+            i += kClose.size();
+            continue;
+        }
+        if (rest.starts_with(kOpen)) {
+            if (const auto end = rest.find('>'); end != std::string_view::npos) {
+                i += end + 1;
+                continue;
+            }
+        }
+        plain += text[i++];
+    }
+    return plain;
 }
 constexpr Color kSparkColor{1.0f, 0.95f, 0.6f, 0.9f};
 
@@ -232,7 +256,7 @@ class CanvasWalk {
             item.rect = area;
             item.color = text->color;
             item.color.a *= state.alpha;
-            item.text = VisiblePrefix(text->text, text->maxVisibleCharacters);
+            item.text = VisiblePrefix(WithoutColourTags(text->text), text->maxVisibleCharacters);
             item.fontPixels =
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
                                                          std::abs(space.scale.y) * space.pixelsPerUnit)));

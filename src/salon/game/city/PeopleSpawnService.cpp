@@ -97,7 +97,10 @@ void PeopleSpawnService::UpdateSpawnRate() {
         _ports.bonusService
             ? _ports.bonusService->GetClientGenerationBonus(rules::eUpgradeSubSystemType::General)
             : 0.0f;
-    const float marketing = _ports.marketingService ? _ports.marketingService->GetClientsPerHour() : 0.0f;
+    // Only a running campaign brings clients: the steps chosen for the next one, or kept after a cancel, do
+    // not.
+    const auto& campaign = _ports.marketingService;
+    const float marketing = campaign && campaign->IsActive() ? campaign->GetClientsPerHour() : 0.0f;
     const float factor = record->extraChairsBonus * chairs + 1.0f + generation + marketing;
     const float low = record->baseClientsPerHourA * factor;
     const float high = record->baseClientsPerHourB * factor;

@@ -26,6 +26,7 @@
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/notifications/VeskoNotificationGenerator.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
+#include "salon/game/props/PropPeopleActions.h"
 #include "salon/game/root/tasks/TaskSaveGame.h"
 #include "salon/game/select/SelectView.h"
 #include "salon/game/wiring/CityComponents.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     RegisterClientGameActions(machines->Actions());
     RegisterEmployeeGameActions(machines->Actions());
     cutscenes::RegisterCutSceneActorActions(machines->Actions());
+    props::RegisterPropPeopleGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);

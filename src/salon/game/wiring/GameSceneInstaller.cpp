@@ -44,6 +44,7 @@
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
+#include "salon/game/wiring/PropPeopleGameInstaller.h"
 #include "salon/game/wiring/PurchasesGameInstaller.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/game/wiring/SelectGameInstaller.h"
@@ -282,7 +283,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
     SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
-    SceneInstallerRow{"PropPeopleGameInstaller"},
+    SceneInstallerRow{"PropPeopleGameInstaller", Plain<props::PropPeopleGameInstaller>},
     SceneInstallerRow{"WaitingServiceGameInstaller", Plain<clients::WaitingServiceGameInstaller>},
 };
 

@@ -5,6 +5,7 @@
 #include "modules/tutorials/Primary/ITutorialsService.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/city/PeopleSpawnService.h"
+#include "salon/game/economy/IMarketingScreens.h"
 #include "salon/game/economy/MarketingBonusProviderService.h"
 #include "salon/game/economy/MarketingEventsListenerProxy.h"
 #include "salon/game/economy/MarketingStaticModelService.h"
@@ -28,6 +29,17 @@ void MarketingGameInstaller::InstallBindings(platform::DiContainer& container) {
             // The spawner reads the marketing service this listener belongs to: looked up at each call.
             ports.updateSpawnRate = people::PeopleSpawnService::SpawnRateHook(c.handle());
             ports.tutorials = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();
+            // The screens are bound by the screens' installer, after this one: looked up at each call.
+            const auto screens = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                return owner ? owner->TryResolve<IMarketingScreens>() : nullptr;
+            };
+            ports.setCampaignActivation = [screens](bool isActive) {
+                if (const auto live = screens()) live->SetCampaignActivation(isActive);
+            };
+            ports.refreshMarketingMenuButtons = [screens] {
+                if (const auto live = screens()) live->RefreshMarketingMenuButtons();
+            };
             return std::make_shared<MarketingEventsListenerProxy>(std::move(ports));
         })
         .AsSingle();

@@ -17,6 +17,7 @@
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMarketingMenuController.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IStaffMenuController.h"
 #include "salon/ui/framework/IStylesMenuController.h"
@@ -75,7 +76,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"genericPopupController", ControllerOf<GenericPopupController>},
     ControllerRow{"reviewPopupController", ControllerOf<ReviewPopupController>},
     ControllerRow{"questMenuController"},
-    ControllerRow{"marketingMenuController"},
+    ControllerRow{kMarketingMenuController, NamedController<kMarketingMenuController>},
 };
 
 // What the UI system does that waits on a screen of later work.

@@ -20,6 +20,7 @@
 #include "salon/rules/styles/IStylesSystem.h"
 #include "salon/rules/styles/StyleController.h"
 #include "salon/ui/framework/IHeaderWidget.h"
+#include "salon/ui/framework/IMarketingMenuController.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IOptionsMenuController.h"
 #include "salon/ui/framework/IShopMenuController.h"
@@ -44,7 +45,6 @@ struct LaterScreen {
 };
 constexpr std::array kLaterScreens{
     LaterScreen{"_questButton", "quests menu"},
-    LaterScreen{"_marketingWidget", "marketing menu"},
 };
 
 void LogLaterScreen(const LaterScreen& later) {
@@ -152,7 +152,15 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     listen(summaryStoryButton.Get(), [this] { OnStoryClicked(); });
     listen(stylesButton.Get(), [this] { OnStylesClicked(); });
     listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
-    listen(marketingWidget.Get(), [] { LogLaterScreen(kLaterScreens[1]); });
+    listen(marketingWidget.Get(), [this] {
+        const auto system = uiSystem_.Get();
+        const auto marketing = system ? system->Controller<framework::IMarketingMenuController>() : nullptr;
+        if (!marketing) {
+            Log::Error("#UI# The UI system has no marketing menu; the marketing button opens nothing");
+            return;
+        }
+        marketing->Show();
+    });
 }
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {

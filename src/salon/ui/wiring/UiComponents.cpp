@@ -13,6 +13,7 @@
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/booster/NoAdsOfferWidget.h"
+#include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
@@ -58,6 +59,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<menus::SupportWidget>();
     registry.Register<menus::StatsMenu>();
     registry.Register<menus::welcome::WelcomeMenu>();
+    registry.Register<menus::marketing::MarketingMenu>();
     registry.Register<menus::ReportWidget>();
     registry.Register<menus::booster::BoosterPopup>();
     registry.Register<menus::booster::NoAdsOfferWidget>();

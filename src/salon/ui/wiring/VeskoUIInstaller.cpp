@@ -18,6 +18,7 @@
 #include "salon/ui/menus/booster/BoosterPopupController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenuController.h"
+#include "salon/ui/menus/marketing/MarketingMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
@@ -28,6 +29,7 @@
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
+#include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
 namespace salon::ui {
@@ -117,6 +119,15 @@ void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The marketing glue's HUD button and menu.
+void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::economy::IMarketingScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer&) {
+            return std::make_shared<MarketingScreens>(system);
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -135,7 +146,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
     UiInstallerRow{"QuestMenu view"},
-    UiInstallerRow{"MarketingMenu view"},
+    UiInstallerRow{"MarketingMenu view",
+                   View<menus::marketing::MarketingMenu, &VeskoUIInstaller::_marketingMenu>},
     UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
     UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
     UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
@@ -162,7 +174,9 @@ constexpr std::array kRows{
     UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},
     UiInstallerRow{"ReviewPopupController", Controller<ReviewPopupController, IReviewPopupEventsListener>},
     UiInstallerRow{"QuestMenuController"},
-    UiInstallerRow{"MarketingMenuController"},
+    UiInstallerRow{"MarketingMenuController",
+                   ScreenController<menus::marketing::MarketingMenuController, kMarketingMenuController,
+                                    menus::marketing::IMarketingMenuEventsListener>},
     UiInstallerRow{"CoverGameInstaller", Cover},
     UiInstallerRow{"DialogGameInstaller", Dialog},
     UiInstallerRow{"StoryMenuController",
@@ -192,6 +206,7 @@ constexpr std::array kRows{
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
+    UiInstallerRow{"MarketingScreens", MarketingScreensPort},
 };
 
 }  // namespace

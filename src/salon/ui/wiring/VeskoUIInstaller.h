@@ -20,6 +20,7 @@
 #include "salon/ui/menus/booster/BoosterPopup.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
+#include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
@@ -66,6 +67,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::shop::ShopMenu> _shopMenu;
     platform::Ref<menus::story::StoryMenu> _storyMenu;
     platform::Ref<menus::loveinterest::LoveInterestMenu> _loveInterestMenu;
+    platform::Ref<menus::marketing::MarketingMenu> _marketingMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -96,6 +98,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_shopMenu", _shopMenu);
         v("_storyMenu", _storyMenu);
         v("_loveInterestMenu", _loveInterestMenu);
+        v("_marketingMenu", _marketingMenu);
     }
 };
 

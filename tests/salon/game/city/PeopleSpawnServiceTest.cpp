@@ -79,7 +79,8 @@ struct Generation : rules::IBonusService {
 // A campaign adding clients per hour; nothing else is read.
 struct Campaign : rules::IMarketingService {
     float clientsPerHour = 0;
-    bool IsActive() const override { return clientsPerHour > 0; }
+    bool running = true;
+    bool IsActive() const override { return running && clientsPerHour > 0; }
     int ActualInvestment() const override { return 0; }
     int MaxInvestmentsPerCampaign() const override { return 0; }
     std::shared_ptr<const rules::MarketingStaticModel> Model() const override { return nullptr; }
@@ -173,6 +174,12 @@ TEST(PeopleSpawnServiceTest, RateFollowsChairsBeyondTheFirstGenerationBonusAndCa
     // k = 0.5 x (3 - 1) + 1 + 0.25 = 2.25; a rate of 1 x (k + 0.25) = 2.5 clients per hour: 24 minutes.
     salon.RatePerHour(1);
     EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), 24);
+
+    // Steps chosen for a campaign not running (yet, or any more) add nobody.
+    salon.campaign->running = false;
+    salon.RatePerHour(1);  // 2.25 clients per hour: 26.67 minutes
+    EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), 27);
+    salon.campaign->running = true;
 
     // Zero at both bounds stops spawning in practice.
     salon.RatePerHour(0);

@@ -75,8 +75,8 @@ struct RecordingGameplayEvents : salon::rules::IGameplayEventsListener {
     void OnClientHairCutted() override {}
     void OnShopSectionFocused(const std::string& section) override { heard.push_back("focus " + section); }
     void OnStaffSelected() override {}
-    void OnAddInvestmentClicked() override {}
-    void OnLaunchMarketingCampaignClicked() override {}
+    void OnAddInvestmentClicked() override { heard.push_back("add investment"); }
+    void OnLaunchMarketingCampaignClicked() override { heard.push_back("launch campaign"); }
     Trace heard;
 };
 

@@ -281,6 +281,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: gachaMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: storyMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: loveInterestMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: marketingMenuController"), marked.end());
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_F(VeskoMainMenuTest, AnEnergyTapIsOneBoostAndTheTickKeepsTheButtonCurrent) 
 TEST(VeskoMainMenuEntries, PrintsTheButtonsWhoseScreensAreLaterWork) {
     const auto marked = VeskoMainMenu::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    EXPECT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked.size(), 1u);
 }
 
 }  // namespace

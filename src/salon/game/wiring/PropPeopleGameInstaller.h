@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::props {
+
+// Binds the decorative people, single instances: their records, then the system that spawns them.
+class PropPeopleGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::props
