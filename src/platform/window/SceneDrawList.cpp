@@ -42,6 +42,7 @@ std::string VisiblePrefix(const std::string& text, int units) {
 // The text without its colour tags ("<color=...>" and "</color>"), which the label's own colour replaces:
 // drawn as written they would show as characters.
 std::string WithoutColourTags(const std::string& text) {
+    if (text.find('<') == std::string::npos) return text;
     static constexpr std::string_view kOpen = "<color=";
     static constexpr std::string_view kClose = "</color>";
     std::string plain;
