@@ -42,6 +42,7 @@
 #include "salon/game/wiring/ManagerGameInstaller.h"
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
+#include "salon/game/wiring/FlashOfferGameInstaller.h"
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
 #include "salon/game/wiring/PurchasesGameInstaller.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
@@ -276,8 +277,8 @@ constexpr std::array kRows{
     SceneInstallerRow{"QuestModuleInstaller"},
     SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
     SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
-    SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"FlashOfferGameInstaller"},
+    SceneInstallerRow{"FlashOfferModuleInstaller", Plain<rules::FlashOfferModuleInstaller>},
+    SceneInstallerRow{"FlashOfferGameInstaller", Plain<offers::FlashOfferGameInstaller>},
     SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
     SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},

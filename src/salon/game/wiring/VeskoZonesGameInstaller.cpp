@@ -26,6 +26,7 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/game/zones/IZoneMenus.h"
 #include "salon/game/zones/VeskoZoneFlashOfferViewsPool.h"
 #include "salon/game/zones/VeskoZoneStaticModelsService.h"
@@ -156,6 +157,17 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
                 else
                     platform::Log::Warning("#Zones# No interface to open the upgrades menu of zone " +
                                            zone.model()->id);
+            };
+            services.showFurnitureStyleMenu = [handle = c.handle()](rules::VeskoZoneController& zone,
+                                                                    bool showBanner) {
+                const auto owner = handle.Get();
+                const auto screens = owner ? owner->TryResolve<IFurnitureStyleScreens>() : nullptr;
+                if (!screens) {
+                    platform::Log::Warning("#Zones# No interface to open the furniture style menu of zone " +
+                                           zone.model()->id);
+                    return;
+                }
+                screens->ShowFurnitureStyleMenu(zone, FurnitureStyleMenuOptions{.showBanner = showBanner});
             };
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })
