@@ -47,7 +47,8 @@ std::shared_ptr<rules::FlashOfferController> FlashOfferControllerFactory::Create
         std::move(zoneModel), container->TryResolve<modules::time::Primary::ITimeService>(),
         container->TryResolve<rules::Secondary::IFlashOfferEventsListener>(),
         container->TryResolve<modules::statistics::Primary::IStatisticsSystem>(),
-        container->TryResolve<modules::zones::Primary::IZonesSystem>(), container->TryResolve<platform::Random>());
+        container->TryResolve<modules::zones::Primary::IZonesSystem>(),
+        container->TryResolve<platform::Random>());
 }
 
 }  // namespace salon::game::offers

@@ -13,8 +13,10 @@ ZonePremiumStyleFlashOfferController::ZonePremiumStyleFlashOfferController(
     std::shared_ptr<modules::time::Primary::ITimeService> timeService,
     std::shared_ptr<rules::Secondary::IFlashOfferEventsListener> eventsListener,
     std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statisticsSystem,
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem, std::shared_ptr<platform::Random> random)
-    : FlashOfferController(model, std::move(timeService), std::move(eventsListener), std::move(statisticsSystem)),
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem,
+    std::shared_ptr<platform::Random> random)
+    : FlashOfferController(model, std::move(timeService), std::move(eventsListener),
+                           std::move(statisticsSystem)),
       zoneModel_(std::move(model)),
       zonesSystem_(std::move(zonesSystem)),
       random_(random ? std::move(random) : std::make_shared<platform::Random>()) {}
@@ -42,7 +44,9 @@ std::shared_ptr<rules::VeskoZoneController> ZonePremiumStyleFlashOfferController
     return std::dynamic_pointer_cast<rules::VeskoZoneController>(zonesSystem_->Find(id));
 }
 
-bool ZonePremiumStyleFlashOfferController::CanBecomeAvailableInternal() const { return !EligibleZones().empty(); }
+bool ZonePremiumStyleFlashOfferController::CanBecomeAvailableInternal() const {
+    return !EligibleZones().empty();
+}
 
 void ZonePremiumStyleFlashOfferController::Attach(rules::VeskoZoneController& zone) {
     if (auto* bubble = zone.FlashOffer()) bubble->SetFlashOffer(shared_from_this());
@@ -51,7 +55,8 @@ void ZonePremiumStyleFlashOfferController::Attach(rules::VeskoZoneController& zo
 void ZonePremiumStyleFlashOfferController::ActivateInternal() {
     const auto eligible = EligibleZones();
     if (eligible.empty()) return;
-    const auto& zone = eligible[static_cast<std::size_t>(random_->Range(0, static_cast<int>(eligible.size())))];
+    const auto& zone =
+        eligible[static_cast<std::size_t>(random_->Range(0, static_cast<int>(eligible.size())))];
     zoneModel_->HasBeenOpened = false;
     zoneModel_->ZoneId = zone->model()->id;
     Attach(*zone);
@@ -65,8 +70,8 @@ void ZonePremiumStyleFlashOfferController::DeactivateInternal() {
     zoneModel_->HasBeenOpened = false;
 }
 
-std::shared_ptr<rules::FlashOfferPersistentModel> ZonePremiumStyleFlashOfferController::GeneratePersistentModel()
-    const {
+std::shared_ptr<rules::FlashOfferPersistentModel>
+ZonePremiumStyleFlashOfferController::GeneratePersistentModel() const {
     auto record = std::make_shared<rules::ZonePremiumStyleFlashOfferPersistentModel>();
     record->id = zoneModel_->StaticModel->id;
     record->lastActivationTimestamp = zoneModel_->LastActivationTimestamp;
@@ -75,7 +80,8 @@ std::shared_ptr<rules::FlashOfferPersistentModel> ZonePremiumStyleFlashOfferCont
     return record;
 }
 
-void ZonePremiumStyleFlashOfferController::LoadPersistentModel(const rules::FlashOfferPersistentModel& record) {
+void ZonePremiumStyleFlashOfferController::LoadPersistentModel(
+    const rules::FlashOfferPersistentModel& record) {
     const auto* zoneRecord = dynamic_cast<const rules::ZonePremiumStyleFlashOfferPersistentModel*>(&record);
     if (!zoneRecord || zoneRecord->id != zoneModel_->StaticModel->id) return;
     zoneModel_->LastActivationTimestamp = zoneRecord->lastActivationTimestamp;

@@ -43,7 +43,8 @@ struct FurnitureStyleMenuOptions {
 class IFurnitureStyleScreens {
   public:
     virtual ~IFurnitureStyleScreens() = default;
-    virtual void ShowFurnitureStyleMenu(rules::VeskoZoneController& zone, FurnitureStyleMenuOptions options) = 0;
+    virtual void ShowFurnitureStyleMenu(rules::VeskoZoneController& zone,
+                                        FurnitureStyleMenuOptions options) = 0;
     [[nodiscard]] virtual bool IsFurnitureStyleMenuVisible() const = 0;
     virtual void RefreshFurnitureStyleMenu(bool showBannerOffer) = 0;
     virtual void ShowPremiumOffer(std::shared_ptr<rules::FlashOfferController> offer) = 0;

@@ -87,10 +87,10 @@ void VeskoZonesEventsListenerProxy::OnFlashOfferTapSuccess() {
     const auto offer = std::dynamic_pointer_cast<offers::ZonePremiumStyleFlashOfferController>(
         services_.flashOffers->Find(std::string(PREMIUM_STYLE_OFFER)));
     if (!offer || offer->ZonePremiumStyleOfferModel()->ZoneId.empty()) return;
-    const auto zone =
-        services_.zonesSystem ? std::dynamic_pointer_cast<rules::VeskoZoneController>(
-                                    services_.zonesSystem->Find(offer->ZonePremiumStyleOfferModel()->ZoneId))
-                              : nullptr;
+    const auto zone = services_.zonesSystem
+                          ? std::dynamic_pointer_cast<rules::VeskoZoneController>(
+                                services_.zonesSystem->Find(offer->ZonePremiumStyleOfferModel()->ZoneId))
+                          : nullptr;
     if (zone && services_.showFurnitureStyleMenu) services_.showFurnitureStyleMenu(*zone, true);
     platform::Log::Info("#Select# Flash offer tap.");
 }
