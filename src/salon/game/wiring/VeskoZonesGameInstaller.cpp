@@ -167,7 +167,9 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
                                            zone.model()->id);
                     return;
                 }
-                screens->ShowFurnitureStyleMenu(zone, FurnitureStyleMenuOptions{.showBanner = showBanner});
+                FurnitureStyleMenuOptions options;
+                options.showBanner = showBanner;
+                screens->ShowFurnitureStyleMenu(zone, std::move(options));
             };
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })

@@ -67,6 +67,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kStaffMenuController[] = "staffMenuController";
     static constexpr char kGachaMenuController[] = "gachaMenuController";
     static constexpr char kShopController[] = "shopController";
+    static constexpr char kFurnitureStyleMenuController[] = "furnitureStyleMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

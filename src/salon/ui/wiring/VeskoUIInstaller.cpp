@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
@@ -25,6 +26,7 @@
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
+#include "salon/ui/wiring/FurnitureStyleScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
@@ -115,6 +117,16 @@ void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The furniture-style menu and the HUD's premium offer, as zone taps, flash offers and story moments reach
+// them.
+void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IFurnitureStyleScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer&) {
+            return std::make_shared<FurnitureStyleScreens>(system);
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -123,7 +135,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
     UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
     UiInstallerRow{"StoryMenu view"},
-    UiInstallerRow{"FurnitureStyleMenu view"},
+    UiInstallerRow{"FurnitureStyleMenu view",
+                   View<menus::furniture::FurnitureStyleMenu, &VeskoUIInstaller::_furnitureStyleMenu>},
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view"},
@@ -163,7 +176,10 @@ constexpr std::array kRows{
     UiInstallerRow{"CoverGameInstaller", Cover},
     UiInstallerRow{"DialogGameInstaller", Dialog},
     UiInstallerRow{"StoryMenuController"},
-    UiInstallerRow{"FurnitureStyleMenuController"},
+    UiInstallerRow{"FurnitureStyleMenuController",
+                   ScreenController<menus::furniture::FurnitureStyleMenuController,
+                                    VeskoUISystem::kFurnitureStyleMenuController,
+                                    menus::furniture::IFurnitureStyleMenuEventsListener>},
     UiInstallerRow{
         "UpgradesMenuController",
         ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
@@ -183,6 +199,7 @@ constexpr std::array kRows{
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
+    UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
 };
 
 }  // namespace

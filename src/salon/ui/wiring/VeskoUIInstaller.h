@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenu.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
@@ -58,6 +59,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
     platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
+    platform::Ref<menus::furniture::FurnitureStyleMenu> _furnitureStyleMenu;
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
     platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
@@ -86,6 +88,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_statsMenu", _statsMenu);
         v("_welcomeMenu", _welcomeMenu);
         v("_stylesMenu", _stylesMenu);
+        v("_furnitureStyleMenu", _furnitureStyleMenu);
         v("_boosterPopup", _boosterPopup);
         v("_staffMenu", _staffMenu);
         v("_gachaMenu", _gachaMenu);
