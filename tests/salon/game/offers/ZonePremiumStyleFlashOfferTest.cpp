@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/Json.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
@@ -38,7 +39,7 @@ struct Clock : modules::time::Primary::ITimeService {
 };
 
 // The zones in registration order.
-struct Zones : modules::zones::Primary::IZonesSystem {
+struct ZoneList : modules::zones::Primary::IZonesSystem {
     void Initialize() override {}
     void Dispose() override {}
     void Tick(float) override {}
@@ -132,6 +133,7 @@ struct OfferRig {
         zone->model()->level = level;
         auto view = salon.Bind(zone);
         view->offerPoint = platform::Vector3{0, 2, 0};
+        views.push_back(view);
         zones->zones.push_back(zone);
         return zone;
     }
@@ -163,9 +165,10 @@ struct OfferRig {
     }
 
     salontest::SalonRig salon;
+    std::vector<std::shared_ptr<salontest::FakeVeskoZoneView>> views;  // the zones hold them weakly
     std::shared_ptr<Lines> heard = std::make_shared<Lines>();
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
-    std::shared_ptr<Zones> zones = std::make_shared<Zones>();
+    std::shared_ptr<ZoneList> zones = std::make_shared<ZoneList>();
     std::shared_ptr<Screens> screens = std::make_shared<Screens>(heard);
     std::shared_ptr<platform::DiContainer> container = std::make_shared<platform::DiContainer>();
     std::shared_ptr<rules::FlashOfferStaticModel> record = std::make_shared<rules::FlashOfferStaticModel>();

@@ -231,7 +231,7 @@ TEST_F(VeskoZonesEventsListenerProxyTest, TapsLogOnlyWhenTheyAct) {
 // The hold opens the furniture-style menu without the banner; the bubble opens it on the offer's zone with
 // it, and an offer that holds no zone opens nothing.
 TEST_F(VeskoZonesEventsListenerProxyTest, HoldAndBubbleTapOpenTheFurnitureStyleMenu) {
-    struct Zones : modules::zones::Primary::IZonesSystem {
+    struct ZoneList : modules::zones::Primary::IZonesSystem {
         void Initialize() override {}
         void Dispose() override {}
         void Tick(float) override {}
@@ -256,7 +256,7 @@ TEST_F(VeskoZonesEventsListenerProxyTest, HoldAndBubbleTapOpenTheFurnitureStyleM
         }
         std::vector<std::shared_ptr<modules::zones::ZoneController>> zones;
     };
-    auto zones = std::make_shared<Zones>();
+    auto zones = std::make_shared<ZoneList>();
     auto chair = Zone("chair_2", 1);
     zones->zones.push_back(chair);
     services.zonesSystem = zones;
