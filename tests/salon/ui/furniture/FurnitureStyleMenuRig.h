@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/calls/CallInGame.h"
 #include "data/gamedata/InGameStaticModel.h"
 #include "data/save/ISaveService.h"
 #include "modules/camera/Primary/ICameraService.h"
@@ -23,6 +24,7 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/zones/SalonZoneFakes.h"
+#include "salon/rules/zones/views/VeskoZoneView.h"
 #include "salon/ui/framework/UiRig.h"
 #include "salon/ui/menus/furniture/FurnitureStyleMenu.h"
 #include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
@@ -87,7 +89,7 @@ struct Saves : data::save::ISaveService {
 };
 
 // Records where the camera is sent.
-struct Camera : modules::camera::Primary::ICameraService {
+struct CameraMoves : modules::camera::Primary::ICameraService {
     platform::Ref<platform::SceneCamera> Camera() const override { return {}; }
     void Initialize() override {}
     void Dispose() override {}
@@ -122,10 +124,10 @@ struct Wallet : salon::rules::ICurrencyService {
     void AddMoney(double amount, const std::string&, salon::rules::eCurrencyConcept) override {
         money += amount;
     }
-    void SpendMoney(double amount, const std::string& item, salon::rules::eCurrencyConcept concept) override {
+    void SpendMoney(double amount, const std::string& item, salon::rules::eCurrencyConcept tag) override {
         money -= amount;
         spent.push_back(std::to_string(static_cast<int>(amount)) + " " + item + " " +
-                        std::to_string(static_cast<int>(concept)));
+                        std::to_string(static_cast<int>(tag)));
     }
     bool CanAffordMoneyPrice(double price) const override { return price <= money; }
     void SpendGems(int amount) override { gems -= amount; }
@@ -281,7 +283,7 @@ class FurnitureMenuRig {
     std::shared_ptr<Lines> heard = std::make_shared<Lines>();
     std::shared_ptr<ZoneList> zones = std::make_shared<ZoneList>();
     std::shared_ptr<Saves> save = std::make_shared<Saves>();
-    std::shared_ptr<Camera> camera = std::make_shared<Camera>();
+    std::shared_ptr<CameraMoves> camera = std::make_shared<CameraMoves>();
     std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
     std::shared_ptr<GemsShop> gems = std::make_shared<GemsShop>();
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();

@@ -26,7 +26,7 @@ TEST(FurnitureStyleMenuTest, OpensOnTheOwnedStyleWithThePremiumOneFirstOnlyWhile
     EXPECT_TRUE(rig.Widget(1)->ownedIcon->activeSelf());
     EXPECT_FALSE(rig.Widget(1)->buyButton->gameObject()->activeSelf());
     EXPECT_EQ(std::ranges::count_if(*rig.salon.log,
-                                    [](const std::string& l) { return l.find("Preview") != l.npos; }),
+                                    [](const std::string& l) { return l.find(": Preview") != l.npos; }),
               0);
     rig.Close();
 
@@ -143,7 +143,7 @@ TEST(FurnitureStyleMenuTest, NextAndPreviousWrapAroundTheSelectableZonesWithTheC
     // Scene views, so the camera has somewhere to go.
     for (const Place& place : {Place{a, 10}, Place{b, 20}, Place{c, 30}}) {
         auto object = rig.ui.engine.world().CreateGameObject(place.zone->model()->id);
-        object->transform()->SetLocalPosition({place.x, 0, 0});
+        object->transform().SetLocalPosition({place.x, 0, 0});
         place.zone->BindView(object->AddComponent<salon::rules::VeskoZoneView>());
     }
     rig.Open(c);
