@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the furniture styles' flat icons "icon_<zoneType>_<styleName>" into assets/sprites/ and lists them in
-assets/sprites/FurnitureIcons.json, one per style of every zone record of the packaged game data."""
+"""Draws the furniture styles' flat icons "icon_<zoneType>_<styleName>" (one per style of every zone record of
+the packaged game data) and the gems price button into assets/sprites/, and lists them in
+assets/sprites/FurnitureIcons.json."""
 import json
 from pathlib import Path
 
@@ -39,6 +40,13 @@ def chair(x, y, main, trim, premium):
     return BACK if rounded(x, y, 4, 4, 196, 196, 24) else CLEAR
 
 
+def yellow_button(x, y):
+    if not rounded(x, y, 2, 2, 158, 78, 18):
+        return CLEAR
+    t = y / 80
+    return (255, round(214 - 40 * t), round(90 - 50 * t), 255)
+
+
 def main():
     data = json.loads(GAMEDATA.read_text())["gameData"]["zones"]
     sprites = []
@@ -52,6 +60,10 @@ def main():
             png(OUT / f"{sprite}.png", 200, 200,
                 lambda x, y, m=main_colour, t=trim, p=premium: chair(x, y, m, t, p))
             sprites.append({"name": sprite, "texture": f"sprites/{sprite}.png"})
+    # The gems price buttons of the premium style: their background and currency icon.
+    png(OUT / "button_yellow_gradient.png", 160, 80, yellow_button)
+    sprites.append({"name": "button_yellow_gradient", "texture": "sprites/button_yellow_gradient.png"})
+    sprites.append({"name": "icon_gems_outline", "texture": "sprites/icon_gems.png"})
     lines = ",\n".join("  " + json.dumps(entry) for entry in sprites)
     (OUT / "FurnitureIcons.json").write_text(
         '{"spriteAtlas": {"name": "FurnitureIcons", "sprites": [\n' + lines + "\n]}}\n")

@@ -72,7 +72,10 @@ TEST_F(FurnitureStyleDrawingTest, AHeldChairShowsItsStylesUnderTheSalonAndThePre
     EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
     EXPECT_LT(panel.height, screen.height / 2.0f) << "the salon stays in sight above it";
     EXPECT_GT(Share(*target, panel, kPanel, 4), 0.3f) << "the panel";
-    EXPECT_FALSE(Near(target->Pixel({screen.width / 2, 40}), kPanel, 4)) << "the salon above it";
+    EXPECT_FALSE(
+        Near(target->Pixel({static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) * 0.4f}),
+             kPanel, 4))
+        << "the salon above it";
 
     // One picture per style of the chair; the owned one outlined, the premium style not offered.
     const auto& widgets = menu.StylesInUse()->Widgets();

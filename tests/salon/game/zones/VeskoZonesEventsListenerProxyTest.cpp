@@ -118,7 +118,7 @@ struct OfferSystem : rules::IFlashOfferSystem {
 };
 
 class VeskoZonesEventsListenerProxyTest : public testing::Test {
-  protected:
+  public:
     VeskoZonesEventsListenerProxyTest() {
         services.pathfinding = std::make_shared<Pathfinding>(heard);
         services.save = std::make_shared<Saves>(heard);
