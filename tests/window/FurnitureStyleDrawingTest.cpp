@@ -1,7 +1,7 @@
 // The furniture-style menu held open on the first cutting chair of the returning player's salon, drawn
 // off-screen: its panel at the bottom over the salon, one picture per style with the owned one outlined,
-// a tapped style previewed, then the premium offer's banner and the premium style first, and nothing of it
-// once closed. The frames are kept as "artefacts/game_furniture*.png".
+// a tapped style previewed, nothing of it once closed, then the premium offer's banner with the premium style
+// first, bought with gems at the local game server. The frames are kept as "artefacts/game_furniture*.png".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "salon/game/offers/ZonePremiumStyleFlashOfferController.h"
+#include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/zones/Secondary/IVeskoZonesEventsListenerProxy.h"
 #include "salon/rules/zones/VeskoZoneController.h"
@@ -124,9 +125,27 @@ TEST_F(FurnitureStyleDrawingTest, AHeldChairShowsItsStylesUnderTheSalonAndThePre
     const Rect banner = RectOf(menu.premiumBanner);
     EXPECT_GT(Share(*target, banner, kBanner, 6), 0.3f) << "the banner";
     EXPECT_FALSE(menu.premiumBanner->timerLabel->text.empty());
-    EXPECT_EQ(menu.premiumBanner->buyButton->Value(), 50);
+    EXPECT_EQ(menu.premiumBanner->buyButton->Value(), 20);
+
+    // Bought with the player's gems at the local game server: the chair takes the premium style, keeps it
+    // after closing, and the offer leaves the chair.
+    const auto currency = container->TryResolve<salon::rules::ICurrencyService>();
+    ASSERT_TRUE(currency);
+    const int gems = currency->GemsAmount();
+    ASSERT_GE(gems, 20);
+    ASSERT_TRUE(menu.premiumBanner->buyButton->Interactable());
+    menu.premiumBanner->buyButton->onClick.Invoke();
+    for (int i = 0; i < 600 && !chair->Style()->HasPurchasedPremiumStyle(); ++i) Frames(1);
+    Frames(30);
+    Draw("game_furniture_bought.png");
+    ASSERT_TRUE(chair->Style()->HasPurchasedPremiumStyle());
+    EXPECT_EQ(chair->Style()->StyleIndex(), 3);
+    EXPECT_EQ(currency->GemsAmount(), gems - 20);
+    EXPECT_FALSE(chair->FlashOffer()->FlashOffer) << "claimed, the offer leaves the chair";
+    EXPECT_FALSE(menu.premiumBanner->IsVisible());
     controller->menu->OnCloseButtonClicked();
     Frames(30);
+    EXPECT_EQ(chair->Style()->StyleIndex(), 3);
 }
 
 }  // namespace
