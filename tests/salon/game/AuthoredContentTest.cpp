@@ -554,6 +554,35 @@ TEST(AuthoredGameDataTest, EveryFlashOfferIsOfATypeTheGameKnows) {
             << "flashOffers/" << id << ": " << offer->type;
 }
 
+// The zones glue and the HUD find the premium-style offer by its id; it is sold through a zone's premium
+// style and that style's product.
+TEST(AuthoredGameDataTest, EveryPremiumStyleOfferHasAZoneAndAProductToSell) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    int sellable = 0;
+    for (const auto& [id, zone] : data->zones) {
+        if (zone->premiumStyleName.empty()) continue;
+        EXPECT_LT(std::ranges::find(zone->styleNames, zone->premiumStyleName) - zone->styleNames.begin(),
+                  zone->styles)
+            << "zones/" << id << ": the premium style is not among its styles";
+        const auto product = data->inGames.find(zone->premiumStyleIngame);
+        ASSERT_NE(product, data->inGames.end()) << "zones/" << id << ": " << zone->premiumStyleIngame;
+        EXPECT_EQ(product->second->resource.value_or(""), "gems") << "inGames/" << zone->premiumStyleIngame;
+        EXPECT_GT(product->second->amount, 0) << "inGames/" << zone->premiumStyleIngame;
+        ++sellable;
+    }
+    using salon::rules::eFlashOfferType;
+    for (const auto& [id, offer] : data->flashOffers) {
+        if (salon::rules::StringExtensions::ToEnumType<eFlashOfferType>(offer->type) !=
+            eFlashOfferType::ZonePremiumStyle)
+            continue;
+        EXPECT_EQ(id, "ZONE_PREMIUM_STYLE_OFFER") << "flashOffers/" << id;
+        EXPECT_GT(sellable, 0) << "flashOffers/" << id << ": no zone has a premium style to offer";
+        EXPECT_GT(offer->availabilityDuration, 0) << "flashOffers/" << id;
+    }
+    EXPECT_TRUE(data->flashOffers.contains("ZONE_PREMIUM_STYLE_OFFER"));
+}
+
 TEST(AuthoredGameDataTest, EveryIdATableNamesIsARecord) {
     const std::string text = Text(kGameData);
     const auto data = ReadGameData(text);

@@ -39,6 +39,7 @@
 #include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/game/wiring/CurrencyInstaller.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
+#include "salon/game/wiring/FlashOfferGameInstaller.h"
 #include "salon/game/wiring/GameplayEventsInstaller.h"
 #include "salon/game/wiring/ManagerGameInstaller.h"
 #include "salon/game/wiring/MarketingGameInstaller.h"
@@ -278,8 +279,8 @@ constexpr std::array kRows{
     SceneInstallerRow{"QuestModuleInstaller"},
     SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
     SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
-    SceneInstallerRow{"FlashOfferModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"FlashOfferGameInstaller"},
+    SceneInstallerRow{"FlashOfferModuleInstaller", Plain<rules::FlashOfferModuleInstaller>},
+    SceneInstallerRow{"FlashOfferGameInstaller", Plain<offers::FlashOfferGameInstaller>},
     SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
     SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
     SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},

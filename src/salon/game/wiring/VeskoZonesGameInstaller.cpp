@@ -23,6 +23,7 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/World.h"
 #include "salon/game/city/VeskoCityModel.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
@@ -156,6 +157,19 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
                 else
                     platform::Log::Warning("#Zones# No interface to open the upgrades menu of zone " +
                                            zone.model()->id);
+            };
+            services.showFurnitureStyleMenu = [handle = c.handle()](rules::VeskoZoneController& zone,
+                                                                    bool showBanner) {
+                const auto owner = handle.Get();
+                const auto screens = owner ? owner->TryResolve<IFurnitureStyleScreens>() : nullptr;
+                if (!screens) {
+                    platform::Log::Warning("#Zones# No interface to open the furniture style menu of zone " +
+                                           zone.model()->id);
+                    return;
+                }
+                FurnitureStyleMenuOptions options;
+                options.showBanner = showBanner;
+                screens->ShowFurnitureStyleMenu(zone, std::move(options));
             };
             return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
         })

@@ -7,6 +7,7 @@
 #include "modules/city/Secondary/ICityPathfindingSystem.h"
 #include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/log/Log.h"
+#include "salon/game/offers/ZonePremiumStyleFlashOfferController.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
@@ -78,11 +79,19 @@ void VeskoZonesEventsListenerProxy::SaveWhenAllowed() const {
 
 void VeskoZonesEventsListenerProxy::OnZoneLongTapSuccess(rules::VeskoZoneController& zone) {
     platform::Log::Info("#Select# Zone hold tap: " + zone.model()->id);
+    if (services_.showFurnitureStyleMenu) services_.showFurnitureStyleMenu(zone, false);
 }
 
 void VeskoZonesEventsListenerProxy::OnFlashOfferTapSuccess() {
     if (!services_.flashOffers) return;
-    if (!services_.flashOffers->Find(std::string(PREMIUM_STYLE_OFFER))) return;
+    const auto offer = std::dynamic_pointer_cast<offers::ZonePremiumStyleFlashOfferController>(
+        services_.flashOffers->Find(std::string(PREMIUM_STYLE_OFFER)));
+    if (!offer || offer->ZonePremiumStyleOfferModel()->ZoneId.empty()) return;
+    const auto zone = services_.zonesSystem
+                          ? std::dynamic_pointer_cast<rules::VeskoZoneController>(
+                                services_.zonesSystem->Find(offer->ZonePremiumStyleOfferModel()->ZoneId))
+                          : nullptr;
+    if (zone && services_.showFurnitureStyleMenu) services_.showFurnitureStyleMenu(*zone, true);
     platform::Log::Info("#Select# Flash offer tap.");
 }
 

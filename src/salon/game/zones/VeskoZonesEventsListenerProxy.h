@@ -59,6 +59,9 @@ struct VeskoZonesEventsListenerProxyServices {
     std::function<bool()> isUpgradesMenuVisible;
     // Opens the upgrades menu on a tapped zone; none skips it.
     std::function<void(rules::UpgradeableZoneController&)> showUpgradesMenu;
+    // Opens the furniture-style menu on a zone outside a story moment, with or without the premium banner;
+    // none skips it.
+    std::function<void(rules::VeskoZoneController&, bool showBanner)> showFurnitureStyleMenu;
 };
 
 // The game's answer to zone taps and finished builds.

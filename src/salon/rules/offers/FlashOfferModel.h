@@ -9,6 +9,10 @@ namespace salon::rules {
 struct FlashOfferModel {
     explicit FlashOfferModel(std::shared_ptr<const FlashOfferStaticModel> staticModel)
         : StaticModel(std::move(staticModel)) {}
+    // The game's offer kinds extend it.
+    virtual ~FlashOfferModel() = default;
+    FlashOfferModel(const FlashOfferModel&) = default;
+    FlashOfferModel& operator=(const FlashOfferModel&) = default;
 
     std::shared_ptr<const FlashOfferStaticModel> StaticModel;  // never null
     int LastActivationTimestamp = 0;                           // real-time seconds; 0: never activated

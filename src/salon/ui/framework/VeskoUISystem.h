@@ -69,6 +69,7 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     static constexpr char kShopController[] = "shopController";
     static constexpr char kStoryMenuController[] = "storyMenuController";
     static constexpr char kLoveInterestMenuController[] = "loveInterestMenuController";
+    static constexpr char kFurnitureStyleMenuController[] = "furnitureStyleMenuController";
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);

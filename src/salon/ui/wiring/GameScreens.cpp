@@ -7,6 +7,7 @@
 #include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
 #include "salon/ui/menus/upgrades/UpgradesMenu.h"
 
 namespace salon::ui {
@@ -20,6 +21,9 @@ void GameScreens::RefreshOpenScreens() {
     auto* system = uiSystem_.Get();
     if (!system) return;
     system->RefreshStylesMenu();
+    if (const auto furniture = system->Controller<menus::furniture::FurnitureStyleMenuController>();
+        furniture && furniture->IsVisible())
+        furniture->RefreshBuyButtons();
     for (const auto& menu : system->MenusStack())
         if (auto* upgrades = dynamic_cast<menus::upgrades::UpgradesMenu*>(menu.Get())) upgrades->Refresh();
 }

@@ -19,6 +19,7 @@
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
 #include "salon/ui/widgets/hearts/HeartWidget.h"
 #include "salon/ui/widgets/hearts/HeartsDisplayerWidget.h"
+#include "salon/ui/wiring/FurnitureStyleMenuComponents.h"
 #include "salon/ui/wiring/GachaMenuComponents.h"
 #include "salon/ui/wiring/HudComponents.h"
 #include "salon/ui/wiring/ShopMenuComponents.h"
@@ -48,6 +49,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<dialog::DialogMessageWidget>();
     RegisterUpgradesMenuComponents(registry);
     RegisterStylesMenuComponents(registry);
+    RegisterFurnitureStyleMenuComponents(registry);
     RegisterStaffMenuComponents(registry);
     RegisterGachaMenuComponents(registry);
     RegisterStoryMenuComponents(registry);

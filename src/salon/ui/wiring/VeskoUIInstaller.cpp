@@ -16,6 +16,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/framework/popups/ReviewPopupController.h"
 #include "salon/ui/menus/booster/BoosterPopupController.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenuController.h"
 #include "salon/ui/menus/marketing/MarketingMenuController.h"
@@ -28,6 +29,7 @@
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
+#include "salon/ui/wiring/FurnitureStyleScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
@@ -128,6 +130,16 @@ void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The furniture-style menu and the HUD's premium offer, as zone taps, flash offers and story moments reach
+// them.
+void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IFurnitureStyleScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer&) {
+            return std::make_shared<FurnitureStyleScreens>(system);
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -136,7 +148,8 @@ constexpr std::array kRows{
     UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
     UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
     UiInstallerRow{"StoryMenu view", View<menus::story::StoryMenu, &VeskoUIInstaller::_storyMenu>},
-    UiInstallerRow{"FurnitureStyleMenu view"},
+    UiInstallerRow{"FurnitureStyleMenu view",
+                   View<menus::furniture::FurnitureStyleMenu, &VeskoUIInstaller::_furnitureStyleMenu>},
     UiInstallerRow{"UpgradesMenu view",
                    View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
     UiInstallerRow{"LoveInterestMenu view",
@@ -182,7 +195,10 @@ constexpr std::array kRows{
     UiInstallerRow{"StoryMenuController",
                    ScreenController<menus::story::StoryMenuController, VeskoUISystem::kStoryMenuController,
                                     menus::story::IStoryMenuEventsListener>},
-    UiInstallerRow{"FurnitureStyleMenuController"},
+    UiInstallerRow{"FurnitureStyleMenuController",
+                   ScreenController<menus::furniture::FurnitureStyleMenuController,
+                                    VeskoUISystem::kFurnitureStyleMenuController,
+                                    menus::furniture::IFurnitureStyleMenuEventsListener>},
     UiInstallerRow{
         "UpgradesMenuController",
         ScreenController<menus::upgrades::UpgradesMenuController, VeskoUISystem::kUpgradesMenuController,
@@ -207,6 +223,11 @@ constexpr std::array kRows{
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
     UiInstallerRow{"MarketingScreens", MarketingScreensPort},
+        })
+        .AsSingle();
+}
+
+    UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "salon/ui/framework/popups/LoadingPopup.h"
 #include "salon/ui/framework/popups/ReviewPopup.h"
 #include "salon/ui/menus/booster/BoosterPopup.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenu.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
 #include "salon/ui/menus/marketing/MarketingMenu.h"
@@ -61,6 +62,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
     platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
     platform::Ref<menus::styles::StylesMenu> _stylesMenu;
+    platform::Ref<menus::furniture::FurnitureStyleMenu> _furnitureStyleMenu;
     platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
     platform::Ref<menus::staff::StaffMenu> _staffMenu;
     platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
@@ -92,6 +94,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_statsMenu", _statsMenu);
         v("_welcomeMenu", _welcomeMenu);
         v("_stylesMenu", _stylesMenu);
+        v("_furnitureStyleMenu", _furnitureStyleMenu);
         v("_boosterPopup", _boosterPopup);
         v("_staffMenu", _staffMenu);
         v("_gachaMenu", _gachaMenu);

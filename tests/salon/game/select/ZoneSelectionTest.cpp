@@ -42,6 +42,7 @@
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/ui/framework/IUpgradesMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
 
 namespace salon::game::select {
 namespace {
@@ -262,6 +263,22 @@ struct ChairSelectionTest : ZoneSelectionTest {
         application.engine().input().EndTouch(0);
         Frames(application, 0.3f);
     }
+    // The furniture-style menu a successful hold opens; closed so later taps reach the salon again.
+    [[nodiscard]] bool FurnitureStyleMenuShown() const {
+        const auto controller = FurnitureStyleMenu();
+        return controller && controller->IsVisible();
+    }
+    // The menu centred the camera on the chair: the chair is looked for again once the camera has settled.
+    void CloseFurnitureStyleMenu() {
+        if (const auto controller = FurnitureStyleMenu()) controller->menu->OnCloseButtonClicked();
+        Frames(application, 1.0f);
+        at = ScreenPositionOfSelection(kChair);
+    }
+    [[nodiscard]] std::shared_ptr<ui::menus::furniture::FurnitureStyleMenuController> FurnitureStyleMenu()
+        const {
+        auto* system = container->TryResolveRef<ui::framework::VeskoUISystem>().Get();
+        return system ? system->Controller<ui::menus::furniture::FurnitureStyleMenuController>() : nullptr;
+    }
     [[nodiscard]] bool RingShown() const { return ring->container.Get()->activeSelf(); }
     [[nodiscard]] float RingFill() const { return ring->fillImage.Get()->fillAmount; }
     template <class T>
@@ -330,6 +347,8 @@ TEST_F(ChairSelectionTest, TheTutorialLocksSwitchTapsAndHoldsOffSeparately) {
     Hold(2.2f);
     Lift();
     EXPECT_EQ(log.Count(kHoldLine), 1) << "holds still work";
+    EXPECT_TRUE(FurnitureStyleMenuShown()) << "a hold opens the chair's furniture styles";
+    CloseFurnitureStyleMenu();
 
     locks->SetSimpleTapLock(false);
     locks->SetLongTapLock(true);

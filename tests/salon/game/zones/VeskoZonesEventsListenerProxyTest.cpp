@@ -9,9 +9,11 @@
 #include "data/save/ISaveService.h"
 #include "modules/city/Secondary/ICityPathfindingSystem.h"
 #include "modules/statistics/StatisticsSystem.h"
+#include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
+#include "salon/game/offers/ZonePremiumStyleFlashOfferController.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/game/zones/VeskoZonesEventsListenerProxy.h"
@@ -116,7 +118,7 @@ struct OfferSystem : rules::IFlashOfferSystem {
 };
 
 class VeskoZonesEventsListenerProxyTest : public testing::Test {
-  protected:
+  public:
     VeskoZonesEventsListenerProxyTest() {
         services.pathfinding = std::make_shared<Pathfinding>(heard);
         services.save = std::make_shared<Saves>(heard);
@@ -224,6 +226,61 @@ TEST_F(VeskoZonesEventsListenerProxyTest, TapsLogOnlyWhenTheyAct) {
     EXPECT_FALSE(capture.Contains("#Select# Flash offer tap."));
     proxy.OnZoneLongTapSuccess(*Zone("chair_1", 1));
     EXPECT_TRUE(capture.Contains("#Select# Zone hold tap: chair_1"));
+}
+
+// The hold opens the furniture-style menu without the banner; the bubble opens it on the offer's zone with
+// it, and an offer that holds no zone opens nothing.
+TEST_F(VeskoZonesEventsListenerProxyTest, HoldAndBubbleTapOpenTheFurnitureStyleMenu) {
+    struct ZoneList : modules::zones::Primary::IZonesSystem {
+        void Initialize() override {}
+        void Dispose() override {}
+        void Tick(float) override {}
+        std::shared_ptr<modules::zones::ZoneController> Create(const std::string&,
+                                                               const std::string&) override {
+            return nullptr;
+        }
+        void Remove(const std::string&) override {}
+        std::shared_ptr<modules::zones::ZoneController> Find(const std::string& id) const override {
+            for (const auto& zone : zones)
+                if (zone->model()->id == id) return zone;
+            return nullptr;
+        }
+        std::vector<std::shared_ptr<modules::zones::ZoneController>> Find(const Predicate&) const override {
+            return zones;
+        }
+        std::shared_ptr<modules::zones::ZoneController> FindFirst(const Predicate&) const override {
+            return nullptr;
+        }
+        const std::vector<std::shared_ptr<modules::zones::ZoneController>>& Zones() const override {
+            return zones;
+        }
+        std::vector<std::shared_ptr<modules::zones::ZoneController>> zones;
+    };
+    auto zones = std::make_shared<ZoneList>();
+    auto chair = Zone("chair_2", 1);
+    zones->zones.push_back(chair);
+    services.zonesSystem = zones;
+    auto offers = std::make_shared<OfferSystem>();
+    services.flashOffers = offers;
+    auto record = std::make_shared<rules::FlashOfferStaticModel>();
+    record->id = std::string(VeskoZonesEventsListenerProxy::PREMIUM_STYLE_OFFER);
+    record->type = "ZonePremiumStyle";
+    auto model = std::make_shared<offers::ZonePremiumStyleFlashOfferModel>(record);
+    offers->offers[record->id] = std::make_shared<offers::ZonePremiumStyleFlashOfferController>(
+        model, nullptr, nullptr, nullptr, zones, nullptr);
+    services.showFurnitureStyleMenu = [this](rules::VeskoZoneController& zone, bool banner) {
+        heard->push_back("menu " + zone.model()->id + (banner ? " with banner" : ""));
+    };
+    platform::LogCapture capture;
+    auto proxy = Proxy();
+
+    proxy.OnFlashOfferTapSuccess();
+    EXPECT_TRUE(heard->empty());
+    model->ZoneId = "chair_2";
+    proxy.OnFlashOfferTapSuccess();
+    proxy.OnZoneLongTapSuccess(*chair);
+    EXPECT_EQ(*heard, (std::vector<std::string>{"menu chair_2 with banner", "menu chair_2"}));
+    EXPECT_TRUE(capture.Contains("#Select# Flash offer tap."));
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include "core/formatting/IntExtensions.h"
 #include "core/ui/UIAnimations.h"
+#include "modules/zones/Primary/IZonesSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/rules/offers/FlashOfferController.h"
 #include "salon/rules/offers/IFlashOfferSystem.h"
 #include "salon/rules/offers/ZonePremiumStyleFlashOfferPersistentModel.h"
 #include "salon/rules/offers/eFlashOfferType.h"
+#include "salon/rules/zones/VeskoZoneController.h"
 
 namespace salon::ui::hud {
 
@@ -19,7 +22,18 @@ constexpr float kBounceOutDuration = 0.05f;
 }  // namespace
 
 void PremiumOfferWidget::Inject(platform::DiContainer& container) {
-    flashOfferSystem_ = container.TryResolve<rules::IFlashOfferSystem>();
+    const auto handle = container.handle();
+    InjectFlashOffers(
+        container.TryResolve<rules::IFlashOfferSystem>(),
+        [handle] {
+            const auto live = handle.Get();
+            return live ? live->TryResolve<game::IFurnitureStyleScreens>() : nullptr;
+        },
+        [handle](const std::string& id) -> std::shared_ptr<rules::VeskoZoneController> {
+            const auto live = handle.Get();
+            const auto zones = live ? live->TryResolve<modules::zones::Primary::IZonesSystem>() : nullptr;
+            return zones ? std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id)) : nullptr;
+        });
 }
 
 void PremiumOfferWidget::InitializeInternal() {
@@ -75,9 +89,15 @@ std::string PremiumOfferWidget::ZoneToOpen() const {
 void PremiumOfferWidget::OnClicked() {
     const std::string zoneId = ZoneToOpen();
     if (zoneId.empty()) return;
-    // The furniture-style menu is a later screen.
-    platform::Log::Info("#UI# The furniture style menu is not in this build; the offer of zone \"" + zoneId +
-                        "\" opens nothing");
+    const auto zone = zones_ ? zones_(zoneId) : nullptr;
+    const auto screens = screens_ ? screens_() : nullptr;
+    if (!zone || !screens) {
+        platform::Log::Warning("#UI# The premium offer's zone \"" + zoneId + "\" cannot be opened");
+        return;
+    }
+    game::FurnitureStyleMenuOptions options;
+    options.showBanner = true;
+    screens->ShowFurnitureStyleMenu(*zone, std::move(options));
 }
 
 }  // namespace salon::ui::hud

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/ui/BaseWidget.h"
@@ -15,8 +17,12 @@
 namespace salon::rules {
 class FlashOfferController;
 class IFlashOfferSystem;
+class VeskoZoneController;
 }  // namespace salon::rules
 
+namespace salon::game {
+class IFurnitureStyleScreens;
+}
 namespace salon::ui::hud {
 
 // The badge of a zone's premium-style flash offer: it bounces in with the offer's countdown and out when
@@ -45,8 +51,14 @@ class PremiumOfferWidget : public platform::Cloneable<PremiumOfferWidget, core::
           timerLabel(other.timerLabel) {}
 
     void Inject(platform::DiContainer& container) override;
-    void InjectFlashOffers(std::shared_ptr<rules::IFlashOfferSystem> flashOfferSystem) {
+    // The menu opens through the screens port and the zones system, both looked up at the tap.
+    using Lookup = std::function<std::shared_ptr<game::IFurnitureStyleScreens>()>;
+    using ZoneLookup = std::function<std::shared_ptr<rules::VeskoZoneController>(const std::string&)>;
+    void InjectFlashOffers(std::shared_ptr<rules::IFlashOfferSystem> flashOfferSystem, Lookup screens = {},
+                           ZoneLookup zones = {}) {
         flashOfferSystem_ = std::move(flashOfferSystem);
+        screens_ = std::move(screens);
+        zones_ = std::move(zones);
     }
 
     void Show(std::shared_ptr<rules::FlashOfferController> premiumOffer);
@@ -67,6 +79,8 @@ class PremiumOfferWidget : public platform::Cloneable<PremiumOfferWidget, core::
     void OnClicked();
 
     std::shared_ptr<rules::IFlashOfferSystem> flashOfferSystem_;
+    Lookup screens_;
+    ZoneLookup zones_;
     std::shared_ptr<rules::FlashOfferController> offer_;
     platform::tween::SequencePtr bounce_;
     bool activeOffer_ = false;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace salon::game::offers {
+
+// Binds the flash offers' records, model and controller factories and events listener, single instances.
+class FlashOfferGameInstaller : public platform::Installer {
+  public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+}  // namespace salon::game::offers
