@@ -223,10 +223,6 @@ constexpr std::array kRows{
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
     UiInstallerRow{"MarketingScreens", MarketingScreensPort},
-        })
-        .AsSingle();
-}
-
     UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
 };
 
