@@ -7,6 +7,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
+#include "platform/physics/LayerMask.h"
 
 namespace platform {
 
@@ -27,6 +28,13 @@ class SceneCamera : public Cloneable<SceneCamera> {
     std::shared_ptr<rendering::RenderTexture> targetTexture;
     // Cameras draw in rising depth: a later one draws over an earlier one.
     float depth = 0;
+    // The object layers the camera shows; every layer by default.
+    physics::LayerMask cullingMask;
+
+    // The mask with / without one layer; an index outside 0..31 (an unknown name) changes nothing.
+    void ShowLayer(int layer) { cullingMask.value |= physics::LayerMask::Only(layer).value; }
+    void HideLayer(int layer) { cullingMask.value &= ~physics::LayerMask::Only(layer).value; }
+    [[nodiscard]] bool ShowsLayer(int layer) const { return cullingMask.Contains(layer); }
 
     // Width / height.
     float aspect() const;

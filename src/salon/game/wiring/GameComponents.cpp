@@ -22,6 +22,7 @@
 #include "platform/wiring/RenderingComponents.h"
 #include "platform/wiring/UiComponents.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
+#include "salon/game/cutscenes/actions/CutSceneGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/notifications/VeskoNotificationGenerator.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
@@ -78,6 +79,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     RegisterPeopleGameActions(machines->Actions());
     RegisterClientGameActions(machines->Actions());
     RegisterEmployeeGameActions(machines->Actions());
+    RegisterCutSceneGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);
