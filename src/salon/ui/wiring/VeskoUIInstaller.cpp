@@ -25,6 +25,7 @@
 #include "salon/ui/menus/upgrades/UpgradesMenuController.h"
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
+#include "salon/ui/wiring/CutSceneScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
 
@@ -115,6 +116,16 @@ void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The cut-scenes' and stories' screens.
+void CutSceneScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::cutscenes::ICutSceneScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<CutSceneScreens>(system, c.handle(),
+                                                     c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -183,6 +194,7 @@ constexpr std::array kRows{
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
+    UiInstallerRow{"CutSceneScreens", CutSceneScreensPort},
 };
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
     // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff and shop
     // menus', the options, statistics, welcome-back and card-pack result screens', the booster popup's, the
-    // dialog box's and the gameplay ports of the popups and booster screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 34);
+    // dialog box's and the gameplay ports of the popups, booster screens and cut-scene screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 35);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: ShopMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
