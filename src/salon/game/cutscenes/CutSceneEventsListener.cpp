@@ -74,7 +74,11 @@ void CutSceneEventsListener::OnCutSceneFinished(const std::string& cutSceneId) {
         TearDown();
         cutscenePlaying_.reset();
     }
-    if (cutSceneId == CUTSCENE_REVIEW_TRIGGER) {
+    // The game data names cut-scenes apart from their stories ("CS_" + story id), so the chapter is
+    // recognised by either name.
+    const bool reviewChapter = cutSceneId == CUTSCENE_REVIEW_TRIGGER ||
+                               (story && story->StaticModel().id == CUTSCENE_REVIEW_TRIGGER);
+    if (reviewChapter) {
         if (auto* screens = ports_.screens ? ports_.screens() : nullptr) screens->AskForReview();
     }
 }

@@ -41,7 +41,7 @@ void ChangeZoneStyle::OnEnter() {
 
 void LevelUpZone::OnEnter() {
     if (const auto zone = FindZone(); zone && zone->Build() && zone->Build()->IsUnderMaxLevel())
-        zone->Build()->LevelUp();
+        zone->Build()->LevelUpInstantly();
     Finish();
 }
 

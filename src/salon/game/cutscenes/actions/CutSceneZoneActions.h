@@ -46,7 +46,7 @@ class ChangeZoneStyle final : public ZoneAction {
     void OnEnter() override;
 };
 
-// Levels the zone up at once while it is below its maximum level; finishes.
+// Levels the zone up at once (no build job) while it is below its maximum level; finishes.
 class LevelUpZone final : public ZoneAction {
   public:
     static constexpr std::string_view kTypeName = "LevelUpZone";
