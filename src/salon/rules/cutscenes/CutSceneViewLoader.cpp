@@ -53,7 +53,8 @@ platform::Ref<CutSceneView> CutSceneViewLoader::Load(const std::string& cutScene
     }
     const auto blueprint = core::assets::BlueprintLookup::Find(containerInScene_, PathOf(cutSceneId));
     if (!blueprint) {
-        platform::Log::Error("#CUTSCENES# No Cutscene view with name " + cutSceneId + " found.");
+        // A content gap, not a fault: the story that asked stays playable.
+        platform::Log::Warning("#CUTSCENES# No Cutscene view with name " + cutSceneId + " found.");
         return {};
     }
     const auto instance = core::assets::SceneObjectUtils::InstantiateWithInjection(
