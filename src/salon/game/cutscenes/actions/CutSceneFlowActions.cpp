@@ -10,34 +10,34 @@
 namespace salon::game::cutscenes::actions {
 
 void CutSceneAction::Inject(platform::DiContainer& container) {
-    _cutSceneSystem = container.TryResolve<rules::ICutSceneSystem>();
+    cutSceneSystem_ = container.TryResolve<rules::ICutSceneSystem>();
 }
 
 void FinishCutScene::OnEnter() {
-    if (!_cutSceneSystem) {
+    if (!cutSceneSystem_) {
         platform::Log::Error("#CutScene# FinishCutScene has no cut-scene system; the cut-scene goes on");
         return;
     }
-    _cutSceneSystem->FinishCurrentCutScene();
+    cutSceneSystem_->FinishCurrentCutScene();
 }
 
 void PauseGame::Inject(platform::DiContainer& container) {
     CutSceneAction::Inject(container);
-    _game = container.TryResolve<root::GameSystem>();
+    game_ = container.TryResolve<root::GameSystem>();
 }
 
 void PauseGame::OnEnter() {
-    if (const auto game = _game.Lock()) game->PauseGameplay();
+    if (const auto game = game_.Lock()) game->PauseGameplay();
     Finish();
 }
 
 void ResumeGame::Inject(platform::DiContainer& container) {
     CutSceneAction::Inject(container);
-    _game = container.TryResolve<root::GameSystem>();
+    game_ = container.TryResolve<root::GameSystem>();
 }
 
 void ResumeGame::OnEnter() {
-    if (const auto game = _game.Lock()) game->ResumeGameplay();
+    if (const auto game = game_.Lock()) game->ResumeGameplay();
     Finish();
 }
 
@@ -47,14 +47,14 @@ void CutSceneSetGameTime::Describe(platform::fsm::ParamVisitor& v) {
 
 void CutSceneSetGameTime::Inject(platform::DiContainer& container) {
     CutSceneAction::Inject(container);
-    _time = container.TryResolve<modules::time::Primary::ITimeService>();
+    time_ = container.TryResolve<modules::time::Primary::ITimeService>();
 }
 
 void CutSceneSetGameTime::OnEnter() {
     Finish();
-    if (!_time) return;
-    _time->SetGameTime(NewGameTime.Value());
-    _time->Tick(0.0f);
+    if (!time_) return;
+    time_->SetGameTime(NewGameTime.Value());
+    time_->Tick(0.0f);
 }
 
 }  // namespace salon::game::cutscenes::actions

@@ -25,7 +25,7 @@ class CutSceneAction : public platform::fsm::Action {
     void Inject(platform::DiContainer& container) override;
 
   protected:
-    std::shared_ptr<rules::ICutSceneSystem> _cutSceneSystem;
+    std::shared_ptr<rules::ICutSceneSystem> cutSceneSystem_;
 };
 
 // Asks the cut-scene system to finish the current cut-scene, which ends and unloads this machine; never
@@ -44,7 +44,7 @@ class PauseGame final : public CutSceneAction {
     void OnEnter() override;
 
   private:
-    platform::Ref<root::GameSystem> _game;
+    platform::Ref<root::GameSystem> game_;
 };
 
 // Resumes gameplay (the cut-scene flag is cleared); finishes.
@@ -55,7 +55,7 @@ class ResumeGame final : public CutSceneAction {
     void OnEnter() override;
 
   private:
-    platform::Ref<root::GameSystem> _game;
+    platform::Ref<root::GameSystem> game_;
 };
 
 // Sets the game clock to `NewGameTime` (HHMM) and ticks the clock with 0 s so its listeners see it;
@@ -69,7 +69,7 @@ class CutSceneSetGameTime final : public CutSceneAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::time::Primary::ITimeService> _time;
+    std::shared_ptr<modules::time::Primary::ITimeService> time_;
 };
 
 }  // namespace salon::game::cutscenes::actions

@@ -21,7 +21,7 @@ std::function<void()> FinishLater(platform::fsm::Action& action) {
 }  // namespace
 
 void UIAction::Inject(platform::DiContainer& container) {
-    _screens = container.TryResolveRef<ICutSceneScreens>();
+    screens_ = container.TryResolveRef<ICutSceneScreens>();
 }
 
 void ShowBlackCover::Describe(platform::fsm::ParamVisitor& v) { v("Duration", Duration); }
@@ -81,15 +81,15 @@ void ShowLoveInterestSelectionMenu::OnEnter() {
 
 void ShowNewDayWidget::Inject(platform::DiContainer& container) {
     UIAction::Inject(container);
-    _sounds = container.TryResolve<core::audio::ISoundService>();
-    _localization = container.TryResolve<platform::Localization>();
+    sounds_ = container.TryResolve<core::audio::ISoundService>();
+    localization_ = container.TryResolve<platform::Localization>();
 }
 
 void ShowNewDayWidget::OnEnter() {
     if (auto* screens = Screens())
-        screens->NotifyNewEvent(ICON_NAME, _localization ? _localization->Get(TEXT_ID, "UI") : TEXT_ID,
+        screens->NotifyNewEvent(ICON_NAME, localization_ ? localization_->Get(TEXT_ID, "UI") : TEXT_ID,
                                 false);
-    if (_sounds) _sounds->PlaySound(SOUND_NAME);
+    if (sounds_) sounds_->PlaySound(SOUND_NAME);
     Finish();
 }
 

@@ -26,10 +26,10 @@ class UIAction : public platform::fsm::Action {
     void Inject(platform::DiContainer& container) override;
 
   protected:
-    [[nodiscard]] ICutSceneScreens* Screens() const { return _screens.Get(); }
+    [[nodiscard]] ICutSceneScreens* Screens() const { return screens_.Get(); }
 
   private:
-    platform::Ref<ICutSceneScreens> _screens;
+    platform::Ref<ICutSceneScreens> screens_;
 };
 
 // Fades the black cover in over `Duration`; finishes when the fade has ended.
@@ -95,8 +95,8 @@ class ShowNewDayWidget final : public UIAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<core::audio::ISoundService> _sounds;
-    std::shared_ptr<platform::Localization> _localization;
+    std::shared_ptr<core::audio::ISoundService> sounds_;
+    std::shared_ptr<platform::Localization> localization_;
 };
 
 }  // namespace salon::game::cutscenes::actions

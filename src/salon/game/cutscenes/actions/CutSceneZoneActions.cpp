@@ -13,13 +13,13 @@ namespace salon::game::cutscenes::actions {
 void ZoneAction::Describe(platform::fsm::ParamVisitor& v) { v(platform::fsm::Required("ZoneId"), ZoneId); }
 
 void ZoneAction::Inject(platform::DiContainer& container) {
-    _zones = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    zones_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
 }
 
 std::shared_ptr<rules::VeskoZoneController> ZoneAction::FindZone() const {
-    if (!_zones) return nullptr;
+    if (!zones_) return nullptr;
     const std::string id = ZoneId.Value();
-    const auto found = _zones->FindFirst([&id](const modules::zones::ZoneController& zone) {
+    const auto found = zones_->FindFirst([&id](const modules::zones::ZoneController& zone) {
         return dynamic_cast<const rules::VeskoZoneController*>(&zone) && zone.model() &&
                zone.model()->id == id;
     });
@@ -59,20 +59,20 @@ void ShowZoneStyleChangeMenu::Describe(platform::fsm::ParamVisitor& v) {
 
 void ShowZoneStyleChangeMenu::Inject(platform::DiContainer& container) {
     ZoneAction::Inject(container);
-    _camera = container.TryResolve<modules::camera::Primary::ICameraService>();
-    _screens = container.TryResolveRef<ICutSceneScreens>();
+    camera_ = container.TryResolve<modules::camera::Primary::ICameraService>();
+    screens_ = container.TryResolveRef<ICutSceneScreens>();
 }
 
 void ShowZoneStyleChangeMenu::OnEnter() {
     const auto zone =
-        _zones ? std::dynamic_pointer_cast<rules::VeskoZoneController>(_zones->Find(ZoneId.Value()))
+        zones_ ? std::dynamic_pointer_cast<rules::VeskoZoneController>(zones_->Find(ZoneId.Value()))
                : nullptr;
     if (!zone) {
         GiveUp("the Zone " + ZoneId.Value() + " is not a salon zone");
         return;
     }
-    auto* screens = _screens.Get();
-    if (_camera) _camera->Unlock();
+    auto* screens = screens_.Get();
+    if (camera_) camera_->Unlock();
     const bool shown =
         screens && screens->ShowFurnitureStyleMenu(
                        *zone,

@@ -34,7 +34,7 @@ class ZoneAction : public platform::fsm::Action {
     // The first salon zone whose model id is `ZoneId`.
     [[nodiscard]] std::shared_ptr<rules::VeskoZoneController> FindZone() const;
 
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
 };
 
 // Forces the zone's furniture style to `Style`; finishes.
@@ -76,8 +76,8 @@ class ShowZoneStyleChangeMenu final : public ZoneAction {
   private:
     void GiveUp(const std::string& why);
 
-    std::shared_ptr<modules::camera::Primary::ICameraService> _camera;
-    platform::Ref<ICutSceneScreens> _screens;
+    std::shared_ptr<modules::camera::Primary::ICameraService> camera_;
+    platform::Ref<ICutSceneScreens> screens_;
 };
 
 }  // namespace salon::game::cutscenes::actions

@@ -27,10 +27,10 @@ void ShowCutSceneDialog::Describe(platform::fsm::ParamVisitor& v) {
 
 void ShowCutSceneDialog::Inject(platform::DiContainer& container) {
     CutSceneAction::Inject(container);
-    _select = container.TryResolve<modules::select::Primary::ISelectService>();
-    _input = container.TryResolve<rules::IInputService>();
-    _camera = container.TryResolve<modules::camera::Primary::ICameraService>();
-    _dialog = container.TryResolve<IDialogService>();
+    select_ = container.TryResolve<modules::select::Primary::ISelectService>();
+    input_ = container.TryResolve<rules::IInputService>();
+    camera_ = container.TryResolve<modules::camera::Primary::ICameraService>();
+    dialog_ = container.TryResolve<IDialogService>();
 }
 
 DialogData ShowCutSceneDialog::BuildDialogData() const {
@@ -47,10 +47,10 @@ DialogData ShowCutSceneDialog::BuildDialogData() const {
 }
 
 void ShowCutSceneDialog::OnEnter() {
-    previousObjectNameFilter = _select ? _select->ObjectNameFilter() : std::string();
-    if (_input) _input->LockInput(DIALOG_BACKGROUND_BUTTON);
-    if (_camera) _camera->Lock();
-    if (!_dialog) {
+    previousObjectNameFilter_ = select_ ? select_->ObjectNameFilter() : std::string();
+    if (input_) input_->LockInput(DIALOG_BACKGROUND_BUTTON);
+    if (camera_) camera_->Lock();
+    if (!dialog_) {
         // Without a dialog box nobody can dismiss the line: the cut-scene moves on at once.
         platform::Log::Error("#CutScene# ShowCutSceneDialog has no dialog service; line " +
                              MessageKey.Value() + " is skipped");
@@ -59,25 +59,25 @@ void ShowCutSceneDialog::OnEnter() {
         return;
     }
     const std::weak_ptr<platform::fsm::Action> self = weak_from_this();
-    _dialog->ShowDialog(BuildDialogData(), [self] {
+    dialog_->ShowDialog(BuildDialogData(), [self] {
         if (const auto live = self.lock()) static_cast<ShowCutSceneDialog&>(*live).OnLineDispatched();
     });
     Finish();
 }
 
 void ShowCutSceneDialog::OnLineDispatched() {
-    if (!HideOnExit.Value() || !_dialog) {
+    if (!HideOnExit.Value() || !dialog_) {
         Continue();
         return;
     }
     const std::weak_ptr<platform::fsm::Action> self = weak_from_this();
-    _dialog->HideDialog([self] {
+    dialog_->HideDialog([self] {
         if (const auto live = self.lock()) static_cast<ShowCutSceneDialog&>(*live).Continue();
     });
 }
 
 void ShowCutSceneDialog::Continue() {
-    if (_input) _input->LockInput(previousObjectNameFilter);
+    if (input_) input_->LockInput(previousObjectNameFilter_);
     SendEvent(FinishEvent);
 }
 

@@ -54,11 +54,11 @@ class ShowCutSceneDialog final : public CutSceneAction {
     void OnLineDispatched();
     void Continue();
 
-    std::shared_ptr<modules::select::Primary::ISelectService> _select;
-    std::shared_ptr<rules::IInputService> _input;
-    std::shared_ptr<modules::camera::Primary::ICameraService> _camera;
-    std::shared_ptr<IDialogService> _dialog;
-    std::string previousObjectNameFilter;
+    std::shared_ptr<modules::select::Primary::ISelectService> select_;
+    std::shared_ptr<rules::IInputService> input_;
+    std::shared_ptr<modules::camera::Primary::ICameraService> camera_;
+    std::shared_ptr<IDialogService> dialog_;
+    std::string previousObjectNameFilter_;
 };
 
 }  // namespace salon::game::cutscenes::actions
