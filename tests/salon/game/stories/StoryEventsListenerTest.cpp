@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "modules/statistics/StatisticsSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
 #include "salon/game/cutscenes/CutSceneDoubles.h"
+#include "salon/game/root/GameSystem.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/stories/StoryEventsListener.h"
 #include "salon/game/stories/StoryStaticModelsService.h"
@@ -40,11 +43,14 @@ struct StoryRig {
     std::shared_ptr<cutscenetest::RecordingScreens> screens =
         std::make_shared<cutscenetest::RecordingScreens>(calls);
     std::shared_ptr<Records> records = std::make_shared<Records>();
-    bool cutsceneRunning = false;
+    platform::Engine engine;
+    platform::Ref<salon::game::root::GameSystem> root =
+        engine.world().CreateGameObject("GameRoot")->AddComponent<salon::game::root::GameSystem>();
     std::unique_ptr<StoryEventsListener> listener;
 
     StoryRig() {
         StoryEventsListener::Ports ports;
+        ports.gameSystem = root;
         ports.statistics = statistics;
         ports.saveService = save;
         ports.staticModels = records;
@@ -88,6 +94,16 @@ TEST(StoryEventsListener, AnnouncesEachNewChapterOnce) {
     rig.listener->OnStoryUnlocked(second);
     EXPECT_EQ(rig.Notices(), 2);
     EXPECT_EQ(rig.statistics->GetStoryUnlocked("ANA"), 2);
+}
+
+TEST(StoryEventsListener, AChapterUnlockedDuringACutSceneIsAnnouncedButNotSaved) {
+    StoryRig rig;
+    auto chapter = rig.Story("SIDE_ANA_1", "Side", 0);
+    rig.root->ResumeCutscene();
+    rig.listener->OnStoryUnlocked(chapter);
+    EXPECT_EQ(rig.Notices(), 1);
+    EXPECT_EQ(rig.save->saves, 0);
+    EXPECT_EQ(rig.statistics->GetStoryUnlocked("ANA"), 1);
 }
 
 TEST(StoryEventsListener, OnlyTheMainChapterWithTheHighestNeedShowsTheMaximumReputationPopup) {
