@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "platform/log/LogCapture.h"
 #include "salon/game/cutscenes/GameCutSceneRig.h"
@@ -178,6 +180,46 @@ TEST(CutSceneZoneActions, TheStyleChoiceOpensTheMenuForASalonZoneAndGoesOnWithou
         EXPECT_EQ(rig.State(), "S1");
         rig.chair->Dispose();
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string AssetText(const std::string& path) {
+    std::ifstream in(std::string(SALON_ASSETS_DIR) + "/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The authored test cut-scene runs its cover, flow, screen, zone and dialog actions through to its end, and
+// the salon is given back.
+TEST(AuthoredTestCutScene, RunsFromItsFirstStateToFinishCutScene) {
+    GameCutSceneRig rig;
+    for (const char* path :
+         {"templates/Salon/FSM/CutScenes/TEST_CUTSCENE.json", "fsm/CutScenes/TEST_CUTSCENE.json"}) {
+        const auto text = AssetText(path);
+        ASSERT_FALSE(text.empty()) << path;
+        rig.files.Write(path, nlohmann::ordered_json::parse(text));
+    }
+    rig.System().PlayCutScene("TEST_CUTSCENE");
+    for (int i = 0; i < 10 && rig.dialog->lines.empty(); ++i) rig.Frame();
+    ASSERT_EQ(rig.dialog->lines.size(), 1u);
+    EXPECT_EQ(rig.clock->seenByTick, (std::vector<int>{2000}));
+    rig.dialog->dismiss();
+    rig.Frame();
+    ASSERT_TRUE(rig.dialog->hidden);
+    rig.dialog->hidden();
+    // No salon zone here: the style choice is skipped and the cut-scene goes on to its end.
+    for (int i = 0; i < 10 && rig.System().CurrentCutScene(); ++i) rig.Frame();
+
+    EXPECT_EQ(rig.System().CurrentCutScene(), nullptr);
+    EXPECT_TRUE(Has(rig.calls, "ui:cover-in"));
+    EXPECT_TRUE(Has(rig.calls, "ui:cover-out"));
+    EXPECT_TRUE(Has(rig.calls, "ui:notice:icon_sun:UI_NEW_DAY:quiet"));
+    EXPECT_EQ(rig.clock->time, 900);
+    EXPECT_TRUE(rig.root->IsGameplayRunning);
 }
 
 }  // namespace
