@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,16 @@ class SceneCamera : public Cloneable<SceneCamera> {
     std::shared_ptr<rendering::RenderTexture> targetTexture;
     // Cameras draw in rising depth: a later one draws over an earlier one.
     float depth = 0;
+    // The object layers the camera shows, one bit per layer; every layer by default.
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+
+    // The mask with / without one layer; an index outside 0..31 (an unknown name) changes nothing.
+    void ShowLayer(int layer) { cullingMask |= LayerBit(layer); }
+    void HideLayer(int layer) { cullingMask &= ~LayerBit(layer); }
+    [[nodiscard]] bool ShowsLayer(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
+    [[nodiscard]] static constexpr std::uint32_t LayerBit(int layer) {
+        return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    }
 
     // Width / height.
     float aspect() const;

@@ -186,8 +186,9 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     EXPECT_TRUE(gameEnter->bootCompleted());
     EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
-    // A new account has no save anywhere yet.
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 2);
+    // A new account has no save anywhere yet, and the first chapter's cut-scene is not authored yet.
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 3);
+    EXPECT_TRUE(capture.Contains("#CUTSCENES# No Cutscene view with name CS_MAIN_CHAPTER_1 found."));
     EXPECT_TRUE(capture.Contains("#Save# Local load failed. Trying to load from remote."));
     EXPECT_TRUE(capture.Contains("Remote load failed with error NO_REMOTE_SAVE"));
 }

@@ -25,6 +25,7 @@
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/cutscenes/ICutSceneSystem.h"
 #include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/rules/economy/multipliers/IProfitsMultiplierSystem.h"
@@ -125,6 +126,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     Fill(_hooks.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),
          [](modules::cards::Primary::ICardsService& s, float) { s.Dispose(); });
     FillPlain(_hooks, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
+    FillPlain(_hooks, kCutscene, c.TryResolve<rules::ICutSceneSystem>(), false);
     FillPlain(_hooks, kResourcesEffects, c.TryResolveRef<economy::IResourcesEffectsService>(), false);
     const auto marketing = c.TryResolve<rules::IMarketingService>();
     Fill(_hooks.initialize, kMarketing, marketing,

@@ -23,6 +23,7 @@
 #include "platform/wiring/UiComponents.h"
 #include "salon/game/clients/actions/ClientGameActions.h"
 #include "salon/game/cutscenes/actions/CutSceneActorActions.h"
+#include "salon/game/cutscenes/actions/CutSceneGameActions.h"
 #include "salon/game/employees/actions/EmployeeGameActions.h"
 #include "salon/game/notifications/VeskoNotificationGenerator.h"
 #include "salon/game/people/actions/PeopleGameActions.h"
@@ -82,6 +83,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     RegisterEmployeeGameActions(machines->Actions());
     cutscenes::RegisterCutSceneActorActions(machines->Actions());
     props::RegisterPropPeopleGameActions(machines->Actions());
+    RegisterCutSceneGameActions(machines->Actions());
     platform::physics::RegisterPhysicsComponents(registry);
     platform::rendering::RegisterRenderingComponents(registry);
     rules::RegisterRulesComponents(registry);

@@ -38,6 +38,7 @@
 #include "salon/game/wiring/CardsGameInstaller.h"
 #include "salon/game/wiring/ClientsGameInstaller.h"
 #include "salon/game/wiring/CurrencyInstaller.h"
+#include "salon/game/wiring/CutSceneInstaller.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
 #include "salon/game/wiring/FlashOfferGameInstaller.h"
 #include "salon/game/wiring/GameplayEventsInstaller.h"
@@ -50,6 +51,7 @@
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/game/wiring/SelectGameInstaller.h"
 #include "salon/game/wiring/StatisticsGameInstaller.h"
+#include "salon/game/wiring/StoryGameInstaller.h"
 #include "salon/game/wiring/StylesGameInstaller.h"
 #include "salon/game/wiring/TimeGameInstallers.h"
 #include "salon/game/wiring/UpgradesGameInstaller.h"
@@ -256,12 +258,12 @@ constexpr std::array kRows{
     SceneInstallerRow{"VfxModuleInstaller", Vfx},
     SceneInstallerRow{"ActorsGameInstaller", Plain<cutscenes::ActorsGameInstaller>},
     SceneInstallerRow{"InputModuleInstaller", Plain<rules::InputModuleInstaller>},
-    SceneInstallerRow{"CutSceneInstaller"},
+    SceneInstallerRow{"CutSceneInstaller", Plain<cutscenes::CutSceneInstaller>},
     SceneInstallerRow{"BoostingGameInstaller", Boosting},
-    SceneInstallerRow{"StoryModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"StoryGameInstaller"},
-    SceneInstallerRow{"StoryCharacterModuleInstaller"},  // waits on its game side
-    SceneInstallerRow{"StoryCharacterGameInstaller"},
+    SceneInstallerRow{"StoryModuleInstaller", Plain<rules::StoryModuleInstaller>},
+    SceneInstallerRow{"StoryGameInstaller", Plain<StoryGameInstaller>},
+    SceneInstallerRow{"StoryCharacterModuleInstaller", Plain<rules::StoryCharacterModuleInstaller>},
+    SceneInstallerRow{"StoryCharacterGameInstaller", Plain<StoryCharacterGameInstaller>},
     SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
     SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
     SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},

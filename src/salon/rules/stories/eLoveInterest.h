@@ -19,5 +19,12 @@ constexpr auto JsonEnumNames(eLoveInterest) {
 
 // Which part of a character's name a dialog line shows.
 enum class eNamePart { NONE = 0, FULLNAME = 1, FIRSTNAME = 2, LASTNAME = 3 };
+constexpr auto JsonEnumNames(eNamePart) {
+    using E = eNamePart;
+    return std::to_array<std::pair<E, std::string_view>>({{E::NONE, "NONE"},
+                                                          {E::FULLNAME, "FULLNAME"},
+                                                          {E::FIRSTNAME, "FIRSTNAME"},
+                                                          {E::LASTNAME, "LASTNAME"}});
+}
 
 }  // namespace salon::rules

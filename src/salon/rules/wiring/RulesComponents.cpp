@@ -4,6 +4,7 @@
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "salon/rules/clients/ClientExpenseView.h"
+#include "salon/rules/cutscenes/CutSceneView.h"
 #include "salon/rules/doors/DoorActivator.h"
 #include "salon/rules/doors/DoorSensor.h"
 #include "salon/rules/doors/DoorView.h"
@@ -53,6 +54,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<Vfx>();
     registry.Register<VfxModuleInstaller>();
     registry.Register<ClientExpenseView>();
+    registry.Register<CutSceneView>();
 }
 
 void RegisterRulesActions(platform::fsm::ActionRegistry& actions) {

@@ -30,6 +30,7 @@
 #include "salon/ui/menus/welcome/WelcomeMenuController.h"
 #include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/FurnitureStyleScreens.h"
+#include "salon/ui/wiring/CutSceneScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
@@ -140,6 +141,16 @@ void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& contain
         .AsSingle();
 }
 
+// The cut-scenes' and stories' screens.
+void CutSceneScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::cutscenes::ICutSceneScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<CutSceneScreens>(system, c.handle(),
+                                                     c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -224,6 +235,7 @@ constexpr std::array kRows{
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
     UiInstallerRow{"MarketingScreens", MarketingScreensPort},
     UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
+    UiInstallerRow{"CutSceneScreens", CutSceneScreensPort},
 };
 
 }  // namespace

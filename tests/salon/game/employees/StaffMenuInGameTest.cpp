@@ -381,12 +381,15 @@ TEST_F(StaffMenuInGameTest, TheBoardShowsTheEmployeesBonusesAndTheExtraOneOnlyFo
     EXPECT_EQ(board.characterName->text, "Ana");
     EXPECT_EQ(board.regularStatLabel->text, "Haircut money:");
     EXPECT_EQ(board.regularStatValue->text, "+10%") << "5% at level 2 for the two levels counted from 1";
-    EXPECT_TRUE(board.extraStatLabel->gameObject()->activeSelf()) << "no story of hers to play";
+    // The game scene's story system holds her side story, not played yet.
+    EXPECT_FALSE(board.extraStatLabel->gameObject()->activeSelf()) << "her story arc is not finished";
+    const auto stories = container->TryResolve<salon::rules::IStorySystem>();
+    ASSERT_NE(stories, nullptr);
+    for (const auto& story : stories->GetStoriesForEmployee(kAna)) story->Model()->played = true;
+    menu->Refresh();
+    EXPECT_TRUE(board.extraStatLabel->gameObject()->activeSelf()) << "her story arc is finished";
     EXPECT_EQ(board.extraStatLabel->text, "Shampoo:") << "her story-maxed bonus";
     EXPECT_EQ(board.extraStatValue->text, "+0%") << "it counts from level 3";
-    GiveStories();
-    menu->Refresh();
-    EXPECT_FALSE(board.extraStatLabel->gameObject()->activeSelf()) << "her story arc is not finished";
     EXPECT_EQ(board.characterImageFace->sprite, "employee_ana_happy");
     EXPECT_EQ(board.characterImageBase->sprite, "employee_ana_base");
 }

@@ -131,6 +131,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "managers service",
                                        "video booster system",
                                        "resources effects service",
+                                       "cut-scene system",
                                        "marketing service",
                                        "tutorials service",
                                        "UI system",
@@ -178,6 +179,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                           "cards service",
                                           "video booster system",
                                           "resources effects service",
+                                          "cut-scene system",
                                           "tutorials service",
                                           "profits multiplier system",
                                           "flash offer system",
@@ -340,7 +342,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: tutorial gate", "dispose: cut-scene system", "scene installers: CutSceneInstaller"})
+         {"initialize: tutorial gate"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

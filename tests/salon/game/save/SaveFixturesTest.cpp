@@ -77,7 +77,8 @@ TEST_F(FixtureLoad, ReturningPlayerComesBackWithItsCityChapterAndClock) {
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->timestamp, 1767000000);
     EXPECT_EQ(save->gameTime, 1030);  // inside "open" (900 to 2100)
-    ASSERT_EQ(save->stories.StorySaveModels.size(), 2u);
+    // Every story of the game data, as the game saves them; only the first chapter is played.
+    ASSERT_EQ(save->stories.StorySaveModels.size(), 11u);
     EXPECT_EQ(save->stories.StorySaveModels[0].id, "MAIN_CHAPTER_1");
     EXPECT_TRUE(save->stories.StorySaveModels[0].played);
     EXPECT_EQ(save->people.employees.size(), 2u);

@@ -38,7 +38,7 @@ class StylesMenuInGameTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(rig.started);
-        ASSERT_TRUE(gametest::WriteLocalSave(gametest::kReturningPlayerSave, rig.options.dataDir));
+        ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
         application = std::make_unique<core::app::Application>(rig.options, rig.connection.Registration());
         ASSERT_TRUE(application->Boot());
         ASSERT_TRUE(gametest::FramesUntilGameplay(*application));
@@ -172,7 +172,7 @@ TEST_F(StylesMenuInGameTest, PricesFollowMoneyWhileOpenAndTheRequirementShowsWha
     EXPECT_TRUE(unlock->Interactable());
     EXPECT_TRUE(Element("STYLE_HAIR_02")->CanBeBought());
 
-    // Reputation is capped below 150 in this build (no story raises the cap), so this one stays out of reach;
+    // Saved just now, the salon earned no reputation away (it stays near 80), so this one stays out of reach;
     // the panel following reputation is the widgets' test.
     Element("STYLE_HAIR_04")->Select();
     auto* info = Info();
