@@ -14,7 +14,7 @@ void VeskoStoryAnalyticsService::Send(const std::string& name, const std::string
         name, std::nullopt, std::vector<std::string>{CATEGORY, first, second}));
 }
 
-void VeskoStoryAnalyticsService::SendLoveInterestChosenAnalytics(const std::string& loveInterestName) const {
+void VeskoStoryAnalyticsService::SendLoveInterestChosenAnalytics(const std::string& loveInterestName) {
     if (!analytics_) return;
     analytics_->SendEvent(core::analytics_events::DesignEvent(
         loveInterestName, std::nullopt, std::vector<std::string>{CATEGORY, "LoveInterest"}));

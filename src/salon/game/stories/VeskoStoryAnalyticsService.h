@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "salon/game/stories/ILoveInterestAnalytics.h"
+
 namespace core::analytics_events {
 class IAnalyticsProvider;
 }
@@ -10,7 +12,7 @@ class IAnalyticsProvider;
 namespace salon::game {
 
 // The stories' design events, categorised under "Story".
-class VeskoStoryAnalyticsService {
+class VeskoStoryAnalyticsService final : public stories::ILoveInterestAnalytics {
   public:
     static constexpr const char* CATEGORY = "Story";
 
@@ -29,7 +31,7 @@ class VeskoStoryAnalyticsService {
     void SendStyleSelectedAnalytics(const std::string& zoneId, const std::string& styleSelected) const {
         Send(styleSelected, zoneId, "StyleSelected");
     }
-    void SendLoveInterestChosenAnalytics(const std::string& loveInterestName) const;
+    void SendLoveInterestChosenAnalytics(const std::string& loveInterestName) override;
 
   private:
     void Send(const std::string& name, const std::string& first, const std::string& second) const;

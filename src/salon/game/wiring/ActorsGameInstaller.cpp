@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "modules/city/Primary/ICitySystem.h"
 #include "modules/people/Primary/IPeopleSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/values/Random.h"
+#include "salon/game/cutscenes/ActorsDespawner.h"
 #include "salon/game/cutscenes/ActorsSpawnService.h"
 #include "salon/game/cutscenes/ActorsStyleService.h"
 #include "salon/rules/actors/ActorsSystem.h"
@@ -32,6 +34,12 @@ void ActorsGameInstaller::InstallBindings(platform::DiContainer& container) {
             return std::make_shared<rules::ActorsSystem>(c.Resolve<rs::IActorsSpawnService>(),
                                                          c.Resolve<rs::IActorsStyleService>(),
                                                          c.TryResolve<platform::Random>());
+        })
+        .AsSingle();
+    container.Bind<IActorsDespawner>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<ActorsDespawner>(c.TryResolve<rules::IActorsSystem>(),
+                                                     c.TryResolve<modules::city::Primary::ICitySystem>());
         })
         .AsSingle();
 }

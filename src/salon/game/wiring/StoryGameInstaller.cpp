@@ -39,7 +39,7 @@ void StoryGameInstaller::InstallBindings(DiContainer& container) {
             return std::make_shared<StoryStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
-    container.Bind<VeskoStoryAnalyticsService>()
+    container.Bind<VeskoStoryAnalyticsService, stories::ILoveInterestAnalytics>()
         .FromMethod([](DiContainer& c) {
             return std::make_shared<VeskoStoryAnalyticsService>(
                 c.TryResolve<core::analytics_events::IAnalyticsProvider>());

@@ -2,6 +2,8 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/localization/Localization.h"
+#include "salon/game/root/IGameScreens.h"
+#include "salon/game/root/ILoveInterestMenuOpener.h"
 #include "salon/ui/framework/ICoverService.h"
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/VeskoUISystem.h"
@@ -84,18 +86,26 @@ void CutSceneScreens::AskForReview() {
 }
 
 bool CutSceneScreens::ShowLoveInterestMenu(std::function<void()> onHide) {
-    (void)onHide;
-    return false;
+    const auto container = container_.Get();
+    auto* menu = container ? container->TryResolveRef<game::ILoveInterestMenuOpener>().Get() : nullptr;
+    if (!menu) return false;
+    menu->ShowMenuWithHideCallback(std::move(onHide));
+    return true;
 }
 
 bool CutSceneScreens::ShowFurnitureStyleMenu(rules::VeskoZoneController& zone,
                                              std::function<void()> onSelected, bool followCamera,
                                              bool useZoneZoom) {
-    (void)zone;
-    (void)onSelected;
-    (void)followCamera;
-    (void)useZoneZoom;
-    return false;
+    const auto container = container_.Get();
+    auto* menu = container ? container->TryResolveRef<game::IFurnitureStyleScreens>().Get() : nullptr;
+    if (!menu) return false;
+    game::FurnitureStyleMenuOptions options;
+    options.isCutscene = true;
+    options.onSelect = std::move(onSelected);
+    options.cameraFollow = followCamera;
+    options.zoneZoom = useZoneZoom;
+    menu->ShowFurnitureStyleMenu(zone, std::move(options));
+    return true;
 }
 
 }  // namespace salon::ui

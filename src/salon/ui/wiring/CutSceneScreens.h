@@ -36,7 +36,7 @@ class CutSceneScreens final : public game::cutscenes::ICutSceneScreens {
     void ShowMessagePopup(const std::string& titleKey, const std::string& textKey,
                           const std::string& buttonKey, const std::string& iconName) override;
     void AskForReview() override;
-    // Neither menu is in this build yet: both answer false.
+    // False when the menu is not bound.
     bool ShowLoveInterestMenu(std::function<void()> onHide) override;
     bool ShowFurnitureStyleMenu(rules::VeskoZoneController& zone, std::function<void()> onSelected,
                                 bool followCamera, bool useZoneZoom) override;
