@@ -23,18 +23,6 @@ void LogFailure(const std::string& message) { platform::Log::Error("#CutScene# "
 
 }  // namespace
 
-void CutSceneAction::Inject(platform::DiContainer& container) {
-    cameraService_ = container.TryResolve<modules::camera::Primary::ICameraService>();
-    zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
-    peopleSystem_ = container.TryResolve<modules::people::Primary::IPeopleSystem>();
-    if (auto shared = container.TryResolve<platform::Random>()) random_ = std::move(shared);
-}
-
-std::shared_ptr<rules::VeskoZoneController> CutSceneAction::FindZone(const std::string& id) const {
-    return std::dynamic_pointer_cast<rules::VeskoZoneController>(zonesSystem_ ? zonesSystem_->Find(id)
-                                                                              : nullptr);
-}
-
 void CameraZoom::Describe(platform::fsm::ParamVisitor& v) {
     v("ZoomFactor", ZoomFactor);
     v("Duration", Duration);

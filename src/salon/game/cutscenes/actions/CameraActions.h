@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fsm/Action.h"
 #include "platform/fsm/Param.h"
 #include "platform/values/Random.h"
+#include "salon/game/cutscenes/actions/CutSceneAction.h"
 #include "salon/rules/people/eVeskoPeopleType.h"
 #include "salon/rules/zones/ZoneEnums.h"
 
@@ -23,20 +23,6 @@ class VeskoZoneController;
 }
 
 namespace salon::game::cutscenes::actions {
-
-// A cut-scene action on the camera; acts once on entering its state and finishes there, also when it fails.
-class CutSceneAction : public platform::fsm::Action {
-  public:
-    void Inject(platform::DiContainer& container) override;
-
-  protected:
-    [[nodiscard]] std::shared_ptr<rules::VeskoZoneController> FindZone(const std::string& id) const;
-
-    std::shared_ptr<modules::camera::Primary::ICameraService> cameraService_;
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
-    std::shared_ptr<platform::Random> random_ = std::make_shared<platform::Random>();
-};
 
 // Tweens the camera zoom to the factor.
 class CameraZoom final : public CutSceneAction {

@@ -9,10 +9,6 @@
 
 namespace salon::game::cutscenes::actions {
 
-void CutSceneAction::Inject(platform::DiContainer& container) {
-    cutSceneSystem_ = container.TryResolve<rules::ICutSceneSystem>();
-}
-
 void FinishCutScene::OnEnter() {
     if (!cutSceneSystem_) {
         platform::Log::Error("#CutScene# FinishCutScene has no cut-scene system; the cut-scene goes on");

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/fsm/Action.h"
 #include "platform/fsm/Param.h"
 #include "platform/objects/Ref.h"
+#include "salon/game/cutscenes/actions/CutSceneAction.h"
 
 namespace modules::time::Primary {
 class ITimeService;
@@ -18,15 +18,6 @@ class GameSystem;
 }
 
 namespace salon::game::cutscenes::actions {
-
-// An action of a cut-scene's machine; it holds the cut-scene system.
-class CutSceneAction : public platform::fsm::Action {
-  public:
-    void Inject(platform::DiContainer& container) override;
-
-  protected:
-    std::shared_ptr<rules::ICutSceneSystem> cutSceneSystem_;
-};
 
 // Asks the cut-scene system to finish the current cut-scene, which ends and unloads this machine; never
 // finishes.
