@@ -6,7 +6,7 @@
 namespace salon::game {
 
 void VeskoQuestEventListener::OnQuestComplete(modules::quests::QuestController& quest) {
-    const auto system = _questSystem.lock();
+    const auto system = questSystem_.lock();
     const auto screens = system ? system->Screens() : nullptr;
     if (!screens || !screens->IsNewEventWidgetInitialized()) return;
     const std::string id = quest.Id();

@@ -15,13 +15,13 @@ class VeskoQuestEventListener : public modules::quests::Secondary::IQuestEventLi
     static constexpr const char* TEXT_ID = "UI_QUEST_NOTIFICATION";
 
     explicit VeskoQuestEventListener(std::weak_ptr<VeskoQuestSystem> questSystem)
-        : _questSystem(std::move(questSystem)) {}
+        : questSystem_(std::move(questSystem)) {}
 
     void OnQuestComplete(modules::quests::QuestController& quest) override;
     void OnQuestGoalCompleted(modules::quests::QuestController&, int) override {}
 
   private:
-    std::weak_ptr<VeskoQuestSystem> _questSystem;
+    std::weak_ptr<VeskoQuestSystem> questSystem_;
 };
 
 }  // namespace salon::game

@@ -15,10 +15,10 @@ class VeskoQuestPersistentService : public modules::quests::Secondary::IQuestPer
                                     public rules::IVeskoQuestPersistenceService {
   public:
     explicit VeskoQuestPersistentService(std::weak_ptr<VeskoQuestSystem> questSystem)
-        : _veskoQuestSystem(std::move(questSystem)) {}
+        : veskoQuestSystem_(std::move(questSystem)) {}
 
     void LoadPersistentData(std::shared_ptr<rules::VeskoQuestSystemPersistentModel> record) override {
-        _questSystemPersistentModel = std::move(record);
+        questSystemPersistentModel_ = std::move(record);
     }
     std::shared_ptr<rules::VeskoQuestSystemPersistentModel> GeneratePersistentData() override;
 
@@ -29,8 +29,8 @@ class VeskoQuestPersistentService : public modules::quests::Secondary::IQuestPer
                    const data::records::quests::QuestDynamicModel& model) override;
 
   private:
-    std::weak_ptr<VeskoQuestSystem> _veskoQuestSystem;
-    std::shared_ptr<rules::VeskoQuestSystemPersistentModel> _questSystemPersistentModel;
+    std::weak_ptr<VeskoQuestSystem> veskoQuestSystem_;
+    std::shared_ptr<rules::VeskoQuestSystemPersistentModel> questSystemPersistentModel_;
 };
 
 }  // namespace salon::game

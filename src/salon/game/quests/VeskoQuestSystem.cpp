@@ -22,9 +22,9 @@ constexpr int kNoChapterLimit = 999;
 
 void VeskoQuestSystem::Inject(platform::DiContainer& container) {
     QuestSystem::Inject(container);
-    _questDataService = container.TryResolve<modules::quests::Secondary::IQuestDataService>();
-    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    _saveService = container.TryResolve<data::save::ISaveService>();
+    questDataService_ = container.TryResolve<modules::quests::Secondary::IQuestDataService>();
+    analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    saveService_ = container.TryResolve<data::save::ISaveService>();
 }
 
 std::shared_ptr<IQuestScreens> VeskoQuestSystem::Screens() const {
@@ -51,8 +51,8 @@ int VeskoQuestSystem::StoryNumber(std::string_view id) {
 }
 
 void VeskoQuestSystem::Initialize() {
-    _activeQuests.clear();
-    _notifiedQuests.emplace();
+    activeQuests_.clear();
+    notifiedQuests_.emplace();
 }
 
 void VeskoQuestSystem::InitializeQuests(const std::optional<std::vector<std::string>>& questGroups) {
@@ -62,6 +62,7 @@ void VeskoQuestSystem::InitializeQuests(const std::optional<std::vector<std::str
 
 void VeskoQuestSystem::RefreshActiveQuestGroup() {
     RefreshAllGroups();
+    // Without a story system no main chapter waits: every group is open.
     int limit = kNoChapterLimit;
     if (const auto stories = Stories()) {
         const auto next = stories->FindFirst([](const rules::StoryController& story) {
@@ -71,15 +72,13 @@ void VeskoQuestSystem::RefreshActiveQuestGroup() {
             limit = StoryNumber(next->StaticModel().cutsceneId);
             if (limit == 0) return;
         }
-    } else {
-        platform::Log::Warning("#Quests# No story system: every quest group is open");
     }
     std::vector<std::string> removals;
     const auto groups =
-        _questDataService ? _questDataService->GetQuestGroupList() : std::vector<std::string>();
+        questDataService_ ? questDataService_->GetQuestGroupList() : std::vector<std::string>();
     for (const auto& groupId : groups) {
         if (StoryNumber(groupId) >= limit) {
-            _needUnlockStories = true;
+            needUnlockStories_ = true;
             break;
         }
         const auto group = GetQuestGroup(groupId);
@@ -87,25 +86,25 @@ void VeskoQuestSystem::RefreshActiveQuestGroup() {
         for (const auto& [id, quest] : group->Quests()) {
             if (!quest) continue;
             const auto& model = quest->GetDynamicModel();
-            if (_activeQuests.count(id) > 0) {
+            if (activeQuests_.count(id) > 0) {
                 if (model && model->is_claimed.Value()) removals.push_back(id);
                 continue;
             }
             // Claimed quests still count until the removals below: their places open next time.
-            if (static_cast<int>(_activeQuests.size() - removals.size()) > MAX_QUESTS_ACTIVE - 1) continue;
-            _activeQuests[model && model->id ? *model->id : id] = quest;
+            if (static_cast<int>(activeQuests_.size() - removals.size()) > MAX_QUESTS_ACTIVE - 1) continue;
+            activeQuests_[model && model->id ? *model->id : id] = quest;
             quest->Initialize(model, quest->GetStaticModel());
             quest->RefreshProgressAll();
         }
     }
-    for (const auto& id : removals) _activeQuests.erase(id);
-    if (!_activeQuests.empty()) _needUnlockStories = false;
+    for (const auto& id : removals) activeQuests_.erase(id);
+    if (!activeQuests_.empty()) needUnlockStories_ = false;
     RefreshNotifications();
 }
 
 void VeskoQuestSystem::ClaimQuest(const std::string& questId, std::function<void(bool)> onCompleted) {
     const auto groups =
-        _questDataService ? _questDataService->GetQuestGroupList() : std::vector<std::string>();
+        questDataService_ ? questDataService_->GetQuestGroupList() : std::vector<std::string>();
     for (const auto& groupId : groups) {
         const auto group = GetQuestGroup(groupId);
         if (!group || group->Quests().count(questId) == 0) continue;
@@ -116,10 +115,10 @@ void VeskoQuestSystem::ClaimQuest(const std::string& questId, std::function<void
             }
             if (const auto& model = quest->GetDynamicModel()) model->is_claimed = true;
             SendClaimAnalytics(*quest);
-            _activeQuests.erase(quest->Id());
+            activeQuests_.erase(quest->Id());
             if (const auto screens = Screens()) screens->SetQuestAlertActive(false);
             RefreshActiveQuestGroup();
-            if (_saveService) _saveService->Save({});
+            if (saveService_) saveService_->Save({});
             if (onCompleted) onCompleted(true);
         });
         return;
@@ -129,16 +128,16 @@ void VeskoQuestSystem::ClaimQuest(const std::string& questId, std::function<void
 
 void VeskoQuestSystem::SendClaimAnalytics(const modules::quests::QuestController& quest) const {
     const auto& definition = quest.GetStaticModel();
-    if (!_analyticsProvider || !definition) return;
+    if (!analyticsProvider_ || !definition) return;
     const std::string id = definition->id.value_or("");
-    _analyticsProvider->SendEvent(core::analytics_events::DesignEvent(
+    analyticsProvider_->SendEvent(core::analytics_events::DesignEvent(
         id, std::map<std::string, std::string>{}, std::vector<std::string>{"Quests", "Claimed"}));
     const auto& resources = definition->reward_resource;
     const auto& amounts = definition->reward_amount;
     if (!resources || !amounts) return;
     const std::size_t count = std::min(resources->size(), amounts->size());
     for (std::size_t i = 0; i < count; ++i) {
-        _analyticsProvider->SendEvent(
+        analyticsProvider_->SendEvent(
             core::analytics_events::ResourceEvent(core::analytics_events::ResourceEvent::EType::Addition,
                                                   "Quest", id, (*amounts)[i], (*resources)[i]));
     }
@@ -150,7 +149,7 @@ void VeskoQuestSystem::RefreshAllQuestsAndMenu() {
 }
 
 void VeskoQuestSystem::RefreshNotifications() {
-    for (const auto& [id, quest] : _activeQuests) {
+    for (const auto& [id, quest] : activeQuests_) {
         if (quest && quest->IsCompleted()) {
             AddNotifiedQuest(id);
             if (const auto screens = Screens()) screens->SetQuestAlertActive(true);
@@ -160,18 +159,18 @@ void VeskoQuestSystem::RefreshNotifications() {
 }
 
 bool VeskoQuestSystem::HasThisQuestBeenNotified(const std::string& questId) const {
-    return _notifiedQuests && std::ranges::find(*_notifiedQuests, questId) != _notifiedQuests->end();
+    return notifiedQuests_ && std::ranges::find(*notifiedQuests_, questId) != notifiedQuests_->end();
 }
 
 void VeskoQuestSystem::AddNotifiedQuest(const std::string& questId) {
-    if (!_notifiedQuests) _notifiedQuests.emplace();
-    if (!HasThisQuestBeenNotified(questId)) _notifiedQuests->push_back(questId);
+    if (!notifiedQuests_) notifiedQuests_.emplace();
+    if (!HasThisQuestBeenNotified(questId)) notifiedQuests_->push_back(questId);
 }
 
 void VeskoQuestSystem::Dispose() {
     QuestSystem::Dispose();
-    if (_notifiedQuests) _notifiedQuests->clear();
-    _activeQuests.clear();
+    if (notifiedQuests_) notifiedQuests_->clear();
+    activeQuests_.clear();
 }
 
 }  // namespace salon::game

@@ -41,15 +41,15 @@ class VeskoQuestSystem : public modules::quests::QuestSystem {
     void RefreshAllQuestsAndMenu();
     void RefreshNotifications();
     [[nodiscard]] bool IsQuestActive(const std::string& questId) const {
-        return _activeQuests.count(questId) > 0;
+        return activeQuests_.count(questId) > 0;
     }
     [[nodiscard]] bool HasThisQuestBeenNotified(const std::string& questId) const;
     void AddNotifiedQuest(const std::string& questId);
-    [[nodiscard]] const ActiveMap& ActiveQuests() const { return _activeQuests; }
+    [[nodiscard]] const ActiveMap& ActiveQuests() const { return activeQuests_; }
     void Dispose();
 
-    [[nodiscard]] bool NeedUnlockStories() const { return _needUnlockStories; }
-    void SetNeedUnlockStories(bool value) { _needUnlockStories = value; }
+    [[nodiscard]] bool NeedUnlockStories() const { return needUnlockStories_; }
+    void SetNeedUnlockStories(bool value) { needUnlockStories_ = value; }
 
     // The integer third part of an underscore-separated id ("MAIN_CHAPTER_5" gives 5); 0 otherwise.
     [[nodiscard]] static int StoryNumber(std::string_view id);
@@ -61,12 +61,12 @@ class VeskoQuestSystem : public modules::quests::QuestSystem {
     [[nodiscard]] std::shared_ptr<rules::IStorySystem> Stories() const;
     void SendClaimAnalytics(const modules::quests::QuestController& quest) const;
 
-    std::shared_ptr<modules::quests::Secondary::IQuestDataService> _questDataService;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
-    std::shared_ptr<data::save::ISaveService> _saveService;
-    ActiveMap _activeQuests;
-    std::optional<std::vector<std::string>> _notifiedQuests;
-    bool _needUnlockStories = false;
+    std::shared_ptr<modules::quests::Secondary::IQuestDataService> questDataService_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
+    std::shared_ptr<data::save::ISaveService> saveService_;
+    ActiveMap activeQuests_;
+    std::optional<std::vector<std::string>> notifiedQuests_;
+    bool needUnlockStories_ = false;
 };
 
 }  // namespace salon::game
