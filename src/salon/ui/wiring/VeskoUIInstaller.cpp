@@ -29,6 +29,7 @@
 #include "salon/ui/wiring/BoosterScreens.h"
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
+#include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui {
 
@@ -117,6 +118,15 @@ void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The quest system's HUD badge and notices.
+void QuestScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IQuestScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<QuestScreens>(system, c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -192,6 +202,7 @@ constexpr std::array kRows{
     UiInstallerRow{"PremiumCurrencyEventsListener screens", PremiumCurrencyPorts},
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
+    UiInstallerRow{"QuestScreens", QuestScreensPort},
 };
 
 }  // namespace

@@ -116,8 +116,9 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
     // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff, shop,
     // story and love-interest menus', the options, statistics, welcome-back and card-pack result screens',
-    // the booster popup's, the dialog box's and the gameplay ports of the popups and booster screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 38);
+    // the booster popup's, the dialog box's and the gameplay ports of the popups, booster and quest screens
+    // are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 39);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: StoryMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: LoveInterestMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: ShopMenuController"), marked.end());
