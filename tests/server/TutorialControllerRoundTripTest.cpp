@@ -348,4 +348,39 @@ TEST_F(TutorialRoundTrip, SkipFromAReachedFinishActionSkipsTheLaterStepsAndFinis
     EXPECT_TRUE(client.tutorialLines.empty());
 }
 
+TEST_F(TutorialRoundTrip, TheStartUpTaskCompletesWhenItsTutorialFinishesAndTheStopTaskEndsIt) {
+    TutorialClient client(rig);
+    const auto tutorial = client.Tutorial(R"([{"name": "Wait", "transitions": {"NEXT": "Done"}},
+        {"name": "Done", "actions": [{"type": "Core.Tutorial.FinishTutorial"}]}])");
+    auto tasks = client.call.engine.world().CreateGameObject("Tasks");
+    const auto init = tasks->AddComponent<modules::coretutorial::TaskInitTutorial>();
+    init->tutorial = tutorial;
+    init->DoStart();
+    EXPECT_TRUE(tutorial->isRunning());
+    EXPECT_FALSE(init->IsCompleted());
+    tutorial->fsm->SendEvent("NEXT");
+    client.Settle();
+    EXPECT_TRUE(init->IsCompleted());
+
+    // Once completed on the server, the task completes at once and the tutorial stays off.
+    ASSERT_TRUE(tutorial->SetProgress(kDone));
+    ASSERT_TRUE(client.UntilLevel("tutorial_intro", kDone));
+    const auto again = tasks->AddComponent<modules::coretutorial::TaskInitTutorial>();
+    again->tutorial = tutorial;
+    again->DoStart();
+    EXPECT_TRUE(again->IsCompleted());
+    EXPECT_FALSE(tutorial->isRunning());
+
+    const auto other = client.Tutorial(R"([{"name": "Wait"}])");
+    other->tutorialId = "second";
+    const auto running = tasks->AddComponent<modules::coretutorial::TaskInitTutorial>();
+    running->tutorial = other;
+    running->DoStart();
+    ASSERT_TRUE(other->isRunning());
+    tasks->AddComponent<modules::coretutorial::TaskStopAllTutorials>()->DoStart();
+    EXPECT_FALSE(other->isRunning());
+    EXPECT_FALSE(other->fsm->enabled());
+    EXPECT_FALSE(client.user->isTutorialRunning);
+}
+
 }  // namespace
