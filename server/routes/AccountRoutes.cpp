@@ -103,6 +103,7 @@ Reply LoginReply(RouteContext& context, const std::string& userId, std::optional
     reply.first_session_of_day = firstSessionOfDay;
     WriteQuestGroups(context, userId, reply.dynamicData);
     WriteCards(context, userId, reply.dynamicData);
+    WriteProgress(context, userId, reply.dynamicData);
     return Reply::Ok(protocol::ToJson(reply));
 }
 

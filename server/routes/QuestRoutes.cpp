@@ -6,6 +6,7 @@
 #include "server/routes/Accounts.h"
 #include "server/routes/QuestGroups.h"
 #include "server/routes/Routes.h"
+#include "server/routes/StoredRecords.h"
 
 namespace server::routes {
 
@@ -22,6 +23,17 @@ struct QuestClaimRequest {
     void Describe(V& v) {
         v("quest_group", quest_group);
         v("quest_id", quest_id);
+    }
+};
+
+struct ProgressSetRequest {
+    std::optional<std::string> chapter;
+    std::optional<int> current_level;
+
+    template <class V>
+    void Describe(V& v) {
+        v("chapter", chapter);
+        v("current_level", current_level);
     }
 };
 
@@ -66,6 +78,24 @@ Reply QuestsRefresh(RouteContext& context) {
     members["dynamicData"] = core::json::Json::object();
     WriteQuestGroups(context, context.userId, members["dynamicData"]);
     return Reply::Ok(std::move(members));
+}
+
+// Stores the level a player reached in one progress entry (a framework tutorial's, for one) and answers
+// with every entry of the player.
+Reply ProgressSet(RouteContext& context) {
+    const auto request = context.Read<ProgressSetRequest>();
+    const std::string& chapter = Required(request.chapter, "chapter");
+    if (!request.current_level) return Reply::Refused(ErrorCodes::BadParameters);
+    core::json::Json entry = {{"id", chapter}, {"currentLevel", *request.current_level}};
+    context.store.Templates().PutRecord(context.userId, kProgressKind, chapter, entry.dump());
+    core::json::Json members = core::json::Json::object();
+    members["dynamicData"] = core::json::Json::object();
+    WriteProgress(context, context.userId, members["dynamicData"]);
+    return Reply::Ok(std::move(members));
+}
+
+void WriteProgress(RouteContext& context, const std::string& userId, core::json::Json& dynamicData) {
+    dynamicData["progress"] = RecordsJson(context, userId, kProgressKind);
 }
 
 }  // namespace server::routes

@@ -28,6 +28,7 @@ constexpr std::array kRoutes = {
     Route{"User/DroneClaim", true, &UserDroneClaim},
     Route{"Quests/Claim", true, &QuestsClaim},
     Route{"Quests/Refresh", true, &QuestsRefresh},
+    Route{"Progress/Set", true, &ProgressSet},
     Route{"BuildingService/CreateMainBuilding", true, &BuildingCreateMainBuilding},
     Route{"BuildingService/Create", true, &BuildingCreate},
     Route{"BuildingService/CreateInstantly", true, &BuildingCreateInstantly},

@@ -36,6 +36,11 @@ protocol::Reply SalesPurchase(RouteContext& context);
 // Quests (QuestRoutes.cpp).
 protocol::Reply QuestsClaim(RouteContext& context);
 protocol::Reply QuestsRefresh(RouteContext& context);
+protocol::Reply ProgressSet(RouteContext& context);
+// The stored kind of the players' progress entries, and those entries as the member "progress" of a
+// reply's dynamic data.
+inline constexpr const char* kProgressKind = "progress";
+void WriteProgress(RouteContext& context, const std::string& userId, core::json::Json& dynamicData);
 
 // The game template's building service (BuildingRoutes.cpp).
 protocol::Reply BuildingCreateMainBuilding(RouteContext& context);

@@ -7,6 +7,7 @@
 #include "salon/game/city/CityStartOrder.h"
 #include "salon/game/city/PeopleSpawnService.h"
 #include "salon/game/city/VeskoCityView.h"
+#include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/economy/marketing/MarketingService.h"
 #include "salon/rules/employees/PeoplePersistenceService.h"
@@ -54,6 +55,8 @@ void CityEventsListener::RunStep(std::string_view step, const rules::GamePersist
         if (p.questPersistence)
             p.questPersistence->LoadPersistentData(
                 save ? std::make_shared<rules::VeskoQuestSystemPersistentModel>(save->quests) : nullptr);
+    } else if (step == start::kQuestSystem) {
+        if (p.questSystem) p.questSystem->InitializeQuests();
     } else if (step == start::kPropPeople) {
         if (p.propPeople) p.propPeople->RefreshPropPeople();
     }

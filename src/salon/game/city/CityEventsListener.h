@@ -26,6 +26,9 @@ class IVeskoQuestPersistenceService;
 class MarketingPersistanceDataService;
 class PeoplePersistenceService;
 }  // namespace salon::rules
+namespace salon::game {
+class VeskoQuestSystem;
+}
 namespace salon::game::people {
 class PeopleSpawnService;
 }
@@ -51,6 +54,7 @@ class CityEventsListener final : public modules::city::Secondary::ICityEventList
         std::shared_ptr<statistics::VeskoStatisticsService> statistics;
         std::shared_ptr<rules::MarketingPersistanceDataService> marketingPersistence;
         std::shared_ptr<rules::IVeskoQuestPersistenceService> questPersistence;
+        std::shared_ptr<VeskoQuestSystem> questSystem;
         std::shared_ptr<rules::IPropPeopleSystem> propPeople;
         // Creates the first video booster.
         std::function<void()> activateVideoBooster;

@@ -29,7 +29,7 @@ inline constexpr std::array kCitySceneLoadedOrder{
     root::RootEntry{start::kFlashOffers},   root::RootEntry{start::kCards},
     root::RootEntry{start::kVideoBooster},  root::RootEntry{start::kTotalClients},
     root::RootEntry{start::kMarketing},     root::RootEntry{start::kQuests},
-    root::RootEntry{start::kPropPeople},    root::RootEntry{start::kQuestSystem, false},
+    root::RootEntry{start::kPropPeople},    root::RootEntry{start::kQuestSystem},
 };
 
 }  // namespace salon::game::city

@@ -19,6 +19,7 @@
 #include "platform/log/Guarded.h"
 #include "platform/objects/World.h"
 #include "platform/time/Clock.h"
+#include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
 #include "salon/rules/actors/IActorsSystem.h"
@@ -121,6 +122,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
     FillPlain(_hooks, kActors, c.TryResolve<rules::IActorsSystem>(), false);
     FillPlain(_hooks, kBoosting, c.TryResolve<rules::IBoostingSystem>(), true);
     FillPlain(_hooks, kStory, c.TryResolve<rules::IStorySystem>(), false);
+    FillPlain(_hooks, kQuest, c.TryResolve<VeskoQuestSystem>(), false);
     FillPlain(_hooks, kManagers, c.TryResolve<modules::managers::Primary::IManagerService>(), false);
     // Initialised by the city start-up; disposed here.
     Fill(_hooks.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),

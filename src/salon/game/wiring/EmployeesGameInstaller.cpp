@@ -13,6 +13,7 @@
 #include "salon/game/employees/EmployeesSpawnService.h"
 #include "salon/game/employees/EmployeesStaticModelsService.h"
 #include "salon/game/employees/IStaffScreens.h"
+#include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
@@ -55,21 +56,21 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<IEmployeesEventsListener>()
         .FromMethod([](DiContainer& c) {
             // The staff screen is bound by the screens' installer, after this one: looked up at each call.
-            // The quest system is not in this build; its refresh stays empty.
             auto refreshStaffMenu = [handle = c.handle()] {
                 const auto owner = handle.Get();
                 const auto screens =
                     owner ? owner->TryResolveRef<IStaffScreens>() : platform::Ref<IStaffScreens>();
                 if (auto* live = screens.Get()) live->RefreshStaffMenu();
             };
-            return std::make_shared<EmployeesEventsListener>(
-                EmployeesEventsListener::Ports{c.TryResolve<data::save::ISaveService>(),
-                                               c.TryResolve<rules::IStorySystem>(),
-                                               c.TryResolve<rules::IGameplayEventsListener>(),
-                                               platform::Lazy<rules::IEmployeesSystem>(c),
-                                               c.TryResolve<statistics::VeskoStatisticsService>(),
-                                               std::move(refreshStaffMenu),
-                                               {}});
+            return std::make_shared<EmployeesEventsListener>(EmployeesEventsListener::Ports{
+                c.TryResolve<data::save::ISaveService>(), c.TryResolve<rules::IStorySystem>(),
+                c.TryResolve<rules::IGameplayEventsListener>(), platform::Lazy<rules::IEmployeesSystem>(c),
+                c.TryResolve<statistics::VeskoStatisticsService>(), std::move(refreshStaffMenu),
+                [handle = c.handle()] {
+                    const auto owner = handle.Get();
+                    if (const auto quests = owner ? owner->TryResolve<VeskoQuestSystem>() : nullptr)
+                        quests->RefreshAllQuestsAndMenu();
+                }});
         })
         .AsSingle();
     container.Bind<IEmployeesStaticModelsService>()

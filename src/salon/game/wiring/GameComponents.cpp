@@ -8,6 +8,7 @@
 #include "data/wiring/ServerComponents.h"
 #include "modules/wiring/CameraComponents.h"
 #include "modules/wiring/CityComponents.h"
+#include "modules/wiring/CoreTutorialComponents.h"
 #include "modules/wiring/PeopleComponents.h"
 #include "modules/wiring/QueueComponents.h"
 #include "modules/wiring/TimeComponents.h"
@@ -71,6 +72,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     modules::time::RegisterTimeComponents(registry);
     platform::fsm::actions::RegisterStockActions(machines->Actions());
     modules::camera::RegisterCameraComponents(registry, machines->Actions());
+    modules::coretutorial::RegisterCoreTutorialComponents(registry, machines->Actions());
     modules::zones::RegisterZoneActions(machines->Actions());
     modules::people::RegisterPeopleComponents(registry);
     modules::queue::RegisterQueueComponents(registry);

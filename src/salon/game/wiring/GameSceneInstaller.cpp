@@ -48,6 +48,7 @@
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
 #include "salon/game/wiring/PropPeopleGameInstaller.h"
 #include "salon/game/wiring/PurchasesGameInstaller.h"
+#include "salon/game/wiring/QuestModuleInstaller.h"
 #include "salon/game/wiring/SaveGameInstaller.h"
 #include "salon/game/wiring/SelectGameInstaller.h"
 #include "salon/game/wiring/StatisticsGameInstaller.h"
@@ -278,7 +279,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"NotificationsGameInstaller", Plain<notifications::NotificationsGameInstaller>},
     SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
     SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
-    SceneInstallerRow{"QuestModuleInstaller"},
+    SceneInstallerRow{"QuestModuleInstaller", Plain<QuestModuleInstaller>},
     SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
     SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
     SceneInstallerRow{"FlashOfferModuleInstaller", Plain<rules::FlashOfferModuleInstaller>},

@@ -27,6 +27,7 @@
 #include "salon/game/city/VeskoCityPropertiesService.h"
 #include "salon/game/economy/MoneyPersistenceService.h"
 #include "salon/game/economy/ReputationPersistenceService.h"
+#include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
@@ -104,6 +105,7 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
             ports.statistics = c.TryResolve<statistics::VeskoStatisticsService>();
             ports.marketingPersistence = c.TryResolve<rules::MarketingPersistanceDataService>();
             ports.questPersistence = c.TryResolve<rules::IVeskoQuestPersistenceService>();
+            ports.questSystem = c.TryResolve<VeskoQuestSystem>();
             ports.propPeople = c.TryResolve<rules::IPropPeopleSystem>();
             ports.activateVideoBooster = [handle = c.handle()] {
                 const auto live = handle.Get();

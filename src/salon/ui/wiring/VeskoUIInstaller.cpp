@@ -34,6 +34,7 @@
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
+#include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui {
 
@@ -151,6 +152,15 @@ void CutSceneScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The quest system's HUD badge and notices.
+void QuestScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::IQuestScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+            return std::make_shared<QuestScreens>(system, c.TryResolve<platform::Localization>());
+        })
+        .AsSingle();
+}
+
 // The bindings in their order: the UI system; the views, menus then popups; the first controllers; the
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
@@ -236,6 +246,7 @@ constexpr std::array kRows{
     UiInstallerRow{"MarketingScreens", MarketingScreensPort},
     UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
     UiInstallerRow{"CutSceneScreens", CutSceneScreensPort},
+    UiInstallerRow{"QuestScreens", QuestScreensPort},
 };
 
 }  // namespace

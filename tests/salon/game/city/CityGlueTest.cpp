@@ -388,7 +388,7 @@ TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalon
 TEST(CityEventsListenerTest, PrintsEveryStartStepStillMarkedNotBuilt) {
     const auto marked = CityEventsListener::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    EXPECT_NE(std::ranges::find(marked, "city scene loaded: quest system quests"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "city scene loaded: quest system quests"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "city scene loaded: first video booster"), marked.end());
 }
 

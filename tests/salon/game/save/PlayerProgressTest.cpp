@@ -60,7 +60,7 @@ json Parsed(const std::optional<std::string>& text) {
 
 // Where two documents differ, as JSON-patch operations, leaving out the members a build or a load may
 // change: the timestamps, the statistics, the main character the load adds to the staff and the styles the
-// styles system lists besides the saved ones.
+// styles system lists besides the saved ones, and the quests made active since.
 std::vector<std::string> Differences(const json& before, const json& after) {
     std::vector<std::string> paths;
     for (const auto& operation : json::diff(before, after)) {
@@ -69,6 +69,8 @@ std::vector<std::string> Differences(const json& before, const json& after) {
             path.starts_with("/people/employees/MAINCHARACTER_"))
             continue;
         if (operation.value("op", "") == "add" && path.starts_with("/styles/styles/")) continue;
+        // The quests the server offers the player now become active and are saved with their progress.
+        if (operation.value("op", "") == "add" && path.starts_with("/quests/quests/")) continue;
         paths.push_back(operation.dump());
     }
     return paths;

@@ -23,6 +23,7 @@
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/hud/widgets/HudWidgetsRig.h"
+#include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui::hud {
 namespace {
@@ -182,6 +183,21 @@ TEST_F(VeskoMainMenuTest, TheQuestBadgeChangesOnlyWhenItsStateDiffers) {
     EXPECT_EQ(changes, 1);
     set(false);
     EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(VeskoMainMenuTest, TheQuestScreensPortLightsTheBadgeAndWaitsForTheBanner) {
+    QuestScreens screens(ui, localization);
+    screens.SetQuestAlertActive(true);
+    EXPECT_TRUE(hud->questCompletedAlertIcon->activeSelf());
+    screens.SetQuestAlertActive(false);
+    EXPECT_FALSE(hud->questCompletedAlertIcon->activeSelf());
+    // This HUD has no new-event banner: the quest system then queues no notice.
+    EXPECT_FALSE(screens.IsNewEventWidgetInitialized());
+    screens.QueueNotice("icon_missions", "UI_QUEST_NOTIFICATION", true);
+
+    QuestScreens detached({}, nullptr);
+    detached.SetQuestAlertActive(true);
+    EXPECT_FALSE(detached.IsNewEventWidgetInitialized());
 }
 
 TEST_F(VeskoMainMenuTest, TheNewStyleBadgeShowsWithAnyUncheckedHairOrBeardStyle) {

@@ -117,8 +117,8 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff, shop,
     // story, love-interest, marketing and furniture-style menus', the options, statistics, welcome-back and
     // card-pack result screens', the booster popup's, the dialog box's and the gameplay ports of the popups,
-    // booster, marketing, furniture-style and cut-scene screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 45);
+    // booster, marketing, furniture-style, cut-scene and quest screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 46);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: StoryMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: LoveInterestMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: MarketingMenuController"), marked.end());

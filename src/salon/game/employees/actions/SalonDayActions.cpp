@@ -4,6 +4,7 @@
 #include "platform/di/DiContainer.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/employees/EmployeesCity.h"
+#include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionService.h"
 #include "salon/rules/economy/boosting/IBoostingSystem.h"
@@ -39,6 +40,7 @@ void SetDayFinishedFinancialSummary::Inject(platform::DiContainer& container) {
     _summary = container.TryResolve<rules::IFinancialSummaryService>();
     _statistics = container.TryResolve<statistics::VeskoStatisticsService>();
     _boosting = container.TryResolve<rules::IBoostingSystem>();
+    _quests = container.TryResolve<VeskoQuestSystem>();
 }
 
 void SetDayFinishedFinancialSummary::OnEnter() {
@@ -53,7 +55,7 @@ void SetDayFinishedFinancialSummary::OnEnter() {
         _statistics->SetBonusEarnedDay(2, record->doubleBonusWon);
         _statistics->SetBonusEarnedDay(3, record->tripleBonusWon);
     }
-    // The quests' refresh joins here once the quest system is in the build.
+    if (_quests) _quests->RefreshAllQuestsAndMenu();
 }
 
 }  // namespace salon::game::employees::actions

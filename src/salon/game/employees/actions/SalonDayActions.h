@@ -19,6 +19,10 @@ namespace salon::game::statistics {
 class VeskoStatisticsService;
 }
 
+namespace salon::game {
+class VeskoQuestSystem;
+}
+
 namespace salon::game::employees::actions {
 
 // Opens the reception: its table is rebuilt from the built reception zones and their queues open.
@@ -60,6 +64,7 @@ class SetDayFinishedFinancialSummary final : public people::fsm::FlowEmployeeCon
     std::shared_ptr<rules::IFinancialSummaryService> _summary;
     std::shared_ptr<statistics::VeskoStatisticsService> _statistics;
     std::shared_ptr<rules::IBoostingSystem> _boosting;
+    std::shared_ptr<VeskoQuestSystem> _quests;
 };
 
 }  // namespace salon::game::employees::actions

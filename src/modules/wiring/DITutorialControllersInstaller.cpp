@@ -1,0 +1,18 @@
+#include "modules/wiring/DITutorialControllersInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+
+namespace modules::coretutorial {
+
+void DITutorialControllersInstaller::InstallBindings(platform::DiContainer& container) {
+    for (const auto& controller : controllers) {
+        if (!controller) {
+            platform::Log::Error("DITutorialControllersInstaller " + name() + " lists a missing controller");
+            continue;
+        }
+        container.Bind<TutorialController>().WithId(controller->progressId()).FromInstance(controller);
+    }
+}
+
+}  // namespace modules::coretutorial
