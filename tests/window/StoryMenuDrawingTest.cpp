@@ -4,6 +4,7 @@
 // unlocked one, and nothing of it once closed. The frames are kept as "artefacts/game_story*.png".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,12 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
     EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kPanel, 4)) << "the panel's corner";
 
-    // Every character of the game data, on the panel: the first chapter's two with their faces, the others
-    // as silhouettes.
+    // Every visible character of the game data, on the panel: the first chapter's two with their faces, the
+    // others as silhouettes.
     const auto& elements = list.Elements();
-    ASSERT_EQ(elements.size(), glue.characters->records.size());
+    const auto visible =
+        std::ranges::count_if(glue.characters->records, [](const auto& record) { return record->isVisible; });
+    ASSERT_EQ(elements.size(), static_cast<std::size_t>(visible));
     std::vector<std::string> unlocked;
     for (const auto& element : elements) {
         SCOPED_TRACE(element->StoryCharacterModel->id);

@@ -117,7 +117,13 @@ TEST_F(StoryHacksTest, SetLoveInterestChoosesTheOneSetOnTheComponent) {
 
 TEST_F(StoryHacksTest, WithoutAStorySystemEveryCommandSaysItHasNothingToActOn) {
     platform::LogCapture log;
-    const auto bare = Place<StoryHacks>("BareStoryHacks");
+    // Injected from a container of its own, which binds no story system.
+    platform::DiContainer empty;
+    empty.Finalize();
+    const auto bare =
+        application->engine().world().CreateGameObject("BareStoryHacks")->AddComponent<StoryHacks>();
+    empty.Inject(bare);
+    Frames(1);
     for (const auto& label : platform::ContextCommandLabels(*bare)) platform::RunContextCommand(*bare, label);
     EXPECT_EQ(log.Count("#STORY HACK# No story system in this scene: nothing to act on"), 7);
     EXPECT_EQ(listener->finished, Names{});

@@ -30,8 +30,9 @@ bool ZonePremiumStyleFlashOfferController::IsEligible(const rules::VeskoZoneCont
 std::vector<std::shared_ptr<rules::VeskoZoneController>> ZonePremiumStyleFlashOfferController::EligibleZones()
     const {
     std::vector<std::shared_ptr<rules::VeskoZoneController>> eligible;
-    if (!zonesSystem_) return eligible;
-    for (const auto& zone : zonesSystem_->Zones()) {
+    const auto zones = zonesSystem_.lock();
+    if (!zones) return eligible;
+    for (const auto& zone : zones->Zones()) {
         auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);
         if (salonZone && IsEligible(*salonZone)) eligible.push_back(std::move(salonZone));
     }
@@ -40,8 +41,9 @@ std::vector<std::shared_ptr<rules::VeskoZoneController>> ZonePremiumStyleFlashOf
 
 std::shared_ptr<rules::VeskoZoneController> ZonePremiumStyleFlashOfferController::FindZone(
     const std::string& id) const {
-    if (!zonesSystem_ || id.empty()) return nullptr;
-    return std::dynamic_pointer_cast<rules::VeskoZoneController>(zonesSystem_->Find(id));
+    const auto zones = zonesSystem_.lock();
+    if (!zones || id.empty()) return nullptr;
+    return std::dynamic_pointer_cast<rules::VeskoZoneController>(zones->Find(id));
 }
 
 bool ZonePremiumStyleFlashOfferController::CanBecomeAvailableInternal() const {

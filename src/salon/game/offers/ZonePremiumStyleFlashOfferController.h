@@ -51,7 +51,8 @@ class ZonePremiumStyleFlashOfferController
     void Attach(rules::VeskoZoneController& zone);
 
     std::shared_ptr<ZonePremiumStyleFlashOfferModel> zoneModel_;
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    // Weak: the zones hold this offer in their bubbles.
+    std::weak_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
     std::shared_ptr<platform::Random> random_;
 };
 
