@@ -28,6 +28,10 @@
 #include "salon/game/people/actions/PeopleGameActions.h"
 #include "salon/game/root/tasks/TaskSaveGame.h"
 #include "salon/game/select/SelectView.h"
+#include "salon/game/tutorials/TutorialCollider.h"
+#include "salon/game/tutorials/TutorialSettings.h"
+#include "salon/game/tutorials/VeskoTutorialView.h"
+#include "salon/game/tutorials/actions/TutorialActions.h"
 #include "salon/game/wiring/CityComponents.h"
 #include "salon/game/wiring/ClientsComponents.h"
 #include "salon/game/wiring/DIGameServicesInstaller.h"
@@ -37,6 +41,7 @@
 #include "salon/game/wiring/PeopleFsmComponents.h"
 #include "salon/game/wiring/RootComponents.h"
 #include "salon/game/wiring/TimeComponents.h"
+#include "salon/game/wiring/TutorialGameInstaller.h"
 #include "salon/game/wiring/VeskoVisualSettingsInstaller.h"
 #include "salon/game/wiring/ZonesComponents.h"
 #include "salon/rules/wiring/RulesComponents.h"
@@ -87,6 +92,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<VeskoVisualSettingsInstaller>();
     registry.Register<select::SelectView>();
     registry.Register<notifications::VeskoNotificationGenerator>();
+    registry.Register<tutorials::TutorialGameInstaller>();
+    registry.Register<tutorials::TutorialSettings>();
+    registry.Register<tutorials::VeskoTutorialView>();
+    registry.Register<tutorials::TutorialCollider>();
+    registry.Register<tutorials::ZoneTutorialCollider>();
+    tutorials::actions::RegisterTutorialActions(machines->Actions());
 }
 
 }  // namespace salon::game

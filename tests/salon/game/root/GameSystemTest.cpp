@@ -340,7 +340,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: tutorial gate", "dispose: cut-scene system", "scene installers: CutSceneInstaller"})
+         {"initialize: cut-scene system", "dispose: cut-scene system", "scene installers: CutSceneInstaller"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 
