@@ -50,7 +50,6 @@
 #include "salon/game/wiring/StatisticsGameInstaller.h"
 #include "salon/game/wiring/StylesGameInstaller.h"
 #include "salon/game/wiring/TimeGameInstallers.h"
-#include "salon/game/wiring/TutorialGameInstaller.h"
 #include "salon/game/wiring/UpgradesGameInstaller.h"
 #include "salon/game/wiring/VeskoBonusInstaller.h"
 #include "salon/game/wiring/VeskoCityGameInstaller.h"
@@ -267,7 +266,6 @@ constexpr std::array kRows{
     SceneInstallerRow{"VideoBoosterGameInstaller", Plain<boosters::VideoBoosterGameInstaller>},
     SceneInstallerRow{"VeskoGachaSpinGameInstaller", Plain<cards::VeskoGachaSpinGameInstaller>},
     SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
-    SceneInstallerRow{"TutorialGameInstaller", Component<tutorials::TutorialGameInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
     SceneInstallerRow{"VideoGameInstaller", Plain<boosters::VideoGameInstaller>},
     SceneInstallerRow{"PurchasesGameInstaller", Plain<purchases::PurchasesGameInstaller>},
