@@ -32,6 +32,8 @@
 #include "salon/game/tutorials/TutorialSettings.h"
 #include "salon/game/tutorials/VeskoTutorialView.h"
 #include "salon/game/tutorials/actions/TutorialActions.h"
+#include "salon/game/tutorials/pointers/PointerActions.h"
+#include "salon/game/tutorials/pointers/ScreenPointer.h"
 #include "salon/game/wiring/CityComponents.h"
 #include "salon/game/wiring/ClientsComponents.h"
 #include "salon/game/wiring/DIGameServicesInstaller.h"
@@ -97,7 +99,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<tutorials::VeskoTutorialView>();
     registry.Register<tutorials::TutorialCollider>();
     registry.Register<tutorials::ZoneTutorialCollider>();
+    registry.Register<tutorials::ScreenPointer>();
+    registry.Register<tutorials::WorldPointer>();
     tutorials::actions::RegisterTutorialActions(machines->Actions());
+    tutorials::actions::RegisterPointerActions(machines->Actions());
 }
 
 }  // namespace salon::game

@@ -20,6 +20,7 @@
 #include "salon/game/tutorials/VeskoTutorialEventsListener.h"
 #include "salon/game/tutorials/VeskoTutorialProgressService.h"
 #include "salon/game/tutorials/VeskoTutorialsHelper.h"
+#include "salon/game/tutorials/pointers/PointerServices.h"
 
 namespace salon::game::tutorials {
 
@@ -63,12 +64,23 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
     modules::tutorials::TutorialModuleInstaller module;
     module.InstallBindings(container);
 
-    platform::Ref<TutorialSettings> settings = tutorialSettings;
-    if (!settings) {
-        const auto* object = gameObject().Get();
-        if (auto* world = object ? object->GetWorld() : nullptr)
-            settings = world->FindObjectOfType<TutorialSettings>(true);
-    }
+    const auto* object = gameObject().Get();
+    auto* world = object ? object->GetWorld() : nullptr;
+    const auto inScene = [world]<class T>(platform::Ref<T> authored) {
+        if (!authored && world) authored = world->FindObjectOfType<T>(true);
+        return authored;
+    };
+    container.Bind<IScreenPointerService>()
+        .FromMethod([pointer = inScene(screenPointer)](DiContainer&) {
+            return std::make_shared<ScreenPointerService>(pointer);
+        })
+        .AsSingle();
+    container.Bind<IWorldPointerService>()
+        .FromMethod([pointer = inScene(worldPointer)](DiContainer&) {
+            return std::make_shared<WorldPointerService>(pointer);
+        })
+        .AsSingle();
+    const platform::Ref<TutorialSettings> settings = inScene(tutorialSettings);
     if (!settings) platform::Log::Error("#Tutorial# TutorialGameInstaller finds no tutorial settings");
     container.Bind<TutorialSettings>().FromInstance(settings);
 

@@ -6,16 +6,19 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "salon/game/tutorials/TutorialSettings.h"
+#include "salon/game/tutorials/pointers/ScreenPointer.h"
 
 namespace salon::game::tutorials {
 
-// Binds the salon's tutorials, all single instances: the tutorial module, the scene's settings component
-// (its own field, or the first in the scene), the analytics, the listener, the progress service, the gate
-// and the controller factory; and joins the gate to the game root (its initialise and dispose steps, the
-// TIME_FLOW lock on the clock) and to the gameplay events listener (a tutorial due once the last menu
-// closes).
+// Binds the salon's tutorials, all single instances: the tutorial module, the two pointer services over
+// the scene's pointers, the scene's settings component (each its own field, or the first in the scene), the
+// analytics, the listener, the progress service, the gate and the controller factory; and joins the gate to
+// the game root (its initialise and dispose steps, the TIME_FLOW lock on the clock) and to the gameplay
+// events listener (a tutorial due once the last menu closes).
 class TutorialGameInstaller : public platform::Cloneable<TutorialGameInstaller>, public platform::Installer {
   public:
+    platform::Ref<ScreenPointer> screenPointer;
+    platform::Ref<WorldPointer> worldPointer;
     platform::Ref<TutorialSettings> tutorialSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
@@ -23,6 +26,8 @@ class TutorialGameInstaller : public platform::Cloneable<TutorialGameInstaller>,
     static constexpr std::string_view kTypeName = "TutorialGameInstaller";
     template <class V>
     void Describe(V& v) {
+        v("screenPointer", screenPointer);
+        v("worldPointer", worldPointer);
         v("tutorialSettings", tutorialSettings);
     }
 };
