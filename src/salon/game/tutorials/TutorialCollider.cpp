@@ -6,10 +6,11 @@
 namespace salon::game::tutorials {
 
 void TutorialCollider::SetColliderEnabled(bool enabled) {
-    if (!col) {
-        if (const auto* object = gameObject().Get()) col = object->GetComponent<platform::physics::Collider>();
+    if (!col_) {
+        if (const auto* object = gameObject().Get())
+            col_ = object->GetComponent<platform::physics::Collider>();
     }
-    if (auto* collider = col.Get()) collider->SetEnabled(enabled);
+    if (auto* collider = col_.Get()) collider->SetEnabled(enabled);
 }
 
 }  // namespace salon::game::tutorials

@@ -23,7 +23,7 @@ class TutorialCollider : public platform::Cloneable<TutorialCollider> {
 
   private:
     void SetColliderEnabled(bool enabled);
-    platform::Ref<platform::physics::Collider> col;
+    platform::Ref<platform::physics::Collider> col_;
 };
 
 // A tutorial collider that belongs to a zone's view.

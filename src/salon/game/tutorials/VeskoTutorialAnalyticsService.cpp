@@ -19,15 +19,16 @@ void Send(core::analytics_events::IAnalyticsProvider* provider, std::string name
 }  // namespace
 
 void VeskoTutorialAnalyticsService::SendTutorialStartedAnalytic(const std::string& id) {
-    Send(_analyticsProvider.get(), "Start", {"Tutorial", id});
+    Send(analyticsProvider_.get(), "Start", {"Tutorial", id});
 }
 
 void VeskoTutorialAnalyticsService::SendTutorialStepCompletedAnalytic(const std::string& id, int step) {
-    Send(_analyticsProvider.get(), (step >= 0 && step < 10 ? "0" : "") + std::to_string(step), {"Tutorial", id, "Steps"});
+    Send(analyticsProvider_.get(), (step >= 0 && step < 10 ? "0" : "") + std::to_string(step),
+         {"Tutorial", id, "Steps"});
 }
 
 void VeskoTutorialAnalyticsService::SendTutorialFinishedAnalytic(const std::string& id) {
-    Send(_analyticsProvider.get(), "Finish", {"Tutorial", id});
+    Send(analyticsProvider_.get(), "Finish", {"Tutorial", id});
 }
 
 }  // namespace salon::game::tutorials

@@ -14,14 +14,14 @@ class VeskoTutorialAnalyticsService {
   public:
     explicit VeskoTutorialAnalyticsService(
         std::shared_ptr<core::analytics_events::IAnalyticsProvider> provider)
-        : _analyticsProvider(std::move(provider)) {}
+        : analyticsProvider_(std::move(provider)) {}
 
     void SendTutorialStartedAnalytic(const std::string& id);
     void SendTutorialStepCompletedAnalytic(const std::string& id, int step);
     void SendTutorialFinishedAnalytic(const std::string& id);
 
   private:
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
 };
 
 }  // namespace salon::game::tutorials

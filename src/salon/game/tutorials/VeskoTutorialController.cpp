@@ -30,24 +30,24 @@ namespace salon::game::tutorials {
 
 void VeskoTutorialController::Inject(platform::DiContainer& container) {
     TutorialController::Inject(container);
-    _zonesSystem = container.TryResolve<modules::zones::Primary::IZonesSystem>();
-    _peopleSystem = container.TryResolve<modules::people::Primary::IPeopleSystem>();
-    _storySystem = container.TryResolve<rules::IStorySystem>();
-    _uiSystem = container.TryResolveRef<core::ui::UISystem>();
-    _dialogService = container.TryResolve<IDialogService>();
-    _timedJobsSystem = container.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>();
-    _employeesSystem = container.TryResolve<rules::IEmployeesSystem>();
-    _marketingService = container.TryResolve<rules::IMarketingService>();
-    _stylesSystem = container.TryResolve<rules::IStylesSystem>();
+    zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    peopleSystem_ = container.TryResolve<modules::people::Primary::IPeopleSystem>();
+    storySystem_ = container.TryResolve<rules::IStorySystem>();
+    uiSystem_ = container.TryResolveRef<core::ui::UISystem>();
+    dialogService_ = container.TryResolve<IDialogService>();
+    timedJobsSystem_ = container.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>();
+    employeesSystem_ = container.TryResolve<rules::IEmployeesSystem>();
+    marketingService_ = container.TryResolve<rules::IMarketingService>();
+    stylesSystem_ = container.TryResolve<rules::IStylesSystem>();
 }
 
 bool VeskoTutorialController::IsStoryPlayed(const std::string& storyId) const {
-    const auto story = _storySystem ? _storySystem->Find(storyId) : nullptr;
+    const auto story = storySystem_ ? storySystem_->Find(storyId) : nullptr;
     return story && story->IsPlayed();
 }
 
 bool VeskoTutorialController::IsStoryUnlocked(const std::string& storyId) const {
-    const auto story = _storySystem ? _storySystem->Find(storyId) : nullptr;
+    const auto story = storySystem_ ? storySystem_->Find(storyId) : nullptr;
     return story && story->CanBePlayed();
 }
 
@@ -87,7 +87,7 @@ bool VeskoTutorialController::SetFsmFloat(core::fsm::IFsm* fsm, std::string_view
 void VeskoTutorialController::SetZoneReference(core::fsm::IFsm* fsm, const std::string& zoneId,
                                                std::string name) {
     const auto zone = std::dynamic_pointer_cast<rules::VeskoZoneController>(
-        _zonesSystem ? _zonesSystem->Find(zoneId) : nullptr);
+        zonesSystem_ ? zonesSystem_->Find(zoneId) : nullptr);
     const auto* view = zone ? dynamic_cast<const rules::VeskoZoneView*>(zone->View().Get()) : nullptr;
     if (!view) {
         platform::Log::Error("#Tutorial# " + Id() + " finds no salon zone " + zoneId);
@@ -99,9 +99,9 @@ void VeskoTutorialController::SetZoneReference(core::fsm::IFsm* fsm, const std::
 }
 
 bool VeskoTutorialController::IsOnMainMenu() const {
-    const auto ui = _uiSystem.Lock();
+    const auto ui = uiSystem_.Lock();
     const bool noMenu = !ui || ui->menusStack().empty();
-    return noMenu && !(_dialogService && _dialogService->IsVisible());
+    return noMenu && !(dialogService_ && dialogService_->IsVisible());
 }
 
 void Upgrade_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
@@ -111,7 +111,7 @@ void Upgrade_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
 
 bool Upgrade_TutorialController::ShouldBeCompleted() {
     const auto zone = std::dynamic_pointer_cast<rules::UpgradeableZoneController>(
-        _zonesSystem ? _zonesSystem->Find(std::string(CHAIR_ID)) : nullptr);
+        zonesSystem_ ? zonesSystem_->Find(std::string(CHAIR_ID)) : nullptr);
     if (!zone || !zone->Upgrades() || zone->StaticModel().upgrades.empty()) return true;
     const auto& upgrades = zone->Upgrades()->Upgrades();
     const auto found = upgrades.find(zone->StaticModel().upgrades.front());
@@ -120,7 +120,7 @@ bool Upgrade_TutorialController::ShouldBeCompleted() {
 }
 
 bool Gacha_TutorialController::ShouldBeCompleted() {
-    return _employeesSystem && _employeesSystem->TotalEmployeesWorking() > 1;
+    return employeesSystem_ && employeesSystem_->TotalEmployeesWorking() > 1;
 }
 
 void Energy_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
@@ -128,8 +128,8 @@ void Energy_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
 }
 
 bool Energy_TutorialController::ShouldStart() {
-    if (!_timedJobsSystem) return false;
-    const auto& jobs = _timedJobsSystem->CurrentJobs();
+    if (!timedJobsSystem_) return false;
+    const auto& jobs = timedJobsSystem_->CurrentJobs();
     const bool running = std::ranges::any_of(jobs, [](const auto& job) { return job && !job->IsFinished(); });
     return running && IsMainChapterPlayed(3);
 }
@@ -149,7 +149,7 @@ std::shared_ptr<rules::StyleController> HairStyle(const std::shared_ptr<rules::I
 
 void MiniGame_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
     SetZoneReference(fsm, std::string(CHAIR_ID), std::string(CHAIR_FSM_ID));
-    if (const auto style = HairStyle(_stylesSystem))
+    if (const auto style = HairStyle(stylesSystem_))
         // Nearest integer, ties to even.
         SetFsmInt(
             fsm, MONEY_FSM_ID,
@@ -157,12 +157,12 @@ void MiniGame_TutorialController::SetVariables(core::fsm::IFsm* fsm) {
 }
 
 bool MiniGame_TutorialController::ShouldStart() {
-    const auto style = HairStyle(_stylesSystem);
+    const auto style = HairStyle(stylesSystem_);
     return style && style->CanLevelBeUnlocked(style->Level() + 1);
 }
 
 bool MiniGame_TutorialController::ShouldBeCompleted() {
-    const auto style = HairStyle(_stylesSystem);
+    const auto style = HairStyle(stylesSystem_);
     return style && style->IsUnlocked();
 }
 
@@ -182,23 +182,23 @@ bool SideStory_TutorialController::ShouldStart() {
 }
 
 bool SideStory_TutorialController::ShouldBeCompleted() {
-    if (!_employeesSystem) return false;
+    if (!employeesSystem_) return false;
     const std::string word = SideStoryWord();
     std::string employeeId;
-    for (const auto& employee : _employeesSystem->Employees())
+    for (const auto& employee : employeesSystem_->Employees())
         if (employee && employee->NameKey().find(word) != std::string::npos) {
             employeeId = employee->id;
             break;
         }
-    return _employeesSystem->GetEmployeeLevel(employeeId) > 1;
+    return employeesSystem_->GetEmployeeLevel(employeeId) > 1;
 }
 
 bool Marketing_TutorialController::ShouldStart() {
-    return IsMainChapterPlayed(4) && !(_marketingService && _marketingService->IsActive());
+    return IsMainChapterPlayed(4) && !(marketingService_ && marketingService_->IsActive());
 }
 
 bool Marketing_TutorialController::ShouldBeCompleted() {
-    return _marketingService && _marketingService->IsActive();
+    return marketingService_ && marketingService_->IsActive();
 }
 
 }  // namespace salon::game::tutorials

@@ -67,17 +67,19 @@ class VeskoTutorialController : public modules::tutorials::TutorialController {
     // No menu open and the dialog box not visible.
     [[nodiscard]] bool IsOnMainMenu() const;
 
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _peopleSystem;
-    std::shared_ptr<rules::IStorySystem> _storySystem;
-    platform::Ref<core::ui::UISystem> _uiSystem;
-    std::shared_ptr<IDialogService> _dialogService;
-    std::shared_ptr<modules::timedjobs::Primary::ITimedJobsSystem> _timedJobsSystem;
-    std::shared_ptr<rules::IEmployeesSystem> _employeesSystem;
-    std::shared_ptr<rules::IMarketingService> _marketingService;
-    std::shared_ptr<rules::IStylesSystem> _stylesSystem;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
+    std::shared_ptr<rules::IStorySystem> storySystem_;
+    platform::Ref<core::ui::UISystem> uiSystem_;
+    std::shared_ptr<IDialogService> dialogService_;
+    std::shared_ptr<modules::timedjobs::Primary::ITimedJobsSystem> timedJobsSystem_;
+    std::shared_ptr<rules::IEmployeesSystem> employeesSystem_;
+    std::shared_ptr<rules::IMarketingService> marketingService_;
+    std::shared_ptr<rules::IStylesSystem> stylesSystem_;
 };
 
+// The nine controllers carry the names the tutorial registry and the records use.
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Intro_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;
@@ -85,6 +87,7 @@ class Intro_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override { return IsMainChapterPlayed(2); }
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Story_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;
@@ -92,6 +95,7 @@ class Story_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override { return IsMainChapterPlayed(2); }
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Upgrade_TutorialController final : public VeskoTutorialController {
   public:
     static constexpr int CHAIR_TARGET_LEVEL = 10;
@@ -102,6 +106,7 @@ class Upgrade_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Gacha_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;
@@ -109,6 +114,7 @@ class Gacha_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Energy_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;
@@ -117,6 +123,7 @@ class Energy_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override { return false; }
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Style_TutorialController final : public VeskoTutorialController {
   public:
     static constexpr std::string_view DOOR_ID = "B_RECEPTION_CARPET";
@@ -127,6 +134,7 @@ class Style_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override { return false; }
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class MiniGame_TutorialController final : public VeskoTutorialController {
   public:
     static constexpr std::string_view HAIR_KEY = "STYLE_HAIR_02";
@@ -138,6 +146,7 @@ class MiniGame_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class SideStory_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;
@@ -145,6 +154,7 @@ class SideStory_TutorialController final : public VeskoTutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 class Marketing_TutorialController final : public VeskoTutorialController {
   public:
     using VeskoTutorialController::VeskoTutorialController;

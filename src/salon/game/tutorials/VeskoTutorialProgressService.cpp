@@ -19,11 +19,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 VeskoTutorialProgressService::VeskoTutorialProgressService(
     std::shared_ptr<modules::tutorials::Secondary::ITutorialSettingsProvider> settings,
     std::shared_ptr<VeskoTutorialAnalyticsService> analytics)
-    : _settings(std::move(settings)), _analytics(std::move(analytics)) {}
+    : settings_(std::move(settings)), analytics_(std::move(analytics)) {}
 
 int VeskoTutorialProgressService::StepsOf(const std::string& tutorialId) const {
-    if (_settings)
-        for (const auto& setting : _settings->GetTutorials())
+    if (settings_)
+        for (const auto& setting : settings_->GetTutorials())
             if (setting && setting->Id() == tutorialId) return setting->Steps();
     // A tutorial without a setting is never completed by its steps alone.
     platform::Log::Error("#Tutorial# No setting for tutorial " + tutorialId);
@@ -31,38 +31,37 @@ int VeskoTutorialProgressService::StepsOf(const std::string& tutorialId) const {
 }
 
 void VeskoTutorialProgressService::CompleteStep(const std::string& tutorialId, int step) {
-    _tutorialsSteps[tutorialId] = step;
-    const bool completed =
-        step >= StepsOf(tutorialId) || Contains(_completedTutorials, tutorialId);
-    if (_analytics) _analytics->SendTutorialStepCompletedAnalytic(tutorialId, step);
+    tutorialsSteps_[tutorialId] = step;
+    const bool completed = step >= StepsOf(tutorialId) || Contains(completedTutorials_, tutorialId);
+    if (analytics_) analytics_->SendTutorialStepCompletedAnalytic(tutorialId, step);
     if (step == 1) {
-        if (_analytics) _analytics->SendTutorialStartedAnalytic(tutorialId);
+        if (analytics_) analytics_->SendTutorialStartedAnalytic(tutorialId);
         return;
     }
     if (completed) Complete(tutorialId);
 }
 
 void VeskoTutorialProgressService::Complete(const std::string& tutorialId) {
-    if (!Contains(_completedTutorials, tutorialId)) _completedTutorials.push_back(tutorialId);
-    if (_analytics) _analytics->SendTutorialFinishedAnalytic(tutorialId);
+    if (!Contains(completedTutorials_, tutorialId)) completedTutorials_.push_back(tutorialId);
+    if (analytics_) analytics_->SendTutorialFinishedAnalytic(tutorialId);
 }
 
 bool VeskoTutorialProgressService::IsCompleted(const std::string& tutorialId) const {
-    if (Contains(_completedTutorials, tutorialId)) return true;
-    const auto stored = _tutorialsSteps.find(tutorialId);
-    return (stored == _tutorialsSteps.end() ? 0 : stored->second) >= StepsOf(tutorialId);
+    if (Contains(completedTutorials_, tutorialId)) return true;
+    const auto stored = tutorialsSteps_.find(tutorialId);
+    return (stored == tutorialsSteps_.end() ? 0 : stored->second) >= StepsOf(tutorialId);
 }
 
 void VeskoTutorialProgressService::LoadPersistentData(
     const modules::tutorials::TutorialsPersistentData& data) {
-    _tutorialsSteps = data.tutorialsSteps;
-    _completedTutorials.clear();
+    tutorialsSteps_ = data.tutorialsSteps;
+    completedTutorials_.clear();
     for (const auto& id : data.completedTutorials)
-        if (!Contains(_completedTutorials, id)) _completedTutorials.push_back(id);
+        if (!Contains(completedTutorials_, id)) completedTutorials_.push_back(id);
 }
 
 modules::tutorials::TutorialsPersistentData VeskoTutorialProgressService::GeneratePersistentData() const {
-    return {_tutorialsSteps, _completedTutorials};
+    return {tutorialsSteps_, completedTutorials_};
 }
 
 }  // namespace salon::game::tutorials

@@ -29,10 +29,10 @@ class VeskoTutorialProgressService : public modules::tutorials::Secondary::ITuto
   private:
     [[nodiscard]] int StepsOf(const std::string& tutorialId) const;
 
-    std::shared_ptr<modules::tutorials::Secondary::ITutorialSettingsProvider> _settings;
-    std::shared_ptr<VeskoTutorialAnalyticsService> _analytics;
-    std::map<std::string, int> _tutorialsSteps;
-    std::vector<std::string> _completedTutorials;
+    std::shared_ptr<modules::tutorials::Secondary::ITutorialSettingsProvider> settings_;
+    std::shared_ptr<VeskoTutorialAnalyticsService> analytics_;
+    std::map<std::string, int> tutorialsSteps_;
+    std::vector<std::string> completedTutorials_;
 };
 
 }  // namespace salon::game::tutorials

@@ -8,22 +8,22 @@
 
 namespace salon::game::tutorials {
 
-VeskoTutorialsHelper::VeskoTutorialsHelper(Ports ports) : _ports(std::move(ports)) {
+VeskoTutorialsHelper::VeskoTutorialsHelper(Ports ports) : ports_(std::move(ports)) {
     // Every tutorial up to SIDE_STORY; MARKETING waits for the unfiltered gate.
     for (int value = 0; value <= static_cast<int>(eVeskoTutorial::SIDE_STORY); ++value)
-        _tutorialsToStartAfterMenuCloses.push_back(TutorialName(static_cast<eVeskoTutorial>(value)));
+        tutorialsToStartAfterMenuCloses_.push_back(TutorialName(static_cast<eVeskoTutorial>(value)));
 }
 
 void VeskoTutorialsHelper::EnableTutorialLock(eTutorialLock tutorialLock) {
-    if (!IsLockedByTutorial(tutorialLock)) _tutorialLocks.push_back(tutorialLock);
+    if (!IsLockedByTutorial(tutorialLock)) tutorialLocks_.push_back(tutorialLock);
 }
 
 void VeskoTutorialsHelper::DisableTutorialLock(eTutorialLock tutorialLock) {
-    std::erase(_tutorialLocks, tutorialLock);
+    std::erase(tutorialLocks_, tutorialLock);
 }
 
 bool VeskoTutorialsHelper::IsLockedByTutorial(eTutorialLock tutorialLock) const {
-    return std::ranges::find(_tutorialLocks, tutorialLock) != _tutorialLocks.end();
+    return std::ranges::find(tutorialLocks_, tutorialLock) != tutorialLocks_.end();
 }
 
 bool VeskoTutorialsHelper::TryStartTutorial(eVeskoTutorial type) {
@@ -31,7 +31,7 @@ bool VeskoTutorialsHelper::TryStartTutorial(eVeskoTutorial type) {
 }
 
 bool VeskoTutorialsHelper::TryStartTutorial(const std::optional<std::vector<std::string>>& validTutorials) {
-    const auto& service = _ports.tutorialService;
+    const auto& service = ports_.tutorialService;
     if (!service) {
         platform::Log::Error("#Tutorial# No tutorials service; nothing starts.");
         return false;
@@ -40,11 +40,11 @@ bool VeskoTutorialsHelper::TryStartTutorial(const std::optional<std::vector<std:
         platform::Log::Info("#Tutorial# A tutorial is running.");
         return false;
     }
-    if (_ports.isOnMainMenu && !_ports.isOnMainMenu()) {
+    if (ports_.isOnMainMenu && !ports_.isOnMainMenu()) {
         platform::Log::Info("#Tutorial# User is not in main menu.");
         return false;
     }
-    if (_ports.isAnyCutScenePlaying && _ports.isAnyCutScenePlaying()) {
+    if (ports_.isAnyCutScenePlaying && ports_.isAnyCutScenePlaying()) {
         platform::Log::Info("#Tutorial# A cutscene is running.");
         return false;
     }

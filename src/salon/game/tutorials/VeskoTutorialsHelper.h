@@ -32,23 +32,23 @@ class VeskoTutorialsHelper {
 
     void EnableTutorialLock(eTutorialLock tutorialLock);
     void DisableTutorialLock(eTutorialLock tutorialLock);
-    void DisableAllTutorialLocks() { _tutorialLocks.clear(); }
+    void DisableAllTutorialLocks() { tutorialLocks_.clear(); }
     [[nodiscard]] bool IsLockedByTutorial(eTutorialLock tutorialLock) const;
-    [[nodiscard]] const std::vector<eTutorialLock>& Locks() const { return _tutorialLocks; }
+    [[nodiscard]] const std::vector<eTutorialLock>& Locks() const { return tutorialLocks_; }
     [[nodiscard]] bool IsAnyCutScenePlaying() const {
-        return _ports.isAnyCutScenePlaying && _ports.isAnyCutScenePlaying();
+        return ports_.isAnyCutScenePlaying && ports_.isAnyCutScenePlaying();
     }
 
     bool TryStartAnyTutorial() { return TryStartTutorial(std::nullopt); }
     bool TryStartTutorial(eVeskoTutorial type);
-    bool TryStartTutorialAfterMenuCloses() { return TryStartTutorial(_tutorialsToStartAfterMenuCloses); }
+    bool TryStartTutorialAfterMenuCloses() { return TryStartTutorial(tutorialsToStartAfterMenuCloses_); }
     // The candidate is chosen before the filter: a due tutorial outside the list blocks later ones.
     bool TryStartTutorial(const std::optional<std::vector<std::string>>& validTutorials);
 
   private:
-    Ports _ports;
-    std::vector<eTutorialLock> _tutorialLocks;
-    std::vector<std::string> _tutorialsToStartAfterMenuCloses;
+    Ports ports_;
+    std::vector<eTutorialLock> tutorialLocks_;
+    std::vector<std::string> tutorialsToStartAfterMenuCloses_;
 };
 
 }  // namespace salon::game::tutorials

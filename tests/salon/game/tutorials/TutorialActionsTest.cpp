@@ -8,6 +8,7 @@
 #include "modules/select/Primary/ISelectService.h"
 #include "modules/time/Primary/ITimeService.h"
 #include "modules/zones/ZoneZoomPoint.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/Machine.h"
 #include "platform/fsm/MachineComponent.h"
@@ -89,7 +90,7 @@ struct Time : modules::time::Primary::ITimeService {
 // The gate rig's module, progress and gate, the fakes above, a game root and a salon zone "chair" at
 // (4, 0, 0) whose zoom point is at (5, 1, 0) with zoom 0.8, and a plain salon zone "desk" at (2, 0, 0).
 struct ActionsRig {
-    GateRig gate{{{"INTRO", 3}, {"STORY", 2}}};
+    GateRig gate;
     Calls calls = gate.calls;
     salontest::SalonSceneRig scene;
     std::shared_ptr<platform::fsm::MachineLibrary> machines =
@@ -103,7 +104,7 @@ struct ActionsRig {
     platform::Ref<salon::game::root::GameSystem> root;
     platform::DiContainer container;
 
-    ActionsRig() {
+    explicit ActionsRig(int introSteps = 3) : gate({{"INTRO", introSteps}, {"STORY", 2}}) {
         auto& registry = scene.engine.scenes().componentRegistry();
         platform::fsm::RegisterFsmComponents(registry, machines);
         core::fsm::RegisterFsmWrapperComponents(registry);
@@ -170,6 +171,22 @@ struct ActionsRig {
     }
     static std::string StateOf(const platform::Ref<platform::fsm::MachineComponent>& machine) {
         return machine->GetMachine() ? machine->GetMachine()->ActiveStateName() : std::string();
+    }
+
+    // An authored machine file on its own object, injected, enabled and entered.
+    platform::Ref<core::fsm::Fsm> RunFile(const std::string& path) {
+        auto object = scene.Object("AuthoredTutorial");
+        object->AddComponent<platform::fsm::MachineComponent>(machines, machines->Load(path));
+        auto fsm = object->AddComponent<core::fsm::Fsm>();
+        container.Inject(platform::Ref<platform::Component>(fsm));
+        fsm->Initialize();
+        fsm->Enable();
+        fsm->Tick(0.0f);
+        return fsm;
+    }
+    static std::string StateOf(const platform::Ref<core::fsm::Fsm>& fsm) {
+        const auto* machine = fsm->gameObject()->GetComponent<platform::fsm::MachineComponent>().Get();
+        return machine && machine->GetMachine() ? machine->GetMachine()->ActiveStateName() : std::string();
     }
 };
 
@@ -314,6 +331,59 @@ TEST(TutorialActionsTest, TheCameraOnAZoneThatIsNotASalonZoneIsLoggedAndTheMachi
               "Finished");
     EXPECT_TRUE(log.Contains("#Tutorial# LockCameraOnZone: nowhere is not a salon zone"));
     EXPECT_TRUE(rig.calls->empty());
+}
+
+// A new game's INTRO, as authored, under scripted taps and gameplay events; its progress saved half-way
+// through survives a restart.
+TEST(AuthoredIntroTutorialTest, RunsStartToFinishUnderScriptedTapsAndItsProgressSurvivesARestart) {
+    ActionsRig rig(4);
+    rig.Zone("B_CHAIR_CUT_1", "B_CHAIR_CUT_1", {4, 0, 0}, true);
+    rig.Zone("B_RECEPTION_CARPET", "B_RECEPTION_CARPET", {0, 0, 0}, false);
+    auto colliderObject = rig.scene.Object("TutorialCollider_Chair");
+    auto collider = colliderObject->AddComponent<platform::physics::BoxCollider>();
+    collider->SetEnabled(false);
+    colliderObject->AddComponent<salon::game::tutorials::TutorialCollider>();
+    const auto& gate = *rig.gate.gate;
+
+    rig.gate.service->StartTutorial("INTRO");
+    const auto fsm = rig.RunFile("fsm/Tutorials/INTRO.json");
+    ASSERT_TRUE(fsm);
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Welcome");
+    EXPECT_TRUE(gate.IsLockedByTutorial(eTutorialLock::TIME_FLOW));
+    rig.dialog->dismissed();
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Salon");
+    rig.dialog->dismissed();
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Chair");
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_FALSE(gate.IsLockedByTutorial(eTutorialLock::TIME_FLOW));
+    rig.dialog->dismissed();
+    rig.dialog->hidden();
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Chair");
+    fsm->SendEvent("CLIENT_ATTENDED");
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Attended");
+
+    // The player leaves here: the save holds step 2 and the restarted game does not count INTRO as done.
+    const auto record = rig.gate.progress->GeneratePersistentData();
+    GateRig restarted({{"INTRO", 4}, {"STORY", 2}});
+    restarted.progress->LoadPersistentData(record);
+    EXPECT_EQ(restarted.progress->GeneratePersistentData().tutorialsSteps.at("INTRO"), 2);
+    EXPECT_FALSE(restarted.progress->IsCompleted("INTRO"));
+    *restarted.due = {"INTRO"};
+    EXPECT_TRUE(restarted.gate->TryStartAnyTutorial());
+
+    rig.dialog->dismissed();
+    rig.dialog->hidden();
+    fsm->SendEvent("CLIENT_HAIR_CUTTED");
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "Cut");
+    rig.dialog->dismissed();
+    rig.dialog->hidden();
+    EXPECT_EQ(ActionsRig::StateOf(fsm), "End");
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_TRUE(gate.Locks().empty());
+    EXPECT_FALSE(rig.gate.service->IsAnyTutorialRunning());
+    EXPECT_TRUE(rig.gate.progress->IsCompleted("INTRO"));
+    EXPECT_NE(std::ranges::find(*rig.calls, "money 500 Money Tutorial"), rig.calls->end());
+    EXPECT_EQ(rig.gate.Events().back(), "Finish: Tutorial INTRO");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void ShowTutorialDialog::Inject(platform::DiContainer& container) {
 }
 
 void ShowTutorialDialog::OnEnter() {
-    previousObjectNameFilter = selectService_ ? selectService_->ObjectNameFilter() : std::string();
+    previousObjectNameFilter_ = selectService_ ? selectService_->ObjectNameFilter() : std::string();
     if (inputService_) inputService_->LockInput(std::string(DIALOG_BUTTON));
     if (cameraService_) cameraService_->Lock();
     if (!dialogService_) {
@@ -101,10 +101,10 @@ void ShowTutorialDialog::Continue() {
         if (dialogService_) dialogService_->AllowSceneInteraction(true);
     } else if (inputService_) {
         // The lock of an earlier action, or free input, as it was before the line.
-        if (previousObjectNameFilter.empty())
+        if (previousObjectNameFilter_.empty())
             inputService_->UnlockInput();
         else
-            inputService_->LockInput(previousObjectNameFilter);
+            inputService_->LockInput(previousObjectNameFilter_);
     }
     if (UnlockCameraOnExit.Value() && cameraService_) cameraService_->Unlock();
     SendEvent(FinishEvent);

@@ -83,7 +83,7 @@ class ShowTutorialDialog final : public TutorialAction {
     std::shared_ptr<rules::IInputService> inputService_;
     std::shared_ptr<modules::camera::Primary::ICameraService> cameraService_;
     std::shared_ptr<IDialogService> dialogService_;
-    std::string previousObjectNameFilter;
+    std::string previousObjectNameFilter_;
 };
 
 // Hides the dialog box; finishes once it has hidden.

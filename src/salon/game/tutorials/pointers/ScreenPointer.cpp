@@ -26,9 +26,9 @@ ScreenPointer::Placement ScreenPointer::PlaceAround(platform::Vector2 target, pl
 void ScreenPointer::Initialize() {
     const auto* object = gameObject().Get();
     if (!object) return;
-    _rect = object->GetComponent<platform::ui::RectTransform>();
+    rect_ = object->GetComponent<platform::ui::RectTransform>();
     if (const auto canvas = object->GetComponentInParent<platform::ui::Canvas>(true))
-        _canvasRect = canvas->gameObject()->GetComponent<platform::ui::RectTransform>();
+        canvasRect_ = canvas->gameObject()->GetComponent<platform::ui::RectTransform>();
 }
 
 bool ScreenPointer::IsVisible() const {
@@ -37,7 +37,7 @@ bool ScreenPointer::IsVisible() const {
 }
 
 std::optional<platform::Vector2> ScreenPointer::CanvasPointOf(const platform::GameObject& element) const {
-    const auto* canvas = _canvasRect.Get();
+    const auto* canvas = canvasRect_.Get();
     const auto* rect = element.GetComponent<platform::ui::RectTransform>().Get();
     if (!canvas || !rect || !rect->IsOnCanvas()) return std::nullopt;
     // The element's rectangle in the canvas's own coordinates (from its pivot), moved to the centre.
@@ -50,7 +50,7 @@ std::optional<platform::Vector2> ScreenPointer::CanvasPointOf(const platform::Ga
 void ScreenPointer::ShowAt(platform::Vector2 canvasPoint) {
     const auto* icon = _iconRect.Get();
     const auto placement = PlaceAround(canvasPoint, icon ? icon->size() : platform::Vector2{});
-    if (auto* rect = _rect.Get()) {
+    if (auto* rect = rect_.Get()) {
         rect->anchoredPosition = placement.position;
         rect->gameObject()->transform().SetLocalRotation(platform::Quaternion::Euler(0, 0, placement.angle));
     }
@@ -62,16 +62,16 @@ void ScreenPointer::SetVisible(bool visible) {
 }
 
 void WorldPointer::RememberScale() {
-    if (const auto* marker = _pointer.Get()) _originalScale = marker->transform().localScale();
+    if (const auto* marker = _pointer.Get()) originalScale_ = marker->transform().localScale();
 }
 
 void WorldPointer::MoveAndScale(platform::Vector3 worldPoint, float scaleFactor) {
     if (auto* object = gameObject().Get()) object->transform().SetPosition(worldPoint);
-    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(_originalScale * scaleFactor);
+    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(originalScale_ * scaleFactor);
 }
 
 void WorldPointer::RestoreScale() {
-    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(_originalScale);
+    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(originalScale_);
 }
 
 void WorldPointer::SetVisible(bool visible) {

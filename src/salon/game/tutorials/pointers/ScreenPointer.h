@@ -49,8 +49,8 @@ class ScreenPointer : public platform::Cloneable<ScreenPointer> {
     }
 
   private:
-    platform::Ref<platform::ui::RectTransform> _canvasRect;
-    platform::Ref<platform::ui::RectTransform> _rect;
+    platform::Ref<platform::ui::RectTransform> canvasRect_;
+    platform::Ref<platform::ui::RectTransform> rect_;
 };
 
 // The tutorial marker in the world: shown scaled over a point, hidden back to its size.
@@ -63,7 +63,7 @@ class WorldPointer : public platform::Cloneable<WorldPointer> {
     // The marker model, whose scale the show multiplies.
     platform::Ref<platform::GameObject> _pointer;
 
-    [[nodiscard]] platform::Vector3 OriginalScale() const { return _originalScale; }
+    [[nodiscard]] platform::Vector3 OriginalScale() const { return originalScale_; }
     void RememberScale();
     void MoveAndScale(platform::Vector3 worldPoint, float scaleFactor);
     void RestoreScale();
@@ -78,7 +78,7 @@ class WorldPointer : public platform::Cloneable<WorldPointer> {
     }
 
   private:
-    platform::Vector3 _originalScale{1, 1, 1};
+    platform::Vector3 originalScale_{1, 1, 1};
 };
 
 }  // namespace salon::game::tutorials
