@@ -166,7 +166,7 @@ inline constexpr std::array kPendingGlue{
     RootEntry{"marketing listener: HUD marketing button, marketing menu buttons (UI system)", false},
     RootEntry{"profits multiplier listener: HUD booster-timer tab (UI system)", false},
     RootEntry{"gems listener: loading popup, header gems, top menu, error popup (UI system)"},
-    RootEntry{"gameplay events listener: tutorial due once the last menu closes (tutorial gate)"},
+    RootEntry{"gameplay events listener: tutorial due once the last menu closes (tutorial gate)", false},
 };
 
 struct RootOrder {

@@ -11,7 +11,6 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
-#include "salon/game/events/GameplayEventsListener.h"
 #include "salon/game/root/GameRootOrders.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/tutorials/TutorialSettings.h"
@@ -29,7 +28,7 @@ namespace {
 namespace ts = modules::tutorials::Secondary;
 using platform::DiContainer;
 
-// Joins the gate to the game root and to the gameplay events listener once the container is complete.
+// Joins the gate to the game root once the container is complete.
 class TutorialRootGlue final {
   public:
     explicit TutorialRootGlue(DiContainer& c) {
@@ -50,11 +49,9 @@ class TutorialRootGlue final {
                 return live && live->IsLockedByTutorial(eTutorialLock::TIME_FLOW);
             });
         }
-        if (const auto events = c.TryResolve<events::GameplayEventsListener>())
-            events->SetTryStartTutorialAfterMenuCloses([weak] {
-                const auto live = weak.lock();
-                return live && live->TryStartTutorialAfterMenuCloses();
-            });
+        // The gameplay events listener's start of a tutorial once the last menu closes is joined when the
+        // story system is in the build: without it no chapter is ever played, so the first closed menu
+        // would start MINIGAME (the one tutorial without a chapter rule) ahead of INTRO.
     }
 };
 

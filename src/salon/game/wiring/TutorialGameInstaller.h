@@ -13,8 +13,7 @@ namespace salon::game::tutorials {
 // Binds the salon's tutorials, all single instances: the tutorial module, the two pointer services over
 // the scene's pointers, the scene's settings component (each its own field, or the first in the scene), the
 // analytics, the listener, the progress service, the gate and the controller factory; and joins the gate to
-// the game root (its initialise and dispose steps, the TIME_FLOW lock on the clock) and to the gameplay
-// events listener (a tutorial due once the last menu closes).
+// the game root (its initialise and dispose steps, the TIME_FLOW lock on the clock).
 class TutorialGameInstaller : public platform::Cloneable<TutorialGameInstaller>, public platform::Installer {
   public:
     platform::Ref<ScreenPointer> screenPointer;
