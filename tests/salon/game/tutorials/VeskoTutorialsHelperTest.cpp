@@ -111,7 +111,9 @@ TEST(VeskoTutorialsHelperTest, TheGateStartsTheFirstDueTutorialOnlyWhenNothingEl
         EXPECT_EQ(answer, c.started != nullptr);
         EXPECT_EQ(*rig.calls, c.started ? std::vector<std::string>{std::string("enable ") + c.started}
                                         : std::vector<std::string>{});
-        if (c.line) EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        }
     }
 }
 
