@@ -620,3 +620,34 @@ TEST(AuthoredGameDataTest, EveryIdATableNamesIsARecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The records the tutorials' controllers point at: the chair and door zones and the hair style.
+std::vector<std::string> MissingTutorialRecords(const VeskoGameStaticModel& data) {
+    std::vector<std::string> missing;
+    for (const char* zone : {"B_CHAIR_CUT_1", "B_RECEPTION_CARPET"})
+        if (!data.zones.contains(zone)) missing.push_back(std::string("zones/") + zone);
+    if (!data.styles.contains("STYLE_HAIR_02")) missing.push_back("styles/STYLE_HAIR_02");
+    return missing;
+}
+
+TEST(AuthoredGameDataTest, HoldsTheZonesAndTheStyleTheTutorialsPointAt) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(MissingTutorialRecords(*data), std::vector<std::string>{});
+}
+
+TEST(AuthoredGameDataTest, TheTutorialRecordCheckNamesEachMissingRecord) {
+    Json document = Json::parse(Text(kGameData));
+    document["gameData"]["zones"].erase("B_CHAIR_CUT_1");
+    document["gameData"]["zones"].erase("B_RECEPTION_CARPET");
+    document["gameData"]["styles"].erase("STYLE_HAIR_02");
+    const auto data = ReadGameData(document.dump());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(MissingTutorialRecords(*data),
+              (std::vector<std::string>{"zones/B_CHAIR_CUT_1", "zones/B_RECEPTION_CARPET",
+                                        "styles/STYLE_HAIR_02"}));
+}
+
+}  // namespace

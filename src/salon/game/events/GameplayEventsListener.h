@@ -6,6 +6,7 @@
 
 #include "platform/di/ContainerHandle.h"
 #include "platform/objects/Ref.h"
+#include "salon/game/tutorials/TutorialFsmEvents.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
 
 namespace core::ui {
@@ -31,26 +32,27 @@ namespace salon::game::events {
 // menu may start a tutorial that was waiting for it. It keeps no state of its own.
 class GameplayEventsListener final : public rules::IGameplayEventsListener {
   public:
-    static constexpr const char* UI_OPEN = "UI/OPEN/{0}";
-    static constexpr const char* UI_CLOSE = "UI/CLOSE/{0}";
-    static constexpr const char* STORY_STARTED = "STORY/STARTED/";
-    static constexpr const char* STORY_FINISHED = "STORY/FINISHED/";
-    static constexpr const char* STORY_UNLOCKED = "STORY/UNLOCKED/";
-    static constexpr const char* STAMINA_ACTIVATED = "STAMINA/ACTIVATED";
-    static constexpr const char* SPOT_SELECTED = "SPOT/SELECTED";
-    static constexpr const char* STORY_WIDGET_IN = "STORYWIDGET/IN";
-    static constexpr const char* STORY_WIDGET_OUT = "STORYWIDGET/OUT";
-    static constexpr const char* ZONE_LEVEL_UP = "ZONE/{0}/{1}";
-    static constexpr const char* UPGRADE_LEVEL_UP = "UPGRADE/{0}/{1}";
-    static constexpr const char* STYLE_SELECTED = "STYLE/SELECTED";
-    static constexpr const char* STYLE_LEVEL = "STYLE/LEVEL/";
-    static constexpr const char* STYLE_BEARDS_SELECTED = "STYLE/BEARDS/SELECTED";
-    static constexpr const char* CLIENT_ATTENDED = "CLIENT_ATTENDED";
-    static constexpr const char* CLIENT_HAIR_CUTTED = "CLIENT_HAIR_CUTTED";
-    static constexpr const char* SHOP_FOCUS = "UI/SHOP/FOCUS/{0}";
-    static constexpr const char* STAFF_SELECTED = "STAFF_SELECTED";
-    static constexpr const char* ADD_INVESTMENT = "ADD_INVESTMENT";
-    static constexpr const char* LAUNCH_MARKETING_CAMPAIGN = "LAUNCH_MARKETING_CAMPAIGN";
+    static constexpr const char* UI_OPEN = tutorials::TutorialFsmEvents::MENU_OPEN_FORMAT;
+    static constexpr const char* UI_CLOSE = tutorials::TutorialFsmEvents::MENU_CLOSED_FORMAT;
+    static constexpr const char* STORY_STARTED = tutorials::TutorialFsmEvents::STORY_STARTED;
+    static constexpr const char* STORY_FINISHED = tutorials::TutorialFsmEvents::STORY_FINISHED;
+    static constexpr const char* STORY_UNLOCKED = tutorials::TutorialFsmEvents::STORY_UNLOCKED;
+    static constexpr const char* STAMINA_ACTIVATED = tutorials::TutorialFsmEvents::STAMINA_ACTIVATED;
+    static constexpr const char* SPOT_SELECTED = tutorials::TutorialFsmEvents::SPOT_SELECTED;
+    static constexpr const char* STORY_WIDGET_IN = tutorials::TutorialFsmEvents::STORY_WIDGET_IN;
+    static constexpr const char* STORY_WIDGET_OUT = tutorials::TutorialFsmEvents::STORY_WIDGET_OUT;
+    static constexpr const char* ZONE_LEVEL_UP = tutorials::TutorialFsmEvents::ZONE_LEVEL_UP_FORMAT;
+    static constexpr const char* UPGRADE_LEVEL_UP = tutorials::TutorialFsmEvents::UPGRADE_LEVEL_UP_FORMAT;
+    static constexpr const char* STYLE_SELECTED = tutorials::TutorialFsmEvents::STYLE_SELECTED;
+    static constexpr const char* STYLE_LEVEL = tutorials::TutorialFsmEvents::STYLE_LEVELUP;
+    static constexpr const char* STYLE_BEARDS_SELECTED = tutorials::TutorialFsmEvents::STYLE_BEARDS_SELECTED;
+    static constexpr const char* CLIENT_ATTENDED = tutorials::TutorialFsmEvents::CLIENT_ATTENDED;
+    static constexpr const char* CLIENT_HAIR_CUTTED = tutorials::TutorialFsmEvents::CLIENT_HAIR_CUTTED;
+    static constexpr const char* SHOP_FOCUS = tutorials::TutorialFsmEvents::GACHAS_SHOP_FOCUS;
+    static constexpr const char* STAFF_SELECTED = tutorials::TutorialFsmEvents::STAFF_SELECTED;
+    static constexpr const char* ADD_INVESTMENT = tutorials::TutorialFsmEvents::ADD_INVESTMENT;
+    static constexpr const char* LAUNCH_MARKETING_CAMPAIGN =
+        tutorials::TutorialFsmEvents::LAUNCH_MARKETING_CAMPAIGN;
 
     // The systems are the container's; held weakly, since several of them report back here.
     struct Ports {

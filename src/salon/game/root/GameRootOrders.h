@@ -80,7 +80,7 @@ inline constexpr std::array kInitializeOrder{
     RootEntry{systems::kQuest},
     RootEntry{systems::kMarketing},
     RootEntry{systems::kTutorials},
-    RootEntry{systems::kTutorialGate, false},
+    RootEntry{systems::kTutorialGate},
     RootEntry{systems::kUi},
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
@@ -117,7 +117,7 @@ inline constexpr std::array kDisposeOrder{
     RootEntry{systems::kCutscene},
     RootEntry{systems::kQuest},
     RootEntry{systems::kTutorials},
-    RootEntry{systems::kTutorialGate, false},
+    RootEntry{systems::kTutorialGate},
     RootEntry{systems::kProfitsMultiplier},
     RootEntry{systems::kFlashOffer},
     RootEntry{systems::kPropPeople},
@@ -158,7 +158,7 @@ inline constexpr std::array kModeListeners{
 // Collaborators of the root and its clock, schedule and reception glue that later features bring; each
 // call site skips the missing one.
 inline constexpr std::array kPendingGlue{
-    RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)", false},
+    RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)"},
     RootEntry{"clock listener: client spawner minute"},
     RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
     RootEntry{"schedule listener: client spawner spawn rate"},

@@ -31,6 +31,12 @@
 #include "salon/game/props/PropPeopleActions.h"
 #include "salon/game/root/tasks/TaskSaveGame.h"
 #include "salon/game/select/SelectView.h"
+#include "salon/game/tutorials/TutorialCollider.h"
+#include "salon/game/tutorials/TutorialSettings.h"
+#include "salon/game/tutorials/VeskoTutorialView.h"
+#include "salon/game/tutorials/actions/TutorialActions.h"
+#include "salon/game/tutorials/pointers/PointerActions.h"
+#include "salon/game/tutorials/pointers/ScreenPointer.h"
 #include "salon/game/wiring/CityComponents.h"
 #include "salon/game/wiring/ClientsComponents.h"
 #include "salon/game/wiring/DIGameServicesInstaller.h"
@@ -40,6 +46,7 @@
 #include "salon/game/wiring/PeopleFsmComponents.h"
 #include "salon/game/wiring/RootComponents.h"
 #include "salon/game/wiring/TimeComponents.h"
+#include "salon/game/wiring/TutorialGameInstaller.h"
 #include "salon/game/wiring/VeskoVisualSettingsInstaller.h"
 #include "salon/game/wiring/ZonesComponents.h"
 #include "salon/rules/wiring/RulesComponents.h"
@@ -93,6 +100,15 @@ void RegisterGameComponents(platform::ComponentRegistry& registry,
     registry.Register<VeskoVisualSettingsInstaller>();
     registry.Register<select::SelectView>();
     registry.Register<notifications::VeskoNotificationGenerator>();
+    registry.Register<tutorials::TutorialGameInstaller>();
+    registry.Register<tutorials::TutorialSettings>();
+    registry.Register<tutorials::VeskoTutorialView>();
+    registry.Register<tutorials::TutorialCollider>();
+    registry.Register<tutorials::ZoneTutorialCollider>();
+    registry.Register<tutorials::ScreenPointer>();
+    registry.Register<tutorials::WorldPointer>();
+    tutorials::actions::RegisterTutorialActions(machines->Actions());
+    tutorials::actions::RegisterPointerActions(machines->Actions());
 }
 
 }  // namespace salon::game

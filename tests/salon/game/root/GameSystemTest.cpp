@@ -135,6 +135,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                        "quest system",
                                        "marketing service",
                                        "tutorials service",
+                                       "tutorial gate",
                                        "UI system",
                                        "profits multiplier system",
                                        "flash offer system",
@@ -183,6 +184,7 @@ TEST_F(GameSystemTest, InitialiseDisposeAndTickRunTheirOrdersSkippingWhatIsNotBu
                                           "cut-scene system",
                                           "quest system",
                                           "tutorials service",
+                                          "tutorial gate",
                                           "profits multiplier system",
                                           "flash offer system",
                                           "prop people system",
@@ -344,7 +346,7 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The features of later work, each in every order it takes part in.
     for (const char* expected :
-         {"initialize: tutorial gate"})
+         {"pending glue: gameplay events listener: tutorial due once the last menu closes (tutorial gate)"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
 }
 

@@ -1,0 +1,128 @@
+#include "salon/game/wiring/TutorialGameInstaller.h"
+
+#include <memory>
+
+#include "core/analytics_events/IAnalyticsProvider.h"
+#include "core/ui/UISystem.h"
+#include "modules/tutorials/Primary/ITutorialsService.h"
+#include "modules/tutorials/TutorialsService.h"
+#include "modules/wiring/TutorialInstallers.h"
+#include "platform/di/DiContainer.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/World.h"
+#include "salon/game/root/GameRootOrders.h"
+#include "salon/game/root/GameSystem.h"
+#include "salon/game/tutorials/TutorialSettings.h"
+#include "salon/game/tutorials/VeskoTutorialAnalyticsService.h"
+#include "salon/game/tutorials/VeskoTutorialControllerFactory.h"
+#include "salon/game/tutorials/VeskoTutorialEventsListener.h"
+#include "salon/game/tutorials/VeskoTutorialProgressService.h"
+#include "salon/game/tutorials/VeskoTutorialsHelper.h"
+#include "salon/game/tutorials/pointers/PointerServices.h"
+
+namespace salon::game::tutorials {
+
+namespace {
+
+namespace ts = modules::tutorials::Secondary;
+using platform::DiContainer;
+
+// Joins the gate to the game root once the container is complete.
+class TutorialRootGlue final {
+  public:
+    explicit TutorialRootGlue(DiContainer& c) {
+        const auto helper = c.TryResolve<VeskoTutorialsHelper>();
+        if (!helper) return;
+        const std::weak_ptr<VeskoTutorialsHelper> weak = helper;
+        if (auto* root = c.TryResolveRef<root::GameSystem>().Get()) {
+            auto& hooks = root->Hooks();
+            const std::string name(root::systems::kTutorialGate);
+            hooks.initialize.insert_or_assign(name, [weak](float) {
+                if (const auto live = weak.lock()) live->Initialize();
+            });
+            hooks.dispose.insert_or_assign(name, [weak](float) {
+                if (const auto live = weak.lock()) live->Dispose();
+            });
+            root->SetTimeFlowLock([weak] {
+                const auto live = weak.lock();
+                return live && live->IsLockedByTutorial(eTutorialLock::TIME_FLOW);
+            });
+        }
+        // The gameplay events listener's start of a tutorial once the last menu closes is joined when the
+        // story system is in the build: without it no chapter is ever played, so the first closed menu
+        // would start MINIGAME (the one tutorial without a chapter rule) ahead of INTRO.
+    }
+};
+
+}  // namespace
+
+void TutorialGameInstaller::InstallBindings(DiContainer& container) {
+    modules::tutorials::TutorialModuleInstaller module;
+    module.InstallBindings(container);
+
+    const auto* object = gameObject().Get();
+    auto* world = object ? object->GetWorld() : nullptr;
+    const auto inScene = [world]<class T>(platform::Ref<T> authored) {
+        if (!authored && world) authored = world->FindObjectOfType<T>(true);
+        return authored;
+    };
+    container.Bind<IScreenPointerService>()
+        .FromMethod([pointer = inScene(screenPointer)](DiContainer&) {
+            return std::make_shared<ScreenPointerService>(pointer);
+        })
+        .AsSingle();
+    container.Bind<IWorldPointerService>()
+        .FromMethod([pointer = inScene(worldPointer)](DiContainer&) {
+            return std::make_shared<WorldPointerService>(pointer);
+        })
+        .AsSingle();
+    const platform::Ref<TutorialSettings> settings = inScene(tutorialSettings);
+    if (!settings) platform::Log::Error("#Tutorial# TutorialGameInstaller finds no tutorial settings");
+    container.Bind<TutorialSettings>().FromInstance(settings);
+
+    container.Bind<VeskoTutorialAnalyticsService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<VeskoTutorialAnalyticsService>(
+                c.TryResolve<core::analytics_events::IAnalyticsProvider>());
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<VeskoTutorialEventsListener, ts::ITutorialEventsListener>().AsSingle();
+    container.BindInterfacesAndSelfTo<VeskoTutorialProgressService, ts::ITutorialProgressService>()
+        .FromMethod([](DiContainer& c) {
+            return std::make_shared<VeskoTutorialProgressService>(
+                c.TryResolve<ts::ITutorialSettingsProvider>(), c.TryResolve<VeskoTutorialAnalyticsService>());
+        })
+        .AsSingle();
+    container.Bind<ts::ITutorialSettingsProvider>()
+        .FromMethod([settings](DiContainer&) { return std::make_shared<TutorialSettingsHandle>(settings); })
+        .AsSingle();
+    container.Bind<VeskoTutorialsHelper>()
+        .FromMethod([](DiContainer& c) {
+            VeskoTutorialsHelper::Ports ports;
+            ports.tutorialService = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();
+            ports.isOnMainMenu = [ui = c.TryResolveRef<core::ui::UISystem>()] {
+                const auto* live = ui.Get();
+                return !live || live->menusStack().empty();
+            };
+            // The root's cut-scene mode stands for the cut-scene system's playing flag.
+            ports.isAnyCutScenePlaying = [root = c.TryResolveRef<root::GameSystem>()] {
+                const auto* live = root.Get();
+                return live && live->IsCutsceneRunning;
+            };
+            return std::make_shared<VeskoTutorialsHelper>(std::move(ports));
+        })
+        .AsSingle();
+    container
+        .BindFactory<modules::tutorials::TutorialController, std::string,
+                     std::shared_ptr<ts::ITutorialView>>()
+        .FromMethod([](DiContainer& c, std::string id, std::shared_ptr<ts::ITutorialView> view) {
+            return VeskoTutorialControllerFactory::Create(c, id, std::move(view));
+        });
+    container.Bind<TutorialRootGlue>()
+        .FromMethod([](DiContainer& c) { return std::make_shared<TutorialRootGlue>(c); })
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace salon::game::tutorials
