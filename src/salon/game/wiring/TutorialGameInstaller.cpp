@@ -20,6 +20,7 @@
 #include "salon/game/tutorials/VeskoTutorialProgressService.h"
 #include "salon/game/tutorials/VeskoTutorialsHelper.h"
 #include "salon/game/tutorials/pointers/PointerServices.h"
+#include "salon/rules/cutscenes/ICutSceneSystem.h"
 
 namespace salon::game::tutorials {
 
@@ -105,10 +106,11 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
                 const auto* live = ui.Get();
                 return !live || live->menusStack().empty();
             };
-            // The root's cut-scene mode stands for the cut-scene system's playing flag.
-            ports.isAnyCutScenePlaying = [root = c.TryResolveRef<root::GameSystem>()] {
-                const auto* live = root.Get();
-                return live && live->IsCutsceneRunning;
+            // Looked up at each question: the cut-scene system may be bound after this installer.
+            ports.isAnyCutScenePlaying = [handle = c.handle()] {
+                const auto owner = handle.Get();
+                const auto cutScenes = owner ? owner->TryResolve<rules::ICutSceneSystem>() : nullptr;
+                return cutScenes && cutScenes->IsAnyCutScenePlaying();
             };
             return std::make_shared<VeskoTutorialsHelper>(std::move(ports));
         })
