@@ -8,6 +8,7 @@
 
 #include "devtools/cheats/CheatsGameRig.h"
 #include "devtools/cheats/StoryHacks.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/ContextCommands.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
@@ -117,8 +118,11 @@ TEST_F(StoryHacksTest, SetLoveInterestChoosesTheOneSetOnTheComponent) {
 
 TEST_F(StoryHacksTest, WithoutAStorySystemEveryCommandSaysItHasNothingToActOn) {
     platform::LogCapture log;
-    // Injected from a container of its own, which binds no story system.
+    // Injected from a container of its own, which binds the game data but no story system.
     platform::DiContainer empty;
+    empty.Bind<salon::game::VeskoGameStaticModel>().FromInstance(
+        container->TryResolve<salon::game::VeskoGameStaticModel>());
+    empty.Bind<platform::Localization>().FromInstance(container->TryResolve<platform::Localization>());
     empty.Finalize();
     const auto bare =
         application->engine().world().CreateGameObject("BareStoryHacks")->AddComponent<StoryHacks>();

@@ -90,6 +90,13 @@ struct Time : modules::time::Primary::ITimeService {
 // The gate rig's module, progress and gate, the fakes above, a game root and a salon zone "chair" at
 // (4, 0, 0) whose zoom point is at (5, 1, 0) with zoom 0.8, and a plain salon zone "desk" at (2, 0, 0).
 struct ActionsRig {
+    // A line's callbacks hold its action, which holds the scene's services and, through them, this rig's
+    // fakes: dropped with the rig.
+    ~ActionsRig() {
+        dialog->dismissed = nullptr;
+        dialog->hidden = nullptr;
+    }
+
     GateRig gate;
     Calls calls = gate.calls;
     salontest::SalonSceneRig scene;

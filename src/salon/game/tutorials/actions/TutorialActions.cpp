@@ -72,7 +72,8 @@ void ShowTutorialDialog::OnEnter() {
     previousObjectNameFilter_ = selectService_ ? selectService_->ObjectNameFilter() : std::string();
     if (inputService_) inputService_->LockInput(std::string(DIALOG_BUTTON));
     if (cameraService_) cameraService_->Lock();
-    if (!dialogService_) {
+    const auto dialog = dialogService_.lock();
+    if (!dialog) {
         LogFailure("ShowTutorialDialog has no dialog service; " + MessageKey.Value() + " is not shown");
         Finish();
         return;
@@ -81,14 +82,16 @@ void ShowTutorialDialog::OnEnter() {
                           rules::eDialogCharacterType::NONE, eDialogFaceType::NONE,
                           eDialogCharacterSide::NONE, false, rules::eNamePart::NONE);
     // The callback arrives on a later frame; it holds the action so a left state still completes the line.
-    dialogService_->ShowDialog(data, [self = std::static_pointer_cast<ShowTutorialDialog>(
-                                          shared_from_this())] { self->OnLineDismissed(); });
+    dialog->ShowDialog(data, [self = std::static_pointer_cast<ShowTutorialDialog>(shared_from_this())] {
+        self->OnLineDismissed();
+    });
     Finish();
 }
 
 void ShowTutorialDialog::OnLineDismissed() {
-    if (HideOnExit.Value() && dialogService_) {
-        dialogService_->HideDialog(
+    const auto dialog = dialogService_.lock();
+    if (HideOnExit.Value() && dialog) {
+        dialog->HideDialog(
             [self = std::static_pointer_cast<ShowTutorialDialog>(shared_from_this())] { self->Continue(); });
         return;
     }
@@ -98,7 +101,7 @@ void ShowTutorialDialog::OnLineDismissed() {
 void ShowTutorialDialog::Continue() {
     if (UnlockInputOnExit.Value()) {
         if (inputService_) inputService_->UnlockInput();
-        if (dialogService_) dialogService_->AllowSceneInteraction(true);
+        if (const auto dialog = dialogService_.lock()) dialog->AllowSceneInteraction(true);
     } else if (inputService_) {
         // The lock of an earlier action, or free input, as it was before the line.
         if (previousObjectNameFilter_.empty())

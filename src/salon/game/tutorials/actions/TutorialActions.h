@@ -82,7 +82,8 @@ class ShowTutorialDialog final : public TutorialAction {
     std::shared_ptr<modules::select::Primary::ISelectService> selectService_;
     std::shared_ptr<rules::IInputService> inputService_;
     std::shared_ptr<modules::camera::Primary::ICameraService> cameraService_;
-    std::shared_ptr<IDialogService> dialogService_;
+    // Weak: the service keeps this action in the callback of the line it shows.
+    std::weak_ptr<IDialogService> dialogService_;
     std::string previousObjectNameFilter_;
 };
 
