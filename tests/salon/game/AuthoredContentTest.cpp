@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -708,7 +709,16 @@ std::optional<std::string> Constant(const Json& params, const char* key) {
     return it->get<std::string>();
 }
 
-// One line per zone, slot type, speaker or line a cut-scene machine names that the salon does not have.
+const fs::path kStoryActors = kAssets / "templates" / "Salon" / "People" / "StoryActor";
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// One line per zone, slot type, story actor, speaker or line a cut-scene machine names that the salon does
+// not have.
 std::vector<std::string> StageProblems(const platform::fsm::MachineDefinition& machine,
                                        const StageZones& zones, const std::vector<Json>& localizations) {
     std::vector<std::string> problems;
@@ -727,6 +737,13 @@ std::vector<std::string> StageProblems(const platform::fsm::MachineDefinition& m
                     if (!found->second.contains(slot))
                         problems.push_back(where + *zone + " has no slot " + slot);
                 }
+            }
+            if (action.type == "SpawnActor" && Constant(params, "ActorType") == "Story") {
+                // The love interest is resolved to the player's choice, which has visuals of its own.
+                const auto name = Constant(params, "ActorName").value_or("PROTAGONIST");
+                if (name != "LOVE_INTEREST" &&
+                    !fs::is_regular_file(kStoryActors / ("StoryActor_" + Lower(name) + ".json")))
+                    problems.push_back(where + "no story actor visual for " + name);
             }
             if (action.type != "ShowCutSceneDialog") continue;
             const auto sheet = Constant(params, "MessageSheet").value_or("");
@@ -791,8 +808,12 @@ TEST_F(AuthoredContentTest, EveryStoryHasACutSceneThatEndsOnEveryPathAndNamesOnl
 }
 
 TEST_F(AuthoredContentTest, TheCutSceneCheckNamesDeadEndsLoopsAndWhatTheSalonLacks) {
-    const auto machine = machines->Read(Json::parse(R"({"name": "CS_BAD", "startState": "A", "states": [
-        {"name": "A", "actions": [{"type": "MoveActorToSlot", "params": {"ZoneId": "B_RECEPTION_AREA",
+    platform::LogCapture capture;
+    const auto machine = machines->Read(Json::parse(R"({"name": "CS_BAD", "startState": "A",
+        "variables": [{"name": "Actor", "type": "int"}], "states": [
+        {"name": "A", "actions": [{"type": "SpawnActor", "params": {"ActorType": "Story", "ActorName": "CAT",
+                                                                    "ActorId": {"var": "Actor"}}},
+                                  {"type": "MoveActorToSlot", "params": {"ZoneId": "B_RECEPTION_AREA",
                                                                          "SlotType": "Cutscene_07"}}],
          "transitions": {"GO": "Loop", "STOP": "Stuck", "OK": "End"}},
         {"name": "Loop", "actions": [{"type": "LockCameraOnZone", "params": {"ZoneId": "B_NOWHERE"}}],
@@ -803,7 +824,7 @@ TEST_F(AuthoredContentTest, TheCutSceneCheckNamesDeadEndsLoopsAndWhatTheSalonLac
         {"name": "End", "actions": [{"type": "FinishCutScene"}]},
         {"name": "Unreached", "actions": [{"type": "Wait", "params": {"time": 1}}]}]})"),
                                         "CS_BAD");
-    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(machine, nullptr) << Problems(capture).front();
     EXPECT_EQ(EndingProblems(*machine),
               (std::vector<std::string>{"CS_BAD: state 'Loop' never reaches FinishCutScene",
                                         "CS_BAD: state 'Stuck' has no way out and does not finish"}));
@@ -812,6 +833,7 @@ TEST_F(AuthoredContentTest, TheCutSceneCheckNamesDeadEndsLoopsAndWhatTheSalonLac
         Json::parse(R"({"sheets": {"CUTS": {}, "CHARACTERS": {"PROTAGONIST_NAME": "You"}}})")};
     EXPECT_EQ(StageProblems(*machine, zones, languages),
               (std::vector<std::string>{
+                  "CS_BAD: state 'A', SpawnActor: no story actor visual for CAT",
                   "CS_BAD: state 'A', MoveActorToSlot: B_RECEPTION_AREA has no slot Cutscene_07",
                   "CS_BAD: state 'Loop', LockCameraOnZone: no zone B_NOWHERE",
                   "CS_BAD: state 'Stuck', ShowCutSceneDialog: no text CUTS/CUT_NONE",

@@ -23,14 +23,15 @@ void LogFailure(const std::string& message) { platform::Log::Error("#CutScene# "
 
 }  // namespace
 
-void CutSceneAction::Inject(platform::DiContainer& container) {
+void CameraAction::Inject(platform::DiContainer& container) {
+    CutSceneAction::Inject(container);
     cameraService_ = container.TryResolve<modules::camera::Primary::ICameraService>();
     zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
     peopleSystem_ = container.TryResolve<modules::people::Primary::IPeopleSystem>();
     if (auto shared = container.TryResolve<platform::Random>()) random_ = std::move(shared);
 }
 
-std::shared_ptr<rules::VeskoZoneController> CutSceneAction::FindZone(const std::string& id) const {
+std::shared_ptr<rules::VeskoZoneController> CameraAction::FindZone(const std::string& id) const {
     return std::dynamic_pointer_cast<rules::VeskoZoneController>(zonesSystem_ ? zonesSystem_->Find(id)
                                                                               : nullptr);
 }

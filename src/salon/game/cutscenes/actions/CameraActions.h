@@ -6,6 +6,7 @@
 #include "platform/fsm/Action.h"
 #include "platform/fsm/Param.h"
 #include "platform/values/Random.h"
+#include "salon/game/cutscenes/actions/CutSceneFlowActions.h"
 #include "salon/rules/people/eVeskoPeopleType.h"
 #include "salon/rules/zones/ZoneEnums.h"
 
@@ -25,7 +26,7 @@ class VeskoZoneController;
 namespace salon::game::cutscenes::actions {
 
 // A cut-scene action on the camera; acts once on entering its state and finishes there, also when it fails.
-class CutSceneAction : public platform::fsm::Action {
+class CameraAction : public CutSceneAction {
   public:
     void Inject(platform::DiContainer& container) override;
 
@@ -39,7 +40,7 @@ class CutSceneAction : public platform::fsm::Action {
 };
 
 // Tweens the camera zoom to the factor.
-class CameraZoom final : public CutSceneAction {
+class CameraZoom final : public CameraAction {
   public:
     static constexpr std::string_view kTypeName = "CameraZoom";
     static constexpr float DEFAULT_DURATION = 0.3f;
@@ -50,7 +51,7 @@ class CameraZoom final : public CutSceneAction {
 };
 
 // Locks the camera on the first salon person of the type, or of the id.
-class LockCameraOnPerson final : public CutSceneAction {
+class LockCameraOnPerson final : public CameraAction {
   public:
     static constexpr std::string_view kTypeName = "LockCameraOnPerson";
     platform::fsm::BoolParam searchByType;
@@ -61,7 +62,7 @@ class LockCameraOnPerson final : public CutSceneAction {
 };
 
 // Centres the camera on a randomly drawn cut-scene slot of the type.
-class LockCameraOnSlot final : public CutSceneAction {
+class LockCameraOnSlot final : public CameraAction {
   public:
     static constexpr std::string_view kTypeName = "LockCameraOnSlot";
     static constexpr float DEFAULT_TRANSITION = 0.5f;
@@ -75,7 +76,7 @@ class LockCameraOnSlot final : public CutSceneAction {
 };
 
 // Centres the camera on the zone view, or zooms and centres on its zoom point.
-class LockCameraOnZone final : public CutSceneAction {
+class LockCameraOnZone final : public CameraAction {
   public:
     static constexpr std::string_view kTypeName = "LockCameraOnZone";
     static constexpr float DEFAULT_TRANSITION = 0.5f;
@@ -90,7 +91,7 @@ class LockCameraOnZone final : public CutSceneAction {
     void OnEnter() override;
 };
 
-class UnlockCamera final : public CutSceneAction {
+class UnlockCamera final : public CameraAction {
   public:
     static constexpr std::string_view kTypeName = "UnlockCamera";
     void OnEnter() override;
