@@ -794,6 +794,7 @@ TEST_F(AuthoredContentTest, EveryStoryHasACutSceneThatEndsOnEveryPathAndNamesOnl
     ASSERT_FALSE(data->stories.empty());
     const auto zones = ReadStageZones(Parse(kCityScene));
     ASSERT_TRUE(zones.contains("B_RECEPTION_AREA"));
+    EXPECT_EQ(zones.at("B_RECEPTION_AREA").size(), 12u) << "the reception holds every cut-scene slot type";
     const auto languages = Localizations();
     platform::LogCapture capture;
     std::vector<std::string> problems;
