@@ -1,5 +1,5 @@
 // The story cheats over the game data's stories: "MAIN_CHAPTER_5", a character's next story, every main
-// chapter and the love interest; the game scene on main binds no story system, which the commands say.
+// chapter and the love interest; without a story system the commands say they have nothing to act on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "devtools/cheats/CheatsGameRig.h"
 #include "devtools/cheats/StoryHacks.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/ContextCommands.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
@@ -117,7 +118,17 @@ TEST_F(StoryHacksTest, SetLoveInterestChoosesTheOneSetOnTheComponent) {
 
 TEST_F(StoryHacksTest, WithoutAStorySystemEveryCommandSaysItHasNothingToActOn) {
     platform::LogCapture log;
-    const auto bare = Place<StoryHacks>("BareStoryHacks");
+    // The game scene binds a story system: the bare cheats are injected by a container with its game data and
+    // texts but no story system.
+    platform::DiContainer empty;
+    empty.Bind<salon::game::VeskoGameStaticModel>().FromInstance(
+        container->TryResolve<salon::game::VeskoGameStaticModel>());
+    empty.Bind<platform::Localization>().FromInstance(container->TryResolve<platform::Localization>());
+    empty.Finalize();
+    const auto bare =
+        application->engine().world().CreateGameObject("BareStoryHacks")->AddComponent<StoryHacks>();
+    empty.Inject(bare);
+    Frames(1);
     for (const auto& label : platform::ContextCommandLabels(*bare)) platform::RunContextCommand(*bare, label);
     EXPECT_EQ(log.Count("#STORY HACK# No story system in this scene: nothing to act on"), 7);
     EXPECT_EQ(listener->finished, Names{});
