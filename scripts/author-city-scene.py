@@ -220,7 +220,15 @@ def write_templates(zones):
             stale.unlink()
 
 
-CUTSCENE_SPOTS = {"ReceptionArea": 2, "ChairCut": 1, "WaitingArea": 1}
+# The reception, where most cut-scenes play, holds a slot of every cut-scene slot type (Cutscene_01 to
+# Cutscene_12): rows of four in front of its desk, the first two where they always stood.
+CUTSCENE_SPOTS = {"ReceptionArea": 12, "ChairCut": 1, "WaitingArea": 1}
+CUTSCENE_SPOT_COLUMNS = [1.5, 3.0, -1.5, -3.0]
+
+
+def cutscene_spot_position(index):
+    row = index // 4
+    return [CUTSCENE_SPOT_COLUMNS[index % 4], 0, 2 + 0.75 * row if row else 2]
 
 
 def zone_view(zone_id, record, order):
@@ -256,7 +264,7 @@ def zone_view(zone_id, record, order):
     ]
     # Where cut-scenes place their actors: direct slots of the zone, kept at every level.
     for i in range(CUTSCENE_SPOTS.get(record["type"], 0)):
-        children.append(obj(f"CutsceneSpot_{i + 1:02d}", [1.5 * (i + 1), 0, 2], [
+        children.append(obj(f"CutsceneSpot_{i + 1:02d}", cutscene_spot_position(i), [
             {"type": "CutsceneSlotView", "fields": {"type": "Cutscene", "cutsceneSlotType": f"Cutscene_{i + 1:02d}"}}]))
     if upgradeable:
         fields["_upgradeableWidget"] = {"ref": key + "_widget"}

@@ -219,6 +219,7 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     // A player's script, run at the end of each frame of the game's own loop; the X server's events it
     // causes reach the game at the next frame's start.
     int step = 0;
+    int cutSceneFrames = 0;
     bool inputSent = true;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {
@@ -244,6 +245,16 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
                 break;
             case 4:
                 if (!application.gameSceneEntered()) return;
+                break;
+            case 5:
+                // A new game opens on the first chapter's cut-scene: clicks through its lines until the salon
+                // plays (nothing is saved during a cut-scene), then closes.
+                if (!gametest::GameplayRunning(application)) {
+                    ++cutSceneFrames;
+                    if (cutSceneFrames % 20 == 0) inputSent = inputSent && desktop.PressButton();
+                    if (cutSceneFrames % 20 == 2) inputSent = inputSent && desktop.ReleaseButton();
+                    return;
+                }
                 inputSent = inputSent && desktop.AskToClose();
                 break;
             default:
@@ -255,7 +266,7 @@ TEST_F(WindowFrontEndTest, TheGameIsPlayedInTheWindowAndClosingItQuitsWithTheSav
     EXPECT_EQ(application.Run(stop, *window), 0);
 
     EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 5) << "the script ran to its end";
+    EXPECT_EQ(step, 6) << "the script ran to its end";
     EXPECT_EQ(engine.screen().width, WindowFrontEnd::kDefaultWidth) << "the window sets the screen";
     ASSERT_TRUE(window->hasCapture());
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -299,6 +310,7 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     Vector3 draggedPosition;
     int settled = 0;
     int step = 0;
+    int cutSceneFrames = 0;
     bool inputSent = true;
     int width = 0;
     int height = 0;
@@ -483,6 +495,7 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     Rect confirm;
     int settled = 0;
     int step = 0;
+    int cutSceneFrames = 0;
     bool inputSent = true;
     // A person's script, run at the end of each frame of the game's own loop; the X server's events it
     // causes reach the game at the next frame's start.
@@ -1061,6 +1074,7 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     bool notBuilt = false;
     int waited = 0;
     int step = 0;
+    int cutSceneFrames = 0;
     bool inputSent = true;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/fsm/MachineDefinition.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
@@ -617,6 +620,228 @@ TEST(AuthoredGameDataTest, EveryIdATableNamesIsARecord) {
         }
     }
     EXPECT_GT(cardPrizes, 0);
+}
+
+// --- Cut-scenes ------------------------------------------------------------------------------------------
+
+const fs::path kCutSceneTemplates = kAssets / "templates" / "Salon" / "FSM" / "CutScenes";
+const fs::path kCityScene = kAssets / "scenes" / "Salon_CITY_01.json";
+
+// Zone id -> the cut-scene slot types its views carry, read from a city scene document.
+using StageZones = std::map<std::string, std::set<std::string>>;
+
+void CollectSlotTypes(const Json& object, std::set<std::string>& into) {
+    for (const auto& component : object.value("components", Json::array())) {
+        if (component.value("type", "") == "CutsceneSlotView")
+            into.insert(component.value("fields", Json::object()).value("cutsceneSlotType", "Cutscene_01"));
+    }
+    for (const auto& child : object.value("children", Json::array())) CollectSlotTypes(child, into);
+}
+
+void CollectZones(const Json& object, StageZones& zones) {
+    if (!object.is_object()) return;
+    if (object.value("name", "") == "Zones") {
+        for (const auto& zone : object.value("children", Json::array()))
+            CollectSlotTypes(zone, zones[zone.value("name", "")]);
+        return;
+    }
+    for (const auto& child : object.value("children", Json::array())) CollectZones(child, zones);
+}
+
+StageZones ReadStageZones(const Json& scene) {
+    StageZones zones;
+    for (const auto& root : scene.value("objects", Json::array())) CollectZones(root, zones);
+    return zones;
+}
+
+bool RunsFinish(const platform::fsm::MachineDefinition::StateEntry& state) {
+    return std::ranges::any_of(state.actions,
+                               [](const auto& action) { return action.type == "FinishCutScene"; });
+}
+
+// One line per way a cut-scene machine can fail to end: a state reachable from the start that can reach no
+// state running `FinishCutScene`, or that has no way out and does not run it.
+std::vector<std::string> EndingProblems(const platform::fsm::MachineDefinition& machine) {
+    const auto count = machine.states.size();
+    const auto next = [&](std::size_t state) {
+        std::vector<std::size_t> targets;
+        for (const int target : machine.states[state].targets)
+            if (target >= 0) targets.push_back(static_cast<std::size_t>(target));
+        return targets;
+    };
+    std::vector<bool> reachable(count, false);
+    std::vector<std::size_t> open{static_cast<std::size_t>(machine.startState)};
+    while (!open.empty()) {
+        const auto state = open.back();
+        open.pop_back();
+        if (reachable[state]) continue;
+        reachable[state] = true;
+        for (const auto target : next(state)) open.push_back(target);
+    }
+    // Backwards from the finishing states: every state with a path to one of them.
+    std::vector<bool> ends(count, false);
+    for (std::size_t i = 0; i < count; ++i) ends[i] = RunsFinish(machine.states[i]);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (ends[i]) continue;
+            const auto targets = next(i);
+            if (std::ranges::any_of(targets, [&](std::size_t t) { return ends[t]; })) ends[i] = grew = true;
+        }
+    }
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!reachable[i]) continue;
+        const auto& state = machine.states[i];
+        if (next(i).empty() && !RunsFinish(state))
+            problems.push_back(machine.source + ": state '" + state.name +
+                               "' has no way out and does not finish");
+        else if (!ends[i])
+            problems.push_back(machine.source + ": state '" + state.name + "' never reaches FinishCutScene");
+    }
+    return problems;
+}
+
+// A text parameter written as a constant; variables are not known before the cut-scene runs.
+std::optional<std::string> Constant(const Json& params, const char* key) {
+    const auto it = params.find(key);
+    if (it == params.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+const fs::path kStoryActors = kAssets / "templates" / "Salon" / "People" / "StoryActor";
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// One line per zone, slot type, story actor, speaker or line a cut-scene machine names that the salon does
+// not have.
+std::vector<std::string> StageProblems(const platform::fsm::MachineDefinition& machine,
+                                       const StageZones& zones, const std::vector<Json>& localizations) {
+    std::vector<std::string> problems;
+    for (const auto& state : machine.states) {
+        for (const auto& action : state.actions) {
+            const auto& params = *action.params;
+            const std::string where = machine.source + ": state '" + state.name + "', " + action.type + ": ";
+            for (const char* key : {"ZoneId", "ZoneIdToMove", "ZoneIdToTeleport"}) {
+                const auto zone = Constant(params, key);
+                if (!zone) continue;
+                const auto found = zones.find(*zone);
+                if (found == zones.end()) {
+                    problems.push_back(where + "no zone " + *zone);
+                } else if (action.type.find("Slot") != std::string::npos) {
+                    const auto slot = Constant(params, "SlotType").value_or("Cutscene_01");
+                    if (!found->second.contains(slot))
+                        problems.push_back(where + *zone + " has no slot " + slot);
+                }
+            }
+            if (action.type == "SpawnActor" && Constant(params, "ActorType") == "Story") {
+                // The love interest is resolved to the player's choice, which has visuals of its own.
+                const auto name = Constant(params, "ActorName").value_or("PROTAGONIST");
+                if (name != "LOVE_INTEREST" &&
+                    !fs::is_regular_file(kStoryActors / ("StoryActor_" + Lower(name) + ".json")))
+                    problems.push_back(where + "no story actor visual for " + name);
+            }
+            if (action.type != "ShowCutSceneDialog") continue;
+            const auto sheet = Constant(params, "MessageSheet").value_or("");
+            const auto key = Constant(params, "MessageKey").value_or("");
+            const auto speaker = Constant(params, "Character").value_or("PROTAGONIST");
+            for (const auto& language : localizations) {
+                const auto& sheets = language["sheets"];
+                if (!sheets.contains(sheet) || !sheets[sheet].contains(key))
+                    problems.push_back(where + "no text " + sheet + "/" + key);
+                if (!sheets["CHARACTERS"].contains(speaker + "_NAME"))
+                    problems.push_back(where + "no name for the speaker " + speaker);
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<Json> Localizations() {
+    std::vector<Json> languages;
+    for (const char* language : {"EN", "ES", "JA"})
+        languages.push_back(Parse(kAssets / "localization" / (std::string(language) + ".json")));
+    return languages;
+}
+
+// The machine a cut-scene template runs, or none with a line saying why.
+std::shared_ptr<const platform::fsm::MachineDefinition> CutSceneMachine(
+    platform::fsm::MachineLibrary& machines, const std::string& id, std::vector<std::string>& problems) {
+    const auto file = kCutSceneTemplates / (id + ".json");
+    if (!fs::is_regular_file(file)) {
+        problems.push_back(id + ": no cut-scene template");
+        return nullptr;
+    }
+    const auto document = Parse(file);
+    for (const auto& component : document.value("components", Json::array())) {
+        if (component.value("type", "") != "MachineComponent") continue;
+        const auto path = component.value("fields", Json::object()).value("file", "");
+        if (const auto machine = machines.Load(path)) return machine;
+        problems.push_back(id + ": its machine " + path + " does not load");
+        return nullptr;
+    }
+    problems.push_back(id + ": its template runs no machine");
+    return nullptr;
+}
+
+TEST_F(AuthoredContentTest, EveryStoryHasACutSceneThatEndsOnEveryPathAndNamesOnlyWhatTheSalonHas) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    ASSERT_FALSE(data->stories.empty());
+    const auto zones = ReadStageZones(Parse(kCityScene));
+    ASSERT_TRUE(zones.contains("B_RECEPTION_AREA"));
+    EXPECT_EQ(zones.at("B_RECEPTION_AREA").size(), 12u) << "the reception holds every cut-scene slot type";
+    const auto languages = Localizations();
+    platform::LogCapture capture;
+    std::vector<std::string> problems;
+    for (const auto& [id, story] : data->stories) {
+        const auto machine = CutSceneMachine(*machines, story->cutsceneId, problems);
+        if (!machine) continue;
+        for (auto& line : EndingProblems(*machine)) problems.push_back(std::move(line));
+        for (auto& line : StageProblems(*machine, zones, languages)) problems.push_back(std::move(line));
+    }
+    EXPECT_EQ(problems, std::vector<std::string>());
+    EXPECT_EQ(Problems(capture), std::vector<std::string>());
+}
+
+TEST_F(AuthoredContentTest, TheCutSceneCheckNamesDeadEndsLoopsAndWhatTheSalonLacks) {
+    platform::LogCapture capture;
+    const auto machine = machines->Read(Json::parse(R"({"name": "CS_BAD", "startState": "A",
+        "variables": [{"name": "Actor", "type": "int"}], "states": [
+        {"name": "A", "actions": [{"type": "SpawnActor", "params": {"ActorType": "Story", "ActorName": "CAT",
+                                                                    "ActorId": {"var": "Actor"}}},
+                                  {"type": "MoveActorToSlot", "params": {"ZoneId": "B_RECEPTION_AREA",
+                                                                         "SlotType": "Cutscene_07"}}],
+         "transitions": {"GO": "Loop", "STOP": "Stuck", "OK": "End"}},
+        {"name": "Loop", "actions": [{"type": "LockCameraOnZone", "params": {"ZoneId": "B_NOWHERE"}}],
+         "transitions": {"FINISHED": "Loop"}},
+        {"name": "Stuck", "actions": [{"type": "ShowCutSceneDialog",
+                                       "params": {"MessageKey": "CUT_NONE", "MessageSheet": "CUTS",
+                                                  "Character": "NARRATOR", "FinishEvent": "DONE"}}]},
+        {"name": "End", "actions": [{"type": "FinishCutScene"}]},
+        {"name": "Unreached", "actions": [{"type": "Wait", "params": {"time": 1}}]}]})"),
+                                        "CS_BAD");
+    ASSERT_NE(machine, nullptr) << Problems(capture).front();
+    EXPECT_EQ(EndingProblems(*machine),
+              (std::vector<std::string>{"CS_BAD: state 'Loop' never reaches FinishCutScene",
+                                        "CS_BAD: state 'Stuck' has no way out and does not finish"}));
+    const StageZones zones{{"B_RECEPTION_AREA", {"Cutscene_01"}}};
+    const auto languages = std::vector<Json>{
+        Json::parse(R"({"sheets": {"CUTS": {}, "CHARACTERS": {"PROTAGONIST_NAME": "You"}}})")};
+    EXPECT_EQ(StageProblems(*machine, zones, languages),
+              (std::vector<std::string>{
+                  "CS_BAD: state 'A', SpawnActor: no story actor visual for CAT",
+                  "CS_BAD: state 'A', MoveActorToSlot: B_RECEPTION_AREA has no slot Cutscene_07",
+                  "CS_BAD: state 'Loop', LockCameraOnZone: no zone B_NOWHERE",
+                  "CS_BAD: state 'Stuck', ShowCutSceneDialog: no text CUTS/CUT_NONE",
+                  "CS_BAD: state 'Stuck', ShowCutSceneDialog: no name for the speaker NARRATOR"}));
+    std::vector<std::string> problems;
+    EXPECT_EQ(CutSceneMachine(*machines, "CS_NOT_AUTHORED", problems), nullptr);
+    EXPECT_EQ(problems, std::vector<std::string>{"CS_NOT_AUTHORED: no cut-scene template"});
 }
 
 }  // namespace

@@ -44,6 +44,9 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "salon/game/wiring/GameComponents.h"
+#include "salon/rules/cutscenes/CutSceneController.h"
+#include "salon/rules/cutscenes/ICutSceneSystem.h"
+#include "salon/ui/dialog/DialogPopup.h"
 #include "salon/ui/splash/VeskoSplashScreen.h"
 #include "services/purchases/GachaSpinSystem.h"
 #include "services/purchases/IInAppSystem.h"
@@ -185,10 +188,23 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
     ASSERT_NE(gameEnter, nullptr);
     EXPECT_TRUE(gameEnter->bootCompleted());
     EXPECT_NE(engine.world().Find("Kernel"), nullptr) << "the kernel survives the change";
+    // A new account opens on the first chapter's cut-scene, its first line on screen.
+    const auto game = engine.scenes().GetSceneByName("Game")->container();
+    const auto cutScenes = game->TryResolve<salon::rules::ICutSceneSystem>();
+    ASSERT_NE(cutScenes, nullptr);
+    RunUntil([&] {
+        const auto popup = engine.world().FindObjectOfType<salon::ui::dialog::DialogPopup>();
+        return popup && popup.Get()->backgroundButton;
+    });
+    ASSERT_TRUE(cutScenes->IsAnyCutScenePlaying());
+    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_MAIN_CHAPTER_1");
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
-    // A new account has no save anywhere yet, and the first chapter's cut-scene is not authored yet.
-    EXPECT_EQ(capture.Count(platform::LogType::Warning), 3);
-    EXPECT_TRUE(capture.Contains("#CUTSCENES# No Cutscene view with name CS_MAIN_CHAPTER_1 found."));
+    // A new account has no save anywhere yet.
+    std::string warnings;
+    for (const auto& line : capture.Entries())
+        if (line.type == platform::LogType::Warning) warnings += line.message + "\n";
+    EXPECT_EQ(capture.Count(platform::LogType::Warning), 2) << warnings;
+    EXPECT_FALSE(capture.ContainsSubstring("#CUTSCENES#"));
     EXPECT_TRUE(capture.Contains("#Save# Local load failed. Trying to load from remote."));
     EXPECT_TRUE(capture.Contains("Remote load failed with error NO_REMOTE_SAVE"));
 }

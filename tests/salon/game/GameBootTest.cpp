@@ -162,6 +162,7 @@ TEST_F(GameBootTest, TheStartUpTasksCompleteInTheOrderTheirDataForces) {
         {"TaskStartGame", "TaskShowMainMenu"},
         {"TaskShowMainMenu", "TaskTryStartTutorial"},
         {"TaskStartGame", "TaskSetUpFirstSession"},
+        {"TaskShowMainMenu", "TaskSetUpFirstSession"},
         {"TaskSetUpFirstSession", "TaskTryShowWelcomeMenu"},
         {"TaskSimulateOffline", "TaskTryShowWelcomeMenu"},
     };

@@ -1,18 +1,23 @@
 #pragma once
 
 // What the headless game tests read of a running game: the game scene's container and whether its
-// gameplay runs, and the frames a boot takes to get there.
+// gameplay runs, and the frames a boot takes to get there, tapping through a cut-scene's dialog lines as a
+// player does (a new game opens on the first chapter's cut-scene).
 
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "core/app/Application.h"
+#include "core/ui/ButtonBase.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Scene.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/rules/cutscenes/ICutSceneSystem.h"
+#include "salon/ui/dialog/DialogPopup.h"
 
 namespace gametest {
 
@@ -29,12 +34,41 @@ namespace gametest {
     return root && root->IsGameplayRunning;
 }
 
+[[nodiscard]] inline bool CutScenePlaying(core::app::Application& application) {
+    const auto container = GameContainer(application);
+    const auto cutScenes = container ? container->TryResolve<salon::rules::ICutSceneSystem>() : nullptr;
+    return cutScenes && cutScenes->IsAnyCutScenePlaying();
+}
+
+// A tap on the dialog box's background button, the one object a cut-scene lets take touches: it completes
+// the line being typed, or dismisses a complete one. False when no dialog box is on screen.
+inline bool TapDialog(core::app::Application& application) {
+    const auto popup = application.engine().world().FindObjectOfType<salon::ui::dialog::DialogPopup>();
+    const auto* live = popup.Get();
+    auto* button = live ? live->backgroundButton.Get() : nullptr;
+    if (!button) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+// 60 Hz frames until the playing cut-scene has finished, tapping the dialog every tenth frame; at most
+// `frames` frames.
+inline bool FramesThroughCutScene(core::app::Application& application, int frames = 3600) {
+    for (int i = 0; i < frames && CutScenePlaying(application); ++i) {
+        application.Frame(1.0f / 60.0f);
+        if (i % 10 == 9) TapDialog(application);
+    }
+    return !CutScenePlaying(application);
+}
+
 // 60 Hz frames of a booted game until its gameplay runs, at most 20 s of real time: the local server
-// answers in real time.
+// answers in real time. A cut-scene on the way is tapped through.
 [[nodiscard]] inline bool FramesUntilGameplay(core::app::Application& application) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
+    for (int frame = 1; !GameplayRunning(application) && std::chrono::steady_clock::now() < deadline;
+         ++frame) {
         application.Frame(1.0f / 60.0f);
+        if (frame % 10 == 0 && CutScenePlaying(application)) TapDialog(application);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return GameplayRunning(application);

@@ -1,14 +1,35 @@
 // The stories in the booted game: the story system is bound in the game scene and loaded from the save, so
-// reputation stops at the next unplayed main chapter's need.
+// reputation stops at the next unplayed main chapter's need; a new game opens on the first chapter's
+// cut-scene, and every chapter's cut-scene plays to its end.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <thread>
+
 #include "core/app/Application.h"
+#include "core/ui/Menu.h"
+#include "core/ui/UISystem.h"
+#include "modules/people/PeopleController.h"
+#include "modules/queue/QueueView.h"
+#include "modules/zones/Primary/IZonesSystem.h"
+#include "platform/log/LogCapture.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/LocalGameRig.h"
 #include "salon/game/fixtures/SaveFixtures.h"
+#include "salon/game/root/GameSystem.h"
+#include "salon/game/root/IWelcomeMenuController.h"
+#include "salon/rules/clients/ClientController.h"
+#include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/rules/cutscenes/CutSceneController.h"
+#include "salon/rules/cutscenes/ICutSceneSystem.h"
+#include "salon/rules/reception/ReceptionController.h"
 #include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/zones/views/ReceptionZoneView.h"
 
 namespace {
 
@@ -40,6 +61,111 @@ TEST(StoriesInGame, AReturningPlayersReputationGrowsUpToTheNextUnplayedChapter) 
     currency->AddReputation(500, "ClientAttended", salon::rules::eCurrencyConcept::Client);
     EXPECT_EQ(currency->ReputationAmount(), 200);
     EXPECT_TRUE(currency->MaxReputationReached());
+}
+
+// Errors and exceptions a log holds, one per line.
+std::string Errors(const platform::LogCapture& log) {
+    std::string errors;
+    for (const auto& line : log.Entries())
+        if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)
+            errors += line.message + "\n";
+    return errors;
+}
+
+// A new account: no save anywhere; frames until the first chapter's cut-scene plays.
+struct NewGame {
+    platform::LogCapture log;
+    gametest::LocalGameRig rig;
+    std::unique_ptr<core::app::Application> app;
+    std::shared_ptr<platform::DiContainer> container;
+
+    bool BootToFirstCutScene() {
+        if (!rig.started) return false;
+        rig.options.taskLogs = true;
+        app = std::make_unique<core::app::Application>(rig.options, rig.connection.Registration());
+        if (!app->Boot()) return false;
+        for (int i = 0; i < 1200 && !gametest::CutScenePlaying(*app); ++i) {
+            app->Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        container = gametest::GameContainer(*app);
+        return container && gametest::CutScenePlaying(*app);
+    }
+    template <class T>
+    auto Get() const {
+        return container->TryResolve<T>();
+    }
+};
+
+TEST(StoriesInGame, ANewGameOpensOnTheFirstChapterWithAClientAtTheReceptionAndThenCapsAtTheSecond) {
+    NewGame game;
+    ASSERT_TRUE(game.BootToFirstCutScene());
+    const auto cutScenes = game.Get<salon::rules::ICutSceneSystem>();
+    const auto stories = game.Get<salon::rules::IStorySystem>();
+    const auto root = game.Get<salon::game::root::GameSystem>();
+    ASSERT_TRUE(cutScenes && stories && root);
+    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_MAIN_CHAPTER_1");
+    EXPECT_FALSE(stories->Find("MAIN_CHAPTER_1")->IsPlayed());
+    // The start-up goes on under the cut-scene: the welcome task completes without its screen.
+    for (int i = 0; i < 60; ++i) game.app->Frame(1.0f / 60.0f);
+    EXPECT_TRUE(root->IsCutsceneRunning);
+    EXPECT_FALSE(root->IsGameplayRunning);
+    const auto ui = game.Get<core::ui::UISystem>();
+    ASSERT_TRUE(ui && ui->_mainMenu);
+    EXPECT_FALSE(ui->_mainMenu->IsVisible) << "the HUD stays hidden under the cut-scene";
+    EXPECT_TRUE(game.log.ContainsSubstring("#Tasks# TaskTryShowWelcomeMenu completed"));
+    const auto welcome = game.Get<salon::game::IWelcomeMenuController>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_FALSE(welcome->HasToShow()) << "a new game has no time away to credit";
+
+    // One client, standing at the reception's entry while the salon is frozen.
+    const auto clients = game.Get<salon::rules::IClientsSystem>();
+    ASSERT_NE(clients, nullptr);
+    ASSERT_EQ(clients->Clients().size(), 1u);
+    const auto reception = std::dynamic_pointer_cast<salon::rules::ReceptionController>(
+        game.Get<modules::zones::Primary::IZonesSystem>()->Find("B_RECEPTION_AREA"));
+    ASSERT_NE(reception, nullptr);
+    const auto queue = reception->ReceptionView().Get()->queueView.Get();
+    ASSERT_NE(queue, nullptr);
+    const auto entry = queue->GetEntryWorldPoint();
+    const auto* client = clients->Clients().front()->BaseView().Get();
+    ASSERT_NE(client, nullptr);
+    EXPECT_LT(std::abs(client->Position().x - entry.x) + std::abs(client->Position().z - entry.z), 0.01f);
+
+    ASSERT_TRUE(gametest::FramesThroughCutScene(*game.app));
+    EXPECT_TRUE(stories->Find("MAIN_CHAPTER_1")->IsPlayed());
+    EXPECT_TRUE(root->IsGameplayRunning);
+    EXPECT_FALSE(root->IsCutsceneRunning);
+    // Reputation now runs up to chapter 2's need.
+    const auto currency = game.Get<salon::rules::ICurrencyService>();
+    currency->AddReputation(100000, "ClientAttended", salon::rules::eCurrencyConcept::Client);
+    EXPECT_EQ(currency->ReputationAmount(), 200);
+    EXPECT_EQ(Errors(game.log), "");
+}
+
+TEST(StoriesInGame, EveryChapterOfTheStoryPlaysToItsEndWhenTappedThrough) {
+    NewGame game;
+    ASSERT_TRUE(game.BootToFirstCutScene());
+    ASSERT_TRUE(gametest::FramesThroughCutScene(*game.app));
+    const auto stories = game.Get<salon::rules::IStorySystem>();
+    const auto cutScenes = game.Get<salon::rules::ICutSceneSystem>();
+    ASSERT_TRUE(stories && cutScenes);
+    int played = 0;
+    for (const auto& story : stories->Stories()) {
+        const auto id = story->StaticModel().id;
+        SCOPED_TRACE(id);
+        if (story->IsPlayed()) continue;
+        story->Play();
+        ASSERT_TRUE(cutScenes->IsAnyCutScenePlaying());
+        EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_" + id);
+        ASSERT_TRUE(gametest::FramesThroughCutScene(*game.app));
+        EXPECT_TRUE(story->IsPlayed());
+        EXPECT_TRUE(gametest::GameplayRunning(*game.app));
+        ++played;
+    }
+    EXPECT_EQ(played, 10);
+    EXPECT_FALSE(game.log.ContainsSubstring("#CutScene# the"));
+    EXPECT_EQ(Errors(game.log), "");
 }
 
 }  // namespace
