@@ -13,7 +13,7 @@
 namespace {
 
 // Chapter 3: not played in the save, so finishing it marks it played and saves; both stay outside the timing.
-constexpr const char* kCutScene = "CS_MAIN_CHAPTER_3";
+constexpr const char* kCutScene = "MAIN_CHAPTER_3";
 constexpr std::size_t kCrowd = 100;
 
 std::shared_ptr<salon::rules::ICutSceneSystem> CutScenes(bench::SalonInPlay& salon) {

@@ -197,7 +197,7 @@ TEST_F(AuthoredScenesTest, BootSceneBuildsTheApplicationContainerAndStartsTheKer
         return popup && popup.Get()->backgroundButton;
     });
     ASSERT_TRUE(cutScenes->IsAnyCutScenePlaying());
-    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_MAIN_CHAPTER_1");
+    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "MAIN_CHAPTER_1");
     EXPECT_EQ(capture.Count(platform::LogType::Error), 0);
     // A new account has no save anywhere yet.
     std::string warnings;

@@ -104,7 +104,7 @@ TEST(StoriesInGame, ANewGameOpensOnTheFirstChapterWithAClientAtTheReceptionAndTh
     const auto stories = game.Get<salon::rules::IStorySystem>();
     const auto root = game.Get<salon::game::root::GameSystem>();
     ASSERT_TRUE(cutScenes && stories && root);
-    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_MAIN_CHAPTER_1");
+    EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "MAIN_CHAPTER_1");
     EXPECT_FALSE(stories->Find("MAIN_CHAPTER_1")->IsPlayed());
     // The start-up goes on under the cut-scene: the welcome task completes without its screen.
     for (int i = 0; i < 60; ++i) game.app->Frame(1.0f / 60.0f);
