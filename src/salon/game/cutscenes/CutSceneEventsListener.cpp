@@ -74,8 +74,7 @@ void CutSceneEventsListener::OnCutSceneFinished(const std::string& cutSceneId) {
         TearDown();
         cutscenePlaying_.reset();
     }
-    // The game data names cut-scenes apart from their stories ("CS_" + story id), so the chapter is
-    // recognised by either name.
+    // The chapter is recognised by the cut-scene's id or by its story's, should game data name them apart.
     const bool reviewChapter = cutSceneId == CUTSCENE_REVIEW_TRIGGER ||
                                (story && story->StaticModel().id == CUTSCENE_REVIEW_TRIGGER);
     if (reviewChapter) {

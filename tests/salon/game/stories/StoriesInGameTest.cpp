@@ -157,7 +157,7 @@ TEST(StoriesInGame, EveryChapterOfTheStoryPlaysToItsEndWhenTappedThrough) {
         if (story->IsPlayed()) continue;
         story->Play();
         ASSERT_TRUE(cutScenes->IsAnyCutScenePlaying());
-        EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), "CS_" + id);
+        EXPECT_EQ(cutScenes->CurrentCutScene()->Id(), id);
         ASSERT_TRUE(gametest::FramesThroughCutScene(*game.app));
         EXPECT_TRUE(story->IsPlayed());
         EXPECT_TRUE(gametest::GameplayRunning(*game.app));
