@@ -14,11 +14,11 @@
 namespace salon::game::employees::actions {
 
 void OpenReception::Inject(platform::DiContainer& container) {
-    _reception = container.TryResolve<time::ReceptionService>();
+    reception_ = container.TryResolve<time::ReceptionService>();
 }
 
 void OpenReception::OnEnter() {
-    if (_reception) _reception->Open();
+    if (reception_) reception_->Open();
     Finish();
 }
 
@@ -27,35 +27,35 @@ void SetCityMasksStatus::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void SetCityMasksStatus::Inject(platform::DiContainer& container) {
-    _cities = container.TryResolve<modules::city::Primary::ICitySystem>();
+    cities_ = container.TryResolve<modules::city::Primary::ICitySystem>();
 }
 
 void SetCityMasksStatus::OnEnter() {
-    const auto cities = _cities.lock();
+    const auto cities = cities_.lock();
     if (auto* view = CurrentSalonCityView(cities.get())) view->SetCityMasksStatus(isActive.Value());
     Finish();
 }
 
 void SetDayFinishedFinancialSummary::Inject(platform::DiContainer& container) {
-    _summary = container.TryResolve<rules::IFinancialSummaryService>();
-    _statistics = container.TryResolve<statistics::VeskoStatisticsService>();
-    _boosting = container.TryResolve<rules::IBoostingSystem>();
-    _quests = container.TryResolve<VeskoQuestSystem>();
+    summary_ = container.TryResolve<rules::IFinancialSummaryService>();
+    statistics_ = container.TryResolve<statistics::VeskoStatisticsService>();
+    boosting_ = container.TryResolve<rules::IBoostingSystem>();
+    quests_ = container.TryResolve<VeskoQuestSystem>();
 }
 
 void SetDayFinishedFinancialSummary::OnEnter() {
     Finish();
-    if (_summary) _summary->OnNewDayStarted();
-    if (_boosting) _boosting->ResetValues();
-    const auto& record = _summary ? _summary->MaxRecordDay() : nullptr;
-    if (record && _statistics) {
-        _statistics->SetCLientsAttendedDay(record->cutsDone);
-        _statistics->SetMoneyEarnedDay(record->moneyWon);
-        _statistics->SetReputationEarnedDay(record->reputationWon);
-        _statistics->SetBonusEarnedDay(2, record->doubleBonusWon);
-        _statistics->SetBonusEarnedDay(3, record->tripleBonusWon);
+    if (summary_) summary_->OnNewDayStarted();
+    if (boosting_) boosting_->ResetValues();
+    const auto& record = summary_ ? summary_->MaxRecordDay() : nullptr;
+    if (record && statistics_) {
+        statistics_->SetCLientsAttendedDay(record->cutsDone);
+        statistics_->SetMoneyEarnedDay(record->moneyWon);
+        statistics_->SetReputationEarnedDay(record->reputationWon);
+        statistics_->SetBonusEarnedDay(2, record->doubleBonusWon);
+        statistics_->SetBonusEarnedDay(3, record->tripleBonusWon);
     }
-    if (_quests) _quests->RefreshAllQuestsAndMenu();
+    if (quests_) quests_->RefreshAllQuestsAndMenu();
 }
 
 }  // namespace salon::game::employees::actions

@@ -34,7 +34,7 @@ class OpenReception final : public people::fsm::FlowEmployeeControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<time::ReceptionService> _reception;
+    std::shared_ptr<time::ReceptionService> reception_;
 };
 
 // Shows or hides the closed-salon masks of the loaded salon city.
@@ -48,7 +48,7 @@ class SetCityMasksStatus final : public people::fsm::FlowEmployeeControllerActio
     void OnEnter() override;
 
   private:
-    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::weak_ptr<modules::city::Primary::ICitySystem> cities_;
 };
 
 // Closes the day's books: a new summary day starts, the tap boost resets, and the daily statistics take
@@ -61,10 +61,10 @@ class SetDayFinishedFinancialSummary final : public people::fsm::FlowEmployeeCon
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IFinancialSummaryService> _summary;
-    std::shared_ptr<statistics::VeskoStatisticsService> _statistics;
-    std::shared_ptr<rules::IBoostingSystem> _boosting;
-    std::shared_ptr<VeskoQuestSystem> _quests;
+    std::shared_ptr<rules::IFinancialSummaryService> summary_;
+    std::shared_ptr<statistics::VeskoStatisticsService> statistics_;
+    std::shared_ptr<rules::IBoostingSystem> boosting_;
+    std::shared_ptr<VeskoQuestSystem> quests_;
 };
 
 }  // namespace salon::game::employees::actions
