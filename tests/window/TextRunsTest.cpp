@@ -109,6 +109,8 @@ Extent Where(const OffscreenTarget& target, Rect area, Color32 colour, bool acro
 class TextRunsDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(target.valid()); }
+
+  public:
     ui::test::UiTestScene scene;
     OffscreenTarget target{1000, 2000};
 };
