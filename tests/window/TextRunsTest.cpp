@@ -84,6 +84,40 @@ TEST(TextRunsTest, ATypedPrefixKeepsTheRunsOfWhatIsShown) {
     EXPECT_TRUE(runs.empty());
 }
 
+TEST(TextRunsTest, AnyMixOfTagCharactersParsesIntoRunsThatCoverTheText) {
+    // Every string of up to five of these pieces: runs rise, end at the text's end, and typing any prefix
+    // keeps them within it.
+    const std::vector<std::string> pieces{"<",    ">", "/", "color",    "=",
+                                          "#F00", "b", "é", "</color>", "<color=#0F0>"};
+    std::vector<std::string> texts{""};
+    for (int length = 0; length < 4; ++length) {
+        std::vector<std::string> longer;
+        for (const auto& text : texts)
+            for (const auto& piece : pieces) longer.push_back(text + piece);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+    }
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        const TaggedText parsed = ParseTextTags(text);
+        ASSERT_LE(parsed.plain.size(), text.size());
+        std::size_t from = 0;
+        for (const TextRun& run : parsed.runs) {
+            ASSERT_GT(run.end, from);
+            from = run.end;
+        }
+        if (!parsed.runs.empty()) {
+            ASSERT_EQ(from, parsed.plain.size());
+        }
+        for (int visible = 0; visible <= static_cast<int>(parsed.plain.size()); ++visible) {
+            std::string drawn;
+            std::vector<TextRun> runs;
+            ShownText(text, visible, drawn, runs);
+            ASSERT_TRUE(parsed.plain.starts_with(drawn));
+            for (const TextRun& run : runs) ASSERT_LE(run.end, drawn.size());
+        }
+    }
+}
+
 using screenpixels::CountNear;
 using screenpixels::Near;
 
