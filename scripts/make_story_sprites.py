@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the story characters' sprites (list icons, portrait faces) into assets/sprites/ and writes their
-atlas, StoryCharacters.json. Bodies reuse the dialog's protagonist body; silhouettes reuse the staff's."""
+"""Draws the story characters' sprites (list icons, portrait bodies and faces) into assets/sprites/ and writes
+their atlas, StoryCharacters.json. Silhouettes reuse the staff's."""
 from make_dialog_sprites import EYES, MOUTH, SKIN
-from make_hud_sprites import OUT, CLEAR, circle, png, segment
+from make_hud_sprites import OUT, CLEAR, circle, png, polygon, segment
 from make_staff_sprites import head
 
 # The story characters by their game-data id: hair colour, and whether the face has a beard.
@@ -20,6 +20,33 @@ CHARACTERS = {
     "barber_leo": ((50, 40, 35, 255), True),
     "barber_nina": ((230, 180, 80, 255), False),
 }
+
+
+# Each character's clothes under the face: coat colour, collar colour, and the width of the shoulders.
+BODIES = {
+    "love_interest": ((120, 120, 135, 255), (235, 235, 240, 255), 80),
+    "tomas": ((60, 110, 70, 255), (240, 230, 210, 255), 86),
+    "bruno": ((35, 45, 80, 255), (200, 40, 50, 255), 88),
+    "elena": ((150, 40, 90, 255), (250, 220, 120, 255), 74),
+    "clara": ((90, 160, 200, 255), (255, 255, 255, 255), 74),
+    "grandpa": ((130, 100, 70, 255), (230, 220, 200, 255), 78),
+    "mayor": ((40, 40, 50, 255), (210, 170, 40, 255), 90),
+    "rival": ((20, 20, 25, 255), (170, 30, 60, 255), 80),
+    "journalist": ((200, 160, 90, 255), (60, 60, 70, 255), 78),
+    "barber_ana": ((230, 120, 60, 255), (255, 245, 235, 255), 74),
+    "barber_leo": ((70, 90, 110, 255), (240, 240, 240, 255), 84),
+    "barber_nina": ((110, 190, 150, 255), (255, 250, 240, 255), 74),
+}
+
+
+def portrait_body(coat, collar, shoulders):
+    def pixel(x, y):
+        if y > 120 and (x - 96) ** 2 / shoulders ** 2 + (y - 230) ** 2 / 110 ** 2 <= 1:
+            return collar if polygon(x, y, [(70, 124), (122, 124), (96, 170)]) else coat
+        if 82 < x < 110 and 100 < y < 130:
+            return SKIN
+        return CLEAR
+    return pixel
 
 
 def portrait_face(hair, beard, mood):
@@ -48,7 +75,8 @@ def main():
         png(OUT / f"icon_{key}.png", 96, 96, lambda x, y, h=hair, b=beard: head(x, y, h, b, False))
         sprites.append((f"icon_{key}", f"icon_{key}.png"))
         sprites.append((f"icon_{key}_selected", "staff_silhouette.png"))
-        sprites.append((f"{key}_base", "protagonist_base.png"))
+        png(OUT / f"{key}_base.png", 192, 256, portrait_body(*BODIES[key]))
+        sprites.append((f"{key}_base", f"{key}_base.png"))
         for mood in ("happy", "smile", "neutral"):
             png(OUT / f"{key}_{mood}.png", 192, 256, portrait_face(hair, beard, mood))
             sprites.append((f"{key}_{mood}", f"{key}_{mood}.png"))

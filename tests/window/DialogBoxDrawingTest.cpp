@@ -77,5 +77,41 @@ TEST_F(DialogBoxDrawingTest, ALineIsDrawnInItsBubbleWithNamePlateAndPortraitAndN
     EXPECT_EQ(dismissed, 0);
 }
 
+TEST_F(DialogBoxDrawingTest, AStoryCharacterSpeaksWithItsOwnPortraitOnTheRight) {
+    const auto container = gametest::GameContainer(*application);
+    ASSERT_NE(container, nullptr);
+    const auto dialog = container->TryResolve<salon::game::IDialogService>();
+    ASSERT_NE(dialog, nullptr);
+    const auto popups = world().FindObjectsOfType<salon::ui::dialog::DialogPopup>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    const auto popup = popups.front();
+
+    DialogData line("GRANDPA_DESC", "CHARACTERS");
+    line.characterType = salon::rules::eDialogCharacterType::GRANDPA;
+    line.faceType = eDialogFaceType::NEUTRAL;
+    line.characterSide = eDialogCharacterSide::RIGHT;
+    dialog->ShowDialog(line, [] {});
+    Frames(240);
+    Draw("game_dialog_grandpa.png");
+
+    EXPECT_TRUE(popup->characterRight->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(popup->characterLeft->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->characterRightImage->sprite, "grandpa_neutral");
+    EXPECT_EQ(popup->characterRightBaseImage->sprite, "grandpa_base");
+    // The grandfather's brown coat, not the protagonist's pink one; his white hair above it.
+    constexpr Color32 kGrandpaCoat{130, 100, 70, 255};
+    constexpr Color32 kProtagonistCoat{200, 85, 115, 255};
+    constexpr Color32 kGrandpaHair{220, 220, 220, 255};
+    const Rect body = RectOf(popup->characterRightBaseImage);
+    const auto bubble = popup->currentWidget();
+    ASSERT_TRUE(bubble);
+    const Rect plate = RectOf(bubble->rightNameParent);
+    ASSERT_GT(body.yMax(), plate.yMax());
+    const Rect shown(body.xMin(), plate.yMax(), body.width, body.yMax() - plate.yMax());  // above the bubble
+    EXPECT_GT(CountNear(*target, shown, kGrandpaCoat, 4), 2000) << "his body is drawn";
+    EXPECT_EQ(CountNear(*target, shown, kProtagonistCoat, 4), 0);
+    EXPECT_GT(CountNear(*target, RectOf(popup->characterRightImage), kGrandpaHair, 4), 100) << "his face";
+}
+
 }  // namespace
 }  // namespace platform::window

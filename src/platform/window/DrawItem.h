@@ -10,6 +10,7 @@
 #include "platform/values/Color.h"
 #include "platform/values/Rect.h"
 #include "platform/values/Vector.h"
+#include "platform/window/TextRuns.h"
 
 namespace platform::window {
 
@@ -25,8 +26,9 @@ enum class DrawKind : std::uint8_t {
 struct DrawItem {
     // Sprite: the sprite's name (also the placeholder's label).
     std::string sprite;
-    // Text: the text.
+    // Text: the text, and the runs its colour tags make (none: all in the colour below).
     std::string text;
+    std::vector<TextRun> runs;
     Rect rect;
     // Tint and opacity, canvas groups included.
     Color color = Color::White();

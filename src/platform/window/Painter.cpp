@@ -21,6 +21,7 @@
 #include "platform/window/Occluders.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/SpriteSheets.h"
+#include "platform/window/TextRunsDrawing.h"
 #include "platform/window/TextureCache.h"
 
 namespace platform::window {
@@ -116,10 +117,11 @@ SDL_Rect InkedPart(const SDL_Surface& surface) {
     return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// A text drawn in its colour (a tinted copy takes the software renderer's slow path): text, pixels, wrap
-// width, horizontal place, colour (RGB).
+// A text drawn in its colour (a tinted copy takes the software renderer's slow path): text, its colour runs,
+// pixels, wrap width, horizontal place, colour (RGB).
 struct TextKey {
     std::string text;
+    std::vector<TextRun> runs;
     int pixels = 0;
     int wrapWidth = 0;
     int across = 0;
@@ -129,6 +131,7 @@ struct TextKey {
 struct TextKeyHash {
     std::size_t operator()(const TextKey& key) const {
         std::size_t seed = std::hash<std::string>{}(key.text);
+        for (const TextRun& run : key.runs) HashInto(seed, run.end);
         HashInto(seed, static_cast<std::size_t>(key.pixels));
         HashInto(seed, static_cast<std::size_t>(key.wrapWidth));
         HashInto(seed, static_cast<std::size_t>(key.across));
@@ -269,7 +272,7 @@ class Painter::Impl {
                     DrawSprite(item);
                     break;
                 case DrawKind::Text:
-                    DrawText(item.text, item.rect, item.fontPixels, item.alignment, item.wrap,
+                    DrawText(item.text, item.runs, item.rect, item.fontPixels, item.alignment, item.wrap,
                              ToColor32(item.color));
                     break;
                 case DrawKind::Polygon:
@@ -546,7 +549,7 @@ class Painter::Impl {
             SDL_FillRects(surface.get(), outline, 4, map(ink));
             const int pixels = std::clamp(height / 4, 8, 24);
             if (height > pixels && !name.empty()) {
-                if (Surface label = RenderText(name, pixels, width, 1, ink)) {
+                if (Surface label = RenderText(name, {}, pixels, width, 1, ink)) {
                     SDL_Rect at{(width - label->w) / 2, (height - label->h) / 2, label->w, label->h};
                     SDL_BlitSurface(label.get(), nullptr, surface.get(), &at);
                 }
@@ -622,9 +625,11 @@ class Painter::Impl {
     }
 
     // The text's picture in its colour, lines placed by `across`; wrapped at `wrapWidth` unless 0.
-    Surface RenderText(const std::string& text, int pixels, int wrapWidth, int across, Color32 color) {
+    Surface RenderText(const std::string& text, const std::vector<TextRun>& runs, int pixels, int wrapWidth,
+                       int across, Color32 color) {
         TTF_Font* font = FontOf(pixels);
         if (!font) return nullptr;
+        if (!runs.empty()) return Surface(RenderTextRuns(font, text, runs, wrapWidth, across, color));
         TTF_SetFontWrappedAlign(font, across == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                       : across == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                     : TTF_WRAPPED_ALIGN_RIGHT);
@@ -632,11 +637,12 @@ class Painter::Impl {
                                                       SDL_Color{color.r, color.g, color.b, 255}, wrapWidth));
     }
 
-    void DrawText(const std::string& text, const Rect& rect, int pixels, ui::TextAnchor anchor, bool wrap,
-                  Color32 color) {
+    void DrawText(const std::string& text, const std::vector<TextRun>& runs, const Rect& rect, int pixels,
+                  ui::TextAnchor anchor, bool wrap, Color32 color) {
         if (color.a == 0 || text.empty()) return;
         const auto [across, down] = Placement(anchor);
         textKey_.text.assign(text);
+        textKey_.runs.assign(runs.begin(), runs.end());
         textKey_.pixels = pixels;
         textKey_.wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
         textKey_.across = across;
@@ -644,7 +650,7 @@ class Painter::Impl {
         const CachedTexture* drawn = texts_.Find(textKey_, frame_);
         if (!drawn) {
             CachedTexture made;
-            Surface surface = RenderText(text, pixels, textKey_.wrapWidth, across, color);
+            Surface surface = RenderText(text, runs, pixels, textKey_.wrapWidth, across, color);
             if (surface && surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) {
                 // Only the inked part is kept: the blank margins of the line would be blended for nothing.
                 made.width = surface->w;

@@ -11,9 +11,9 @@ namespace platform::window {
 
 // Draws draw lists with an SDL renderer: plain rectangles, filled convex shapes, sprites (tinted, sliced when
 // asked, from their own picture or an atlas region, see SpriteSheets; a placeholder when there is none), and
-// text in the DejaVu font. Keeps the pictures and fonts it loaded, and the texts and placeholders it drew
-// lately as textures. What lies outside the screen or its mask, or under a later opaque fill of the whole
-// screen, is not drawn.
+// text in the DejaVu font, the runs of its colour tags in their colours (see TextRuns). Keeps the pictures
+// and fonts it loaded, and the texts and placeholders it drew lately as textures. What lies outside the
+// screen or its mask, or under a later opaque fill of the whole screen, is not drawn.
 class Painter {
   public:
     // `pixels`, when given, is the surface a software renderer draws into: opaque fills are written into

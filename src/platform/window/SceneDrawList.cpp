@@ -21,48 +21,13 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/window/MeshDrawing.h"
+#include "platform/window/TextRuns.h"
 
 namespace platform::window {
 namespace {
 
 constexpr float kSparkPixels = 12;
 
-// The start of a UTF-8 text holding `units` UTF-16 code units (the whole text for a negative count).
-std::string VisiblePrefix(const std::string& text, int units) {
-    if (units < 0) return text;
-    std::size_t end = 0;
-    while (end < text.size() && units > 0) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        units -= bytes == 4 ? 2 : 1;
-        end = std::min(text.size(), end + bytes);
-    }
-    return text.substr(0, end);
-}
-// The text without its colour tags ("<color=...>" and "</color>"), which the label's own colour replaces:
-// drawn as written they would show as characters.
-std::string WithoutColourTags(const std::string& text) {
-    if (text.find('<') == std::string::npos) return text;
-    static constexpr std::string_view kOpen = "<color=";
-    static constexpr std::string_view kClose = "</color>";
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view rest(text.data() + i, text.size() - i);
-        if (rest.starts_with(kClose)) {
-            i += kClose.size();
-            continue;
-        }
-        if (rest.starts_with(kOpen)) {
-            if (const auto end = rest.find('>'); end != std::string_view::npos) {
-                i += end + 1;
-                continue;
-            }
-        }
-        plain += text[i++];
-    }
-    return plain;
-}
 constexpr Color kSparkColor{1.0f, 0.95f, 0.6f, 0.9f};
 
 template <typename T>
@@ -257,7 +222,7 @@ class CanvasWalk {
             item.rect = area;
             item.color = text->color;
             item.color.a *= state.alpha;
-            item.text = VisiblePrefix(WithoutColourTags(text->text), text->maxVisibleCharacters);
+            ShownText(text->text, text->maxVisibleCharacters, item.text, item.runs);
             item.fontPixels =
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
                                                          std::abs(space.scale.y) * space.pixelsPerUnit)));

@@ -46,6 +46,7 @@
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/rules/economy/CurrencyService.h"
 #include "salon/rules/offers/eFlashOfferType.h"
+#include "salon/rules/stories/eLoveInterest.h"
 #include "salon/rules/utilities/StringExtensions.h"
 #include "salon/rules/zones/upgrades/UpgradeEnums.h"
 #include "salon/rules/zones/upgrades/UpgradePrerequisites.h"
@@ -842,6 +843,120 @@ TEST_F(AuthoredContentTest, TheCutSceneCheckNamesDeadEndsLoopsAndWhatTheSalonLac
     std::vector<std::string> problems;
     EXPECT_EQ(CutSceneMachine(*machines, "CS_NOT_AUTHORED", problems), nullptr);
     EXPECT_EQ(problems, std::vector<std::string>{"CS_NOT_AUTHORED: no cut-scene template"});
+}
+
+// --- Portraits ---------------------------------------------------------------------------------------------
+
+// Every component of `type` in a scene document.
+void CollectComponents(const Json& object, const std::string& type, std::vector<Json>& into) {
+    for (const auto& component : object.value("components", Json::array()))
+        if (component.value("type", "") == type) into.push_back(component.value("fields", Json::object()));
+    for (const auto& child : object.value("children", Json::array())) CollectComponents(child, type, into);
+}
+
+// The sprites of the atlases the game scene builds; a line into `problems` for each atlas or picture file
+// that is not there.
+std::set<std::string> GameAtlasSprites(std::vector<std::string>& problems) {
+    const Json game = Parse(kAssets / "scenes" / "Game.json");
+    std::vector<Json> settings;
+    for (const auto& object : game.value("objects", Json::array()))
+        CollectComponents(object, "CustomAtlasSettings", settings);
+    std::set<std::string> names;
+    for (const auto& fields : settings) {
+        for (const auto& atlas : fields.value("BuildAtlases", Json::array())) {
+            const auto file = kAssets / (atlas.get<std::string>() + ".json");
+            const Json document = Parse(file);
+            if (document.is_discarded()) {
+                problems.push_back(atlas.get<std::string>() + ": no atlas");
+                continue;
+            }
+            for (const auto& sprite : document["spriteAtlas"].value("sprites", Json::array())) {
+                if (sprite.is_string()) {  // a name alone: drawn as its placeholder
+                    names.insert(sprite.get<std::string>());
+                    continue;
+                }
+                const auto texture = sprite.value("texture", "");
+                if (!texture.empty() && !fs::is_regular_file(kAssets / texture))
+                    problems.push_back(sprite.value("name", "") + ": no picture " + texture);
+                names.insert(sprite.value("name", ""));
+            }
+        }
+    }
+    return names;
+}
+
+// One line per cut-scene line with a portrait whose speaker lacks its body ("<speaker>_base") or its face
+// ("<speaker>_<face>") among `sprites`; the love interest's lines speak as each love interest in turn.
+std::vector<std::string> PortraitProblems(const platform::fsm::MachineDefinition& machine,
+                                          const std::set<std::string>& sprites) {
+    std::vector<std::string> problems;
+    for (const auto& state : machine.states) {
+        for (const auto& action : state.actions) {
+            if (action.type != "ShowCutSceneDialog") continue;
+            const auto& params = *action.params;
+            const auto face = Constant(params, "Face").value_or("NEUTRAL");
+            if (face == "NONE") continue;
+            const auto character = Constant(params, "Character").value_or("PROTAGONIST");
+            std::vector<std::string> speakers{character};
+            if (character == "LOVE_INTEREST") {
+                speakers.clear();
+                for (const auto& [value, name] : JsonEnumNames(salon::rules::eLoveInterest{}))
+                    if (value != salon::rules::eLoveInterest::NONE) speakers.emplace_back(name);
+            }
+            const std::string where = machine.source + ": state '" + state.name + "': ";
+            for (const auto& speaker : speakers) {
+                for (const auto& sprite : {Lower(speaker + "_base"), Lower(speaker + "_" + face)})
+                    if (!sprites.contains(sprite)) problems.push_back(where + "no portrait sprite " + sprite);
+            }
+        }
+    }
+    return problems;
+}
+
+TEST_F(AuthoredContentTest, EverySpeakerAndStoryCharacterHasItsPortraitInTheGamesAtlases) {
+    const auto data = ReadGameData(Text(kGameData));
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> problems;
+    const auto sprites = GameAtlasSprites(problems);
+    ASSERT_TRUE(sprites.contains("protagonist_base"));
+    platform::LogCapture capture;
+    for (const auto& [id, story] : data->stories) {
+        const auto machine = CutSceneMachine(*machines, story->cutsceneId, problems);
+        if (!machine) continue;
+        for (auto& line : PortraitProblems(*machine, sprites)) problems.push_back(std::move(line));
+    }
+    ASSERT_FALSE(data->storyCharacters.empty());
+    for (const auto& [id, character] : data->storyCharacters)
+        for (const auto& sprite : {Lower(id + "_base"), Lower(id + "_neutral")})
+            if (!sprites.contains(sprite))
+                problems.push_back("storyCharacters/" + id + ": no sprite " + sprite);
+    EXPECT_EQ(problems, std::vector<std::string>());
+    EXPECT_EQ(Problems(capture), std::vector<std::string>());
+}
+
+TEST_F(AuthoredContentTest, ThePortraitCheckNamesTheMissingBodyAndFaceOfEachSpeaker) {
+    platform::LogCapture capture;
+    const auto machine = machines->Read(Json::parse(R"({"name": "CS_FACES", "startState": "A", "states": [
+        {"name": "A", "actions": [
+            {"type": "ShowCutSceneDialog", "params": {"MessageKey": "K", "MessageSheet": "CUTS",
+                                                      "Character": "MAYOR", "FinishEvent": "DONE"}},
+            {"type": "ShowCutSceneDialog", "params": {"MessageKey": "K", "MessageSheet": "CUTS",
+                                                      "Face": "ANGRY", "FinishEvent": "DONE"}},
+            {"type": "ShowCutSceneDialog", "params": {"MessageKey": "K", "MessageSheet": "CUTS",
+                                                      "Character": "CAT", "Face": "NONE", "FinishEvent": "DONE"}},
+            {"type": "ShowCutSceneDialog", "params": {"MessageKey": "K", "MessageSheet": "CUTS",
+                                                      "Character": "LOVE_INTEREST", "FinishEvent": "DONE"}}],
+         "transitions": {"DONE": "End"}},
+        {"name": "End", "actions": [{"type": "FinishCutScene"}]}]})"),
+                                        "CS_FACES");
+    ASSERT_NE(machine, nullptr) << Problems(capture).front();
+    const std::set<std::string> sprites{
+        "mayor_base", "protagonist_base", "protagonist_neutral", "tomas_base",    "tomas_neutral",
+        "bruno_base", "bruno_neutral",    "elena_base",          "elena_neutral", "clara_neutral"};
+    EXPECT_EQ(PortraitProblems(*machine, sprites),
+              (std::vector<std::string>{"CS_FACES: state 'A': no portrait sprite mayor_neutral",
+                                        "CS_FACES: state 'A': no portrait sprite protagonist_angry",
+                                        "CS_FACES: state 'A': no portrait sprite clara_base"}));
 }
 
 }  // namespace
