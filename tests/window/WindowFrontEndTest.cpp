@@ -310,7 +310,6 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     Vector3 draggedPosition;
     int settled = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     int width = 0;
     int height = 0;
@@ -495,7 +494,6 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     Rect confirm;
     int settled = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     // A person's script, run at the end of each frame of the game's own loop; the X server's events it
     // causes reach the game at the next frame's start.
@@ -1074,7 +1072,6 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     bool notBuilt = false;
     int waited = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {
