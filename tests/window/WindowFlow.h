@@ -4,6 +4,7 @@
 // screen points through the desktop's pointer (moved, pressed and released on three frames), long presses,
 // and pictures of the window written to the artefacts folder. A step that cannot go on ends the flow there.
 
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -55,11 +56,12 @@ class WindowFlow {
         Until([done = std::move(done), frames, held = 0]() mutable { return done() || ++held >= frames; });
         return Until([this] { return Sent(desktop_.ReleaseButton()); });
     }
-    // Clicks at the point every `every` frames until `done`.
+    // Clicks at the point every `every` frames (at least 3) until `done`, checked between clicks: a click
+    // under way is released first.
     WindowFlow& ClickUntil(Point at, std::function<bool()> done, int every = 12) {
         return Until([this, at = std::move(at), done = std::move(done), every, frame = 0]() mutable {
-            if (done()) return true;
             const int phase = frame++ % every;
+            if (phase == 0 && done()) return true;
             if (phase == 0) Sent(MoveTo(at()));
             if (phase == 1) Sent(desktop_.PressButton());
             if (phase == 2) Sent(desktop_.ReleaseButton());
@@ -94,7 +96,15 @@ class WindowFlow {
     [[nodiscard]] const std::filesystem::path& Artefacts() const { return artefacts_; }
 
   private:
-    bool MoveTo(platform::Vector2 point) const {
+    // xdotool waits for the pointer's motion, which a move to where it already is never makes: a point that
+    // close to the last one is nudged aside.
+    bool MoveTo(platform::Vector2 point) {
+        if (moved_ && std::abs(point.x - last_.x) < kNudge && std::abs(point.y - last_.y) < kNudge) {
+            nudge_ = -nudge_;
+            point.x = last_.x + nudge_;
+        }
+        moved_ = true;
+        last_ = point;
         return desktop_.MovePointerToScreenPoint(point.x, point.y, screen_.width, screen_.height);
     }
     bool Sent(bool sent) {
@@ -111,6 +121,10 @@ class WindowFlow {
     std::string failure_;
     bool inputSent_ = true;
     bool pictures_ = true;
+    static constexpr float kNudge = 4;  // screen pixels: at least one window point at half size
+    bool moved_ = false;
+    platform::Vector2 last_{};
+    float nudge_ = kNudge;
 };
 
 }  // namespace windowtest

@@ -1687,7 +1687,7 @@ TEST_F(WindowFrontEndTest, TheSecondChaptersLoveInterestChoiceIsMadeInTheWindowA
     FlowGame game(*window);
     ASSERT_TRUE(game.ready());
     auto& world = game.engine().world();
-    salon::ui::menus::loveinterest::LoveInterestMenu* menu = nullptr;
+    Ref<salon::ui::menus::loveinterest::LoveInterestMenu> menu;
     Ref<salon::ui::menus::loveinterest::LoveInterestCharacterWidget> elena;
     std::shared_ptr<salon::rules::IStorySystem> stories;
     bool choosable = true;
@@ -1708,7 +1708,11 @@ TEST_F(WindowFrontEndTest, TheSecondChaptersLoveInterestChoiceIsMadeInTheWindowA
                 return button ? RectOf(button->gameObject().Get()).center()
                               : Vector2{static_cast<float>(game.engine().screen().width) / 2, 100};
             },
-            [&] { return (menu = gametest::ShownLoveInterestMenu(*game.application)) != nullptr; })
+            [&] {
+                auto* shown = gametest::ShownLoveInterestMenu(*game.application);
+                if (shown) menu = platform::RefTo<salon::ui::menus::loveinterest::LoveInterestMenu>(*shown);
+                return shown != nullptr;
+            })
         .Do([&] {
             choosable = menu->selectButton->Interactable();
             for (const auto& element : menu->loveInterestCharacterDisplayerWidget->Elements())
