@@ -328,7 +328,6 @@ TEST_F(WindowFrontEndTest, DraggingAndTurningTheWheelMoveAndZoomTheSalonsCamera)
     Vector3 draggedPosition;
     int settled = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     int width = 0;
     int height = 0;
@@ -513,7 +512,6 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     Rect confirm;
     int settled = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     // A person's script, run at the end of each frame of the game's own loop; the X server's events it
     // causes reach the game at the next frame's start.
@@ -592,10 +590,6 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     EXPECT_LT(ran, kGuardSeconds - 5) << "the game ended by itself, not by the guard";
 }
 
-// A new player's first purchase, by clicks: the splash's PLAY button, a click on the first cutting chair
-// opens its upgrades menu, a click on the first upgrade it can afford buys one level, and the menu's close
-// button closes it, which saves. The save holds the new level and the chair shows the level it reached.
-// Kept as "artefacts/upgrade_before.png", "artefacts/upgrade_menu.png" and "artefacts/upgrade_after.png".
 // Where the selection box of a zone's view is on the screen; none without the camera or the box.
 std::optional<Vector2> ZoneOnScreen(DiContainer* container, const salon::rules::VeskoZoneController& zone,
                                     const std::string& id) {
@@ -609,6 +603,10 @@ std::optional<Vector2> ZoneOnScreen(DiContainer* container, const salon::rules::
     return Vector2{screen.x, screen.y};
 }
 
+// A new player's first purchase, by clicks: the splash's PLAY button, a click on the first cutting chair
+// opens its upgrades menu, a click on the first upgrade it can afford buys one level, and the menu's close
+// button closes it, which saves. The save holds the new level and the chair shows the level it reached.
+// Kept as "artefacts/upgrade_before.png", "artefacts/upgrade_menu.png" and "artefacts/upgrade_after.png".
 TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTheNewLevel) {
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
@@ -1097,7 +1095,6 @@ TEST_F(WindowFrontEndTest, AGameRestartedTwoHoursAfterItsSaveOffersTheIncomeAndC
     bool notBuilt = false;
     int waited = 0;
     int step = 0;
-    int cutSceneFrames = 0;
     bool inputSent = true;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {
@@ -1447,8 +1444,8 @@ TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToIts
     EXPECT_FALSE(shop->gameObject()->activeSelf()) << "closed by its button";
 }
 
-// A returning player's game in the window with the flow's desktop input, played until `flow` has ended (at
-// most 90 s). False when xdotool or the save is missing.
+// A returning player's game in the window with a flow over the desktop's input; `Run` plays it until the
+// flow has ended (at most 90 s). Not ready without the window's X id, the local server or the save.
 class FlowGame {
   public:
     explicit FlowGame(WindowFrontEnd& window) : desktop(window.windowId()), window_(window) {
@@ -1540,6 +1537,9 @@ TEST_F(WindowFrontEndTest, TheHudsMarketingButtonOpensTheMarketingMenuWhereACamp
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
+// The furniture styles by clicks: the first cutting chair held until its styles open, the next and previous
+// buttons step to another zone and back, a style not owned is tapped (previewed) and bought with money, and
+// the close button closes the menu with the style kept. Kept as "artefacts/flow_furniture_*.png".
 TEST_F(WindowFrontEndTest,
        AHeldChairOpensItsFurnitureStylesWhereTheZonesAreSteppedAndAStyleIsBoughtThenClosed) {
     if (!windowtest::DesktopInput::Installed()) {
@@ -1558,6 +1558,7 @@ TEST_F(WindowFrontEndTest,
     Ref<salon::ui::menus::furniture::FurnitureStyleWidget> style;
     int bought = -1;
     int previewed = -1;
+    bool ownedWhilePreviewed = true;
     double moneyBefore = 0;
     double moneyAfter = 0;
     const auto shown = [&] { return menu->IsVisible && !menu->IsTransitioning; };
@@ -1596,7 +1597,8 @@ TEST_F(WindowFrontEndTest,
         .Capture("flow_furniture_back.png")
         .Click([&] { return RectOf(style->styleImage->gameObject().Get()).center(); })
         .Do([&] {
-            previewed = menu->StylesInUse()->Widgets().empty() ? -1 : style->StyleIndex();
+            previewed = style->selectionOutline->activeSelf() ? style->StyleIndex() : -1;
+            ownedWhilePreviewed = chair->Style()->HasPurchasedStyle(style->StyleIndex());
             moneyBefore = currency->MoneyAmount();
         })
         .Capture("flow_furniture_preview.png")
@@ -1618,6 +1620,8 @@ TEST_F(WindowFrontEndTest,
     EXPECT_GT(menu->SelectableZones().size(), 1u);
     EXPECT_NE(nextZone, chair) << "the next button went on to another zone";
     EXPECT_EQ(backZone, chair) << "and the previous one came back";
+    EXPECT_NE(previewed, -1) << "the tapped style is outlined";
+    EXPECT_FALSE(ownedWhilePreviewed) << "a preview is not a purchase";
     EXPECT_EQ(bought, previewed) << "the tapped style was bought";
     EXPECT_TRUE(chair->Style()->HasPurchasedStyle(previewed));
     EXPECT_EQ(chair->Style()->StyleIndex(), previewed) << "and kept once closed";
@@ -1625,6 +1629,9 @@ TEST_F(WindowFrontEndTest,
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
+// The story menu by clicks: the HUD's story button opens it on the locked first entry, the grandpa's tile
+// turns the board to his page and marks him seen, and the close button closes it. Kept as
+// "artefacts/flow_story_*.png".
 TEST_F(WindowFrontEndTest, TheHudsStoryButtonOpensTheStoryMenuWhereACharactersPageIsReadThenItCloses) {
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
@@ -1680,6 +1687,9 @@ TEST_F(WindowFrontEndTest, TheHudsStoryButtonOpensTheStoryMenuWhereACharactersPa
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
+// The second chapter by clicks: its lines tapped through to the love-interest choice, on which it waits; a
+// candidate tapped, the choice confirmed, and the chapter ends with it stored. Kept as
+// "artefacts/flow_loveinterest_*.png".
 TEST_F(WindowFrontEndTest, TheSecondChaptersLoveInterestChoiceIsMadeInTheWindowAndTheStoryGoesOn) {
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
