@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/root/ILoveInterestMenuOpener.h"
+#include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
 #include "salon/rules/stories/eLoveInterest.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenuController.h"
 #include "window/SalonScreensRig.h"
 #include "window/ScreenPixels.h"
-#include "window/StoryGlueStandIn.h"
 
 namespace platform::window {
 namespace {
@@ -41,13 +43,12 @@ TEST_F(LoveInterestDrawingTest, TheLoveInterestMenuDrawsItsCandidatesAndTheChose
     const auto opener = container->TryResolve<salon::game::ILoveInterestMenuOpener>();
     ASSERT_EQ(opener.get(), static_cast<salon::game::ILoveInterestMenuOpener*>(controller.get()))
         << "the cut-scenes reach the menu through the game's port";
-    StoryGlue glue(*container);
-    glue.container.Bind<LoveInterestMenuController>().FromInstance(controller);
-    controller->InjectServices({.stories = glue.stories, .analytics = nullptr});
+    const auto stories = container->TryResolve<salon::rules::IStorySystem>();
+    const auto localization = container->TryResolve<Localization>();
+    ASSERT_TRUE(stories && localization);
+    ASSERT_EQ(stories->LoveInterest(), 0) << "none chosen yet";
     auto& menu = *controller->menu;
     auto& list = *menu.loveInterestCharacterDisplayerWidget;
-    list.InjectServices(glue.container.handle(), glue.characters, glue.service);
-    list.Initialize();  // its pool again, over the elements it has: they are injected from the stand-in
 
     int callbacks = 0;
     opener->ShowMenuWithHideCallback([&callbacks] { ++callbacks; });
@@ -85,15 +86,14 @@ TEST_F(LoveInterestDrawingTest, TheLoveInterestMenuDrawsItsCandidatesAndTheChose
     EXPECT_TRUE(Inside(info, panel, 1));
     EXPECT_GT(Share(*target, info, kBoard, 4), 0.3f);
     EXPECT_GT(CountNear(*target, RectOf(menu.characterFaceImage), kSkin, 8), 2000) << "her portrait";
-    EXPECT_EQ(menu.characterName->text,
-              glue.container.TryResolve<Localization>()->Get("ELENA_NAME", "CHARACTERS"));
+    EXPECT_EQ(menu.characterName->text, localization->Get("ELENA_NAME", "CHARACTERS"));
     EXPECT_GT(CountNear(*target, RectOf(menu.characterName), Color32{255, 255, 255, 255}, 60), 20)
         << "her name is written";
     EXPECT_TRUE(menu.selectButton->Interactable());
 
     menu.selectButton->onClick.Invoke();
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(glue.stories->LoveInterest(), static_cast<int>(salon::rules::eLoveInterest::ELENA));
+    EXPECT_EQ(stories->LoveInterest(), static_cast<int>(salon::rules::eLoveInterest::ELENA));
     Frames(30);
     EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
     Draw("game_loveinterest_closed.png");

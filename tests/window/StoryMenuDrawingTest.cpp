@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
+#include "salon/rules/stories/StoryCharactersService.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/story/StoryMenuController.h"
 #include "window/SalonScreensRig.h"
 #include "window/ScreenPixels.h"
-#include "window/StoryGlueStandIn.h"
 
 namespace platform::window {
 namespace {
@@ -40,14 +42,14 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     ASSERT_TRUE(hud && controller && controller->menu);
     const auto container = gametest::GameContainer(*application);
     ASSERT_TRUE(container);
-    StoryGlue glue(*container);
-    glue.container.Bind<StoryMenuController>().FromInstance(controller);
+    const auto records =
+        container->TryResolve<salon::rules::Secondary::IStoryCharactersStaticModelsService>();
+    const auto characters = container->TryResolve<salon::rules::StoryCharactersService>();
+    const auto localization = container->TryResolve<Localization>();
+    ASSERT_TRUE(records && characters && localization);
     auto& menu = *controller->menu;
     auto& list = *menu.CharactersDisplayer();
     auto& board = *menu.CharacterStoryBoardWidget();
-    list.InjectServices(glue.container.handle(), glue.characters, controller);
-    glue.container.Inject(controller->menu->characterStoryBoard);
-    list.Initialize();  // its pool again, over the elements it has: they are injected from the stand-in
 
     hud->summaryStoryButton->onClick.Invoke();
     Frames(20);
@@ -64,8 +66,8 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     // Every visible character of the game data, on the panel: the first chapter's two with their faces, the
     // others as silhouettes.
     const auto& elements = list.Elements();
-    const auto visible =
-        std::ranges::count_if(glue.characters->records, [](const auto& record) { return record->isVisible; });
+    const auto visible = std::ranges::count_if(records->GetStaticModels(),
+                                               [](const auto& record) { return record->isVisible; });
     ASSERT_EQ(elements.size(), static_cast<std::size_t>(visible));
     std::vector<std::string> unlocked;
     for (const auto& element : elements) {
@@ -86,8 +88,7 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     const Rect boardArea = RectOf(menu.characterStoryBoard);
     EXPECT_GT(Share(*target, boardArea, kBoard, 4), 0.3f);
     EXPECT_FALSE(board.characterFaceImage->gameObject()->activeInHierarchy());
-    EXPECT_EQ(board.characterName->text,
-              glue.container.TryResolve<Localization>()->Get("UNKNOWN_CHARACTER_NAME", "CHARACTERS"));
+    EXPECT_EQ(board.characterName->text, localization->Get("UNKNOWN_CHARACTER_NAME", "CHARACTERS"));
 
     // Tapping the grandpa turns the board to his page and marks him seen.
     CharacterElementWidget* grandpa = nullptr;
@@ -99,7 +100,7 @@ TEST_F(StoryMenuDrawingTest, TheStoryMenuDrawsItsCharactersAndTheSelectedOnesPag
     Frames(5);
     Draw("game_story_character.png");
     EXPECT_FALSE(grandpa->newCharacterAlertIcon->activeInHierarchy());
-    EXPECT_TRUE(glue.characters->checked.contains("GRANDPA"));
+    EXPECT_FALSE(characters->IsNewStoryCharacterAvailable(*grandpa->StoryCharacterModel)) << "seen";
     EXPECT_GT(CountNear(*target, RectOf(board.characterFaceImage), kSkin, 8), 2000) << "his portrait";
     EXPECT_GT(CountNear(*target, RectOf(board.characterFaceImage->gameObject()->parent()), kPortraitBack, 8),
               500);

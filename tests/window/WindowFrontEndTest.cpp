@@ -17,6 +17,7 @@
 #include "DesktopInput.h"
 #include "SalonSight.h"
 #include "SplashRig.h"
+#include "WindowFlow.h"
 #include "XvfbDisplay.h"
 #include "core/app/Application.h"
 #include "modules/camera/CameraBounds3d.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
@@ -47,16 +49,30 @@
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
 #include "salon/rules/people/VeskoPeopleStaticModel.h"
+#include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
+#include "salon/rules/stories/StoryCharactersService.h"
+#include "salon/rules/stories/eLoveInterest.h"
 #include "salon/rules/styles/StyleController.h"
 #include "salon/rules/zones/Secondary/IVeskoZoneView.h"
 #include "salon/rules/zones/UpgradeableZoneController.h"
+#include "salon/rules/zones/VeskoZoneController.h"
+#include "salon/rules/zones/ZoneStyleSubController.h"
 #include "salon/rules/zones/upgrades/UpgradeController.h"
+#include "salon/ui/dialog/DialogPopup.h"
 #include "salon/ui/framework/popups/ChoicePopup.h"
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/furniture/FurnitureStyleMenu.h"
+#include "salon/ui/menus/furniture/FurnitureStyleWidget.h"
+#include "salon/ui/menus/furniture/FurnitureStylesDisplayerWidget.h"
 #include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
+#include "salon/ui/menus/story/CharacterElementWidget.h"
+#include "salon/ui/menus/story/CharacterStoryBoard.h"
+#include "salon/ui/menus/story/CharactersDisplayerWidget.h"
+#include "salon/ui/menus/story/StoryMenu.h"
 #include "salon/ui/menus/styles/StylesMenu.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradesDisplayerWidget.h"
@@ -65,6 +81,8 @@
 
 namespace platform::window {
 namespace {
+
+using windowtest::WindowFlow;
 
 // Each case on a virtual display of its own, with a 540 x 960 window.
 class WindowFrontEndTest : public ::testing::Test {
@@ -572,6 +590,19 @@ TEST_F(WindowFrontEndTest, ThroughTheSplashIntoTheSalonThenTheBackKeysQuitConfir
     EXPECT_LT(ran, kGuardSeconds - 5) << "the game ended by itself, not by the guard";
 }
 
+// Where the selection box of a zone's view is on the screen; none without the camera or the box.
+std::optional<Vector2> ZoneOnScreen(DiContainer* container, const salon::rules::VeskoZoneController& zone,
+                                    const std::string& id) {
+    const auto cameraService =
+        container ? container->TryResolve<modules::camera::Primary::ICameraService>() : nullptr;
+    const auto camera = cameraService ? cameraService->Camera().Get() : nullptr;
+    const auto* view = dynamic_cast<Component*>(zone.liveBaseView());
+    const auto box = view ? view->gameObject()->FindChild(id) : nullptr;
+    if (!camera || !box) return std::nullopt;
+    const auto screen = camera->WorldToScreenPoint(box->transform().position());
+    return Vector2{screen.x, screen.y};
+}
+
 // A new player's first purchase, by clicks: the splash's PLAY button, a click on the first cutting chair
 // opens its upgrades menu, a click on the first upgrade it can afford buys one level, and the menu's close
 // button closes it, which saves. The save holds the new level and the chair shows the level it reached.
@@ -603,17 +634,9 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
         return chair ? dynamic_cast<const salon::rules::Secondary::IVeskoZoneView*>(chair->liveBaseView())
                      : nullptr;
     };
-    // Where the chair's selection box is on the screen.
     const auto chairPoint = [&]() -> std::optional<Vector2> {
-        const auto container = gametest::GameContainer(application);
-        const auto cameraService =
-            container ? container->TryResolve<modules::camera::Primary::ICameraService>() : nullptr;
-        const auto camera = cameraService ? cameraService->Camera().Get() : nullptr;
-        const auto* view = chair ? dynamic_cast<Component*>(chair->liveBaseView()) : nullptr;
-        const auto box = view ? view->gameObject()->FindChild(kChair) : nullptr;
-        if (!camera || !box) return std::nullopt;
-        const auto screen = camera->WorldToScreenPoint(box->transform().position());
-        return Vector2{screen.x, screen.y};
+        return chair ? ZoneOnScreen(gametest::GameContainer(application).get(), *chair, kChair)
+                     : std::nullopt;
     };
 
     Ref<salon::ui::menus::upgrades::UpgradesMenu> menu;
@@ -1421,130 +1444,314 @@ TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToIts
     EXPECT_FALSE(shop->gameObject()->activeSelf()) << "closed by its button";
 }
 
+// A returning player's game in the window with a flow over the desktop's input; `Run` plays it until the
+// flow has ended (at most 90 s). Not ready without the window's X id, the local server or the save.
+class FlowGame {
+  public:
+    explicit FlowGame(WindowFrontEnd& window) : desktop(window.windowId()), window_(window) {
+        if (!splash.rig.started ||
+            !gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir))
+            return;
+        splash.rig.options.seconds = 90;  // a guard: the flows end long before
+        application = std::make_unique<core::app::Application>(splash.rig.options,
+                                                               splash.rig.connection.Registration());
+        flow.emplace(window, desktop, application->engine().screen());
+    }
+    [[nodiscard]] bool ready() const { return desktop.valid() && application && flow; }
+
+    Engine& engine() { return application->engine(); }
+    std::shared_ptr<DiContainer> container() { return gametest::GameContainer(*application); }
+    // Through the splash screen's enter button into the salon, then frames until the HUD has settled.
+    WindowFlow& EnterTheSalon() {
+        flow->Until([this] { return splash.EnterOffered(*application); })
+            .Click(
+                [this] { return RectOf(engine().world().Find("SplashScreen/EnterButton").Get()).center(); })
+            .Until([this, settled = 0]() mutable {
+                const auto hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine().world());
+                return gametest::GameplayRunning(*application) && hud && hud->IsVisible && ++settled >= 60;
+            });
+        return *flow;
+    }
+    int Run() {
+        std::atomic<bool> stop{false};
+        const auto script = engine().AddFrameHook(FramePhase::Present, [&] {
+            if (flow->Frame()) stop = true;
+        });
+        return application->Run(stop, window_);
+    }
+
+    windowtest::DesktopInput desktop;
+    windowtest::SplashRig splash;
+    std::unique_ptr<core::app::Application> application;
+    std::optional<WindowFlow> flow;
+
+  private:
+    WindowFrontEnd& window_;
+};
+
 TEST_F(WindowFrontEndTest, TheHudsMarketingButtonOpensTheMarketingMenuWhereACampaignIsLaunchedThenItCloses) {
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
     }
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
-    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
-    splash.rig.options.seconds = kGuardSeconds;
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-    const auto pointAt = [&](Vector2 point) {
-        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                engine.screen().height);
-    };
-
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
     Ref<salon::ui::hud::VeskoMainMenu> hud;
     Ref<salon::ui::menus::marketing::MarketingMenu> menu;
     std::shared_ptr<salon::rules::IMarketingService> marketing;
+    std::shared_ptr<salon::rules::ICurrencyService> currency;
     double moneyBeforeLaunch = 0;
     double moneyAfterLaunch = 0;
-    std::shared_ptr<salon::rules::ICurrencyService> currency;
-    bool pictures = true;
-    bool inputSent = true;
-    int settled = 0;
-    int step = 0;
-    std::atomic<bool> stop{false};
-    const auto click = [&](int phase, Vector2 point) {
-        if (phase == 0) inputSent = pointAt(point) && inputSent;
-        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
-        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
-    };
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                break;
-            case 1:
-            case 2:
-            case 3:
-                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
-                break;
-            case 4: {
-                if (!gametest::GameplayRunning(application)) return;
-                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
-                menu = OnlyOne<salon::ui::menus::marketing::MarketingMenu>(engine.world());
-                if (!hud || !menu || !hud->IsVisible || ++settled < 60) return;
-                const auto container = gametest::GameContainer(application);
-                marketing = container ? container->TryResolve<salon::rules::IMarketingService>() : nullptr;
-                currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
-                if (!marketing || !currency) {
-                    stop = true;
-                    return;
-                }
-                while (marketing->ActualInvestment() > 0) marketing->SubstractInvestment();
-                currency->AddMoney(100'000, "Test", salon::rules::eCurrencyConcept::Hack);
-                break;
-            }
-            case 5:
-            case 6:
-            case 7:
-                click(step - 5, RectOf(hud->marketingWidget->gameObject().Get()).center());
-                break;
-            case 8:  // the menu, shown to its end
-                if (!menu->IsVisible || menu->IsTransitioning) return;
-                window->CaptureNextFrame();
-                break;
-            case 9:
-                pictures = window->SaveCapture((artefacts / "flow_marketing_opened.png").c_str()) && pictures;
-                break;
-            case 10:
-            case 11:
-            case 12:
-                click(step - 10, RectOf(menu->addInvestmentButton->gameObject().Get()).center());
-                break;
-            case 13:
-                moneyBeforeLaunch = currency->MoneyAmount();
-                break;
-            case 14:
-            case 15:
-            case 16:
-                click(step - 14, RectOf(menu->launchButton->gameObject().Get()).center());
-                break;
-            case 17:
-                moneyAfterLaunch = currency->MoneyAmount();
-                window->CaptureNextFrame();
-                break;
-            case 18:
-                pictures =
-                    window->SaveCapture((artefacts / "flow_marketing_launched.png").c_str()) && pictures;
-                break;
-            case 19:
-            case 20:
-            case 21:
-                click(step - 19, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
-                break;
-            case 22:
-                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
-                window->CaptureNextFrame();
-                break;
-            case 23:
-                pictures = window->SaveCapture((artefacts / "flow_marketing_closed.png").c_str()) && pictures;
-                stop = true;
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    EXPECT_EQ(application.Run(stop, *window), 0);
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            menu = OnlyOne<salon::ui::menus::marketing::MarketingMenu>(world);
+            const auto container = game.container();
+            marketing = container ? container->TryResolve<salon::rules::IMarketingService>() : nullptr;
+            currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
+            if (!menu || !marketing || !currency) return flow.Abort("no marketing menu or service");
+            while (marketing->ActualInvestment() > 0) marketing->SubstractInvestment();
+            currency->AddMoney(100'000, "Test", salon::rules::eCurrencyConcept::Hack);
+        })
+        .Click([&] { return RectOf(hud->marketingWidget->gameObject().Get()).center(); })
+        .Until([&] { return menu->IsVisible && !menu->IsTransitioning; })  // shown to its end
+        .Capture("flow_marketing_opened.png")
+        .Click([&] { return RectOf(menu->addInvestmentButton->gameObject().Get()).center(); })
+        .Do([&] { moneyBeforeLaunch = currency->MoneyAmount(); })
+        .Click([&] { return RectOf(menu->launchButton->gameObject().Get()).center(); })
+        .Do([&] { moneyAfterLaunch = currency->MoneyAmount(); })
+        .Capture("flow_marketing_launched.png")
+        .Click([&] { return RectOf(menu->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !menu->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_marketing_closed.png");
+    EXPECT_EQ(game.Run(), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 24) << "the script ran to its end";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     ASSERT_TRUE(marketing);
     EXPECT_EQ(marketing->ActualInvestment(), 1) << "the plus button took one step";
     EXPECT_TRUE(marketing->IsActive()) << "the launch button started the campaign";
     EXPECT_LT(moneyAfterLaunch, moneyBeforeLaunch) << "the campaign was paid";
     EXPECT_TRUE(hud->marketingWidget->CampaignActive()) << "the HUD button shows the campaign";
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
+}
+
+// The furniture styles by clicks: the first cutting chair held until its styles open, the next and previous
+// buttons step to another zone and back, a style not owned is tapped (previewed) and bought with money, and
+// the close button closes the menu with the style kept. Kept as "artefacts/flow_furniture_*.png".
+TEST_F(WindowFrontEndTest,
+       AHeldChairOpensItsFurnitureStylesWhereTheZonesAreSteppedAndAStyleIsBoughtThenClosed) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    constexpr const char* kChair = "B_CHAIR_CUT_1";
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::furniture::FurnitureStyleMenu> menu;
+    std::shared_ptr<salon::rules::VeskoZoneController> chair;
+    std::shared_ptr<salon::rules::VeskoZoneController> nextZone;
+    std::shared_ptr<salon::rules::VeskoZoneController> backZone;
+    std::shared_ptr<salon::rules::ICurrencyService> currency;
+    Ref<salon::ui::menus::furniture::FurnitureStyleWidget> style;
+    int bought = -1;
+    int previewed = -1;
+    bool ownedWhilePreviewed = true;
+    double moneyBefore = 0;
+    double moneyAfter = 0;
+    const auto shown = [&] { return menu->IsVisible && !menu->IsTransitioning; };
+    const auto frames = [](int count) { return [count, n = 0]() mutable { return ++n >= count; }; };
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            menu = OnlyOne<salon::ui::menus::furniture::FurnitureStyleMenu>(world);
+            const auto container = game.container();
+            const auto zones =
+                container ? container->TryResolve<modules::zones::Primary::IZonesSystem>() : nullptr;
+            chair = zones ? std::dynamic_pointer_cast<salon::rules::VeskoZoneController>(zones->Find(kChair))
+                          : nullptr;
+            currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
+            if (!menu || !chair || !currency || !ZoneOnScreen(container.get(), *chair, kChair))
+                return flow.Abort("no furniture menu, chair on the screen or currency");
+            currency->AddMoney(1'000'000, "Test", salon::rules::eCurrencyConcept::Hack);
+        })
+        .Hold([&] { return *ZoneOnScreen(game.container().get(), *chair, kChair); }, shown, 600)
+        .Until(shown)
+        .Capture("flow_furniture_opened.png")
+        .Click([&] { return RectOf(menu->nextButton->gameObject().Get()).center(); })
+        .Until(frames(30))  // the camera on its way
+        .Do([&] { nextZone = menu->SelectedFurniture(); })
+        .Capture("flow_furniture_next.png")
+        .Click([&] { return RectOf(menu->prevButton->gameObject().Get()).center(); })
+        .Until(frames(30))
+        .Do([&] {
+            backZone = menu->SelectedFurniture();
+            for (const auto& widget : menu->StylesInUse()->Widgets())
+                if (!widget->IsPremium() && !chair->Style()->HasPurchasedStyle(widget->StyleIndex()) &&
+                    widget->buyButton && !style)
+                    style = widget;
+            if (!style) flow.Abort("every money style of the chair is owned");
+        })
+        .Capture("flow_furniture_back.png")
+        .Click([&] { return RectOf(style->styleImage->gameObject().Get()).center(); })
+        .Do([&] {
+            previewed = style->selectionOutline->activeSelf() ? style->StyleIndex() : -1;
+            ownedWhilePreviewed = chair->Style()->HasPurchasedStyle(style->StyleIndex());
+            moneyBefore = currency->MoneyAmount();
+        })
+        .Capture("flow_furniture_preview.png")
+        .Click([&] { return RectOf(style->buyButton->gameObject().Get()).center(); })
+        .Do([&] {
+            bought = chair->Style()->StyleIndex();
+            moneyAfter = currency->MoneyAmount();
+        })
+        .Capture("flow_furniture_bought.png")
+        .Click([&] { return RectOf(menu->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !menu->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_furniture_closed.png");
+    EXPECT_EQ(game.Run(), 0);
+
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
+    ASSERT_TRUE(menu && chair && style);
+    EXPECT_GT(menu->SelectableZones().size(), 1u);
+    EXPECT_NE(nextZone, chair) << "the next button went on to another zone";
+    EXPECT_EQ(backZone, chair) << "and the previous one came back";
+    EXPECT_NE(previewed, -1) << "the tapped style is outlined";
+    EXPECT_FALSE(ownedWhilePreviewed) << "a preview is not a purchase";
+    EXPECT_EQ(bought, previewed) << "the tapped style was bought";
+    EXPECT_TRUE(chair->Style()->HasPurchasedStyle(previewed));
+    EXPECT_EQ(chair->Style()->StyleIndex(), previewed) << "and kept once closed";
+    EXPECT_LT(moneyAfter, moneyBefore) << "paid with money";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
+}
+
+// The story menu by clicks: the HUD's story button opens it on the locked first entry, the grandpa's tile
+// turns the board to his page and marks him seen, and the close button closes it. Kept as
+// "artefacts/flow_story_*.png".
+TEST_F(WindowFrontEndTest, TheHudsStoryButtonOpensTheStoryMenuWhereACharactersPageIsReadThenItCloses) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
+    Ref<salon::ui::hud::VeskoMainMenu> hud;
+    Ref<salon::ui::menus::story::StoryMenu> menu;
+    Ref<salon::ui::menus::story::CharacterElementWidget> grandpa;
+    std::shared_ptr<salon::rules::StoryCharactersService> characters;
+    std::string firstPage;
+    std::string grandpasPage;
+    bool newBefore = false;
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            menu = OnlyOne<salon::ui::menus::story::StoryMenu>(world);
+            const auto container = game.container();
+            characters = container ? container->TryResolve<salon::rules::StoryCharactersService>() : nullptr;
+            if (!menu || !characters) flow.Abort("no story menu or story characters");
+        })
+        .Click([&] { return RectOf(hud->summaryStoryButton->gameObject().Get()).center(); })
+        .Until([&] { return menu->IsVisible && !menu->IsTransitioning; })
+        .Do([&] {
+            firstPage = menu->CharacterStoryBoardWidget()->characterName->text;
+            for (const auto& element : menu->CharactersDisplayer()->Elements())
+                if (element->StoryCharacterModel && element->StoryCharacterModel->id == "GRANDPA")
+                    grandpa = element;
+            if (!grandpa) return flow.Abort("no grandpa in the story menu");
+            newBefore = characters->IsNewStoryCharacterAvailable(*grandpa->StoryCharacterModel);
+        })
+        .Capture("flow_story_opened.png")
+        .Click([&] { return RectOf(grandpa->CharacterButton()->gameObject().Get()).center(); })
+        .Do([&] { grandpasPage = menu->CharacterStoryBoardWidget()->characterName->text; })
+        .Capture("flow_story_character.png")
+        .Click([&] { return RectOf(menu->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !menu->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_story_closed.png");
+    EXPECT_EQ(game.Run(), 0);
+
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
+    ASSERT_TRUE(grandpa && characters);
+    const auto localization = game.container()->TryResolve<Localization>();
+    ASSERT_TRUE(localization);
+    EXPECT_EQ(firstPage, localization->Get("UNKNOWN_CHARACTER_NAME", "CHARACTERS"))
+        << "the locked first entry";
+    EXPECT_EQ(grandpasPage, localization->Get("GRANDPA_NAME", "CHARACTERS")) << "the tapped tile's page";
+    EXPECT_TRUE(newBefore);
+    EXPECT_FALSE(characters->IsNewStoryCharacterAvailable(*grandpa->StoryCharacterModel)) << "seen now";
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
+}
+
+// The second chapter by clicks: its lines tapped through to the love-interest choice, on which it waits; a
+// candidate tapped, the choice confirmed, and the chapter ends with it stored. Kept as
+// "artefacts/flow_loveinterest_*.png".
+TEST_F(WindowFrontEndTest, TheSecondChaptersLoveInterestChoiceIsMadeInTheWindowAndTheStoryGoesOn) {
+    if (!windowtest::DesktopInput::Installed()) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
+    }
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
+    Ref<salon::ui::menus::loveinterest::LoveInterestMenu> menu;
+    Ref<salon::ui::menus::loveinterest::LoveInterestCharacterWidget> elena;
+    std::shared_ptr<salon::rules::IStorySystem> stories;
+    bool choosable = true;
+    bool waited = false;
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            const auto container = game.container();
+            stories = container ? container->TryResolve<salon::rules::IStorySystem>() : nullptr;
+            const auto chapter = stories ? stories->Find("MAIN_CHAPTER_2") : nullptr;
+            if (!chapter) return flow.Abort("no second chapter");
+            chapter->Play();
+        })
+        // Its lines tapped through, as a player taps the dialog box, up to the choice.
+        .ClickUntil(
+            [&] {
+                const auto dialog = world.FindObjectOfType<salon::ui::dialog::DialogPopup>();
+                const auto* button = dialog.Get() ? dialog->backgroundButton.Get() : nullptr;
+                return button ? RectOf(button->gameObject().Get()).center()
+                              : Vector2{static_cast<float>(game.engine().screen().width) / 2, 100};
+            },
+            [&] {
+                auto* shown = gametest::ShownLoveInterestMenu(*game.application);
+                if (shown) menu = platform::RefTo<salon::ui::menus::loveinterest::LoveInterestMenu>(*shown);
+                return shown != nullptr;
+            })
+        .Do([&] {
+            choosable = menu->selectButton->Interactable();
+            for (const auto& element : menu->loveInterestCharacterDisplayerWidget->Elements())
+                if (element->StoryCharacterModel && element->StoryCharacterModel->id == "ELENA")
+                    elena = element;
+            if (!elena) flow.Abort("no Elena among the candidates");
+        })
+        .Capture("flow_loveinterest_opened.png")
+        .Click([&] { return RectOf(elena->characterButton->gameObject().Get()).center(); })
+        .Do([&] { waited = gametest::CutScenePlaying(*game.application) && stories->LoveInterest() == 0; })
+        .Capture("flow_loveinterest_selected.png")
+        .Click([&] { return RectOf(menu->selectButton->gameObject().Get()).center(); })
+        .Until([&] {
+            return !gametest::CutScenePlaying(*game.application) &&
+                   gametest::GameplayRunning(*game.application);
+        })
+        .Until([n = 0]() mutable { return ++n >= 30; })
+        .Capture("flow_loveinterest_chosen.png");
+    EXPECT_EQ(game.Run(), 0);
+
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
+    ASSERT_TRUE(stories && menu);
+    EXPECT_FALSE(choosable) << "nothing to confirm before a candidate is tapped";
+    EXPECT_TRUE(waited) << "the cut-scene waits on the confirmation";
+    EXPECT_EQ(stories->LoveInterest(), static_cast<int>(salon::rules::eLoveInterest::ELENA));
+    EXPECT_TRUE(stories->Find("MAIN_CHAPTER_2")->IsPlayed());
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
 }
 
 TEST(CreateFrontEndTest, HeadlessWithoutADisplayAndAnErrorWhenAWindowIsRequired) {

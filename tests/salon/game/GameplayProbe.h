@@ -5,6 +5,7 @@
 // player does (a new game opens on the first chapter's cut-scene).
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -18,6 +19,9 @@
 #include "salon/game/root/GameSystem.h"
 #include "salon/rules/cutscenes/ICutSceneSystem.h"
 #include "salon/ui/dialog/DialogPopup.h"
+#include "salon/ui/menus/loveinterest/LoveInterestCharacterDisplayerWidget.h"
+#include "salon/ui/menus/loveinterest/LoveInterestCharacterWidget.h"
+#include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
 
 namespace gametest {
 
@@ -51,12 +55,34 @@ inline bool TapDialog(core::app::Application& application) {
     return true;
 }
 
-// 60 Hz frames until the playing cut-scene has finished, tapping the dialog every tenth frame; at most
-// `frames` frames.
+// The love-interest menu once it has shown to its end; null while it is not.
+[[nodiscard]] inline salon::ui::menus::loveinterest::LoveInterestMenu* ShownLoveInterestMenu(
+    core::app::Application& application) {
+    const auto menu =
+        application.engine().world().FindObjectOfType<salon::ui::menus::loveinterest::LoveInterestMenu>();
+    auto* live = menu.Get();
+    return live && live->IsVisible && !live->IsTransitioning ? live : nullptr;
+}
+
+// The choice a cut-scene waits on, made as a player makes it: the candidate at `index` tapped, then the
+// select button. False while the menu is not shown or has no such candidate.
+inline bool ChooseLoveInterest(core::app::Application& application, std::size_t index = 0) {
+    auto* menu = ShownLoveInterestMenu(application);
+    auto* list = menu ? menu->loveInterestCharacterDisplayerWidget.Get() : nullptr;
+    if (!list || index >= list->Elements().size() || !menu->selectButton) return false;
+    auto* candidate = list->Elements()[index].Get();
+    if (!candidate || !candidate->characterButton) return false;
+    candidate->characterButton->onClick.Invoke();
+    menu->selectButton->onClick.Invoke();
+    return true;
+}
+
+// 60 Hz frames until the playing cut-scene has finished, tapping the dialog every tenth frame and taking
+// the first candidate when the love interest is asked for; at most `frames` frames.
 inline bool FramesThroughCutScene(core::app::Application& application, int frames = 3600) {
     for (int i = 0; i < frames && CutScenePlaying(application); ++i) {
         application.Frame(1.0f / 60.0f);
-        if (i % 10 == 9) TapDialog(application);
+        if (i % 10 == 9 && !ChooseLoveInterest(application)) TapDialog(application);
     }
     return !CutScenePlaying(application);
 }
@@ -68,7 +94,8 @@ inline bool FramesThroughCutScene(core::app::Application& application, int frame
     for (int frame = 1; !GameplayRunning(application) && std::chrono::steady_clock::now() < deadline;
          ++frame) {
         application.Frame(1.0f / 60.0f);
-        if (frame % 10 == 0 && CutScenePlaying(application)) TapDialog(application);
+        if (frame % 10 == 0 && CutScenePlaying(application) && !ChooseLoveInterest(application))
+            TapDialog(application);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return GameplayRunning(application);

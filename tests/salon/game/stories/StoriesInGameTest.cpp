@@ -1,14 +1,17 @@
 // The stories in the booted game: the story system is bound in the game scene and loaded from the save, so
 // reputation stops at the next unplayed main chapter's need; a new game opens on the first chapter's
-// cut-scene, and every chapter's cut-scene plays to its end.
+// cut-scene, the second chapter waits on the love-interest choice, which the save keeps and the story menu
+// shows, and every chapter's cut-scene plays to its end.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/app/Application.h"
 #include "core/ui/Menu.h"
@@ -29,7 +32,13 @@
 #include "salon/rules/cutscenes/ICutSceneSystem.h"
 #include "salon/rules/reception/ReceptionController.h"
 #include "salon/rules/stories/IStorySystem.h"
+#include "salon/rules/stories/StoryCharacterStaticModel.h"
+#include "salon/rules/stories/eLoveInterest.h"
 #include "salon/rules/zones/views/ReceptionZoneView.h"
+#include "salon/ui/hud/VeskoMainMenu.h"
+#include "salon/ui/menus/story/CharacterElementWidget.h"
+#include "salon/ui/menus/story/CharactersDisplayerWidget.h"
+#include "salon/ui/menus/story/StoryMenu.h"
 
 namespace {
 
@@ -70,6 +79,92 @@ std::string Errors(const platform::LogCapture& log) {
         if (line.type == platform::LogType::Error || line.type == platform::LogType::Exception)
             errors += line.message + "\n";
     return errors;
+}
+
+// The ids of the story menu's tiles, opened from the HUD's story button as a player opens it; empty when the
+// menu did not show.
+std::vector<std::string> StoryMenuTiles(core::app::Application& application) {
+    auto& world = application.engine().world();
+    const auto hud = world.FindObjectOfType<salon::ui::hud::VeskoMainMenu>();
+    if (!hud.Get() || !hud->summaryStoryButton) return {};
+    hud->summaryStoryButton->onClick.Invoke();
+    for (int i = 0; i < 30; ++i) application.Frame(1.0f / 60.0f);
+    const auto menu = world.FindObjectOfType<salon::ui::menus::story::StoryMenu>();
+    auto* list = menu.Get() && menu->IsVisible ? menu->CharactersDisplayer() : nullptr;
+    std::vector<std::string> ids;
+    if (!list) return ids;
+    for (const auto& element : list->Elements())
+        ids.push_back(element->StoryCharacterModel ? element->StoryCharacterModel->id : "");
+    return ids;
+}
+
+TEST(StoriesInGame, TheSecondChapterAsksForTheLoveInterestWhomTheSaveKeepsAndTheStoryMenuShows) {
+    platform::LogCapture log;
+    gametest::LocalGameRig rig;
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, rig.options.dataDir));
+    const auto elena = static_cast<int>(salon::rules::eLoveInterest::ELENA);
+    std::vector<std::string> tilesBefore;
+    {
+        core::app::Application application(rig.options, rig.connection.Registration());
+        ASSERT_TRUE(application.Boot());
+        ASSERT_TRUE(gametest::FramesUntilGameplay(application));
+        const auto container = gametest::GameContainer(application);
+        const auto stories = container->TryResolve<salon::rules::IStorySystem>();
+        ASSERT_NE(stories, nullptr);
+        ASSERT_EQ(stories->LoveInterest(), 0) << "none chosen yet";
+        for (int i = 0; i < 60; ++i) application.Frame(1.0f / 60.0f);  // the start-up shows the HUD
+        tilesBefore = StoryMenuTiles(application);
+        ASSERT_FALSE(tilesBefore.empty());
+        EXPECT_EQ(std::ranges::count(tilesBefore, "LOVE_INTEREST"), 1) << "the generic entry";
+        for (int i = 0; i < 30; ++i) application.Frame(1.0f / 60.0f);  // its closing
+
+        // The chapter's lines tapped through up to the choice, on which the cut-scene waits.
+        stories->Find("MAIN_CHAPTER_2")->Play();
+        ASSERT_TRUE(gametest::CutScenePlaying(application));
+        salon::ui::menus::loveinterest::LoveInterestMenu* menu = nullptr;
+        for (int i = 0; i < 3600 && !menu && gametest::CutScenePlaying(application); ++i) {
+            application.Frame(1.0f / 60.0f);
+            menu = gametest::ShownLoveInterestMenu(application);
+            if (!menu && i % 10 == 9) gametest::TapDialog(application);
+        }
+        ASSERT_NE(menu, nullptr) << "the chapter asks for the love interest";
+        for (int i = 0; i < 120; ++i) application.Frame(1.0f / 60.0f);
+        EXPECT_TRUE(gametest::CutScenePlaying(application)) << "it waits on the choice";
+        EXPECT_FALSE(gametest::TapDialog(application)) << "no line is on screen meanwhile";
+        EXPECT_FALSE(menu->selectButton->Interactable()) << "nobody selected yet";
+        EXPECT_EQ(stories->LoveInterest(), 0);
+
+        const auto& candidates = menu->loveInterestCharacterDisplayerWidget->Elements();
+        std::size_t at = candidates.size();
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (candidates[i]->StoryCharacterModel->id == "ELENA") at = i;
+        ASSERT_LT(at, candidates.size());
+        ASSERT_TRUE(gametest::ChooseLoveInterest(application, at));
+        EXPECT_EQ(stories->LoveInterest(), elena);
+        ASSERT_TRUE(gametest::FramesThroughCutScene(application));
+        EXPECT_TRUE(stories->Find("MAIN_CHAPTER_2")->IsPlayed());
+        EXPECT_TRUE(gametest::GameplayRunning(application));
+        for (int i = 0; i < 30; ++i) application.Frame(1.0f / 60.0f);
+    }
+    // The finished cut-scene saved the choice.
+    const auto document = gametest::ReadLocalSaveDocument(rig.options.dataDir);
+    ASSERT_TRUE(document.is_object());
+    EXPECT_EQ(document["stories"].value("LoveInterest", -1), elena);
+
+    core::app::Application application(rig.options, rig.connection.Registration());
+    ASSERT_TRUE(application.Boot());
+    ASSERT_TRUE(gametest::FramesUntilGameplay(application));
+    const auto stories = gametest::GameContainer(application)->TryResolve<salon::rules::IStorySystem>();
+    ASSERT_NE(stories, nullptr);
+    EXPECT_EQ(stories->LoveInterest(), elena) << "loaded again";
+    EXPECT_TRUE(stories->Find("MAIN_CHAPTER_2")->IsPlayed());
+    for (int i = 0; i < 60; ++i) application.Frame(1.0f / 60.0f);
+    // The chosen one takes the generic entry's place, and nothing else moves.
+    auto expected = tilesBefore;
+    std::ranges::replace(expected, std::string("LOVE_INTEREST"), std::string("ELENA"));
+    EXPECT_EQ(StoryMenuTiles(application), expected);
+    EXPECT_EQ(Errors(log), "");
 }
 
 // A new account: no save anywhere; frames until the first chapter's cut-scene plays.
