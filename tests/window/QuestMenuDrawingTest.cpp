@@ -121,10 +121,11 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
     Frames(120);  // the loading popup hides and the reward's flight arrives
     Draw("game_quests_claimed.png");
     EXPECT_FALSE(quests->IsQuestActive(firstId)) << "the server took the claim";
-    if (resource == "gems")
+    if (resource == "gems") {
         EXPECT_EQ(currency->GemsAmount(), gems + amount);
-    else if (resource == "money")
+    } else if (resource == "money") {
         EXPECT_GE(currency->MoneyAmount(), money + amount) << "the money flew to the header";
+    }
     for (const auto& widgetRef : menu.Widgets()) EXPECT_NE(widgetRef->Controller()->Id(), firstId);
     EXPECT_TRUE(menu.gameObject()->activeInHierarchy()) << "the menu stays open";
 

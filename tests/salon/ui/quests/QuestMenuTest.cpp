@@ -242,7 +242,9 @@ TEST_F(QuestMenuTest, EachWidgetShowsItsProgressOrItsClaimButtonAndItsReward) {
         EXPECT_EQ(widget.progressIcon->sprite, c.progressIcon);
         EXPECT_EQ(Active(widget.counter), c.counterText != nullptr);
         EXPECT_EQ(widget.claimButton->gameObject()->activeSelf(), c.counterText == nullptr);
-        if (c.counterText) EXPECT_EQ(widget.counterLabel->text, c.counterText);
+        if (c.counterText) {
+            EXPECT_EQ(widget.counterLabel->text, c.counterText);
+        }
         EXPECT_EQ(widget.rewardAmount->text, c.rewardText);
         EXPECT_EQ(widget.rewardIcon->sprite, c.rewardIcon);
         EXPECT_EQ(widget.rewardAmount->color,
