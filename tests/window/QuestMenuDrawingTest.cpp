@@ -16,6 +16,7 @@
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/quests/VeskoQuestSystem.h"
 #include "salon/rules/currency/ICurrencyService.h"
+#include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/quests/QuestMenuController.h"
 #include "window/SalonScreensRig.h"
@@ -63,6 +64,8 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
     const auto currency = container->TryResolve<salon::rules::ICurrencyService>();
     ASSERT_TRUE(quests && currency);
 
+    auto* header = dynamic_cast<salon::ui::hud::VeskoHeaderWidget*>(uiSystem->Header());
+    ASSERT_TRUE(header && header->gemsWidget && header->gemsWidget->amountLabel);
     const QuestMenu& menu = *controller->menu;
     hud->questButton->onClick.Invoke();
     Frames(20);
@@ -98,7 +101,6 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
 
     // The first quest done: its card offers the claim.
     const auto first = quests->ActiveQuests().begin()->second;
-    const std::string firstId = first->Id();
     first->GetDynamicModel()->is_completed.SetValue(true);
     controller->RefreshIfVisible();
     Frames(3);
@@ -110,24 +112,37 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
     EXPECT_GT(Share(*target, claim, kClaim, 4), 0.5f) << "the claim button is filled with its colour";
     EXPECT_FALSE(done.counter->activeSelf());
 
-    const auto definition = first->GetStaticModel();
-    ASSERT_TRUE(definition && definition->reward_resource && definition->reward_amount);
-    const std::string resource = definition->reward_resource->front();
-    const int amount = definition->reward_amount->front();
-    const double money = currency->MoneyAmount();
-    const int gems = currency->GemsAmount();
-    done.claimButton->onClick.Invoke();
-    for (int i = 0; i < 600 && quests->IsQuestActive(firstId); ++i) Frames(1);
-    Frames(120);  // the loading popup hides and the reward's flight arrives
-    Draw("game_quests_claimed.png");
-    EXPECT_FALSE(quests->IsQuestActive(firstId)) << "the server took the claim";
-    if (resource == "gems") {
-        EXPECT_EQ(currency->GemsAmount(), gems + amount);
-    } else if (resource == "money") {
-        EXPECT_GE(currency->MoneyAmount(), money + amount) << "the money flew to the header";
-    }
-    for (const auto& widgetRef : menu.Widgets()) EXPECT_NE(widgetRef->Controller()->Id(), firstId);
-    EXPECT_TRUE(menu.gameObject()->activeInHierarchy()) << "the menu stays open";
+    // Each quest claimed in turn against the local server: its reward is credited and it leaves the list.
+    const auto claimFirst = [&](const char* picture) {
+        const auto quest = quests->ActiveQuests().begin()->second;
+        const std::string id = quest->Id();
+        SCOPED_TRACE(id);
+        quest->GetDynamicModel()->is_completed.SetValue(true);
+        controller->RefreshIfVisible();
+        Frames(2);
+        const auto definition = quest->GetStaticModel();
+        ASSERT_TRUE(definition && definition->reward_resource && definition->reward_amount);
+        const std::string resource = definition->reward_resource->front();
+        const int amount = definition->reward_amount->front();
+        const double money = currency->MoneyAmount();
+        const int gems = currency->GemsAmount();
+        menu.Widgets().front()->claimButton->onClick.Invoke();
+        for (int i = 0; i < 600 && quests->IsQuestActive(id); ++i) Frames(1);
+        Frames(120);  // the loading popup hides and the reward's flight arrives
+        Draw(picture);
+        EXPECT_FALSE(quests->IsQuestActive(id)) << "the server took the claim";
+        if (resource == "gems") {
+            EXPECT_EQ(currency->GemsAmount(), gems + amount);
+            EXPECT_EQ(header->gemsWidget->amountLabel->text, std::to_string(gems + amount))
+                << "the header's gems follow once the trail lands";
+        } else if (resource == "money") {
+            EXPECT_GE(currency->MoneyAmount(), money + amount) << "the money flew to the header";
+        }
+        for (const auto& widgetRef : menu.Widgets()) EXPECT_NE(widgetRef->Controller()->Id(), id);
+        EXPECT_TRUE(menu.gameObject()->activeInHierarchy()) << "the menu stays open";
+    };
+    claimFirst("game_quests_claimed.png");
+    if (!quests->ActiveQuests().empty()) claimFirst("game_quests_claimed_second.png");
 
     controller->menu->OnCloseButtonClicked();
     Frames(30);

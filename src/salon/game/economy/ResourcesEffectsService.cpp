@@ -6,6 +6,7 @@
 #include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/rules/currency/ICurrencyService.h"
 
 namespace salon::game::economy {
@@ -68,6 +69,14 @@ ResourcesEffectsService::ResourcesEffectsService(const ResourcesEffectsService& 
 void ResourcesEffectsService::Inject(platform::DiContainer& container) {
     _currencyService = container.TryResolve<rules::ICurrencyService>();
     _soundService = container.TryResolve<core::audio::ISoundService>();
+    // The screens are bound by the interface's installer: looked up when the gems land.
+    if (!_refreshHeaderGems) {
+        _refreshHeaderGems = [handle = container.handle()] {
+            const auto owner = handle.Get();
+            if (const auto screens = owner ? owner->TryResolve<IGameScreens>() : nullptr)
+                screens->RefreshHeaderGems();
+        };
+    }
 }
 
 void ResourcesEffectsService::Initialize() {

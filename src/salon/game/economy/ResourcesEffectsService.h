@@ -67,7 +67,7 @@ class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsServi
     ResourcesEffectsService(const ResourcesEffectsService& other);
 
     void Inject(platform::DiContainer& container) override;
-    // The header's gem counter refresh of the UI system; none until the game's UI is in the build.
+    // The header's gem counter refresh; by default the game screens' once they are bound.
     void SetRefreshHeaderGems(std::function<void()> refresh) { _refreshHeaderGems = std::move(refresh); }
 
     void Initialize() override;

@@ -291,6 +291,7 @@ TEST(EconomyGlueInstallersTest, BindTheTablesListenersAndOneGemsStatistic) {
 struct HeardScreens : IGameScreens, IProfitsMultiplierScreens {
     Heard heard;
     void RefreshHeader() override { heard.push_back("header"); }
+    void RefreshHeaderGems() override { heard.push_back("header gems"); }
     void RefreshOpenScreens() override { heard.push_back("open screens"); }
     void RefreshUpgradeableWidget() override { heard.push_back("upgrade markers"); }
     void RefreshShop() override { heard.push_back("shop"); }

@@ -27,6 +27,7 @@
 #include "salon/ui/menus/quests/QuestMenu.h"
 #include "salon/ui/menus/quests/QuestMenuController.h"
 #include "salon/ui/menus/quests/QuestWidget.h"
+#include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui::menus::quests {
 namespace {
@@ -313,11 +314,13 @@ TEST_F(QuestMenuTest, ClosingRemovesTheWidgetsAndTheRefreshFollowsOnlyAVisibleMe
     EXPECT_FALSE(IsOpen(*view));
     EXPECT_TRUE(view->Widgets().empty());
 
-    controller->RefreshIfVisible();
+    // The quest system's refresh reaches the menu through the screens port.
+    QuestScreens screens(rig.ui, localization);
+    screens.RefreshQuestMenuIfVisible();
     EXPECT_TRUE(view->Widgets().empty()) << "a hidden menu builds nothing";
     Open();
     Add(MakeDefinition("second", "gems", 5), "0/5", false);
-    controller->RefreshIfVisible();
+    screens.RefreshQuestMenuIfVisible();
     EXPECT_EQ(view->Widgets().size(), 2u);
 }
 
