@@ -6,6 +6,7 @@
 #include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/rules/currency/ICurrencyService.h"
 
 namespace salon::game::economy {
@@ -66,33 +67,41 @@ ResourcesEffectsService::ResourcesEffectsService(const ResourcesEffectsService& 
       gemsTarget(other.gemsTarget) {}
 
 void ResourcesEffectsService::Inject(platform::DiContainer& container) {
-    _currencyService = container.TryResolve<rules::ICurrencyService>();
-    _soundService = container.TryResolve<core::audio::ISoundService>();
+    currencyService_ = container.TryResolve<rules::ICurrencyService>();
+    soundService_ = container.TryResolve<core::audio::ISoundService>();
+    // The screens are bound by the interface's installer: looked up when the gems land.
+    if (!refreshHeaderGems_) {
+        refreshHeaderGems_ = [handle = container.handle()] {
+            const auto owner = handle.Get();
+            if (const auto screens = owner ? owner->TryResolve<IGameScreens>() : nullptr)
+                screens->RefreshHeaderGems();
+        };
+    }
 }
 
 void ResourcesEffectsService::Initialize() {
-    if (const auto canvas = uiCanvas.Lock()) _canvasSize = canvas->size();
-    _uiOffset = {_canvasSize.x * 0.5f, _canvasSize.y * 0.5f};
+    if (const auto canvas = uiCanvas.Lock()) canvasSize_ = canvas->size();
+    uiOffset_ = {canvasSize_.x * 0.5f, canvasSize_.y * 0.5f};
     SetTrailActive(moneyTrail, false);
     SetTrailActive(gemsTrail, false);
 }
 
 void ResourcesEffectsService::Dispose() {
-    if (_moneyInFlight) {
-        const PendingMoney money = *_moneyInFlight;
+    if (moneyInFlight_) {
+        const PendingMoney money = *moneyInFlight_;
         Credit(money);
     }
-    if (_currentMoneySequence) _currentMoneySequence->Kill();
-    if (_currentGemsSequence) _currentGemsSequence->Kill();
-    _currentMoneySequence.reset();
-    _currentGemsSequence.reset();
+    if (currentMoneySequence_) currentMoneySequence_->Kill();
+    if (currentGemsSequence_) currentGemsSequence_->Kill();
+    currentMoneySequence_.reset();
+    currentGemsSequence_.reset();
 }
 
 platform::Vector2 ResourcesEffectsService::WorldToCanvasPoint(platform::Vector3 worldPoint) const {
     const auto camera = worldCamera.Lock();
     if (!camera) return {};
     const platform::Vector3 viewport = camera->View().WorldToViewportPoint(worldPoint);
-    return {viewport.x * _canvasSize.x - _uiOffset.x, viewport.y * _canvasSize.y - _uiOffset.y};
+    return {viewport.x * canvasSize_.x - uiOffset_.x, viewport.y * canvasSize_.y - uiOffset_.y};
 }
 
 void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector3 worldOrigin,
@@ -112,14 +121,14 @@ void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector2 
         return;
     }
     // The running flight lands now: credited, hidden, its sound and callback run.
-    if (_currentMoneySequence && _currentMoneySequence->IsActive()) _currentMoneySequence->Complete();
+    if (currentMoneySequence_ && currentMoneySequence_->IsActive()) currentMoneySequence_->Complete();
 
-    _moneyInFlight = money;
+    moneyInFlight_ = money;
     sequence->AppendCallback([this, canvasOrigin] { LaunchTrail(moneyTrail, canvasOrigin); });
     AppendFlight(*sequence, moneyTrail, moneyTarget, Tweens());
     sequence->AppendCallback([this] {
-        if (!_moneyInFlight) return;
-        const PendingMoney landed = *_moneyInFlight;
+        if (!moneyInFlight_) return;
+        const PendingMoney landed = *moneyInFlight_;
         Credit(landed);
     });
     sequence->AppendCallback([this] {
@@ -130,7 +139,7 @@ void ResourcesEffectsService::AddMoneyAnimated(double amount, platform::Vector2 
         PlaySound(kCountSound);
         if (callback) callback();
     });
-    _currentMoneySequence = sequence;
+    currentMoneySequence_ = sequence;
     sequence->Play();
 }
 
@@ -144,7 +153,7 @@ void ResourcesEffectsService::RefreshGemsAnimated(platform::Vector2 canvasOrigin
         RefreshHeaderGems();
         return;
     }
-    if (_currentGemsSequence) _currentGemsSequence->Kill();
+    if (currentGemsSequence_) currentGemsSequence_->Kill();
     sequence->AppendCallback([this, canvasOrigin] {
         ShowGemsExplosion();
         LaunchTrail(gemsTrail, canvasOrigin);
@@ -156,7 +165,7 @@ void ResourcesEffectsService::RefreshGemsAnimated(platform::Vector2 canvasOrigin
         SetTrailActive(gemsTrail, false);
     });
     sequence->OnComplete([this] { PlaySound(kCountSound); });
-    _currentGemsSequence = sequence;
+    currentGemsSequence_ = sequence;
     sequence->Play();
 }
 
@@ -186,16 +195,16 @@ platform::tween::SequencePtr ResourcesEffectsService::NewSequence() const {
 }
 
 void ResourcesEffectsService::Credit(const PendingMoney& money) {
-    _moneyInFlight.reset();
-    if (_currencyService) _currencyService->AddMoney(money.amount, money.itemType, money.currencyConcept);
+    moneyInFlight_.reset();
+    if (currencyService_) currencyService_->AddMoney(money.amount, money.itemType, money.currencyConcept);
 }
 
 void ResourcesEffectsService::PlaySound(const char* sound) const {
-    if (_soundService) _soundService->PlaySound(sound);
+    if (soundService_) soundService_->PlaySound(sound);
 }
 
 void ResourcesEffectsService::RefreshHeaderGems() const {
-    if (_refreshHeaderGems) _refreshHeaderGems();
+    if (refreshHeaderGems_) refreshHeaderGems_();
 }
 
 }  // namespace salon::game::economy

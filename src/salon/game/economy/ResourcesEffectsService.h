@@ -67,8 +67,8 @@ class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsServi
     ResourcesEffectsService(const ResourcesEffectsService& other);
 
     void Inject(platform::DiContainer& container) override;
-    // The header's gem counter refresh of the UI system; none until the game's UI is in the build.
-    void SetRefreshHeaderGems(std::function<void()> refresh) { _refreshHeaderGems = std::move(refresh); }
+    // The header's gem counter refresh; by default the game screens' once they are bound.
+    void SetRefreshHeaderGems(std::function<void()> refresh) { refreshHeaderGems_ = std::move(refresh); }
 
     void Initialize() override;
     // Stops both flights. The money of a flight still under way is credited first, so none is lost.
@@ -103,15 +103,15 @@ class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsServi
     void PlaySound(const char* sound) const;
     void RefreshHeaderGems() const;
 
-    std::shared_ptr<rules::ICurrencyService> _currencyService;
-    std::shared_ptr<core::audio::ISoundService> _soundService;
-    std::function<void()> _refreshHeaderGems;
-    platform::Vector2 _canvasSize{};
-    platform::Vector2 _uiOffset{};
-    platform::tween::SequencePtr _currentMoneySequence;
-    platform::tween::SequencePtr _currentGemsSequence;
+    std::shared_ptr<rules::ICurrencyService> currencyService_;
+    std::shared_ptr<core::audio::ISoundService> soundService_;
+    std::function<void()> refreshHeaderGems_;
+    platform::Vector2 canvasSize_{};
+    platform::Vector2 uiOffset_{};
+    platform::tween::SequencePtr currentMoneySequence_;
+    platform::tween::SequencePtr currentGemsSequence_;
     // The running money flight's amount until it is credited.
-    std::optional<PendingMoney> _moneyInFlight;
+    std::optional<PendingMoney> moneyInFlight_;
 };
 
 }  // namespace salon::game::economy

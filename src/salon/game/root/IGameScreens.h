@@ -17,6 +17,8 @@ class IGameScreens {
     virtual ~IGameScreens() = default;
     // The header's counters show the balances held now.
     virtual void RefreshHeader() = 0;
+    // The header's gems counter only.
+    virtual void RefreshHeaderGems() = 0;
     // The open screens that show prices follow the balances: the styles menu while it is visible and
     // the upgrades menu while it is on the stack.
     virtual void RefreshOpenScreens() = 0;

@@ -7,6 +7,7 @@
 #include "salon/game/economy/ManagerMultipliersService.h"
 #include "salon/game/economy/ManagerServiceEventListener.h"
 #include "salon/game/economy/ManagerStaticModelsService.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/managers/VeskoManagersService.h"
 
@@ -31,7 +32,15 @@ void ManagerGameInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<mm::Secondary::IManagersServiceEventListener>()
-        .To<ManagerServiceEventListener>()
+        .FromMethod([](DiContainer& c) {
+            // The screens are bound by the screens' installer, after this one: looked up at each call.
+            return std::make_shared<ManagerServiceEventListener>(
+                ManagerServiceEventListener::Ports{[handle = c.handle()] {
+                    const auto owner = handle.Get();
+                    if (const auto screens = owner ? owner->TryResolve<IGameScreens>() : nullptr)
+                        screens->RefreshHeader();
+                }});
+        })
         .AsSingle();
     container
         .BindInterfacesAndSelfTo<ManagerMultipliersService, mm::Secondary::IManagerMultipliersService,

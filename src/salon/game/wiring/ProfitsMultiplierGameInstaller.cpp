@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/di/DiContainer.h"
+#include "salon/game/economy/IProfitsMultiplierScreens.h"
 #include "salon/game/economy/ProfitsMultiplierEventsListener.h"
 #include "salon/game/economy/ProfitsMultiplierStaticModelsService.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
@@ -18,7 +19,19 @@ void ProfitsMultiplierGameInstaller::InstallBindings(platform::DiContainer& cont
         })
         .AsSingle();
     container.Bind<rules::Secondary::IProfitsMultiplierEventsListener>()
-        .To<ProfitsMultiplierEventsListener>()
+        .FromMethod([](DiContainer& c) {
+            // The screens are bound by the screens' installer, after this one: looked up at each call.
+            const auto step = [handle = c.handle()](void (IProfitsMultiplierScreens::*call)()) {
+                return [handle, call] {
+                    const auto owner = handle.Get();
+                    if (const auto screens = owner ? owner->TryResolve<IProfitsMultiplierScreens>() : nullptr)
+                        (*screens.*call)();
+                };
+            };
+            return std::make_shared<ProfitsMultiplierEventsListener>(ProfitsMultiplierEventsListener::Ports{
+                step(&IProfitsMultiplierScreens::OnReputationMultiplierActivated),
+                step(&IProfitsMultiplierScreens::OnReputationMultiplierDeactivated)});
+        })
         .AsSingle();
 }
 

@@ -19,6 +19,7 @@
 #include "salon/ui/framework/IHeaderWidget.h"
 #include "salon/ui/framework/IMarketingMenuController.h"
 #include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IQuestMenuController.h"
 #include "salon/ui/framework/IStaffMenuController.h"
 #include "salon/ui/framework/IStylesMenuController.h"
 #include "salon/ui/framework/IUpgradesMenuController.h"
@@ -76,7 +77,7 @@ constexpr std::array kControllerRows{
     ControllerRow{"errorPopupController", ControllerOf<ErrorPopupController>},
     ControllerRow{"genericPopupController", ControllerOf<GenericPopupController>},
     ControllerRow{"reviewPopupController", ControllerOf<ReviewPopupController>},
-    ControllerRow{"questMenuController"},
+    ControllerRow{kQuestMenuController, NamedController<kQuestMenuController>},
     ControllerRow{kMarketingMenuController, NamedController<kMarketingMenuController>},
 };
 

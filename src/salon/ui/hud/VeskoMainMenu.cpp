@@ -23,6 +23,7 @@
 #include "salon/ui/framework/IMarketingMenuController.h"
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IOptionsMenuController.h"
+#include "salon/ui/framework/IQuestMenuController.h"
 #include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/IStaffMenuController.h"
 #include "salon/ui/framework/IStoryMenuController.h"
@@ -43,11 +44,9 @@ struct LaterScreen {
     std::string_view field;
     std::string_view screen;
 };
-constexpr std::array kLaterScreens{
-    LaterScreen{"_questButton", "quests menu"},
-};
+constexpr std::array<LaterScreen, 0> kLaterScreens{};
 
-void LogLaterScreen(const LaterScreen& later) {
+[[maybe_unused]] void LogLaterScreen(const LaterScreen& later) {
     Log::Info("#UI# The " + std::string(later.screen) + " is not in this build; the HUD's " +
               std::string(later.field) + " opens nothing");
 }
@@ -151,7 +150,15 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
     listen(staminaWidget.Get(), [this] { OnEnergyClicked(); });
     listen(summaryStoryButton.Get(), [this] { OnStoryClicked(); });
     listen(stylesButton.Get(), [this] { OnStylesClicked(); });
-    listen(questButton.Get(), [] { LogLaterScreen(kLaterScreens[0]); });
+    listen(questButton.Get(), [this] {
+        const auto system = uiSystem_.Get();
+        const auto quests = system ? system->Controller<framework::IQuestMenuController>() : nullptr;
+        if (!quests) {
+            Log::Error("#UI# The UI system has no quests menu; the quest button opens nothing");
+            return;
+        }
+        quests->Show();
+    });
     listen(marketingWidget.Get(), [this] {
         const auto system = uiSystem_.Get();
         const auto marketing = system ? system->Controller<framework::IMarketingMenuController>() : nullptr;

@@ -17,6 +17,11 @@ void GameScreens::RefreshHeader() {
     if (auto* header = system ? system->Header() : nullptr) header->Refresh();
 }
 
+void GameScreens::RefreshHeaderGems() {
+    const auto* system = uiSystem_.Get();
+    if (auto* header = system ? system->Header() : nullptr) header->RefreshGems();
+}
+
 void GameScreens::RefreshOpenScreens() {
     auto* system = uiSystem_.Get();
     if (!system) return;

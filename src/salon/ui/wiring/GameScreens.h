@@ -15,6 +15,7 @@ class GameScreens final : public game::IGameScreens {
     explicit GameScreens(platform::Ref<framework::VeskoUISystem> uiSystem) : uiSystem_(std::move(uiSystem)) {}
 
     void RefreshHeader() override;
+    void RefreshHeaderGems() override;
     void RefreshOpenScreens() override;
     void RefreshUpgradeableWidget() override;
     void RefreshShop() override;

@@ -1,6 +1,8 @@
 #include "salon/ui/wiring/QuestScreens.h"
 
 #include "platform/localization/Localization.h"
+#include "salon/ui/framework/IMenuController.h"
+#include "salon/ui/framework/IQuestMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 
@@ -26,6 +28,12 @@ bool QuestScreens::IsNewEventWidgetInitialized() const {
 void QuestScreens::QueueNotice(const std::string& icon, const std::string& textKey, bool showAlert) {
     if (auto* hud = Hud(uiSystem_))
         hud->NotifyNewEvent(icon, localization_ ? localization_->Get(textKey, "UI") : textKey, showAlert);
+}
+
+void QuestScreens::RefreshQuestMenuIfVisible() {
+    const auto system = uiSystem_.Get();
+    if (const auto menu = system ? system->Controller<framework::IQuestMenuController>() : nullptr)
+        menu->RefreshIfVisible();
 }
 
 }  // namespace salon::ui

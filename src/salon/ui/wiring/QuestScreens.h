@@ -16,8 +16,7 @@ namespace framework {
 class VeskoUISystem;
 }
 
-// The HUD's quest badge and notices as the UI system holds them. The quests menu is not in this build:
-// its refresh does nothing.
+// The HUD's quest badge and notices and the quests menu, as the UI system holds them.
 class QuestScreens final : public game::IQuestScreens {
   public:
     QuestScreens(platform::Ref<framework::VeskoUISystem> uiSystem,
@@ -27,7 +26,7 @@ class QuestScreens final : public game::IQuestScreens {
     void SetQuestAlertActive(bool isActive) override;
     [[nodiscard]] bool IsNewEventWidgetInitialized() const override;
     void QueueNotice(const std::string& icon, const std::string& textKey, bool showAlert) override;
-    void RefreshQuestMenuIfVisible() override {}
+    void RefreshQuestMenuIfVisible() override;
 
   private:
     platform::Ref<framework::VeskoUISystem> uiSystem_;

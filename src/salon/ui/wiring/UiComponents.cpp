@@ -15,6 +15,8 @@
 #include "salon/ui/menus/booster/NoAdsOfferWidget.h"
 #include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/quests/QuestMenu.h"
+#include "salon/ui/menus/quests/QuestWidget.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
 #include "salon/ui/menus/welcome/WelcomeMenu.h"
 #include "salon/ui/widgets/hearts/HeartWidget.h"
@@ -62,6 +64,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<menus::StatsMenu>();
     registry.Register<menus::welcome::WelcomeMenu>();
     registry.Register<menus::marketing::MarketingMenu>();
+    registry.Register<menus::quests::QuestMenu>();
+    registry.Register<menus::quests::QuestWidget>();
     registry.Register<menus::ReportWidget>();
     registry.Register<menus::booster::BoosterPopup>();
     registry.Register<menus::booster::NoAdsOfferWidget>();

@@ -21,6 +21,7 @@
 #include "salon/ui/menus/loveinterest/LoveInterestMenuController.h"
 #include "salon/ui/menus/marketing/MarketingMenuController.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
+#include "salon/ui/menus/quests/QuestMenuController.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
@@ -34,6 +35,7 @@
 #include "salon/ui/wiring/GameScreens.h"
 #include "salon/ui/wiring/MarketingScreens.h"
 #include "salon/ui/wiring/PremiumCurrencyScreens.h"
+#include "salon/ui/wiring/ProfitsMultiplierScreens.h"
 #include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui {
@@ -132,6 +134,15 @@ void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
         .AsSingle();
 }
 
+// The profits-multiplier glue's HUD booster-timer tab.
+void ProfitsMultiplierScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
+    container.Bind<game::economy::IProfitsMultiplierScreens>()
+        .FromMethod([system = installer._uiSystem](DiContainer&) {
+            return std::make_shared<ProfitsMultiplierScreens>(system);
+        })
+        .AsSingle();
+}
+
 // The furniture-style menu and the HUD's premium offer, as zone taps, flash offers and story moments reach
 // them.
 void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
@@ -179,7 +190,7 @@ constexpr std::array kRows{
     UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
     UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
     UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
-    UiInstallerRow{"QuestMenu view"},
+    UiInstallerRow{"QuestMenu view", View<menus::quests::QuestMenu, &VeskoUIInstaller::_questMenu>},
     UiInstallerRow{"MarketingMenu view",
                    View<menus::marketing::MarketingMenu, &VeskoUIInstaller::_marketingMenu>},
     UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
@@ -207,7 +218,9 @@ constexpr std::array kRows{
     UiInstallerRow{"ErrorPopupController", Controller<ErrorPopupController, IErrorPopupEventsListener>},
     UiInstallerRow{"GenericPopupController", Controller<GenericPopupController, IGenericPopupEventsListener>},
     UiInstallerRow{"ReviewPopupController", Controller<ReviewPopupController, IReviewPopupEventsListener>},
-    UiInstallerRow{"QuestMenuController"},
+    UiInstallerRow{"QuestMenuController",
+                   ScreenController<menus::quests::QuestMenuController, kQuestMenuController,
+                                    menus::quests::IQuestMenuEventsListener>},
     UiInstallerRow{"MarketingMenuController",
                    ScreenController<menus::marketing::MarketingMenuController, kMarketingMenuController,
                                     menus::marketing::IMarketingMenuEventsListener>},
@@ -244,6 +257,7 @@ constexpr std::array kRows{
     UiInstallerRow{"BlockingPopups", BlockingPopupsPort},
     UiInstallerRow{"BoosterScreens", BoosterScreensPort},
     UiInstallerRow{"MarketingScreens", MarketingScreensPort},
+    UiInstallerRow{"ProfitsMultiplierScreens", ProfitsMultiplierScreensPort},
     UiInstallerRow{"FurnitureStyleScreens", FurnitureStyleScreensPort},
     UiInstallerRow{"CutSceneScreens", CutSceneScreensPort},
     UiInstallerRow{"QuestScreens", QuestScreensPort},

@@ -23,6 +23,7 @@
 #include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
 #include "salon/ui/menus/marketing/MarketingMenu.h"
 #include "salon/ui/menus/options/OptionsMenu.h"
+#include "salon/ui/menus/quests/QuestMenu.h"
 #include "salon/ui/menus/shop/ShopMenu.h"
 #include "salon/ui/menus/staff/StaffMenu.h"
 #include "salon/ui/menus/stats/StatsMenu.h"
@@ -70,6 +71,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     platform::Ref<menus::story::StoryMenu> _storyMenu;
     platform::Ref<menus::loveinterest::LoveInterestMenu> _loveInterestMenu;
     platform::Ref<menus::marketing::MarketingMenu> _marketingMenu;
+    platform::Ref<menus::quests::QuestMenu> _questMenu;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -102,6 +104,7 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
         v("_storyMenu", _storyMenu);
         v("_loveInterestMenu", _loveInterestMenu);
         v("_marketingMenu", _marketingMenu);
+        v("_questMenu", _questMenu);
     }
 };
 

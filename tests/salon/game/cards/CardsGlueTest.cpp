@@ -82,6 +82,7 @@ class RecordingScreens final : public IGameScreens {
   public:
     explicit RecordingScreens(Trace& trace) : trace_(trace) {}
     void RefreshHeader() override { trace_.push_back("refresh header"); }
+    void RefreshHeaderGems() override { trace_.push_back("refresh header gems"); }
     void RefreshOpenScreens() override {}
     void RefreshUpgradeableWidget() override {}
     void RefreshShop() override { trace_.push_back("refresh shop"); }

@@ -17,17 +17,20 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/city/VeskoCityView.h"
+#include "salon/game/economy/IProfitsMultiplierScreens.h"
 #include "salon/game/economy/ManagerMultipliersService.h"
 #include "salon/game/economy/ManagersView.h"
 #include "salon/game/economy/MarketingEventsListenerProxy.h"
 #include "salon/game/economy/MarketingStylesService.h"
 #include "salon/game/economy/PremiumCurrencyEventsListener.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/game/wiring/ManagerGameInstaller.h"
 #include "salon/game/wiring/MarketingGameInstaller.h"
 #include "salon/game/wiring/PremiumCurrencyInstaller.h"
 #include "salon/game/wiring/ProfitsMultiplierGameInstaller.h"
 #include "salon/rules/economy/marketing/Secondary/IMarketingPorts.h"
+#include "salon/rules/economy/multipliers/ProfitsMultiplierController.h"
 #include "salon/rules/economy/multipliers/Secondary/IProfitsMultiplierEventsListener.h"
 #include "salon/rules/economy/multipliers/Secondary/IProfitsMultiplierStaticModelsService.h"
 #include "salon/rules/managers/IVeskoManagerMultipliersService.h"
@@ -283,6 +286,43 @@ TEST(EconomyGlueInstallersTest, BindTheTablesListenersAndOneGemsStatistic) {
 
     // The campaign listener's spawn-rate hook finds no spawner and does nothing.
     container.Resolve<rules::Secondary::IMarketingEventsListenerProxy>()->OnCampaignLaunched();
+}
+
+struct HeardScreens : IGameScreens, IProfitsMultiplierScreens {
+    Heard heard;
+    void RefreshHeader() override { heard.push_back("header"); }
+    void RefreshHeaderGems() override { heard.push_back("header gems"); }
+    void RefreshOpenScreens() override { heard.push_back("open screens"); }
+    void RefreshUpgradeableWidget() override { heard.push_back("upgrade markers"); }
+    void RefreshShop() override { heard.push_back("shop"); }
+    void OnReputationMultiplierActivated() override { heard.push_back("booster tab on"); }
+    void OnReputationMultiplierDeactivated() override { heard.push_back("booster tab off"); }
+};
+
+// The screens are bound after the listeners are made, as the screens' installer runs after the game's.
+TEST(EconomyGlueScreensTest, AHiredManagerRefreshesTheHeaderAndAnyMultiplierMovesTheHudBoosterTab) {
+    ManagersRig rig;
+    rig.managers->HireManager("PROFITS_1");  // no screens yet: nothing to reach
+    auto screens = std::make_shared<HeardScreens>();
+    rig.container.Bind<IGameScreens>().FromInstance(std::static_pointer_cast<IGameScreens>(screens));
+    rig.managers->HireManager("PROFITS_2");
+    EXPECT_EQ(screens->heard, Heard{"header"});
+
+    platform::DiContainer container;
+    container.Bind<VeskoGameStaticModel>().FromInstance(std::make_shared<VeskoGameStaticModel>());
+    ProfitsMultiplierGameInstaller().InstallBindings(container);
+    const auto listener = container.Resolve<rules::Secondary::IProfitsMultiplierEventsListener>();
+    auto record = std::make_shared<rules::ProfitsMultiplierStaticModel>();
+    record->id = "MONEY_X2";
+    rules::ProfitsMultiplierController multiplier(std::make_shared<rules::ProfitsMultiplierModel>(record),
+                                                  nullptr, nullptr);
+    listener->OnProfitsMultiplierActivated(multiplier);
+    container.Bind<IProfitsMultiplierScreens>().FromInstance(
+        std::static_pointer_cast<IProfitsMultiplierScreens>(screens));
+    screens->heard.clear();
+    listener->OnProfitsMultiplierActivated(multiplier);
+    listener->OnProfitsMultiplierDeactivated(multiplier);
+    EXPECT_EQ(screens->heard, (Heard{"booster tab on", "booster tab off"})) << "whichever multiplier it is";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "salon/game/economy/ResourcesEffectsService.h"
+#include "salon/game/root/IGameScreens.h"
 #include "salon/rules/currency/ICurrencyService.h"
 
 namespace salon::game::economy {
@@ -141,6 +142,28 @@ TEST(ResourcesEffectsServiceTest, GemsAreOnlyShownWhenTheirTrailArrives) {
     rig.Advance(1.1f);
     EXPECT_EQ(*rig.heard, (Lines{"sound ui_win_resource", "header gems", "sound ui_count_resource"}));
     EXPECT_DOUBLE_EQ(rig.wallet->money, 0.0);
+}
+
+// Without a refresh set by hand, the landed gems reach the game screens once the interface has bound them.
+TEST(ResourcesEffectsServiceTest, LandedGemsRefreshTheHeaderGemsOfTheBoundScreens) {
+    struct Screens : IGameScreens {
+        std::vector<std::string> heard;
+        void RefreshHeader() override { heard.push_back("header"); }
+        void RefreshHeaderGems() override { heard.push_back("header gems"); }
+        void RefreshOpenScreens() override {}
+        void RefreshUpgradeableWidget() override {}
+        void RefreshShop() override {}
+    };
+    platform::Engine engine;
+    platform::DiContainer container;
+    auto effects = engine.world().CreateGameObject("Effects")->AddComponent<ResourcesEffectsService>();
+    container.Inject(effects);
+    effects->Initialize();
+    effects->RefreshGemsAnimated(platform::Vector2{0, 0});  // no screens yet: nothing to reach
+    auto screens = std::make_shared<Screens>();
+    container.Bind<IGameScreens>().FromInstance(std::static_pointer_cast<IGameScreens>(screens));
+    effects->RefreshGemsAnimated(platform::Vector2{0, 0});
+    EXPECT_EQ(screens->heard, std::vector<std::string>{"header gems"});
 }
 
 }  // namespace

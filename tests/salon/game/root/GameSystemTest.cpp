@@ -348,6 +348,9 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     for (const char* expected :
          {"pending glue: gameplay events listener: tutorial due once the last menu closes (tutorial gate)"})
         EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
+    for (const char* wired : {"pending glue: managers listener: header refresh (UI system)",
+                              "pending glue: profits multiplier listener: HUD booster-timer tab (UI system)"})
+        EXPECT_EQ(std::ranges::find(marked, wired), marked.end()) << wired;
 }
 
 }  // namespace

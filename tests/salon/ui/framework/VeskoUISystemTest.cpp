@@ -282,6 +282,7 @@ TEST(VeskoUISystemEntries, PrintsTheControllersAndHooksOfLaterScreens) {
     EXPECT_EQ(std::ranges::find(marked, "UI system: storyMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: loveInterestMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI system: marketingMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI system: questMenuController"), marked.end());
 }
 
 }  // namespace

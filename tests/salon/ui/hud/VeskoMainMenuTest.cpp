@@ -311,7 +311,7 @@ TEST_F(VeskoMainMenuTest, AnEnergyTapIsOneBoostAndTheTickKeepsTheButtonCurrent) 
 TEST(VeskoMainMenuEntries, PrintsTheButtonsWhoseScreensAreLaterWork) {
     const auto marked = VeskoMainMenu::NotBuiltEntries();
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    EXPECT_EQ(marked.size(), 1u);
+    EXPECT_TRUE(marked.empty());
 }
 
 }  // namespace

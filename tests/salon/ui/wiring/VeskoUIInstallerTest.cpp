@@ -115,13 +115,16 @@ TEST(VeskoUIInstallerEntries, PrintsTheBindingsOfLaterScreens) {
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     EXPECT_EQ(VeskoUIInstaller::Rows().front().name, "VeskoUISystem");
     // The UI system, the cover, the five popups' views and controllers, the upgrades, styles, staff, shop,
-    // story, love-interest, marketing and furniture-style menus', the options, statistics, welcome-back and
-    // card-pack result screens', the booster popup's, the dialog box's and the gameplay ports of the popups,
-    // booster, marketing, furniture-style, cut-scene and quest screens are in.
-    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 46);
+    // story, love-interest, marketing, quests and furniture-style menus', the options, statistics,
+    // welcome-back and card-pack result screens', the booster popup's, the dialog box's and the gameplay
+    // ports of the popups, booster, marketing, profits-multiplier, furniture-style, cut-scene and quest
+    // screens are in.
+    EXPECT_EQ(marked.size(), VeskoUIInstaller::Rows().size() - 49);
     EXPECT_EQ(std::ranges::find(marked, "UI installer: StoryMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: LoveInterestMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: MarketingMenuController"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI installer: QuestMenu view"), marked.end());
+    EXPECT_EQ(std::ranges::find(marked, "UI installer: QuestMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: ShopMenuController"), marked.end());
     EXPECT_EQ(std::ranges::find(marked, "UI installer: WelcomeMenuController"), marked.end());
 }
