@@ -109,7 +109,9 @@ TEST(CutSceneEventsListener, TheEighthChapterAsksForAReviewAfterTheSave) {
         rig.Frame();
         rig.Frame();
         EXPECT_EQ(Has(rig.calls, "ui:review"), row.asks);
-        if (row.asks) EXPECT_LT(IndexOf(rig.calls, "save"), IndexOf(rig.calls, "ui:review"));
+        if (row.asks) {
+            EXPECT_LT(IndexOf(rig.calls, "save"), IndexOf(rig.calls, "ui:review"));
+        }
     }
 }
 
