@@ -1,7 +1,6 @@
 #include "salon/game/time/TimeEventsListener.h"
 
 #include "modules/schedule/Primary/IScheduleService.h"
-#include "salon/rules/economy/boosting/IBoostingSystem.h"
 
 namespace salon::game::time {
 
@@ -9,10 +8,8 @@ void TimeEventsListener::OnGameMinuteElapsed(int unifiedTime) {
     if (!IsGameplayRunning()) return;
     if (_ports.scheduleService) _ports.scheduleService->OnGameMinuteElapsed(unifiedTime);
     if (_ports.spawnerMinuteElapsed) _ports.spawnerMinuteElapsed(unifiedTime);
-    const bool onMainMenu = _ports.isOnMainMenu && _ports.isOnMainMenu();
-    if (onMainMenu && _ports.boostingSystem && _ports.boostingSystem->CanBeActivated() &&
-        _ports.startEnergyTutorial)
-        _ports.startEnergyTutorial();
+    if (!_ports.startEnergyTutorial || !_ports.isOnMainMenu || !_ports.isOnMainMenu()) return;
+    if (_ports.canBoostBeActivated && _ports.canBoostBeActivated()) _ports.startEnergyTutorial();
 }
 
 void TimeEventsListener::OnGameHourElapsed(int unifiedTime) {

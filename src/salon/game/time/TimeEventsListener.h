@@ -8,9 +8,6 @@
 namespace modules::schedule::Primary {
 class IScheduleService;
 }
-namespace salon::rules {
-class IBoostingSystem;
-}
 
 namespace salon::game::time {
 
@@ -21,11 +18,12 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
     struct Ports {
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService;
-        std::shared_ptr<rules::IBoostingSystem> boostingSystem;
+        // Whether tap-to-boost can be activated (IBoostingSystem::CanBeActivated); none reads as not.
+        std::function<bool()> canBoostBeActivated;
         // The client spawner's minute check (people::PeopleSpawnService::OnGameMinuteElapsed).
         std::function<void(int unifiedTime)> spawnerMinuteElapsed;
-        // Not in this build yet, each skipped while empty: whether the main menu is the current screen (UI
-        // system), and the tutorial gate starting the ENERGY tutorial.
+        // Whether no menu or popup is open (UI system), and the tutorial gate starting the ENERGY tutorial;
+        // the check is skipped while either is empty.
         std::function<bool()> isOnMainMenu;
         std::function<void()> startEnergyTutorial;
     };
