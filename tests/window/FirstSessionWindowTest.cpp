@@ -1,5 +1,5 @@
 // A new player's first session in a real window on a virtual display: the splash's enter button, the first
-// chapter's lines clicked through, then INTRO's lines clicked where the dialog box is, its marker over the
+// chapter's lines clicked through, then INTRO's lines clicked on the dialog box, its marker over the
 // reception and then the chair. Each step's frame is kept as "artefacts/flow_first_session_*.png".
 
 #include <SDL.h>
@@ -96,18 +96,13 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
                                                      engine.screen().height) &&
                     inputSent;
     };
-    const auto dialog = [&] {
-        return RectOf(engine.world(), "DialogPopup/Background/DialogBackgroundButton");
-    };
-    // Clicks the dialog box every 20 frames: the first click of a line completes its typing, the next
-    // dismisses it.
+    // Clicks every 20th frame where the pointer stands (the enter button's place): the dialog box's
+    // background button covers the screen and is the one object a line lets take clicks. The first click of
+    // a line completes its typing, the next dismisses it.
     int clickFrames = 0;
     const auto clickDialog = [&] {
         ++clickFrames;
-        if (clickFrames % 20 == 0) {
-            pointAt(dialog().center());
-            inputSent = desktop.PressButton() && inputSent;
-        }
+        if (clickFrames % 20 == 0) inputSent = desktop.PressButton() && inputSent;
         if (clickFrames % 20 == 2) inputSent = desktop.ReleaseButton() && inputSent;
     };
     const auto keep = [&](const char* name) {
@@ -190,7 +185,8 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
     EXPECT_EQ(application.Run(stop, *window), 0);
 
     EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 14) << "the script ran to its end";
+    EXPECT_EQ(step, 14) << "the script ran to its end; INTRO in '" << TutorialState(application, "INTRO")
+                        << "' after " << clickFrames / 20 << " clicks";
     EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
     EXPECT_EQ(saved.size(), 5u);
     EXPECT_TRUE(WorldPointerShown(application)) << "the marker stands over the chair";

@@ -28,7 +28,7 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
         std::function<void()> startEnergyTutorial;
     };
 
-    explicit TimeEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit TimeEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnGameMinuteElapsed(int unifiedTime) override;
     void OnGameHourElapsed(int unifiedTime) override;
@@ -36,10 +36,10 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
 
   private:
     [[nodiscard]] bool IsGameplayRunning() const {
-        return _ports.isGameplayRunning && _ports.isGameplayRunning();
+        return ports_.isGameplayRunning && ports_.isGameplayRunning();
     }
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::time
