@@ -160,13 +160,13 @@ inline constexpr std::array kModeListeners{
 inline constexpr std::array kPendingGlue{
     RootEntry{"root: tutorial lock TIME_FLOW (tutorial gate)"},
     RootEntry{"clock listener: client spawner minute"},
-    RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)", false},
+    RootEntry{"clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)"},
     RootEntry{"schedule listener: client spawner spawn rate"},
     RootEntry{"managers listener: header refresh (UI system)"},
     RootEntry{"marketing listener: HUD marketing button, marketing menu buttons (UI system)"},
     RootEntry{"profits multiplier listener: HUD booster-timer tab (UI system)"},
     RootEntry{"gems listener: loading popup, header gems, top menu, error popup (UI system)"},
-    RootEntry{"gameplay events listener: tutorial due once the last menu closes (tutorial gate)", false},
+    RootEntry{"gameplay events listener: tutorial due once the last menu closes (tutorial gate)"},
 };
 
 struct RootOrder {

@@ -40,6 +40,7 @@ void StoryEventsListener::OnStoryUnlocked(rules::StoryController& story) {
     const int last = ports_.statistics ? ports_.statistics->GetStoryUnlocked(model.employee) : 0;
     if (const auto events = ports_.gameplayEvents ? ports_.gameplayEvents() : nullptr)
         events->OnStoryUnlocked(story);
+    if (ports_.tryStartAnyTutorial) (void)ports_.tryStartAnyTutorial();
     auto* screens = Screens();
     if (screens) screens->RefreshMainMenu();
     if (last >= chapter) return;  // announced already
@@ -59,9 +60,11 @@ void StoryEventsListener::OnStoryFinishPlay(rules::StoryController& story) {
     if (ports_.statistics) ports_.statistics->SetStoryCompleted(model.id);
     if (const auto events = ports_.gameplayEvents ? ports_.gameplayEvents() : nullptr)
         events->OnStoryFinished(story);
+    if (ports_.tryStartAnyTutorial) (void)ports_.tryStartAnyTutorial();
     auto* screens = Screens();
     if (screens) screens->RefreshMainMenu();
     if (ports_.analytics) ports_.analytics->SendFinishedStoryAnalytics(model.employee, model.id);
+    if (ports_.tryStartSideStoryTutorial) (void)ports_.tryStartSideStoryTutorial();
     if (const auto props = ports_.propPeople ? ports_.propPeople() : nullptr) props->RefreshPropPeople();
     if (screens && IsLastMainChapter(story))
         screens->ShowMessagePopup("UI_MAX_REPUTATION_TITLE", "UI_MAX_REPUTATION_DESC",

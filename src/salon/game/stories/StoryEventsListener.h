@@ -35,7 +35,7 @@ namespace salon::game {
 class VeskoStoryAnalyticsService;
 
 // What the game does when a story is unlocked, started and finished: notices, statistics, the cut-scene,
-// saving and analytics.
+// saving, analytics and the tutorial gate.
 class StoryEventsListener final : public rules::Secondary::IStoryEventsListener {
   public:
     static constexpr const char* ICON_REPUTATION_MAX = "icon_reputation_max";
@@ -53,6 +53,9 @@ class StoryEventsListener final : public rules::Secondary::IStoryEventsListener 
         std::function<std::shared_ptr<rules::IGameplayEventsListener>()> gameplayEvents;
         std::function<std::shared_ptr<rules::IPropPeopleSystem>()> propPeople;
         std::function<cutscenes::ICutSceneScreens*()> screens;
+        // The tutorial gate: any due tutorial, and the side-story one alone.
+        std::function<bool()> tryStartAnyTutorial;
+        std::function<bool()> tryStartSideStoryTutorial;
     };
 
     explicit StoryEventsListener(Ports ports) : ports_(std::move(ports)) {}

@@ -8,9 +8,6 @@
 namespace modules::schedule::Primary {
 class IScheduleService;
 }
-namespace salon::rules {
-class IBoostingSystem;
-}
 
 namespace salon::game::time {
 
@@ -21,16 +18,17 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
     struct Ports {
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService;
-        std::shared_ptr<rules::IBoostingSystem> boostingSystem;
+        // Whether tap-to-boost can be activated (IBoostingSystem::CanBeActivated); none reads as not.
+        std::function<bool()> canBoostBeActivated;
         // The client spawner's minute check (people::PeopleSpawnService::OnGameMinuteElapsed).
         std::function<void(int unifiedTime)> spawnerMinuteElapsed;
-        // Not in this build yet, each skipped while empty: whether the main menu is the current screen (UI
-        // system), and the tutorial gate starting the ENERGY tutorial.
+        // Whether no menu or popup is open (UI system), and the tutorial gate starting the ENERGY tutorial;
+        // the check is skipped while either is empty.
         std::function<bool()> isOnMainMenu;
         std::function<void()> startEnergyTutorial;
     };
 
-    explicit TimeEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit TimeEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnGameMinuteElapsed(int unifiedTime) override;
     void OnGameHourElapsed(int unifiedTime) override;
@@ -38,10 +36,10 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
 
   private:
     [[nodiscard]] bool IsGameplayRunning() const {
-        return _ports.isGameplayRunning && _ports.isGameplayRunning();
+        return ports_.isGameplayRunning && ports_.isGameplayRunning();
     }
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::time

@@ -5,6 +5,7 @@
 
 #include "core/fsm/IFsm.h"
 #include "core/ui/UISystem.h"
+#include "data/account/UserModel.h"
 #include "modules/people/Primary/IPeopleSystem.h"
 #include "modules/timedjobs/Primary/ITimedJobsSystem.h"
 #include "modules/timedjobs/TimedJobController.h"
@@ -38,7 +39,16 @@ void VeskoTutorialController::Inject(platform::DiContainer& container) {
     timedJobsSystem_ = container.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>();
     employeesSystem_ = container.TryResolve<rules::IEmployeesSystem>();
     marketingService_ = container.TryResolve<rules::IMarketingService>();
+    userModel_ = container.TryResolve<data::account::UserModel>();
     stylesSystem_ = container.TryResolve<rules::IStylesSystem>();
+}
+
+void VeskoTutorialController::SubscribeToEventsInternal() {
+    if (userModel_) userModel_->isTutorialRunning = true;
+}
+
+void VeskoTutorialController::UnSubscribeToEventsInternal() {
+    if (userModel_) userModel_->isTutorialRunning = false;
 }
 
 bool VeskoTutorialController::IsStoryPlayed(const std::string& storyId) const {

@@ -9,6 +9,9 @@
 namespace core::ui {
 class UISystem;
 }
+namespace data::account {
+class UserModel;
+}
 namespace modules::people::Primary {
 class IPeopleSystem;
 }
@@ -48,8 +51,9 @@ class VeskoTutorialController : public modules::tutorials::TutorialController {
     [[nodiscard]] bool ShouldBeCompleted() override { return false; }
 
   protected:
-    void SubscribeToEventsInternal() override {}
-    void UnSubscribeToEventsInternal() override {}
+    // While it runs, the account record says a tutorial runs: the idle restart waits for it.
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
 
     // A missing story counts as neither played nor unlocked.
     [[nodiscard]] bool IsStoryPlayed(const std::string& storyId) const;
@@ -76,6 +80,7 @@ class VeskoTutorialController : public modules::tutorials::TutorialController {
     std::shared_ptr<rules::IEmployeesSystem> employeesSystem_;
     std::shared_ptr<rules::IMarketingService> marketingService_;
     std::shared_ptr<rules::IStylesSystem> stylesSystem_;
+    std::shared_ptr<data::account::UserModel> userModel_;
 };
 
 // The nine controllers carry the names the tutorial registry and the records use.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "salon/game/root/ITutorialGate.h"
 #include "salon/game/tutorials/eVeskoTutorial.h"
 
 namespace modules::tutorials::Primary {
@@ -15,7 +16,7 @@ class ITutorialsService;
 namespace salon::game::tutorials {
 
 // The tutorial gate: decides when a tutorial may start and holds the locks running tutorials set.
-class VeskoTutorialsHelper {
+class VeskoTutorialsHelper final : public ITutorialGate {
   public:
     struct Ports {
         std::shared_ptr<modules::tutorials::Primary::ITutorialsService> tutorialService;
@@ -39,7 +40,7 @@ class VeskoTutorialsHelper {
         return ports_.isAnyCutScenePlaying && ports_.isAnyCutScenePlaying();
     }
 
-    bool TryStartAnyTutorial() { return TryStartTutorial(std::nullopt); }
+    bool TryStartAnyTutorial() override { return TryStartTutorial(std::nullopt); }
     bool TryStartTutorial(eVeskoTutorial type);
     bool TryStartTutorialAfterMenuCloses() { return TryStartTutorial(tutorialsToStartAfterMenuCloses_); }
     // The candidate is chosen before the filter: a due tutorial outside the list blocks later ones.

@@ -13,6 +13,7 @@
 #include "salon/game/stories/StoryEventsListener.h"
 #include "salon/game/stories/StoryStaticModelsService.h"
 #include "salon/game/stories/VeskoStoryAnalyticsService.h"
+#include "salon/game/tutorials/VeskoTutorialsHelper.h"
 #include "salon/rules/cutscenes/ICutSceneSystem.h"
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
@@ -60,6 +61,16 @@ void StoryGameInstaller::InstallBindings(DiContainer& container) {
             ports.screens = [handle = c.handle()]() -> cutscenes::ICutSceneScreens* {
                 const auto owner = handle.Get();
                 return owner ? owner->TryResolveRef<cutscenes::ICutSceneScreens>().Get() : nullptr;
+            };
+            // The gate is bound by the tutorial installer, after this one.
+            const auto gate = Later<tutorials::VeskoTutorialsHelper>(c);
+            ports.tryStartAnyTutorial = [gate] {
+                const auto helper = gate();
+                return helper && helper->TryStartAnyTutorial();
+            };
+            ports.tryStartSideStoryTutorial = [gate] {
+                const auto helper = gate();
+                return helper && helper->TryStartTutorial(tutorials::eVeskoTutorial::SIDE_STORY);
             };
             return std::make_shared<StoryEventsListener>(std::move(ports));
         })

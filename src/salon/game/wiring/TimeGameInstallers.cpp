@@ -1,5 +1,6 @@
 #include "salon/game/wiring/TimeGameInstallers.h"
 
+#include "core/ui/UISystem.h"
 #include "data/server/ICallGeoIp.h"
 #include "data/server/ServerTimeController.h"
 #include "modules/schedule/ScheduleService.h"
@@ -19,8 +20,10 @@
 #include "salon/game/time/VeskoScheduleEventsListener.h"
 #include "salon/game/time/VeskoScheduleStaticModelsService.h"
 #include "salon/game/time/VeskoScheduleTypeConverter.h"
+#include "salon/game/tutorials/VeskoTutorialsHelper.h"
 #include "salon/rules/clients/Primary/IClientsSystem.h"
 #include "salon/rules/clients/Secondary/IWaitingAreaService.h"
+#include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
 
 namespace salon::game::time {
@@ -47,14 +50,27 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<mt::Secondary::ITimeEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
             return std::make_shared<TimeEventsListener>(
-                // The boost reads the clock: the listener does without it rather than close a cycle. The
-                // spawner reads the clock too, so it is looked up at each minute.
-                TimeEventsListener::Ports{GameplayRunning(c),
-                                          c.TryResolve<ms::Primary::IScheduleService>(),
-                                          nullptr,
-                                          people::PeopleSpawnService::MinuteHook(c.handle()),
-                                          {},
-                                          {}});
+                // The boost and the spawner read the clock, and the UI system and the tutorial gate come
+                // later: each is looked up at each minute.
+                TimeEventsListener::Ports{
+                    GameplayRunning(c), c.TryResolve<ms::Primary::IScheduleService>(),
+                    [handle = c.handle()] {
+                        const auto owner = handle.Get();
+                        const auto boost = owner ? owner->TryResolve<rules::IBoostingSystem>() : nullptr;
+                        return boost && boost->CanBeActivated();
+                    },
+                    people::PeopleSpawnService::MinuteHook(c.handle()),
+                    [handle = c.handle()] {
+                        const auto owner = handle.Get();
+                        const auto* ui = owner ? owner->TryResolveRef<core::ui::UISystem>().Get() : nullptr;
+                        return ui && ui->menusStack().empty();
+                    },
+                    [handle = c.handle()] {
+                        const auto owner = handle.Get();
+                        if (const auto gate =
+                                owner ? owner->TryResolve<tutorials::VeskoTutorialsHelper>() : nullptr)
+                            (void)gate->TryStartTutorial(tutorials::eVeskoTutorial::ENERGY);
+                    }});
         })
         .AsSingle();
     container.Bind<mt::Primary::ITimeService>()

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "salon/game/events/GameplayEventsListener.h"
 #include "salon/game/root/GameRootOrders.h"
 #include "salon/game/root/GameSystem.h"
 #include "salon/game/tutorials/TutorialSettings.h"
@@ -50,9 +51,11 @@ class TutorialRootGlue final {
                 return live && live->IsLockedByTutorial(eTutorialLock::TIME_FLOW);
             });
         }
-        // The gameplay events listener's start of a tutorial once the last menu closes is joined when the
-        // story system is in the build: without it no chapter is ever played, so the first closed menu
-        // would start MINIGAME (the one tutorial without a chapter rule) ahead of INTRO.
+        if (const auto events = c.TryResolve<events::GameplayEventsListener>())
+            events->SetTryStartTutorialAfterMenuCloses([weak] {
+                const auto live = weak.lock();
+                return live && live->TryStartTutorialAfterMenuCloses();
+            });
     }
 };
 
@@ -98,7 +101,7 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<ts::ITutorialSettingsProvider>()
         .FromMethod([settings](DiContainer&) { return std::make_shared<TutorialSettingsHandle>(settings); })
         .AsSingle();
-    container.Bind<VeskoTutorialsHelper>()
+    container.Bind<VeskoTutorialsHelper, ITutorialGate>()
         .FromMethod([](DiContainer& c) {
             VeskoTutorialsHelper::Ports ports;
             ports.tutorialService = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();

@@ -344,13 +344,13 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     auto marked = GameSystem::NotBuiltEntries();
     for (const auto& entry : GameSceneInstaller::NotBuiltEntries()) marked.push_back(entry);
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    // The features of later work, each in every order it takes part in.
-    for (const char* expected :
-         {"pending glue: gameplay events listener: tutorial due once the last menu closes (tutorial gate)"})
-        EXPECT_NE(std::ranges::find(marked, expected), marked.end()) << expected;
-    for (const char* wired : {"pending glue: managers listener: header refresh (UI system)",
-                              "pending glue: profits multiplier listener: HUD booster-timer tab (UI system)"})
-        EXPECT_EQ(std::ranges::find(marked, wired), marked.end()) << wired;
+    // The glue of the tutorial gate, the managers and the profits multiplier is built: none is marked any more.
+    for (const char* built :
+         {"pending glue: clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)",
+          "pending glue: gameplay events listener: tutorial due once the last menu closes (tutorial gate)",
+          "pending glue: managers listener: header refresh (UI system)",
+          "pending glue: profits multiplier listener: HUD booster-timer tab (UI system)"})
+        EXPECT_EQ(std::ranges::find(marked, built), marked.end()) << built;
 }
 
 }  // namespace

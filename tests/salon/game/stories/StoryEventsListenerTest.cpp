@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "modules/statistics/StatisticsSystem.h"
 #include "platform/engine/Engine.h"
@@ -55,6 +57,14 @@ struct StoryRig {
         ports.saveService = save;
         ports.staticModels = records;
         ports.screens = [this] { return screens.get(); };
+        ports.tryStartAnyTutorial = [this] {
+            calls.push_back("gate:any");
+            return false;
+        };
+        ports.tryStartSideStoryTutorial = [this] {
+            calls.push_back("gate:side");
+            return false;
+        };
         listener = std::make_unique<StoryEventsListener>(std::move(ports));
     }
 
@@ -117,6 +127,25 @@ TEST(StoryEventsListener, OnlyTheMainChapterWithTheHighestNeedShowsTheMaximumRep
         std::ranges::none_of(rig.calls, [](const std::string& c) { return c.starts_with("ui:popup:"); }));
     rig.listener->OnStoryFinishPlay(top);
     EXPECT_EQ(rig.calls.back(), "ui:popup:UI_MAX_REPUTATION_TITLE:icon_reputation_max");
+}
+
+// An unlocked chapter tries any due tutorial before the HUD refresh; a finished one tries any, then the
+// side-story tutorial alone.
+TEST(StoryEventsListener, UnlockingAndFinishingAChapterTryTheTutorialGateInTurn) {
+    StoryRig rig;
+    auto chapter = rig.Story("MAIN_CHAPTER_1", "Main", 50);
+    rig.Story("MAIN_CHAPTER_2", "Main", 200);
+    const auto gateAndHud = [&rig] {
+        std::vector<std::string> seen;
+        for (const auto& call : rig.calls)
+            if (call.starts_with("gate:") || call == "ui:refresh-hud") seen.push_back(call);
+        rig.calls.clear();
+        return seen;
+    };
+    rig.listener->OnStoryUnlocked(chapter);
+    EXPECT_EQ(gateAndHud(), (std::vector<std::string>{"gate:any", "ui:refresh-hud"}));
+    rig.listener->OnStoryFinishPlay(chapter);
+    EXPECT_EQ(gateAndHud(), (std::vector<std::string>{"gate:any", "ui:refresh-hud", "gate:side"}));
 }
 
 TEST(StoryNewCharacterDiscoveredService, ACharacterCanBeMarkedSeenAndUnseenAgain) {

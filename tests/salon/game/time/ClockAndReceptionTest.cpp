@@ -192,6 +192,35 @@ TEST(TimeEventsListenerTest, CrossingIntoAnHourCallsOnlyTheHourEventAndTheSpawne
     EXPECT_TRUE(heard->empty());
 }
 
+// The ENERGY tutorial is tried at a game minute only while gameplay runs, no menu is open and tap-to-boost
+// can be activated; hours alone never try it.
+TEST(TimeEventsListenerTest, TriesTheEnergyTutorialEachMinuteOnlyOnTheMainMenuWithABoostReady) {
+    struct Row {
+        const char* name;
+        bool running, onMainMenu, canBoost;
+        int tries;
+    };
+    for (const Row& row :
+         {Row{"all hold", true, true, true, 1}, Row{"gameplay stopped", false, true, true, 0},
+          Row{"a menu is open", true, false, true, 0}, Row{"boost not ready", true, true, false, 0}}) {
+        int tries = 0;
+        TimeEventsListener listener({[&] { return row.running; },
+                                     nullptr,
+                                     [&] { return row.canBoost; },
+                                     {},
+                                     [&] { return row.onMainMenu; },
+                                     [&] { ++tries; }});
+        listener.OnGameMinuteElapsed(901);
+        listener.OnGameHourElapsed(1000);
+        EXPECT_EQ(tries, row.tries) << row.name;
+    }
+    // Without the UI system's answer or the boost's, nothing is tried.
+    int tries = 0;
+    TimeEventsListener missing({[] { return true; }, nullptr, nullptr, {}, {}, [&] { ++tries; }});
+    missing.OnGameMinuteElapsed(901);
+    EXPECT_EQ(tries, 0);
+}
+
 TEST(ReceptionClosingTest, TheEndOfTheOpenWindowClosesTheReceptionAndCuesTheSalon) {
     SalonClock salon;
     salon.AddReception("reception_hair", rules::eWorkAreaType::ZezuvIder);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/fsm/Fsm.h"
 #include "core/wiring/FsmWrapperComponents.h"
@@ -22,6 +26,8 @@
 #include "salon/game/tutorials/TutorialCollider.h"
 #include "salon/game/tutorials/TutorialsRig.h"
 #include "salon/game/tutorials/actions/TutorialActions.h"
+#include "salon/game/tutorials/pointers/PointerActions.h"
+#include "salon/game/tutorials/pointers/PointerServices.h"
 #include "salon/rules/zones/SalonSceneRig.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 
@@ -89,6 +95,26 @@ struct Time : modules::time::Primary::ITimeService {
 
 // The gate rig's module, progress and gate, the fakes above, a game root and a salon zone "chair" at
 // (4, 0, 0) whose zoom point is at (5, 1, 0) with zoom 0.8, and a plain salon zone "desk" at (2, 0, 0).
+// The pointers as the machines drive them: each show and hide is noted, the world marker's at once finished.
+struct Pointers final : salon::game::tutorials::IScreenPointerService,
+                        salon::game::tutorials::IWorldPointerService {
+    explicit Pointers(Calls calls) : calls(std::move(calls)) {}
+    void ShowScreenPointer(const platform::GameObject& element, platform::Vector2) override {
+        calls->push_back("screen pointer " + element.name());
+    }
+    void HideScreenPointer() override { calls->push_back("screen pointer hidden"); }
+    void ShowWorldPointer(platform::Vector3 at, std::function<void()> onFinished, float) override {
+        calls->push_back("world pointer " + std::to_string(static_cast<int>(at.x)));
+        if (onFinished) onFinished();
+    }
+    void HideWorldPointer(std::function<void()> onFinished) override {
+        calls->push_back("world pointer hidden");
+        if (onFinished) onFinished();
+    }
+    void PlayAnimation(std::string_view) override {}
+    Calls calls;
+};
+
 struct ActionsRig {
     // A line's callbacks hold its action, which holds the scene's services and, through them, this rig's
     // fakes: dropped with the rig.
@@ -108,6 +134,7 @@ struct ActionsRig {
     std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>(calls);
     std::shared_ptr<Time> time = std::make_shared<Time>(calls);
     std::shared_ptr<Currency> currency = std::make_shared<Currency>(calls);
+    std::shared_ptr<Pointers> pointers = std::make_shared<Pointers>(calls);
     platform::Ref<salon::game::root::GameSystem> root;
     platform::DiContainer container;
 
@@ -117,6 +144,7 @@ struct ActionsRig {
         core::fsm::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
         salon::game::tutorials::actions::RegisterTutorialActions(machines->Actions());
+        salon::game::tutorials::actions::RegisterPointerActions(machines->Actions());
         Zone("chair", "B_CHAIR", {4, 0, 0}, true);
         Zone("desk", "B_DESK", {2, 0, 0}, false);
         root = scene.Object("Root")->AddComponent<salon::game::root::GameSystem>();
@@ -141,6 +169,10 @@ struct ActionsRig {
         container.Bind<zones::Primary::IZonesSystem>().FromInstance(
             std::shared_ptr<zones::Primary::IZonesSystem>(scene.zones));
         container.Bind<salon::game::root::GameSystem>().FromInstance(root);
+        container.Bind<salon::game::tutorials::IScreenPointerService>().FromInstance(
+            std::shared_ptr<salon::game::tutorials::IScreenPointerService>(pointers));
+        container.Bind<salon::game::tutorials::IWorldPointerService>().FromInstance(
+            std::shared_ptr<salon::game::tutorials::IWorldPointerService>(pointers));
     }
 
     void Zone(const std::string& id, const std::string& templateId, platform::Vector3 at, bool zoom) {
@@ -351,6 +383,12 @@ TEST(AuthoredIntroTutorialTest, RunsStartToFinishUnderScriptedTapsAndItsProgress
     collider->SetEnabled(false);
     colliderObject->AddComponent<salon::game::tutorials::TutorialCollider>();
     const auto& gate = *rig.gate.gate;
+    const auto pointerCalls = [&rig] {
+        std::vector<std::string> pointed;
+        for (const auto& call : *rig.calls)
+            if (call.find("pointer") != std::string::npos) pointed.push_back(call);
+        return pointed;
+    };
 
     rig.gate.service->StartTutorial("INTRO");
     const auto fsm = rig.RunFile("fsm/Tutorials/INTRO.json");
@@ -359,8 +397,11 @@ TEST(AuthoredIntroTutorialTest, RunsStartToFinishUnderScriptedTapsAndItsProgress
     EXPECT_TRUE(gate.IsLockedByTutorial(eTutorialLock::TIME_FLOW));
     rig.dialog->dismissed();
     EXPECT_EQ(ActionsRig::StateOf(fsm), "Salon");
+    EXPECT_EQ(pointerCalls(), (std::vector<std::string>{"world pointer 0"})) << "over the reception's carpet";
     rig.dialog->dismissed();
     EXPECT_EQ(ActionsRig::StateOf(fsm), "Chair");
+    EXPECT_EQ(pointerCalls(), (std::vector<std::string>{"world pointer 0", "world pointer 5"}))
+        << "over the chair's zoom point";
     EXPECT_TRUE(collider->enabled());
     EXPECT_FALSE(gate.IsLockedByTutorial(eTutorialLock::TIME_FLOW));
     rig.dialog->dismissed();
@@ -368,6 +409,7 @@ TEST(AuthoredIntroTutorialTest, RunsStartToFinishUnderScriptedTapsAndItsProgress
     EXPECT_EQ(ActionsRig::StateOf(fsm), "Chair");
     fsm->SendEvent("CLIENT_ATTENDED");
     EXPECT_EQ(ActionsRig::StateOf(fsm), "Attended");
+    EXPECT_EQ(pointerCalls().back(), "world pointer hidden");
 
     // The player leaves here: the save holds step 2 and the restarted game does not count INTRO as done.
     const auto record = rig.gate.progress->GeneratePersistentData();

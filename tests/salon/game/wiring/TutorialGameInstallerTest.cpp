@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/account/UserModel.h"
 #include "modules/time/TimeService.h"
 #include "modules/tutorials/Primary/ITutorialsService.h"
 #include "modules/tutorials/TutorialsService.h"
@@ -23,12 +24,14 @@ struct InstalledTutorials {
     std::shared_ptr<modules::time::TimeService> clock =
         std::make_shared<modules::time::TimeService>(modules::time::TimeService::Ports{
             std::make_shared<const modules::time::TimeServiceSettings>(), nullptr, nullptr, {}, nullptr});
+    std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
 
     InstalledTutorials() {
         auto settings = engine.world().CreateGameObject("Tutorials")->AddComponent<TutorialSettings>();
         settings->_tutorials.push_back({eVeskoTutorial::INTRO, 4, {}, 0});
         root = engine.world().CreateGameObject("GameRoot")->AddComponent<salon::game::root::GameSystem>();
         container.Bind<salon::game::root::GameSystem>().FromInstance(root);
+        container.Bind<data::account::UserModel>().FromInstance(user);
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
         auto installer = engine.world().CreateGameObject("Installers")->AddComponent<TutorialGameInstaller>();
@@ -77,6 +80,19 @@ TEST(TutorialGameInstallerTest, BindsTheModuleOverTheScenesSettingsAndMakesTheCo
         std::dynamic_pointer_cast<Marketing_TutorialController>(factory->Create("MARKETING", nullptr)));
     // Without stories nothing is played: INTRO is not due and the gate starts nothing.
     EXPECT_FALSE(s.container.Resolve<VeskoTutorialsHelper>()->TryStartAnyTutorial());
+}
+
+// The idle restart reads the account record's tutorial flag: a game tutorial holds it while it runs.
+TEST(TutorialGameInstallerTest, ARunningTutorialHoldsTheAccountsTutorialFlagUntilItFinishes) {
+    InstalledTutorials s;
+    const auto factory = s.container.Resolve<modules::tutorials::TutorialControllerFactory>();
+    const auto intro = factory->Create("INTRO", nullptr);
+    ASSERT_TRUE(intro);
+    EXPECT_FALSE(s.user->IsTutorialRunning());
+    intro->Start();
+    EXPECT_TRUE(s.user->IsTutorialRunning());
+    intro->Finish();
+    EXPECT_FALSE(s.user->IsTutorialRunning());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/Sequence.h"
 #include "salon/game/root/GameSystem.h"
+#include "salon/game/root/ITutorialGate.h"
 #include "salon/game/root/IWelcomeMenuController.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 #include "salon/game/time/ReceptionControllerQueue.h"
@@ -321,8 +322,16 @@ void TaskTryShowWelcomeMenu::DoStart() {
     });
 }
 
+void TaskTryStartTutorial::Inject(DiContainer& c) {
+    Task::Inject(c);
+    tutorialsHelper_ = c.TryResolve<ITutorialGate>();
+}
+
 void TaskTryStartTutorial::DoStart() {
-    NotBuilt(kTypeName, "the tutorial gate");
+    if (tutorialsHelper_)
+        (void)tutorialsHelper_->TryStartAnyTutorial();
+    else
+        NotBuilt(kTypeName, "the tutorial gate");
     Complete();
 }
 

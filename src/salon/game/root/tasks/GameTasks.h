@@ -59,8 +59,9 @@ class IStorySystem;
 class IClientsSystem;
 }  // namespace salon::rules
 namespace salon::game {
+class ITutorialGate;
 class IWelcomeMenuController;
-}
+}  // namespace salon::game
 namespace salon::game::statistics {
 class VeskoStatisticsService;
 }
@@ -229,11 +230,15 @@ class TaskTryShowWelcomeMenu : public platform::Cloneable<TaskTryShowWelcomeMenu
     platform::Ref<GameSystem> gameSystem_;
 };
 
-// Starts a due tutorial; the tutorial gate is not in this build: completes at once.
+// Starts a due tutorial through the tutorial gate, then completes; without a gate it only completes.
 class TaskTryStartTutorial : public platform::Cloneable<TaskTryStartTutorial, core::kernel::Task> {
   public:
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskTryStartTutorial";
+
+  private:
+    std::shared_ptr<ITutorialGate> tutorialsHelper_;
 };
 
 // Unloads the start scene when it is still loaded: fades the loading screen it shows (whichever kind),
