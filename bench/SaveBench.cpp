@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "core/text/ZipWrapper.h"
 #include "data/account/UserModel.h"

@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/wiring/FsmComponents.h"
 #include "platform/wiring/PathfindingComponents.h"

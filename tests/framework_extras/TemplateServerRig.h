@@ -17,6 +17,7 @@
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "data/template_runtime/Character.h"
 #include "framework_extras/clans/ClanMember.h"
 #include "framework_extras/clans/ClanMemberJsonCreationConverter.h"

@@ -14,6 +14,7 @@
 #include "data/gamedata/GameVariableModel.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "platform/outside/RecordingAttributionSdk.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
 #include "services/analytics/AttributionResolveSystem.h"

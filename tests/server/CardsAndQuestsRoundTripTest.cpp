@@ -11,6 +11,7 @@
 
 #include "ServerRig.h"
 #include "SignedClientRig.h"
+#include "core/json/IJsonSystemJson.h"
 #include "data/account/UserModel.h"
 #include "data/calls/CallQuestsClaim.h"
 #include "data/calls/CallSpinLaunch.h"
@@ -19,6 +20,7 @@
 #include "data/records/templates/GachaSpinStaticModel.h"
 #include "data/server/CallTestRig.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "data/server/ServerTimeController.h"
 #include "modules/cards/CardDynamicModel.h"
 #include "modules/cards/CardPacksOpenerService.h"

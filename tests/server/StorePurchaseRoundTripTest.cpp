@@ -24,6 +24,7 @@
 #include "data/server/CallSecuritySigner.h"
 #include "data/server/CallTestRig.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "data/server/StringCipher.h"
 #include "framework_extras/wiring/DISalesInstaller.h"
 #include "platform/http/CurlHttpClient.h"

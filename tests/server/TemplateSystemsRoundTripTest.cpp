@@ -27,6 +27,7 @@
 #include "data/server/CallFactory.h"
 #include "data/server/CallTestRig.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "data/wiring/DIBuildingServiceInstaller.h"
 #include "framework_extras/clans/ClanCalls.h"
 #include "framework_extras/ranking/IRankingController.h"

@@ -19,6 +19,7 @@
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/server/CallTestRig.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "modules/coretutorial/TaskInitTutorial.h"
 #include "modules/coretutorial/TutorialActions.h"
 #include "modules/coretutorial/TutorialController.h"
@@ -29,6 +30,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 using servertest::Json;
 using servertest::ServerRig;

@@ -29,6 +29,7 @@
 #include "platform/objects/World.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,5 +1,6 @@
 #include "core/json/IJsonSystem.h"
 
+#include "core/json/IJsonSystemJson.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

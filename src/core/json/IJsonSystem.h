@@ -5,23 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
-#include "core/json/Json.h"
 #include "core/json/JsonContext.h"
 #include "core/json/JsonError.h"
-#include "core/json/JsonReader.h"
-#include "core/json/JsonTypeRegistry.h"
-#include "core/json/JsonWriter.h"
-#include "core/json/RulesArray.h"
-#include "core/json/UntypedValue.h"
+#include "core/json/JsonFwd.h"
 
 namespace core::json {
 
 // The one JSON service: every request's parameters, server reply, game-data document and save passes
-// through it. Records declare their members with Describe (see JsonRecord.h).
+// through it. Records declare their members with Describe (see JsonRecord.h). The reading and writing
+// templates are defined in IJsonSystemJson.h: a unit that calls them includes it; a header that only holds
+// or passes the service includes this one.
 //
 // Nothing here throws. A document that is not JSON, a value of the wrong kind, a refused "$type" or a
 // converter's error is logged once to the engine log ("JsonSystem: ...") and reported by the result:
@@ -38,22 +34,7 @@ class IJsonSystem {
 
     // A new T read from the text; null on failure.
     template <class T>
-    [[nodiscard]] std::shared_ptr<T> DeserializeObject(std::string_view rawData) const {
-        return Guard("DeserializeObject",
-                     [&] {
-                         std::shared_ptr<T> made;
-                         if constexpr (Describable<T> || std::is_polymorphic_v<T>) {
-                             // Read like a shared member, so a creation converter or a registered "$type"
-                             // applies.
-                             ReadSharedObject(Parse(rawData), made, Context());
-                         } else {
-                             made = std::make_shared<T>();
-                             ReadValue(Parse(rawData), *made, Context());
-                         }
-                         return made;
-                     })
-            .value_or(nullptr);
-    }
+    [[nodiscard]] std::shared_ptr<T> DeserializeObject(std::string_view rawData) const;
 
     // A new object of the registered type `type` read from the text, as a shared_ptr to that type held as
     // void; null on failure (also for a type that is not registered).
@@ -65,69 +46,19 @@ class IJsonSystem {
     // entries set key by key (entries the text lacks stay).
     // The text null populates nothing: it fails and leaves the target as it was.
     template <class T>
-    [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const {
-        return Guard("PopulateObject",
-                     [&] {
-                         const Json in = Parse(rawData);
-                         RefuseNull(in);
-                         if constexpr (Describable<T> && std::is_polymorphic_v<T>) {
-                             // By the runtime type, so a derived record's own members are read too.
-                             PopulateObjectMembers(in, target, Context());
-                         } else {
-                             ReadValue(in, target, Context());
-                         }
-                         return true;
-                     })
-            .has_value();
-    }
+    [[nodiscard]] bool PopulateObject(std::string_view rawData, T& target) const;
 
     // Merges `deserialized` into `data`, in `deserialized`'s order: the value under a key `data` already has
     // is written without its null members (and without tags) and populated into the object `data` holds, so
     // nulls never overwrite; a new key stores the very value (for shared records, the same object). Keys only
     // in `data` stay. The first error ends the merge; entries merged before it stay merged.
     template <class Map>
-    [[nodiscard]] bool PopulateDictionary(Map& data, const Map& deserialized) const {
-        return Guard("PopulateDictionary",
-                     [&] {
-                         JsonContext lenient = Context();
-                         lenient.omitNulls = true;
-                         lenient.writeTypeTags = false;
-                         for (const auto& [key, value] : deserialized) {
-                             auto existing = data.find(key);
-                             if (existing == data.end()) {
-                                 data[key] = value;
-                                 continue;
-                             }
-                             if constexpr (detail::IsSharedPtr<typename Map::mapped_type>::value) {
-                                 if (!existing->second || !value) {
-                                     throw JsonError("Cannot populate a missing dictionary entry.");
-                                 }
-                             }
-                             Json node;
-                             WriteValue(value, node, lenient);
-                             ReadValue(node, existing->second, Context());
-                         }
-                         return true;
-                     })
-            .has_value();
-    }
+    [[nodiscard]] bool PopulateDictionary(Map& data, const Map& deserialized) const;
 
     // Compact JSON text of `data`; the top-level value never carries a "$type". None on failure. Invalid
     // UTF-8 in a text member is written as U+FFFD: one bad text does not cost the whole document.
     template <class T>
-    [[nodiscard]] std::optional<std::string> SerializeObject(const T& data) const {
-        return Guard("SerializeObject", [&] {
-            Json out;
-            if constexpr (detail::IsSharedPtr<T>::value) {
-                if (data) WriteObject(*data, out, Context(), false);
-            } else if constexpr (Describable<T> && std::is_polymorphic_v<T>) {
-                WriteObject(data, out, Context(), false);  // by the runtime type, untagged
-            } else {
-                WriteValue(data, out, Context());
-            }
-            return Dump(out);
-        });
-    }
+    [[nodiscard]] std::optional<std::string> SerializeObject(const T& data) const;
 
   protected:
     // Depth-limited; a text that is not JSON throws JsonError.

@@ -4,6 +4,7 @@
 
 #include "core/json/IJsonCreationConverter.h"
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 
 namespace core::json {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonScalars.h"
 

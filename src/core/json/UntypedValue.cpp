@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/json/UntypedValueJson.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/TextForm.h"
 

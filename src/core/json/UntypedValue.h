@@ -9,10 +9,7 @@
 #include <typeinfo>
 #include <variant>
 
-#include "core/json/Json.h"
-#include "core/json/JsonReader.h"
-#include "core/json/JsonTypeNames.h"
-#include "core/json/JsonWriter.h"
+#include "core/json/JsonFwd.h"
 
 namespace core::json {
 
@@ -89,41 +86,14 @@ class UntypedValue {
     template <class T>
     struct Held final : Holder {
         explicit Held(T v) : value(std::move(v)) {}
-        void Write(Json& out, const JsonContext& context) const override {
-            if constexpr (std::is_same_v<T, Json>) {
-                out = value;  // a node read from JSON is written back as it came (without its tags)
-                return;
-            } else {
-                WriteTagged(out, context);
-            }
-        }
-        void WriteTagged(Json& out, const JsonContext& context) const {
-            WriteValue(value, out, context);
-            if (!context.writeTypeTags || out.is_null()) return;
-            if (out.is_array()) {
-                Json wrapped = Json::object();
-                wrapped["$type"] = TypeTag<T>(context);
-                wrapped["$values"] = std::move(out);
-                out = std::move(wrapped);
-            } else if (out.is_object() && !detail::LeadingTypeTag(out)) {
-                out = WithLeadingTag(RuntimeTag(context), std::move(out));
-            }
-        }
+        // Defined in UntypedValueJson.h, which a unit that stores a list or a record includes.
+        void Write(Json& out, const JsonContext& context) const override;
+        void WriteTagged(Json& out, const JsonContext& context) const;
         const std::type_info& Type() const override { return typeid(T); }
         const void* Address() const override { return &value; }
 
         // The tag of what is actually held: a shared record is named by its pointee's type.
-        std::string RuntimeTag(const JsonContext& context) const {
-            if constexpr (detail::IsSharedPtr<T>::value) {
-                using E = typename T::element_type;
-                if constexpr (std::is_polymorphic_v<E>)
-                    return detail::RecordTag(typeid(*value), context);
-                else
-                    return TypeTag<E>(context);
-            } else {
-                return TypeTag<T>(context);
-            }
-        }
+        std::string RuntimeTag(const JsonContext& context) const;
 
         T value;
     };

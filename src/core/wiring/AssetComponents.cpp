@@ -5,6 +5,7 @@
 #include "core/wiring/DIBundleInstaller.h"
 #include "core/wiring/SceneFinderModuleInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::assets {
 

@@ -3,6 +3,7 @@
 #include "core/fsm/AsyncLoadedFsm.h"
 #include "core/fsm/Fsm.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::fsm {
 

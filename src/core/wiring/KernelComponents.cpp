@@ -17,6 +17,7 @@
 #include "core/wiring/DITaskManagerInstaller.h"
 #include "core/wiring/KernelTaskComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::kernel {
 

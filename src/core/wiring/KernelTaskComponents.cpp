@@ -12,6 +12,7 @@
 #include "core/kernel/TaskUnloadScene.h"
 #include "core/kernel/rules/RulesTaskInitControllers.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::kernel {
 

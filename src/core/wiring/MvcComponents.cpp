@@ -5,6 +5,7 @@
 #include "core/pools/ObjectPool.h"
 #include "core/wiring/DIControllerInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::mvc {
 

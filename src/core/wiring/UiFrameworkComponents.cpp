@@ -22,6 +22,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/SceneCamera.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"

@@ -1,5 +1,6 @@
 // The reply reading of the calls of this folder, compiled once here.
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/calls/CallCalculateVipGems.h"
 #include "data/calls/CallChangeAvatar.h"
 #include "data/calls/CallCheckLink.h"
@@ -21,6 +22,7 @@
 #include "data/calls/CallUserFillWarehouse.h"
 #include "data/calls/CallUserUpdateToken.h"
 #include "data/calls/CallVipGemsClaim.h"
+#include "data/server/LiveModelJson.h"
 
 SALON_CALL_REPLY_UNIT(data::calls::CallCalculateVipGems);
 SALON_CALL_REPLY_UNIT(data::calls::CallChangeAvatar);

@@ -1,6 +1,8 @@
 #include "data/calls/CallUserLogin.h"
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/account/UserController.h"
+#include "data/server/LiveModelJson.h"
 
 SALON_CALL_REPLY_UNIT(data::calls::CallUserLogin);
 

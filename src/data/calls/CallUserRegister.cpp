@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/account/AdvertisingIds.h"
 #include "data/account/UserController.h"
+#include "data/server/LiveModelJson.h"
 #include "platform/device/IDeviceIdentity.h"
 #include "platform/di/DiContainer.h"
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/json/UntypedValueJson.h"
 #include "data/account/UserController.h"
 #include "data/calls/CallGameDataRefresh.h"
 #include "data/calls/CallReplyDocument.h"

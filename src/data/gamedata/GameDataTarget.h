@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "data/gamedata/IGameDataTarget.h"
 
 namespace data::gamedata {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "data/gamedata/IGameDynamicModel.h"
 #include "data/gamedata/ReplyTables.h"
 #include "data/records/friends/FriendModel.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonError.h"
 #include "data/records/IdTable.h"

@@ -18,3 +18,12 @@ using TemplateGameStaticModel =
 }  // namespace data::gamedata
 
 SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::TemplateGameStaticModel);
+// Its members, the table writers among them, are compiled once, in TemplateGameStaticModel.cpp.
+extern template class data::gamedata::GameStaticModel<
+    data::gamedata::InAppStaticModel, data::gamedata::InGameStaticModel,
+    data::records::templates::ResourceStaticModel, data::records::templates::CharacterStaticModel,
+    data::records::templates::LevelingStaticModel, data::records::templates::ItemStaticModel,
+    data::records::templates::BuildingStaticModel, data::records::templates::InventoryStaticModel,
+    data::gamedata::ConfigurationStaticModel, data::records::templates::GachaSpinStaticModel,
+    data::records::templates::BundleModel, data::records::templates::ArenaStaticModel,
+    data::records::quests::QuestStaticModel, data::records::quests::QuestGroupStaticModel>;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/json/IJsonSystemJson.h"
+#include "data/server/LiveModelJson.h"
+
 SALON_CALL_REPLY_UNIT(data::save::CallSaveData);
 
 namespace data::save {

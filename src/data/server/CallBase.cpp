@@ -7,6 +7,7 @@
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/KernelSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"

@@ -5,6 +5,7 @@
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"

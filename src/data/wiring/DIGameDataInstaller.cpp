@@ -3,6 +3,7 @@
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "platform/di/DiContainer.h"
 
 namespace data::gamedata {

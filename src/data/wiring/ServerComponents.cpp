@@ -13,6 +13,7 @@
 #include "data/wiring/DICoreServerInstaller.h"
 #include "data/wiring/DIUserControllerInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace data::wiring {
 

@@ -7,6 +7,7 @@
 #include "data/splash/TaskHideSplashScreen.h"
 #include "data/splash/TaskRefreshSplashScreen.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -13,6 +13,7 @@
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/pages/GameEditorRegister.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace devtools {
 

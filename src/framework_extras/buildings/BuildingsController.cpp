@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/errors/ErrorCodes.h"
 #include "framework_extras/buildings/CheckedNumbers.h"
 #include "framework_extras/json/StandaloneJsonSystem.h"

@@ -1,5 +1,6 @@
 #include "framework_extras/buildings/ResourcesWarehouse.h"
 
+#include "core/json/IJsonSystemJson.h"
 #include "framework_extras/buildings/CheckedNumbers.h"
 #include "framework_extras/json/StandaloneJsonSystem.h"
 #include "platform/log/Log.h"

@@ -6,6 +6,7 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/analytics_events/ResourceEvent.h"
+#include "core/json/UntypedValueJson.h"
 #include "core/kernel/GameSettings.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/account/UserController.h"

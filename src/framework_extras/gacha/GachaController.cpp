@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/json/IJsonSystemJson.h"
 #include "framework_extras/gacha/DefaultGachaRandom.h"
 #include "framework_extras/gacha/PrizeResult.h"
 #include "framework_extras/json/StandaloneJsonSystem.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonReader.h"
 #include "data/calls/templates/CallRefreshRanking.h"
 #include "data/records/ranking/IRankingData.h"

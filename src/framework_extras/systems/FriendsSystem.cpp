@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/json/UntypedValueJson.h"
 #include "data/calls/friends/CallFriends.h"
 #include "data/calls/friends/CallInvite.h"
 #include "data/server/CallFactory.h"

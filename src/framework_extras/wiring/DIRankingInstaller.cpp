@@ -1,6 +1,7 @@
 #include "framework_extras/wiring/DIRankingInstaller.h"
 
 #include "data/server/LiveModel.h"
+#include "data/server/LiveModelJson.h"
 #include "framework_extras/ranking/RankingController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/time/Clock.h"

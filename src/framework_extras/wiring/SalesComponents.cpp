@@ -2,6 +2,7 @@
 
 #include "framework_extras/wiring/DISalesInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace framework_extras::sales {
 

@@ -4,6 +4,7 @@
 #include "framework_extras/wiring/DIRankingInstaller.h"
 #include "framework_extras/wiring/TemplateInstallers.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace framework_extras::systems {
 

@@ -27,6 +27,7 @@
 #include "framework_extras/template_ui/TemplateUtilities.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace framework_extras::template_ui {
 

@@ -1,5 +1,7 @@
 #include "modules/currency/CallUsePremium.h"
 
+#include "core/json/IJsonSystemJson.h"
+#include "data/server/LiveModelJson.h"
 #include "platform/di/DiContainer.h"
 
 SALON_CALL_REPLY_UNIT(modules::currency::CallUsePremium);

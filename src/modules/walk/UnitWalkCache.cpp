@@ -1,6 +1,7 @@
 #include "modules/walk/UnitWalkCache.h"
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "platform/prefs/IPreferences.h"
 
 namespace modules::walk {

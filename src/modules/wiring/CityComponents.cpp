@@ -3,6 +3,7 @@
 #include "modules/city/CityView.h"
 #include "modules/wiring/CityModuleInstaller.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::city {
 

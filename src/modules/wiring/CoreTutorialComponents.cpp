@@ -6,6 +6,7 @@
 #include "modules/wiring/DITutorialControllersInstaller.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::coretutorial {
 

@@ -4,6 +4,7 @@
 #include "modules/people/actions/PeopleActions.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::people {
 

@@ -2,6 +2,7 @@
 
 #include "modules/time/TimeScheduledObject.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::time {
 

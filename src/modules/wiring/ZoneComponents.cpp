@@ -7,6 +7,7 @@
 #include "modules/zones/actions/ZoneSlotActions.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::zones {
 

@@ -1,5 +1,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 
+#include "platform/scenes/SceneFieldReaderJson.h"
+
 namespace platform {
 
 ComponentRegistry::Configure ComponentRegistry::FromRaw(RawConfigure configure) {

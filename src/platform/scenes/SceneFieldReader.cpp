@@ -1,6 +1,7 @@
 #include "platform/scenes/SceneFieldReader.h"
 
 #include "platform/log/Log.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform {
 namespace {

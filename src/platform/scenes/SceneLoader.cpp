@@ -16,6 +16,7 @@
 #include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace platform {

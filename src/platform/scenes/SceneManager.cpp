@@ -11,6 +11,7 @@
 #include "platform/objects/World.h"
 #include "platform/scenes/AssetLoader.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/time/Clock.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform::animation {
 

@@ -8,6 +8,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/ReferenceResolver.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform::fsm {
 

@@ -3,6 +3,7 @@
 #include "platform/pathfinding/Seeker.h"
 #include "platform/pathfinding/WaypointGraph.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform::pathfinding {
 

@@ -4,6 +4,7 @@
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/rendering/SpriteRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform::rendering {
 

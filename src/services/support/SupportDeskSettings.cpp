@@ -1,6 +1,7 @@
 #include "services/support/SupportDeskSettings.h"
 
 #include "core/json/IJsonSystem.h"
+#include "core/json/IJsonSystemJson.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 

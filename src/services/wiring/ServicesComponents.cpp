@@ -1,6 +1,7 @@
 #include "services/wiring/ServicesComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/wiring/DIOutsideServicesInstaller.h"
 #include "services/analytics/AttributionResolveSystem.h"
 #include "services/analytics/SettingsHack.h"

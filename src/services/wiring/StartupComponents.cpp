@@ -10,6 +10,7 @@
 #include "data/wiring/DICharacterServiceInstaller.h"
 #include "data/wiring/SplashComponents.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/TaskInitAnalytics.h"

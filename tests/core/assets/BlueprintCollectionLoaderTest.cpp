@@ -7,6 +7,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::assets {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonExtensionData.h"
 #include "core/json/JsonSystem.h"
 

@@ -29,6 +29,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace core::kernel {

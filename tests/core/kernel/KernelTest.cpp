@@ -16,6 +16,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace core::kernel {
 namespace {

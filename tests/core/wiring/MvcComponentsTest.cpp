@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/mvc/MvcFixtures.h"
 #include "core/mvc/PooledByTypeController.h"
 #include "core/wiring/MvcComponents.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 

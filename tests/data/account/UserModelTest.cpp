@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "data/account/UserModel.h"
 

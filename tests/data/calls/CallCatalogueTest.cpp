@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/ServerLayerRig.h"
 #include "data/account/CallUserConvertResource.h"
 #include "data/calls/CallCalculateVipGems.h"

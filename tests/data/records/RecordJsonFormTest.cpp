@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/JsonServiceFixture.h"
 #include "data/gamedata/ConfigurationStaticModel.h"
 #include "data/gamedata/GameVariableModel.h"

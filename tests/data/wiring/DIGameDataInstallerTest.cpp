@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/json/IJsonSystemJson.h"
 #include "data/JsonServiceFixture.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"

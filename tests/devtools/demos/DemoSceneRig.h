@@ -18,6 +18,7 @@
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/wiring/FsmComponents.h"
 #include "platform/wiring/PathfindingComponents.h"

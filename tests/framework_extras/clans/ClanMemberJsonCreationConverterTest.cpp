@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "framework_extras/clans/ClanMember.h"
 #include "framework_extras/clans/ClanMemberJsonCreationConverter.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "framework_extras/TemplateServerRig.h"
 #include "framework_extras/clans/Clan.h"
 #include "framework_extras/clans/ClanDynamicModel.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/kernel/TaskManager.h"
 #include "core/messaging/MessageBus.h"
 #include "core/wiring/KernelComponents.h"

@@ -12,6 +12,7 @@
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::camera::test {
 namespace {

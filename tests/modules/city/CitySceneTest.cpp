@@ -7,6 +7,7 @@
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderService.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "core/wiring/FsmWrapperComponents.h"
 #include "modules/city/CityPersistentModel.h"

@@ -6,6 +6,7 @@
 
 #include "CityFakes.h"
 #include "core/assets/SceneFinderService.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/city/CityPersistentModel.h"
 #include "modules/city/CitySystem.h"

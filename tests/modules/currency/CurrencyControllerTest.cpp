@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/currency/CurrencyController.h"
 #include "modules/currency/CurrencyModelConversor.h"

@@ -9,6 +9,7 @@
 #include "modules/wiring/QueueComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace modules::queue {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/schedule/ScheduleService.h"
 #include "modules/wiring/ScheduleInstaller.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/timedjobs/TimedJobControllerDefaultFactory.h"
 #include "modules/timedjobs/TimedJobModelDefaultFactory.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZoneFakes.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/zones/ZoneController.h"
 #include "platform/log/LogCapture.h"

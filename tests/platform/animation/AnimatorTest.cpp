@@ -9,6 +9,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/wiring/AnimationComponents.h"
 
 namespace platform::animation {

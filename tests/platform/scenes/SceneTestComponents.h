@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/Ref.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 
 namespace platform::scenetest {
 

@@ -4,6 +4,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/Scene.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"

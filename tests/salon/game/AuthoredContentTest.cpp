@@ -38,6 +38,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/root/VeskoGameStaticModel.h"

@@ -41,6 +41,7 @@
 #include "platform/outside/ScriptedAdNetworkSdk.h"
 #include "platform/outside/ScriptedStoreSdk.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "salon/game/wiring/GameComponents.h"

@@ -17,6 +17,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "salon/game/wiring/GameComponents.h"
 #include "salon/ui/wiring/UiComponents.h"

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/economy/marketing/MarketingStaticModel.h"

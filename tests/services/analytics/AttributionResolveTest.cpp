@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/ServerLayerRig.h"
 #include "data/records/quests/StatisticsDynamicModel.h"
 #include "platform/outside/RecordingAttributionSdk.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "data/account/UserModel.h"
 #include "platform/di/DiContainer.h"

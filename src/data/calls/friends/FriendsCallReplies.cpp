@@ -1,7 +1,9 @@
 // The reply reading of the friends calls, compiled once here.
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/calls/friends/CallFriends.h"
 #include "data/calls/friends/CallInvite.h"
+#include "data/server/LiveModelJson.h"
 
 SALON_CALL_REPLY_UNIT(data::calls::friends::CallAccept);
 SALON_CALL_REPLY_UNIT(data::calls::friends::CallCancel);

@@ -1,5 +1,6 @@
 // The reply reading of the template feature calls, compiled once here.
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/calls/templates/CallAddMessage.h"
 #include "data/calls/templates/CallBoost.h"
 #include "data/calls/templates/CallBuildingsBase.h"
@@ -30,6 +31,7 @@
 #include "data/calls/templates/CallSwap.h"
 #include "data/calls/templates/InventoryCall.h"
 #include "data/calls/templates/ItemCall.h"
+#include "data/server/LiveModelJson.h"
 
 SALON_CALL_REPLY_UNIT(data::calls::templates::CallAddMessage);
 SALON_CALL_REPLY_UNIT(data::calls::templates::CallBoost);

@@ -140,3 +140,12 @@ class VeskoGameStaticModel : public VeskoGameStaticModelBase {
 }  // namespace salon::game
 
 SALON_JSON_RECORD_IN_OWN_UNIT(salon::game::VeskoGameStaticModel);
+// The base's members, the table writers among them, are compiled once, in VeskoGameStaticModel.cpp.
+extern template class data::gamedata::GameStaticModel<
+    salon::rules::VeskoInAppStaticModel, data::gamedata::InGameStaticModel,
+    data::records::templates::ResourceStaticModel, data::records::templates::CharacterStaticModel,
+    data::records::templates::LevelingStaticModel, data::records::templates::ItemStaticModel,
+    data::records::templates::BuildingStaticModel, data::records::templates::InventoryStaticModel,
+    salon::rules::VeskoConfigurationStaticModel, data::records::templates::GachaSpinStaticModel,
+    data::records::templates::BundleModel, data::records::templates::ArenaStaticModel,
+    salon::game::VeskoQuestStaticModel, data::records::quests::QuestGroupStaticModel>;

@@ -1,6 +1,7 @@
 #include "salon/game/wiring/CityComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/wiring/VeskoCityGameInstaller.h"
 

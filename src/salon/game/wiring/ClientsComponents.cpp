@@ -1,6 +1,7 @@
 #include "salon/game/wiring/ClientsComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/wiring/ClientsGameInstaller.h"
 
 namespace salon::game::clients {

@@ -1,6 +1,7 @@
 #include "salon/game/wiring/EconomyComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/economy/ManagersView.h"
 #include "salon/game/economy/ResourcesEffectsService.h"
 #include "salon/game/wiring/ResourcesEffectsServiceInstaller.h"

@@ -1,6 +1,7 @@
 #include "salon/game/wiring/EmployeesComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
 
 namespace salon::game::employees {

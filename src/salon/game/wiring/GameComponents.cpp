@@ -16,6 +16,7 @@
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/actions/StockActions.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/wiring/AnimationComponents.h"
 #include "platform/wiring/FsmComponents.h"
 #include "platform/wiring/PathfindingComponents.h"

@@ -2,6 +2,7 @@
 
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/people/fsm/GoToSubState.h"
 #include "salon/game/people/fsm/PersonMachines.h"
 

@@ -1,6 +1,7 @@
 #include "salon/game/wiring/RootComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/root/AnimationFinishedInformer.h"
 #include "salon/game/root/DisableChildObjects.h"
 #include "salon/game/root/EnableChildObjects.h"

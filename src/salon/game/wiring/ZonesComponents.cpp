@@ -1,6 +1,7 @@
 #include "salon/game/wiring/ZonesComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
 #include "salon/game/zones/VeskoZoneFlashOfferView.h"
 

@@ -3,6 +3,7 @@
 #include "core/visuals/InteriorArea.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 #include "salon/rules/cutscenes/CutSceneView.h"
 #include "salon/rules/doors/DoorActivator.h"

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/FurnitureStyleMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/furniture/FurnitureStyleMenu.h"
 #include "salon/ui/menus/furniture/FurnitureStyleWidget.h"
 #include "salon/ui/menus/furniture/FurnitureStylesDisplayerWidget.h"

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/GachaMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/gacha/GachaCardInfoWidget.h"
 #include "salon/ui/menus/gacha/GachaCardPortraitWidget.h"
 #include "salon/ui/menus/gacha/GachaMenu.h"

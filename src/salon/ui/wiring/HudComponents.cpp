@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/HudComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/hud/ManagersWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/hud/counters/CurrencyWidget.h"

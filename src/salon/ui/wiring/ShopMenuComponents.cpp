@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/ShopMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/shop/ShopBaseWidget.h"
 #include "salon/ui/menus/shop/ShopManagerWidget.h"
 #include "salon/ui/menus/shop/ShopMenu.h"

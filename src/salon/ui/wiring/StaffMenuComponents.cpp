@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/StaffMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/staff/StaffAtWorkDisplayerWidget.h"
 #include "salon/ui/menus/staff/StaffDisplayerWidget.h"
 #include "salon/ui/menus/staff/StaffInfoBoardWidget.h"

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/StoryMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/loveinterest/LoveInterestMenu.h"
 #include "salon/ui/menus/story/StoryMenu.h"
 

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/StylesMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/styles/CategoryWidget.h"
 #include "salon/ui/menus/styles/StarsWidget.h"
 #include "salon/ui/menus/styles/StyleElementWidget.h"

@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/UiButtonComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/framework/buttons/BuyButton.h"
 #include "salon/ui/framework/buttons/BuyDiscountButton.h"
 #include "salon/ui/framework/buttons/BuyStyleButton.h"

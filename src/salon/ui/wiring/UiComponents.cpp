@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/UiComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/dialog/DialogPopup.h"
 #include "salon/ui/framework/ShowUpMenuAnimation.h"
 #include "salon/ui/framework/SlideBottomMenuAnimation.h"

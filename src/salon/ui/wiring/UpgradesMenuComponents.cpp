@@ -1,6 +1,7 @@
 #include "salon/ui/wiring/UpgradesMenuComponents.h"
 
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/ui/menus/upgrades/CategoryEnhancedWidget.h"
 #include "salon/ui/menus/upgrades/UpgradeElementWidget.h"
 #include "salon/ui/menus/upgrades/UpgradeableDataWidget.h"

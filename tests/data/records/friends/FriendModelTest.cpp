@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/JsonServiceFixture.h"
 #include "data/records/friends/FriendModel.h"
 

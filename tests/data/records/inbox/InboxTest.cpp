@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/JsonServiceFixture.h"
 #include "data/records/inbox/InBoxModel.h"
 #include "data/records/inbox/Message.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/messaging/EventQuestCompleted.h"
 #include "core/messaging/IMessageBus.h"
 #include "data/JsonServiceFixture.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/cards/CardPackOpeningResult.h"
 #include "modules/cards/Primary/ICardsService.h"

@@ -13,6 +13,7 @@
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderService.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "core/wiring/KernelComponents.h"
 #include "data/gamedata/GameDataTarget.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/root/AnimationFinishedInformer.h"
 #include "salon/game/root/DisableChildObjects.h"
 #include "salon/game/root/EnableChildObjects.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "data/save/ISaveService.h"
 #include "data/save/ISaveTimeReader.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "data/gamedata/GameDataTarget.h"
 #include "data/server/CallSecuritySigner.h"

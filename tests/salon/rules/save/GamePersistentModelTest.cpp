@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "platform/log/LogCapture.h"
 #include "salon/rules/offers/ZonePremiumStyleFlashOfferPersistentModel.h"

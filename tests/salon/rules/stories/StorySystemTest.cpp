@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryFakes.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "salon/rules/stories/StorySystem.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SalonZoneFakes.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "salon/rules/zones/UpgradeableZonePersistentModel.h"
 #include "salon/rules/zones/VeskoZonePersistenceService.h"

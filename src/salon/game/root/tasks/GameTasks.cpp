@@ -31,6 +31,7 @@
 #include "platform/objects/World.h"
 #include "platform/routines/Waits.h"
 #include "platform/scenes/ComponentRegistry.h"
+#include "platform/scenes/SceneFieldReaderJson.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/Sequence.h"
 #include "salon/game/root/GameSystem.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "BonusFakes.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "modules/cards/CardStaticModel.h"
 #include "platform/log/LogCapture.h"
