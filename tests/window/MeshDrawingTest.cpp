@@ -10,6 +10,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/SceneDrawList.h"
@@ -67,6 +68,17 @@ class MeshDrawingTest : public ::testing::Test {
     Color32 DrawnAt(Vector3 world) {
         target.DrawScene(engine);
         return target.Pixel(Seen(world));
+    }
+    // The whole picture, row by row.
+    std::vector<Color32> Picture() {
+        target.DrawScene(engine);
+        std::vector<Color32> pixels;
+        pixels.reserve(static_cast<std::size_t>(kSize) * kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                pixels.push_back(target.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+        return pixels;
     }
     // Pixels of the colour over the whole picture.
     int Count(Color32 color) const {
@@ -347,6 +359,51 @@ TEST_F(MeshDrawingTest, NothingIsDrawnForAnEmptyHiddenOrBehindTheCameraRenderer)
     EXPECT_EQ(DrawnAt({0, 0, -6}), kFloor);
     EXPECT_EQ(DrawnAt({0, 0, 5}), kFloor);
     EXPECT_GT(Count(kFloor), kSize * kSize * 9 / 10);
+}
+
+// The camera draws only the objects of the layers its culling mask shows: hiding a layer takes away exactly
+// the pixels of the objects on it (the same picture as with them switched off), whatever shape draws them.
+TEST_F(MeshDrawingTest, ALayerTheCameraHidesIsLeftOutOfThePicture) {
+    constexpr int kGameplay = 8;
+    constexpr int kCutscene = 9;
+    auto floor = Mesh("Floor", MeshShape::Plane, {0, 0, 0}, {6, 0, 6});
+    auto box = Mesh("Cabinet", MeshShape::Box, {-1, 0.5f, 0}, {1, 1, 1});
+    auto figure = Mesh("Chair", MeshShape::Figure, {1.5f, 1, -1}, {0.6f, 2, 0});
+    auto signObject = engine.world().CreateGameObject("Sign");
+    signObject->transform().SetPosition({0, 2, 1});
+    auto sign = signObject->AddComponent<rendering::SpriteRenderer>();
+    sign->color = {1, 1, 0, 1};
+    struct Case {
+        const char* name;
+        std::vector<GameObject*> onGameplay;  // the rest stays on the default layer
+    };
+    const std::vector<Case> cases = {
+        {"a box", {box->gameObject().Get()}},
+        {"a figure and the floor under it", {figure->gameObject().Get(), floor->gameObject().Get()}},
+        {"a sprite", {signObject.Get()}},
+    };
+    const auto everything = Picture();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (auto* object : row.onGameplay) object->SetLayer(kGameplay);
+        camera->HideLayer(kCutscene);
+        EXPECT_EQ(Picture(), everything) << "no object is on the hidden layer";
+        camera->HideLayer(kGameplay);
+        const auto hidden = Picture();
+        EXPECT_NE(hidden, everything);
+        camera->ShowLayer(kGameplay);
+        EXPECT_EQ(Picture(), everything) << "shown again";
+        for (auto* object : row.onGameplay) object->SetActive(false);
+        EXPECT_EQ(hidden, Picture()) << "as if those objects were off";
+        for (auto* object : row.onGameplay) {
+            object->SetActive(true);
+            object->SetLayer(0);
+        }
+        camera->cullingMask = 0xFFFFFFFFu;
+    }
+    camera->cullingMask = 0;
+    SceneDrawList list;
+    EXPECT_TRUE(list.Build(engine).empty()) << "a camera showing no layer draws nothing";
 }
 
 }  // namespace

@@ -428,10 +428,10 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     const Rect shown(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
     entries_.clear();
     staged_.clear();
-    AddSprites(engine, camera, shown);
-    AddMeshes(engine, camera, shown);
+    AddSprites(engine, sceneCamera, camera, shown);
+    AddMeshes(engine, sceneCamera, camera, shown);
     for (const auto& batch : canvases_) {
-        if (batch.camera == &sceneCamera)
+        if (batch.camera == &sceneCamera && sceneCamera.ShowsLayer(batch.object->layer()))
             entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, 0, batch.object, 0});
     }
     // Farther first within a layer and order; equals keep the order they were added in (the canvases their
@@ -451,11 +451,12 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     }
 }
 
-void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const Rect& shown) {
+void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                               const Rect& shown) {
     const Screen& screen = engine.screen();
     for (const auto* renderer : spriteRenderers_) {
         const Transform* transform = renderer->transform();
-        if (!transform) continue;
+        if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Transform::WorldFrame frame = transform->World();
         const Vector3 position = frame.position;
         const Vector3 scale = frame.scale;
@@ -499,10 +500,13 @@ Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& mater
     return color;
 }
 
-void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown) {
+void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                              const Rect& shown) {
     const int layer = engine.screen().SortingLayerValue("Default");
     const MeshShapes shapes(camera, shown);
     for (const auto* renderer : meshRenderers_) {
+        const Transform* transform = renderer->transform();
+        if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Color color = MeshColor(renderer->sharedMaterial());
         const std::size_t first = staged_.size();
         float depth = 0;

@@ -33,10 +33,10 @@ namespace platform::window {
 
 // What the engine's live scenes show, back to front: every enabled camera by rising depth with the
 // mesh and sprite renderers it sees and the canvases drawn with it (camera mode, placed at their plane
-// distance), then the overlay canvases by sorting layer and order,
-// each tree in hierarchy order. Canvas groups multiply their alpha down the tree (a group ignoring its
-// parents starts afresh); a scroll view clips what lies inside its viewport; a playing particle effect
-// shows as a small spark. Sprites and meshes wholly off the screen are left out.
+// distance), those on objects of a layer its culling mask leaves out skipped, then the overlay canvases by
+// sorting layer and order, each tree in hierarchy order. Canvas groups multiply their alpha down the tree (a
+// group ignoring its parents starts afresh); a scroll view clips what lies inside its viewport; a playing
+// particle effect shows as a small spark. Sprites and meshes wholly off the screen are left out.
 //
 // In a camera's view the flat planes on the ground come first, lowest first, then farthest first among
 // planes of one height (a floor under a zone's area); then sprites, meshes and
@@ -78,8 +78,11 @@ class SceneDrawList {
     };
 
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
-    void AddSprites(const Engine& engine, const Camera& camera, const Rect& shown);
-    void AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown);
+    // Only the renderers on objects of the layers the camera shows.
+    void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                    const Rect& shown);
+    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                   const Rect& shown);
     // The palette colour of the material's name, unless a colour was set on the material itself.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
     void AddCanvas(const GameObject& canvasObject);
