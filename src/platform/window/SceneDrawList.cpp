@@ -294,8 +294,8 @@ void SceneDrawList::Known::Refresh(const World& world) {
         // A renderer that left is gone or no longer live; one that joins again is added again.
         const auto gone = [this](const auto& member) {
             const auto* renderer = member.renderer.Get();
-            const auto owner = renderer ? renderer->gameObject().Get() : nullptr;
-            if (owner && owner->isLive()) return false;
+            const Transform* transform = renderer ? renderer->transform() : nullptr;
+            if (transform && transform->gameObject().isLive()) return false;
             renderers.erase(member.address);
             return true;
         };
@@ -485,6 +485,23 @@ void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCam
 }
 
 Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& material) {
+    if (!material) return WorkOutMeshColor(material);
+    const auto found = meshColors_.find(material.get());
+    if (found != meshColors_.end() && found->second.changes == material->changes() &&
+        !found->second.material.owner_before(material) && !material.owner_before(found->second.material)) {
+        return found->second.color;
+    }
+    const Color color = WorkOutMeshColor(material);
+    if (found != meshColors_.end()) {
+        found->second = {material, material->changes(), color};
+    } else {
+        if (meshColors_.size() >= kMaxKnownColors) meshColors_.clear();
+        meshColors_.emplace(material.get(), KnownColor{material, material->changes(), color});
+    }
+    return color;
+}
+
+Color SceneDrawList::WorkOutMeshColor(const std::shared_ptr<rendering::Material>& material) {
     Color color = palette_.ColorOf(material);
     if (!material || !material->hasFloats()) return color;
     // A colour given to the material at run time ("_ColorR" ...) stands in for its palette colour.

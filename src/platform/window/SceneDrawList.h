@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -83,8 +84,10 @@ class SceneDrawList {
                     const Rect& shown);
     void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
                    const Rect& shown);
-    // The palette colour of the material's name, unless a colour was set on the material itself.
+    // The palette colour of the material's name, unless a colour was set on the material itself; kept per
+    // material until one of its properties is set again.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
+    [[nodiscard]] Color WorkOutMeshColor(const std::shared_ptr<rendering::Material>& material);
     void AddCanvas(const GameObject& canvasObject);
 
     DrawList list_;
@@ -128,6 +131,16 @@ class SceneDrawList {
     std::vector<WorldEntry> entries_;
     DrawList staged_;
     MaterialPalette palette_;
+    // The weak handle keeps the material's control block, so that another material made at a freed one's
+    // address is told apart from it.
+    struct KnownColor {
+        std::weak_ptr<rendering::Material> material;
+        std::uint64_t changes;
+        Color color;
+    };
+    // Past this many materials (copies per renderer come and go) the table starts afresh.
+    static constexpr std::size_t kMaxKnownColors = 4096;
+    std::unordered_map<const rendering::Material*, KnownColor> meshColors_;
 };
 
 }  // namespace platform::window
