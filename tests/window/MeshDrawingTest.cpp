@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,61 @@ TEST_F(MeshDrawingTest, ALayerTheCameraHidesIsLeftOutOfThePicture) {
     camera->cullingMask = 0;
     SceneDrawList list;
     EXPECT_TRUE(list.Build(engine).empty()) << "a camera showing no layer draws nothing";
+}
+
+// A renderer leaving the screen keeps its items while any part of them is on it: moved out by half-pixel
+// steps past each edge, its last items before the list empties reach at most a few pixels in.
+TEST_F(MeshDrawingTest, ARendererLeavingTheScreenIsDrawnUntilItsLastPixels) {
+    struct Case {
+        const char* name;
+        MeshShape shape;
+        Vector3 size;
+    };
+    const std::vector<Case> cases = {{"a box", MeshShape::Box, {1, 1, 1}},
+                                     {"a plane", MeshShape::Plane, {1, 0, 1}},
+                                     {"a figure", MeshShape::Figure, {0.6f, 2, 0}},
+                                     {"a bar", MeshShape::Bar, {1, 0.4f, 0}}};
+    const Camera view = camera->View();
+    const struct {
+        const char* name;
+        Vector3 way;
+        bool across;  // along the screen's x
+        bool rising;  // towards greater screen coordinates
+    } ways[] = {{"right", view.right(), true, true},
+                {"left", view.right() * -1.0f, true, false},
+                {"up", view.up(), false, true},
+                {"down", view.up() * -1.0f, false, false}};
+    SceneDrawList list;
+    for (const auto& row : cases) {
+        auto renderer = Mesh("Chair", row.shape, {0, 0, 0}, row.size);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(row.name) + " going " + way.name);
+            float lastReach = -1;  // how far the last items reached onto the screen, in pixels
+            bool left = false;
+            for (int step = 0; step < 2000 && !left; ++step) {
+                renderer->gameObject()->transform().SetPosition(way.way * (0.02f * static_cast<float>(step)));
+                const auto& items = list.Build(engine);
+                if (items.empty()) {
+                    EXPECT_GE(lastReach, 0) << "drawn at the centre";
+                    EXPECT_LT(lastReach, 3) << "left out while " << lastReach << " pixels still showed";
+                    left = true;
+                    continue;
+                }
+                lastReach = 0;
+                for (const auto& item : items) {
+                    for (int i = 0; i < item.pointCount; ++i) {
+                        const float at = way.across ? item.points[static_cast<std::size_t>(i)].x
+                                                    : item.points[static_cast<std::size_t>(i)].y;
+                        const float reach = std::min<float>(kSize, way.rising ? kSize - at : at);
+                        lastReach = std::max(lastReach, reach);
+                    }
+                }
+            }
+            EXPECT_TRUE(left);
+        }
+        engine.world().Destroy(*renderer->gameObject());
+        engine.Step(0.016f);
+    }
 }
 
 }  // namespace

@@ -271,8 +271,7 @@ bool MeshShapes::AddBar(Vector2 at, float pixelsPerUnit, float width, float heig
     return true;
 }
 
-bool MeshShapes::Add(const rendering::MeshRenderer& renderer, Color color, DrawList& out, float& depth,
-                     float& height) const {
+bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) const {
     const Transform* transform = renderer.transform();
     if (!transform) return false;
     const Vector3 size = renderer.size;
@@ -288,12 +287,64 @@ bool MeshShapes::Add(const rendering::MeshRenderer& renderer, Color color, DrawL
             if (size.x == 0 || size.y == 0) return false;
             break;
     }
-    const Transform::WorldFrame frame = WorldOf(*transform);
-    const ToView view = ViewOf(frame);
-    const Vector3 middle = view.Apply(renderer.center);
-    depth = middle.z;
-    height = frame.Apply(renderer.center).y;
+    placed.frame = WorldOf(*transform);
+    placed.view = ViewOf(placed.frame);
+    placed.depth = placed.view.Apply(renderer.center).z;
+    placed.height = placed.frame.Apply(renderer.center).y;
+    return !OffScreen(renderer, placed);
+}
+
+// Every shape of a renderer lies within the screen box of its corners (a facing shape's within its
+// width and height), as long as none is nearer than the near plane; a pixel of margin keeps rounding from
+// leaving out an edge that shows.
+bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const {
+    constexpr float kMargin = 1;
+    const Vector3 size = renderer.size;
     const Vector3 center = renderer.center;
+    float x0 = 0;
+    float x1 = 0;
+    float y0 = 0;
+    float y1 = 0;
+    if (renderer.shape == MeshShape::Box || renderer.shape == MeshShape::Plane) {
+        const bool box = renderer.shape == MeshShape::Box;
+        const Vector3 half = size * 0.5f;
+        const int corners = box ? 8 : 4;
+        for (int i = 0; i < corners; ++i) {
+            const Vector3 local{center.x + ((i & 1) ? half.x : -half.x),
+                                box ? center.y + ((i & 4) ? half.y : -half.y) : center.y,
+                                center.z + ((i & 2) ? half.z : -half.z)};
+            const Vector3 view = placed.view.Apply(local);
+            if (view.z < camera_.nearClipPlane) return false;
+            const Vector2 at = Screen(view);
+            x0 = i == 0 ? at.x : std::min(x0, at.x);
+            x1 = i == 0 ? at.x : std::max(x1, at.x);
+            y0 = i == 0 ? at.y : std::min(y0, at.y);
+            y1 = i == 0 ? at.y : std::max(y1, at.y);
+        }
+    } else {
+        if (placed.depth < camera_.nearClipPlane) return true;  // nothing of a facing shape is drawn
+        const Vector3 middle = placed.view.Apply(center);
+        const Vector2 at = Screen(middle);
+        const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
+        const float halfWidth = std::abs(size.x * placed.frame.scale.x) * 0.5f * pixelsPerUnit;
+        const float halfHeight = std::abs(size.y * placed.frame.scale.y) * 0.5f * pixelsPerUnit;
+        x0 = at.x - halfWidth;
+        x1 = at.x + halfWidth;
+        y0 = at.y - halfHeight;
+        y1 = at.y + halfHeight;
+    }
+    return x1 + kMargin < shown_.xMin() || x0 - kMargin > shown_.xMax() || y1 + kMargin < shown_.yMin() ||
+           y0 - kMargin > shown_.yMax();
+}
+
+bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
+                      DrawList& out) const {
+    const Transform::WorldFrame& frame = placed.frame;
+    const ToView& view = placed.view;
+    const Vector3 size = renderer.size;
+    const Vector3 center = renderer.center;
+    const Vector3 middle = view.Apply(center);
+    const float depth = placed.depth;
     switch (renderer.shape) {
         case MeshShape::Box:
             return AddBox(frame, view, center, size, color, out);

@@ -11,6 +11,7 @@
 #include "platform/subscription/Subscription.h"
 #include "platform/window/DrawItem.h"
 #include "platform/window/MaterialPalette.h"
+#include "platform/window/MeshDrawing.h"
 
 namespace platform {
 class Camera;
@@ -64,7 +65,16 @@ class SceneDrawList {
         const SceneCamera* camera;  // drawn with it; none: an overlay
         float planeDistance;
     };
-    // A sprite's or a mesh's items (a range of staged_) or a camera canvas, in a camera's view.
+    // A sprite or a mesh in a camera's view, placed in the order the renderers come (hierarchy order) and
+    // drawn once the view is sorted.
+    struct Seen {
+        const rendering::SpriteRenderer* sprite = nullptr;
+        const rendering::MeshRenderer* mesh = nullptr;
+        Rect area;  // the sprite's on the screen
+        Color color;
+        MeshShapes::Placed placed;  // the mesh's
+    };
+    // A sprite or a mesh (an index into seen_) or a camera canvas, in a camera's view.
     struct WorldEntry {
         int ground;  // 0: flat on the ground, under everything standing on it
         int layer;
@@ -72,8 +82,7 @@ class SceneDrawList {
         // Flat on the ground: the height of its plane, lower ones first (a floor under a zone's area).
         float height;
         float depth;
-        std::size_t first;
-        std::size_t count;
+        std::size_t seen;
         const GameObject* canvas;
         std::size_t added;  // its place in the order added, which breaks ties
     };
@@ -82,8 +91,7 @@ class SceneDrawList {
     // Only the renderers on objects of the layers the camera shows.
     void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
                     const Rect& shown);
-    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
-                   const Rect& shown);
+    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes);
     // The palette colour of the material's name, unless a colour was set on the material itself; kept per
     // material until one of its properties is set again.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
@@ -129,7 +137,7 @@ class SceneDrawList {
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
     std::vector<const rendering::MeshRenderer*> meshRenderers_;
     std::vector<WorldEntry> entries_;
-    DrawList staged_;
+    std::vector<Seen> seen_;
     MaterialPalette palette_;
     // The weak handle keeps the material's control block, so that another material made at a freed one's
     // address is told apart from it.
