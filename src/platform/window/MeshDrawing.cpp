@@ -294,47 +294,21 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
     return !OffScreen(renderer, placed);
 }
 
-// Every shape of a renderer lies within the screen box of its corners (a facing shape's within its
-// width and height), as long as none is nearer than the near plane; a pixel of margin keeps rounding from
-// leaving out an edge that shows.
+// A facing shape lies within its width and height around its centre; a pixel of margin keeps rounding
+// from leaving out an edge that shows. Boxes and planes are cut face by face as they are drawn: most stand
+// on the screen, and their corners are worked out once there.
 bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const {
+    if (renderer.shape != MeshShape::Figure && renderer.shape != MeshShape::Bar) return false;
+    if (placed.depth < camera_.nearClipPlane) return true;  // nothing of a facing shape is drawn
     constexpr float kMargin = 1;
-    const Vector3 size = renderer.size;
-    const Vector3 center = renderer.center;
-    float x0 = 0;
-    float x1 = 0;
-    float y0 = 0;
-    float y1 = 0;
-    if (renderer.shape == MeshShape::Box || renderer.shape == MeshShape::Plane) {
-        const bool box = renderer.shape == MeshShape::Box;
-        const Vector3 half = size * 0.5f;
-        const int corners = box ? 8 : 4;
-        for (int i = 0; i < corners; ++i) {
-            const Vector3 local{center.x + ((i & 1) ? half.x : -half.x),
-                                box ? center.y + ((i & 4) ? half.y : -half.y) : center.y,
-                                center.z + ((i & 2) ? half.z : -half.z)};
-            const Vector3 view = placed.view.Apply(local);
-            if (view.z < camera_.nearClipPlane) return false;
-            const Vector2 at = Screen(view);
-            x0 = i == 0 ? at.x : std::min(x0, at.x);
-            x1 = i == 0 ? at.x : std::max(x1, at.x);
-            y0 = i == 0 ? at.y : std::min(y0, at.y);
-            y1 = i == 0 ? at.y : std::max(y1, at.y);
-        }
-    } else {
-        if (placed.depth < camera_.nearClipPlane) return true;  // nothing of a facing shape is drawn
-        const Vector3 middle = placed.view.Apply(center);
-        const Vector2 at = Screen(middle);
-        const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
-        const float halfWidth = std::abs(size.x * placed.frame.scale.x) * 0.5f * pixelsPerUnit;
-        const float halfHeight = std::abs(size.y * placed.frame.scale.y) * 0.5f * pixelsPerUnit;
-        x0 = at.x - halfWidth;
-        x1 = at.x + halfWidth;
-        y0 = at.y - halfHeight;
-        y1 = at.y + halfHeight;
-    }
-    return x1 + kMargin < shown_.xMin() || x0 - kMargin > shown_.xMax() || y1 + kMargin < shown_.yMin() ||
-           y0 - kMargin > shown_.yMax();
+    const Vector3 middle = placed.view.Apply(renderer.center);
+    const Vector2 at = Screen(middle);
+    const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
+    const float halfWidth = std::abs(renderer.size.x * placed.frame.scale.x) * 0.5f * pixelsPerUnit + kMargin;
+    const float halfHeight =
+        std::abs(renderer.size.y * placed.frame.scale.y) * 0.5f * pixelsPerUnit + kMargin;
+    return at.x + halfWidth < shown_.xMin() || at.x - halfWidth > shown_.xMax() ||
+           at.y + halfHeight < shown_.yMin() || at.y - halfHeight > shown_.yMax();
 }
 
 bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,

@@ -41,8 +41,9 @@ class MeshShapes {
         float height = 0;
     };
 
-    // Places a renderer; false when it has no shape to draw or it lies wholly off the screen. Renderers are
-    // placed in hierarchy order (the frames of the parents they share are kept), then drawn in any order.
+    // Places a renderer; false when it has no shape to draw, or it is a figure or a bar wholly off the
+    // screen. Renderers are placed in hierarchy order (the frames of the parents they share are kept), then
+    // drawn in any order.
     bool Place(const rendering::MeshRenderer& renderer, Placed& placed) const;
     // Appends a placed renderer's shapes to `out`; false when nothing of it shows.
     bool Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
@@ -56,7 +57,7 @@ class MeshShapes {
     bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
                 DrawList& out) const;
     bool Push(DrawList& out) const;
-    // Whether the renderer is sure to show nothing on the screen.
+    // Whether a figure or a bar is sure to show nothing on the screen.
     bool OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const;
     void CutToScreen(DrawItem& item) const;
     bool AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
