@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/SpriteRenderer.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/SceneDrawList.h"
@@ -67,6 +69,17 @@ class MeshDrawingTest : public ::testing::Test {
     Color32 DrawnAt(Vector3 world) {
         target.DrawScene(engine);
         return target.Pixel(Seen(world));
+    }
+    // The whole picture, row by row.
+    std::vector<Color32> Picture() {
+        target.DrawScene(engine);
+        std::vector<Color32> pixels;
+        pixels.reserve(static_cast<std::size_t>(kSize) * kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                pixels.push_back(target.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+        return pixels;
     }
     // Pixels of the colour over the whole picture.
     int Count(Color32 color) const {
@@ -347,6 +360,106 @@ TEST_F(MeshDrawingTest, NothingIsDrawnForAnEmptyHiddenOrBehindTheCameraRenderer)
     EXPECT_EQ(DrawnAt({0, 0, -6}), kFloor);
     EXPECT_EQ(DrawnAt({0, 0, 5}), kFloor);
     EXPECT_GT(Count(kFloor), kSize * kSize * 9 / 10);
+}
+
+// The camera draws only the objects of the layers its culling mask shows: hiding a layer takes away exactly
+// the pixels of the objects on it (the same picture as with them switched off), whatever shape draws them.
+TEST_F(MeshDrawingTest, ALayerTheCameraHidesIsLeftOutOfThePicture) {
+    constexpr int kGameplay = 8;
+    constexpr int kCutscene = 9;
+    auto floor = Mesh("Floor", MeshShape::Plane, {0, 0, 0}, {6, 0, 6});
+    auto box = Mesh("Cabinet", MeshShape::Box, {-1, 0.5f, 0}, {1, 1, 1});
+    auto figure = Mesh("Chair", MeshShape::Figure, {1.5f, 1, -1}, {0.6f, 2, 0});
+    auto signObject = engine.world().CreateGameObject("Sign");
+    signObject->transform().SetPosition({0, 2, 1});
+    auto sign = signObject->AddComponent<rendering::SpriteRenderer>();
+    sign->color = {1, 1, 0, 1};
+    struct Case {
+        const char* name;
+        std::vector<GameObject*> onGameplay;  // the rest stays on the default layer
+    };
+    const std::vector<Case> cases = {
+        {"a box", {box->gameObject().Get()}},
+        {"a figure and the floor under it", {figure->gameObject().Get(), floor->gameObject().Get()}},
+        {"a sprite", {signObject.Get()}},
+    };
+    const auto everything = Picture();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (auto* object : row.onGameplay) object->SetLayer(kGameplay);
+        camera->HideLayer(kCutscene);
+        EXPECT_EQ(Picture(), everything) << "no object is on the hidden layer";
+        camera->HideLayer(kGameplay);
+        const auto hidden = Picture();
+        EXPECT_NE(hidden, everything);
+        camera->ShowLayer(kGameplay);
+        EXPECT_EQ(Picture(), everything) << "shown again";
+        for (auto* object : row.onGameplay) object->SetActive(false);
+        EXPECT_EQ(hidden, Picture()) << "as if those objects were off";
+        for (auto* object : row.onGameplay) {
+            object->SetActive(true);
+            object->SetLayer(0);
+        }
+        camera->cullingMask = 0xFFFFFFFFu;
+    }
+    camera->cullingMask = 0;
+    SceneDrawList list;
+    EXPECT_TRUE(list.Build(engine).empty()) << "a camera showing no layer draws nothing";
+}
+
+// A renderer leaving the screen keeps its items while any part of them is on it: moved out by half-pixel
+// steps past each edge, its last items before the list empties reach at most a few pixels in.
+TEST_F(MeshDrawingTest, ARendererLeavingTheScreenIsDrawnUntilItsLastPixels) {
+    struct Case {
+        const char* name;
+        MeshShape shape;
+        Vector3 size;
+    };
+    const std::vector<Case> cases = {{"a box", MeshShape::Box, {1, 1, 1}},
+                                     {"a plane", MeshShape::Plane, {1, 0, 1}},
+                                     {"a figure", MeshShape::Figure, {0.6f, 2, 0}},
+                                     {"a bar", MeshShape::Bar, {1, 0.4f, 0}}};
+    const Camera view = camera->View();
+    const struct {
+        const char* name;
+        Vector3 way;
+        bool across;  // along the screen's x
+        bool rising;  // towards greater screen coordinates
+    } ways[] = {{"right", view.right(), true, true},
+                {"left", view.right() * -1.0f, true, false},
+                {"up", view.up(), false, true},
+                {"down", view.up() * -1.0f, false, false}};
+    SceneDrawList list;
+    for (const auto& row : cases) {
+        auto renderer = Mesh("Chair", row.shape, {0, 0, 0}, row.size);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(row.name) + " going " + way.name);
+            float lastReach = -1;  // how far the last items reached onto the screen, in pixels
+            bool left = false;
+            for (int step = 0; step < 2000 && !left; ++step) {
+                renderer->gameObject()->transform().SetPosition(way.way * (0.02f * static_cast<float>(step)));
+                const auto& items = list.Build(engine);
+                if (items.empty()) {
+                    EXPECT_GE(lastReach, 0) << "drawn at the centre";
+                    EXPECT_LT(lastReach, 3) << "left out while " << lastReach << " pixels still showed";
+                    left = true;
+                    continue;
+                }
+                lastReach = 0;
+                for (const auto& item : items) {
+                    for (int i = 0; i < item.pointCount; ++i) {
+                        const float at = way.across ? item.points[static_cast<std::size_t>(i)].x
+                                                    : item.points[static_cast<std::size_t>(i)].y;
+                        const float reach = std::min<float>(kSize, way.rising ? kSize - at : at);
+                        lastReach = std::max(lastReach, reach);
+                    }
+                }
+            }
+            EXPECT_TRUE(left);
+        }
+        engine.world().Destroy(*renderer->gameObject());
+        engine.Step(0.016f);
+    }
 }
 
 }  // namespace

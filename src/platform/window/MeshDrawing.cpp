@@ -271,8 +271,7 @@ bool MeshShapes::AddBar(Vector2 at, float pixelsPerUnit, float width, float heig
     return true;
 }
 
-bool MeshShapes::Add(const rendering::MeshRenderer& renderer, Color color, DrawList& out, float& depth,
-                     float& height) const {
+bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) const {
     const Transform* transform = renderer.transform();
     if (!transform) return false;
     const Vector3 size = renderer.size;
@@ -288,12 +287,38 @@ bool MeshShapes::Add(const rendering::MeshRenderer& renderer, Color color, DrawL
             if (size.x == 0 || size.y == 0) return false;
             break;
     }
-    const Transform::WorldFrame frame = WorldOf(*transform);
-    const ToView view = ViewOf(frame);
-    const Vector3 middle = view.Apply(renderer.center);
-    depth = middle.z;
-    height = frame.Apply(renderer.center).y;
+    placed.frame = WorldOf(*transform);
+    placed.view = ViewOf(placed.frame);
+    placed.depth = placed.view.Apply(renderer.center).z;
+    placed.height = placed.frame.Apply(renderer.center).y;
+    return !OffScreen(renderer, placed);
+}
+
+// A facing shape lies within its width and height around its centre; a pixel of margin keeps rounding
+// from leaving out an edge that shows. Boxes and planes are cut face by face as they are drawn: most stand
+// on the screen, and their corners are worked out once there.
+bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const {
+    if (renderer.shape != MeshShape::Figure && renderer.shape != MeshShape::Bar) return false;
+    if (placed.depth < camera_.nearClipPlane) return true;  // nothing of a facing shape is drawn
+    constexpr float kMargin = 1;
+    const Vector3 middle = placed.view.Apply(renderer.center);
+    const Vector2 at = Screen(middle);
+    const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
+    const float halfWidth = std::abs(renderer.size.x * placed.frame.scale.x) * 0.5f * pixelsPerUnit + kMargin;
+    const float halfHeight =
+        std::abs(renderer.size.y * placed.frame.scale.y) * 0.5f * pixelsPerUnit + kMargin;
+    return at.x + halfWidth < shown_.xMin() || at.x - halfWidth > shown_.xMax() ||
+           at.y + halfHeight < shown_.yMin() || at.y - halfHeight > shown_.yMax();
+}
+
+bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
+                      DrawList& out) const {
+    const Transform::WorldFrame& frame = placed.frame;
+    const ToView& view = placed.view;
+    const Vector3 size = renderer.size;
     const Vector3 center = renderer.center;
+    const Vector3 middle = view.Apply(center);
+    const float depth = placed.depth;
     switch (renderer.shape) {
         case MeshShape::Box:
             return AddBox(frame, view, center, size, color, out);

@@ -24,11 +24,6 @@ class MeshShapes {
   public:
     MeshShapes(const Camera& camera, const Rect& shown);
 
-    // Appends the renderer's shapes to `out`; false when nothing of it shows. `depth` is the distance of
-    // its centre along the camera's view, `height` the centre's height in the world.
-    bool Add(const rendering::MeshRenderer& renderer, Color color, DrawList& out, float& depth,
-             float& height) const;
-
     // From a renderer's local space into the camera's view space (x right, y up, z the depth ahead).
     struct ToView {
         Vector3 column[3];  // the local axes, rotated and scaled
@@ -37,6 +32,22 @@ class MeshShapes {
             return origin + column[0] * local.x + column[1] * local.y + column[2] * local.z;
         }
     };
+    // Where a renderer stands in the camera's view. `depth` is the distance of its centre along the view,
+    // `height` the centre's height in the world.
+    struct Placed {
+        Transform::WorldFrame frame;
+        ToView view;
+        float depth = 0;
+        float height = 0;
+    };
+
+    // Places a renderer; false when it has no shape to draw, or it is a figure or a bar wholly off the
+    // screen. Renderers are placed in hierarchy order (the frames of the parents they share are kept), then
+    // drawn in any order.
+    bool Place(const rendering::MeshRenderer& renderer, Placed& placed) const;
+    // Appends a placed renderer's shapes to `out`; false when nothing of it shows.
+    bool Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
+              DrawList& out) const;
 
   private:
     Transform::WorldFrame WorldOf(const Transform& transform) const;
@@ -46,6 +57,8 @@ class MeshShapes {
     bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
                 DrawList& out) const;
     bool Push(DrawList& out) const;
+    // Whether a figure or a bar is sure to show nothing on the screen.
+    bool OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const;
     void CutToScreen(DrawItem& item) const;
     bool AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
                 Color color, DrawList& out) const;

@@ -259,8 +259,8 @@ void SceneDrawList::Known::Refresh(const World& world) {
         // A renderer that left is gone or no longer live; one that joins again is added again.
         const auto gone = [this](const auto& member) {
             const auto* renderer = member.renderer.Get();
-            const auto owner = renderer ? renderer->gameObject().Get() : nullptr;
-            if (owner && owner->isLive()) return false;
+            const Transform* transform = renderer ? renderer->transform() : nullptr;
+            if (transform && transform->gameObject().isLive()) return false;
             renderers.erase(member.address);
             return true;
         };
@@ -392,12 +392,13 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     const Screen& screen = engine.screen();
     const Rect shown(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height));
     entries_.clear();
-    staged_.clear();
-    AddSprites(engine, camera, shown);
-    AddMeshes(engine, camera, shown);
+    seen_.clear();
+    const MeshShapes shapes(camera, shown);
+    AddSprites(engine, sceneCamera, camera, shown);
+    AddMeshes(engine, sceneCamera, shapes);
     for (const auto& batch : canvases_) {
-        if (batch.camera == &sceneCamera)
-            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, 0, batch.object, 0});
+        if (batch.camera == &sceneCamera && sceneCamera.ShowsLayer(batch.object->layer()))
+            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, batch.object, 0});
     }
     // Farther first within a layer and order; equals keep the order they were added in (the canvases their
     // own order). Sorted in place: a stable sort would ask for a buffer every frame.
@@ -406,21 +407,31 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
         return std::tie(a.ground, a.layer, a.order, a.height, b.depth, a.added) <
                std::tie(b.ground, b.layer, b.order, b.height, a.depth, b.added);
     });
+    // Drawn straight into the list in that order: a mesh drawing nothing on the screen adds nothing.
     for (const auto& entry : entries_) {
         if (entry.canvas) {
             AddCanvas(*entry.canvas);
             continue;
         }
-        for (std::size_t i = entry.first; i < entry.first + entry.count; ++i)
-            list_.push_back(std::move(staged_[i]));
+        const Seen& seen = seen_[entry.seen];
+        if (seen.mesh) {
+            shapes.Draw(*seen.mesh, seen.placed, seen.color, list_);
+            continue;
+        }
+        DrawItem& item = list_.emplace_back();
+        item.kind = DrawKind::Sprite;
+        item.rect = seen.area;
+        item.color = seen.sprite->color;
+        item.sprite = seen.sprite->sprite.empty() ? seen.sprite->name() : seen.sprite->sprite;
     }
 }
 
-void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const Rect& shown) {
+void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                               const Rect& shown) {
     const Screen& screen = engine.screen();
     for (const auto* renderer : spriteRenderers_) {
         const Transform* transform = renderer->transform();
-        if (!transform) continue;
+        if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Transform::WorldFrame frame = transform->World();
         const Vector3 position = frame.position;
         const Vector3 scale = frame.scale;
@@ -438,17 +449,32 @@ void SceneDrawList::AddSprites(const Engine& engine, const Camera& camera, const
             area.yMin() > shown.yMax()) {
             continue;  // off the screen
         }
-        DrawItem& item = staged_.emplace_back();
-        item.kind = DrawKind::Sprite;
-        item.rect = area;
-        item.color = renderer->color;
-        item.sprite = renderer->sprite.empty() ? renderer->name() : renderer->sprite;
+        Seen& seen = seen_.emplace_back();
+        seen.sprite = renderer;
+        seen.area = area;
         entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                            0, center.z, staged_.size() - 1, 1, nullptr, 0});
+                            0, center.z, seen_.size() - 1, nullptr, 0});
     }
 }
 
 Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& material) {
+    if (!material) return WorkOutMeshColor(material);
+    const auto found = meshColors_.find(material.get());
+    if (found != meshColors_.end() && found->second.changes == material->changes() &&
+        !found->second.material.owner_before(material) && !material.owner_before(found->second.material)) {
+        return found->second.color;
+    }
+    const Color color = WorkOutMeshColor(material);
+    if (found != meshColors_.end()) {
+        found->second = {material, material->changes(), color};
+    } else {
+        if (meshColors_.size() >= kMaxKnownColors) meshColors_.clear();
+        meshColors_.emplace(material.get(), KnownColor{material, material->changes(), color});
+    }
+    return color;
+}
+
+Color SceneDrawList::WorkOutMeshColor(const std::shared_ptr<rendering::Material>& material) {
     Color color = palette_.ColorOf(material);
     if (!material || !material->hasFloats()) return color;
     // A colour given to the material at run time ("_ColorR" ...) stands in for its palette colour.
@@ -464,21 +490,23 @@ Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& mater
     return color;
 }
 
-void SceneDrawList::AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown) {
+void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCamera,
+                              const MeshShapes& shapes) {
     const int layer = engine.screen().SortingLayerValue("Default");
-    const MeshShapes shapes(camera, shown);
     for (const auto* renderer : meshRenderers_) {
+        const Transform* transform = renderer->transform();
+        if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Color color = MeshColor(renderer->sharedMaterial());
-        const std::size_t first = staged_.size();
-        float depth = 0;
-        float height = 0;
-        if (!shapes.Add(*renderer, color, staged_, depth, height)) {
-            staged_.resize(first);
+        Seen& seen = seen_.emplace_back();
+        seen.mesh = renderer;
+        if (!shapes.Place(*renderer, seen.placed)) {
+            seen_.pop_back();
             continue;
         }
+        seen.color = color;
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
-        entries_.push_back(
-            {flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, first, staged_.size() - first, nullptr, 0});
+        entries_.push_back({flat ? 0 : 1, layer, 0, flat ? seen.placed.height : 0.0f, seen.placed.depth,
+                            seen_.size() - 1, nullptr, 0});
     }
 }
 

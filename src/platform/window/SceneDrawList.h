@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/subscription/Subscription.h"
 #include "platform/window/DrawItem.h"
 #include "platform/window/MaterialPalette.h"
+#include "platform/window/MeshDrawing.h"
 
 namespace platform {
 class Camera;
@@ -33,10 +35,10 @@ namespace platform::window {
 
 // What the engine's live scenes show, back to front: every enabled camera by rising depth with the
 // mesh and sprite renderers it sees and the canvases drawn with it (camera mode, placed at their plane
-// distance), then the overlay canvases by sorting layer and order,
-// each tree in hierarchy order. Canvas groups multiply their alpha down the tree (a group ignoring its
-// parents starts afresh); a scroll view clips what lies inside its viewport; a playing particle effect
-// shows as a small spark. Sprites and meshes wholly off the screen are left out.
+// distance), those on objects of a layer its culling mask leaves out skipped, then the overlay canvases by
+// sorting layer and order, each tree in hierarchy order. Canvas groups multiply their alpha down the tree (a
+// group ignoring its parents starts afresh); a scroll view clips what lies inside its viewport; a playing
+// particle effect shows as a small spark. Sprites and meshes wholly off the screen are left out.
 //
 // In a camera's view the flat planes on the ground come first, lowest first, then farthest first among
 // planes of one height (a floor under a zone's area); then sprites, meshes and
@@ -63,7 +65,16 @@ class SceneDrawList {
         const SceneCamera* camera;  // drawn with it; none: an overlay
         float planeDistance;
     };
-    // A sprite's or a mesh's items (a range of staged_) or a camera canvas, in a camera's view.
+    // A sprite or a mesh in a camera's view, placed in the order the renderers come (hierarchy order) and
+    // drawn once the view is sorted.
+    struct Seen {
+        const rendering::SpriteRenderer* sprite = nullptr;
+        const rendering::MeshRenderer* mesh = nullptr;
+        Rect area;  // the sprite's on the screen
+        Color color;
+        MeshShapes::Placed placed;  // the mesh's
+    };
+    // A sprite or a mesh (an index into seen_) or a camera canvas, in a camera's view.
     struct WorldEntry {
         int ground;  // 0: flat on the ground, under everything standing on it
         int layer;
@@ -71,17 +82,20 @@ class SceneDrawList {
         // Flat on the ground: the height of its plane, lower ones first (a floor under a zone's area).
         float height;
         float depth;
-        std::size_t first;
-        std::size_t count;
+        std::size_t seen;
         const GameObject* canvas;
         std::size_t added;  // its place in the order added, which breaks ties
     };
 
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
-    void AddSprites(const Engine& engine, const Camera& camera, const Rect& shown);
-    void AddMeshes(const Engine& engine, const Camera& camera, const Rect& shown);
-    // The palette colour of the material's name, unless a colour was set on the material itself.
+    // Only the renderers on objects of the layers the camera shows.
+    void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
+                    const Rect& shown);
+    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes);
+    // The palette colour of the material's name, unless a colour was set on the material itself; kept per
+    // material until one of its properties is set again.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
+    [[nodiscard]] Color WorkOutMeshColor(const std::shared_ptr<rendering::Material>& material);
     void AddCanvas(const GameObject& canvasObject);
 
     DrawList list_;
@@ -123,8 +137,18 @@ class SceneDrawList {
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
     std::vector<const rendering::MeshRenderer*> meshRenderers_;
     std::vector<WorldEntry> entries_;
-    DrawList staged_;
+    std::vector<Seen> seen_;
     MaterialPalette palette_;
+    // The weak handle keeps the material's control block, so that another material made at a freed one's
+    // address is told apart from it.
+    struct KnownColor {
+        std::weak_ptr<rendering::Material> material;
+        std::uint64_t changes;
+        Color color;
+    };
+    // Past this many materials (copies per renderer come and go) the table starts afresh.
+    static constexpr std::size_t kMaxKnownColors = 4096;
+    std::unordered_map<const rendering::Material*, KnownColor> meshColors_;
 };
 
 }  // namespace platform::window
