@@ -27,7 +27,7 @@ AchievementSystem::AchievementSystem(std::shared_ptr<IAchievementsContainer> ach
                                      std::shared_ptr<messaging::IMessageBus> messageBus,
                                      std::shared_ptr<platform::outside::IAchievementsSdk> platform)
     : _achievementsContainer(std::move(achievementsContainer)),
-      _messageBus(std::move(messageBus)),
+      messageBus_(std::move(messageBus)),
       platform_(std::move(platform)),
       alive_(std::make_shared<AchievementSystem*>(this)) {}
 
@@ -82,8 +82,8 @@ bool AchievementSystem::Unlock(const std::string& id) {
     platform_->ReportProgress(nativeId, 100.0,
                               WhileAlive(alive_, [id, nativeId](AchievementSystem& self, bool success) {
                                   if (!success) return;
-                                  if (self._messageBus)
-                                      self._messageBus->Notify(AchievementUnlockedEvent(id, nativeId));
+                                  if (self.messageBus_)
+                                      self.messageBus_->Notify(AchievementUnlockedEvent(id, nativeId));
                                   self.RefreshAchievements();
                               }));
     return true;
@@ -97,8 +97,8 @@ bool AchievementSystem::AddProgress(const std::string& id, int progressDelta) {
         nativeId, progressDelta,
         WhileAlive(alive_, [id, nativeId, progressDelta](AchievementSystem& self, bool success) {
             if (!success) return;
-            if (self._messageBus) {
-                self._messageBus->Notify(AchievementProgressUpdatedEvent(id, nativeId, progressDelta));
+            if (self.messageBus_) {
+                self.messageBus_->Notify(AchievementProgressUpdatedEvent(id, nativeId, progressDelta));
             }
             self.RefreshAchievements(WhileAlive(self.alive_, [id](AchievementSystem& system) {
                 if (system.GetProgress(id) >= 100.0) system.Unlock(id);

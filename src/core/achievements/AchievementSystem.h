@@ -57,7 +57,7 @@ class AchievementSystem : public IAchievementSystem {
     [[nodiscard]] bool SignedIn() const;
 
     std::shared_ptr<IAchievementsContainer> _achievementsContainer;
-    std::shared_ptr<messaging::IMessageBus> _messageBus;
+    std::shared_ptr<messaging::IMessageBus> messageBus_;
     std::shared_ptr<platform::outside::IAchievementsSdk> platform_;
     std::optional<std::vector<platform::outside::PlatformAchievement>> achievements_;
     // Cleared at destruction: a platform answer that comes later finds the system gone and does nothing.

@@ -31,7 +31,7 @@ AssertionSystem::AssertionSystem(std::shared_ptr<const AssertionSystemSettings> 
                                  std::shared_ptr<analytics_events::IAnalyticsProvider> analyticsProvider,
                                  bool isDevelopmentBuild)
     : _settings(std::move(settings)),
-      _analyticsProvider(std::move(analyticsProvider)),
+      analyticsProvider_(std::move(analyticsProvider)),
       isDevelopmentBuild_(isDevelopmentBuild) {}
 
 AssertionSystem::~AssertionSystem() { Dispose(); }
@@ -129,7 +129,7 @@ bool AssertionSystem::Report(bool condition, EErrorMode mode, std::string_view e
 
 void AssertionSystem::SendAnalyticIfFailed(bool passed, std::string_view expected, std::string_view received,
                                            std::string_view errorMessage) {
-    if (passed || !_settings || !_settings->SendAnalyticOnError || !_analyticsProvider) return;
+    if (passed || !_settings || !_settings->SendAnalyticOnError || !analyticsProvider_) return;
     std::string text(errorMessage);
     text += "\nExpected: ";
     text += expected;
@@ -137,7 +137,7 @@ void AssertionSystem::SendAnalyticIfFailed(bool passed, std::string_view expecte
     text += received;
     text += "\nStack: ";
     text += CurrentStackTrace();
-    _analyticsProvider->SendEvent(
+    analyticsProvider_->SendEvent(
         ErrorEvent("ASSERTION_FAILED", ErrorEvent::ESeverity::Debug, std::move(text)));
 }
 

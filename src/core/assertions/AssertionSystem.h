@@ -58,7 +58,7 @@ class AssertionSystem : public IAssertionSystem {
                 std::string_view errorMessage);
 
     std::shared_ptr<const AssertionSystemSettings> _settings;
-    std::shared_ptr<analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<analytics_events::IAnalyticsProvider> analyticsProvider_;
     bool isDevelopmentBuild_;
     platform::Subscription logSubscription_;
 };

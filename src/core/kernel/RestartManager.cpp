@@ -17,7 +17,7 @@ namespace core::kernel {
 void RestartManager::Inject(platform::DiContainer& container) {
     if (auto bus = container.TryResolve<messaging::IMessageBusGlobalSubscriber>())
         SetMessageBus(std::move(bus));
-    if (auto settings = container.TryResolve<KernelSettings>()) _kernelSettings = std::move(settings);
+    if (auto settings = container.TryResolve<KernelSettings>()) kernelSettings_ = std::move(settings);
     if (auto serverTime = container.TryResolve<collections::ITimeProvider>())
         _serverTime = std::move(serverTime);
     if (auto user = container.TryResolve<ITutorialState>()) _user = std::move(user);
@@ -26,15 +26,15 @@ void RestartManager::Inject(platform::DiContainer& container) {
 void RestartManager::SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus) {
     // Unsubscribing first keeps one subscription when injected twice; a copy is not subscribed yet.
     Unsubscribe();
-    _messageBus = std::move(bus);
-    if (!_messageBus) return;
+    messageBus_ = std::move(bus);
+    if (!messageBus_) return;
     // Held weakly: the bus drops the handler by itself should this component go without OnDestroy.
     const auto self = std::dynamic_pointer_cast<RestartManager>(weak_from_this().lock());
     if (!self) {
         platform::Log::Error("#Kernel# RestartManager is not held by an object; it cannot hear sync errors");
         return;
     }
-    syncErrorSubscription_ = _messageBus->SubscribeToGlobalBus<messaging::SyncErrorEvent>(
+    syncErrorSubscription_ = messageBus_->SubscribeToGlobalBus<messaging::SyncErrorEvent>(
         messaging::MessageHandler<messaging::SyncErrorEvent>(std::weak_ptr<RestartManager>(self),
                                                              &RestartManager::OnSyncError));
 }
@@ -43,7 +43,7 @@ void RestartManager::Unsubscribe() { syncErrorSubscription_.Unsubscribe(); }
 
 void RestartManager::OnDestroy() {
     Unsubscribe();
-    _messageBus.reset();
+    messageBus_.reset();
 }
 
 void RestartManager::Restart() {
@@ -72,7 +72,7 @@ float RestartManager::GameTimeNow() const {
 }
 
 void RestartManager::Update() {
-    if (!_user || !_kernelSettings || _isInactivityCheckDisabled) return;
+    if (!_user || !kernelSettings_ || _isInactivityCheckDisabled) return;
     const auto* world = GetWorld();
     if (!world || !world->input()) return;
     const auto& input = *world->input();
@@ -83,7 +83,7 @@ void RestartManager::Update() {
     }
     // Holding does not reset the idle clock, and a tutorial lets the idle time gather without firing.
     if (input.GetMouseButton(0) || _user->IsTutorialRunning()) return;
-    if (now - _lastTouchTime < _kernelSettings->maxInactivityDuration) return;
+    if (now - _lastTouchTime < kernelSettings_->maxInactivityDuration) return;
     _isInactivityCheckDisabled = true;
     if (const auto manager = inactivityTasks.Get()) {
         manager->StartTasks();
@@ -103,7 +103,7 @@ void RestartManager::CheckMinimized(bool movingAway) {
     }
     if (!_isMinimizedCheckDisabled && _pauseTime != platform::DateTime()) {
         static const KernelSettings defaults;
-        const auto& settings = _kernelSettings ? *_kernelSettings : defaults;
+        const auto& settings = kernelSettings_ ? *kernelSettings_ : defaults;
         const double away = (now - _pauseTime).TotalSeconds();
         if (away >= static_cast<double>(settings.maxMinimizedDuration)) {
             Restart();

@@ -42,7 +42,7 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     // Collaborators given directly (tests, objects made outside a scene).
     void SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus);
     void SetKernelSettings(std::shared_ptr<const KernelSettings> settings) {
-        _kernelSettings = std::move(settings);
+        kernelSettings_ = std::move(settings);
     }
     void SetServerTime(std::shared_ptr<const collections::ITimeProvider> serverTime) {
         _serverTime = std::move(serverTime);
@@ -81,9 +81,9 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     void Unsubscribe();
     [[nodiscard]] float GameTimeNow() const;
 
-    std::shared_ptr<messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<messaging::IMessageBusGlobalSubscriber> messageBus_;
     platform::SubscriptionSlot syncErrorSubscription_;
-    std::shared_ptr<const KernelSettings> _kernelSettings;
+    std::shared_ptr<const KernelSettings> kernelSettings_;
     std::shared_ptr<const collections::ITimeProvider> _serverTime;
     std::shared_ptr<const ITutorialState> _user;
     bool _isMinimizedCheckDisabled = false;

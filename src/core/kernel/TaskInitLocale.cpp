@@ -16,7 +16,7 @@ namespace core::kernel {
 
 void TaskInitLocale::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    if (auto settings = container.TryResolve<KernelSettings>()) _kernelSettings = std::move(settings);
+    if (auto settings = container.TryResolve<KernelSettings>()) kernelSettings_ = std::move(settings);
     if (auto localization = container.TryResolve<platform::Localization>())
         _localization = std::move(localization);
 }
@@ -33,7 +33,7 @@ void TaskInitLocale::DoStart() {
 void TaskInitLocale::SwitchLanguage() {
     if (!_localization) throw std::runtime_error("no localisation tables are bound");
     const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
-    const auto forced = _kernelSettings ? _kernelSettings->forcedLanguage : LANGUAGE_CODE::DISABLED;
+    const auto forced = kernelSettings_ ? kernelSettings_->forcedLanguage : LANGUAGE_CODE::DISABLED;
     platform::LanguageCode code = _localization->DeviceLanguageCode();
     if (forced != LANGUAGE_CODE::DISABLED && application && util::Debug::isDebugBuild(*application)) {
         // Every forced language has a namesake among the tables' codes.

@@ -27,7 +27,7 @@ class TaskInitLocale : public platform::Cloneable<TaskInitLocale, Task> {
   private:
     void SwitchLanguage();
 
-    std::shared_ptr<const KernelSettings> _kernelSettings;
+    std::shared_ptr<const KernelSettings> kernelSettings_;
     std::shared_ptr<platform::Localization> _localization;
 };
 

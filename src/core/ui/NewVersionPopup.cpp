@@ -12,7 +12,7 @@
 namespace core::ui {
 
 void NewVersionPopup::Inject(platform::DiContainer& container) {
-    if (auto settings = container.TryResolve<kernel::GameSettings>()) _gameSettings = std::move(settings);
+    if (auto settings = container.TryResolve<kernel::GameSettings>()) gameSettings_ = std::move(settings);
 }
 
 void NewVersionPopup::InitializeInternal() {
@@ -55,7 +55,7 @@ void NewVersionPopup::OnDownloadButtonClicked() {
                              " is not in a scene; the store page cannot open");
         return;
     }
-    const std::string address = _gameSettings ? _gameSettings->URL_GOOGLE_PLAY : std::string();
+    const std::string address = gameSettings_ ? gameSettings_->URL_GOOGLE_PLAY : std::string();
     if (address.empty()) {
         platform::Log::Error("#UI# NewVersionPopup " + name() + " has no store address to open");
         return;

@@ -25,7 +25,7 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
     static constexpr float kBounciness = 1.7f;
     static constexpr float kDuration = 0.2f;
 
-    std::shared_ptr<kernel::GameSettings> _gameSettings;
+    std::shared_ptr<kernel::GameSettings> gameSettings_;
     platform::Ref<platform::ui::CanvasGroup> _contentArea;
     platform::Ref<ButtonBase> _downloadButton;
 

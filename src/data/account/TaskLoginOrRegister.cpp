@@ -27,7 +27,7 @@ void TaskLoginOrRegister::Inject(platform::DiContainer& container) {
     Task::Inject(container);
     _gameData = container.Resolve<gamedata::IGameStaticModel>();
     _callUserController = container.Resolve<ICallUserController>();
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     _dynamicModel = container.Resolve<gamedata::IGameDynamicModel>();
     _serverSettings = container.Resolve<server::CoreServerSettings>();
     _callGeoIp = container.ResolveRef<server::ICallGeoIp>();
@@ -93,14 +93,14 @@ void TaskLoginOrRegister::Login() {
 }
 
 void TaskLoginOrRegister::OnCompleted() {
-    if (_messageBus) _messageBus->Notify(core::messaging::LoginOkEvent());
+    if (messageBus_) messageBus_->Notify(core::messaging::LoginOkEvent());
     Complete();
 }
 
 void TaskLoginOrRegister::OnFailed(int result, int errorCode) {
     platform::Log::Error("Login or registration refused: result " + std::to_string(result) + ", error code " +
                          std::to_string(errorCode));
-    if (_messageBus) _messageBus->Notify(core::messaging::LoginErrorEvent(result, errorCode));
+    if (messageBus_) messageBus_->Notify(core::messaging::LoginErrorEvent(result, errorCode));
 }
 
 void TaskLoginOrRegister::OnLoginFailed(int result, int errorCode) {

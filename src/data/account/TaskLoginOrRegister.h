@@ -45,7 +45,7 @@ class TaskLoginOrRegister : public platform::Cloneable<TaskLoginOrRegister, core
 
     std::shared_ptr<gamedata::IGameStaticModel> _gameData;
     std::shared_ptr<ICallUserController> _callUserController;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<gamedata::IGameDynamicModel> _dynamicModel;
     std::shared_ptr<server::CoreServerSettings> _serverSettings;
     platform::Ref<server::ICallGeoIp> _callGeoIp;

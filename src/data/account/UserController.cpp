@@ -18,7 +18,7 @@ void UserController::Inject(platform::DiContainer& container) {
     dispatcher = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     view = container.TryResolve<UserView>();
     _buildingSystem = container.TryResolve<IPremiumPriceSource>();
-    _callFactory = container.Resolve<server::CallFactory>();
+    callFactory_ = container.Resolve<server::CallFactory>();
     _characterWarehouse = container.TryResolve<ICharacterLevelSource>();
 }
 
@@ -96,7 +96,7 @@ void UserController::UnSubscribeLocalAll() {
 
 bool UserController::ConvertResourcesFromPremium(const std::string& premiumResource,
                                                  const std::string& resourceName, int amount) {
-    const auto call = _callFactory ? _callFactory->Create<CallUserConvertResource>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallUserConvertResource>() : nullptr;
     if (!call) return false;
     if (!_buildingSystem) {
         platform::Log::Error("UserController: no premium price source is bound; nothing is converted.");

@@ -88,7 +88,7 @@ class UserController
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher;
     platform::Ref<UserView> view;
     std::shared_ptr<const IPremiumPriceSource> _buildingSystem;
-    std::shared_ptr<server::CallFactory> _callFactory;
+    std::shared_ptr<server::CallFactory> callFactory_;
     std::shared_ptr<const ICharacterLevelSource> _characterWarehouse;
     std::vector<ValueSubscription> localSubscriptions;
 };

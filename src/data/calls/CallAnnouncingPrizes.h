@@ -11,8 +11,8 @@ template <class Base>
 class CallAnnouncingPrizes : public Base {
   public:
     void OnTerminatedOk() override {
-        if (this->_messageBus)
-            this->_messageBus->Notify(records::gacha::EventGachaCallSuccessful(this->prizes));
+        if (this->messageBus_)
+            this->messageBus_->Notify(records::gacha::EventGachaCallSuccessful(this->prizes));
         Base::OnTerminatedOk();
     }
 };

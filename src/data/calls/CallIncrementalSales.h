@@ -26,7 +26,7 @@ class CallIncrementalSales : public server::CallAt<Derived, Route, server::CallS
 
     void Inject(platform::DiContainer& container) {
         Parent::Inject(container);
-        _incrementalSales = container.TryResolve<gamedata::IWarehouse<records::sales::IIncrementalSale>>();
+        incrementalSales_ = container.TryResolve<gamedata::IWarehouse<records::sales::IIncrementalSale>>();
     }
 
     template <class V>
@@ -36,12 +36,12 @@ class CallIncrementalSales : public server::CallAt<Derived, Route, server::CallS
     }
 
     void OnTerminatedOk() override {
-        SweepIncrementalSales(noIncrementalSales, this->dynamicData.model.get(), _incrementalSales.get());
+        SweepIncrementalSales(noIncrementalSales, this->dynamicData.model.get(), incrementalSales_.get());
         Parent::OnTerminatedOk();
     }
 
   private:
-    std::shared_ptr<gamedata::IWarehouse<records::sales::IIncrementalSale>> _incrementalSales;
+    std::shared_ptr<gamedata::IWarehouse<records::sales::IIncrementalSale>> incrementalSales_;
 };
 
 }  // namespace data::calls

@@ -33,7 +33,7 @@ void CallUserController::Inject(platform::DiContainer& container) {
     dispatcher = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     settings = container.Resolve<server::CoreServerSettings>();
     analyticsProvider = container.Resolve<core::analytics_events::IAnalyticsProvider>();
-    _callFactory = container.Resolve<server::CallFactory>();
+    callFactory_ = container.Resolve<server::CallFactory>();
     _authenticationSystem = container.TryResolve<account::IPlatformSignIn>();
     _gameData = container.Resolve<gamedata::IGameStaticModel>();
     _device = container.TryResolve<platform::IDeviceIdentity>();
@@ -57,7 +57,7 @@ void CallUserController::SetCommonParameters(CallUserRegisterLoginBase& call,
 
 void CallUserController::Register(Completed actionRegisterCompleted, Failed actionRegisterFailed,
                                   const server::GeoIpResult& geoData) {
-    const auto call = _callFactory ? _callFactory->Create<CallUserRegister>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallUserRegister>() : nullptr;
     if (!call) {
         if (actionRegisterFailed)
             actionRegisterFailed(errors::ErrorCodes::ResultFatalError,
@@ -84,7 +84,7 @@ void CallUserController::Register(Completed actionRegisterCompleted, Failed acti
 
 void CallUserController::Login(Completed actionLoginCompleted, Failed actionLoginFailed,
                                const server::GeoIpResult& geoData) {
-    const auto call = _callFactory ? _callFactory->Create<CallUserLogin>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallUserLogin>() : nullptr;
     if (!call) {
         if (actionLoginFailed)
             actionLoginFailed(errors::ErrorCodes::ResultFatalError, errors::ErrorCodes::UnexpectedException);
@@ -136,13 +136,13 @@ void CallUserController::DoCallAndSendActions(const std::shared_ptr<server::Call
 }
 
 void CallUserController::ChangeNick(std::string newNick, Done actionOk, Fail actionFail) {
-    const auto call = _callFactory ? _callFactory->Create<CallUpdateNick>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallUpdateNick>() : nullptr;
     if (call) call->SetNick(std::move(newNick));
     DoCallAndSendActions(call, std::move(actionOk), std::move(actionFail));
 }
 
 void CallUserController::ChangeAvatar(std::string newAvatar, Done actionOk, Fail actionFail) {
-    const auto call = _callFactory ? _callFactory->Create<CallChangeAvatar>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallChangeAvatar>() : nullptr;
     if (call) call->SetAvatar(std::move(newAvatar));
     const std::weak_ptr<const CallUserController> self = weak_from_this();
     DoCallAndSendActions(
@@ -158,13 +158,13 @@ void CallUserController::ChangeAvatar(std::string newAvatar, Done actionOk, Fail
 }
 
 void CallUserController::FillWarehouse(std::string resource, Done onOk, Fail onFail) {
-    const auto call = _callFactory ? _callFactory->Create<CallUserFillWarehouse>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallUserFillWarehouse>() : nullptr;
     if (call) call->SetResource(std::move(resource));
     DoCallAndSendActions(call, std::move(onOk), std::move(onFail));
 }
 
 void CallUserController::ConvertResource(std::string resource, int amount, Done onOk, Fail onFail) {
-    const auto call = _callFactory ? _callFactory->Create<account::CallUserConvertResource>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<account::CallUserConvertResource>() : nullptr;
     if (call) {
         call->SetResource(std::move(resource));
         call->SetAmount(amount);

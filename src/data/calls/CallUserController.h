@@ -72,7 +72,7 @@ class CallUserController : public account::ICallUserController,
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher;
     std::shared_ptr<server::CoreServerSettings> settings;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider;
-    std::shared_ptr<server::CallFactory> _callFactory;
+    std::shared_ptr<server::CallFactory> callFactory_;
     std::shared_ptr<account::IPlatformSignIn> _authenticationSystem;
     std::shared_ptr<gamedata::IGameStaticModel> _gameData;
     std::shared_ptr<const platform::IDeviceIdentity> _device;

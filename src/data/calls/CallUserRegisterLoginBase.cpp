@@ -28,7 +28,7 @@ void CallUserRegisterLoginBase::Inject(platform::DiContainer& container) {
     serverSettings = container.Resolve<server::CoreServerSettings>();
     jsonSystem = container.Resolve<core::json::IJsonSystem>();
     _genericDownloader = container.ResolveRef<server::IGenericDownloader>();
-    _callFactory = container.Resolve<server::CallFactory>();
+    callFactory_ = container.Resolve<server::CallFactory>();
 }
 
 void CallUserRegisterLoginBase::SetLang(std::string value) { AddParameter("lang", std::move(value)); }
@@ -83,7 +83,7 @@ void CallUserRegisterLoginBase::OnDocumentDownloaded(const std::string& content)
 }
 
 void CallUserRegisterLoginBase::RefreshGameData(int downloadCode) {
-    auto refresh = _callFactory ? _callFactory->Create<CallGameDataRefresh>() : nullptr;
+    auto refresh = callFactory_ ? callFactory_->Create<CallGameDataRefresh>() : nullptr;
     if (!refresh) {
         ReportMissingDocument(downloadCode);
         return;

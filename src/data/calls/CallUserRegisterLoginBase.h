@@ -83,7 +83,7 @@ class CallUserRegisterLoginBase : public server::CallBase {
     std::shared_ptr<server::CoreServerSettings> serverSettings;
     std::shared_ptr<const core::json::IJsonSystem> jsonSystem;
     platform::Ref<server::IGenericDownloader> _genericDownloader;
-    std::shared_ptr<server::CallFactory> _callFactory;
+    std::shared_ptr<server::CallFactory> callFactory_;
 
   private:
     void DownloadDocument();

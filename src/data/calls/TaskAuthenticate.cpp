@@ -20,8 +20,8 @@ void TaskAuthenticate::Inject(platform::DiContainer& container) {
     Task::Inject(container);
     _authenticateSystem = container.Resolve<account::IPlatformSignIn>();
     _userModel = container.Resolve<account::UserModel>();
-    _callFactory = container.Resolve<server::CallFactory>();
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    callFactory_ = container.Resolve<server::CallFactory>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     serverSettings = container.Resolve<server::CoreServerSettings>();
     _preferences = container.Resolve<platform::IPreferences>();
 }
@@ -64,9 +64,9 @@ void TaskAuthenticate::SignIn() {
         [self](const std::optional<std::string>&) {
             const auto task = self.lock();
             if (!task || task->_timeout) return;
-            if (task->_messageBus) {
+            if (task->messageBus_) {
                 task->loginOkSubscription_ =
-                    task->_messageBus->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
+                    task->messageBus_->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
                         core::messaging::MessageHandler<core::messaging::LoginOkEvent>(
                             self, &TaskAuthenticate::OnLoginOk));
             }
@@ -95,7 +95,7 @@ void TaskAuthenticate::OnLoginOk(const core::messaging::LoginOkEvent&) {
 
 void TaskAuthenticate::LinkAccount() {
     if (_userModel && _userModel->IsUserModelLinked()) return;
-    const auto check = _callFactory ? _callFactory->Create<CallCheckLink>() : nullptr;
+    const auto check = callFactory_ ? callFactory_->Create<CallCheckLink>() : nullptr;
     if (!check || !_authenticateSystem || !_authenticateSystem->IsAuthenticated()) return;
     const std::string platformUserId = _authenticateSystem->GetUserId().value_or("");
     check->SetId(platformUserId);
@@ -104,7 +104,7 @@ void TaskAuthenticate::LinkAccount() {
         if (failed.errorCode != errors::ErrorCodes::SocialNetworkLinkDoesNotExist) return;
         const auto task = self.lock();
         if (!task) return;
-        const auto update = task->_callFactory->Create<CallUpdateLink>();
+        const auto update = task->callFactory_->Create<CallUpdateLink>();
         if (!update) return;
         update->SetIdUser(task->_userModel ? task->_userModel->id_user : std::string());
         update->SetId(platformUserId);

@@ -52,8 +52,8 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
 
     std::shared_ptr<account::IPlatformSignIn> _authenticateSystem;
     std::shared_ptr<account::UserModel> _userModel;
-    std::shared_ptr<server::CallFactory> _callFactory;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<server::CallFactory> callFactory_;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<server::CoreServerSettings> serverSettings;
     std::shared_ptr<platform::IPreferences> _preferences;
     platform::SubscriptionSlot loginOkSubscription_;  // the link step, until the first login

@@ -113,8 +113,8 @@ class GameDynamicModel : public IGameDynamicModel {
         // A view of characters[main_player_id], described last so that it follows a new id or a new
         // character of the same reply: a reply updates that record in place, and is dropped when there
         // is none.
-        std::shared_ptr<TCharacter> main_player = MainCharacter();
-        v("main_player", main_player);
+        std::shared_ptr<TCharacter> mainPlayer = MainCharacter();
+        v("main_player", mainPlayer);
     }
 
     [[nodiscard]] std::shared_ptr<TCharacter> MainCharacter() const {

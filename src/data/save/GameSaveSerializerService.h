@@ -19,14 +19,14 @@ class GameSaveSerializerService {
   public:
     GameSaveSerializerService() = default;
     explicit GameSaveSerializerService(std::shared_ptr<const core::json::IJsonSystem> json)
-        : _json(std::move(json)) {}
+        : json_(std::move(json)) {}
 
-    void Inject(platform::DiContainer& container) { _json = container.Resolve<core::json::IJsonSystem>(); }
+    void Inject(platform::DiContainer& container) { json_ = container.Resolve<core::json::IJsonSystem>(); }
 
     // The empty text when the record cannot be written.
     [[nodiscard]] std::string Serialize(const T& model) const {
         std::optional<std::string> text;
-        if (_json) text = _json->SerializeObject(model);
+        if (json_) text = json_->SerializeObject(model);
         if (!text) {
             platform::Log::Error("Failed to serialize save model.");
             return {};
@@ -37,14 +37,14 @@ class GameSaveSerializerService {
     // A new T filled from the text; none when the text is not such a record.
     [[nodiscard]] std::shared_ptr<T> Deserialize(std::string_view text) const {
         auto model = std::make_shared<T>();
-        if (_json && _json->PopulateObject(text, *model)) return model;
+        if (json_ && json_->PopulateObject(text, *model)) return model;
         // The JSON service has logged the cause; the save's text itself is never logged.
         platform::Log::Warning("Failed to deserialize save model.\nThe text is not a save record.");
         return nullptr;
     }
 
   private:
-    std::shared_ptr<const core::json::IJsonSystem> _json;
+    std::shared_ptr<const core::json::IJsonSystem> json_;
 };
 
 }  // namespace data::save

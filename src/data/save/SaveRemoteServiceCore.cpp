@@ -28,8 +28,8 @@ bool IsAddressSafe(const std::string& id) {
 SaveRemoteServiceCore::~SaveRemoteServiceCore() { CancelBucketRequest(); }
 
 void SaveRemoteServiceCore::Inject(platform::DiContainer& container) {
-    _callFactory = container.Resolve<server::CallFactory>();
-    _serverTimeController = container.Resolve<server::ServerTimeController>();
+    callFactory_ = container.Resolve<server::CallFactory>();
+    serverTimeController_ = container.Resolve<server::ServerTimeController>();
     _serverSettings = container.Resolve<server::CoreServerSettings>();
     _userModel = container.Resolve<account::UserModel>();
     _http = container.Resolve<platform::IHttpClient>();
@@ -37,12 +37,12 @@ void SaveRemoteServiceCore::Inject(platform::DiContainer& container) {
 
 void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string& contentToSave,
                                  OnSuccess onSaveSuccessFull, OnError onSaveError) {
-    const auto call = _callFactory ? _callFactory->Create<CallSaveData>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallSaveData>() : nullptr;
     if (!call) {
         if (onSaveError) onSaveError("#Save# The save call could not be created.");
         return;
     }
-    call->SetDataTime(_serverTimeController ? _serverTimeController->GetServerTimestamp() : 0);
+    call->SetDataTime(serverTimeController_ ? serverTimeController_->GetServerTimestamp() : 0);
     call->SetDataName(dataName);
     call->SetBody(core::util::ZipWrapper::CompressString(contentToSave));
     call->Call(
@@ -57,7 +57,7 @@ void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string&
 void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, OnLoaded onLoadSuccessFull,
                                            OnError onLoadError) {
     _dataName = dataName;
-    const auto call = _callFactory ? _callFactory->Create<CallLoadData>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<CallLoadData>() : nullptr;
     if (!call) {
         if (onLoadError) onLoadError("#Save# The load call could not be created.");
         return;

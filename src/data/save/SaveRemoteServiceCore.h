@@ -51,8 +51,8 @@ class SaveRemoteServiceCore : public ISaveRemoteService,
   private:
     void CancelBucketRequest();
 
-    std::shared_ptr<server::CallFactory> _callFactory;
-    std::shared_ptr<const server::ServerTimeController> _serverTimeController;
+    std::shared_ptr<server::CallFactory> callFactory_;
+    std::shared_ptr<const server::ServerTimeController> serverTimeController_;
     std::shared_ptr<const server::CoreServerSettings> _serverSettings;
     std::shared_ptr<const account::UserModel> _userModel;
     std::shared_ptr<platform::IHttpClient> _http;

@@ -6,11 +6,11 @@
 namespace data::save {
 
 void SaveTimeReaderCore::Inject(platform::DiContainer& container) {
-    _serverTimeController = container.Resolve<server::ServerTimeController>();
+    serverTimeController_ = container.Resolve<server::ServerTimeController>();
 }
 
 int SaveTimeReaderCore::GetCurrentTimestamp() const {
-    return _serverTimeController ? _serverTimeController->GetServerTimestamp() : 0;
+    return serverTimeController_ ? serverTimeController_->GetServerTimestamp() : 0;
 }
 
 }  // namespace data::save

@@ -22,7 +22,7 @@ class SaveTimeReaderCore : public ISaveTimeReader {
     [[nodiscard]] int GetCurrentTimestamp() const override;
 
   private:
-    std::shared_ptr<const server::ServerTimeController> _serverTimeController;
+    std::shared_ptr<const server::ServerTimeController> serverTimeController_;
 };
 
 }  // namespace data::save

@@ -27,13 +27,13 @@ namespace data::server {
 using core::analytics_events::ErrorEvent;
 
 void CallBase::Inject(platform::DiContainer& container) {
-    callEngine = container.ResolveRef<IWebCallEngine>();
-    _gameSettings = container.Resolve<core::kernel::GameSettings>();
-    _analyticsProvider = container.Resolve<core::analytics_events::IAnalyticsProvider>();
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _serverTimeController = container.Resolve<ServerTimeController>();
-    _kernelSettings = container.Resolve<core::kernel::KernelSettings>();
-    _serverEventsListener = container.TryResolve<IServerCallEventsListener>();
+    callEngine_ = container.ResolveRef<IWebCallEngine>();
+    gameSettings_ = container.Resolve<core::kernel::GameSettings>();
+    analyticsProvider_ = container.Resolve<core::analytics_events::IAnalyticsProvider>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    serverTimeController_ = container.Resolve<ServerTimeController>();
+    kernelSettings_ = container.Resolve<core::kernel::KernelSettings>();
+    serverEventsListener_ = container.TryResolve<IServerCallEventsListener>();
 }
 
 void CallBase::AddParameter(const std::string& name, std::string value) {
@@ -51,36 +51,36 @@ void CallBase::InsertParameter(const std::string& name, std::string value) {
 
 void CallBase::RequireNewParameter(const std::string& name) const {
     if (callParameters.count(name) != 0) {
-        throw std::logic_error("Call " + _command + ": the parameter \"" + name + "\" is already set");
+        throw std::logic_error("Call " + command_ + ": the parameter \"" + name + "\" is already set");
     }
 }
 
 void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
-    AddParameter<float>("version", _gameSettings ? _gameSettings->APP_VERSION : 0.0f);
+    AddParameter<float>("version", gameSettings_ ? gameSettings_->APP_VERSION : 0.0f);
     AddParameter<int>("protocol_version", 2);
     AddParameter("os", "ANDROID");
     AddParameter<int>("time_zone_diff",
-                      _serverTimeController ? _serverTimeController->GetHoursDifferenceWithServer() : 0);
-    _actionOnOk = std::move(actionOnOk);
-    _actionOnFail = std::move(actionOnFail);
-    if (_serverEventsListener) _serverEventsListener->OnServerCallStart(*this);
-    const auto engine = callEngine.Lock();
+                      serverTimeController_ ? serverTimeController_->GetHoursDifferenceWithServer() : 0);
+    actionOnOk_ = std::move(actionOnOk);
+    actionOnFail_ = std::move(actionOnFail);
+    if (serverEventsListener_) serverEventsListener_->OnServerCallStart(*this);
+    const auto engine = callEngine_.Lock();
     if (!engine) {
-        platform::Log::Error("Call " + _command + " has no call engine to send it");
+        platform::Log::Error("Call " + command_ + " has no call engine to send it");
         return;
     }
     engine->AddNewCall(shared_from_this());
 }
 
 void CallBase::OnTerminatedOk() {
-    if (_messageBus) _messageBus->Notify(OnCallBaseOk(shared_from_this()));
-    if (_serverEventsListener) _serverEventsListener->OnServerCallFinished(*this, true);
-    if (_actionOnOk) _actionOnOk(*this);
+    if (messageBus_) messageBus_->Notify(OnCallBaseOk(shared_from_this()));
+    if (serverEventsListener_) serverEventsListener_->OnServerCallFinished(*this, true);
+    if (actionOnOk_) actionOnOk_(*this);
 }
 
 void CallBase::OnTerminatedFail() {
-    if (_serverEventsListener) _serverEventsListener->OnServerCallFinished(*this, false);
-    if (_actionOnFail) _actionOnFail(*this);
+    if (serverEventsListener_) serverEventsListener_->OnServerCallFinished(*this, false);
+    if (actionOnFail_) actionOnFail_(*this);
 }
 
 void CallBase::ProcessResult() {
@@ -89,26 +89,26 @@ void CallBase::ProcessResult() {
         return;
     }
     if (errorCode == errors::ErrorCodes::ResultSessionAnotherDevice) {
-        if (_messageBus) _messageBus->Notify(OnCallAnotherDeviceError(shared_from_this()));
+        if (messageBus_) messageBus_->Notify(OnCallAnotherDeviceError(shared_from_this()));
         SendFailureAnalytics("RESULT 2 ANOTHER DEVICE SESSION");
         // Without settings the default holds: blocked.
-        if (_kernelSettings && !_kernelSettings->BlockCallOnInvalidSession()) OnTerminatedFail();
+        if (kernelSettings_ && !kernelSettings_->BlockCallOnInvalidSession()) OnTerminatedFail();
         return;
     }
-    SendFailureAnalytics("RESULT 2 ON CALL " + _command);
+    SendFailureAnalytics("RESULT 2 ON CALL " + command_);
     OnTerminatedFail();
 }
 
 void CallBase::SendFailureAnalytics(std::string_view name) {
     // Reporting must never change which path the call takes.
-    if (!_analyticsProvider) return;
+    if (!analyticsProvider_) return;
     platform::Guarded("Call failure report", [&] {
         nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
         for (const auto& [key, value] : callParameters) {
             if (key == "session") continue;
             parameters[key] = value.ToText();
         }
-        _analyticsProvider->SendEvent(
+        analyticsProvider_->SendEvent(
             ErrorEvent(std::string(name), ErrorEvent::ESeverity::Warning,
                        parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     });
@@ -121,8 +121,8 @@ bool CallBase::PopulateReply(const core::json::IJsonSystem& json, std::string_vi
 
 void CallBase::ReleaseCallbacks() {
     if (callbacksHeld_) return;
-    _actionOnOk = nullptr;
-    _actionOnFail = nullptr;
+    actionOnOk_ = nullptr;
+    actionOnFail_ = nullptr;
 }
 
 }  // namespace data::server

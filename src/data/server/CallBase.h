@@ -66,11 +66,11 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     }
 
     // --- request ---
-    [[nodiscard]] int leftTries() const { return _leftTries; }
-    void set_leftTries(int value) { _leftTries = value; }  // the engine's
-    [[nodiscard]] const std::string& command() const { return _command; }
-    void set_command(std::string value) { _command = std::move(value); }
-    [[nodiscard]] ePriority priority() const { return _priority; }
+    [[nodiscard]] int leftTries() const { return leftTries_; }
+    void set_leftTries(int value) { leftTries_ = value; }  // the engine's
+    [[nodiscard]] const std::string& command() const { return command_; }
+    void set_command(std::string value) { command_ = std::move(value); }
+    [[nodiscard]] ePriority priority() const { return priority_; }
 
     // Replaces the value in place when the name is present, else appends it.
     void AddParameter(const std::string& name, std::string value);
@@ -101,7 +101,7 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     void Inject(platform::DiContainer& container);
 
   protected:
-    void set_priority(ePriority value) { _priority = value; }
+    void set_priority(ePriority value) { priority_ = value; }
 
     // Appends a parameter that a call class sets once: a second value under the same name is a
     // programming error (std::logic_error), never a silent replacement.
@@ -120,13 +120,13 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
         ReleaseCallbacks();
     }
 
-    platform::Ref<IWebCallEngine> callEngine;
-    std::shared_ptr<const core::kernel::GameSettings> _gameSettings;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<const ServerTimeController> _serverTimeController;
-    std::shared_ptr<const core::kernel::KernelSettings> _kernelSettings;
-    std::shared_ptr<IServerCallEventsListener> _serverEventsListener;
+    platform::Ref<IWebCallEngine> callEngine_;
+    std::shared_ptr<const core::kernel::GameSettings> gameSettings_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<const ServerTimeController> serverTimeController_;
+    std::shared_ptr<const core::kernel::KernelSettings> kernelSettings_;
+    std::shared_ptr<IServerCallEventsListener> serverEventsListener_;
 
   private:
     // Out of line: inlined into every caller, the map's insert drew a false maybe-uninitialized warning
@@ -135,11 +135,11 @@ class CallBase : public std::enable_shared_from_this<CallBase> {
     void RequireNewParameter(const std::string& name) const;
     void SendFailureAnalytics(std::string_view name);
 
-    int _leftTries = 0;
-    std::string _command;
-    ePriority _priority = ePriority::PRIORITY_NORMAL;
-    Callback _actionOnOk;
-    Callback _actionOnFail;
+    int leftTries_ = 0;
+    std::string command_;
+    ePriority priority_ = ePriority::PRIORITY_NORMAL;
+    Callback actionOnOk_;
+    Callback actionOnFail_;
     bool callbacksHeld_ = false;
 };
 

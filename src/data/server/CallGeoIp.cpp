@@ -22,7 +22,7 @@ constexpr const char* kNoCache = "-";
 }  // namespace
 
 void CallGeoIp::Inject(platform::DiContainer& container) {
-    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
     preferences_ = container.Resolve<platform::IPreferences>();
     json_ = container.Resolve<core::json::IJsonSystem>();
     http_ = container.Resolve<platform::IHttpClient>();
@@ -64,8 +64,8 @@ platform::Routine CallGeoIp::CheckIp(OnOk onOk, OnFail onFail) {
             return;
         }
         if (onFail) {
-            if (_analyticsProvider) {
-                _analyticsProvider->SendEvent(core::analytics_events::ErrorEvent(
+            if (analyticsProvider_) {
+                analyticsProvider_->SendEvent(core::analytics_events::ErrorEvent(
                     "GEOIP_FAILED", core::analytics_events::ErrorEvent::ESeverity::Error,
                     "Failed to get Geo IP"));
             }

@@ -47,7 +47,7 @@ class CallGeoIp : public platform::Described<CallGeoIp>, public ICallGeoIp {
     platform::Routine CheckIp(OnOk onOk, OnFail onFail);
 
     GeoIpResult geoData_;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<platform::IPreferences> preferences_;
     std::shared_ptr<const core::json::IJsonSystem> json_;
     std::shared_ptr<platform::IHttpClient> http_;

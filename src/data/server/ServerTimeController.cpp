@@ -9,7 +9,7 @@ namespace data::server {
 ServerTimeController::ServerTimeController(
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
     std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime)
-    : _messageBus(std::move(messageBus)),
+    : messageBus_(std::move(messageBus)),
       _deviceClock(std::move(deviceClock)),
       _frameTime(std::move(frameTime)) {}
 
@@ -37,7 +37,7 @@ int ServerTimeController::GetHoursDifferenceWithServer() const {
 void ServerTimeController::Tick() {
     if (_timeElapsed >= 1.0f) {
         _timeElapsed -= 1.0f;
-        if (_messageBus) _messageBus->Notify<SecondElapsedEvent>(SecondElapsedEvent(GetServerTimestamp()));
+        if (messageBus_) messageBus_->Notify<SecondElapsedEvent>(SecondElapsedEvent(GetServerTimestamp()));
         return;
     }
     if (_frameTime) _timeElapsed += _frameTime();

@@ -50,7 +50,7 @@ class ServerTimeController : public platform::ITickable, public core::collection
     // The device's UTC time in whole Unix seconds, truncated toward zero.
     [[nodiscard]] int DeviceUtcSeconds() const;
 
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<IDeviceClock> _deviceClock;
     FrameTimeSource _frameTime;
     int _serverReferenceTime = 0;

@@ -79,8 +79,8 @@ void WebCallJsonEngine::Inject(platform::DiContainer& container) {
     signer = container.Resolve<ISecuritySigner>();
     settings = container.Resolve<CoreServerSettings>();
     json = container.Resolve<core::json::IJsonSystem>();
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
     _settings = container.TryResolve<WebCallJsonEngineSettings>();
     http_ = container.Resolve<platform::IHttpClient>();
 }
@@ -180,7 +180,7 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     platform::Log::Info(MaskSession(BuildUrl(serverUrl, CollapseSlashes(call->command()))));
     platform::Log::Info(MaskSession(*data));
 
-    if (_messageBus) _messageBus->Notify(CallStartedEvent(call));
+    if (messageBus_) messageBus_->Notify(CallStartedEvent(call));
     // Destroyed with this frame: a Stop while the request is on the wire cancels it.
     const auto pending =
         platform::PendingHttpRequest::PostForm(http_, url, {{"data", *data}, {"data2", *signature}});
@@ -201,8 +201,8 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         call->result = 0;
         call->errorCode = ErrorCodes::ConnectionError;
         RunFailurePath(*call);
-        if (_messageBus)
-            _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, response.body));
+        if (messageBus_)
+            messageBus_->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, response.body));
         co_return;
     }
     ProcessReply(call, response.body);
@@ -222,11 +222,11 @@ void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, cons
                 return;
             }
             call->ProcessResult();
-            if (!_messageBus) return;
+            if (!messageBus_) return;
             if (IsServerReplyError(*call)) {
-                _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
+                messageBus_->Notify(CallServerErrorEvent(call, call->errorCode, reply));
             } else {
-                _messageBus->Notify(CallSuccessEvent(call, reply));
+                messageBus_->Notify(CallSuccessEvent(call, reply));
             }
         },
         [&failure](const std::string& message) { failure = Caught(message); });
@@ -239,10 +239,10 @@ void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, cons
     }
     if (IsProxyError(reply)) {
         call->errorCode = ErrorCodes::ProxyError;
-        if (_messageBus) _messageBus->Notify(CallProxyErrorEvent(call));
+        if (messageBus_) messageBus_->Notify(CallProxyErrorEvent(call));
     } else {
         call->errorCode = ErrorCodes::ConnectionError;
-        if (_messageBus) _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+        if (messageBus_) messageBus_->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
     }
     call->result = 0;
     RunFailurePath(*call);
@@ -250,7 +250,7 @@ void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, cons
 
 void WebCallJsonEngine::FailWithClientError(const std::shared_ptr<CallBase>& call, CallException exception,
                                             const std::string& reply) {
-    if (_messageBus) _messageBus->Notify(CallClientErrorEvent(std::move(exception), call, reply));
+    if (messageBus_) messageBus_->Notify(CallClientErrorEvent(std::move(exception), call, reply));
     call->result = 0;
     RunFailurePath(*call);
 }

@@ -76,8 +76,8 @@ class WebCallJsonEngine : public platform::Described<WebCallJsonEngine>, public 
     std::shared_ptr<ISecuritySigner> signer;
     std::shared_ptr<CoreServerSettings> settings;
     std::shared_ptr<const core::json::IJsonSystem> json;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<const WebCallJsonEngineSettings> _settings;
     std::shared_ptr<platform::IHttpClient> http_;
     platform::RoutineHandle _sendCallsRoutine;

@@ -48,22 +48,22 @@ WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
     std::shared_ptr<const core::json::IJsonSystem> json,
     std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem)
-    : _messageBus(std::move(messageBus)),
-      _analyticsProvider(std::move(analyticsProvider)),
-      _json(std::move(json)),
+    : messageBus_(std::move(messageBus)),
+      analyticsProvider_(std::move(analyticsProvider)),
+      json_(std::move(json)),
       _assertionSystem(std::move(assertionSystem)) {}
 
 void WebCallJsonEngineEventsHandler::Initialize() {
-    if (!_messageBus || !subscriptions_.empty()) return;
+    if (!messageBus_ || !subscriptions_.empty()) return;
     using H = WebCallJsonEngineEventsHandler;
-    subscriptions_.push_back(_messageBus->SubscribeToGlobalBus<CallStartedEvent>(this, &H::OnCallStarted));
-    subscriptions_.push_back(_messageBus->SubscribeToGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess));
+    subscriptions_.push_back(messageBus_->SubscribeToGlobalBus<CallStartedEvent>(this, &H::OnCallStarted));
+    subscriptions_.push_back(messageBus_->SubscribeToGlobalBus<CallSuccessEvent>(this, &H::OnCallSuccess));
     subscriptions_.push_back(
-        _messageBus->SubscribeToGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError));
+        messageBus_->SubscribeToGlobalBus<CallServerErrorEvent>(this, &H::OnCallServerError));
     subscriptions_.push_back(
-        _messageBus->SubscribeToGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError));
+        messageBus_->SubscribeToGlobalBus<CallClientErrorEvent>(this, &H::OnCallClientError));
     subscriptions_.push_back(
-        _messageBus->SubscribeToGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError));
+        messageBus_->SubscribeToGlobalBus<CallProxyErrorEvent>(this, &H::OnCallProxyError));
 }
 
 void WebCallJsonEngineEventsHandler::Dispose() { subscriptions_.clear(); }
@@ -86,30 +86,30 @@ bool WebCallJsonEngineEventsHandler::IsIgnoredServerCode(int code) {
 }
 
 void WebCallJsonEngineEventsHandler::OnCallStarted(const CallStartedEvent& event) {
-    if (!_analyticsProvider || !event.Call) return;
+    if (!analyticsProvider_ || !event.Call) return;
     std::string sent;
-    if (_json) sent = _json->SerializeObject(event.Call->callParameters).value_or(std::string());
-    _analyticsProvider->SendEvent(DesignEvent(RouteName(event.Call->command()),
+    if (json_) sent = json_->SerializeObject(event.Call->callParameters).value_or(std::string());
+    analyticsProvider_->SendEvent(DesignEvent(RouteName(event.Call->command()),
                                               std::map<std::string, std::string>{{"Sent", MaskSession(sent)}},
                                               Categories{"Server", "Calls", "Started"}));
 }
 
 void WebCallJsonEngineEventsHandler::OnCallSuccess(const CallSuccessEvent& event) {
-    if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(DesignEvent(RouteName(Route(event.Call)), Received(event.Reply),
+    if (!analyticsProvider_) return;
+    analyticsProvider_->SendEvent(DesignEvent(RouteName(Route(event.Call)), Received(event.Reply),
                                               Categories{"Server", "Calls", "Success"}));
 }
 
 void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEvent& event) {
-    if (!_analyticsProvider) return;
+    if (!analyticsProvider_) return;
     const std::string route = Route(event.Call);
     // Masked whole: the exception's own text may quote the reply.
     std::string message = MaskSession("Client failed to process reply for call " + route +
                                       ".\nException:" + event.Exception.Message + "\nStack Trace:\n" +
                                       event.Exception.StackTrace + "\nReply:\n" + event.Reply);
-    _analyticsProvider->SendEvent(
+    analyticsProvider_->SendEvent(
         ErrorEvent("CLIENT_ERROR_" + route, ErrorEvent::ESeverity::Critical, std::move(message)));
-    _analyticsProvider->SendEvent(DesignEvent(RouteName(route), Received(event.Reply),
+    analyticsProvider_->SendEvent(DesignEvent(RouteName(route), Received(event.Reply),
                                               Categories{"Server", "Calls", "Client Critical Failure"}));
 }
 
@@ -121,8 +121,8 @@ void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEven
             ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
         _assertionSystem->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
     }
-    if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(DesignEvent(
+    if (!analyticsProvider_) return;
+    analyticsProvider_->SendEvent(DesignEvent(
         errors::ErrorCodesInverse::GetStringFromCode(event.ErrorCode, "Unknown"), Received(event.Reply),
         Categories{"Server", "Calls", "Server Failure", RouteName(route)}));
 }
@@ -135,8 +135,8 @@ void WebCallJsonEngineEventsHandler::OnCallProxyError(const CallProxyErrorEvent&
             ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
             core::frameworks::EErrorMode::OnFalse);
     }
-    if (!_analyticsProvider) return;
-    _analyticsProvider->SendEvent(
+    if (!analyticsProvider_) return;
+    analyticsProvider_->SendEvent(
         DesignEvent("PROXY_ERROR", Received(event.Reply),
                     Categories{"Server", "Calls", "Proxy Error", RouteName(route)}));
 }

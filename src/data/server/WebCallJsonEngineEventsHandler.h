@@ -56,9 +56,9 @@ class WebCallJsonEngineEventsHandler : public platform::IInitializable, public p
     void OnCallProxyError(const CallProxyErrorEvent& event);
 
   private:
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
-    std::shared_ptr<const core::json::IJsonSystem> _json;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
+    std::shared_ptr<const core::json::IJsonSystem> json_;
     std::shared_ptr<core::frameworks::IAssertionSystem> _assertionSystem;
     // Declared last: they end before the members their handlers use.
     std::vector<platform::Subscription> subscriptions_;

@@ -36,34 +36,34 @@ class RankingController : public IRankingController, public data::records::ranki
     RankingController(std::shared_ptr<const core::json::IJsonSystem> jsonSystem,
                       std::shared_ptr<const RankingSettings> rankingSettings,
                       std::shared_ptr<data::server::CallFactory> callFactory, RealTime realTime)
-        : _jsonSystem(std::move(jsonSystem)),
-          _rankingSettings(std::move(rankingSettings)),
-          _callFactory(std::move(callFactory)),
+        : jsonSystem_(std::move(jsonSystem)),
+          rankingSettings_(std::move(rankingSettings)),
+          callFactory_(std::move(callFactory)),
           realTime_(std::move(realTime)) {}
 
-    [[nodiscard]] const Rankings& rankings() const { return _ranking; }
+    [[nodiscard]] const Rankings& rankings() const { return ranking_; }
     // Each incoming ranking replaces the cached one whole and is stamped now; the others keep theirs.
     void set_rankings(const Rankings& incoming) {
         const float now = Now();
         for (const auto& [id, ranking] : incoming) {
-            _ranking.erase(id);
-            _lastRankingRefresh[id] = now;
+            ranking_.erase(id);
+            lastRankingRefresh_[id] = now;
         }
-        if (_jsonSystem) {
-            (void)_jsonSystem->PopulateDictionary(_ranking, incoming);
+        if (jsonSystem_) {
+            (void)jsonSystem_->PopulateDictionary(ranking_, incoming);
         } else {
-            for (const auto& [id, ranking] : incoming) _ranking[id] = ranking;
+            for (const auto& [id, ranking] : incoming) ranking_[id] = ranking;
         }
     }
 
     [[nodiscard]] std::shared_ptr<IRankingModel> GetRanking(const std::string& rankingId) const override {
-        const auto it = _ranking.find(rankingId);
-        return it == _ranking.end() ? nullptr : it->second;
+        const auto it = ranking_.find(rankingId);
+        return it == ranking_.end() ? nullptr : it->second;
     }
 
     [[nodiscard]] bool IsRankingExpired(const std::string& rankingId) const override {
-        const auto it = _lastRankingRefresh.find(rankingId);
-        if (it == _lastRankingRefresh.end()) return true;
+        const auto it = lastRankingRefresh_.find(rankingId);
+        if (it == lastRankingRefresh_.end()) return true;
         return !(Expiration() > Now() - it->second);
     }
 
@@ -71,7 +71,7 @@ class RankingController : public IRankingController, public data::records::ranki
     void RefreshRanking(const std::string&, OnRefreshRanking successCallback,
                         OnRefreshRanking errorCallback) override {
         const auto call =
-            _callFactory ? _callFactory->Create<data::calls::templates::CallRefreshRanking>() : nullptr;
+            callFactory_ ? callFactory_->Create<data::calls::templates::CallRefreshRanking>() : nullptr;
         if (!call) {
             if (errorCallback) errorCallback();
             return;
@@ -93,22 +93,22 @@ class RankingController : public IRankingController, public data::records::ranki
             v("rankings", incoming);
             if (incoming) set_rankings(*incoming);
         } else {
-            v("rankings", _ranking);
+            v("rankings", ranking_);
         }
     }
 
   private:
     [[nodiscard]] float Now() const { return realTime_ ? realTime_() : 0.0f; }
     [[nodiscard]] float Expiration() const {
-        return _rankingSettings ? _rankingSettings->expirationDuration()
+        return rankingSettings_ ? rankingSettings_->expirationDuration()
                                 : RankingSettings{}.expirationDuration();
     }
 
-    Rankings _ranking;
-    std::map<std::string, float> _lastRankingRefresh;
-    std::shared_ptr<const core::json::IJsonSystem> _jsonSystem;
-    std::shared_ptr<const RankingSettings> _rankingSettings;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    Rankings ranking_;
+    std::map<std::string, float> lastRankingRefresh_;
+    std::shared_ptr<const core::json::IJsonSystem> jsonSystem_;
+    std::shared_ptr<const RankingSettings> rankingSettings_;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     RealTime realTime_;
 };
 

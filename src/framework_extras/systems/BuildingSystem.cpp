@@ -39,10 +39,10 @@ BuildingSystem::BuildingSystem(Services services)
       _charactersWarehouse(std::move(services.charactersWarehouse)),
       _gameStaticModel(std::move(services.gameStaticModel)),
       _gameDynamicModel(std::move(services.gameDynamicModel)),
-      _analyticsProvider(std::move(services.analyticsProvider)),
+      analyticsProvider_(std::move(services.analyticsProvider)),
       _userController(std::move(services.userController)),
       _serverTime(std::move(services.serverTime)),
-      _callFactory(std::move(services.callFactory)),
+      callFactory_(std::move(services.callFactory)),
       _buildingFactory(std::move(services.buildingFactory)),
       _random(std::random_device{}()) {}
 
@@ -52,10 +52,10 @@ void BuildingSystem::Inject(platform::DiContainer& container) {
     _charactersWarehouse = container.TryResolve<data::gamedata::IWarehouse<Character>>();
     _gameStaticModel = container.TryResolve<data::gamedata::IGameStaticModel>();
     _gameDynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
-    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
     _userController = container.TryResolve<data::account::UserController>();
     _serverTime = container.TryResolve<data::server::ServerTimeController>();
-    _callFactory = container.TryResolve<data::server::CallFactory>();
+    callFactory_ = container.TryResolve<data::server::CallFactory>();
     _buildingFactory = container.TryResolve<Building::Factory>();
 }
 
@@ -212,17 +212,17 @@ void BuildingSystem::TrackBuildEvents(const std::string& itemType, const Operati
 
 void BuildingSystem::TrackBuildingEvents(ResourceEvent::EType eventType, const std::string& itemType,
                                          const std::string& itemId, const OperationRecord& record) {
-    if (!_analyticsProvider) return;
+    if (!analyticsProvider_) return;
     for (std::size_t i = 0; i < record.resources.size() && i < record.amounts.size(); ++i) {
         if (record.amounts[i] == 0) continue;
-        _analyticsProvider->SendEvent(
+        analyticsProvider_->SendEvent(
             ResourceEvent(eventType, itemType, itemId, record.amounts[i], record.resources[i]));
     }
 }
 
 void BuildingSystem::SendError(const std::string& name, const std::string& message) const {
-    if (_analyticsProvider)
-        _analyticsProvider->SendEvent(ErrorEvent(name, ErrorEvent::ESeverity::Error, message));
+    if (analyticsProvider_)
+        analyticsProvider_->SendEvent(ErrorEvent(name, ErrorEvent::ESeverity::Error, message));
 }
 
 void BuildingSystem::Send(const std::shared_ptr<calls::CallBuildingsBase>& call, const char* what,

@@ -147,7 +147,7 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
     void SendError(const std::string& name, const std::string& message) const;
     template <class TCall>
     [[nodiscard]] std::shared_ptr<TCall> MakeCall() const {
-        return _callFactory ? _callFactory->Create<TCall>() : nullptr;
+        return callFactory_ ? callFactory_->Create<TCall>() : nullptr;
     }
     // Sets "Time" = the engine clock and sends the call; the handlers run only while this system lives.
     // A call the factory could not make is logged and nothing is sent.
@@ -159,10 +159,10 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
     std::shared_ptr<data::gamedata::IWarehouse<Character>> _charactersWarehouse;
     std::shared_ptr<data::gamedata::IGameStaticModel> _gameStaticModel;
     std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     platform::Ref<data::account::UserController> _userController;
     std::shared_ptr<data::server::ServerTimeController> _serverTime;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<Building::Factory> _buildingFactory;
     std::shared_ptr<Character> _user;
     platform::Random _random;

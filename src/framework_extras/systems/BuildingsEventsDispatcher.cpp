@@ -11,13 +11,13 @@ BuildingsEventsDispatcher::BuildingsEventsDispatcher(
     std::shared_ptr<core::messaging::IMessageBus> messageBus, std::shared_ptr<BuildingSystem> buildingSystem,
     FrameTimeSource frameTime)
     : _buildingsWarehouse(std::move(buildingsWarehouse)),
-      _messageBus(std::move(messageBus)),
+      messageBus_(std::move(messageBus)),
       _buildingSystem(std::move(buildingSystem)),
       _frameTime(std::move(frameTime)) {}
 
 void BuildingsEventsDispatcher::Inject(platform::DiContainer& container) {
     _buildingsWarehouse = container.TryResolve<data::gamedata::IWarehouse<Building>>();
-    _messageBus = container.TryResolve<core::messaging::IMessageBus>();
+    messageBus_ = container.TryResolve<core::messaging::IMessageBus>();
     _buildingSystem = container.TryResolve<BuildingSystem>();
 }
 
@@ -59,8 +59,8 @@ void BuildingsEventsDispatcher::CheckForEvents() {
 }
 
 void BuildingsEventsDispatcher::CheckIsNew(const std::shared_ptr<Building>& building) {
-    if (_buildingsStateHistory.count(building->Id()) == 0 && _messageBus)
-        _messageBus->Notify(BuildingCreatedEvent(building));
+    if (_buildingsStateHistory.count(building->Id()) == 0 && messageBus_)
+        messageBus_->Notify(BuildingCreatedEvent(building));
 }
 
 // A refused finish still reports the building finished; the construction keeps running, so the next
@@ -69,13 +69,13 @@ void BuildingsEventsDispatcher::CheckFinishedBuilding(const std::shared_ptr<Buil
     const auto entry = _buildingsStateHistory.find(building->Id());
     if (entry == _buildingsStateHistory.end()) return;
     if (entry->second.isBuilding && !building->IsBuilding()) {
-        if (_messageBus) _messageBus->Notify(BuildingFinishedEvent(building));
+        if (messageBus_) messageBus_->Notify(BuildingFinishedEvent(building));
         return;
     }
     if (!building->IsBuilding() || !_buildingSystem) return;
     if (_buildingSystem->CalculateBuildRemainingTime(building->Id(), building->Level() + 1) > 0) return;
     _buildingSystem->FinishBuild(building->Id(), true);
-    if (_messageBus) _messageBus->Notify(BuildingFinishedEvent(building));
+    if (messageBus_) messageBus_->Notify(BuildingFinishedEvent(building));
 }
 
 void BuildingsEventsDispatcher::UpdateHistory() {

@@ -75,7 +75,7 @@ class BuildingsEventsDispatcher : public platform::IInitializable, public platfo
     void UpdateHistory();
 
     std::shared_ptr<data::gamedata::IWarehouse<Building>> _buildingsWarehouse;
-    std::shared_ptr<core::messaging::IMessageBus> _messageBus;
+    std::shared_ptr<core::messaging::IMessageBus> messageBus_;
     std::shared_ptr<BuildingSystem> _buildingSystem;
     FrameTimeSource _frameTime;
     bool _isInitialized = false;

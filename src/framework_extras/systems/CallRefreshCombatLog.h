@@ -24,7 +24,7 @@ class CallRefreshCombatLog : public data::server::CallAt<CallRefreshCombatLog, "
     void OnInjected() {
         ReplyBase::OnInjected();
         AddParameter("id_user", player ? player->id_user : std::string());
-        AddParameter<int>("time", _serverTimeController ? _serverTimeController->GetServerTimestamp() : 0);
+        AddParameter<int>("time", serverTimeController_ ? serverTimeController_->GetServerTimestamp() : 0);
     }
 
     template <class V>

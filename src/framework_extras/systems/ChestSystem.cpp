@@ -78,14 +78,14 @@ ChestSystem::ChestSystem(std::shared_ptr<data::gamedata::IGameDynamicModel> game
     : _gameDynamicModel(std::move(gameDynamicModel)),
       _serverTime(std::move(serverTime)),
       _buildingsController(std::move(buildingsController)),
-      _callFactory(std::move(callFactory)),
+      callFactory_(std::move(callFactory)),
       _chestWarehouse(std::move(chestWarehouse)) {}
 
 void ChestSystem::Inject(platform::DiContainer& container) {
     _gameDynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
     _serverTime = container.TryResolve<data::server::ServerTimeController>();
     _buildingsController = container.TryResolve<buildings::BuildingsController>();
-    _callFactory = container.TryResolve<data::server::CallFactory>();
+    callFactory_ = container.TryResolve<data::server::CallFactory>();
     _chestWarehouse = container.TryResolve<data::gamedata::IWarehouse<ChestModel>>();
 }
 
@@ -152,7 +152,7 @@ int ChestSystem::RefusalOf(const FoundChest& chest, const std::string& chestId, 
 template <class Call>
 void ChestSystem::SendWithPrizes(const std::string& chestId, PendingRemoval removal,
                                  OnChestSuccess successCallback, OnChestError errorCallback) {
-    const auto call = _callFactory ? _callFactory->Create<Call>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<Call>() : nullptr;
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());
@@ -175,7 +175,7 @@ void ChestSystem::StartOpen(const std::string& chestId, OnChestStartOpenSuccess 
                             OnChestError errorCallback) {
     const auto chest = GetChest(chestId);
     if (const int refusal = RefusalOf(chest, chestId, false)) return Refuse(errorCallback, refusal);
-    const auto call = _callFactory ? _callFactory->Create<calls::CallStartOpen>() : nullptr;
+    const auto call = callFactory_ ? callFactory_->Create<calls::CallStartOpen>() : nullptr;
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());

@@ -100,7 +100,7 @@ class ChestSystem {
     std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
     std::shared_ptr<data::server::ServerTimeController> _serverTime;
     std::shared_ptr<buildings::BuildingsController> _buildingsController;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> _chestWarehouse;
     // Shared with the reply handlers, which may outlive the system.
     std::shared_ptr<std::set<std::string>> _pending = std::make_shared<std::set<std::string>>();

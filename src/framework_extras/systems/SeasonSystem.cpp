@@ -46,13 +46,13 @@ SeasonSystem::SeasonSystem(std::shared_ptr<Seasons> seasonsWarehouse,
                            std::shared_ptr<const platform::IDeviceClock> deviceClock)
     : _seasonsWarehouse(std::move(seasonsWarehouse)),
       _rankingController(std::move(rankingController)),
-      _serverTimeController(std::move(serverTimeController)),
+      serverTimeController_(std::move(serverTimeController)),
       deviceClock_(std::move(deviceClock)) {}
 
 void SeasonSystem::Inject(platform::DiContainer& container) {
     _seasonsWarehouse = container.Resolve<Seasons>();
     _rankingController = container.Resolve<ranking::IRankingController>();
-    _serverTimeController = container.Resolve<data::server::ServerTimeController>();
+    serverTimeController_ = container.Resolve<data::server::ServerTimeController>();
     deviceClock_ = container.Resolve<platform::IDeviceClock>();
 }
 
@@ -61,7 +61,7 @@ std::shared_ptr<ISeason> SeasonSystem::FindSeason(const std::string& id) const {
 }
 
 std::int64_t SeasonSystem::Now() const {
-    return _serverTimeController ? _serverTimeController->GetServerTimestamp() : 0;
+    return serverTimeController_ ? serverTimeController_->GetServerTimestamp() : 0;
 }
 
 SeasonSystem::Bounds SeasonSystem::CurrentPeriod(const ISeason& season) const {

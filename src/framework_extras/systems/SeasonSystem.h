@@ -80,7 +80,7 @@ class SeasonSystem {
 
     std::shared_ptr<Seasons> _seasonsWarehouse;
     std::shared_ptr<ranking::IRankingController> _rankingController;
-    std::shared_ptr<const data::server::ServerTimeController> _serverTimeController;
+    std::shared_ptr<const data::server::ServerTimeController> serverTimeController_;
     std::shared_ptr<const platform::IDeviceClock> deviceClock_;
 };
 

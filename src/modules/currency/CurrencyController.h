@@ -41,7 +41,7 @@ class CurrencyController : public Primary::ICurrencyController {
         _currencyStatistic = std::move(currencyStatistic);
         _persistentService = std::move(persistentService);
         _modelConversor = std::move(modelConversor);
-        _analyticsProvider = std::move(analyticsProvider);
+        analyticsProvider_ = std::move(analyticsProvider);
     }
 
     [[nodiscard]] const std::string& CurrencyType() const override { return _model.currencyType; }
@@ -153,8 +153,8 @@ class CurrencyController : public Primary::ICurrencyController {
 
     void SendResourceEvent(core::analytics_events::ResourceEvent::EType operation,
                            const std::string& itemType, const std::string& itemId, double amount) {
-        if (!_analyticsProvider) return;
-        _analyticsProvider->SendEvent(core::analytics_events::ResourceEvent(
+        if (!analyticsProvider_) return;
+        analyticsProvider_->SendEvent(core::analytics_events::ResourceEvent(
             operation, itemType, itemId, ToResourceAmount(amount), _model.currencyType));
     }
 
@@ -163,7 +163,7 @@ class CurrencyController : public Primary::ICurrencyController {
     std::shared_ptr<Secondary::ICurrencyStatistic> _currencyStatistic;
     std::shared_ptr<PersistenceService> _persistentService;
     std::shared_ptr<ModelConversor> _modelConversor;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
 };
 
 }  // namespace modules::currency

@@ -25,7 +25,7 @@ GemsController::GemsController(
     std::shared_ptr<data::server::CallFactory> callFactory,
     std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> currencyEventListener)
     : _userModel(std::move(userModel)),
-      _callFactory(std::move(callFactory)),
+      callFactory_(std::move(callFactory)),
       _currencyEventListener(std::move(currencyEventListener)) {}
 
 bool GemsController::CanAffordPremiumPrice(int amount) const {
@@ -35,7 +35,7 @@ bool GemsController::CanAffordPremiumPrice(int amount) const {
 int GemsController::GetPremiumAmount() const { return GemsOf(_userModel.get()); }
 
 void GemsController::SpendPremiumCurrency(int amount) {
-    auto call = _callFactory ? _callFactory->Create<CallUsePremium>() : nullptr;
+    auto call = callFactory_ ? callFactory_->Create<CallUsePremium>() : nullptr;
     if (!call) {
         // Nothing can reach the server: answer as a failed spend so the game does not wait for one.
         if (_currencyEventListener)

@@ -29,7 +29,7 @@ class GemsController : public Primary::IPremiumCurrencyController {
   private:
     std::string _currencyType = kCurrencyType;
     std::shared_ptr<data::account::UserModel> _userModel;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> _currencyEventListener;
 };
 

@@ -13,7 +13,7 @@ using platform::Log;
 
 void QuestGroupController::Inject(platform::DiContainer& container) {
     _questDataService = container.TryResolve<Secondary::IQuestDataService>();
-    _callFactory = container.TryResolve<data::server::CallFactory>();
+    callFactory_ = container.TryResolve<data::server::CallFactory>();
     _container = container.handle();
 }
 
@@ -86,8 +86,8 @@ std::shared_ptr<QuestController> QuestGroupController::CreateQuest(const std::st
 
 void QuestGroupController::ClaimWithRewards(const std::string& questId, OnClaimedWithRewards onClaimed) {
     const auto found = _quests.find(questId);
-    const auto call = found != _quests.end() && _callFactory
-                          ? _callFactory->Create<data::calls::CallQuestsClaim>()
+    const auto call = found != _quests.end() && callFactory_
+                          ? callFactory_->Create<data::calls::CallQuestsClaim>()
                           : nullptr;
     if (!call) {
         if (onClaimed) onClaimed(nullptr, std::nullopt);

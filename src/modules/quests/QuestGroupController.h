@@ -56,7 +56,7 @@ class QuestGroupController : public std::enable_shared_from_this<QuestGroupContr
     QuestMap _quests;
     std::shared_ptr<Secondary::IQuestDataService> _questDataService;
     platform::ContainerHandle _container;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
 };
 
 }  // namespace modules::quests

@@ -17,7 +17,7 @@ void AttributionResolveSystem::InjectDependencies(
     std::shared_ptr<AttributionAnalyticsProvider> attributionProvider) {
     _userModel = std::move(userModel);
     _gameDynamicModel = std::move(gameDynamicModel);
-    _callFactory = std::move(callFactory);
+    callFactory_ = std::move(callFactory);
     _attributionProvider = std::move(attributionProvider);
 }
 
@@ -49,8 +49,8 @@ platform::Routine AttributionResolveSystem::Attribute() {
     while (budget > 0 && !HasCampaign()) {
         const std::string id =
             _attributionProvider ? _attributionProvider->GetAttributionId() : std::string();
-        if (!id.empty() && _callFactory) {
-            if (const auto call = _callFactory->Create<data::calls::CallResolveAttribution>()) {
+        if (!id.empty() && callFactory_) {
+            if (const auto call = callFactory_->Create<data::calls::CallResolveAttribution>()) {
                 call->SetAppsflyerId(id);
                 call->SetResolveTestAb(1);
                 call->Call(nullptr, nullptr);

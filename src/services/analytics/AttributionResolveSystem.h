@@ -51,7 +51,7 @@ class AttributionResolveSystem : public platform::Cloneable<AttributionResolveSy
 
     std::shared_ptr<data::account::UserModel> _userModel;
     std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<AttributionAnalyticsProvider> _attributionProvider;
     platform::RoutineHandle _routine;
 };

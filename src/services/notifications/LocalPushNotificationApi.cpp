@@ -80,8 +80,8 @@ void LocalPushNotificationApi::InstallBindings(platform::DiContainer& container)
 
 void LocalPushNotificationApi::Inject(platform::DiContainer& container) {
     _userModel = container.Resolve<data::account::UserModel>();
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _analyticsProvider = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
     _notificationsPackage = container.Resolve<platform::outside::INotificationsPackage>();
     _pushSdk = container.Resolve<platform::outside::IPushMessagingSdk>();
     _localization = container.TryResolve<platform::Localization>();
@@ -115,7 +115,7 @@ void LocalPushNotificationApi::Start() {
     if (_initialized) return;
     _initialized = true;
     _pushInitialized = false;
-    _analytics = std::make_unique<LocalPushNotificationAnalytics>(_analyticsProvider);
+    _analytics = std::make_unique<LocalPushNotificationAnalytics>(analyticsProvider_);
     if (_notificationsPackage) {
         _manager = _notificationsPackage->CreateManager(platform::outside::NotificationsManagerSettings{});
     } else {
@@ -256,18 +256,18 @@ std::string LocalPushNotificationApi::Localize(const std::string& key) const {
 }
 
 void LocalPushNotificationApi::SubscribeToBus() {
-    if (!_messageBus || _subscribed) return;
+    if (!messageBus_ || _subscribed) return;
     const std::weak_ptr<LocalPushNotificationApi> self =
         std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this());
-    _loginOkSubscription = _messageBus->Subscribe<LoginOkEvent>(
+    _loginOkSubscription = messageBus_->Subscribe<LoginOkEvent>(
         MessageHandler<LoginOkEvent>(self, &LocalPushNotificationApi::InitializePushManager));
-    _requestTokenSubscription = _messageBus->Subscribe<EventRequestToken>(
+    _requestTokenSubscription = messageBus_->Subscribe<EventRequestToken>(
         MessageHandler<EventRequestToken>(self, &LocalPushNotificationApi::InitializePushManager));
     _subscribed = true;
 }
 
 void LocalPushNotificationApi::UnsubscribeFromBus() {
-    if (!_messageBus || !_subscribed) return;
+    if (!messageBus_ || !_subscribed) return;
     _subscribed = false;
     _loginOkSubscription.Unsubscribe();
     _requestTokenSubscription.Unsubscribe();

@@ -121,8 +121,8 @@ class LocalPushNotificationApi : public platform::Described<LocalPushNotificatio
     platform::Subscription _pushHook;
 
     std::shared_ptr<const data::account::UserModel> _userModel;
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<platform::outside::INotificationsPackage> _notificationsPackage;
     std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
     std::shared_ptr<const platform::Localization> _localization;

@@ -20,7 +20,7 @@ using platform::outside::IPushMessagingSdk;
 using platform::outside::PushDependencyStatus;
 
 void PushMessagingController::Inject(platform::DiContainer& container) {
-    _messageBus = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     _pushSdk = container.Resolve<IPushMessagingSdk>();
     _deviceIdentity = container.TryResolve<platform::IDeviceIdentity>();
     _tokenUploader.Inject(container);
@@ -42,19 +42,19 @@ void PushMessagingController::Initialize(std::function<void()> next, std::functi
         if (unavailable) unavailable();
     }
     // At once, not after the check: a login during the check must still hook the handlers.
-    if (_messageBus && !_subscribed) {
+    if (messageBus_ && !_subscribed) {
         const std::weak_ptr<PushMessagingController> self =
             std::static_pointer_cast<PushMessagingController>(shared_from_this());
-        _loginOkSubscription = _messageBus->Subscribe<LoginOkEvent>(
+        _loginOkSubscription = messageBus_->Subscribe<LoginOkEvent>(
             MessageHandler<LoginOkEvent>(self, &PushMessagingController::InitializePushManager));
-        _requestTokenSubscription = _messageBus->Subscribe<EventRequestToken>(
+        _requestTokenSubscription = messageBus_->Subscribe<EventRequestToken>(
             MessageHandler<EventRequestToken>(self, &PushMessagingController::InitializePushManager));
         _subscribed = true;
     }
 }
 
 void PushMessagingController::Dispose() {
-    if (!_messageBus || !_subscribed) return;
+    if (!messageBus_ || !_subscribed) return;
     _subscribed = false;
     _loginOkSubscription.Unsubscribe();
     _requestTokenSubscription.Unsubscribe();

@@ -52,7 +52,7 @@ class PushMessagingController : public platform::Described<PushMessagingControll
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::outside::PushMessage& message);
 
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
     std::shared_ptr<const platform::IDeviceIdentity> _deviceIdentity;
     // Kept while the SDK is in use; nothing reads it.

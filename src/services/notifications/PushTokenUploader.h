@@ -37,8 +37,8 @@ class PushTokenUploader {
   private:
     platform::Routine Upload(std::string token);
 
-    std::shared_ptr<const core::kernel::GameSettings> _gameSettings;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<const core::kernel::GameSettings> gameSettings_;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<platform::IPreferences> _preferences;
     std::shared_ptr<const platform::Localization> _localization;
 };

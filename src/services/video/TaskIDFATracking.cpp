@@ -11,7 +11,7 @@ namespace services::video {
 void TaskIDFATracking::Inject(platform::DiContainer& container) {
     Task::Inject(container);
     _idfaSystem = container.TryResolve<IdfaSystem>();
-    _callFactory = container.TryResolve<data::server::CallFactory>();
+    callFactory_ = container.TryResolve<data::server::CallFactory>();
     consent_ = container.TryResolve<platform::outside::IConsentSdk>();
 }
 

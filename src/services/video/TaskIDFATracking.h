@@ -35,7 +35,7 @@ class TaskIDFATracking : public platform::Cloneable<TaskIDFATracking, core::kern
     void OnEnd();
 
     std::shared_ptr<IdfaSystem> _idfaSystem;
-    std::shared_ptr<data::server::CallFactory> _callFactory;
+    std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<platform::outside::IConsentSdk> consent_;
 };
 

@@ -129,7 +129,7 @@ struct Zoo {
 };
 
 class JsonSystemTest : public ::testing::Test {
-  protected:
+  public:
     JsonSystemTest() : json(std::make_shared<NoCreator>()) {
         json.Types().Register<Dog, Animal>("Test.Dog, tests");
         json.Types().Register<Fern>("Test.Fern, tests");  // registered, but not for members declared Plant

@@ -42,7 +42,7 @@ using LOAD_TYPE = SceneModel::LOAD_TYPE;
 // "Extra" (additive, no controller). The kernel boots in Start with a one-task boot graph; `services` is the
 // container the tasks are injected from.
 class KernelTasksTest : public ::testing::Test {
-  protected:
+  public:
     testing::SceneFixture files;
     platform::Engine engine;
     std::vector<std::string> trace;

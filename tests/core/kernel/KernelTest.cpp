@@ -75,7 +75,7 @@ class FakeLoadingScreen : public ILoadingScreen {
 };
 
 class KernelTest : public ::testing::Test {
-  protected:
+  public:
     testing::SceneFixture files;
     platform::Engine engine;
     std::vector<std::string> trace;

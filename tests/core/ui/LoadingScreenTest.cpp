@@ -111,8 +111,8 @@ TEST(NewVersionPopupTest, TheDownloadButtonOpensTheStorePageOnlyWhileFocusedAndT
     popup->_contentArea = content->AddComponent<platform::ui::CanvasGroup>();
     auto button = engine.world().CreateGameObject("Download", content)->AddComponent<ButtonBase>();
     popup->_downloadButton = button;
-    popup->_gameSettings = std::make_shared<kernel::GameSettings>();
-    popup->_gameSettings->URL_GOOGLE_PLAY = "market://details?id=salon";
+    popup->gameSettings_ = std::make_shared<kernel::GameSettings>();
+    popup->gameSettings_->URL_GOOGLE_PLAY = "market://details?id=salon";
     popup->Initialize();
     popup->HideInstantly();
     EXPECT_FALSE(object->activeSelf()) << "the instant hide leaves the authored object alone";

@@ -24,7 +24,7 @@ class UnclaimedCreator : public core::json::IJsonCreationConverter<Unclaimed> {
 };
 
 class UserModelTest : public ::testing::Test {
-  protected:
+  public:
     core::json::JsonSystem json{std::make_shared<UnclaimedCreator>()};
     UserModel user;
 };

@@ -564,7 +564,7 @@ TEST(CallCatalogue, ClassesWithoutAnInstallerBindingCannotBeCreated) {
 // Replies.
 
 class CallReplies : public ::testing::Test {
-  protected:
+  public:
     CallReplies() {
         rig.Frame();  // the call engine starts
     }

@@ -23,7 +23,7 @@ struct Reply {
 };
 
 class GameDynamicModelTest : public ::testing::Test {
-  protected:
+  public:
     GameDynamicModelTest() { model->UseJsonSystem(json); }
 
     bool Receive(const std::string& dynamicData) {

@@ -69,7 +69,7 @@ FormCase Form(const char* record, const char* document) {
 }
 
 class RecordJsonFormTest : public ::testing::Test {
-  protected:
+  public:
     std::shared_ptr<core::json::JsonSystem> json = datatest::MakeJsonSystem();
 };
 

@@ -72,18 +72,18 @@ class GameTutorial : public TutorialController {
   public:
     GameTutorial(std::shared_ptr<Secondary::ITutorialView> v, std::shared_ptr<Conditions> c,
                  std::shared_ptr<Journal> j)
-        : TutorialController(std::move(v)), conditions(std::move(c)), journal(std::move(j)) {}
-    void SetVariables(core::fsm::IFsm*) override { journal->push_back(Id() + " variables"); }
-    bool ShouldStart() override { return conditions->start[Id()]; }
-    bool ShouldBeCompleted() override { return conditions->done[Id()]; }
+        : TutorialController(std::move(v)), conditions_(std::move(c)), journal_(std::move(j)) {}
+    void SetVariables(core::fsm::IFsm*) override { journal_->push_back(Id() + " variables"); }
+    bool ShouldStart() override { return conditions_->start[Id()]; }
+    bool ShouldBeCompleted() override { return conditions_->done[Id()]; }
 
   protected:
-    void SubscribeToEventsInternal() override { journal->push_back(Id() + " hook"); }
-    void UnSubscribeToEventsInternal() override { journal->push_back(Id() + " unhook"); }
+    void SubscribeToEventsInternal() override { journal_->push_back(Id() + " hook"); }
+    void UnSubscribeToEventsInternal() override { journal_->push_back(Id() + " unhook"); }
 
   private:
-    std::shared_ptr<Conditions> conditions;
-    std::shared_ptr<Journal> journal;
+    std::shared_ptr<Conditions> conditions_;
+    std::shared_ptr<Journal> journal_;
 };
 
 struct TutorialsRig {

@@ -83,7 +83,7 @@ struct Document {
 };
 
 class SalonGameDataTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { ASSERT_NE(document, nullptr); }
 
     static std::shared_ptr<Document> Read(const core::json::JsonSystem& json) {

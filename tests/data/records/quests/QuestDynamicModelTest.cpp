@@ -32,7 +32,7 @@ class RecordingBus : public core::messaging::IMessageBus {
 };
 
 class QuestDynamicModelTest : public ::testing::Test {
-  protected:
+  public:
     std::shared_ptr<RecordingBus> recording = std::make_shared<RecordingBus>();
     std::shared_ptr<core::messaging::IMessageBus> bus = recording;
     std::vector<std::string>& published = recording->published;

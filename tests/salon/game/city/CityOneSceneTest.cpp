@@ -87,7 +87,7 @@ struct HeldSave : data::save::ISaveService {
 };
 
 class CityOneSceneTest : public ::testing::Test {
-  protected:
+  public:
     fs::path previousRoot = platform::Resources::Root();
     platform::Engine engine;
     std::shared_ptr<platform::fsm::MachineLibrary> machines =

@@ -344,7 +344,8 @@ TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     auto marked = GameSystem::NotBuiltEntries();
     for (const auto& entry : GameSceneInstaller::NotBuiltEntries()) marked.push_back(entry);
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
-    // The glue of the tutorial gate, the managers and the profits multiplier is built: none is marked any more.
+    // The glue of the tutorial gate, the managers and the profits multiplier is built: none is marked any
+    // more.
     for (const char* built :
          {"pending glue: clock listener: ENERGY tutorial on the main menu (UI system, tutorial gate)",
           "pending glue: gameplay events listener: tutorial due once the last menu closes (tutorial gate)",

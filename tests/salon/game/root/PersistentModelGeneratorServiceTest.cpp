@@ -134,7 +134,7 @@ constexpr const char* kGolden =
     R"("cutscenesSeen":["INTRO"]})";
 
 class PersistentModelGeneratorServiceTest : public ::testing::Test {
-  protected:
+  public:
     template <class Interface, class Fake>
     std::shared_ptr<Fake> Bind(std::shared_ptr<Fake> fake) {
         container->Bind<Interface>().FromInstance(std::static_pointer_cast<Interface>(fake));

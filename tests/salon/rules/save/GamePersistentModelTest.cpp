@@ -18,7 +18,7 @@ namespace {
 using core::json::Json;
 
 class GamePersistentModelTest : public ::testing::Test {
-  protected:
+  public:
     std::string Write(const GamePersistentModel& record) const {
         return json.SerializeObject(record).value_or("");
     }
