@@ -28,6 +28,7 @@
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/tutorials/VeskoTutorialView.h"
 #include "salon/game/tutorials/pointers/ScreenPointer.h"
+#include "salon/ui/dialog/DialogPopup.h"
 
 namespace platform::window {
 namespace {
@@ -48,6 +49,11 @@ bool WorldPointerShown(core::app::Application& application) {
     const auto pointer =
         application.engine().world().FindObjectOfType<salon::game::tutorials::WorldPointer>(true);
     return pointer.Get() && pointer.Get()->gameObject()->activeInHierarchy();
+}
+
+bool DialogShown(core::app::Application& application) {
+    const auto popup = application.engine().world().FindObjectOfType<salon::ui::dialog::DialogPopup>();
+    return popup.Get() && popup.Get()->IsVisible();
 }
 
 Rect RectOf(World& world, const char* path) {
@@ -178,9 +184,10 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
                 keep("intro_chair");
                 chairMarkerShown = WorldPointerShown(application);
                 break;
-            case 14:  // the line dismissed, the stylist takes the client from the reception
+            case 14:  // the line dismissed (a click after it would open the chair's menu), the stylist takes
+                      // the client from the reception
                 if (TutorialState(application, "INTRO") != "Attended") {
-                    clickDialog();
+                    if (DialogShown(application)) clickDialog();
                     return;
                 }
                 settle = 0;

@@ -127,6 +127,7 @@ TEST_F(StoriesDisplayerWidgetTest, TheMainChaptersShowOneFaceBeforeTheEmployeesN
     employees->records.push_back(hudwidgetstest::Employee("EMPLOYEE_LEO"));
     stories->Add("ANA_1", "EMPLOYEE_ANA");
     stories->Add("LEO_1", "EMPLOYEE_LEO");
+    employees->attended[""] = 500;  // what the stub's stories of no employee read as their resource
     stories->Add("MAIN_CHAPTER_3", "", 500);
     stories->Add("MAIN_CHAPTER_2", "", 200);
     Create(2);
