@@ -29,7 +29,6 @@
 #include "salon/game/tutorials/pointers/ScreenPointer.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
-#include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/stories/StoryController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
