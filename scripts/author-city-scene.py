@@ -231,6 +231,13 @@ def cutscene_spot_position(index):
     return [CUTSCENE_SPOT_COLUMNS[index % 4], 0, 2 + 0.75 * row if row else 2]
 
 
+def initial_level(record):
+    """A new game opens with the zones that are unlocked from the start and build at once already built, so
+    its first client can be served."""
+    durations = record.get("build_duration") or [0]
+    return 1 if record.get("unlocked_by_default") and durations[0] <= 0 else 0
+
+
 def zone_view(zone_id, record, order):
     position, family = LAYOUT[zone_id]
     key = zone_id.lower()
@@ -238,7 +245,7 @@ def zone_view(zone_id, record, order):
     upgradeable = record["controller_type"] == "Upgradeable"
     view_type = "ReceptionZoneView" if is_reception else ("UpgradeableZoneView" if upgradeable else "VeskoZoneView")
     fields = {
-        "_id": zone_id, "_templateId": zone_id, "_initialLevel": 0,
+        "_id": zone_id, "_templateId": zone_id, "_initialLevel": initial_level(record),
         "_initialStyle": record["style_names"][0] if record["style_names"] else "",
         "_orderInMenu": order, "_fsm": {"ref": key + "_fsm"},
         "hasZoomPoint": True, "zoomPoint": {"ref": key + "_zoom"},

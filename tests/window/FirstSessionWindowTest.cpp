@@ -1,6 +1,7 @@
 // A new player's first session in a real window on a virtual display: the splash's enter button, the first
 // chapter's lines clicked through, then INTRO's lines clicked on the dialog box, its marker over the
-// reception and then the chair. Each step's frame is kept as "artefacts/flow_first_session_*.png".
+// reception and then the chair, the first client served by the game itself and INTRO's end. Each step's frame
+// is kept as "artefacts/flow_first_session_*.png".
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/tutorials/VeskoTutorialView.h"
 #include "salon/game/tutorials/pointers/ScreenPointer.h"
+#include "salon/ui/dialog/DialogPopup.h"
 
 namespace platform::window {
 namespace {
@@ -47,6 +49,11 @@ bool WorldPointerShown(core::app::Application& application) {
     const auto pointer =
         application.engine().world().FindObjectOfType<salon::game::tutorials::WorldPointer>(true);
     return pointer.Get() && pointer.Get()->gameObject()->activeInHierarchy();
+}
+
+bool DialogShown(core::app::Application& application) {
+    const auto popup = application.engine().world().FindObjectOfType<salon::ui::dialog::DialogPopup>();
+    return popup.Get() && popup.Get()->IsVisible();
 }
 
 Rect RectOf(World& world, const char* path) {
@@ -112,6 +119,7 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
     };
     int settle = 0;
     int step = 0;
+    bool chairMarkerShown = false;
     const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
         switch (step) {
             case 0:
@@ -174,6 +182,47 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
                 break;
             case 13:
                 keep("intro_chair");
+                chairMarkerShown = WorldPointerShown(application);
+                break;
+            case 14:  // the line dismissed (a click after it would open the chair's menu), the stylist takes
+                      // the client from the reception
+                if (TutorialState(application, "INTRO") != "Attended") {
+                    if (DialogShown(application)) clickDialog();
+                    return;
+                }
+                settle = 0;
+                break;
+            case 15:
+                if (++settle < 30) return;
+                window->CaptureNextFrame();
+                break;
+            case 16:
+                keep("intro_attended");
+                break;
+            case 17:  // the haircut done
+                if (TutorialState(application, "INTRO") != "Cut") return;
+                settle = 0;
+                break;
+            case 18:
+                if (++settle < 60) return;
+                window->CaptureNextFrame();
+                break;
+            case 19:
+                keep("intro_cut");
+                break;
+            case 20:  // its last line dismissed, INTRO ends
+                if (!TutorialState(application, "INTRO").empty()) {
+                    clickDialog();
+                    return;
+                }
+                settle = 0;
+                break;
+            case 21:
+                if (++settle < 30) return;
+                window->CaptureNextFrame();
+                break;
+            case 22:
+                keep("intro_done");
                 engine.application().Quit();
                 break;
             default:
@@ -185,11 +234,12 @@ TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPic
     EXPECT_EQ(application.Run(stop, *window), 0);
 
     EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 14) << "the script ran to its end; INTRO in '" << TutorialState(application, "INTRO")
+    EXPECT_EQ(step, 23) << "the script ran to its end; INTRO in '" << TutorialState(application, "INTRO")
                         << "' after " << clickFrames / 20 << " clicks";
     EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
-    EXPECT_EQ(saved.size(), 5u);
-    EXPECT_TRUE(WorldPointerShown(application)) << "the marker stands over the chair";
+    EXPECT_EQ(saved.size(), 8u);
+    EXPECT_TRUE(chairMarkerShown) << "the marker stood over the chair";
+    EXPECT_FALSE(WorldPointerShown(application)) << "INTRO's end leaves no marker";
 }
 
 }  // namespace

@@ -28,11 +28,12 @@
 #include "salon/game/tutorials/VeskoTutorialsHelper.h"
 #include "salon/game/tutorials/pointers/ScreenPointer.h"
 #include "salon/rules/currency/ICurrencyService.h"
-#include "salon/rules/events/IGameplayEventsListener.h"
+#include "salon/rules/employees/Primary/IEmployeesSystem.h"
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/stories/StoryController.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
+#include "salon/ui/hud/widgets/StoriesDisplayerWidget.h"
 
 namespace {
 
@@ -174,24 +175,24 @@ TEST(TutorialsInGame, AfterTheFirstChapterIntroRunsToItsEndUnderTapsAndStoryFoll
     EXPECT_LT(Distance(*WorldPointerAt(*game.app), PointerSpotOf(container, "B_CHAIR_CUT_1")), 0.01f);
     EXPECT_FALSE(gate->IsLockedByTutorial(salon::game::tutorials::eTutorialLock::TIME_FLOW));
 
-    // The line dismissed, the salon runs. A new game has no built chair and so no stylist to serve the
-    // client at the reception (no cut-scene builds one yet): the gameplay events listener is told what the
-    // stylist's machine would tell it, the client attended and then cut.
+    // The line dismissed, the salon runs: the stylist at the chair built from the start serves the client
+    // the first session put at the reception, with no help from the test.
     const auto currency = game.Get<salon::rules::ICurrencyService>();
     ASSERT_NE(currency, nullptr);
-    for (int i = 0; i < 3; ++i) {
-        gametest::TapDialog(*game.app);
-        game.FramesUntil([] { return false; }, 30);
-    }
-    ASSERT_EQ(RunningTutorial(*game.app).state, "Chair");
-    const auto events = game.Get<salon::rules::IGameplayEventsListener>();
-    ASSERT_NE(events, nullptr);
-    events->OnClientAttended();
+    const auto chair = std::dynamic_pointer_cast<salon::rules::VeskoZoneController>(
+        container->TryResolve<modules::zones::Primary::IZonesSystem>()->Find("B_CHAIR_CUT_1"));
+    ASSERT_NE(chair, nullptr);
+    EXPECT_TRUE(chair->IsUsable());
+    const auto employees = game.Get<salon::rules::IEmployeesSystem>();
+    ASSERT_NE(employees, nullptr);
+    EXPECT_EQ(employees->TotalEmployeesWorking(), 1) << "the main character works from the start";
+    // Taps dismiss the line; the client's arrival at the chair moves the tutorial on.
+    ASSERT_TRUE(game.TapDialogUntilLeaving("Chair"));
     EXPECT_EQ(RunningTutorial(*game.app).state, "Attended");
     game.FramesUntil([] { return false; }, 70);
     EXPECT_FALSE(WorldPointerAt(*game.app).has_value()) << "the marker hides once the client is attended";
     const auto moneyBefore = currency->MoneyAmount();
-    events->OnClientHairCutted();
+    ASSERT_TRUE(game.FramesUntil([&] { return RunningTutorial(*game.app).state == "Cut"; }, 60 * 120));
     ASSERT_EQ(RunningTutorial(*game.app).state, "Cut");
     ASSERT_TRUE(game.TapDialogUntilLeaving("Cut"));
     ASSERT_TRUE(game.FramesUntil([&] { return !tutorials->IsAnyTutorialRunning(); }, 120));
@@ -211,17 +212,27 @@ TEST(TutorialsInGame, AfterTheFirstChapterIntroRunsToItsEndUnderTapsAndStoryFoll
     EXPECT_EQ(RunningTutorial(*game.app).id, "STORY");
     ASSERT_TRUE(game.TapDialogUntilLeaving("Explain"));
     EXPECT_EQ(RunningTutorial(*game.app).state, "Point");
-    // The HUD lists no element for the chapter yet, so the hand has nothing to show (logged); the chapter is
-    // played as its element's tap plays it.
+    // The hand shows the chapter's element on the HUD's stories tab; the player opens the tab and taps it,
+    // which plays the chapter.
     game.FramesUntil([] { return false; }, 30);
-    const auto chapter = game.Get<salon::rules::IStorySystem>()->Find("MAIN_CHAPTER_2");
-    ASSERT_NE(chapter, nullptr);
-    chapter->Play();
+    EXPECT_TRUE(ScreenPointerShown(*game.app));
+    const auto tab = game.app->engine().world().FindObjectOfType<salon::ui::hud::StoriesDisplayerWidget>();
+    ASSERT_NE(tab.Get(), nullptr);
+    ASSERT_EQ(tab->Elements().size(), 1u);
+    auto* element = tab->Elements().front().Get();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->gameObject()->name(), "StoryElementWidget");
+    EXPECT_EQ(element->StoryID(), "MAIN_CHAPTER_2");
+    ASSERT_NE(tab->storiesDisplayerButton.Get(), nullptr);
+    tab->storiesDisplayerButton->onClick.Invoke();
+    game.FramesUntil([] { return false; }, 60);
+    EXPECT_TRUE(tab->StoriesTabIsIn());
+    element->onClick.Invoke();
     ASSERT_TRUE(game.FramesUntil([&] { return progress->IsCompleted("STORY"); }, 600));
     EXPECT_TRUE(gametest::CutScenePlaying(*game.app)) << "chapter 2 plays";
     game.FramesUntil([] { return false; }, 10);
     EXPECT_FALSE(ScreenPointerShown(*game.app));
-    EXPECT_EQ(Errors(game.log), "Unable to find object with name StoryElementWidget\n");
+    EXPECT_EQ(Errors(game.log), "");
 }
 
 TEST(TutorialsInGame, ARestartHalfWayThroughIntroKeepsItsStepAndStartsItAgain) {

@@ -119,18 +119,22 @@ void StoriesDisplayerWidget::Spawn() {
         int count = 0;
     };
     std::vector<Entry> entries;
+    // The stories of one employee id, the one that needs the least first.
+    const auto addEntryOf = [&](const std::string& employeeId) {
+        std::vector<std::shared_ptr<rules::StoryController>> own;
+        for (const auto& story : playable)
+            if (story && story->StaticModel().employee == employeeId) own.push_back(story);
+        if (own.empty()) return;
+        std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) {
+            return a->StaticModel().resourceNeeded < b->StaticModel().resourceNeeded;
+        });
+        entries.push_back({own.front(), static_cast<int>(own.size())});
+    };
+    // The main chapters belong to no employee: they come first, else they would count without a face.
+    addEntryOf(std::string());
     if (employeesSystem_) {
-        for (const auto& employee : employeesSystem_->Employees()) {
-            if (!employee) continue;
-            std::vector<std::shared_ptr<rules::StoryController>> own;
-            for (const auto& story : playable)
-                if (story && story->StaticModel().employee == employee->id) own.push_back(story);
-            if (own.empty()) continue;
-            std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) {
-                return a->StaticModel().resourceNeeded < b->StaticModel().resourceNeeded;
-            });
-            entries.push_back({own.front(), static_cast<int>(own.size())});
-        }
+        for (const auto& employee : employeesSystem_->Employees())
+            if (employee && !employee->id.empty()) addEntryOf(employee->id);
     }
     if (static_cast<int>(entries.size()) > maxShowingStoriesAmount) {
         if (notifier_)

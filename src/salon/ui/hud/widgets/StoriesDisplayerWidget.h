@@ -31,10 +31,10 @@ class IStorySystem;
 
 namespace salon::ui::hud {
 
-// The stories tab: one face per employee with a story ready to play (at most maxShowingStoriesAmount,
-// ordered as the employees are), the number of playable stories, and a button that opens and closes the
-// tab. Invisible and inert while no story can be played. Tapping a face plays that employee's story that
-// needs the least.
+// The stories tab: one face for the main chapters and one per employee with a story ready to play (at most
+// maxShowingStoriesAmount, the main chapters first, then ordered as the employees are), the number of
+// playable stories, and a button that opens and closes the tab. Invisible and inert while no story can be
+// played. Tapping a face plays that employee's story that needs the least.
 class StoriesDisplayerWidget : public platform::Cloneable<StoriesDisplayerWidget, core::ui::BaseWidget> {
   public:
     static constexpr std::string_view kTypeName = "StoriesDisplayerWidget";

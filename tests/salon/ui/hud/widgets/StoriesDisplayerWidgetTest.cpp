@@ -120,6 +120,26 @@ TEST_F(StoriesDisplayerWidgetTest, FiveEmployeesWithStoriesShowFourFacesAndCount
     EXPECT_EQ(banner->Queued(), 0u);
 }
 
+// The main chapters belong to no employee: their face comes first and bears the bare name the story
+// tutorial's pointer looks for; it counts within the shown maximum.
+TEST_F(StoriesDisplayerWidgetTest, TheMainChaptersShowOneFaceBeforeTheEmployeesNamedForThePointer) {
+    employees->records.push_back(hudwidgetstest::Employee("EMPLOYEE_ANA"));
+    employees->records.push_back(hudwidgetstest::Employee("EMPLOYEE_LEO"));
+    stories->Add("ANA_1", "EMPLOYEE_ANA");
+    stories->Add("LEO_1", "EMPLOYEE_LEO");
+    employees->attended[""] = 500;  // what the stub's stories of no employee read as their resource
+    stories->Add("MAIN_CHAPTER_3", "", 500);
+    stories->Add("MAIN_CHAPTER_2", "", 200);
+    Create(2);
+
+    widget->Refresh();
+    EXPECT_EQ(Faces(), (std::vector<std::string>{"StoryElementWidget:icon_head_:2",
+                                                 "StoryElementWidgetEMPLOYEE_ANA:icon_head_ana:1"}));
+    EXPECT_EQ(widget->Elements()[0]->Story()->Model()->id(), "MAIN_CHAPTER_2");
+    EXPECT_EQ(widget->PlayableStoriesAmount(), 4);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST_F(StoriesDisplayerWidgetTest, TheTabSlidesInAndOutOnlyWithAPlayableStoryAndOneSlideAtATime) {
     employees->records.push_back(hudwidgetstest::Employee("EMPLOYEE_ANA"));
     Create();
