@@ -26,7 +26,7 @@ auto WhileAlive(const std::shared_ptr<AchievementSystem*>& alive, F f) {
 AchievementSystem::AchievementSystem(std::shared_ptr<IAchievementsContainer> achievementsContainer,
                                      std::shared_ptr<messaging::IMessageBus> messageBus,
                                      std::shared_ptr<platform::outside::IAchievementsSdk> platform)
-    : _achievementsContainer(std::move(achievementsContainer)),
+    : achievementsContainer_(std::move(achievementsContainer)),
       messageBus_(std::move(messageBus)),
       platform_(std::move(platform)),
       alive_(std::make_shared<AchievementSystem*>(this)) {}
@@ -38,8 +38,8 @@ void AchievementSystem::Initialize() { RefreshAchievements(); }
 bool AchievementSystem::SignedIn() const { return platform_ && platform_->IsLocalUserAuthenticated(); }
 
 std::string AchievementSystem::NativeId(const std::string& id) const {
-    if (id.empty() || !_achievementsContainer) return {};
-    return _achievementsContainer->GetAchivementNativeId(id);
+    if (id.empty() || !achievementsContainer_) return {};
+    return achievementsContainer_->GetAchivementNativeId(id);
 }
 
 void AchievementSystem::RefreshAchievements(std::function<void()> onSuccess) {

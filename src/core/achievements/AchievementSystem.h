@@ -56,7 +56,7 @@ class AchievementSystem : public IAchievementSystem {
     [[nodiscard]] std::string NativeId(const std::string& id) const;
     [[nodiscard]] bool SignedIn() const;
 
-    std::shared_ptr<IAchievementsContainer> _achievementsContainer;
+    std::shared_ptr<IAchievementsContainer> achievementsContainer_;
     std::shared_ptr<messaging::IMessageBus> messageBus_;
     std::shared_ptr<platform::outside::IAchievementsSdk> platform_;
     std::optional<std::vector<platform::outside::PlatformAchievement>> achievements_;

@@ -30,7 +30,7 @@ std::string TextOf(const IAssertionSystem::Text& text) { return text.value_or(st
 AssertionSystem::AssertionSystem(std::shared_ptr<const AssertionSystemSettings> settings,
                                  std::shared_ptr<analytics_events::IAnalyticsProvider> analyticsProvider,
                                  bool isDevelopmentBuild)
-    : _settings(std::move(settings)),
+    : settings_(std::move(settings)),
       analyticsProvider_(std::move(analyticsProvider)),
       isDevelopmentBuild_(isDevelopmentBuild) {}
 
@@ -129,7 +129,7 @@ bool AssertionSystem::Report(bool condition, EErrorMode mode, std::string_view e
 
 void AssertionSystem::SendAnalyticIfFailed(bool passed, std::string_view expected, std::string_view received,
                                            std::string_view errorMessage) {
-    if (passed || !_settings || !_settings->SendAnalyticOnError || !analyticsProvider_) return;
+    if (passed || !settings_ || !settings_->SendAnalyticOnError || !analyticsProvider_) return;
     std::string text(errorMessage);
     text += "\nExpected: ";
     text += expected;

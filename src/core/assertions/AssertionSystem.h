@@ -57,7 +57,7 @@ class AssertionSystem : public IAssertionSystem {
     bool Report(bool condition, EErrorMode mode, std::string_view expected, std::string_view received,
                 std::string_view errorMessage);
 
-    std::shared_ptr<const AssertionSystemSettings> _settings;
+    std::shared_ptr<const AssertionSystemSettings> settings_;
     std::shared_ptr<analytics_events::IAnalyticsProvider> analyticsProvider_;
     bool isDevelopmentBuild_;
     platform::Subscription logSubscription_;

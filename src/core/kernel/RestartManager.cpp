@@ -19,8 +19,8 @@ void RestartManager::Inject(platform::DiContainer& container) {
         SetMessageBus(std::move(bus));
     if (auto settings = container.TryResolve<KernelSettings>()) kernelSettings_ = std::move(settings);
     if (auto serverTime = container.TryResolve<collections::ITimeProvider>())
-        _serverTime = std::move(serverTime);
-    if (auto user = container.TryResolve<ITutorialState>()) _user = std::move(user);
+        serverTime_ = std::move(serverTime);
+    if (auto user = container.TryResolve<ITutorialState>()) user_ = std::move(user);
 }
 
 void RestartManager::SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus) {
@@ -47,8 +47,8 @@ void RestartManager::OnDestroy() {
 }
 
 void RestartManager::Restart() {
-    _isMinimizedCheckDisabled = false;
-    _isInactivityCheckDisabled = true;
+    isMinimizedCheckDisabled_ = false;
+    isInactivityCheckDisabled_ = true;
     if (const auto manager = restartTasks.Get()) {
         manager->StartTasks();
     } else {
@@ -62,8 +62,8 @@ void RestartManager::OnSyncError(const messaging::SyncErrorEvent&) {
 }
 
 void RestartManager::SetInactivityCheckDisabled(bool disabled) {
-    _isInactivityCheckDisabled = disabled;
-    if (!disabled) _lastTouchTime = GameTimeNow();
+    isInactivityCheckDisabled_ = disabled;
+    if (!disabled) lastTouchTime_ = GameTimeNow();
 }
 
 float RestartManager::GameTimeNow() const {
@@ -72,19 +72,19 @@ float RestartManager::GameTimeNow() const {
 }
 
 void RestartManager::Update() {
-    if (!_user || !kernelSettings_ || _isInactivityCheckDisabled) return;
+    if (!user_ || !kernelSettings_ || isInactivityCheckDisabled_) return;
     const auto* world = GetWorld();
     if (!world || !world->input()) return;
     const auto& input = *world->input();
     const float now = GameTimeNow();
     if (input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) {
-        _lastTouchTime = now;
+        lastTouchTime_ = now;
         return;
     }
     // Holding does not reset the idle clock, and a tutorial lets the idle time gather without firing.
-    if (input.GetMouseButton(0) || _user->IsTutorialRunning()) return;
-    if (now - _lastTouchTime < kernelSettings_->maxInactivityDuration) return;
-    _isInactivityCheckDisabled = true;
+    if (input.GetMouseButton(0) || user_->IsTutorialRunning()) return;
+    if (now - lastTouchTime_ < kernelSettings_->maxInactivityDuration) return;
+    isInactivityCheckDisabled_ = true;
     if (const auto manager = inactivityTasks.Get()) {
         manager->StartTasks();
     } else {
@@ -95,23 +95,23 @@ void RestartManager::Update() {
 void RestartManager::OnApplicationPause(bool paused) { CheckMinimized(paused); }
 
 void RestartManager::CheckMinimized(bool movingAway) {
-    if (!_serverTime) return;
-    const auto now = platform::DateTime::FromUnixSeconds(_serverTime->Time());
+    if (!serverTime_) return;
+    const auto now = platform::DateTime::FromUnixSeconds(serverTime_->Time());
     if (movingAway) {
-        _pauseTime = now;
+        pauseTime_ = now;
         return;
     }
-    if (!_isMinimizedCheckDisabled && _pauseTime != platform::DateTime()) {
+    if (!isMinimizedCheckDisabled_ && pauseTime_ != platform::DateTime()) {
         static const KernelSettings defaults;
         const auto& settings = kernelSettings_ ? *kernelSettings_ : defaults;
-        const double away = (now - _pauseTime).TotalSeconds();
+        const double away = (now - pauseTime_).TotalSeconds();
         if (away >= static_cast<double>(settings.maxMinimizedDuration)) {
             Restart();
             return;
         }
     }
     // The time spent away never counts as inactivity.
-    _lastTouchTime = GameTimeNow();
+    lastTouchTime_ = GameTimeNow();
 }
 
 }  // namespace core::kernel

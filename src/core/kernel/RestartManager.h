@@ -45,22 +45,22 @@ class RestartManager : public platform::Cloneable<RestartManager> {
         kernelSettings_ = std::move(settings);
     }
     void SetServerTime(std::shared_ptr<const collections::ITimeProvider> serverTime) {
-        _serverTime = std::move(serverTime);
+        serverTime_ = std::move(serverTime);
     }
-    void SetUser(std::shared_ptr<const ITutorialState> user) { _user = std::move(user); }
+    void SetUser(std::shared_ptr<const ITutorialState> user) { user_ = std::move(user); }
 
     // Turns the minimise check on and the inactivity check off (the idle clock is left as it is), then
     // starts the restart graph; a graph already running is reset and run again.
     void Restart();
     virtual void OnSyncError(const messaging::SyncErrorEvent& busEvent);
 
-    [[nodiscard]] bool isInactivityCheckDisabled() const { return _isInactivityCheckDisabled; }
+    [[nodiscard]] bool isInactivityCheckDisabled() const { return isInactivityCheckDisabled_; }
     // Switching the check on starts the idle clock afresh.
     void SetInactivityCheckDisabled(bool disabled);
-    [[nodiscard]] bool isMinimizedCheckDisabled() const { return _isMinimizedCheckDisabled; }
-    void SetMinimizedCheckDisabled(bool disabled) { _isMinimizedCheckDisabled = disabled; }
-    [[nodiscard]] float lastTouchTime() const { return _lastTouchTime; }
-    [[nodiscard]] platform::DateTime pauseTime() const { return _pauseTime; }
+    [[nodiscard]] bool isMinimizedCheckDisabled() const { return isMinimizedCheckDisabled_; }
+    void SetMinimizedCheckDisabled(bool disabled) { isMinimizedCheckDisabled_ = disabled; }
+    [[nodiscard]] float lastTouchTime() const { return lastTouchTime_; }
+    [[nodiscard]] platform::DateTime pauseTime() const { return pauseTime_; }
 
     static constexpr std::string_view kTypeName = "RestartManager";
     template <class V>
@@ -84,12 +84,12 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     std::shared_ptr<messaging::IMessageBusGlobalSubscriber> messageBus_;
     platform::SubscriptionSlot syncErrorSubscription_;
     std::shared_ptr<const KernelSettings> kernelSettings_;
-    std::shared_ptr<const collections::ITimeProvider> _serverTime;
-    std::shared_ptr<const ITutorialState> _user;
-    bool _isMinimizedCheckDisabled = false;
-    bool _isInactivityCheckDisabled = true;
-    platform::DateTime _pauseTime;
-    float _lastTouchTime = 0.0f;
+    std::shared_ptr<const collections::ITimeProvider> serverTime_;
+    std::shared_ptr<const ITutorialState> user_;
+    bool isMinimizedCheckDisabled_ = false;
+    bool isInactivityCheckDisabled_ = true;
+    platform::DateTime pauseTime_;
+    float lastTouchTime_ = 0.0f;
 };
 
 }  // namespace core::kernel

@@ -18,7 +18,7 @@ void TaskInitLocale::Inject(platform::DiContainer& container) {
     Task::Inject(container);
     if (auto settings = container.TryResolve<KernelSettings>()) kernelSettings_ = std::move(settings);
     if (auto localization = container.TryResolve<platform::Localization>())
-        _localization = std::move(localization);
+        localization_ = std::move(localization);
 }
 
 void TaskInitLocale::DoStart() {
@@ -31,10 +31,10 @@ void TaskInitLocale::DoStart() {
 }
 
 void TaskInitLocale::SwitchLanguage() {
-    if (!_localization) throw std::runtime_error("no localisation tables are bound");
+    if (!localization_) throw std::runtime_error("no localisation tables are bound");
     const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
     const auto forced = kernelSettings_ ? kernelSettings_->forcedLanguage : LANGUAGE_CODE::DISABLED;
-    platform::LanguageCode code = _localization->DeviceLanguageCode();
+    platform::LanguageCode code = localization_->DeviceLanguageCode();
     if (forced != LANGUAGE_CODE::DISABLED && application && util::Debug::isDebugBuild(*application)) {
         // Every forced language has a namesake among the tables' codes.
         const auto parsed = platform::ParseLanguageCode(kernel::ToString(forced));
@@ -42,7 +42,7 @@ void TaskInitLocale::SwitchLanguage() {
             throw std::runtime_error("the tables know no language " + std::string(kernel::ToString(forced)));
         code = *parsed;
     }
-    if (!_localization->SwitchLanguage(code)) platform::Log::Error("Local localization loading failed");
+    if (!localization_->SwitchLanguage(code)) platform::Log::Error("Local localization loading failed");
 }
 
 }  // namespace core::kernel

@@ -28,7 +28,7 @@ class TaskInitLocale : public platform::Cloneable<TaskInitLocale, Task> {
     void SwitchLanguage();
 
     std::shared_ptr<const KernelSettings> kernelSettings_;
-    std::shared_ptr<platform::Localization> _localization;
+    std::shared_ptr<platform::Localization> localization_;
 };
 
 }  // namespace core::kernel

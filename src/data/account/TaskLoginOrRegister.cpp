@@ -25,14 +25,14 @@ const server::GeoIpResult& NoGeoData() {
 
 void TaskLoginOrRegister::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _gameData = container.Resolve<gamedata::IGameStaticModel>();
-    _callUserController = container.Resolve<ICallUserController>();
+    gameData_ = container.Resolve<gamedata::IGameStaticModel>();
+    callUserController_ = container.Resolve<ICallUserController>();
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _dynamicModel = container.Resolve<gamedata::IGameDynamicModel>();
-    _serverSettings = container.Resolve<server::CoreServerSettings>();
-    _callGeoIp = container.ResolveRef<server::ICallGeoIp>();
+    dynamicModel_ = container.Resolve<gamedata::IGameDynamicModel>();
+    serverSettings_ = container.Resolve<server::CoreServerSettings>();
+    callGeoIp_ = container.ResolveRef<server::ICallGeoIp>();
     // The state's own services are in place before a reply fills it.
-    container.Inject(_dynamicModel);
+    container.Inject(dynamicModel_);
 }
 
 std::weak_ptr<TaskLoginOrRegister> TaskLoginOrRegister::Self() {
@@ -40,7 +40,7 @@ std::weak_ptr<TaskLoginOrRegister> TaskLoginOrRegister::Self() {
 }
 
 void TaskLoginOrRegister::DoStart() {
-    if (!_callGeoIp) {
+    if (!callGeoIp_) {
         AfterGeoIp();
         return;
     }
@@ -48,12 +48,12 @@ void TaskLoginOrRegister::DoStart() {
     const auto next = [self] {
         if (const auto task = self.lock()) task->AfterGeoIp();
     };
-    _callGeoIp->Localize([next](const server::GeoIpResult&) { next(); }, next);
+    callGeoIp_->Localize([next](const server::GeoIpResult&) { next(); }, next);
 }
 
 void TaskLoginOrRegister::AfterGeoIp() {
-    const bool knownUser = _gameData && !_gameData->LocalUserId().empty();
-    if (knownUser || (_serverSettings && _serverSettings->ForceUserId())) {
+    const bool knownUser = gameData_ && !gameData_->LocalUserId().empty();
+    if (knownUser || (serverSettings_ && serverSettings_->ForceUserId())) {
         Login();
     } else {
         Register();
@@ -61,35 +61,35 @@ void TaskLoginOrRegister::AfterGeoIp() {
 }
 
 void TaskLoginOrRegister::Register() {
-    if (!_callUserController) {
+    if (!callUserController_) {
         OnFailed(errors::ErrorCodes::ResultFatalError, errors::ErrorCodes::UnexpectedException);
         return;
     }
     const auto self = Self();
-    _callUserController->Register(
+    callUserController_->Register(
         [self] {
             if (const auto task = self.lock()) task->OnCompleted();
         },
         [self](int result, int errorCode) {
             if (const auto task = self.lock()) task->OnFailed(result, errorCode);
         },
-        _callGeoIp ? _callGeoIp->geoData() : NoGeoData());
+        callGeoIp_ ? callGeoIp_->geoData() : NoGeoData());
 }
 
 void TaskLoginOrRegister::Login() {
-    if (!_callUserController) {
+    if (!callUserController_) {
         OnFailed(errors::ErrorCodes::ResultFatalError, errors::ErrorCodes::UnexpectedException);
         return;
     }
     const auto self = Self();
-    _callUserController->Login(
+    callUserController_->Login(
         [self] {
             if (const auto task = self.lock()) task->OnCompleted();
         },
         [self](int result, int errorCode) {
             if (const auto task = self.lock()) task->OnLoginFailed(result, errorCode);
         },
-        _callGeoIp ? _callGeoIp->geoData() : NoGeoData());
+        callGeoIp_ ? callGeoIp_->geoData() : NoGeoData());
 }
 
 void TaskLoginOrRegister::OnCompleted() {
@@ -104,7 +104,7 @@ void TaskLoginOrRegister::OnFailed(int result, int errorCode) {
 }
 
 void TaskLoginOrRegister::OnLoginFailed(int result, int errorCode) {
-    if (_serverSettings && _serverSettings->ForceUserId() && _serverSettings->ForceRegister()) {
+    if (serverSettings_ && serverSettings_->ForceUserId() && serverSettings_->ForceRegister()) {
         Register();
         return;
     }

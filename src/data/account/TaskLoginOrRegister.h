@@ -43,12 +43,12 @@ class TaskLoginOrRegister : public platform::Cloneable<TaskLoginOrRegister, core
     void OnLoginFailed(int result, int errorCode);
     [[nodiscard]] std::weak_ptr<TaskLoginOrRegister> Self();
 
-    std::shared_ptr<gamedata::IGameStaticModel> _gameData;
-    std::shared_ptr<ICallUserController> _callUserController;
+    std::shared_ptr<gamedata::IGameStaticModel> gameData_;
+    std::shared_ptr<ICallUserController> callUserController_;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
-    std::shared_ptr<gamedata::IGameDynamicModel> _dynamicModel;
-    std::shared_ptr<server::CoreServerSettings> _serverSettings;
-    platform::Ref<server::ICallGeoIp> _callGeoIp;
+    std::shared_ptr<gamedata::IGameDynamicModel> dynamicModel_;
+    std::shared_ptr<server::CoreServerSettings> serverSettings_;
+    platform::Ref<server::ICallGeoIp> callGeoIp_;
 };
 
 }  // namespace data::account

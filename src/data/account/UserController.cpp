@@ -15,21 +15,21 @@ namespace data::account {
 
 void UserController::Inject(platform::DiContainer& container) {
     ComponentController::Inject(container);
-    dispatcher = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    view = container.TryResolve<UserView>();
-    _buildingSystem = container.TryResolve<IPremiumPriceSource>();
+    dispatcher_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    view_ = container.TryResolve<UserView>();
+    buildingSystem_ = container.TryResolve<IPremiumPriceSource>();
     callFactory_ = container.Resolve<server::CallFactory>();
-    _characterWarehouse = container.TryResolve<ICharacterLevelSource>();
+    characterWarehouse_ = container.TryResolve<ICharacterLevelSource>();
 }
 
 void UserController::Initialize() {
     ComponentController::Initialize();
-    const auto shown = view.Get();
+    const auto shown = view_.Get();
     Show(shown ? shown->Model : nullptr);
 }
 
 std::shared_ptr<UserModel> UserController::Model() const {
-    const auto shown = view.Get();
+    const auto shown = view_.Get();
     return shown ? shown->Model : nullptr;
 }
 
@@ -66,7 +66,7 @@ UserController::ValueSubscription UserController::SubscribeValue(platform::IntRe
         property.Subscribe([callback = std::move(callback)](const int& value) {
             if (callback) callback(value);
         }));
-    localSubscriptions.push_back(subscription);
+    localSubscriptions_.push_back(subscription);
     return subscription;
 }
 
@@ -85,20 +85,20 @@ UserController::ValueSubscription UserController::SubscribeLocal(const std::stri
 
 void UserController::UnSubscribeLocal(const ValueSubscription& subscription) {
     if (!subscription) return;
-    std::erase(localSubscriptions, subscription);
+    std::erase(localSubscriptions_, subscription);
     subscription->Unsubscribe();
 }
 
 void UserController::UnSubscribeLocalAll() {
-    for (const auto& subscription : localSubscriptions) subscription->Unsubscribe();
-    localSubscriptions.clear();
+    for (const auto& subscription : localSubscriptions_) subscription->Unsubscribe();
+    localSubscriptions_.clear();
 }
 
 bool UserController::ConvertResourcesFromPremium(const std::string& premiumResource,
                                                  const std::string& resourceName, int amount) {
     const auto call = callFactory_ ? callFactory_->Create<CallUserConvertResource>() : nullptr;
     if (!call) return false;
-    if (!_buildingSystem) {
+    if (!buildingSystem_) {
         platform::Log::Error("UserController: no premium price source is bound; nothing is converted.");
         return false;
     }
@@ -111,11 +111,11 @@ bool UserController::ConvertResourcesFromPremium(const std::string& premiumResou
                              (premium ? resourceName : premiumResource) + "; nothing is converted.");
         return false;
     }
-    const int cost = _buildingSystem->GetPremiumForResource(resourceName, amount);
+    const int cost = buildingSystem_->GetPremiumForResource(resourceName, amount);
     if (premium->Value() <= cost) return false;
     call->SetAmount(amount);
     call->SetResource(resourceName);
-    call->Call(nullptr, [bus = dispatcher](server::CallBase&) {
+    call->Call(nullptr, [bus = dispatcher_](server::CallBase&) {
         if (bus) bus->Notify(core::messaging::SyncErrorEvent(0));
     });
     premium->SetValue(premium->Value() - cost);
@@ -164,8 +164,8 @@ std::optional<SocialNetworkData> UserController::GetSocialNetworkDataByName(
 
 int UserController::GetUserCurrentLevel() const {
     const auto model = Model();
-    if (!model || !_characterWarehouse) return -1;
-    return _characterWarehouse->FindCharacterLevel(kMainPlayerPrefix + model->id_user).value_or(-1);
+    if (!model || !characterWarehouse_) return -1;
+    return characterWarehouse_->FindCharacterLevel(kMainPlayerPrefix + model->id_user).value_or(-1);
 }
 
 }  // namespace data::account

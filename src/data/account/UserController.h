@@ -85,12 +85,12 @@ class UserController
     [[nodiscard]] platform::IntReactiveProperty* Resource(const std::shared_ptr<UserModel>& model,
                                                           const std::string& resourceName) const;
 
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher;
-    platform::Ref<UserView> view;
-    std::shared_ptr<const IPremiumPriceSource> _buildingSystem;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher_;
+    platform::Ref<UserView> view_;
+    std::shared_ptr<const IPremiumPriceSource> buildingSystem_;
     std::shared_ptr<server::CallFactory> callFactory_;
-    std::shared_ptr<const ICharacterLevelSource> _characterWarehouse;
-    std::vector<ValueSubscription> localSubscriptions;
+    std::shared_ptr<const ICharacterLevelSource> characterWarehouse_;
+    std::vector<ValueSubscription> localSubscriptions_;
 };
 
 }  // namespace data::account

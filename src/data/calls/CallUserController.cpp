@@ -30,14 +30,14 @@ namespace data::calls {
 using core::analytics_events::ResourceEvent;
 
 void CallUserController::Inject(platform::DiContainer& container) {
-    dispatcher = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    settings = container.Resolve<server::CoreServerSettings>();
-    analyticsProvider = container.Resolve<core::analytics_events::IAnalyticsProvider>();
+    dispatcher_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
+    settings_ = container.Resolve<server::CoreServerSettings>();
+    analyticsProvider_ = container.Resolve<core::analytics_events::IAnalyticsProvider>();
     callFactory_ = container.Resolve<server::CallFactory>();
-    _authenticationSystem = container.TryResolve<account::IPlatformSignIn>();
-    _gameData = container.Resolve<gamedata::IGameStaticModel>();
-    _device = container.TryResolve<platform::IDeviceIdentity>();
-    _localization = container.TryResolve<platform::Localization>();
+    authenticationSystem_ = container.TryResolve<account::IPlatformSignIn>();
+    gameData_ = container.Resolve<gamedata::IGameStaticModel>();
+    device_ = container.TryResolve<platform::IDeviceIdentity>();
+    localization_ = container.TryResolve<platform::Localization>();
 }
 
 std::string CallUserController::LanguageName(const platform::Localization* localization) {
@@ -49,10 +49,10 @@ std::string CallUserController::LanguageName(const platform::Localization* local
 
 void CallUserController::SetCommonParameters(CallUserRegisterLoginBase& call,
                                              const server::GeoIpResult& geoData) const {
-    call.SetLang(LanguageName(_localization.get()));
+    call.SetLang(LanguageName(localization_.get()));
     call.SetCountry(geoData.geoplugin_countryCode.value_or("ND"));
-    call.SetIDFA(account::AdvertisingIds::GetIDFA(_device.get()));
-    call.SetIDFV(account::AdvertisingIds::GetIDFV(_device.get()));
+    call.SetIDFA(account::AdvertisingIds::GetIDFA(device_.get()));
+    call.SetIDFV(account::AdvertisingIds::GetIDFV(device_.get()));
 }
 
 void CallUserController::Register(Completed actionRegisterCompleted, Failed actionRegisterFailed,
@@ -65,8 +65,8 @@ void CallUserController::Register(Completed actionRegisterCompleted, Failed acti
         return;
     }
     SetCommonParameters(*call, geoData);
-    if (_authenticationSystem && _authenticationSystem->IsAuthenticated()) {
-        call->SetSocialNetworkId(_authenticationSystem->GetUserId().value_or(""));
+    if (authenticationSystem_ && authenticationSystem_->IsAuthenticated()) {
+        call->SetSocialNetworkId(authenticationSystem_->GetUserId().value_or(""));
         call->SetSocialNetwork(kSocialNetwork);
     }
     const std::weak_ptr<const CallUserController> self = weak_from_this();
@@ -103,21 +103,21 @@ void CallUserController::Login(Completed actionLoginCompleted, Failed actionLogi
 }
 
 void CallUserController::TrackRegister(const CallUserRegister& call) const {
-    if (!analyticsProvider) return;
-    if (_gameData && call.player) {
-        for (const auto& resource : _gameData->GetResourcesArray()) {
+    if (!analyticsProvider_) return;
+    if (gameData_ && call.player) {
+        for (const auto& resource : gameData_->GetResourcesArray()) {
             if (!resource || resource->id.empty()) continue;
             const auto owned = call.player->resources.find(resource->id);
             if (owned == call.player->resources.end() || owned->second.Value() <= 0) continue;
-            analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "START", "START",
-                                                       owned->second.Value(), resource->id));
+            analyticsProvider_->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "START", "START",
+                                                        owned->second.Value(), resource->id));
         }
     }
-    analyticsProvider->SendEvent(core::analytics_events::CompleteRegistrationEvent());
+    analyticsProvider_->SendEvent(core::analytics_events::CompleteRegistrationEvent());
 }
 
 void CallUserController::NotifyUserLoaded() const {
-    if (dispatcher) dispatcher->Notify(core::messaging::EventUserLoaded());
+    if (dispatcher_) dispatcher_->Notify(core::messaging::EventUserLoaded());
 }
 
 void CallUserController::DoCallAndSendActions(const std::shared_ptr<server::CallBase>& call, Done onOk,
@@ -149,8 +149,8 @@ void CallUserController::ChangeAvatar(std::string newAvatar, Done actionOk, Fail
         call,
         [self, actionOk = std::move(actionOk)] {
             const auto controller = self.lock();
-            if (controller && controller->analyticsProvider)
-                controller->analyticsProvider->SendEvent(
+            if (controller && controller->analyticsProvider_)
+                controller->analyticsProvider_->SendEvent(
                     core::analytics_events::DesignEvent("PLAYER:AVATAR_CHANGE"));
             if (actionOk) actionOk();
         },

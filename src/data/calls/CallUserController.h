@@ -69,14 +69,14 @@ class CallUserController : public account::ICallUserController,
     void DoCallAndSendActions(const std::shared_ptr<server::CallBase>& call, Done onOk, Fail onFail) const;
     void NotifyUserLoaded() const;
 
-    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher;
-    std::shared_ptr<server::CoreServerSettings> settings;
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider;
+    std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> dispatcher_;
+    std::shared_ptr<server::CoreServerSettings> settings_;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<server::CallFactory> callFactory_;
-    std::shared_ptr<account::IPlatformSignIn> _authenticationSystem;
-    std::shared_ptr<gamedata::IGameStaticModel> _gameData;
-    std::shared_ptr<const platform::IDeviceIdentity> _device;
-    std::shared_ptr<const platform::Localization> _localization;
+    std::shared_ptr<account::IPlatformSignIn> authenticationSystem_;
+    std::shared_ptr<gamedata::IGameStaticModel> gameData_;
+    std::shared_ptr<const platform::IDeviceIdentity> device_;
+    std::shared_ptr<const platform::Localization> localization_;
 };
 
 }  // namespace data::calls

@@ -15,7 +15,7 @@ void CallUserLogin::OnInjected() {
 
 void CallUserLogin::FinishedOk() {
     if (player) player->isfirstSessionOfDay = first_session_of_day;
-    if (const auto controller = userController.Get()) controller->Show(player.model);
+    if (const auto controller = userController_.Get()) controller->Show(player.model);
 }
 
 }  // namespace data::calls

@@ -37,7 +37,7 @@ void CallUserRegister::FinishedOk() {
         if (gameData) gameData->SetLocalUserId(player->id_user);
         player->isfirstSessionOfDay = true;
     }
-    if (const auto controller = userController.Get()) controller->Show(player.model);
+    if (const auto controller = userController_.Get()) controller->Show(player.model);
 }
 
 }  // namespace data::calls

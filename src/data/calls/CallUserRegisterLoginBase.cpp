@@ -23,11 +23,11 @@ void CallUserRegisterLoginBase::Inject(platform::DiContainer& container) {
     dynamicData.Resolve(container);
     gameData.Resolve(container);
     rankingData.TryResolve(container);
-    _serverTime = container.Resolve<server::ServerTimeController>();
-    userController = container.Resolve<account::UserController>();
-    serverSettings = container.Resolve<server::CoreServerSettings>();
-    jsonSystem = container.Resolve<core::json::IJsonSystem>();
-    _genericDownloader = container.ResolveRef<server::IGenericDownloader>();
+    serverTime_ = container.Resolve<server::ServerTimeController>();
+    userController_ = container.Resolve<account::UserController>();
+    serverSettings_ = container.Resolve<server::CoreServerSettings>();
+    jsonSystem_ = container.Resolve<core::json::IJsonSystem>();
+    genericDownloader_ = container.ResolveRef<server::IGenericDownloader>();
     callFactory_ = container.Resolve<server::CallFactory>();
 }
 
@@ -40,8 +40,8 @@ void CallUserRegisterLoginBase::SetChats(std::vector<std::string> value) {
 }
 
 void CallUserRegisterLoginBase::OnTerminatedOk() {
-    if (serverSettings) serverSettings->set_session(session);
-    if (_serverTime) _serverTime->SetServerReferenceTime(time_reference);
+    if (serverSettings_) serverSettings_->set_session(session);
+    if (serverTime_) serverTime_->SetServerReferenceTime(time_reference);
     CallReplyDocument target(*this);
     if (gameData && gameData->UseBundleInCache(target, gameDataBundle.bundleName, gameDataBundle.crc)) {
         ReportSuccess();
@@ -55,8 +55,8 @@ void CallUserRegisterLoginBase::OnTerminatedOk() {
 void CallUserRegisterLoginBase::DownloadDocument() {
     const std::string& name = gameDataBundle.bundleName;
     // The name becomes part of the bucket address; only a plain file name is fetched.
-    if (!_genericDownloader || !gamedata::GameDataSource::IsAcceptedName(name)) {
-        if (_genericDownloader) {
+    if (!genericDownloader_ || !gamedata::GameDataSource::IsAcceptedName(name)) {
+        if (genericDownloader_) {
             platform::Log::Warning(
                 "#GameData# The announced game-data document name is not accepted; it is "
                 "asked of the server instead.");
@@ -64,9 +64,9 @@ void CallUserRegisterLoginBase::DownloadDocument() {
         RefreshGameData(0);
         return;
     }
-    const std::string url = (serverSettings ? serverSettings->S3URL() : std::string()) + name;
+    const std::string url = (serverSettings_ ? serverSettings_->S3URL() : std::string()) + name;
     auto self = std::static_pointer_cast<CallUserRegisterLoginBase>(shared_from_this());
-    _genericDownloader->DownloadText(
+    genericDownloader_->DownloadText(
         url, kDownloadTries, 0.0f,
         [self](const std::string& content) { self->OnDocumentDownloaded(content); },
         [self](int code) { self->RefreshGameData(code); });
@@ -102,7 +102,7 @@ void CallUserRegisterLoginBase::ReportSuccess() {
 
 void CallUserRegisterLoginBase::ReportMissingDocument(int downloadCode) {
     const std::string url =
-        (serverSettings ? serverSettings->S3URL() : std::string()) + gameDataBundle.bundleName;
+        (serverSettings_ ? serverSettings_->S3URL() : std::string()) + gameDataBundle.bundleName;
     platform::Log::Error("FATAL ERROR: Unable to download gameData bundle " + url + " error code " +
                          std::to_string(downloadCode) + " and unable to get from server");
     // Without static data the game cannot start: the login fails, so start-up shows the error rather than

@@ -78,11 +78,11 @@ class CallUserRegisterLoginBase : public server::CallBase {
     void SetChats(std::vector<std::string> value);
 
   protected:
-    std::shared_ptr<server::ServerTimeController> _serverTime;
-    platform::Ref<account::UserController> userController;
-    std::shared_ptr<server::CoreServerSettings> serverSettings;
-    std::shared_ptr<const core::json::IJsonSystem> jsonSystem;
-    platform::Ref<server::IGenericDownloader> _genericDownloader;
+    std::shared_ptr<server::ServerTimeController> serverTime_;
+    platform::Ref<account::UserController> userController_;
+    std::shared_ptr<server::CoreServerSettings> serverSettings_;
+    std::shared_ptr<const core::json::IJsonSystem> jsonSystem_;
+    platform::Ref<server::IGenericDownloader> genericDownloader_;
     std::shared_ptr<server::CallFactory> callFactory_;
 
   private:

@@ -18,12 +18,12 @@ namespace data::calls {
 
 void TaskAuthenticate::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _authenticateSystem = container.Resolve<account::IPlatformSignIn>();
-    _userModel = container.Resolve<account::UserModel>();
+    authenticateSystem_ = container.Resolve<account::IPlatformSignIn>();
+    userModel_ = container.Resolve<account::UserModel>();
     callFactory_ = container.Resolve<server::CallFactory>();
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    serverSettings = container.Resolve<server::CoreServerSettings>();
-    _preferences = container.Resolve<platform::IPreferences>();
+    serverSettings_ = container.Resolve<server::CoreServerSettings>();
+    preferences_ = container.Resolve<platform::IPreferences>();
 }
 
 std::weak_ptr<TaskAuthenticate> TaskAuthenticate::Self() {
@@ -31,39 +31,39 @@ std::weak_ptr<TaskAuthenticate> TaskAuthenticate::Self() {
 }
 
 void TaskAuthenticate::DoStart() {
-    if (serverSettings && serverSettings->AvoidSocialLinking()) {
+    if (serverSettings_ && serverSettings_->AvoidSocialLinking()) {
         Complete();
         return;
     }
-    if (!_authenticateSystem) {
+    if (!authenticateSystem_) {
         // Tasks cannot fail: without a sign-in service the start goes on unlinked.
         platform::Log::Error(
             "TaskAuthenticate has no platform sign-in; the account is not linked in this run.");
         Complete();
         return;
     }
-    const bool hasBeenAuthenticated = _preferences && _preferences->GetInt(kHasBeenAuthenticated, 0) != 0;
-    if (hasBeenAuthenticated && !_authenticateSystem->IsAuthenticated()) {
+    const bool hasBeenAuthenticated = preferences_ && preferences_->GetInt(kHasBeenAuthenticated, 0) != 0;
+    if (hasBeenAuthenticated && !authenticateSystem_->IsAuthenticated()) {
         // The player signed in before and the platform session is gone: sign in again.
         StartRoutine(TimeLimit());
         SignIn();
         return;
     }
-    if (_preferences && _preferences->GetInt(kHasTriedAuthentication, 0) != 0) {
+    if (preferences_ && preferences_->GetInt(kHasTriedAuthentication, 0) != 0) {
         Complete();
         return;
     }
     StartRoutine(TimeLimit());
-    if (_preferences) _preferences->SetInt(kHasTriedAuthentication, 1);
+    if (preferences_) preferences_->SetInt(kHasTriedAuthentication, 1);
     SignIn();
 }
 
 void TaskAuthenticate::SignIn() {
     const auto self = Self();
-    _authenticateSystem->Authenticate(
+    authenticateSystem_->Authenticate(
         [self](const std::optional<std::string>&) {
             const auto task = self.lock();
-            if (!task || task->_timeout) return;
+            if (!task || task->timeout_) return;
             if (task->messageBus_) {
                 task->loginOkSubscription_ =
                     task->messageBus_->SubscribeToGlobalBus<core::messaging::LoginOkEvent>(
@@ -74,16 +74,16 @@ void TaskAuthenticate::SignIn() {
         },
         [self](const std::string&) {
             const auto task = self.lock();
-            if (!task || task->_timeout) return;
+            if (!task || task->timeout_) return;
             task->Complete();
         });
 }
 
 platform::Routine TaskAuthenticate::TimeLimit() {
-    _timeout = false;
+    timeout_ = false;
     co_await platform::WaitForSeconds(SOCIAL_AUTH_TIMEOUT_SECONDS);
     if (IsCompleted()) co_return;
-    _timeout = true;
+    timeout_ = true;
     Complete();
 }
 
@@ -94,10 +94,10 @@ void TaskAuthenticate::OnLoginOk(const core::messaging::LoginOkEvent&) {
 }
 
 void TaskAuthenticate::LinkAccount() {
-    if (_userModel && _userModel->IsUserModelLinked()) return;
+    if (userModel_ && userModel_->IsUserModelLinked()) return;
     const auto check = callFactory_ ? callFactory_->Create<CallCheckLink>() : nullptr;
-    if (!check || !_authenticateSystem || !_authenticateSystem->IsAuthenticated()) return;
-    const std::string platformUserId = _authenticateSystem->GetUserId().value_or("");
+    if (!check || !authenticateSystem_ || !authenticateSystem_->IsAuthenticated()) return;
+    const std::string platformUserId = authenticateSystem_->GetUserId().value_or("");
     check->SetId(platformUserId);
     const auto self = Self();
     check->Call(nullptr, [self, platformUserId](server::CallBase& failed) {
@@ -106,9 +106,9 @@ void TaskAuthenticate::LinkAccount() {
         if (!task) return;
         const auto update = task->callFactory_->Create<CallUpdateLink>();
         if (!update) return;
-        update->SetIdUser(task->_userModel ? task->_userModel->id_user : std::string());
+        update->SetIdUser(task->userModel_ ? task->userModel_->id_user : std::string());
         update->SetId(platformUserId);
-        update->SetSocialNetwork(task->_authenticateSystem->SocialNetworkName());
+        update->SetSocialNetwork(task->authenticateSystem_->SocialNetworkName());
         update->Call(nullptr, nullptr);
     });
 }

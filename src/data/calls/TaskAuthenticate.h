@@ -50,14 +50,14 @@ class TaskAuthenticate : public platform::Cloneable<TaskAuthenticate, core::kern
     void LinkAccount();
     [[nodiscard]] std::weak_ptr<TaskAuthenticate> Self();
 
-    std::shared_ptr<account::IPlatformSignIn> _authenticateSystem;
-    std::shared_ptr<account::UserModel> _userModel;
+    std::shared_ptr<account::IPlatformSignIn> authenticateSystem_;
+    std::shared_ptr<account::UserModel> userModel_;
     std::shared_ptr<server::CallFactory> callFactory_;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
-    std::shared_ptr<server::CoreServerSettings> serverSettings;
-    std::shared_ptr<platform::IPreferences> _preferences;
+    std::shared_ptr<server::CoreServerSettings> serverSettings_;
+    std::shared_ptr<platform::IPreferences> preferences_;
     platform::SubscriptionSlot loginOkSubscription_;  // the link step, until the first login
-    bool _timeout = false;
+    bool timeout_ = false;
 };
 
 }  // namespace data::calls

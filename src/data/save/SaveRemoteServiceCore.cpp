@@ -30,9 +30,9 @@ SaveRemoteServiceCore::~SaveRemoteServiceCore() { CancelBucketRequest(); }
 void SaveRemoteServiceCore::Inject(platform::DiContainer& container) {
     callFactory_ = container.Resolve<server::CallFactory>();
     serverTimeController_ = container.Resolve<server::ServerTimeController>();
-    _serverSettings = container.Resolve<server::CoreServerSettings>();
-    _userModel = container.Resolve<account::UserModel>();
-    _http = container.Resolve<platform::IHttpClient>();
+    serverSettings_ = container.Resolve<server::CoreServerSettings>();
+    userModel_ = container.Resolve<account::UserModel>();
+    http_ = container.Resolve<platform::IHttpClient>();
 }
 
 void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string& contentToSave,
@@ -56,7 +56,7 @@ void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string&
 
 void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, OnLoaded onLoadSuccessFull,
                                            OnError onLoadError) {
-    _dataName = dataName;
+    dataName_ = dataName;
     const auto call = callFactory_ ? callFactory_->Create<CallLoadData>() : nullptr;
     if (!call) {
         if (onLoadError) onLoadError("#Save# The load call could not be created.");
@@ -75,12 +75,12 @@ void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, OnLoaded
 
 std::optional<std::string> SaveRemoteServiceCore::BuildBucketAddress(const std::string& dataName,
                                                                      std::string& error) const {
-    if (!_serverSettings || !_userModel) {
+    if (!serverSettings_ || !userModel_) {
         error = "The bucket address needs the server settings and the account.";
         return std::nullopt;
     }
-    const std::string& id = _userModel->id_user;
-    const std::string& entryPoint = _serverSettings->EntryPoint();
+    const std::string& id = userModel_->id_user;
+    const std::string& entryPoint = serverSettings_->EntryPoint();
     if (!IsAddressSafe(id)) {
         error = "The user id cannot be part of a bucket address.";
         return std::nullopt;
@@ -90,41 +90,41 @@ std::optional<std::string> SaveRemoteServiceCore::BuildBucketAddress(const std::
         return std::nullopt;
     }
     const std::string s = id.substr(entryPoint.size());
-    const char* tree = _serverSettings->IsDebugBuild() ? "/test_user_data/" : "/user_data/";
-    return _serverSettings->S3URL() + entryPoint + tree + s.substr(0, 1) + "/" + s.substr(0, 2) + "/" +
+    const char* tree = serverSettings_->IsDebugBuild() ? "/test_user_data/" : "/user_data/";
+    return serverSettings_->S3URL() + entryPoint + tree + s.substr(0, 1) + "/" + s.substr(0, 2) + "/" +
            s.substr(0, 3) + "/" + s.substr(0, 4) + "/" + id + "/" + dataName;
 }
 
 void SaveRemoteServiceCore::CancelBucketRequest() {
-    if (_webRequest != 0 && _http) _http->Cancel(_webRequest);
-    _webRequest = 0;
+    if (webRequest_ != 0 && http_) http_->Cancel(webRequest_);
+    webRequest_ = 0;
 }
 
 void SaveRemoteServiceCore::LoadWebRequest(const std::string& dataName, OnLoaded onLoadSuccess,
                                            OnError onLoadError) {
     CancelBucketRequest();
-    _onS3LoadSuccess = std::move(onLoadSuccess);
-    _onS3LoadError = std::move(onLoadError);
-    _dataName = dataName;
+    onS3LoadSuccess_ = std::move(onLoadSuccess);
+    onS3LoadError_ = std::move(onLoadError);
+    dataName_ = dataName;
 
     std::string error;
     const auto address = BuildBucketAddress(dataName, error);
-    if (!address || !_http) {
+    if (!address || !http_) {
         if (!address && error.empty()) error = "No bucket address.";
         if (address) error = "No HTTP client for the bucket.";
-        const auto onError = std::exchange(_onS3LoadError, nullptr);
-        _onS3LoadSuccess = nullptr;
+        const auto onError = std::exchange(onS3LoadError_, nullptr);
+        onS3LoadSuccess_ = nullptr;
         if (onError) onError(error);
         return;
     }
     const std::weak_ptr<SaveRemoteServiceCore> weak = weak_from_this();
-    _webRequest = _http->Get(*address, [weak](const platform::HttpResponse& response) {
+    webRequest_ = http_->Get(*address, [weak](const platform::HttpResponse& response) {
         const auto self = weak.lock();
         if (!self) return;
         // Released before the callbacks run: they may start the next load.
-        self->_webRequest = 0;
-        const auto onSuccess = std::exchange(self->_onS3LoadSuccess, nullptr);
-        const auto onError = std::exchange(self->_onS3LoadError, nullptr);
+        self->webRequest_ = 0;
+        const auto onSuccess = std::exchange(self->onS3LoadSuccess_, nullptr);
+        const auto onError = std::exchange(self->onS3LoadError_, nullptr);
         if (response.networkError) {
             if (onError) onError(response.errorText);
         } else if (response.statusCode < 200 || response.statusCode >= 300) {

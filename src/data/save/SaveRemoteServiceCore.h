@@ -53,13 +53,13 @@ class SaveRemoteServiceCore : public ISaveRemoteService,
 
     std::shared_ptr<server::CallFactory> callFactory_;
     std::shared_ptr<const server::ServerTimeController> serverTimeController_;
-    std::shared_ptr<const server::CoreServerSettings> _serverSettings;
-    std::shared_ptr<const account::UserModel> _userModel;
-    std::shared_ptr<platform::IHttpClient> _http;
-    std::uint64_t _webRequest = 0;  // the running bucket request, 0 for none
-    OnLoaded _onS3LoadSuccess;
-    OnError _onS3LoadError;
-    std::string _dataName;
+    std::shared_ptr<const server::CoreServerSettings> serverSettings_;
+    std::shared_ptr<const account::UserModel> userModel_;
+    std::shared_ptr<platform::IHttpClient> http_;
+    std::uint64_t webRequest_ = 0;  // the running bucket request, 0 for none
+    OnLoaded onS3LoadSuccess_;
+    OnError onS3LoadError_;
+    std::string dataName_;
 };
 
 }  // namespace data::save

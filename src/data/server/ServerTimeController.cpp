@@ -10,37 +10,37 @@ ServerTimeController::ServerTimeController(
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
     std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime)
     : messageBus_(std::move(messageBus)),
-      _deviceClock(std::move(deviceClock)),
-      _frameTime(std::move(frameTime)) {}
+      deviceClock_(std::move(deviceClock)),
+      frameTime_(std::move(frameTime)) {}
 
 int ServerTimeController::DeviceUtcSeconds() const {
-    return _deviceClock ? core::util::DateTimeExtensions::ToTimestamp(_deviceClock->UtcNow()) : 0;
+    return deviceClock_ ? core::util::DateTimeExtensions::ToTimestamp(deviceClock_->UtcNow()) : 0;
 }
 
 void ServerTimeController::SetServerReferenceTime(int value) {
-    _localTimeWhenReferenceSetted = DeviceUtcSeconds();
-    _serverReferenceTime = value;
+    localTimeWhenReferenceSetted_ = DeviceUtcSeconds();
+    serverReferenceTime_ = value;
 }
 
-int ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - _localTimeWhenReferenceSetted; }
+int ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - localTimeWhenReferenceSetted_; }
 
-int ServerTimeController::GetServerTimestamp() const { return _serverReferenceTime + GetDelta(); }
+int ServerTimeController::GetServerTimestamp() const { return serverReferenceTime_ + GetDelta(); }
 
 platform::DateTime ServerTimeController::GetServerTime() const {
-    return platform::DateTime::FromUnixSeconds(static_cast<std::int64_t>(_serverReferenceTime) + GetDelta());
+    return platform::DateTime::FromUnixSeconds(static_cast<std::int64_t>(serverReferenceTime_) + GetDelta());
 }
 
 int ServerTimeController::GetHoursDifferenceWithServer() const {
-    return _deviceClock ? _deviceClock->LocalUtcOffset().Hours() : 0;
+    return deviceClock_ ? deviceClock_->LocalUtcOffset().Hours() : 0;
 }
 
 void ServerTimeController::Tick() {
-    if (_timeElapsed >= 1.0f) {
-        _timeElapsed -= 1.0f;
+    if (timeElapsed_ >= 1.0f) {
+        timeElapsed_ -= 1.0f;
         if (messageBus_) messageBus_->Notify<SecondElapsedEvent>(SecondElapsedEvent(GetServerTimestamp()));
         return;
     }
-    if (_frameTime) _timeElapsed += _frameTime();
+    if (frameTime_) timeElapsed_ += frameTime_();
 }
 
 }  // namespace data::server

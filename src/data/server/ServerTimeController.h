@@ -30,7 +30,7 @@ class ServerTimeController : public platform::ITickable, public core::collection
     ServerTimeController(std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
                          std::shared_ptr<IDeviceClock> deviceClock, FrameTimeSource frameTime);
 
-    [[nodiscard]] int ServerReferenceTime() const { return _serverReferenceTime; }
+    [[nodiscard]] int ServerReferenceTime() const { return serverReferenceTime_; }
     // Records the server time together with the device's UTC time of this moment.
     void SetServerReferenceTime(int value);
 
@@ -51,11 +51,11 @@ class ServerTimeController : public platform::ITickable, public core::collection
     [[nodiscard]] int DeviceUtcSeconds() const;
 
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
-    std::shared_ptr<IDeviceClock> _deviceClock;
-    FrameTimeSource _frameTime;
-    int _serverReferenceTime = 0;
-    int _localTimeWhenReferenceSetted = 0;
-    float _timeElapsed = 0.0f;
+    std::shared_ptr<IDeviceClock> deviceClock_;
+    FrameTimeSource frameTime_;
+    int serverReferenceTime_ = 0;
+    int localTimeWhenReferenceSetted_ = 0;
+    float timeElapsed_ = 0.0f;
 };
 
 }  // namespace data::server

@@ -75,13 +75,13 @@ struct CallbackRelease {
 }  // namespace
 
 void WebCallJsonEngine::Inject(platform::DiContainer& container) {
-    _scheduler = container.Resolve<IWebCallScheduler>();
-    signer = container.Resolve<ISecuritySigner>();
-    settings = container.Resolve<CoreServerSettings>();
-    json = container.Resolve<core::json::IJsonSystem>();
+    scheduler_ = container.Resolve<IWebCallScheduler>();
+    signer_ = container.Resolve<ISecuritySigner>();
+    serverSettings_ = container.Resolve<CoreServerSettings>();
+    json_ = container.Resolve<core::json::IJsonSystem>();
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    _settings = container.TryResolve<WebCallJsonEngineSettings>();
+    engineSettings_ = container.TryResolve<WebCallJsonEngineSettings>();
     http_ = container.Resolve<platform::IHttpClient>();
 }
 
@@ -115,29 +115,29 @@ void WebCallJsonEngine::Dispatch(std::shared_ptr<CallBase> call) {
         StartRoutine(ProcessCall(std::move(call)));
         return;
     }
-    if (_scheduler) _scheduler->AddRequest(std::move(call));
+    if (scheduler_) scheduler_->AddRequest(std::move(call));
 }
 
 void WebCallJsonEngine::InitEngine() {
-    if (_sendCallsRoutine) StopRoutine(_sendCallsRoutine);
-    _sendCallsRoutine = StartRoutine(SendCalls());
+    if (sendCallsRoutine_) StopRoutine(sendCallsRoutine_);
+    sendCallsRoutine_ = StartRoutine(SendCalls());
 }
 
 void WebCallJsonEngine::Stop() {
-    if (_scheduler) {
+    if (scheduler_) {
         // Dropped calls never call back; let go of their callbacks so nothing they hold stays alive.
-        while (auto call = _scheduler->GetNextCallToProcess()) call->ReleaseCallbacks();
-        _scheduler->Clear();
+        while (auto call = scheduler_->GetNextCallToProcess()) call->ReleaseCallbacks();
+        scheduler_->Clear();
     }
     StopAllRoutines();
-    _sendCallsRoutine = {};
+    sendCallsRoutine_ = {};
     InitEngine();
 }
 
 platform::Routine WebCallJsonEngine::SendCalls() {
     co_await platform::NextFrame{};
     for (;;) {
-        auto call = _scheduler ? _scheduler->GetNextCallToProcess() : nullptr;
+        auto call = scheduler_ ? scheduler_->GetNextCallToProcess() : nullptr;
         if (!call) {
             co_await platform::NextFrame{};
             continue;
@@ -161,8 +161,8 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     std::string thrown;
     platform::GuardedOr(
         [&] {
-            if (json) data = json->SerializeObject(call->callParameters);
-            if (data && signer) signature = signer->Sign(*data);
+            if (json_) data = json_->SerializeObject(call->callParameters);
+            if (data && signer_) signature = signer_->Sign(*data);
         },
         [&thrown](const std::string& message) { thrown = message; });
     if (!data || !signature) {
@@ -175,7 +175,7 @@ platform::Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         co_return;
     }
 
-    const std::string serverUrl = settings ? settings->serverURL() : std::string();
+    const std::string serverUrl = serverSettings_ ? serverSettings_->serverURL() : std::string();
     const std::string url = BuildUrl(serverUrl, call->command());
     platform::Log::Info(MaskSession(BuildUrl(serverUrl, CollapseSlashes(call->command()))));
     platform::Log::Info(MaskSession(*data));
@@ -216,7 +216,7 @@ void WebCallJsonEngine::ProcessReply(const std::shared_ptr<CallBase>& call, cons
         [&] {
             // Only an object can be read into a call; "null", arrays and bare values fail like malformed
             // text.
-            if (!json || !IsValidReply(reply) || !call->PopulateReply(*json, reply)) {
+            if (!json_ || !IsValidReply(reply) || !call->PopulateReply(*json_, reply)) {
                 unreadable = true;
                 failure = Caught("The reply could not be read into call " + call->command());
                 return;

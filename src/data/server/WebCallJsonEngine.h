@@ -72,15 +72,15 @@ class WebCallJsonEngine : public platform::Described<WebCallJsonEngine>, public 
     // The failure path after a processing failure; an exception escaping it ends only this call.
     static void RunFailurePath(CallBase& call);
 
-    std::shared_ptr<IWebCallScheduler> _scheduler;
-    std::shared_ptr<ISecuritySigner> signer;
-    std::shared_ptr<CoreServerSettings> settings;
-    std::shared_ptr<const core::json::IJsonSystem> json;
+    std::shared_ptr<IWebCallScheduler> scheduler_;
+    std::shared_ptr<ISecuritySigner> signer_;
+    std::shared_ptr<CoreServerSettings> serverSettings_;
+    std::shared_ptr<const core::json::IJsonSystem> json_;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
-    std::shared_ptr<const WebCallJsonEngineSettings> _settings;
+    std::shared_ptr<const WebCallJsonEngineSettings> engineSettings_;
     std::shared_ptr<platform::IHttpClient> http_;
-    platform::RoutineHandle _sendCallsRoutine;
+    platform::RoutineHandle sendCallsRoutine_;
 };
 
 }  // namespace data::server

@@ -51,7 +51,7 @@ WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
     : messageBus_(std::move(messageBus)),
       analyticsProvider_(std::move(analyticsProvider)),
       json_(std::move(json)),
-      _assertionSystem(std::move(assertionSystem)) {}
+      assertionSystem_(std::move(assertionSystem)) {}
 
 void WebCallJsonEngineEventsHandler::Initialize() {
     if (!messageBus_ || !subscriptions_.empty()) return;
@@ -116,10 +116,10 @@ void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEven
 void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEvent& event) {
     if (IsIgnoredServerCode(event.ErrorCode)) return;
     const std::string route = Route(event.Call);
-    if (_assertionSystem) {
+    if (assertionSystem_) {
         const std::string message = ReplaceFirst(
             ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
-        _assertionSystem->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
+        assertionSystem_->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
     }
     if (!analyticsProvider_) return;
     analyticsProvider_->SendEvent(DesignEvent(
@@ -129,8 +129,8 @@ void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEven
 
 void WebCallJsonEngineEventsHandler::OnCallProxyError(const CallProxyErrorEvent& event) {
     const std::string route = Route(event.Call);
-    if (_assertionSystem) {
-        _assertionSystem->IsEqual(
+    if (assertionSystem_) {
+        assertionSystem_->IsEqual(
             0, event.ErrorCode,
             ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
             core::frameworks::EErrorMode::OnFalse);

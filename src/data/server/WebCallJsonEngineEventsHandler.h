@@ -59,7 +59,7 @@ class WebCallJsonEngineEventsHandler : public platform::IInitializable, public p
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<const core::json::IJsonSystem> json_;
-    std::shared_ptr<core::frameworks::IAssertionSystem> _assertionSystem;
+    std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem_;
     // Declared last: they end before the members their handlers use.
     std::vector<platform::Subscription> subscriptions_;
 };

@@ -33,48 +33,48 @@ namespace calls = data::calls::templates;
 BuildingSystem::BuildingSystem() : BuildingSystem(Services{}) {}
 
 BuildingSystem::BuildingSystem(Services services)
-    : _buildingsController(services.buildingsController ? std::move(services.buildingsController)
+    : buildingsController_(services.buildingsController ? std::move(services.buildingsController)
                                                         : std::make_shared<buildings::BuildingsController>()),
-      _buildingWarehouse(std::move(services.buildingWarehouse)),
-      _charactersWarehouse(std::move(services.charactersWarehouse)),
-      _gameStaticModel(std::move(services.gameStaticModel)),
-      _gameDynamicModel(std::move(services.gameDynamicModel)),
+      buildingWarehouse_(std::move(services.buildingWarehouse)),
+      charactersWarehouse_(std::move(services.charactersWarehouse)),
+      gameStaticModel_(std::move(services.gameStaticModel)),
+      gameDynamicModel_(std::move(services.gameDynamicModel)),
       analyticsProvider_(std::move(services.analyticsProvider)),
-      _userController(std::move(services.userController)),
-      _serverTime(std::move(services.serverTime)),
+      userController_(std::move(services.userController)),
+      serverTime_(std::move(services.serverTime)),
       callFactory_(std::move(services.callFactory)),
-      _buildingFactory(std::move(services.buildingFactory)),
-      _random(std::random_device{}()) {}
+      buildingFactory_(std::move(services.buildingFactory)),
+      random_(std::random_device{}()) {}
 
 void BuildingSystem::Inject(platform::DiContainer& container) {
-    if (auto engine = container.TryResolve<buildings::BuildingsController>()) _buildingsController = engine;
-    _buildingWarehouse = container.TryResolve<data::gamedata::IWarehouse<Building>>();
-    _charactersWarehouse = container.TryResolve<data::gamedata::IWarehouse<Character>>();
-    _gameStaticModel = container.TryResolve<data::gamedata::IGameStaticModel>();
-    _gameDynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
+    if (auto engine = container.TryResolve<buildings::BuildingsController>()) buildingsController_ = engine;
+    buildingWarehouse_ = container.TryResolve<data::gamedata::IWarehouse<Building>>();
+    charactersWarehouse_ = container.TryResolve<data::gamedata::IWarehouse<Character>>();
+    gameStaticModel_ = container.TryResolve<data::gamedata::IGameStaticModel>();
+    gameDynamicModel_ = container.TryResolve<data::gamedata::IGameDynamicModel>();
     analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    _userController = container.TryResolve<data::account::UserController>();
-    _serverTime = container.TryResolve<data::server::ServerTimeController>();
+    userController_ = container.TryResolve<data::account::UserController>();
+    serverTime_ = container.TryResolve<data::server::ServerTimeController>();
     callFactory_ = container.TryResolve<data::server::CallFactory>();
-    _buildingFactory = container.TryResolve<Building::Factory>();
+    buildingFactory_ = container.TryResolve<Building::Factory>();
 }
 
 // ---- Set-up and synchronisation ----
 
 void BuildingSystem::Init() {
-    auto& engine = *_buildingsController;
+    auto& engine = *buildingsController_;
     engine.Clear();
-    if (_gameStaticModel) {
-        for (const auto& id : _gameStaticModel->Buildings()) {
-            engine.buildings_templates[id] = _gameStaticModel->GetBuilding(id);
+    if (gameStaticModel_) {
+        for (const auto& id : gameStaticModel_->Buildings()) {
+            engine.buildings_templates[id] = gameStaticModel_->GetBuilding(id);
         }
     }
-    const auto records = _gameDynamicModel ? _gameDynamicModel->GetBuildingsArray()
+    const auto records = gameDynamicModel_ ? gameDynamicModel_->GetBuildingsArray()
                                            : std::vector<std::shared_ptr<BuildingRecord>>{};
     engine.SetData(records);
     buildings.clear();
     for (const auto& record : records) {
-        const auto wrapper = _buildingWarehouse ? _buildingWarehouse->Find(record->id) : nullptr;
+        const auto wrapper = buildingWarehouse_ ? buildingWarehouse_->Find(record->id) : nullptr;
         if (!wrapper) {
             platform::Log::Warning("BuildingSystem: building " + record->id +
                                    " has no wrapper in the building registry; it is left out of the list.");
@@ -83,8 +83,8 @@ void BuildingSystem::Init() {
         buildings.push_back(wrapper);
     }
     std::vector<buildings::ResourceStaticModel> definitions;
-    if (_gameStaticModel) {
-        for (const auto& definition : _gameStaticModel->GetResourcesArray()) {
+    if (gameStaticModel_) {
+        for (const auto& definition : gameStaticModel_->GetResourcesArray()) {
             if (definition) definitions.push_back(*definition);
         }
     }
@@ -97,57 +97,57 @@ void BuildingSystem::Update() {
 }
 
 void BuildingSystem::UpdateTime() {
-    _buildingsController->UpdateTime(_serverTime ? _serverTime->GetServerTimestamp() : 0);
+    buildingsController_->UpdateTime(serverTime_ ? serverTime_->GetServerTimestamp() : 0);
 }
 
 void BuildingSystem::UpdateResources() {
-    if (!_gameStaticModel) return;
-    for (const auto& id : _gameStaticModel->Resources()) {
-        _buildingsController->resources->Set(id, AccountAmount(id));
+    if (!gameStaticModel_) return;
+    for (const auto& id : gameStaticModel_->Resources()) {
+        buildingsController_->resources->Set(id, AccountAmount(id));
     }
 }
 
 int BuildingSystem::AccountAmount(const std::string& resource) const {
-    return _userController ? _userController->GetResourceAmount(resource) : 0;
+    return userController_ ? userController_->GetResourceAmount(resource) : 0;
 }
 
 std::shared_ptr<const BuildingSystem::OperationRecord> BuildingSystem::LastOperation() const {
-    return _buildingsController->lastOperation;
+    return buildingsController_->lastOperation;
 }
 
 std::shared_ptr<BuildingSystem::BuildingRecord> BuildingSystem::StateRecord(const std::string& id) const {
-    return _gameDynamicModel ? _gameDynamicModel->GetBuilding(id) : nullptr;
+    return gameDynamicModel_ ? gameDynamicModel_->GetBuilding(id) : nullptr;
 }
 
 bool BuildingSystem::CheckBuildCompletion(const std::string& id) {
-    return _buildingsController->CheckBuildCompletion(id);
+    return buildingsController_->CheckBuildCompletion(id);
 }
 
 int BuildingSystem::CalculateBuildRemainingTime(const std::string& id, int level) {
     UpdateTime();
-    return _buildingsController->CalculateBuildRemainingTime(id, level);
+    return buildingsController_->CalculateBuildRemainingTime(id, level);
 }
 
 std::string BuildingSystem::GetNewBuildingId(const std::string& templateId) {
-    if (templateId == _buildingsController->main_building_id) return templateId;
+    if (templateId == buildingsController_->main_building_id) return templateId;
     const platform::DateTime now =
-        _serverTime ? _serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
-    return core::util::RandomIdGenerator::GenerateNewId(now, _random);
+        serverTime_ ? serverTime_->GetServerTime() : platform::DateTime::UnixEpoch();
+    return core::util::RandomIdGenerator::GenerateNewId(now, random_);
 }
 
 int BuildingSystem::GetMaxCapacity(const std::string& resourceName) {
-    const int stored = _buildingsController->CalculateMaxCapacity(resourceName);
-    const auto definition = _gameStaticModel ? _gameStaticModel->GetResource(resourceName) : nullptr;
+    const int stored = buildingsController_->CalculateMaxCapacity(resourceName);
+    const auto definition = gameStaticModel_ ? gameStaticModel_->GetResource(resourceName) : nullptr;
     return std::max(stored, definition ? definition->min_warehouse_capacity : 0);
 }
 
 // ---- Shared bookkeeping ----
 
 std::shared_ptr<BuildingSystem::Character> BuildingSystem::user() {
-    if (_user) return _user;
-    const auto record = _gameDynamicModel ? _gameDynamicModel->GetMainCharacter() : nullptr;
-    if (record && record->id && _charactersWarehouse) _user = _charactersWarehouse->Find(record->id);
-    return _user;
+    if (user_) return user_;
+    const auto record = gameDynamicModel_ ? gameDynamicModel_->GetMainCharacter() : nullptr;
+    if (record && record->id && charactersWarehouse_) user_ = charactersWarehouse_->Find(record->id);
+    return user_;
 }
 
 void BuildingSystem::AddExperience(const OperationRecord& record) {
@@ -161,35 +161,35 @@ void BuildingSystem::AddExperience(const OperationRecord& record) {
 }
 
 void BuildingSystem::AddBuilding(const std::string& id) {
-    const auto found = _buildingsController->buildings_data.find(id);
-    if (found == _buildingsController->buildings_data.end()) return;
+    const auto found = buildingsController_->buildings_data.find(id);
+    if (found == buildingsController_->buildings_data.end()) return;
     const auto& record = found->second;
-    const auto definition = _gameStaticModel ? _gameStaticModel->GetBuilding(record->templateId) : nullptr;
-    auto wrapper = _buildingFactory ? _buildingFactory->Create(definition, record) : nullptr;
+    const auto definition = gameStaticModel_ ? gameStaticModel_->GetBuilding(record->templateId) : nullptr;
+    auto wrapper = buildingFactory_ ? buildingFactory_->Create(definition, record) : nullptr;
     if (!wrapper) wrapper = std::make_shared<Building>();
     wrapper->Init(definition, record);
-    if (_gameDynamicModel) _gameDynamicModel->SetBuilding(id, record);
-    if (_buildingWarehouse) _buildingWarehouse->RegisterAndResolve(id, wrapper);
+    if (gameDynamicModel_) gameDynamicModel_->SetBuilding(id, record);
+    if (buildingWarehouse_) buildingWarehouse_->RegisterAndResolve(id, wrapper);
     buildings.push_back(std::move(wrapper));
 }
 
 void BuildingSystem::ApplyResourceCosts(const OperationRecord& record) {
-    if (!_userController) return;
+    if (!userController_) return;
     for (std::size_t i = 0; i < record.resources.size() && i < record.amounts.size(); ++i) {
         if (record.amounts[i] != 0)
-            _userController->AddResourceAmount(record.resources[i], -record.amounts[i]);
+            userController_->AddResourceAmount(record.resources[i], -record.amounts[i]);
     }
 }
 
 void BuildingSystem::ApplyResourceRewards(const OperationRecord& record) {
-    if (!_userController) return;
+    if (!userController_) return;
     for (std::size_t i = 0; i < record.resources.size() && i < record.amounts.size(); ++i) {
         int amount = record.amounts[i];
         if (amount == 0) continue;
         const std::string& resource = record.resources[i];
         // The cap reads the definition's minimum capacity: a refund the game data does not define is
         // not credited.
-        if (!_gameStaticModel || !_gameStaticModel->GetResource(resource)) {
+        if (!gameStaticModel_ || !gameStaticModel_->GetResource(resource)) {
             platform::Log::Warning("BuildingSystem: refund of " + std::to_string(amount) + " " + resource +
                                    " skipped; the resource has no definition.");
             continue;
@@ -197,7 +197,7 @@ void BuildingSystem::ApplyResourceRewards(const OperationRecord& record) {
         const int cap = GetMaxCapacity(resource);
         const int current = AccountAmount(resource);
         if (amount + current > cap) amount = cap - current;
-        _userController->AddResourceAmount(resource, amount);
+        userController_->AddResourceAmount(resource, amount);
     }
 }
 
@@ -205,7 +205,7 @@ void BuildingSystem::TrackBuildEvents(const std::string& itemType, const Operati
                                       const std::string& buildingId) {
     const auto state = StateRecord(buildingId);
     const auto definition =
-        state && _gameStaticModel ? _gameStaticModel->GetBuilding(state->templateId) : nullptr;
+        state && gameStaticModel_ ? gameStaticModel_->GetBuilding(state->templateId) : nullptr;
     TrackBuildingEvents(ResourceEvent::EType::Substraction, itemType, definition ? definition->name : "",
                         record);
 }
@@ -232,8 +232,8 @@ void BuildingSystem::Send(const std::shared_ptr<calls::CallBuildingsBase>& call,
                              "; the local change stays unsent.");
         return;
     }
-    call->SetTime(_buildingsController->time);
-    std::weak_ptr<int> alive = _alive;
+    call->SetTime(buildingsController_->time);
+    std::weak_ptr<int> alive = alive_;
     call->Call(
         [alive, onOk = std::move(onOk)](data::server::CallBase&) {
             if (!alive.expired() && onOk) onOk();
@@ -289,14 +289,14 @@ bool BuildingSystem::ValidateFinishBuildInstantly(const std::string& id, int lev
 
 int BuildingSystem::Create(const std::string& id, const std::string& templateId, bool spendResources) {
     Update();
-    _buildingsController->Create(id, templateId, spendResources);
+    buildingsController_->Create(id, templateId, spendResources);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
     if (spendResources) ApplyResourceCosts(*record);
     AddBuilding(id);
 
-    const bool main = id == _buildingsController->main_building_id;
+    const bool main = id == buildingsController_->main_building_id;
     std::shared_ptr<calls::CallBuildingsBase> call;
     if (main) {
         call = MakeCall<calls::CallCreateMainBuilding>();
@@ -320,7 +320,7 @@ int BuildingSystem::Create(const std::string& id, const std::string& templateId,
 int BuildingSystem::CreateInstantly(const std::string& id, const std::string& templateId,
                                     bool spendResources) {
     Update();
-    _buildingsController->CreateInstantly(id, templateId, spendResources);
+    buildingsController_->CreateInstantly(id, templateId, spendResources);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -352,7 +352,7 @@ int BuildingSystem::CreateInstantly(const std::string& id, const std::string& te
 
 int BuildingSystem::Build(const std::string& id, int level, bool spendResources) {
     Update();
-    _buildingsController->Build(id, level + 1, spendResources);
+    buildingsController_->Build(id, level + 1, spendResources);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -379,7 +379,7 @@ int BuildingSystem::Build(const std::string& id, int level, bool spendResources)
 
 int BuildingSystem::BuildInstantly(const std::string& id, int level, bool spendResources) {
     Update();
-    _buildingsController->BuildInstantly(id, level + 1, spendResources);
+    buildingsController_->BuildInstantly(id, level + 1, spendResources);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -411,7 +411,7 @@ int BuildingSystem::CancelBuild(const std::string& id) {
     const int levelBefore = before ? before->level : 0;
     const std::string templateId = before ? before->templateId : std::string();
     Update();
-    _buildingsController->CancelBuild(id);
+    buildingsController_->CancelBuild(id);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -440,7 +440,7 @@ int BuildingSystem::FinishBuild(const std::string& id, bool spendResources) {
     const int levelBefore = before ? before->level : 0;
     const std::string templateId = before ? before->templateId : std::string();
     Update();
-    _buildingsController->FinishBuild(id);
+    buildingsController_->FinishBuild(id);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -467,7 +467,7 @@ int BuildingSystem::FinishBuildInstantly(const std::string& id, bool spendResour
     const int levelBefore = before ? before->level : 0;
     const std::string templateId = before ? before->templateId : std::string();
     Update();
-    _buildingsController->FinishBuildInstantly(id, spendResources);
+    buildingsController_->FinishBuildInstantly(id, spendResources);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -494,7 +494,7 @@ int BuildingSystem::FinishBuildInstantly(const std::string& id, bool spendResour
 }
 
 std::string BuildingSystem::EngineTemplateId(const std::string& id) const {
-    const auto* data = _buildingsController->GetData(id);
+    const auto* data = buildingsController_->GetData(id);
     return data ? data->templateId : std::string();
 }
 

@@ -105,7 +105,7 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
     [[nodiscard]] int GetPremiumForResource(const std::string& resourceName, int amount) const override;
 
     [[nodiscard]] const std::shared_ptr<buildings::BuildingsController>& Controller() const {
-        return _buildingsController;
+        return buildingsController_;
     }
 
     // The player's buildings in the order of the player state, then in order of creation.
@@ -154,20 +154,20 @@ class BuildingSystem : public data::account::IPremiumPriceSource {
     void Send(const std::shared_ptr<data::calls::templates::CallBuildingsBase>& call, const char* what,
               std::function<void()> onOk, std::function<void(int errorCode)> onFail);
 
-    std::shared_ptr<buildings::BuildingsController> _buildingsController;
-    std::shared_ptr<data::gamedata::IWarehouse<Building>> _buildingWarehouse;
-    std::shared_ptr<data::gamedata::IWarehouse<Character>> _charactersWarehouse;
-    std::shared_ptr<data::gamedata::IGameStaticModel> _gameStaticModel;
-    std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
+    std::shared_ptr<buildings::BuildingsController> buildingsController_;
+    std::shared_ptr<data::gamedata::IWarehouse<Building>> buildingWarehouse_;
+    std::shared_ptr<data::gamedata::IWarehouse<Character>> charactersWarehouse_;
+    std::shared_ptr<data::gamedata::IGameStaticModel> gameStaticModel_;
+    std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
-    platform::Ref<data::account::UserController> _userController;
-    std::shared_ptr<data::server::ServerTimeController> _serverTime;
+    platform::Ref<data::account::UserController> userController_;
+    std::shared_ptr<data::server::ServerTimeController> serverTime_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
-    std::shared_ptr<Building::Factory> _buildingFactory;
-    std::shared_ptr<Character> _user;
-    platform::Random _random;
+    std::shared_ptr<Building::Factory> buildingFactory_;
+    std::shared_ptr<Character> user_;
+    platform::Random random_;
     // Replies may arrive after the system is gone; their handlers check this first.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace framework_extras::systems

@@ -20,13 +20,13 @@ int BuildingSystem::CollectResources(const std::string& id) {
     Update();
     const auto state = StateRecord(id);
     if (!state) return 0;
-    const auto definition = _gameStaticModel ? _gameStaticModel->GetBuilding(state->templateId) : nullptr;
+    const auto definition = gameStaticModel_ ? gameStaticModel_->GetBuilding(state->templateId) : nullptr;
     const std::string templateId = state->templateId;
     if (definition && definition->produce_when_full)
-        _buildingsController->ProduceResources(id);
+        buildingsController_->ProduceResources(id);
     else
-        _buildingsController->ProduceCombinedResources(id);
-    const int amount = _buildingsController->CollectResources(id);
+        buildingsController_->ProduceCombinedResources(id);
+    const int amount = buildingsController_->CollectResources(id);
     const auto record = LastOperation();
     const std::string itemId = definition ? definition->id : templateId;
 
@@ -65,7 +65,7 @@ int BuildingSystem::ProduceAndCollectResources(const std::string& id) {
 // A boost always costs its premium, whatever the caller wants.
 int BuildingSystem::BoostProduction(const std::string& id) {
     Update();
-    _buildingsController->BoostProduction(id);
+    buildingsController_->BoostProduction(id);
     const auto record = LastOperation();
     if (!record || record->errorCode != ErrorCodes::BuildingsNone)
         return record ? record->errorCode : ErrorCodes::UnexpectedException;
@@ -75,7 +75,7 @@ int BuildingSystem::BoostProduction(const std::string& id) {
     if (call) call->SetId(id);
     const auto state = StateRecord(id);
     const std::string templateId = state ? state->templateId : std::string();
-    const auto definition = _gameStaticModel ? _gameStaticModel->GetBuilding(templateId) : nullptr;
+    const auto definition = gameStaticModel_ ? gameStaticModel_->GetBuilding(templateId) : nullptr;
     const std::string itemId = "BOOST-" + (definition ? definition->name : std::string());
     Send(
         call, "a boost",
@@ -100,16 +100,16 @@ bool BuildingSystem::ValidateBoostProduction(const std::string& id) const {
 
 bool BuildingSystem::UpdateBoostState(const std::string& id) {
     Update();
-    return _buildingsController->UpdateBoostState(id);
+    return buildingsController_->UpdateBoostState(id);
 }
 
 int BuildingSystem::CalculateRemainingBoostTime(const std::string& id) {
     UpdateTime();
-    return _buildingsController->CalculateRemainingBoostTime(id);
+    return buildingsController_->CalculateRemainingBoostTime(id);
 }
 
 int BuildingSystem::GetPremiumForResource(const std::string& resourceName, int amount) const {
-    return _buildingsController->resources->CalculateConversionToPremium(resourceName, amount);
+    return buildingsController_->resources->CalculateConversionToPremium(resourceName, amount);
 }
 
 }  // namespace framework_extras::systems

@@ -57,7 +57,7 @@ class BuildingsEventsDispatcher : public platform::IInitializable, public platfo
 
     // The frame time comes from whoever binds the dispatcher (SetFrameTime); the container has no engine.
     void Inject(platform::DiContainer& container);
-    void SetFrameTime(FrameTimeSource frameTime) { _frameTime = std::move(frameTime); }
+    void SetFrameTime(FrameTimeSource frameTime) { frameTime_ = std::move(frameTime); }
 
     // Records the buildings present now, so that they never count as created; runs once.
     void Initialize() override;
@@ -74,15 +74,15 @@ class BuildingsEventsDispatcher : public platform::IInitializable, public platfo
     void CheckFinishedBuilding(const std::shared_ptr<Building>& building);
     void UpdateHistory();
 
-    std::shared_ptr<data::gamedata::IWarehouse<Building>> _buildingsWarehouse;
+    std::shared_ptr<data::gamedata::IWarehouse<Building>> buildingsWarehouse_;
     std::shared_ptr<core::messaging::IMessageBus> messageBus_;
-    std::shared_ptr<BuildingSystem> _buildingSystem;
-    FrameTimeSource _frameTime;
-    bool _isInitialized = false;
-    float _timeElapsed = 0.0f;
-    bool _isEnabled = false;
+    std::shared_ptr<BuildingSystem> buildingSystem_;
+    FrameTimeSource frameTime_;
+    bool isInitialized_ = false;
+    float timeElapsed_ = 0.0f;
+    bool isEnabled_ = false;
     // Entries are added, never removed: a building that leaves and comes back is not new.
-    std::map<std::string, BuildingStateNode> _buildingsStateHistory;
+    std::map<std::string, BuildingStateNode> buildingsStateHistory_;
 };
 
 }  // namespace framework_extras::systems

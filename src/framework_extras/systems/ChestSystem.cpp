@@ -75,26 +75,26 @@ ChestSystem::ChestSystem(std::shared_ptr<data::gamedata::IGameDynamicModel> game
                          std::shared_ptr<buildings::BuildingsController> buildingsController,
                          std::shared_ptr<data::server::CallFactory> callFactory,
                          std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> chestWarehouse)
-    : _gameDynamicModel(std::move(gameDynamicModel)),
-      _serverTime(std::move(serverTime)),
-      _buildingsController(std::move(buildingsController)),
+    : gameDynamicModel_(std::move(gameDynamicModel)),
+      serverTime_(std::move(serverTime)),
+      buildingsController_(std::move(buildingsController)),
       callFactory_(std::move(callFactory)),
-      _chestWarehouse(std::move(chestWarehouse)) {}
+      chestWarehouse_(std::move(chestWarehouse)) {}
 
 void ChestSystem::Inject(platform::DiContainer& container) {
-    _gameDynamicModel = container.TryResolve<data::gamedata::IGameDynamicModel>();
-    _serverTime = container.TryResolve<data::server::ServerTimeController>();
-    _buildingsController = container.TryResolve<buildings::BuildingsController>();
+    gameDynamicModel_ = container.TryResolve<data::gamedata::IGameDynamicModel>();
+    serverTime_ = container.TryResolve<data::server::ServerTimeController>();
+    buildingsController_ = container.TryResolve<buildings::BuildingsController>();
     callFactory_ = container.TryResolve<data::server::CallFactory>();
-    _chestWarehouse = container.TryResolve<data::gamedata::IWarehouse<ChestModel>>();
+    chestWarehouse_ = container.TryResolve<data::gamedata::IWarehouse<ChestModel>>();
 }
 
 ChestSystem::FoundChest ChestSystem::GetChest(const std::string& chestId) const {
-    if (_gameDynamicModel) {
-        if (auto free = _gameDynamicModel->GetFreeChest(chestId)) return {std::move(free), nullptr, true};
+    if (gameDynamicModel_) {
+        if (auto free = gameDynamicModel_->GetFreeChest(chestId)) return {std::move(free), nullptr, true};
     }
-    if (_chestWarehouse) {
-        if (auto model = _chestWarehouse->Find(chestId); model && model->data) {
+    if (chestWarehouse_) {
+        if (auto model = chestWarehouse_->Find(chestId); model && model->data) {
             auto record = model->data;
             return {std::move(record), std::move(model), false};
         }
@@ -102,11 +102,11 @@ ChestSystem::FoundChest ChestSystem::GetChest(const std::string& chestId) const 
     return {};
 }
 
-int ChestSystem::ServerTimestamp() const { return _serverTime ? _serverTime->GetServerTimestamp() : 0; }
+int ChestSystem::ServerTimestamp() const { return serverTime_ ? serverTime_->GetServerTimestamp() : 0; }
 
 platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestRecord& chest) const {
     const platform::DateTime now =
-        _serverTime ? _serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
+        serverTime_ ? serverTime_->GetServerTime() : platform::DateTime::UnixEpoch();
     return chest.finishOpenTime - now;
 }
 
@@ -116,9 +116,9 @@ platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestModel& chest) const {
 }
 
 int ChestSystem::PriceOf(platform::TimeSpan timeLeft) const {
-    if (!_buildingsController) return 0;
+    if (!buildingsController_) return 0;
     const auto seconds = static_cast<int32_t>(std::floor(timeLeft.TotalSeconds()));
-    return _buildingsController->resources->CalculateConversionToPremium("time", seconds);
+    return buildingsController_->resources->CalculateConversionToPremium("time", seconds);
 }
 
 int ChestSystem::GetOpenInstantlyPriceQuantity(const ChestRecord& chest, platform::TimeSpan& timeLeft) const {
@@ -132,16 +132,16 @@ int ChestSystem::GetOpenInstantlyPriceQuantity(const ChestModel& chest, platform
 }
 
 std::string ChestSystem::GetOpenInstantlyPriceResource() const {
-    return _buildingsController ? _buildingsController->resources->GetPremiumId() : std::string();
+    return buildingsController_ ? buildingsController_->resources->GetPremiumId() : std::string();
 }
 
 // The amount is the one the building system last copied from the account; the server takes the charge.
 bool ChestSystem::ValidateResources(platform::TimeSpan timeLeft) const {
-    const int premium = _buildingsController ? _buildingsController->resources->GetPremium() : 0;
+    const int premium = buildingsController_ ? buildingsController_->resources->GetPremium() : 0;
     return premium >= PriceOf(timeLeft);
 }
 
-bool ChestSystem::IsPending(const std::string& chestId) const { return _pending->contains(chestId); }
+bool ChestSystem::IsPending(const std::string& chestId) const { return pending_->contains(chestId); }
 
 int ChestSystem::RefusalOf(const FoundChest& chest, const std::string& chestId, bool mustBeOpening) const {
     if (!chest.record) return ErrorCodes::ChestsInvalidInstanceId;
@@ -156,9 +156,9 @@ void ChestSystem::SendWithPrizes(const std::string& chestId, PendingRemoval remo
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());
-    const auto mark = std::make_shared<PendingMark>(_pending, chestId);
+    const auto mark = std::make_shared<PendingMark>(pending_, chestId);
     call->Call(
-        [mark, dynamicModel = _gameDynamicModel, warehouse = _chestWarehouse, removal = std::move(removal),
+        [mark, dynamicModel = gameDynamicModel_, warehouse = chestWarehouse_, removal = std::move(removal),
          successCallback](data::server::CallBase& base) {
             mark->Answered();
             RemoveChest(dynamicModel, warehouse, removal.chestId, removal.chestInventoryIndex,
@@ -179,7 +179,7 @@ void ChestSystem::StartOpen(const std::string& chestId, OnChestStartOpenSuccess 
     if (!call) return Refuse(errorCallback, ErrorCodes::ResultCallError);
     call->SetId(chestId);
     call->SetTime(ServerTimestamp());
-    const auto mark = std::make_shared<PendingMark>(_pending, chestId);
+    const auto mark = std::make_shared<PendingMark>(pending_, chestId);
     call->Call(
         [mark, successCallback](data::server::CallBase&) {
             mark->Answered();
@@ -230,7 +230,7 @@ void ChestSystem::FinishOpenInstantly(const std::string& chestId, const std::str
     const auto chest = GetChest(chestId);
     if (const int refusal = RefusalOf(chest, chestId, true)) return Refuse(errorCallback, refusal);
     const platform::DateTime now =
-        _serverTime ? _serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
+        serverTime_ ? serverTime_->GetServerTime() : platform::DateTime::UnixEpoch();
     if (now < chest.record->startOpenTime || !(now < chest.record->finishOpenTime)) {
         return Refuse(errorCallback, ErrorCodes::ChestsInvalidTime);
     }

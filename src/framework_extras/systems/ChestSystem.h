@@ -97,13 +97,13 @@ class ChestSystem {
     [[nodiscard]] bool ValidateResources(platform::TimeSpan timeLeft) const;
     [[nodiscard]] int ServerTimestamp() const;
 
-    std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
-    std::shared_ptr<data::server::ServerTimeController> _serverTime;
-    std::shared_ptr<buildings::BuildingsController> _buildingsController;
+    std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel_;
+    std::shared_ptr<data::server::ServerTimeController> serverTime_;
+    std::shared_ptr<buildings::BuildingsController> buildingsController_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
-    std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> _chestWarehouse;
+    std::shared_ptr<data::gamedata::IWarehouse<ChestModel>> chestWarehouse_;
     // Shared with the reply handlers, which may outlive the system.
-    std::shared_ptr<std::set<std::string>> _pending = std::make_shared<std::set<std::string>>();
+    std::shared_ptr<std::set<std::string>> pending_ = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace framework_extras::systems

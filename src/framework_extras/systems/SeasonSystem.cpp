@@ -44,20 +44,20 @@ SeasonSystem::SeasonSystem(std::shared_ptr<Seasons> seasonsWarehouse,
                            std::shared_ptr<ranking::IRankingController> rankingController,
                            std::shared_ptr<const data::server::ServerTimeController> serverTimeController,
                            std::shared_ptr<const platform::IDeviceClock> deviceClock)
-    : _seasonsWarehouse(std::move(seasonsWarehouse)),
-      _rankingController(std::move(rankingController)),
+    : seasonsWarehouse_(std::move(seasonsWarehouse)),
+      rankingController_(std::move(rankingController)),
       serverTimeController_(std::move(serverTimeController)),
       deviceClock_(std::move(deviceClock)) {}
 
 void SeasonSystem::Inject(platform::DiContainer& container) {
-    _seasonsWarehouse = container.Resolve<Seasons>();
-    _rankingController = container.Resolve<ranking::IRankingController>();
+    seasonsWarehouse_ = container.Resolve<Seasons>();
+    rankingController_ = container.Resolve<ranking::IRankingController>();
     serverTimeController_ = container.Resolve<data::server::ServerTimeController>();
     deviceClock_ = container.Resolve<platform::IDeviceClock>();
 }
 
 std::shared_ptr<ISeason> SeasonSystem::FindSeason(const std::string& id) const {
-    return _seasonsWarehouse ? _seasonsWarehouse->Find(id) : nullptr;
+    return seasonsWarehouse_ ? seasonsWarehouse_->Find(id) : nullptr;
 }
 
 std::int64_t SeasonSystem::Now() const {
@@ -99,8 +99,8 @@ bool SeasonSystem::HasFinished(const ISeason& season) const {
 }
 
 std::shared_ptr<ISeason> SeasonSystem::GetFirstNotFinishedSeason() const {
-    if (!_seasonsWarehouse) return nullptr;
-    for (const auto& season : *_seasonsWarehouse) {
+    if (!seasonsWarehouse_) return nullptr;
+    for (const auto& season : *seasonsWarehouse_) {
         if (season && !HasFinished(*season)) return season;
     }
     return nullptr;
@@ -149,8 +149,8 @@ bool SeasonSystem::IsPreSeason(const std::string& seasonId) const {
 SeasonSystem::Reward SeasonSystem::SelectReward(const std::string& userId, const std::string& rankingId,
                                                 const std::string& seasonId) const {
     const auto season = FindSeason(seasonId);
-    if (!season || !_rankingController) return nullptr;
-    const auto ranking = _rankingController->GetRanking(rankingId);
+    if (!season || !rankingController_) return nullptr;
+    const auto ranking = rankingController_->GetRanking(rankingId);
     if (!ranking) return nullptr;
     const int rowCount = ranking->GetRankingCount();
     for (const auto& reward : RewardsOf(*season)) {

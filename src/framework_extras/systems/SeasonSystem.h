@@ -78,8 +78,8 @@ class SeasonSystem {
     [[nodiscard]] bool HasFinished(const data::records::seasons::ISeason& season) const;
     [[nodiscard]] std::int64_t Now() const;
 
-    std::shared_ptr<Seasons> _seasonsWarehouse;
-    std::shared_ptr<ranking::IRankingController> _rankingController;
+    std::shared_ptr<Seasons> seasonsWarehouse_;
+    std::shared_ptr<ranking::IRankingController> rankingController_;
     std::shared_ptr<const data::server::ServerTimeController> serverTimeController_;
     std::shared_ptr<const platform::IDeviceClock> deviceClock_;
 };

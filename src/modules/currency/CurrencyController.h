@@ -30,90 +30,90 @@ class CurrencyController : public Primary::ICurrencyController {
     using PersistenceService = Secondary::ICurrencyPersistenceService<SAVE_MODEL>;
     using ModelConversor = Secondary::ICurrencyModelConversor<MODEL, SAVE_MODEL>;
 
-    explicit CurrencyController(std::string currencyType) { _model.currencyType = std::move(currencyType); }
+    explicit CurrencyController(std::string currencyType) { model_.currencyType = std::move(currencyType); }
 
     void OnInject(std::shared_ptr<Secondary::ICurrencyEventListener> currencyEventListener,
                   std::shared_ptr<Secondary::ICurrencyStatistic> currencyStatistic,
                   std::shared_ptr<PersistenceService> persistentService,
                   std::shared_ptr<ModelConversor> modelConversor,
                   std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider) {
-        _currencyEventListener = std::move(currencyEventListener);
-        _currencyStatistic = std::move(currencyStatistic);
-        _persistentService = std::move(persistentService);
-        _modelConversor = std::move(modelConversor);
+        currencyEventListener_ = std::move(currencyEventListener);
+        currencyStatistic_ = std::move(currencyStatistic);
+        persistentService_ = std::move(persistentService);
+        modelConversor_ = std::move(modelConversor);
         analyticsProvider_ = std::move(analyticsProvider);
     }
 
-    [[nodiscard]] const std::string& CurrencyType() const override { return _model.currencyType; }
-    void SetCurrencyType(std::string currencyType) { _model.currencyType = std::move(currencyType); }
-    [[nodiscard]] const MODEL& Model() const { return _model; }
+    [[nodiscard]] const std::string& CurrencyType() const override { return model_.currencyType; }
+    void SetCurrencyType(std::string currencyType) { model_.currencyType = std::move(currencyType); }
+    [[nodiscard]] const MODEL& Model() const { return model_; }
 
     void AddAmount(double amount, const std::string& itemType, const std::string& itemId,
                    const std::string& tag = "") override {
         if (RefusesNonFinite("AddAmount", amount)) return;
-        _model.amount += amount;
-        _model.accumulatedAmount += amount;
-        _model.lifetimeAmount += amount;
-        const auto& type = _model.currencyType;
-        if (_currencyEventListener) _currencyEventListener->OnAmountAdded(amount, _model.amount, type, tag);
-        if (_currencyStatistic) {
-            _currencyStatistic->AddToAccumulatedAmount(amount, type);
-            _currencyStatistic->SetCurrentAmount(_model.amount, type);
-            _currencyStatistic->SetMaxReachedAmount(_model.amount, type);
+        model_.amount += amount;
+        model_.accumulatedAmount += amount;
+        model_.lifetimeAmount += amount;
+        const auto& type = model_.currencyType;
+        if (currencyEventListener_) currencyEventListener_->OnAmountAdded(amount, model_.amount, type, tag);
+        if (currencyStatistic_) {
+            currencyStatistic_->AddToAccumulatedAmount(amount, type);
+            currencyStatistic_->SetCurrentAmount(model_.amount, type);
+            currencyStatistic_->SetMaxReachedAmount(model_.amount, type);
         }
         SendResourceEvent(core::analytics_events::ResourceEvent::EType::Addition, itemType, itemId, amount);
     }
 
     [[nodiscard]] bool CanAffordCurrencyPrice(double amount) const override {
         if (RefusesNonFinite("CanAffordCurrencyPrice", amount)) return false;
-        return amount <= _model.amount;
+        return amount <= model_.amount;
     }
-    [[nodiscard]] double GetAccumulatedAmount() const override { return _model.accumulatedAmount; }
-    [[nodiscard]] double GetLifeTimeAmount() const override { return _model.lifetimeAmount; }
-    [[nodiscard]] double GetAmount() const override { return _model.amount; }
-    [[nodiscard]] double GetAmountPending() const override { return _model.amountPending; }
+    [[nodiscard]] double GetAccumulatedAmount() const override { return model_.accumulatedAmount; }
+    [[nodiscard]] double GetLifeTimeAmount() const override { return model_.lifetimeAmount; }
+    [[nodiscard]] double GetAmount() const override { return model_.amount; }
+    [[nodiscard]] double GetAmountPending() const override { return model_.amountPending; }
 
     void Load() override {
-        if (!_persistentService || !_modelConversor) {
-            platform::Log::Error("#Currency# " + _model.currencyType +
+        if (!persistentService_ || !modelConversor_) {
+            platform::Log::Error("#Currency# " + model_.currencyType +
                                  " cannot load: no persistence service or model converter");
             return;
         }
-        const auto record = _persistentService->Load();
+        const auto record = persistentService_->Load();
         // A save without this currency keeps the current (new) state.
         if (!record) return;
-        _model = _modelConversor->FromSaveToModel(*record);
+        model_ = modelConversor_->FromSaveToModel(*record);
         // A balance that is not a number could never be afforded again; the save cannot be trusted there.
-        ZeroIfNotFinite("amount", _model.amount);
-        ZeroIfNotFinite("amountPending", _model.amountPending);
-        ZeroIfNotFinite("accumulatedAmount", _model.accumulatedAmount);
-        ZeroIfNotFinite("lifetimeAmount", _model.lifetimeAmount);
+        ZeroIfNotFinite("amount", model_.amount);
+        ZeroIfNotFinite("amountPending", model_.amountPending);
+        ZeroIfNotFinite("accumulatedAmount", model_.accumulatedAmount);
+        ZeroIfNotFinite("lifetimeAmount", model_.lifetimeAmount);
     }
 
     void ResetCurrency() override {
-        _model.amount = 0;
-        _model.amountPending = 0;
-        _model.accumulatedAmount = 0;
+        model_.amount = 0;
+        model_.amountPending = 0;
+        model_.accumulatedAmount = 0;
     }
 
     void Save() override {
-        if (!_persistentService || !_modelConversor) {
-            platform::Log::Error("#Currency# " + _model.currencyType +
+        if (!persistentService_ || !modelConversor_) {
+            platform::Log::Error("#Currency# " + model_.currencyType +
                                  " cannot save: no persistence service or model converter");
             return;
         }
-        _persistentService->Save(_modelConversor->FromModelToSave(_model));
+        persistentService_->Save(modelConversor_->FromModelToSave(model_));
     }
 
     void SetAmount(double amount, const std::string& tag = "") override {
         if (RefusesNonFinite("SetAmount", amount)) return;
-        _model.amount = 0;
+        model_.amount = 0;
         AddAmount(amount, "SET", "SET", tag);
     }
 
     void SetAmountPending(double amount) override {
         if (RefusesNonFinite("SetAmountPending", amount)) return;
-        _model.amountPending = amount;
+        model_.amountPending = amount;
     }
 
     bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
@@ -124,11 +124,11 @@ class CurrencyController : public Primary::ICurrencyController {
             Refuse("SpendAmount", amount, "a price below 0");
             return false;
         }
-        if (amount > _model.amount) return false;
-        _model.amount -= amount;
-        const auto& type = _model.currencyType;
-        if (_currencyEventListener) _currencyEventListener->OnAmountSpent(amount, _model.amount, type, tag);
-        if (_currencyStatistic) _currencyStatistic->SetCurrentAmount(_model.amount, type);
+        if (amount > model_.amount) return false;
+        model_.amount -= amount;
+        const auto& type = model_.currencyType;
+        if (currencyEventListener_) currencyEventListener_->OnAmountSpent(amount, model_.amount, type, tag);
+        if (currencyStatistic_) currencyStatistic_->SetCurrentAmount(model_.amount, type);
         SendResourceEvent(core::analytics_events::ResourceEvent::EType::Substraction, itemType, itemId,
                           amount);
         return true;
@@ -141,12 +141,12 @@ class CurrencyController : public Primary::ICurrencyController {
         return true;
     }
     void Refuse(const char* operation, double amount, const char* reason) const {
-        platform::Log::Error("#Currency# " + _model.currencyType + ": " + operation + " refused " +
+        platform::Log::Error("#Currency# " + model_.currencyType + ": " + operation + " refused " +
                              std::to_string(amount) + " (" + reason + ")");
     }
     void ZeroIfNotFinite(const char* field, double& amount) {
         if (std::isfinite(amount)) return;
-        platform::Log::Error("#Currency# " + _model.currencyType + ": the saved " + field + " is " +
+        platform::Log::Error("#Currency# " + model_.currencyType + ": the saved " + field + " is " +
                              std::to_string(amount) + ", not a finite amount; loaded as 0");
         amount = 0;
     }
@@ -155,14 +155,14 @@ class CurrencyController : public Primary::ICurrencyController {
                            const std::string& itemType, const std::string& itemId, double amount) {
         if (!analyticsProvider_) return;
         analyticsProvider_->SendEvent(core::analytics_events::ResourceEvent(
-            operation, itemType, itemId, ToResourceAmount(amount), _model.currencyType));
+            operation, itemType, itemId, ToResourceAmount(amount), model_.currencyType));
     }
 
-    MODEL _model;
-    std::shared_ptr<Secondary::ICurrencyEventListener> _currencyEventListener;
-    std::shared_ptr<Secondary::ICurrencyStatistic> _currencyStatistic;
-    std::shared_ptr<PersistenceService> _persistentService;
-    std::shared_ptr<ModelConversor> _modelConversor;
+    MODEL model_;
+    std::shared_ptr<Secondary::ICurrencyEventListener> currencyEventListener_;
+    std::shared_ptr<Secondary::ICurrencyStatistic> currencyStatistic_;
+    std::shared_ptr<PersistenceService> persistentService_;
+    std::shared_ptr<ModelConversor> modelConversor_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
 };
 

@@ -24,31 +24,31 @@ GemsController::GemsController(
     std::shared_ptr<data::account::UserModel> userModel,
     std::shared_ptr<data::server::CallFactory> callFactory,
     std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> currencyEventListener)
-    : _userModel(std::move(userModel)),
+    : userModel_(std::move(userModel)),
       callFactory_(std::move(callFactory)),
-      _currencyEventListener(std::move(currencyEventListener)) {}
+      currencyEventListener_(std::move(currencyEventListener)) {}
 
 bool GemsController::CanAffordPremiumPrice(int amount) const {
     return std::int64_t{GetPremiumAmount()} - amount >= 0;
 }
 
-int GemsController::GetPremiumAmount() const { return GemsOf(_userModel.get()); }
+int GemsController::GetPremiumAmount() const { return GemsOf(userModel_.get()); }
 
 void GemsController::SpendPremiumCurrency(int amount) {
     auto call = callFactory_ ? callFactory_->Create<CallUsePremium>() : nullptr;
     if (!call) {
         // Nothing can reach the server: answer as a failed spend so the game does not wait for one.
-        if (_currencyEventListener)
-            _currencyEventListener->OnGemsSpentError(GetPremiumAmount(), _currencyType);
+        if (currencyEventListener_)
+            currencyEventListener_->OnGemsSpentError(GetPremiumAmount(), currencyType_);
         platform::Log::Error(kSpendFailed);
         return;
     }
     call->set_amount(amount);
     // The answer may come after this controller is gone: the callbacks hold what they need.
-    auto onOk = [user = _userModel, listener = _currencyEventListener, amount](data::server::CallBase&) {
+    auto onOk = [user = userModel_, listener = currencyEventListener_, amount](data::server::CallBase&) {
         if (listener) listener->OnGemsSpent(amount, GemsOf(user.get()), kCurrencyType);
     };
-    auto onFail = [user = _userModel, listener = _currencyEventListener](data::server::CallBase&) {
+    auto onFail = [user = userModel_, listener = currencyEventListener_](data::server::CallBase&) {
         if (listener) listener->OnGemsSpentError(GemsOf(user.get()), kCurrencyType);
         platform::Log::Error(kSpendFailed);
     };

@@ -20,17 +20,17 @@ class GemsController : public Primary::IPremiumCurrencyController {
                    std::shared_ptr<data::server::CallFactory> callFactory,
                    std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> currencyEventListener);
 
-    [[nodiscard]] const std::string& CurrencyType() const override { return _currencyType; }
+    [[nodiscard]] const std::string& CurrencyType() const override { return currencyType_; }
     [[nodiscard]] bool CanAffordPremiumPrice(int amount) const override;
     // 0 while the account record has no gems resource.
     [[nodiscard]] int GetPremiumAmount() const override;
     void SpendPremiumCurrency(int amount) override;
 
   private:
-    std::string _currencyType = kCurrencyType;
-    std::shared_ptr<data::account::UserModel> _userModel;
+    std::string currencyType_ = kCurrencyType;
+    std::shared_ptr<data::account::UserModel> userModel_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
-    std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> _currencyEventListener;
+    std::shared_ptr<Secondary::IPremiumCurrencyEventsListener> currencyEventListener_;
 };
 
 }  // namespace modules::currency

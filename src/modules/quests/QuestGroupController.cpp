@@ -12,16 +12,16 @@ namespace modules::quests {
 using platform::Log;
 
 void QuestGroupController::Inject(platform::DiContainer& container) {
-    _questDataService = container.TryResolve<Secondary::IQuestDataService>();
+    questDataService_ = container.TryResolve<Secondary::IQuestDataService>();
     callFactory_ = container.TryResolve<data::server::CallFactory>();
-    _container = container.handle();
+    container_ = container.handle();
 }
 
 void QuestGroupController::Initialize(const std::string& questGroupId) {
-    _id = questGroupId;
-    _quests.clear();
-    _model = _questDataService ? _questDataService->GetQuestGroupServerModel(questGroupId) : nullptr;
-    if (!_model) {
+    id_ = questGroupId;
+    quests_.clear();
+    model_ = questDataService_ ? questDataService_->GetQuestGroupServerModel(questGroupId) : nullptr;
+    if (!model_) {
         Log::Error("Unable to find " + questGroupId + " in server data. Ignoring.");
         return;
     }
@@ -29,48 +29,48 @@ void QuestGroupController::Initialize(const std::string& questGroupId) {
 }
 
 void QuestGroupController::SyncWithServer() {
-    auto fresh = _questDataService ? _questDataService->GetQuestGroupServerModel(_id) : nullptr;
+    auto fresh = questDataService_ ? questDataService_->GetQuestGroupServerModel(id_) : nullptr;
     if (!fresh) return;
-    _model = std::move(fresh);
+    model_ = std::move(fresh);
     BuildQuests();
 }
 
 void QuestGroupController::Refresh() {
-    for (const auto& [id, quest] : _quests) quest->RefreshProgressAll();
+    for (const auto& [id, quest] : quests_) quest->RefreshProgressAll();
 }
 
 void QuestGroupController::Save() {
-    for (const auto& [id, quest] : _quests) quest->Save();
+    for (const auto& [id, quest] : quests_) quest->Save();
 }
 
 std::vector<std::string> QuestGroupController::QuestsOrder() const {
-    return _model && _model->quests ? *_model->quests : std::vector<std::string>();
+    return model_ && model_->quests ? *model_->quests : std::vector<std::string>();
 }
 
 void QuestGroupController::BuildQuests() {
     for (const auto& questId : QuestsOrder()) {
-        if (const auto found = _quests.find(questId); found != _quests.end()) {
+        if (const auto found = quests_.find(questId); found != quests_.end()) {
             found->second->SyncWithServer();
             continue;
         }
-        if (auto quest = CreateQuest(questId)) _quests.emplace(questId, std::move(quest));
+        if (auto quest = CreateQuest(questId)) quests_.emplace(questId, std::move(quest));
     }
 }
 
 std::shared_ptr<QuestController> QuestGroupController::CreateQuest(const std::string& questId) {
-    const auto record = _questDataService ? _questDataService->GetQuestServerModel(questId) : nullptr;
+    const auto record = questDataService_ ? questDataService_->GetQuestServerModel(questId) : nullptr;
     if (!record) {
-        Log::Error("Unable to find quest " + questId + " defined in quest group " + _id + ". Ignoring");
+        Log::Error("Unable to find quest " + questId + " defined in quest group " + id_ + ". Ignoring");
         return nullptr;
     }
     const std::string templateId = record->template_id.value_or("");
-    const auto definition = _questDataService->GetQuestDefinition(templateId);
+    const auto definition = questDataService_->GetQuestDefinition(templateId);
     if (!definition) {
         Log::Error("Unable to create quest " + questId + ". No static model with id " + templateId +
                    " found.");
         return nullptr;
     }
-    const auto container = _container.Get();
+    const auto container = container_.Get();
     auto quest = container ? container->TryResolve<QuestController>(definition->resolved_at_server ? "SERVER"
                                                                                                    : "LOCAL")
                            : nullptr;
@@ -85,8 +85,8 @@ std::shared_ptr<QuestController> QuestGroupController::CreateQuest(const std::st
 }
 
 void QuestGroupController::ClaimWithRewards(const std::string& questId, OnClaimedWithRewards onClaimed) {
-    const auto found = _quests.find(questId);
-    const auto call = found != _quests.end() && callFactory_
+    const auto found = quests_.find(questId);
+    const auto call = found != quests_.end() && callFactory_
                           ? callFactory_->Create<data::calls::CallQuestsClaim>()
                           : nullptr;
     if (!call) {
@@ -94,12 +94,12 @@ void QuestGroupController::ClaimWithRewards(const std::string& questId, OnClaime
         return;
     }
     const auto quest = found->second;
-    call->SetQuestGroup(_id);
+    call->SetQuestGroup(id_);
     call->SetQuestId(quest->Id());
     call->Call(
         [weak = weak_from_this(), questId, quest, onClaimed](data::server::CallBase& base) {
             if (const auto self = weak.lock()) {
-                self->_quests.erase(questId);
+                self->quests_.erase(questId);
                 // The reply has already brought the group's next quests into the server-side state.
                 self->SyncWithServer();
             }

@@ -42,20 +42,20 @@ class QuestGroupController : public std::enable_shared_from_this<QuestGroupContr
     void ClaimWithRewards(const std::string& questId, OnClaimedWithRewards onClaimed);
     void Claim(const std::string& questId, OnClaimed onClaimed);
 
-    [[nodiscard]] std::string Id() const { return _id; }
-    [[nodiscard]] int TotalQuests() const { return static_cast<int>(_quests.size()); }
-    [[nodiscard]] const QuestMap& Quests() const { return _quests; }
+    [[nodiscard]] std::string Id() const { return id_; }
+    [[nodiscard]] int TotalQuests() const { return static_cast<int>(quests_.size()); }
+    [[nodiscard]] const QuestMap& Quests() const { return quests_; }
     [[nodiscard]] std::vector<std::string> QuestsOrder() const;
 
   private:
     void BuildQuests();
     [[nodiscard]] std::shared_ptr<QuestController> CreateQuest(const std::string& questId);
 
-    std::string _id;
-    std::shared_ptr<data::records::quests::QuestGroupDynamicModel> _model;
-    QuestMap _quests;
-    std::shared_ptr<Secondary::IQuestDataService> _questDataService;
-    platform::ContainerHandle _container;
+    std::string id_;
+    std::shared_ptr<data::records::quests::QuestGroupDynamicModel> model_;
+    QuestMap quests_;
+    std::shared_ptr<Secondary::IQuestDataService> questDataService_;
+    platform::ContainerHandle container_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
 };
 

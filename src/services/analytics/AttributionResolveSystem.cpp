@@ -15,10 +15,10 @@ void AttributionResolveSystem::InjectDependencies(
     std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel,
     std::shared_ptr<data::server::CallFactory> callFactory,
     std::shared_ptr<AttributionAnalyticsProvider> attributionProvider) {
-    _userModel = std::move(userModel);
-    _gameDynamicModel = std::move(gameDynamicModel);
+    userModel_ = std::move(userModel);
+    gameDynamicModel_ = std::move(gameDynamicModel);
     callFactory_ = std::move(callFactory);
-    _attributionProvider = std::move(attributionProvider);
+    attributionProvider_ = std::move(attributionProvider);
 }
 
 void AttributionResolveSystem::Inject(platform::DiContainer& container) {
@@ -30,25 +30,25 @@ void AttributionResolveSystem::Inject(platform::DiContainer& container) {
 
 void AttributionResolveSystem::Initialize() {
     EndRoutine();
-    _routine = StartRoutine(Attribute());
+    routine_ = StartRoutine(Attribute());
 }
 
 void AttributionResolveSystem::EndRoutine() {
-    if (_routine.IsRunning()) StopRoutine(_routine);
-    _routine = {};
+    if (routine_.IsRunning()) StopRoutine(routine_);
+    routine_ = {};
 }
 
 bool AttributionResolveSystem::HasCampaign() const {
-    return _userModel && _userModel->Campaign && !_userModel->Campaign->empty();
+    return userModel_ && userModel_->Campaign && !userModel_->Campaign->empty();
 }
 
 platform::Routine AttributionResolveSystem::Attribute() {
     std::int64_t budget =
-        _gameDynamicModel ? _gameDynamicModel->GetVariableLong(TRY_TO_ATTRIBUTE_GAME_VARIABLE, 0) : 0;
+        gameDynamicModel_ ? gameDynamicModel_->GetVariableLong(TRY_TO_ATTRIBUTE_GAME_VARIABLE, 0) : 0;
     const platform::WaitForSeconds wait(static_cast<double>(ROUTINE_WAIT_TIME));
     while (budget > 0 && !HasCampaign()) {
         const std::string id =
-            _attributionProvider ? _attributionProvider->GetAttributionId() : std::string();
+            attributionProvider_ ? attributionProvider_->GetAttributionId() : std::string();
         if (!id.empty() && callFactory_) {
             if (const auto call = callFactory_->Create<data::calls::CallResolveAttribution>()) {
                 call->SetAppsflyerId(id);
@@ -59,7 +59,7 @@ platform::Routine AttributionResolveSystem::Attribute() {
         budget -= ROUTINE_WAIT_TIME;
         co_await wait;
     }
-    _routine = {};
+    routine_ = {};
 }
 
 }  // namespace services::analytics

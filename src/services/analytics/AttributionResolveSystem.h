@@ -42,18 +42,18 @@ class AttributionResolveSystem : public platform::Cloneable<AttributionResolveSy
     void Initialize();
     void EndRoutine();
     void Dispose() { EndRoutine(); }
-    [[nodiscard]] bool IsRunning() const { return _routine.IsRunning(); }
+    [[nodiscard]] bool IsRunning() const { return routine_.IsRunning(); }
     static constexpr std::string_view kTypeName = "AttributionResolveSystem";
 
   private:
     platform::Routine Attribute();
     [[nodiscard]] bool HasCampaign() const;
 
-    std::shared_ptr<data::account::UserModel> _userModel;
-    std::shared_ptr<data::gamedata::IGameDynamicModel> _gameDynamicModel;
+    std::shared_ptr<data::account::UserModel> userModel_;
+    std::shared_ptr<data::gamedata::IGameDynamicModel> gameDynamicModel_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
-    std::shared_ptr<AttributionAnalyticsProvider> _attributionProvider;
-    platform::RoutineHandle _routine;
+    std::shared_ptr<AttributionAnalyticsProvider> attributionProvider_;
+    platform::RoutineHandle routine_;
 };
 
 }  // namespace services::analytics

@@ -79,20 +79,20 @@ void LocalPushNotificationApi::InstallBindings(platform::DiContainer& container)
 }
 
 void LocalPushNotificationApi::Inject(platform::DiContainer& container) {
-    _userModel = container.Resolve<data::account::UserModel>();
+    userModel_ = container.Resolve<data::account::UserModel>();
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    _notificationsPackage = container.Resolve<platform::outside::INotificationsPackage>();
-    _pushSdk = container.Resolve<platform::outside::IPushMessagingSdk>();
-    _localization = container.TryResolve<platform::Localization>();
-    _deviceClock = container.TryResolve<platform::IDeviceClock>();
-    if (!_deviceClock) _deviceClock = std::make_shared<platform::SystemDeviceClock>();
-    _tokenUploader.Inject(container);
+    notificationsPackage_ = container.Resolve<platform::outside::INotificationsPackage>();
+    pushSdk_ = container.Resolve<platform::outside::IPushMessagingSdk>();
+    localization_ = container.TryResolve<platform::Localization>();
+    deviceClock_ = container.TryResolve<platform::IDeviceClock>();
+    if (!deviceClock_) deviceClock_ = std::make_shared<platform::SystemDeviceClock>();
+    tokenUploader_.Inject(container);
 }
 
 void LocalPushNotificationApi::SubscribeNotificationGenerator(
     const platform::Ref<LocalPushNotificationGenerator>& generator) {
-    notificacionGenerators.push_back(generator);
+    notificacionGenerators_.push_back(generator);
     const auto target = generator.Get();
     platform::Log::Info(std::string(kLogTag) + "Notification generator subscribed: " +
                         (target ? target->name() : std::string("<none>")));
@@ -100,9 +100,9 @@ void LocalPushNotificationApi::SubscribeNotificationGenerator(
 
 void LocalPushNotificationApi::UnsubscribeNotificationGenerator(
     const platform::Ref<LocalPushNotificationGenerator>& generator) {
-    for (auto it = notificacionGenerators.begin(); it != notificacionGenerators.end(); ++it) {
+    for (auto it = notificacionGenerators_.begin(); it != notificacionGenerators_.end(); ++it) {
         if (*it == generator) {
-            notificacionGenerators.erase(it);
+            notificacionGenerators_.erase(it);
             break;
         }
     }
@@ -112,55 +112,55 @@ void LocalPushNotificationApi::UnsubscribeNotificationGenerator(
 }
 
 void LocalPushNotificationApi::Start() {
-    if (_initialized) return;
-    _initialized = true;
-    _pushInitialized = false;
-    _analytics = std::make_unique<LocalPushNotificationAnalytics>(analyticsProvider_);
-    if (_notificationsPackage) {
-        _manager = _notificationsPackage->CreateManager(platform::outside::NotificationsManagerSettings{});
+    if (initialized_) return;
+    initialized_ = true;
+    pushInitialized_ = false;
+    analytics_ = std::make_unique<LocalPushNotificationAnalytics>(analyticsProvider_);
+    if (notificationsPackage_) {
+        manager_ = notificationsPackage_->CreateManager(platform::outside::NotificationsManagerSettings{});
     } else {
         platform::Log::Error(std::string(kLogTag) +
                              "No local-notifications package: nothing will be scheduled");
     }
-    if (_manager && !_manager->Initialized()) _manager->Initialize({DefaultChannel()});
+    if (manager_ && !manager_->Initialized()) manager_->Initialize({DefaultChannel()});
     ReportClick();
     SubscribeToBus();
     CancelNotifications();
 }
 
 void LocalPushNotificationApi::Update() {
-    if (_manager) _manager->Update();
+    if (manager_) manager_->Update();
 }
 
 void LocalPushNotificationApi::OnApplicationFocus(bool focused) {
-    if (!_initialized) return;
+    if (!initialized_) return;
     ReportClick();
     RefreshNotifications(!focused);
-    if (_manager) _manager->OnFocusChanged(focused);
+    if (manager_) manager_->OnFocusChanged(focused);
 }
 
 void LocalPushNotificationApi::OnApplicationQuit() {
     RefreshNotifications(true);
-    if (_manager) _manager->OnFocusChanged(false);
+    if (manager_) manager_->OnFocusChanged(false);
 }
 
 void LocalPushNotificationApi::OnDestroy() {
-    if (_manager) _manager->Destroy();
-    _manager.reset();
-    _analytics.reset();
-    _pushHook.Unsubscribe();
-    _pushInitialized = false;
+    if (manager_) manager_->Destroy();
+    manager_.reset();
+    analytics_.reset();
+    pushHook_.Unsubscribe();
+    pushInitialized_ = false;
     UnsubscribeFromBus();
 }
 
 void LocalPushNotificationApi::ReportClick() {
-    if (!_manager) return;
-    const auto opened = _manager->GetLastNotification();
+    if (!manager_) return;
+    const auto opened = manager_->GetLastNotification();
     if (!opened) return;
     const auto data = ReadData(opened->data);
     platform::Log::Info(std::string(kLogTag) + "Opened from notification: " + opened->title +
                         " data: " + opened->data);
-    if (_analytics) _analytics->TrackClick(data);
+    if (analytics_) analytics_->TrackClick(data);
 }
 
 void LocalPushNotificationApi::RefreshNotifications(bool send) {
@@ -177,9 +177,9 @@ void LocalPushNotificationApi::RefreshNotifications(bool send) {
 
 void LocalPushNotificationApi::CancelNotifications() {
     platform::Log::Info(std::string(kLogTag) + "Canceling previous scheduled notifications.");
-    if (!_manager || !_manager->Initialized()) return;
-    _manager->CancelAllNotifications();
-    _manager->DismissAllNotifications();
+    if (!manager_ || !manager_->Initialized()) return;
+    manager_->CancelAllNotifications();
+    manager_->DismissAllNotifications();
 }
 
 void LocalPushNotificationApi::SendNotifications() {
@@ -195,7 +195,7 @@ void LocalPushNotificationApi::SendNotifications() {
 
 // Reminders are not moved out of the quiet hours: they fall at the hour the player left or chose.
 void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& out) const {
-    const DateTime localNow = _deviceClock->LocalNow();
+    const DateTime localNow = deviceClock_->LocalNow();
     const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
     const bool development = application != nullptr && application->build().isDevelopmentBuild;
     for (const auto& reminder : playNotifications) {
@@ -206,9 +206,9 @@ void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& 
                                                 : localNow.AddDays(reminder.daysWithoutPlaying);
         out.push_back(std::move(notification));
     }
-    if (!_userModel || _userModel->first_session <= 0) return;
+    if (!userModel_ || userModel_->first_session <= 0) return;
     const DateTime registered =
-        _deviceClock->ToLocalTime(DateTime::FromUnixSeconds(_userModel->first_session));
+        deviceClock_->ToLocalTime(DateTime::FromUnixSeconds(userModel_->first_session));
     for (const auto& reminder : wakeUpNotifications) {
         const DateTime delivery =
             registered.AddDays(reminder.daysFromRegister).Date().AddHours(reminder.hour);
@@ -222,7 +222,7 @@ void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& 
 }
 
 void LocalPushNotificationApi::CollectGenerated(std::vector<LocalNotification>& out) const {
-    for (const auto& entry : notificacionGenerators) {
+    for (const auto& entry : notificacionGenerators_) {
         const auto generator = entry.Get();
         if (!generator) continue;
         // One faulty generator must not cost the player every other notification.
@@ -243,49 +243,49 @@ void LocalPushNotificationApi::CollectGenerated(std::vector<LocalNotification>& 
 }
 
 int LocalPushNotificationApi::Schedule(LocalNotification notification) {
-    if (!_manager || !_manager->Initialized()) return -1;
+    if (!manager_ || !manager_->Initialized()) return -1;
     platform::Log::Info(std::string(kLogTag) + "Scheduling notification " + notification.title + " at " +
                         DateText(notification.deliveryTime));
-    const int id = _manager->Schedule(notification);
+    const int id = manager_->Schedule(notification);
     platform::Log::Info(std::string(kLogTag) + "Scheduled notification id " + std::to_string(id));
     return id;
 }
 
 std::string LocalPushNotificationApi::Localize(const std::string& key) const {
-    return _localization ? _localization->Get(key, kSheet) : key;
+    return localization_ ? localization_->Get(key, kSheet) : key;
 }
 
 void LocalPushNotificationApi::SubscribeToBus() {
-    if (!messageBus_ || _subscribed) return;
+    if (!messageBus_ || subscribed_) return;
     const std::weak_ptr<LocalPushNotificationApi> self =
         std::static_pointer_cast<LocalPushNotificationApi>(shared_from_this());
-    _loginOkSubscription = messageBus_->Subscribe<LoginOkEvent>(
+    loginOkSubscription_ = messageBus_->Subscribe<LoginOkEvent>(
         MessageHandler<LoginOkEvent>(self, &LocalPushNotificationApi::InitializePushManager));
-    _requestTokenSubscription = messageBus_->Subscribe<EventRequestToken>(
+    requestTokenSubscription_ = messageBus_->Subscribe<EventRequestToken>(
         MessageHandler<EventRequestToken>(self, &LocalPushNotificationApi::InitializePushManager));
-    _subscribed = true;
+    subscribed_ = true;
 }
 
 void LocalPushNotificationApi::UnsubscribeFromBus() {
-    if (!messageBus_ || !_subscribed) return;
-    _subscribed = false;
-    _loginOkSubscription.Unsubscribe();
-    _requestTokenSubscription.Unsubscribe();
+    if (!messageBus_ || !subscribed_) return;
+    subscribed_ = false;
+    loginOkSubscription_.Unsubscribe();
+    requestTokenSubscription_.Unsubscribe();
 }
 
 void LocalPushNotificationApi::InitializePushManager(const core::messaging::IMessageBusEvent&) {
-    if (_pushInitialized) return;
-    _pushHook = HookPushHandlers(
-        _pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
+    if (pushInitialized_) return;
+    pushHook_ = HookPushHandlers(
+        pushSdk_, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging could not be hooked: ");
-    _pushInitialized = _pushHook.IsActive();
+    pushInitialized_ = pushHook_.IsActive();
 }
 
 void LocalPushNotificationApi::OnTokenReceived(const std::string& token) {
     // The token itself stays out of the log: it lets anyone with the sender's key reach this device.
     platform::Log::Info(std::string(kLogTag) + "Received a registration token");
-    _tokenUploader.OnTokenReceived(token, *this);
+    tokenUploader_.OnTokenReceived(token, *this);
 }
 
 void LocalPushNotificationApi::OnMessageReceived(const platform::outside::PushMessage& message) {

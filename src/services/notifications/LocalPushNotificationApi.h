@@ -78,10 +78,10 @@ class LocalPushNotificationApi : public platform::Described<LocalPushNotificatio
     void UnsubscribeNotificationGenerator(const platform::Ref<LocalPushNotificationGenerator>& generator);
 
     [[nodiscard]] const std::shared_ptr<platform::outside::INotificationsManager>& Manager() const {
-        return _manager;
+        return manager_;
     }
-    [[nodiscard]] bool initialized() const { return _initialized; }
-    [[nodiscard]] bool pushInitialized() const { return _pushInitialized; }
+    [[nodiscard]] bool initialized() const { return initialized_; }
+    [[nodiscard]] bool pushInitialized() const { return pushInitialized_; }
 
     // send: schedule unless already scheduled; otherwise withdraw what is scheduled.
     void RefreshNotifications(bool send);
@@ -112,24 +112,24 @@ class LocalPushNotificationApi : public platform::Described<LocalPushNotificatio
 
     static bool notificationsSent_;
 
-    bool _initialized = false;
-    bool _pushInitialized = false;
-    std::shared_ptr<platform::outside::INotificationsManager> _manager;
-    std::unique_ptr<LocalPushNotificationAnalytics> _analytics;
-    std::vector<platform::Ref<LocalPushNotificationGenerator>> notificacionGenerators;
-    PushTokenUploader _tokenUploader;
-    platform::Subscription _pushHook;
+    bool initialized_ = false;
+    bool pushInitialized_ = false;
+    std::shared_ptr<platform::outside::INotificationsManager> manager_;
+    std::unique_ptr<LocalPushNotificationAnalytics> analytics_;
+    std::vector<platform::Ref<LocalPushNotificationGenerator>> notificacionGenerators_;
+    PushTokenUploader tokenUploader_;
+    platform::Subscription pushHook_;
 
-    std::shared_ptr<const data::account::UserModel> _userModel;
+    std::shared_ptr<const data::account::UserModel> userModel_;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
-    std::shared_ptr<platform::outside::INotificationsPackage> _notificationsPackage;
-    std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
-    std::shared_ptr<const platform::Localization> _localization;
-    std::shared_ptr<const platform::IDeviceClock> _deviceClock;
-    bool _subscribed = false;
-    platform::SubscriptionSlot _loginOkSubscription;
-    platform::SubscriptionSlot _requestTokenSubscription;
+    std::shared_ptr<platform::outside::INotificationsPackage> notificationsPackage_;
+    std::shared_ptr<platform::outside::IPushMessagingSdk> pushSdk_;
+    std::shared_ptr<const platform::Localization> localization_;
+    std::shared_ptr<const platform::IDeviceClock> deviceClock_;
+    bool subscribed_ = false;
+    platform::SubscriptionSlot loginOkSubscription_;
+    platform::SubscriptionSlot requestTokenSubscription_;
 };
 
 }  // namespace services::notifications

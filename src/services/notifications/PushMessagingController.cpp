@@ -21,17 +21,17 @@ using platform::outside::PushDependencyStatus;
 
 void PushMessagingController::Inject(platform::DiContainer& container) {
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
-    _pushSdk = container.Resolve<IPushMessagingSdk>();
-    _deviceIdentity = container.TryResolve<platform::IDeviceIdentity>();
-    _tokenUploader.Inject(container);
+    pushSdk_ = container.Resolve<IPushMessagingSdk>();
+    deviceIdentity_ = container.TryResolve<platform::IDeviceIdentity>();
+    tokenUploader_.Inject(container);
 }
 
 void PushMessagingController::Initialize(std::function<void()> next, std::function<void()> unavailable) {
     if (auto* world = GetWorld(); world && gameObject()) world->DontDestroyOnLoad(*gameObject());
-    if (_pushSdk) {
+    if (pushSdk_) {
         const platform::Ref<PushMessagingController> self(
             std::static_pointer_cast<PushMessagingController>(shared_from_this()));
-        _pushSdk->CheckAndFixDependencies(
+        pushSdk_->CheckAndFixDependencies(
             [self, next = std::move(next),
              unavailable = std::move(unavailable)](PushDependencyStatus status) {
                 if (const auto controller = self.Get())
@@ -42,22 +42,22 @@ void PushMessagingController::Initialize(std::function<void()> next, std::functi
         if (unavailable) unavailable();
     }
     // At once, not after the check: a login during the check must still hook the handlers.
-    if (messageBus_ && !_subscribed) {
+    if (messageBus_ && !subscribed_) {
         const std::weak_ptr<PushMessagingController> self =
             std::static_pointer_cast<PushMessagingController>(shared_from_this());
-        _loginOkSubscription = messageBus_->Subscribe<LoginOkEvent>(
+        loginOkSubscription_ = messageBus_->Subscribe<LoginOkEvent>(
             MessageHandler<LoginOkEvent>(self, &PushMessagingController::InitializePushManager));
-        _requestTokenSubscription = messageBus_->Subscribe<EventRequestToken>(
+        requestTokenSubscription_ = messageBus_->Subscribe<EventRequestToken>(
             MessageHandler<EventRequestToken>(self, &PushMessagingController::InitializePushManager));
-        _subscribed = true;
+        subscribed_ = true;
     }
 }
 
 void PushMessagingController::Dispose() {
-    if (!messageBus_ || !_subscribed) return;
-    _subscribed = false;
-    _loginOkSubscription.Unsubscribe();
-    _requestTokenSubscription.Unsubscribe();
+    if (!messageBus_ || !subscribed_) return;
+    subscribed_ = false;
+    loginOkSubscription_.Unsubscribe();
+    requestTokenSubscription_.Unsubscribe();
 }
 
 void PushMessagingController::OnDependenciesChecked(PushDependencyStatus status,
@@ -69,26 +69,26 @@ void PushMessagingController::OnDependenciesChecked(PushDependencyStatus status,
         if (unavailable) unavailable();
         return;
     }
-    _app = _pushSdk->DefaultApp();
-    _pushSdk->SetAnalyticsCollectionEnabled(true);
-    _pushSdk->SetUserProperty(IPushMessagingSdk::kUserPropertySignUpMethod, kSignUpMethod);
-    _pushSdk->SetUserId(_deviceIdentity ? _deviceIdentity->DeviceUniqueIdentifier() : std::string());
-    _pushSdk->LogEvent(IPushMessagingSdk::kEventLogin);
+    app_ = pushSdk_->DefaultApp();
+    pushSdk_->SetAnalyticsCollectionEnabled(true);
+    pushSdk_->SetUserProperty(IPushMessagingSdk::kUserPropertySignUpMethod, kSignUpMethod);
+    pushSdk_->SetUserId(deviceIdentity_ ? deviceIdentity_->DeviceUniqueIdentifier() : std::string());
+    pushSdk_->LogEvent(IPushMessagingSdk::kEventLogin);
     if (next) next();
 }
 
 void PushMessagingController::InitializePushManager(const core::messaging::IMessageBusEvent&) {
-    if (_pushHook.IsActive()) return;
-    _pushHook = HookPushHandlers(
-        _pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
+    if (pushHook_.IsActive()) return;
+    pushHook_ = HookPushHandlers(
+        pushSdk_, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging initialization failed: ");
-    if (_pushHook.IsActive())
+    if (pushHook_.IsActive())
         platform::Log::Info(std::string(kLogTag) + "Push messaging initialization complete.");
 }
 
 void PushMessagingController::OnTokenReceived(const std::string& token) {
-    _tokenUploader.OnTokenReceived(token, *this);
+    tokenUploader_.OnTokenReceived(token, *this);
 }
 
 void PushMessagingController::OnMessageReceived(const platform::outside::PushMessage& message) {
@@ -96,7 +96,7 @@ void PushMessagingController::OnMessageReceived(const platform::outside::PushMes
 }
 
 void PushMessagingController::OnDestroy() {
-    _pushHook.Unsubscribe();
+    pushHook_.Unsubscribe();
     // The bus holds this component by address; a clean-up task that never ran must not leave it there.
     Dispose();
 }

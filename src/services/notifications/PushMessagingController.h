@@ -39,7 +39,7 @@ class PushMessagingController : public platform::Described<PushMessagingControll
     void Dispose();
 
     void InitializePushManager(const core::messaging::IMessageBusEvent& event);
-    [[nodiscard]] bool initialized() const { return _pushHook.IsActive(); }
+    [[nodiscard]] bool initialized() const { return pushHook_.IsActive(); }
 
     static constexpr std::string_view kTypeName = "PushMessagingController";
 
@@ -53,15 +53,15 @@ class PushMessagingController : public platform::Described<PushMessagingControll
     void OnMessageReceived(const platform::outside::PushMessage& message);
 
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
-    std::shared_ptr<platform::outside::IPushMessagingSdk> _pushSdk;
-    std::shared_ptr<const platform::IDeviceIdentity> _deviceIdentity;
+    std::shared_ptr<platform::outside::IPushMessagingSdk> pushSdk_;
+    std::shared_ptr<const platform::IDeviceIdentity> deviceIdentity_;
     // Kept while the SDK is in use; nothing reads it.
-    std::shared_ptr<const platform::outside::IPushMessagingSdk::App> _app;
-    PushTokenUploader _tokenUploader;
-    platform::Subscription _pushHook;
-    bool _subscribed = false;
-    platform::SubscriptionSlot _loginOkSubscription;
-    platform::SubscriptionSlot _requestTokenSubscription;
+    std::shared_ptr<const platform::outside::IPushMessagingSdk::App> app_;
+    PushTokenUploader tokenUploader_;
+    platform::Subscription pushHook_;
+    bool subscribed_ = false;
+    platform::SubscriptionSlot loginOkSubscription_;
+    platform::SubscriptionSlot requestTokenSubscription_;
 };
 
 }  // namespace services::notifications

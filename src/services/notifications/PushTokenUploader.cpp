@@ -14,17 +14,17 @@ namespace services::notifications {
 void PushTokenUploader::Inject(platform::DiContainer& container) {
     gameSettings_ = container.Resolve<core::kernel::GameSettings>();
     callFactory_ = container.Resolve<data::server::CallFactory>();
-    _preferences = container.Resolve<platform::IPreferences>();
-    _localization = container.TryResolve<platform::Localization>();
+    preferences_ = container.Resolve<platform::IPreferences>();
+    localization_ = container.TryResolve<platform::Localization>();
 }
 
 void PushTokenUploader::OnTokenReceived(const std::string& token, platform::Component& host) {
-    if (!_preferences || !gameSettings_) {
+    if (!preferences_ || !gameSettings_) {
         platform::Log::Error("#PushToken# No preferences or game settings: the push token is not uploaded");
         return;
     }
-    const std::string lastToken = _preferences->GetString(kLastTokenKey, "");
-    const float lastVersion = _preferences->GetFloat(kLastTokenVersionKey, -1.0f);
+    const std::string lastToken = preferences_->GetString(kLastTokenKey, "");
+    const float lastVersion = preferences_->GetFloat(kLastTokenVersionKey, -1.0f);
     // Exact comparison: the stored value is the very float this build wrote.
     if (lastToken.empty() || lastVersion != gameSettings_->APP_VERSION) {
         host.StartRoutine(Upload(token));
@@ -34,16 +34,16 @@ void PushTokenUploader::OnTokenReceived(const std::string& token, platform::Comp
 platform::Routine PushTokenUploader::Upload(std::string token) {
     auto call = callFactory_ ? callFactory_->Create<data::calls::CallUserUpdateToken>() : nullptr;
     if (!call) co_return;
-    const auto language = _localization ? _localization->DeviceLanguage() : platform::SystemLanguage::English;
+    const auto language = localization_ ? localization_->DeviceLanguage() : platform::SystemLanguage::English;
     call->SetLanguage(platform::ToString(language));
     call->SetToken(token);
     // The callbacks hold what they write to, not this uploader, which may be gone by the reply.
     call->Call(
-        [preferences = _preferences, version = gameSettings_->APP_VERSION, token](data::server::CallBase&) {
+        [preferences = preferences_, version = gameSettings_->APP_VERSION, token](data::server::CallBase&) {
             preferences->SetFloat(kLastTokenVersionKey, version);
             preferences->SetString(kLastTokenKey, token);
         },
-        [preferences = _preferences](data::server::CallBase&) { preferences->DeleteKey(kLastTokenKey); });
+        [preferences = preferences_](data::server::CallBase&) { preferences->DeleteKey(kLastTokenKey); });
 }
 
 }  // namespace services::notifications

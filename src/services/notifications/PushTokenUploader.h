@@ -39,8 +39,8 @@ class PushTokenUploader {
 
     std::shared_ptr<const core::kernel::GameSettings> gameSettings_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
-    std::shared_ptr<platform::IPreferences> _preferences;
-    std::shared_ptr<const platform::Localization> _localization;
+    std::shared_ptr<platform::IPreferences> preferences_;
+    std::shared_ptr<const platform::Localization> localization_;
 };
 
 }  // namespace services::notifications

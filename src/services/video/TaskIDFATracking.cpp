@@ -10,7 +10,7 @@ namespace services::video {
 
 void TaskIDFATracking::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _idfaSystem = container.TryResolve<IdfaSystem>();
+    idfaSystem_ = container.TryResolve<IdfaSystem>();
     callFactory_ = container.TryResolve<data::server::CallFactory>();
     consent_ = container.TryResolve<platform::outside::IConsentSdk>();
 }
@@ -21,12 +21,12 @@ void TaskIDFATracking::DoStart() {
 }
 
 void TaskIDFATracking::OnServerResponsed(const CallAdvertisingTrackingRequest& call) {
-    if (!call.isEnabled || !_idfaSystem) {
+    if (!call.isEnabled || !idfaSystem_) {
         Complete();
         return;
     }
     const auto self = platform::RefTo<TaskIDFATracking>(*this);
-    _idfaSystem->ShowMenu(call.showPrevious, [self] {
+    idfaSystem_->ShowMenu(call.showPrevious, [self] {
         if (const auto task = self.Get()) task->OnEnd();
     });
 }

@@ -34,7 +34,7 @@ class TaskIDFATracking : public platform::Cloneable<TaskIDFATracking, core::kern
   private:
     void OnEnd();
 
-    std::shared_ptr<IdfaSystem> _idfaSystem;
+    std::shared_ptr<IdfaSystem> idfaSystem_;
     std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<platform::outside::IConsentSdk> consent_;
 };

@@ -19,7 +19,7 @@ namespace core::ui {
 namespace {
 
 class LoadingScreenTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         kernel = engine.world().CreateGameObject("Kernel")->AddComponent<kernel::Kernel>();
         auto object = engine.world().CreateGameObject("Loading");
