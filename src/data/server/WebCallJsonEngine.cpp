@@ -20,7 +20,6 @@
 #include "data/server/ISecuritySigner.h"
 #include "data/server/IWebCallScheduler.h"
 #include "data/server/SessionMask.h"
-#include "data/server/WebCallJsonEngineSettings.h"
 #include "platform/di/DiContainer.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/http/PendingHttpRequest.h"
@@ -81,7 +80,6 @@ void WebCallJsonEngine::Inject(platform::DiContainer& container) {
     json_ = container.Resolve<core::json::IJsonSystem>();
     messageBus_ = container.Resolve<core::messaging::IMessageBusGlobalSubscriber>();
     analyticsProvider_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    engineSettings_ = container.TryResolve<WebCallJsonEngineSettings>();
     http_ = container.Resolve<platform::IHttpClient>();
 }
 

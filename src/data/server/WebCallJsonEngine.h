@@ -30,7 +30,6 @@ namespace data::server {
 class CoreServerSettings;
 class ISecuritySigner;
 class IWebCallScheduler;
-struct WebCallJsonEngineSettings;
 
 // The only sender of server calls, a component on the long-lived server object. Its send loop (a routine)
 // sends one queued call at a time as a signed form POST ("data": the parameters' JSON, "data2": its
@@ -78,7 +77,6 @@ class WebCallJsonEngine : public platform::Described<WebCallJsonEngine>, public 
     std::shared_ptr<const core::json::IJsonSystem> json_;
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
-    std::shared_ptr<const WebCallJsonEngineSettings> engineSettings_;
     std::shared_ptr<platform::IHttpClient> http_;
     platform::RoutineHandle sendCallsRoutine_;
 };
