@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assets/IAssetProvider.h"
@@ -27,6 +28,7 @@
 #include "salon/ui/menus/quests/QuestMenu.h"
 #include "salon/ui/menus/quests/QuestMenuController.h"
 #include "salon/ui/menus/quests/QuestWidget.h"
+#include "salon/ui/welcome/WelcomeMenuRig.h"
 #include "salon/ui/wiring/QuestScreens.h"
 
 namespace salon::ui::menus::quests {
@@ -109,17 +111,21 @@ class QuestMenuTest : public ::testing::Test {
         di.Bind<platform::Localization>().FromInstance(localization);
         BuildMenu();
         controller->InjectDependencies(view, Ref<core::ui::UISystem>(rig.ui));
+        InjectServices(Ref<game::economy::IResourcesEffectsService>(effects));
+        rig.ui->SetControllers({controller, loading, error});
+        rig.ui->Initialize();
+    }
+
+    void InjectServices(Ref<game::economy::IResourcesEffectsService> flyIn) {
         controller->InjectServices({.claimQuest =
                                         [this](const std::string& id, std::function<void(bool)> done) {
                                             claims.push_back(id);
                                             pendingClaim = std::move(done);
                                         },
                                     .uiSystem = rig.ui,
-                                    .effects = Ref<game::economy::IResourcesEffectsService>(effects),
-                                    .currency = nullptr,
+                                    .effects = std::move(flyIn),
+                                    .currency = wallet,
                                     .localization = localization});
-        rig.ui->SetControllers({controller, loading, error});
-        rig.ui->Initialize();
     }
 
     template <class TController, class TView>
@@ -195,6 +201,7 @@ class QuestMenuTest : public ::testing::Test {
     std::shared_ptr<platform::Localization> localization = std::make_shared<platform::Localization>();
     std::shared_ptr<Sprites> sprites = std::make_shared<Sprites>();
     std::shared_ptr<Effects> effects = std::make_shared<Effects>();
+    std::shared_ptr<welcometest::Wallet> wallet = std::make_shared<welcometest::Wallet>();
     platform::DiContainer di;
     Ref<QuestMenu> view;
     Ref<framework::LoadingPopup> loadingView;
@@ -341,6 +348,44 @@ TEST_F(QuestMenuTest, AClaimedMoneyRewardFliesToTheHeaderOnceTheLoadingPopupIsGo
     EXPECT_FALSE(IsOpen(*loadingView));
     EXPECT_FALSE(IsOpen(*errorView));
     EXPECT_TRUE(IsOpen(*view));
+}
+
+// Money counts under the game data's id only: flown in by the effects (which credit it on arrival), or
+// credited at once without them; any other id is no money.
+TEST_F(QuestMenuTest, OnlyTheGameDatasMoneyIdIsFlownInOrCreditedAtOnce) {
+    struct Case {
+        const char* resource;
+        bool withEffects;
+        std::vector<std::string> journal;
+        double credited;
+    };
+    const std::vector<Case> cases = {
+        {"money", true, {"money explosion", "money 500 Money"}, 0},
+        {"money", false, {}, 500},
+        {"gold", true, {}, 0},
+        {"gold", false, {}, 0},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resource) + (c.withEffects ? " with effects" : " without effects"));
+        effects->journal.clear();
+        wallet->money = 0;
+        InjectServices(c.withEffects ? Ref<game::economy::IResourcesEffectsService>(effects)
+                                     : Ref<game::economy::IResourcesEffectsService>());
+        definitions.clear();
+        active.clear();
+        Add(MakeDefinition("quest", c.resource, 500), "20/20", true);
+        controller->RefreshIfVisible();
+        ASSERT_EQ(view->Widgets().size(), 1u);
+        Widget(0).claimButton->onClick.Invoke();
+        rig.Steps();
+        ASSERT_TRUE(pendingClaim);
+        active.clear();
+        std::exchange(pendingClaim, nullptr)(true);
+        EXPECT_EQ(effects->journal, c.journal);
+        EXPECT_EQ(wallet->money, c.credited);
+        rig.Steps();
+    }
 }
 
 TEST_F(QuestMenuTest, AClaimedGemsRewardOnlyRefreshesTheHeaderGems) {

@@ -8,6 +8,7 @@
 #include "salon/game/root/IResourcesEffectsService.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/effects/MoneyFlyIn.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 
@@ -101,18 +102,11 @@ void QuestMenuController::ShowReward() {
     if (!resources || resources->empty()) return;
     const std::string& resource = resources->front();
     auto* effects = services_.effects.Get();
-    if (resource == MONEY_RESOURCE_ID || resource == MONEY_RESOURCE_DATA_ID) {
+    if (resource == MONEY_RESOURCE_ID) {
         const auto& amounts = definition->reward_amount;
         const double amount = amounts && !amounts->empty() ? amounts->front() : 0;
-        if (!effects) {
-            Log::Warning("#UI# No resources effects; the quest's money reward is credited at once");
-            if (services_.currency)
-                services_.currency->AddMoney(amount, kItemType, rules::eCurrencyConcept::Unknown);
-            return;
-        }
-        effects->ShowMoneyExplosion();
-        effects->AddMoneyAnimated(amount, platform::Vector2{0, 0}, kItemType,
-                                  rules::eCurrencyConcept::Unknown, {});
+        if (effects) effects->ShowMoneyExplosion();
+        framework::MoneyFlyIn::Fly(effects, services_.currency.get(), amount, "the quest's money reward");
     } else if (resource == GEMS_RESOURCE_ID) {
         if (!effects) return;
         effects->ShowGemsExplosion();

@@ -33,11 +33,9 @@ class QuestMenuController : public framework::MenuController<QuestMenu>,
                             public framework::IQuestMenuController,
                             public IQuestMenuEventsListener {
   public:
-    static constexpr const char* MONEY_RESOURCE_ID = "gold";
-    // The game data's own id of money.
-    static constexpr const char* MONEY_RESOURCE_DATA_ID = "money";
+    // The game data's ids of the reward resources.
+    static constexpr const char* MONEY_RESOURCE_ID = "money";
     static constexpr const char* GEMS_RESOURCE_ID = "gems";
-    static constexpr const char* kItemType = "Money";
 
     using ClaimQuest = std::function<void(const std::string& questId, std::function<void(bool)> onCompleted)>;
 

@@ -13,6 +13,7 @@
 #include "salon/ui/framework/IMenuController.h"
 #include "salon/ui/framework/IShopMenuController.h"
 #include "salon/ui/framework/VeskoUISystem.h"
+#include "salon/ui/framework/effects/MoneyFlyIn.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
 
 namespace salon::ui::menus::welcome {
@@ -78,15 +79,8 @@ void WelcomeMenuController::ApplyResult() {
     auto save = [save = services_.save] {
         if (save) save->Save({});
     };
-    if (const auto effects = services_.effects.Get()) {
-        effects->AddMoneyAnimated(amount, platform::Vector2{0, 0}, kItemType,
-                                  rules::eCurrencyConcept::Unknown, std::move(save));
-    } else {
-        Log::Warning("#UI# No resources effects; the welcome-back income is credited at once");
-        if (services_.currency)
-            services_.currency->AddMoney(amount, kItemType, rules::eCurrencyConcept::Unknown);
-        save();
-    }
+    framework::MoneyFlyIn::Fly(services_.effects.Get(), services_.currency.get(), amount,
+                               "the welcome-back income", std::move(save));
     if (services_.sound) services_.sound->PlaySound(kWinSound);
 }
 

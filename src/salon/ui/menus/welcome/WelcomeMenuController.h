@@ -38,7 +38,6 @@ class WelcomeMenuController : public framework::MenuController<WelcomeMenu>,
                               public game::IWelcomeMenuController,
                               public IWelcomeMenuEventsListener {
   public:
-    static constexpr const char* kItemType = "Money";
     static constexpr const char* kWinSound = "ui_win_resource";
 
     struct Services {
