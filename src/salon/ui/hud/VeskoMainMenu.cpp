@@ -64,6 +64,18 @@ void EachPart(Step&& step, const platform::Ref<Parts>&... parts) {
 constexpr const char* kConnectionTitle = "UI_SETTINGS_CONNECTION";
 constexpr const char* kAcceptButton = "UI_ACCEPT";
 
+// Shows the UI system's screen of that controller; without one, logs that the button opens nothing.
+template <class TController>
+void ShowScreen(const framework::VeskoUISystem* system, const char* screen, const char* button) {
+    const auto controller = system ? system->Controller<TController>() : nullptr;
+    if (!controller) {
+        Log::Error("#UI# The UI system has no " + std::string(screen) + "; the " + button +
+                   " button opens nothing");
+        return;
+    }
+    controller->Show();
+}
+
 }  // namespace
 
 VeskoMainMenu::VeskoMainMenu(const VeskoMainMenu& other)
@@ -191,53 +203,23 @@ void VeskoMainMenu::TickInternal(float deltaTime) {
 }
 
 void VeskoMainMenu::OnSettingsClicked() {
-    const auto system = uiSystem_.Get();
-    const auto options = system ? system->Controller<framework::IOptionsMenuController>() : nullptr;
-    if (!options) {
-        Log::Error("#UI# The UI system has no options screen; the settings button opens nothing");
-        return;
-    }
-    options->Show();
+    ShowScreen<framework::IOptionsMenuController>(uiSystem_.Get(), "options screen", "settings");
 }
 
 void VeskoMainMenu::OnShopClicked() {
-    const auto system = uiSystem_.Get();
-    const auto shop = system ? system->Controller<framework::IShopMenuController>() : nullptr;
-    if (!shop) {
-        Log::Error("#UI# The UI system has no shop; the shop button opens nothing");
-        return;
-    }
-    shop->Show();
+    ShowScreen<framework::IShopMenuController>(uiSystem_.Get(), "shop", "shop");
 }
 
 void VeskoMainMenu::OnStylesClicked() {
-    const auto system = uiSystem_.Get();
-    const auto styles = system ? system->Controller<framework::IStylesMenuController>() : nullptr;
-    if (!styles) {
-        Log::Error("#UI# The UI system has no styles menu; the styles button opens nothing");
-        return;
-    }
-    styles->Show();
+    ShowScreen<framework::IStylesMenuController>(uiSystem_.Get(), "styles menu", "styles");
 }
 
 void VeskoMainMenu::OnStaffClicked() {
-    const auto system = uiSystem_.Get();
-    const auto staff = system ? system->Controller<framework::IStaffMenuController>() : nullptr;
-    if (!staff) {
-        Log::Error("#UI# The UI system has no staff menu; the staff button opens nothing");
-        return;
-    }
-    staff->Show();
+    ShowScreen<framework::IStaffMenuController>(uiSystem_.Get(), "staff menu", "staff");
 }
 
 void VeskoMainMenu::OnStoryClicked() {
-    const auto system = uiSystem_.Get();
-    const auto story = system ? system->Controller<framework::IStoryMenuController>() : nullptr;
-    if (!story) {
-        Log::Error("#UI# The UI system has no story menu; the story button opens nothing");
-        return;
-    }
-    story->Show();
+    ShowScreen<framework::IStoryMenuController>(uiSystem_.Get(), "story menu", "story");
 }
 
 void VeskoMainMenu::Refresh() {
