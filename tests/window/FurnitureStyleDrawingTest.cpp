@@ -17,7 +17,7 @@
 #include "salon/rules/zones/Secondary/IVeskoZonesEventsListenerProxy.h"
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/ui/menus/furniture/FurnitureStyleMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -32,7 +32,7 @@ constexpr Color32 kOutline{250, 140, 179, 255};
 constexpr Color32 kBanner{255, 237, 184, 255};
 constexpr Color32 kIconBack{253, 244, 236, 255};
 
-class FurnitureStyleDrawingTest : public SalonScreensRig {
+class FurnitureStyleDrawingTest : public MenuPanelRig {
   public:
     std::shared_ptr<salon::rules::VeskoZoneController> Chair() {
         const auto container = gametest::GameContainer(*application);
@@ -46,10 +46,6 @@ class FurnitureStyleDrawingTest : public SalonScreensRig {
         const auto container = gametest::GameContainer(*application);
         return container ? container->TryResolve<salon::rules::Secondary::IVeskoZonesEventsListenerProxy>()
                          : nullptr;
-    }
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
     }
 };
 

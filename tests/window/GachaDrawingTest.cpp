@@ -15,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/ui/menus/gacha/GachaMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -34,12 +34,8 @@ constexpr Color32 kPortraitBack{252, 236, 240, 255};
 constexpr Color32 kContinue{76, 175, 80, 255};
 constexpr Color32 kStar{242, 191, 64, 255};
 
-class GachaDrawingTest : public SalonScreensRig {
+class GachaDrawingTest : public MenuPanelRig {
   public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
     void CheckLabel(const Ref<ui::Text>& label, Color32 colour, const Rect& panel) {
         ASSERT_TRUE(label);
         SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");

@@ -10,7 +10,6 @@
 
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/rules/employees/EmployeeController.h"
@@ -18,7 +17,7 @@
 #include "salon/rules/employees/bonus/BonusRuntimeModel.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/staff/StaffMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -37,28 +36,7 @@ constexpr Color32 kSelected{250, 204, 219, 255};
 constexpr Color32 kPortraitBack{253, 236, 240, 255};
 constexpr Color32 kPlus{204, 84, 115, 255};
 
-Color32 Of(platform::Color colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255.0f + 0.5f); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
-}
-
-class GameStaffDrawingTest : public SalonScreensRig {
-  public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
-    void CheckLabels(const std::vector<Ref<ui::Text>>& labels, const Rect& area) {
-        for (const auto& label : labels) {
-            ASSERT_TRUE(label);
-            SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");
-            EXPECT_FALSE(label->text.empty());
-            const Rect box = RectOf(label);
-            EXPECT_TRUE(Inside(box, area, 1));
-            EXPECT_GT(CountNear(*target, box, Of(label->color), 40), 20) << "the text is written";
-        }
-    }
-};
+using GameStaffDrawingTest = MenuPanelRig;
 
 TEST_F(GameStaffDrawingTest, TheStaffMenuDrawsItsBoardChairsAndStaffAboveTheSalonUntilClosed) {
     auto* hud = uiSystem->MainMenu<salon::ui::hud::VeskoMainMenu>();
@@ -78,18 +56,9 @@ TEST_F(GameStaffDrawingTest, TheStaffMenuDrawsItsBoardChairsAndStaffAboveTheSalo
     employees->DespawnEmployee(ana);
     Frames(2);
     const StaffMenu& menu = *controller->menu;
-    hud->staffButton->onClick.Invoke();
-    Frames(20);
-    Draw("game_staff.png");
-    ASSERT_TRUE(menu.gameObject()->activeInHierarchy());
-    EXPECT_GT(OrderOf(menu), 99) << "above the HUD and the resting top bar";
-
-    const auto panelObject = menu.gameObject()->FindChild("Panel");
-    ASSERT_TRUE(panelObject);
-    const Rect panel = RectOf(panelObject);
-    const platform::Screen& screen = application->engine().screen();
-    EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
-    EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kPanel, 4)) << "the panel's corner";
+    Rect panel;
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(
+        menu, [&] { hud->staffButton->onClick.Invoke(); }, "game_staff.png", kPanel, panel));
 
     // The board: the main character's portrait, name and bonuses written in it.
     const auto& board = *menu.staffInfoBoardWidget;

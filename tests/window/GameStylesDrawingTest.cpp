@@ -19,7 +19,7 @@
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/styles/StylesMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -41,34 +41,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kTabOn{204, 84, 115, 255};
 constexpr Color32 kIconBack{255, 240, 245, 255};
 
-Color32 Of(platform::Color colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255.0f + 0.5f); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
-}
-
-class GameStylesDrawingTest : public SalonScreensRig {
-  public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
-    [[nodiscard]] int CoverOrder() {
-        const auto cover = world().Find("Cover");
-        const auto canvas = cover ? cover->GetComponent<ui::Canvas>() : Ref<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : 1000;
-    }
-    // Each label with its text written inside the panel in its colour.
-    void CheckLabels(const std::vector<Ref<ui::Text>>& labels, const Rect& panel) {
-        for (const auto& label : labels) {
-            ASSERT_TRUE(label);
-            SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");
-            EXPECT_FALSE(label->text.empty());
-            const Rect area = RectOf(label);
-            EXPECT_TRUE(Inside(area, panel, 1));
-            EXPECT_GT(CountNear(*target, area, Of(label->color), 40), 20) << "the text is written";
-        }
-    }
-};
+using GameStylesDrawingTest = MenuPanelRig;
 
 TEST_F(GameStylesDrawingTest, TheStylesMenuDrawsItsTabsListAndInfoPanelAboveTheSalonUntilClosed) {
     auto* hud = uiSystem->MainMenu<salon::ui::hud::VeskoMainMenu>();

@@ -10,14 +10,13 @@
 
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/rules/currency/ICurrencyService.h"
 #include "salon/rules/economy/marketing/IMarketingService.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/marketing/MarketingMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -33,41 +32,7 @@ constexpr Color32 kLaunch{255, 138, 61, 255};
 constexpr Color32 kVideo{126, 87, 194, 255};
 constexpr Color32 kDisabled{170, 170, 178, 255};
 
-Color32 Of(platform::Color colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255.0f + 0.5f); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
-}
-
-class MarketingDrawingTest : public SalonScreensRig {
-  public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
-    void CheckLabels(const std::vector<Ref<ui::Text>>& labels, const Rect& panel) {
-        for (const auto& label : labels) {
-            ASSERT_TRUE(label);
-            SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");
-            EXPECT_FALSE(label->text.empty());
-            const Rect box = RectOf(label);
-            EXPECT_TRUE(Inside(box, panel, 1)) << "the label lies on the panel";
-            EXPECT_GT(CountNear(*target, box, Of(label->color), 40), 20) << "the text is written";
-        }
-    }
-    struct Button {
-        Ref<GameObject> object;
-        Color32 colour;
-    };
-    void CheckButtons(const std::vector<Button>& buttons, const Rect& panel) {
-        for (const auto& button : buttons) {
-            ASSERT_TRUE(button.object && button.object->activeInHierarchy());
-            SCOPED_TRACE(button.object->name());
-            const Rect area = RectOf(button.object);
-            EXPECT_TRUE(Inside(area, panel, 1)) << "the button lies on the panel";
-            EXPECT_GT(Share(*target, area, button.colour, 3), 0.5f) << "the button is filled with its colour";
-        }
-    }
-};
+using MarketingDrawingTest = MenuPanelRig;
 
 TEST_F(MarketingDrawingTest,
        TheHudButtonOpensTheMenuAboveTheSalonALaunchShowsTheCampaignAndCloseTakesItAway) {
@@ -84,18 +49,9 @@ TEST_F(MarketingDrawingTest,
     currency->AddMoney(100'000, "Test", salon::rules::eCurrencyConcept::Hack);
 
     const MarketingMenu& menu = *controller->menu;
-    hud->marketingWidget->onClick.Invoke();
-    Frames(20);
-    Draw("game_marketing.png");
-    ASSERT_TRUE(menu.gameObject()->activeInHierarchy());
-    EXPECT_GT(OrderOf(menu), 99) << "above the HUD and the resting top bar";
-
-    const auto panelObject = menu.gameObject()->FindChild("Panel");
-    ASSERT_TRUE(panelObject);
-    const Rect panel = RectOf(panelObject);
-    const platform::Screen& screen = application->engine().screen();
-    EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
-    EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kWhite, 3)) << "the panel's corner";
+    Rect panel;
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(
+        menu, [&] { hud->marketingWidget->onClick.Invoke(); }, "game_marketing.png", kWhite, panel));
     EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kWhite, 3)) << "outside";
 
     CheckLabels({menu.clientsPerDayLabel, menu.investmentAmountLabel, menu.maxInvestmentLabel,

@@ -25,7 +25,7 @@
 #include "salon/ui/framework/buttons/ToggleButton.h"
 #include "salon/ui/menus/options/OptionsMenuController.h"
 #include "salon/ui/menus/stats/StatsMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -41,17 +41,8 @@ constexpr Color32 kInk{64, 41, 56, 255};
 constexpr Color32 kButton{204, 84, 115, 255};
 constexpr Color32 kSwitchOn{61, 161, 89, 255};
 
-class MenuScreensDrawingTest : public SalonScreensRig {
+class MenuScreensDrawingTest : public MenuPanelRig {
   public:
-    [[nodiscard]] int OrderOf(const core::ui::Menu& menu) const {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
-    [[nodiscard]] int CoverOrder() {
-        const auto cover = world().Find("Cover");
-        const auto canvas = cover ? cover->GetComponent<ui::Canvas>() : Ref<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : 1000;
-    }
     // The panel of an open screen: white at its corners, the world around it.
     Rect CheckPanel(const core::ui::Menu& menu) {
         const auto panelObject = menu.gameObject()->FindChild("Panel");

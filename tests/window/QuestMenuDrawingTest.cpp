@@ -11,7 +11,6 @@
 #include "modules/quests/QuestController.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/quests/VeskoQuestSystem.h"
@@ -19,7 +18,7 @@
 #include "salon/ui/hud/VeskoHeaderWidget.h"
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/quests/QuestMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -34,26 +33,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kClaim{33, 176, 103, 255};
 constexpr Color32 kCard{244, 240, 250, 255};
 
-Color32 Of(platform::Color colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255.0f + 0.5f); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
-}
-
-class QuestMenuDrawingTest : public SalonScreensRig {
-  public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
-    void CheckLabel(const Ref<ui::Text>& label, const Rect& panel) {
-        ASSERT_TRUE(label);
-        SCOPED_TRACE(label->gameObject()->name() + ": \"" + label->text + "\"");
-        EXPECT_FALSE(label->text.empty());
-        const Rect box = RectOf(label);
-        EXPECT_TRUE(Inside(box, panel, 1)) << "the label lies on the panel";
-        EXPECT_GT(CountNear(*target, box, Of(label->color), 40), 20) << "the text is written";
-    }
-};
+using QuestMenuDrawingTest = MenuPanelRig;
 
 TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCreditsItAndCloseTakesItAway) {
     auto* hud = uiSystem->MainMenu<salon::ui::hud::VeskoMainMenu>();
@@ -67,22 +47,13 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
     auto* header = dynamic_cast<salon::ui::hud::VeskoHeaderWidget*>(uiSystem->Header());
     ASSERT_TRUE(header && header->gemsWidget && header->gemsWidget->amountLabel);
     const QuestMenu& menu = *controller->menu;
-    hud->questButton->onClick.Invoke();
-    Frames(20);
-    Draw("game_quests.png");
-    ASSERT_TRUE(menu.gameObject()->activeInHierarchy());
-    EXPECT_GT(OrderOf(menu), 99) << "above the HUD and the resting top bar";
-
-    const auto panelObject = menu.gameObject()->FindChild("Panel");
-    ASSERT_TRUE(panelObject);
-    const Rect panel = RectOf(panelObject);
-    const platform::Screen& screen = application->engine().screen();
-    EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
-    EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kWhite, 3)) << "the panel's corner";
+    Rect panel;
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(
+        menu, [&] { hud->questButton->onClick.Invoke(); }, "game_quests.png", kWhite, panel));
     EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kWhite, 3)) << "outside";
-    CheckLabel(panelObject->FindChild("TitleLabel")->GetComponent<ui::Text>(), panel);
-    const Rect close = RectOf(menu.authoredCloseButton);
-    EXPECT_TRUE(Inside(close, Rect(0, 0, screen.width, screen.height), 1));
+    CheckLabels({menu.gameObject()->FindChild("Panel")->FindChild("TitleLabel")->GetComponent<ui::Text>()},
+                panel);
+    EXPECT_TRUE(Inside(RectOf(menu.authoredCloseButton), Screen(), 1));
 
     ASSERT_FALSE(quests->ActiveQuests().empty()) << "the returning player's chapters open quests";
     ASSERT_EQ(menu.Widgets().size(), quests->ActiveQuests().size());
@@ -93,8 +64,7 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
         const Rect card = RectOf(widget.gameObject());
         EXPECT_TRUE(Inside(card, panel, 1)) << "the card lies on the panel";
         EXPECT_GT(Share(*target, card, kCard, 4), 0.3f) << "the card is drawn";
-        CheckLabel(widget.description, panel);
-        CheckLabel(widget.rewardAmount, panel);
+        CheckLabels({widget.description, widget.rewardAmount}, panel);
         EXPECT_EQ(widget.rewardAmount->text.front(), '+');
         EXPECT_EQ(widget.counter->activeSelf(), !widget.Controller()->IsCompleted());
     }

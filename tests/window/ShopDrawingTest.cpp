@@ -21,7 +21,7 @@
 #include "salon/ui/hud/VeskoMainMenu.h"
 #include "salon/ui/menus/shop/ShopManagerWidget.h"
 #include "salon/ui/menus/shop/ShopMenuController.h"
-#include "window/SalonScreensRig.h"
+#include "window/MenuPanelRig.h"
 #include "window/ScreenPixels.h"
 
 namespace platform::window {
@@ -39,12 +39,8 @@ constexpr Color32 kTab{204, 84, 115, 255};
 constexpr Color32 kInk{64, 41, 56, 255};
 constexpr Color32 kUnaffordable{158, 158, 168, 255};
 
-class ShopDrawingTest : public SalonScreensRig {
+class ShopDrawingTest : public MenuPanelRig {
   public:
-    [[nodiscard]] static int OrderOf(const core::ui::Menu& menu) {
-        const auto canvas = menu.gameObject()->GetComponent<ui::Canvas>();
-        return canvas ? canvas->sortingOrder : -1;
-    }
     [[nodiscard]] ShopBaseWidget* Item(const ShopMenu& menu, const std::string& inApp) const {
         for (const auto& item : menu.ShopBaseElements())
             if (item && item->inAppStaticId == inApp) return item.Get();
