@@ -6,24 +6,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DesktopInput.h"
-#include "SplashRig.h"
-#include "XvfbDisplay.h"
+#include "WindowRig.h"
 #include "core/app/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/frontend/FrameLoop.h"
 #include "platform/fsm/Machine.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "salon/game/GameplayProbe.h"
 #include "salon/game/tutorials/VeskoTutorialView.h"
@@ -56,187 +51,82 @@ bool DialogShown(core::app::Application& application) {
     return popup.Get() && popup.Get()->IsVisible();
 }
 
-Rect RectOf(World& world, const char* path) {
-    const auto object = world.Find(path);
-    const auto rect = object ? object->GetComponent<ui::RectTransform>() : Ref<ui::RectTransform>();
-    return rect ? rect->worldRect() : Rect();
-}
-
-class FirstSessionWindowTest : public ::testing::Test {
+// Skips the case without xdotool.
+class FirstSessionWindowTest : public windowtest::WindowRig {
   public:
     void SetUp() override {
-        if (!windowtest::XvfbDisplay::Installed()) {
-            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): no window test";
-        }
         if (!windowtest::DesktopInput::Installed()) {
             GTEST_SKIP()
                 << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
         }
-        ASSERT_TRUE(display.started()) << "Xvfb did not start";
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        std::string error;
-        window = WindowFrontEnd::Open(error);
-        ASSERT_TRUE(window) << error;
+        WindowRig::SetUp();
     }
-
-    windowtest::XvfbDisplay display;
-    std::unique_ptr<WindowFrontEnd> window;
 };
 
 TEST_F(FirstSessionWindowTest, TheFirstChapterThenIntroAreClickedThroughWithAPictureOfEachStep) {
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    splash.rig.options.seconds = 120;  // a guard: the script quits long before
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-
-    bool inputSent = true;
-    bool pictures = true;
+    windowtest::FlowGame game(*window, std::nullopt, 120);
+    ASSERT_TRUE(game.ready());
+    auto& application = *game.application;
+    auto& flow = *game.flow;
     std::vector<std::string> saved;
-    const auto pointAt = [&](Vector2 point) {
-        inputSent = desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                     engine.screen().height) &&
-                    inputSent;
-    };
-    // Clicks every 20th frame where the pointer stands (the enter button's place): the dialog box's
-    // background button covers the screen and is the one object a line lets take clicks. The first click of
-    // a line completes its typing, the next dismisses it.
-    int clickFrames = 0;
-    const auto clickDialog = [&] {
-        ++clickFrames;
-        if (clickFrames % 20 == 0) inputSent = desktop.PressButton() && inputSent;
-        if (clickFrames % 20 == 2) inputSent = desktop.ReleaseButton() && inputSent;
-    };
     const auto keep = [&](const char* name) {
         const std::string file = std::string("flow_first_session_") + name + ".png";
-        pictures = window->SaveCapture((artefacts / file).c_str()) && pictures;
         saved.push_back(file);
+        flow.Capture(file);
     };
-    int settle = 0;
-    int step = 0;
+    // Clicks every 20th frame where the pointer stands (the enter button's place) until INTRO is in
+    // `state`: the dialog box's background button covers the screen and is the one object a line lets take
+    // clicks. The first click of a line completes its typing, the next dismisses it.
+    int clicks = 0;
+    const auto clickDialogUntil = [&](const char* state, std::function<bool()> also = {},
+                                      std::function<bool()> clickable = {}) {
+        flow.ClickUntil(
+            {},
+            [&application, state, also = std::move(also)] {
+                return TutorialState(application, "INTRO") == state && (!also || also());
+            },
+            20,
+            [&clicks, clickable = std::move(clickable)] {
+                if (clickable && !clickable()) return false;
+                ++clicks;
+                return true;
+            });
+    };
     bool chairMarkerShown = false;
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                pointAt(RectOf(engine.world(), "SplashScreen/EnterButton").center());
-                window->CaptureNextFrame();
-                break;
-            case 1:
-                keep("splash");
-                inputSent = desktop.PressButton() && inputSent;
-                break;
-            case 2:
-                inputSent = desktop.ReleaseButton() && inputSent;
-                break;
-            case 3:  // the first chapter's cut-scene on screen
-                if (!gametest::CutScenePlaying(application) || ++settle < 90) return;
-                window->CaptureNextFrame();
-                break;
-            case 4:
-                keep("cutscene");
-                break;
-            case 5:  // its lines clicked through until INTRO greets the player
-                if (TutorialState(application, "INTRO") != "Welcome") {
-                    clickDialog();
-                    return;
-                }
-                settle = 0;
-                break;
-            case 6:
-                if (++settle < 60) return;
-                window->CaptureNextFrame();
-                break;
-            case 7:
-                keep("intro_welcome");
-                break;
-            case 8:  // the reception pointed at
-                if (TutorialState(application, "INTRO") != "Salon" || !WorldPointerShown(application)) {
-                    clickDialog();
-                    return;
-                }
-                settle = 0;
-                break;
-            case 9:
-                if (++settle < 70) return;
-                window->CaptureNextFrame();
-                break;
-            case 10:
-                keep("intro_reception");
-                break;
-            case 11:  // then the chair
-                if (TutorialState(application, "INTRO") != "Chair") {
-                    clickDialog();
-                    return;
-                }
-                settle = 0;
-                break;
-            case 12:
-                if (++settle < 70) return;
-                window->CaptureNextFrame();
-                break;
-            case 13:
-                keep("intro_chair");
-                chairMarkerShown = WorldPointerShown(application);
-                break;
-            case 14:  // the line dismissed (a click after it would open the chair's menu), the stylist takes
-                      // the client from the reception
-                if (TutorialState(application, "INTRO") != "Attended") {
-                    if (DialogShown(application)) clickDialog();
-                    return;
-                }
-                settle = 0;
-                break;
-            case 15:
-                if (++settle < 30) return;
-                window->CaptureNextFrame();
-                break;
-            case 16:
-                keep("intro_attended");
-                break;
-            case 17:  // the haircut done
-                if (TutorialState(application, "INTRO") != "Cut") return;
-                settle = 0;
-                break;
-            case 18:
-                if (++settle < 60) return;
-                window->CaptureNextFrame();
-                break;
-            case 19:
-                keep("intro_cut");
-                break;
-            case 20:  // its last line dismissed, INTRO ends
-                if (!TutorialState(application, "INTRO").empty()) {
-                    clickDialog();
-                    return;
-                }
-                settle = 0;
-                break;
-            case 21:
-                if (++settle < 30) return;
-                window->CaptureNextFrame();
-                break;
-            case 22:
-                keep("intro_done");
-                engine.application().Quit();
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    const std::atomic<bool> stop{false};
-    EXPECT_EQ(application.Run(stop, *window), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 23) << "the script ran to its end; INTRO in '" << TutorialState(application, "INTRO")
-                        << "' after " << clickFrames / 20 << " clicks";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    flow.Until([&] { return game.splash.EnterOffered(application); });
+    keep("splash");
+    flow.Click([&] { return game.EnterButton(); })
+        .Until([&, settle = 0]() mutable {  // the first chapter's cut-scene on screen
+            return gametest::CutScenePlaying(application) && ++settle >= 90;
+        });
+    keep("cutscene");
+    clickDialogUntil("Welcome");  // its lines clicked through until INTRO greets the player
+    flow.Wait(60);
+    keep("intro_welcome");
+    clickDialogUntil("Salon", [&] { return WorldPointerShown(application); });  // the reception pointed at
+    flow.Wait(70);
+    keep("intro_reception");
+    clickDialogUntil("Chair");  // then the chair
+    flow.Wait(70);
+    keep("intro_chair");
+    flow.Do([&] { chairMarkerShown = WorldPointerShown(application); });
+    // The line dismissed (a click after it would open the chair's menu), the stylist takes the client from
+    // the reception.
+    clickDialogUntil("Attended", {}, [&] { return DialogShown(application); });
+    flow.Wait(30);
+    keep("intro_attended");
+    flow.Until([&] { return TutorialState(application, "INTRO") == "Cut"; }).Wait(60);  // the haircut done
+    keep("intro_cut");
+    clickDialogUntil("");  // its last line dismissed, INTRO ends
+    flow.Wait(30);
+    keep("intro_done");
+    EXPECT_EQ(game.Run(), 0);
+
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where() << "; INTRO in '" << TutorialState(application, "INTRO")
+                                 << "' after " << clicks << " clicks";
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     EXPECT_EQ(saved.size(), 8u);
     EXPECT_TRUE(chairMarkerShown) << "the marker stood over the chair";
     EXPECT_FALSE(WorldPointerShown(application)) << "INTRO's end leaves no marker";

@@ -13,6 +13,7 @@
 
 #include "DesktopInput.h"
 #include "SplashRig.h"
+#include "WindowRig.h"
 #include "XvfbDisplay.h"
 #include "core/app/Application.h"
 #include "devtools/overlay/GameEditor.h"
@@ -32,17 +33,9 @@ using devtools::overlay::GameEditor;
 using devtools::pages::CoreServerGameEditorMenu;
 using platform::window::WindowFrontEnd;
 
-TEST(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEchoReachesTheLocalServer) {
-    if (!windowtest::XvfbDisplay::Installed() || !windowtest::DesktopInput::Installed()) {
-        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
-    }
-    const windowtest::XvfbDisplay display;
-    ASSERT_TRUE(display.started()) << "Xvfb did not start";
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    std::string error;
-    auto window = WindowFrontEnd::Open(error);
-    ASSERT_TRUE(window) << error;
+using GameEditorSalonWindowTest = windowtest::DesktopWindowRig;
+
+TEST_F(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEchoReachesTheLocalServer) {
     const windowtest::DesktopInput desktop(window->windowId());
     ASSERT_TRUE(desktop.valid());
     window->SetOverlay(std::make_shared<platform::window::ImGuiOverlay>(
@@ -152,17 +145,7 @@ TEST(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEchoRe
     }
 }
 
-TEST(GameEditorSalonWindowTest, TheCheatsPagesUnlockEmployeesUnlocksTheStoryEmployeesOfTheSalon) {
-    if (!windowtest::XvfbDisplay::Installed() || !windowtest::DesktopInput::Installed()) {
-        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
-    }
-    const windowtest::XvfbDisplay display;
-    ASSERT_TRUE(display.started()) << "Xvfb did not start";
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    std::string error;
-    auto window = WindowFrontEnd::Open(error);
-    ASSERT_TRUE(window) << error;
+TEST_F(GameEditorSalonWindowTest, TheCheatsPagesUnlockEmployeesUnlocksTheStoryEmployeesOfTheSalon) {
     const windowtest::DesktopInput desktop(window->windowId());
     ASSERT_TRUE(desktop.valid());
     window->SetOverlay(std::make_shared<platform::window::ImGuiOverlay>(

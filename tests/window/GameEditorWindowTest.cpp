@@ -9,6 +9,7 @@
 
 #include "DesktopInput.h"
 #include "SplashRig.h"
+#include "WindowRig.h"
 #include "XvfbDisplay.h"
 #include "devtools/overlay/GameEditor.h"
 #include "devtools/overlay/IGameEditorMenu.h"
@@ -40,17 +41,9 @@ class QuietPage final : public devtools::overlay::IGameEditorMenu {
 
 }  // namespace
 
-TEST(GameEditorWindowTest, ALongPressShowsTheOverlayAndItsBarTakesTheClickThatOpensAPage) {
-    if (!windowtest::XvfbDisplay::Installed() || !windowtest::DesktopInput::Installed()) {
-        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
-    }
-    const windowtest::XvfbDisplay display;
-    ASSERT_TRUE(display.started()) << "Xvfb did not start";
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    std::string error;
-    auto window = WindowFrontEnd::Open(error);
-    ASSERT_TRUE(window) << error;
+using GameEditorWindowTest = windowtest::DesktopWindowRig;
+
+TEST_F(GameEditorWindowTest, ALongPressShowsTheOverlayAndItsBarTakesTheClickThatOpensAPage) {
     const windowtest::DesktopInput desktop(window->windowId());
     ASSERT_TRUE(desktop.valid());
 

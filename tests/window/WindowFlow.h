@@ -56,13 +56,22 @@ class WindowFlow {
         Until([done = std::move(done), frames, held = 0]() mutable { return done() || ++held >= frames; });
         return Until([this] { return Sent(desktop_.ReleaseButton()); });
     }
+    // `frames` frames.
+    WindowFlow& Wait(int frames) {
+        return Until([frames, waited = 0]() mutable { return ++waited >= frames; });
+    }
     // Clicks at the point every `every` frames (at least 3) until `done`, checked between clicks: a click
-    // under way is released first.
-    WindowFlow& ClickUntil(Point at, std::function<bool()> done, int every = 12) {
-        return Until([this, at = std::move(at), done = std::move(done), every, frame = 0]() mutable {
-            const int phase = frame++ % every;
+    // under way is released first. Without `at`, it clicks where the pointer stands; with `clickable`, a
+    // click starts only while it holds.
+    WindowFlow& ClickUntil(Point at, std::function<bool()> done, int every = 12,
+                           std::function<bool()> clickable = {}) {
+        return Until([this, at = std::move(at), done = std::move(done), every,
+                      clickable = std::move(clickable), frame = 0]() mutable {
+            const int phase = frame % every;
             if (phase == 0 && done()) return true;
-            if (phase == 0) Sent(MoveTo(at()));
+            if (phase == 0 && clickable && !clickable()) return false;
+            ++frame;
+            if (phase == 0 && at) Sent(MoveTo(at()));
             if (phase == 1) Sent(desktop_.PressButton());
             if (phase == 2) Sent(desktop_.ReleaseButton());
             return false;

@@ -18,6 +18,7 @@
 #include "SalonSight.h"
 #include "SplashRig.h"
 #include "WindowFlow.h"
+#include "WindowRig.h"
 #include "XvfbDisplay.h"
 #include "core/app/Application.h"
 #include "modules/camera/CameraBounds3d.h"
@@ -82,25 +83,12 @@
 namespace platform::window {
 namespace {
 
+using windowtest::FlowGame;
 using windowtest::WindowFlow;
 
 // Each case on a virtual display of its own, with a 540 x 960 window.
-class WindowFrontEndTest : public ::testing::Test {
+class WindowFrontEndTest : public windowtest::WindowRig {
   public:
-    void SetUp() override {
-        if (!windowtest::XvfbDisplay::Installed()) {
-            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): no window test";
-        }
-        ASSERT_TRUE(display.started()) << "Xvfb did not start";
-        // SDL's own software renderer, also for the window's picture: the display has no GPU, and the GL
-        // driver emulating one keeps allocations to the end of the process, which the leak checker reports.
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        std::string error;
-        window = WindowFrontEnd::Open(error);
-        ASSERT_TRUE(window) << error;
-    }
-
     void Push(SDL_Event event) {
         if (event.type == SDL_WINDOWEVENT) event.window.windowID = window->windowId();
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -138,9 +126,6 @@ class WindowFrontEndTest : public ::testing::Test {
         event.window.event = which;
         return event;
     }
-
-    windowtest::XvfbDisplay display;
-    std::unique_ptr<WindowFrontEnd> window;
 };
 
 bool Near(Color32 a, Color32 b, int tolerance) {
@@ -787,129 +772,51 @@ TEST_F(WindowFrontEndTest, TheHudsStylesButtonOpensTheStylesMenuWhereAHaircutIsU
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
     }
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
     const Color32 panelColour{255, 247, 242, 255};
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
-    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
-    splash.rig.options.seconds = kGuardSeconds;
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-    const auto pointAt = [&](Vector2 point) {
-        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                engine.screen().height);
-    };
-
     Ref<salon::ui::hud::VeskoMainMenu> hud;
     Ref<salon::ui::menus::styles::StylesMenu> menu;
     std::shared_ptr<salon::rules::StyleController> haircut;
     Ref<salon::ui::menus::styles::StyleElementWidget> element;
     float panelShare = 0;
-    bool pictures = true;
-    bool inputSent = true;
-    int settled = 0;
-    int waited = 0;
-    int step = 0;
-    std::atomic<bool> stop{false};
-    // A press and release at a point, over three frames, then the script goes on.
-    const auto click = [&](int phase, Vector2 point) {
-        if (phase == 0) inputSent = pointAt(point) && inputSent;
-        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
-        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
-    };
-    const auto shown = [](const auto& screen) {
-        return screen && screen->IsVisible && !screen->IsTransitioning;
-    };
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                break;
-            case 1:
-            case 2:
-            case 3:
-                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
-                break;
-            case 4: {  // the salon with its HUD, settled
-                if (!gametest::GameplayRunning(application)) return;
-                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
-                menu = OnlyOne<salon::ui::menus::styles::StylesMenu>(engine.world());
-                if (!hud || !menu || !hud->IsVisible || ++settled < 60) return;
-                window->CaptureNextFrame();
-                break;
-            }
-            case 5:
-                pictures = window->SaveCapture((artefacts / "flow_styles_hud.png").c_str()) && pictures;
-                break;
-            case 6:
-            case 7:
-            case 8:
-                click(step - 6, RectOf(hud->stylesButton->gameObject().Get()).center());
-                break;
-            case 9: {  // the menu, shown to its end
-                if (!shown(menu)) return;
-                for (const auto& each : menu->HaircutStylesDisplayer()->Elements())
-                    if (each->Style && each->Style->ID() == "STYLE_HAIR_02") element = each;
-                if (!element) return;
-                haircut = element->Style;
-                window->CaptureNextFrame();
-                break;
-            }
-            case 10:
-                panelShare =
-                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
-                pictures = window->SaveCapture((artefacts / "flow_styles_menu.png").c_str()) && pictures;
-                break;
-            case 11:
-            case 12:
-            case 13:
-                click(step - 11, RectOf(element->gameObject().Get()).center());
-                break;
-            case 14:
-                if (++waited < 20) return;  // the unlock button's colour fades in
-                break;
-            case 15:
-            case 16:
-            case 17:
-                click(
-                    step - 15,
-                    RectOf(menu->haircutsSubmenu->styleInfoWidget->upgradeButtons.front()->gameObject().Get())
-                        .center());
-                break;
-            case 18:
-                if (haircut->Level() < 0) return;
-                window->CaptureNextFrame();
-                break;
-            case 19:
-                pictures = window->SaveCapture((artefacts / "flow_styles_unlocked.png").c_str()) && pictures;
-                break;
-            case 20:
-            case 21:
-            case 22:
-                click(step - 20, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
-                break;
-            case 23:
-                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
-                window->CaptureNextFrame();
-                break;
-            case 24:
-                pictures = window->SaveCapture((artefacts / "flow_styles_closed.png").c_str()) && pictures;
-                stop = true;
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    EXPECT_EQ(application.Run(stop, *window), 0);
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            menu = OnlyOne<salon::ui::menus::styles::StylesMenu>(world);
+            if (!hud || !menu) flow.Abort("no HUD or styles menu");
+        })
+        .Capture("flow_styles_hud.png")
+        .Click([&] { return RectOf(hud->stylesButton->gameObject().Get()).center(); })
+        .Until([&] {  // the menu, shown to its end
+            if (!menu->IsVisible || menu->IsTransitioning) return false;
+            for (const auto& each : menu->HaircutStylesDisplayer()->Elements())
+                if (each->Style && each->Style->ID() == "STYLE_HAIR_02") element = each;
+            if (element) haircut = element->Style;
+            return static_cast<bool>(element);
+        })
+        .Capture("flow_styles_menu.png")
+        .Do([&] {
+            panelShare =
+                ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+        })
+        .Click([&] { return RectOf(element->gameObject().Get()).center(); })
+        .Wait(20)  // the unlock button's colour fades in
+        .Click([&] {
+            return RectOf(menu->haircutsSubmenu->styleInfoWidget->upgradeButtons.front()->gameObject().Get())
+                .center();
+        })
+        .Until([&] { return haircut->Level() >= 0; })
+        .Capture("flow_styles_unlocked.png")
+        .Click([&] { return RectOf(menu->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !menu->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_styles_closed.png");
+    EXPECT_EQ(game.Run(), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 25) << "the script ran to its end";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     EXPECT_GT(panelShare, 0.15f) << "the styles menu's panel drawn around its info panel and rows";
     ASSERT_TRUE(haircut);
     EXPECT_EQ(haircut->Level(), 0) << "unlocked by the clicks";
@@ -1180,23 +1087,10 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
     }
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
     const Color32 panelColour{255, 247, 242, 255};
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
-    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
-    splash.rig.options.seconds = kGuardSeconds;
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-    const auto pointAt = [&](Vector2 point) {
-        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                engine.screen().height);
-    };
-
     using salon::ui::menus::staff::StaffTileWidget;
     Ref<salon::ui::hud::VeskoMainMenu> hud;
     Ref<salon::ui::menus::staff::StaffMenu> menu;
@@ -1209,133 +1103,59 @@ TEST_F(WindowFrontEndTest, TheHudsStaffButtonOpensTheStaffMenuWhereAnEmptyChairI
             return employee.TemplateId() == "EMPLOYEE_LEO";
         });
     };
+    const auto shown = [](const auto& screen) { return screen->IsVisible && !screen->IsTransitioning; };
     float panelShare = 0;
-    bool pictures = true;
-    bool inputSent = true;
-    int settled = 0;
-    int step = 0;
-    std::atomic<bool> stop{false};
-    // A press and release at a point, over three frames, then the script goes on.
-    const auto click = [&](int phase, Vector2 point) {
-        if (phase == 0) inputSent = pointAt(point) && inputSent;
-        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
-        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
-    };
-    const auto shown = [](const auto& screen) {
-        return screen && screen->IsVisible && !screen->IsTransitioning;
-    };
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                break;
-            case 1:
-            case 2:
-            case 3:
-                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
-                break;
-            case 4: {  // the salon with its HUD, settled; Leo's card unlocked him
-                if (!gametest::GameplayRunning(application)) return;
-                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
-                menu = OnlyOne<salon::ui::menus::staff::StaffMenu>(engine.world());
-                popup = OnlyOne<salon::ui::framework::ChoicePopup>(engine.world());
-                if (!hud || !menu || !popup || !hud->IsVisible || ++settled < 60) return;
-                const auto container = gametest::GameContainer(application);
-                employees = container ? container->TryResolve<salon::rules::IEmployeesSystem>() : nullptr;
-                if (const auto levels =
-                        container ? container->TryResolve<salon::rules::BonusRuntimeModel>() : nullptr)
-                    levels->employeesUnlockedLevels["EMPLOYEE_LEO"] = 1;
-                // Ana goes home at once: a free chair in the salon.
-                const auto ana = employees
-                                     ? employees->FindFirst([](const salon::rules::EmployeeController& each) {
-                                           return each.TemplateId() == "EMPLOYEE_ANA";
-                                       })
-                                     : nullptr;
-                if (ana) employees->DespawnEmployee(ana);
-                break;
-            }
-            case 5:
-            case 6:
-            case 7:
-                click(step - 5, RectOf(hud->staffButton->gameObject().Get()).center());
-                break;
-            case 8: {  // the menu, shown to its end
-                if (!shown(menu)) return;
-                for (const auto& tile : menu->staffAtWorkDisplayerWidget->StaffTiles())
-                    if (!chair && tile->TileState() == StaffTileWidget::eStaffTileState::Empty) chair = tile;
-                for (const auto& tile : menu->staffDisplayerWidget->StaffTiles())
-                    if (tile->EmployeeStaticModel && tile->EmployeeStaticModel->id == "EMPLOYEE_LEO")
-                        leo = tile;
-                if (!chair || !leo) return;
-                window->CaptureNextFrame();
-                break;
-            }
-            case 9:
-                panelShare =
-                    ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
-                pictures = window->SaveCapture((artefacts / "flow_staff_menu.png").c_str()) && pictures;
-                break;
-            case 10:
-            case 11:
-            case 12:
-                click(step - 10, RectOf(chair->gameObject().Get()).center());
-                break;
-            case 13:
-                if (menu->SelectedEmployeeAtWorkingPanel() != chair.Get()) return;
-                window->CaptureNextFrame();
-                break;
-            case 14:
-                pictures = window->SaveCapture((artefacts / "flow_staff_chair.png").c_str()) && pictures;
-                break;
-            case 15:
-            case 16:
-            case 17:
-                click(step - 15, RectOf(leo->gameObject().Get()).center());
-                break;
-            case 18:
-                if (!shown(popup)) return;
-                window->CaptureNextFrame();
-                break;
-            case 19:
-                pictures = window->SaveCapture((artefacts / "flow_staff_popup.png").c_str()) && pictures;
-                break;
-            case 20:
-            case 21:
-            case 22:
-                click(step - 20, RectOf(popup->confirmButton->gameObject().Get()).center());
-                break;
-            case 23:
-                if (popup->gameObject()->activeSelf() || !leoAtWork()) return;
-                window->CaptureNextFrame();
-                break;
-            case 24:
-                pictures = window->SaveCapture((artefacts / "flow_staff_assigned.png").c_str()) && pictures;
-                break;
-            case 25:
-            case 26:
-            case 27:
-                click(step - 25, RectOf(menu->backgroundCloseButton->gameObject().Get()).center());
-                break;
-            case 28:
-                if (menu->gameObject()->activeSelf() || !hud->IsVisible) return;
-                window->CaptureNextFrame();
-                break;
-            case 29:
-                pictures = window->SaveCapture((artefacts / "flow_staff_closed.png").c_str()) && pictures;
-                stop = true;
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    EXPECT_EQ(application.Run(stop, *window), 0);
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {  // Leo's card unlocked him; Ana goes home at once: a free chair in the salon
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            menu = OnlyOne<salon::ui::menus::staff::StaffMenu>(world);
+            popup = OnlyOne<salon::ui::framework::ChoicePopup>(world);
+            const auto container = game.container();
+            employees = container ? container->TryResolve<salon::rules::IEmployeesSystem>() : nullptr;
+            const auto levels =
+                container ? container->TryResolve<salon::rules::BonusRuntimeModel>() : nullptr;
+            if (!hud || !menu || !popup || !employees || !levels)
+                return flow.Abort("no HUD, staff menu, choice popup or employees");
+            levels->employeesUnlockedLevels["EMPLOYEE_LEO"] = 1;
+            if (const auto ana = employees->FindFirst([](const salon::rules::EmployeeController& each) {
+                    return each.TemplateId() == "EMPLOYEE_ANA";
+                }))
+                employees->DespawnEmployee(ana);
+        })
+        .Click([&] { return RectOf(hud->staffButton->gameObject().Get()).center(); })
+        .Until([&] {  // the menu, shown to its end
+            if (!shown(menu)) return false;
+            for (const auto& tile : menu->staffAtWorkDisplayerWidget->StaffTiles())
+                if (!chair && tile->TileState() == StaffTileWidget::eStaffTileState::Empty) chair = tile;
+            for (const auto& tile : menu->staffDisplayerWidget->StaffTiles())
+                if (tile->EmployeeStaticModel && tile->EmployeeStaticModel->id == "EMPLOYEE_LEO") leo = tile;
+            return chair && leo;
+        })
+        .Capture("flow_staff_menu.png")
+        .Do([&] {
+            panelShare =
+                ShareNear(*window, RectOf(menu->gameObject()->FindChild("Panel").Get()), panelColour);
+        })
+        .Click([&] { return RectOf(chair->gameObject().Get()).center(); })
+        .Until([&] { return menu->SelectedEmployeeAtWorkingPanel() == chair.Get(); })
+        .Capture("flow_staff_chair.png")
+        .Click([&] { return RectOf(leo->gameObject().Get()).center(); })
+        .Until([&] { return shown(popup); })
+        .Capture("flow_staff_popup.png")
+        .Click([&] { return RectOf(popup->confirmButton->gameObject().Get()).center(); })
+        .Until([&] { return !popup->gameObject()->activeSelf() && leoAtWork(); })
+        .Capture("flow_staff_assigned.png")
+        .Click([&] { return RectOf(menu->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !menu->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_staff_closed.png");
+    EXPECT_EQ(game.Run(), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 30) << "the script ran to its end";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     EXPECT_GT(panelShare, 0.15f) << "the staff menu's panel drawn around its board and tiles";
     EXPECT_TRUE(leoAtWork()) << "Leo came in by the clicks";
+    ASSERT_TRUE(menu);
     EXPECT_FALSE(menu->gameObject()->activeSelf()) << "closed by its button";
 }
 
@@ -1343,151 +1163,40 @@ TEST_F(WindowFrontEndTest, TheHudsShopButtonOpensTheShopWhoseGemsTabScrollsToIts
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
     }
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir));
-    constexpr double kGuardSeconds = 90;  // the script below stops the game long before
-    splash.rig.options.seconds = kGuardSeconds;
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-    const auto pointAt = [&](Vector2 point) {
-        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                engine.screen().height);
-    };
-
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    auto& world = game.engine().world();
     Ref<salon::ui::hud::VeskoMainMenu> hud;
     Ref<salon::ui::menus::shop::ShopMenu> shop;
     float openedAt = -1;
     float scrolledTo = -1;
-    bool pictures = true;
-    bool inputSent = true;
-    int settled = 0;
-    int waited = 0;
-    int step = 0;
-    std::atomic<bool> stop{false};
-    const auto click = [&](int phase, Vector2 point) {
-        if (phase == 0) inputSent = pointAt(point) && inputSent;
-        if (phase == 1) inputSent = desktop.PressButton() && inputSent;
-        if (phase == 2) inputSent = desktop.ReleaseButton() && inputSent;
-    };
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                break;
-            case 1:
-            case 2:
-            case 3:
-                click(step - 1, RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center());
-                break;
-            case 4:
-                if (!gametest::GameplayRunning(application)) return;
-                hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine.world());
-                shop = OnlyOne<salon::ui::menus::shop::ShopMenu>(engine.world());
-                if (!hud || !shop || !hud->IsVisible || ++settled < 60) return;
-                break;
-            case 5:
-            case 6:
-            case 7:
-                click(step - 5, RectOf(hud->shopButton->gameObject().Get()).center());
-                break;
-            case 8:  // the shop, shown to its end
-                if (!shop->IsVisible || shop->IsTransitioning) return;
-                openedAt = shop->scrollRect->verticalNormalizedPosition();
-                window->CaptureNextFrame();
-                break;
-            case 9:
-                pictures = window->SaveCapture((artefacts / "flow_shop_opened.png").c_str()) && pictures;
-                break;
-            case 10:
-            case 11:
-            case 12:
-                click(step - 10, RectOf(shop->gemsButton->gameObject().Get()).center());
-                break;
-            case 13:
-                if (++waited < 40) return;  // the 0.2 s scroll and its settling
-                scrolledTo = shop->scrollRect->verticalNormalizedPosition();
-                window->CaptureNextFrame();
-                break;
-            case 14:
-                pictures = window->SaveCapture((artefacts / "flow_shop_gems.png").c_str()) && pictures;
-                break;
-            case 15:
-            case 16:
-            case 17:
-                click(step - 15, RectOf(shop->backgroundCloseButton->gameObject().Get()).center());
-                break;
-            case 18:
-                if (shop->gameObject()->activeSelf() || !hud->IsVisible) return;
-                window->CaptureNextFrame();
-                break;
-            case 19:
-                pictures = window->SaveCapture((artefacts / "flow_shop_closed.png").c_str()) && pictures;
-                stop = true;
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    EXPECT_EQ(application.Run(stop, *window), 0);
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {
+            hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(world);
+            shop = OnlyOne<salon::ui::menus::shop::ShopMenu>(world);
+            if (!hud || !shop) flow.Abort("no HUD or shop");
+        })
+        .Click([&] { return RectOf(hud->shopButton->gameObject().Get()).center(); })
+        .Until([&] { return shop->IsVisible && !shop->IsTransitioning; })  // shown to its end
+        .Do([&] { openedAt = shop->scrollRect->verticalNormalizedPosition(); })
+        .Capture("flow_shop_opened.png")
+        .Click([&] { return RectOf(shop->gemsButton->gameObject().Get()).center(); })
+        .Wait(40)  // the 0.2 s scroll and its settling
+        .Do([&] { scrolledTo = shop->scrollRect->verticalNormalizedPosition(); })
+        .Capture("flow_shop_gems.png")
+        .Click([&] { return RectOf(shop->backgroundCloseButton->gameObject().Get()).center(); })
+        .Until([&] { return !shop->gameObject()->activeSelf() && hud->IsVisible; })
+        .Capture("flow_shop_closed.png");
+    EXPECT_EQ(game.Run(), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    EXPECT_EQ(step, 20) << "the script ran to its end";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    EXPECT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     EXPECT_NEAR(openedAt, 1.0f, 0.01f) << "the shop opens at its top";
     EXPECT_LT(scrolledTo, openedAt - 0.05f) << "the gems tab scrolled down to the gem packs";
+    ASSERT_TRUE(shop);
     EXPECT_FALSE(shop->gameObject()->activeSelf()) << "closed by its button";
 }
-
-// A returning player's game in the window with a flow over the desktop's input; `Run` plays it until the
-// flow has ended (at most 90 s). Not ready without the window's X id, the local server or the save.
-class FlowGame {
-  public:
-    explicit FlowGame(WindowFrontEnd& window) : desktop(window.windowId()), window_(window) {
-        if (!splash.rig.started ||
-            !gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, splash.rig.options.dataDir))
-            return;
-        splash.rig.options.seconds = 90;  // a guard: the flows end long before
-        application = std::make_unique<core::app::Application>(splash.rig.options,
-                                                               splash.rig.connection.Registration());
-        flow.emplace(window, desktop, application->engine().screen());
-    }
-    [[nodiscard]] bool ready() const { return desktop.valid() && application && flow; }
-
-    Engine& engine() { return application->engine(); }
-    std::shared_ptr<DiContainer> container() { return gametest::GameContainer(*application); }
-    // Through the splash screen's enter button into the salon, then frames until the HUD has settled.
-    WindowFlow& EnterTheSalon() {
-        flow->Until([this] { return splash.EnterOffered(*application); })
-            .Click(
-                [this] { return RectOf(engine().world().Find("SplashScreen/EnterButton").Get()).center(); })
-            .Until([this, settled = 0]() mutable {
-                const auto hud = OnlyOne<salon::ui::hud::VeskoMainMenu>(engine().world());
-                return gametest::GameplayRunning(*application) && hud && hud->IsVisible && ++settled >= 60;
-            });
-        return *flow;
-    }
-    int Run() {
-        std::atomic<bool> stop{false};
-        const auto script = engine().AddFrameHook(FramePhase::Present, [&] {
-            if (flow->Frame()) stop = true;
-        });
-        return application->Run(stop, window_);
-    }
-
-    windowtest::DesktopInput desktop;
-    windowtest::SplashRig splash;
-    std::unique_ptr<core::app::Application> application;
-    std::optional<WindowFlow> flow;
-
-  private:
-    WindowFrontEnd& window_;
-};
 
 TEST_F(WindowFrontEndTest, TheHudsMarketingButtonOpensTheMarketingMenuWhereACampaignIsLaunchedThenItCloses) {
     if (!windowtest::DesktopInput::Installed()) {
