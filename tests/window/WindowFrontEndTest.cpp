@@ -596,35 +596,18 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     if (!windowtest::DesktopInput::Installed()) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): no desktop input";
     }
-    const windowtest::DesktopInput desktop(window->windowId());
-    ASSERT_TRUE(desktop.valid());
     constexpr const char* kChair = "B_CHAIR_CUT_1";
-    windowtest::SplashRig splash;
-    ASSERT_TRUE(splash.rig.started);
-    const auto dataDir = splash.rig.options.dataDir;
-    ASSERT_TRUE(gametest::WriteLocalSaveSavedNow(gametest::kReturningPlayerSave, dataDir));
-    constexpr double kGuardSeconds = 90;  // the script below ends the game long before
-    splash.rig.options.seconds = kGuardSeconds;
-    auto application = splash.MakeApplication();
-    auto& engine = application.engine();
-    const auto artefacts = std::filesystem::current_path() / "artefacts";
-    std::filesystem::create_directories(artefacts);
-
-    const auto pointAt = [&](Vector2 point) {
-        return desktop.MovePointerToScreenPoint(point.x, point.y, engine.screen().width,
-                                                engine.screen().height);
-    };
+    FlowGame game(*window);
+    ASSERT_TRUE(game.ready());
+    const auto dataDir = game.splash.rig.options.dataDir;
+    auto& world = game.engine().world();
     std::shared_ptr<salon::rules::UpgradeableZoneController> chair;
     const auto chairView = [&]() -> const salon::rules::Secondary::IVeskoZoneView* {
         return chair ? dynamic_cast<const salon::rules::Secondary::IVeskoZoneView*>(chair->liveBaseView())
                      : nullptr;
     };
-    const auto chairPoint = [&]() -> std::optional<Vector2> {
-        return chair ? ZoneOnScreen(gametest::GameContainer(application).get(), *chair, kChair)
-                     : std::nullopt;
-    };
-
     Ref<salon::ui::menus::upgrades::UpgradesMenu> menu;
+    Ref<salon::ui::menus::upgrades::UpgradeElementWidget> element;
     std::shared_ptr<salon::rules::UpgradeController> bought;
     int levelBefore = -1;
     double moneyBefore = 0;
@@ -632,128 +615,69 @@ TEST_F(WindowFrontEndTest, ClickingAChairBuyingAnUpgradeAndClosingTheMenuSavesTh
     std::string counterBefore;
     std::string counterAfter;
     const auto moneyCounter = [&] {
-        const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(engine.world());
+        const auto header = OnlyOne<salon::ui::hud::VeskoHeaderWidget>(world);
         const auto label = header && header->moneyWidget ? header->moneyWidget->amountLabel : nullptr;
         return label ? label->text : std::string();
     };
     const auto money = [&] {
-        const auto container = gametest::GameContainer(application);
+        const auto container = game.container();
         const auto currency = container ? container->TryResolve<salon::rules::ICurrencyService>() : nullptr;
         return currency ? currency->MoneyAmount() : -1.0;
     };
     int visualBefore = -1;
     int visualAfter = -1;
-    bool pictures = true;
-    bool inputSent = true;
-    int settled = 0;
-    int step = 0;
-    const auto press = [&] { inputSent = desktop.PressButton() && inputSent; };
-    const auto release = [&] { inputSent = desktop.ReleaseButton() && inputSent; };
-    const auto script = engine.AddFrameHook(FramePhase::Present, [&] {
-        switch (step) {
-            case 0:
-                if (!splash.EnterOffered(application)) return;
-                inputSent = pointAt(RectOf(engine.world().Find("SplashScreen/EnterButton").Get()).center()) &&
-                            inputSent;
-                break;
-            case 1:
-                press();
-                break;
-            case 2:
-                release();
-                break;
-            case 3: {  // the salon settled, the chair on the screen
-                if (!gametest::GameplayRunning(application) || ++settled < 60) return;
-                const auto container = gametest::GameContainer(application);
-                const auto zones = container->TryResolve<modules::zones::Primary::IZonesSystem>();
-                const auto found = zones ? zones->Find(kChair) : nullptr;
-                chair = std::dynamic_pointer_cast<salon::rules::UpgradeableZoneController>(found);
-                menu = OnlyOne<salon::ui::menus::upgrades::UpgradesMenu>(engine.world());
-                if (!chair || !menu || !chairView()) {
-                    step = 100;
-                    return;
+    auto& flow = game.EnterTheSalon();
+    flow.Do([&] {  // the chair on the screen
+            const auto container = game.container();
+            const auto zones =
+                container ? container->TryResolve<modules::zones::Primary::IZonesSystem>() : nullptr;
+            chair = std::dynamic_pointer_cast<salon::rules::UpgradeableZoneController>(
+                zones ? zones->Find(kChair) : nullptr);
+            menu = OnlyOne<salon::ui::menus::upgrades::UpgradesMenu>(world);
+            if (!chair || !menu || !chairView()) return flow.Abort("no chair, chair view or upgrades menu");
+            if (!ZoneOnScreen(container.get(), *chair, kChair))
+                return flow.Abort("the chair is not on the screen");
+            visualBefore = chairView()->VisualLevel();
+        })
+        .Capture("upgrade_before.png")
+        .Click([&] { return ZoneOnScreen(game.container().get(), *chair, kChair).value_or(Vector2{}); })
+        .Until([&] {  // the menu open to its end, on the chair's upgrades
+            if (!menu->IsVisible || menu->IsTransitioning) return false;
+            for (const auto& each : menu->upgradesDisplayerWidget->Elements()) {
+                if (each->gameObject()->activeInHierarchy() && each->upgradeButton &&
+                    each->upgradeButton->Interactable()) {
+                    element = each;
+                    break;
                 }
-                visualBefore = chairView()->VisualLevel();
-                window->CaptureNextFrame();
-                break;
             }
-            case 4: {
-                pictures = window->SaveCapture((artefacts / "upgrade_before.png").c_str()) && pictures;
-                const auto at = chairPoint();
-                if (!at) {
-                    step = 100;
-                    return;
-                }
-                inputSent = pointAt(*at) && inputSent;
-                break;
+            if (!element) {
+                flow.Abort("no upgrade to buy");
+                return false;
             }
-            case 5:
-                press();
-                break;
-            case 6:
-                release();
-                break;
-            case 7: {  // the menu open to its end, on the chair's upgrades
-                if (!menu->IsVisible || menu->IsTransitioning) return;
-                for (const auto& element : menu->upgradesDisplayerWidget->Elements()) {
-                    if (element->gameObject()->activeInHierarchy() && element->upgradeButton &&
-                        element->upgradeButton->Interactable()) {
-                        bought = element->Zone();
-                        inputSent =
-                            pointAt(RectOf(element->upgradeButton->gameObject().Get()).center()) && inputSent;
-                        break;
-                    }
-                }
-                if (!bought) {
-                    step = 100;
-                    return;
-                }
-                levelBefore = bought->Level();
-                moneyBefore = money();
-                counterBefore = moneyCounter();
-                window->CaptureNextFrame();
-                break;
-            }
-            case 8:
-                pictures = window->SaveCapture((artefacts / "upgrade_menu.png").c_str()) && pictures;
-                press();
-                break;
-            case 9:
-                release();
-                break;
-            case 10: {
-                moneyAfter = money();
-                counterAfter = moneyCounter();
-                const auto close = menu->gameObject()->FindChild("Panel")->FindChild("CloseButton");
-                inputSent = pointAt(RectOf(close.Get()).center()) && inputSent;
-                break;
-            }
-            case 11:
-                press();
-                break;
-            case 12:
-                release();
-                break;
-            case 13:  // closed, and the salon settled again
-                if (menu->gameObject()->activeInHierarchy()) return;
-                visualAfter = chairView()->VisualLevel();
-                window->CaptureNextFrame();
-                break;
-            case 14:
-                pictures = window->SaveCapture((artefacts / "upgrade_after.png").c_str()) && pictures;
-                engine.application().Quit();
-                break;
-            default:
-                return;
-        }
-        ++step;
-    });
-    const std::atomic<bool> stop{false};
-    EXPECT_EQ(application.Run(stop, *window), 0);
+            bought = element->Zone();
+            levelBefore = bought->Level();
+            moneyBefore = money();
+            counterBefore = moneyCounter();
+            return true;
+        })
+        .Capture("upgrade_menu.png")
+        .Click([&] { return RectOf(element->upgradeButton->gameObject().Get()).center(); })
+        .Do([&] {
+            moneyAfter = money();
+            counterAfter = moneyCounter();
+        })
+        .Click([&] {
+            return RectOf(menu->gameObject()->FindChild("Panel")->FindChild("CloseButton").Get()).center();
+        })
+        .Until([&] { return !menu->gameObject()->activeInHierarchy(); })  // closed, the salon settled again
+        .Do([&] { visualAfter = chairView()->VisualLevel(); })
+        .Capture("upgrade_after.png")
+        .Do([&] { game.engine().application().Quit(); });
+    EXPECT_EQ(game.Run(), 0);
 
-    EXPECT_TRUE(inputSent) << "xdotool or the X server refused an input";
-    ASSERT_EQ(step, 15) << "the script ran to its end";
-    EXPECT_TRUE(pictures) << "the screenshots are in " << artefacts;
+    EXPECT_TRUE(flow.InputSent()) << "xdotool or the X server refused an input";
+    ASSERT_TRUE(flow.Finished()) << flow.Where();
+    EXPECT_TRUE(flow.Pictures()) << "the screenshots are in " << flow.Artefacts();
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->Level(), levelBefore + 1) << "one click bought one level of " << bought->ID();
     EXPECT_LT(moneyAfter, moneyBefore) << "the level was paid for";
