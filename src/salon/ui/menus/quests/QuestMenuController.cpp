@@ -11,6 +11,7 @@
 #include "salon/ui/framework/effects/MoneyFlyIn.h"
 #include "salon/ui/framework/popups/ErrorPopupController.h"
 #include "salon/ui/framework/popups/LoadingPopupController.h"
+#include "salon/ui/menus/quests/QuestWidget.h"
 
 namespace salon::ui::menus::quests {
 
@@ -107,7 +108,7 @@ void QuestMenuController::ShowReward() {
         const double amount = amounts && !amounts->empty() ? amounts->front() : 0;
         if (effects) effects->ShowMoneyExplosion();
         framework::MoneyFlyIn::Fly(effects, services_.currency.get(), amount, "the quest's money reward");
-    } else if (resource == GEMS_RESOURCE_ID) {
+    } else if (resource == QuestWidget::GEMS_RESOURCE_ID) {
         if (!effects) return;
         effects->ShowGemsExplosion();
         effects->RefreshGemsAnimated(platform::Vector2{0, 0});

@@ -33,9 +33,8 @@ class QuestMenuController : public framework::MenuController<QuestMenu>,
                             public framework::IQuestMenuController,
                             public IQuestMenuEventsListener {
   public:
-    // The game data's ids of the reward resources.
+    // The game data's id of a money reward (a gems reward's is the widget's).
     static constexpr const char* MONEY_RESOURCE_ID = "money";
-    static constexpr const char* GEMS_RESOURCE_ID = "gems";
 
     using ClaimQuest = std::function<void(const std::string& questId, std::function<void(bool)> onCompleted)>;
 
