@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/json/JsonFwd.h"
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/KernelSettings.h"
 #include "core/messaging/LoginErrorEvent.h"
@@ -240,16 +241,8 @@ struct ServerLayerRig {
         }
         return found;
     }
-    // The parameters of the requests posted to a route, in order.
-    [[nodiscard]] std::vector<nlohmann::ordered_json> ParametersSentTo(const std::string& route) const {
-        std::vector<nlohmann::ordered_json> found;
-        for (const auto& request : SentTo(route)) {
-            for (const auto& [name, value] : request.form) {
-                if (name == "data") found.push_back(nlohmann::ordered_json::parse(value));
-            }
-        }
-        return found;
-    }
+    // The parameters of the requests posted to a route, in order (defined in ServerLayerRigJson.h).
+    [[nodiscard]] std::vector<core::json::Json> ParametersSentTo(const std::string& route) const;
 
     [[nodiscard]] std::shared_ptr<data::account::UserModel> User() const {
         return container->Resolve<data::account::UserModel>();

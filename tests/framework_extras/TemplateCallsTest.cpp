@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ServerLayerRigJson.h"
+#include "data/gamedata/ReplyTablesJson.h"
 #include "data/server/ServerTimeController.h"
 #include "framework_extras/TemplateServerRig.h"
 #include "framework_extras/clans/Clan.h"

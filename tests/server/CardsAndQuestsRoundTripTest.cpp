@@ -15,6 +15,7 @@
 #include "data/account/UserModel.h"
 #include "data/calls/CallQuestsClaim.h"
 #include "data/calls/CallSpinLaunch.h"
+#include "data/gamedata/ReplyTablesJson.h"
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/records/templates/GachaSpinStaticModel.h"

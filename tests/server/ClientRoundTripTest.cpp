@@ -13,6 +13,7 @@
 
 #include "ServerRig.h"
 #include "SignedClientRig.h"
+#include "core/json/IJsonSystemJson.h"
 #include "data/account/UserModel.h"
 #include "data/save/CallLoadData.h"
 #include "data/save/CallSaveData.h"

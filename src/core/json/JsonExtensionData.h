@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "core/json/Json.h"
+#include "core/json/JsonFwd.h"
 #include "core/json/JsonRecord.h"
 
 namespace core::json {
@@ -31,23 +31,12 @@ class JsonExtensionData {
         return data;
     }
 
-    [[nodiscard]] const Json& Members() const { return members_; }
-    [[nodiscard]] bool empty() const { return members_.empty(); }
+    // An object; empty until a record with unknown members is read.
+    [[nodiscard]] const Json& Members() const;
+    [[nodiscard]] bool empty() const;
 
-    void ReadFrom(const Json& record) {
-        members_ = Json::object();
-        if (!record.is_object()) return;
-        for (auto it = record.begin(); it != record.end(); ++it) {
-            if (it.key() == "$type" || IsKnown(it.key())) continue;
-            members_[it.key()] = it.value();
-        }
-    }
-    void WriteInto(Json& record) const {
-        if (!record.is_object()) return;
-        for (auto it = members_.begin(); it != members_.end(); ++it) {
-            if (!record.contains(it.key())) record[it.key()] = it.value();
-        }
-    }
+    void ReadFrom(const Json& record);
+    void WriteInto(Json& record) const;
 
   private:
     struct KeyCollector {
@@ -69,14 +58,12 @@ class JsonExtensionData {
         return names;
     }
 
-    [[nodiscard]] bool IsKnown(const std::string& key) const {
-        if (!known_) return false;
-        const auto& names = known_();
-        return std::find(names.begin(), names.end(), key) != names.end();
-    }
+    [[nodiscard]] bool IsKnown(const std::string& key) const;
 
     const std::vector<std::string>& (*known_)() = nullptr;
-    Json members_ = Json::object();
+    // Never changed in place (reading sets a new object), so copies share it as if each held its own.
+    // None reads as the empty object.
+    std::shared_ptr<const Json> members_;
 };
 
 }  // namespace core::json

@@ -4,7 +4,8 @@
 
 #include "core/json/IJsonCreationConverter.h"
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/JsonContext.h"
+#include "core/json/JsonTypeRegistry.h"
 
 namespace core::json {
 

@@ -1,5 +1,7 @@
 #include "core/json/JsonTypeRegistry.h"
 
+#include "core/json/JsonError.h"
+
 namespace core::json {
 
 const JsonTypeEntry* JsonTypeRegistry::FindType(const std::type_info& type) const {

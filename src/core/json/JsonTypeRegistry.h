@@ -7,9 +7,10 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "core/json/JsonReader.h"
+#include "core/json/JsonConcepts.h"
+#include "core/json/JsonFwd.h"
+#include "core/json/JsonRecordUnit.h"
 #include "core/json/JsonTypeEntry.h"
-#include "core/json/JsonWriter.h"
 #include "platform/log/Log.h"
 
 namespace core::json {
@@ -23,7 +24,8 @@ namespace core::json {
 //   registry.Register<ReceptionZoneSave, ZoneSave>("salon.rules.ReceptionZoneSave, salon_rules");
 //
 // Register<Derived, Base> makes Derived readable into members declared as Derived or as Base; call it once
-// per base that declares such members (with the same tag).
+// per base that declares such members (with the same tag). The unit that calls it includes JsonReader.h and
+// JsonWriter.h, unless the record is compiled in its own unit (JsonRecordUnit.h).
 class JsonTypeRegistry {
   public:
     template <class Derived, class Base = Derived>

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "core/json/IJsonSystemJson.h"
 #include "data/account/LivePlayer.h"
 #include "data/calls/IncrementalSalesSweep.h"
 #include "data/gamedata/IWarehouse.h"
 #include "data/gamedata/LiveDynamicData.h"
 #include "data/records/sales/IIncrementalSale.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModelJson.h"
 
 namespace data::calls {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/json/IJsonSystemJson.h"
 #include "data/account/LivePlayer.h"
 #include "data/server/CallRoute.h"
 #include "data/server/CallWithReply.h"
-#include "data/server/LiveModelJson.h"
 
 namespace data::calls {
 

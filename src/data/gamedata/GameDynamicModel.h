@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/JsonFwd.h"
 #include "data/gamedata/IGameDynamicModel.h"
 #include "data/gamedata/ReplyTables.h"
 #include "data/records/friends/FriendModel.h"
 #include "data/records/friends/SuggestedFriendsModel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+
+namespace core::json {
+class JsonWriter;
+}  // namespace core::json
 
 namespace data::gamedata {
 

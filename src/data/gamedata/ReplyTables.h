@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonFwd.h"
 #include "data/records/IdTable.h"
 
 namespace data::gamedata {
@@ -47,47 +47,22 @@ class ReplacedObject : public JsonBound {
 
 }  // namespace data::gamedata
 
+// How the tables are read and written; defined in ReplyTablesJson.h, which the units that read or write them
+// include.
 template <class V>
 struct core::json::JsonAdapter<data::gamedata::MergeTable<V>> {
-    static Json Write(const data::gamedata::MergeTable<V>& table) {
-        Json out;
-        WriteValue(static_cast<const data::gamedata::IdTable<V>&>(table), out, table.JsonService().Context());
-        return out;
-    }
-    static void Read(const Json& in, data::gamedata::MergeTable<V>& target) {
-        const IJsonSystem& json = target.JsonService();
-        data::gamedata::IdTable<V> received;
-        ReadValue(in, received, json.Context());
-        if (!json.PopulateDictionary(static_cast<data::gamedata::IdTable<V>&>(target), received)) {
-            throw JsonError("The received table could not be merged.");
-        }
-    }
+    static Json Write(const data::gamedata::MergeTable<V>& table);
+    static void Read(const Json& in, data::gamedata::MergeTable<V>& target);
 };
 
 template <class V>
 struct core::json::JsonAdapter<data::gamedata::ReplaceTable<V>> {
-    static Json Write(const data::gamedata::ReplaceTable<V>& table) {
-        Json out;
-        WriteValue(static_cast<const data::gamedata::IdTable<V>&>(table), out, table.JsonService().Context());
-        return out;
-    }
-    static void Read(const Json& in, data::gamedata::ReplaceTable<V>& target) {
-        data::gamedata::IdTable<V> received;
-        ReadValue(in, received, target.JsonService().Context());
-        static_cast<data::gamedata::IdTable<V>&>(target) = std::move(received);
-    }
+    static Json Write(const data::gamedata::ReplaceTable<V>& table);
+    static void Read(const Json& in, data::gamedata::ReplaceTable<V>& target);
 };
 
 template <class T>
 struct core::json::JsonAdapter<data::gamedata::ReplacedObject<T>> {
-    static Json Write(const data::gamedata::ReplacedObject<T>& member) {
-        Json out;
-        WriteValue(member.value, out, member.JsonService().Context());
-        return out;
-    }
-    static void Read(const Json& in, data::gamedata::ReplacedObject<T>& target) {
-        std::shared_ptr<T> received;
-        ReadValue(in, received, target.JsonService().Context());
-        target.value = std::move(received);
-    }
+    static Json Write(const data::gamedata::ReplacedObject<T>& member);
+    static void Read(const Json& in, data::gamedata::ReplacedObject<T>& target);
 };

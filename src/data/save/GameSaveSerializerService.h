@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 

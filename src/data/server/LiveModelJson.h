@@ -8,6 +8,7 @@
 #include "core/json/JsonConcepts.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonTypeRegistry.h"
+#include "core/json/JsonWriter.h"
 #include "data/server/LiveModel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/TypeName.h"

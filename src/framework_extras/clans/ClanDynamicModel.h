@@ -2,13 +2,17 @@
 
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 
-#include "core/json/JsonReader.h"
+#include "core/json/JsonFwd.h"
 #include "framework_extras/clans/IClanMember.h"
+
+namespace core::json {
+class JsonReader;
+}  // namespace core::json
 
 namespace framework_extras::clans {
 

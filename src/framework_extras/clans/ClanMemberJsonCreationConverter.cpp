@@ -1,5 +1,7 @@
 #include "framework_extras/clans/ClanMemberJsonCreationConverter.h"
 
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 #include "framework_extras/clans/ClanMember.h"
 
 namespace framework_extras::clans {

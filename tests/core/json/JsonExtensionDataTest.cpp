@@ -50,5 +50,19 @@ TEST(JsonExtensionDataTest, WithoutItsRecordEveryMemberIsKept) {
     EXPECT_TRUE(data.empty());
 }
 
+TEST(JsonExtensionDataTest, ACopyKeepsItsMembersWhenTheOriginalReadsAgain) {
+    JsonExtensionData original;
+    EXPECT_TRUE(original.empty());
+    EXPECT_EQ(original.Members(), Json::object());
+    original.ReadFrom(Json::parse(R"({"a":1})"));
+    const JsonExtensionData copy = original;
+    original.ReadFrom(Json::parse(R"({"b":2,"c":3})"));
+    EXPECT_EQ(copy.Members().dump(), R"({"a":1})");
+    EXPECT_EQ(original.Members().dump(), R"({"b":2,"c":3})");
+    // Reading its own members back gives the same members.
+    original.ReadFrom(original.Members());
+    EXPECT_EQ(original.Members().dump(), R"({"b":2,"c":3})");
+}
+
 }  // namespace
 }  // namespace core::json

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/json/JsonReader.h"
 #include "core/json/JsonTypeRegistry.h"
+#include "core/json/JsonWriter.h"
 #include "platform/log/LogCapture.h"
 
 namespace core::json {

@@ -9,8 +9,10 @@
 
 #include "core/analytics_events/CompleteRegistrationEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
+#include "core/json/Json.h"
 #include "core/messaging/EventUserLoaded.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/account/TaskLoginOrRegister.h"
 #include "data/server/ServerTimeController.h"
 #include "platform/crypto/Digest.h"

@@ -8,6 +8,7 @@
 
 #include "core/messaging/SyncErrorEvent.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/account/ICharacterLevelSource.h"
 #include "data/account/IPremiumPriceSource.h"
 #include "data/account/UserController.h"

@@ -6,6 +6,7 @@
 
 #include "core/analytics_events/DesignEvent.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/calls/CallUserController.h"
 #include "platform/localization/Localization.h"
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/json/Json.h"
 #include "core/messaging/LoginOkEvent.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/calls/TaskAuthenticate.h"
 
 namespace data::calls {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SaveTestSupport.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "data/account/UserModel.h"
 #include "data/save/GameSaveSerializerService.h"

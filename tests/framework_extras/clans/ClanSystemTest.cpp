@@ -12,6 +12,7 @@
 #include "core/analytics_events/DesignEvent.h"
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/ResourceEvent.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/gamedata/ConfigurationStaticModel.h"
 #include "data/records/templates/CharacterStaticModel.h"
 #include "data/server/ServerTimeController.h"

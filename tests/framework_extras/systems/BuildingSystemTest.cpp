@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ServerLayerRigJson.h"
 #include "framework_extras/systems/BuildingRig.h"
 #include "platform/log/LogCapture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/gamedata/DataWarehouse.h"
 #include "data/records/gacha/GachaPrizesModel.h"
 #include "data/server/ServerTimeController.h"

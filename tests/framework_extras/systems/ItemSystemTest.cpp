@@ -7,6 +7,7 @@
 
 #include "core/messaging/SyncErrorEvent.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/calls/templates/CallCraftItem.h"
 #include "data/calls/templates/CallImproveItem.h"
 #include "data/calls/templates/CallMove.h"

@@ -12,6 +12,7 @@
 #include "core/messaging/EventQuestCompleted.h"
 #include "core/statistics/IStatisticsProvider.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/calls/CallQuestsClaim.h"
 #include "data/server/OnCallBaseOk.h"
 #include "data/server/ServerTimeController.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/server/CallTestRig.h"
 #include "modules/currency/CallUsePremium.h"
 #include "modules/currency/GemsController.h"

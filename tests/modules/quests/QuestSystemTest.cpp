@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "modules/quests/QuestSystem.h"
 #include "modules/statistics/StatisticsSystem.h"
 #include "modules/wiring/QuestsInstaller.h"

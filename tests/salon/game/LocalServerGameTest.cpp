@@ -18,6 +18,7 @@
 #include "app/salon/DormantComponents.h"
 #include "core/app/Application.h"
 #include "core/json/Json.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/gamedata/GameStaticModelBase.h"
 #include "data/save/ISaveService.h"
 #include "data/wiring/ServerComponents.h"

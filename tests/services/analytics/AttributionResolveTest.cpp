@@ -8,6 +8,7 @@
 
 #include "core/json/IJsonSystemJson.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/records/quests/StatisticsDynamicModel.h"
 #include "platform/outside/RecordingAttributionSdk.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/json/IJsonSystemJson.h"
 #include "data/account/UserModel.h"
 #include "data/calls/CallUserUpdateToken.h"
 #include "data/server/CallTestRig.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/records/gacha/GachaPrizesModel.h"
 #include "data/records/templates/GachaSpinStaticModel.h"
 #include "data/server/ServerTimeController.h"

@@ -10,6 +10,7 @@
 #include "core/analytics_events/ResourceEvent.h"
 #include "core/kernel/RestartManager.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "data/calls/CallInApp.h"
 #include "data/calls/CallTestTid.h"
 #include "platform/outside/ScriptedStoreSdk.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/json/Json.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonExtensionData.h"
 #include "core/json/JsonRecordUnit.h"
 #include "data/save/GamePersistentModelBase.h"
@@ -74,3 +76,9 @@ class GamePersistentModel : public data::save::GamePersistentModelBase {
 }  // namespace salon::rules
 
 SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::GamePersistentModel);
+
+// The save document's text, compiled once in GamePersistentModel.cpp.
+extern template std::optional<std::string> core::json::IJsonSystem::SerializeObject<
+    salon::rules::GamePersistentModel>(const salon::rules::GamePersistentModel&) const;
+extern template bool core::json::IJsonSystem::PopulateObject<salon::rules::GamePersistentModel>(
+    std::string_view, salon::rules::GamePersistentModel&) const;

@@ -9,6 +9,7 @@
 #include "core/ui/ButtonBase.h"
 #include "core/ui/FilteredInputModule.h"
 #include "data/ServerLayerRig.h"
+#include "data/ServerLayerRigJson.h"
 #include "platform/localization/Localization.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
