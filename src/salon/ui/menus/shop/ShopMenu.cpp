@@ -31,6 +31,7 @@ void SetShown(T* part, bool shown) {
 }  // namespace
 
 void ShopMenu::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     VeskoMenu::Inject(container);
     InjectServices(
         {.gameplayEventsListener = container.TryResolve<rules::IGameplayEventsListener>(),
@@ -191,8 +192,7 @@ void ShopMenu::ScrollToTarget(const Ref<RectTransform>& target, bool instant) {
 }
 
 void ShopMenu::ScrollToCenter(platform::ui::ScrollRect& scroll, const RectTransform& target, float duration) {
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     const float end = framework::UIExtensions::GetScrollToCenterPos(scroll, target);
     if (scrollTween_ && scrollTween_->IsActive()) scrollTween_->Kill();
     if (!tweens) {
