@@ -12,6 +12,7 @@
 namespace core::ui {
 
 void NewVersionPopup::Inject(platform::DiContainer& container) {
+    Menu::Inject(container);
     if (auto settings = container.TryResolve<kernel::GameSettings>()) gameSettings_ = std::move(settings);
     application_.Inject(container);
 }

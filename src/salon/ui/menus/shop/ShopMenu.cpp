@@ -31,7 +31,6 @@ void SetShown(T* part, bool shown) {
 }  // namespace
 
 void ShopMenu::Inject(platform::DiContainer& container) {
-    tweens_.Inject(container);
     VeskoMenu::Inject(container);
     InjectServices(
         {.gameplayEventsListener = container.TryResolve<rules::IGameplayEventsListener>(),
@@ -192,7 +191,7 @@ void ShopMenu::ScrollToTarget(const Ref<RectTransform>& target, bool instant) {
 }
 
 void ShopMenu::ScrollToCenter(platform::ui::ScrollRect& scroll, const RectTransform& target, float duration) {
-    auto* tweens = tweens_.Get(*this);
+    auto* tweens = Tweens();
     const float end = framework::UIExtensions::GetScrollToCenterPos(scroll, target);
     if (scrollTween_ && scrollTween_->IsActive()) scrollTween_->Kill();
     if (!tweens) {

@@ -7,7 +7,6 @@
 
 #include "core/ui/BaseWidget.h"
 #include "core/ui/ButtonBase.h"
-#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -139,7 +138,6 @@ class ShopMenu : public platform::Cloneable<ShopMenu, framework::VeskoMenu> {
     platform::Ref<platform::ui::RectTransform> scrollTarget_;
     std::vector<platform::SubscriptionSlot> tabClicks_;
     std::shared_ptr<platform::tween::Tween> scrollTween_;
-    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::menus::shop
