@@ -17,12 +17,14 @@ namespace core::kernel {
 
 void Kernel::Inject(platform::DiContainer& container) {
     if (!settings) settings = container.TryResolve<KernelSettings>();
+    application_.Inject(container);
+    scenes_.Inject(container);
 }
 
 void Kernel::Initialize() {
-    auto* world = GetWorld();
-    auto* application = world ? world->application() : nullptr;
-    if (!application) {
+    const auto* world = GetWorld();
+    auto* application = application_.Get(*this);
+    if (!world || !application) {
         platform::Log::Error("#Kernel# The kernel is not on a live object; it cannot start");
         return;
     }
@@ -90,7 +92,7 @@ void Kernel::EnterScene(int sceneId, std::shared_ptr<ILoadingScreen> loadingScre
 
 void Kernel::EnterScene(const std::shared_ptr<SceneModel>& newScene,
                         std::shared_ptr<ILoadingScreen> loadingScreen) {
-    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
+    auto* scenes = scenes_.Get(*this);
     if (!newScene) {
         platform::Log::Error("#Kernel# EnterScene ignored, no scene entry given");
         return;
@@ -123,7 +125,7 @@ platform::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScene,
                                      std::shared_ptr<ILoadingScreen> loadingScreen) {
     // Started only on a live kernel, whose world and scenes outlive it.
     auto& world = *GetWorld();
-    auto& scenes = *world.scenes();
+    auto& scenes = *scenes_.Get(*this);
     changingMainScene = true;
     enterMainSceneLocked = true;
     previousScene = currentScene;

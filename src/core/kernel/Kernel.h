@@ -6,6 +6,8 @@
 
 #include "core/kernel/TaskManager.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/ApplicationState.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 
@@ -73,6 +75,8 @@ class Kernel : public platform::Cloneable<Kernel>, public platform::IInitializab
     platform::RoutineHandle changeRoutine_;
     platform::RoutineHandle startupRoutine_;
     bool hasLoadingScreenFinishedShowing_ = false;
+    platform::InjectedService<platform::ApplicationState> application_;
+    platform::InjectedService<platform::SceneManager> scenes_;
 };
 
 }  // namespace core::kernel

@@ -21,6 +21,7 @@ void RestartManager::Inject(platform::DiContainer& container) {
     if (auto serverTime = container.TryResolve<collections::ITimeProvider>())
         serverTime_ = std::move(serverTime);
     if (auto user = container.TryResolve<ITutorialState>()) user_ = std::move(user);
+    input_.Inject(container);
 }
 
 void RestartManager::SetMessageBus(std::shared_ptr<messaging::IMessageBusGlobalSubscriber> bus) {
@@ -73,9 +74,9 @@ float RestartManager::GameTimeNow() const {
 
 void RestartManager::Update() {
     if (!user_ || !kernelSettings_ || isInactivityCheckDisabled_) return;
-    const auto* world = GetWorld();
-    if (!world || !world->input()) return;
-    const auto& input = *world->input();
+    const auto* found = input_.Get(*this);
+    if (!found) return;
+    const auto& input = *found;
     const float now = GameTimeNow();
     if (input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) {
         lastTouchTime_ = now;

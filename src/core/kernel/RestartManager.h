@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/kernel/TaskManager.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -90,6 +91,7 @@ class RestartManager : public platform::Cloneable<RestartManager> {
     bool isInactivityCheckDisabled_ = true;
     platform::DateTime pauseTime_;
     float lastTouchTime_ = 0.0f;
+    platform::InjectedService<platform::Input> input_;
 };
 
 }  // namespace core::kernel

@@ -19,6 +19,7 @@ void TaskInitLocale::Inject(platform::DiContainer& container) {
     if (auto settings = container.TryResolve<KernelSettings>()) kernelSettings_ = std::move(settings);
     if (auto localization = container.TryResolve<platform::Localization>())
         localization_ = std::move(localization);
+    application_.Inject(container);
 }
 
 void TaskInitLocale::DoStart() {
@@ -32,7 +33,7 @@ void TaskInitLocale::DoStart() {
 
 void TaskInitLocale::SwitchLanguage() {
     if (!localization_) throw std::runtime_error("no localisation tables are bound");
-    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    const auto* application = application_.Get(*this);
     const auto forced = kernelSettings_ ? kernelSettings_->forcedLanguage : LANGUAGE_CODE::DISABLED;
     platform::LanguageCode code = localization_->DeviceLanguageCode();
     if (forced != LANGUAGE_CODE::DISABLED && application && util::Debug::isDebugBuild(*application)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/kernel/Task.h"
+#include "platform/engine/InjectedService.h"
 
 namespace platform {
 class Localization;
@@ -29,6 +30,7 @@ class TaskInitLocale : public platform::Cloneable<TaskInitLocale, Task> {
 
     std::shared_ptr<const KernelSettings> kernelSettings_;
     std::shared_ptr<platform::Localization> localization_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace core::kernel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/kernel/Task.h"
+#include "platform/engine/InjectedService.h"
 
 namespace core::kernel {
 
@@ -15,6 +16,7 @@ class TaskUnloadScene : public platform::Cloneable<TaskUnloadScene, Task> {
     // Scene data.
     std::string sceneName;
 
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
 
     static constexpr std::string_view kTypeName = "TaskUnloadScene";
@@ -26,6 +28,8 @@ class TaskUnloadScene : public platform::Cloneable<TaskUnloadScene, Task> {
 
   private:
     platform::Routine CleanUpMemory();
+
+    platform::InjectedService<platform::SceneManager> scenes_;
 };
 
 }  // namespace core::kernel

@@ -25,12 +25,11 @@ using platform::tween::Ease;
 
 void ButtonBase::Inject(platform::DiContainer& container) {
     if (auto sounds = container.TryResolve<audio::ISoundService>()) soundService = std::move(sounds);
+    tweens_.Inject(container);
+    screen_.Inject(container);
 }
 
-platform::tween::TweenManager* ButtonBase::Tweens() const {
-    const auto* world = GetWorld();
-    return world ? world->tweens() : nullptr;
-}
+platform::tween::TweenManager* ButtonBase::Tweens() const { return tweens_.Get(*this); }
 
 float ButtonBase::GameTime() const {
     const auto* world = GetWorld();
@@ -201,7 +200,7 @@ void ButtonBase::FadeColorTo(Color color) {
 }
 
 bool ButtonBase::ThresholdPassed() const {
-    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    const auto* screen = screen_.Get(*this);
     const float dpi = screen ? screen->dpi : 0.0f;
     const float moved =
         std::sqrt(_acumulatedDelta.x * _acumulatedDelta.x + _acumulatedDelta.y * _acumulatedDelta.y);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -138,6 +139,8 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
     platform::tween::SequencePtr _colorSequence;
     platform::Color _originalColor = platform::Color::White();
     platform::Vector2 _acumulatedDelta;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
+    platform::InjectedService<platform::Screen> screen_;
     bool _parentScrollAttemptDone = false;
 };
 

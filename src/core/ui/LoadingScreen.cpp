@@ -9,6 +9,7 @@
 namespace core::ui {
 
 void LoadingScreen::Inject(platform::DiContainer& container) {
+    Menu::Inject(container);
     if (auto kernel = container.TryResolve<kernel::Kernel>()) Kernel = kernel;
 }
 

@@ -1,5 +1,6 @@
 #include "core/ui/Menu.h"
 
+#include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
@@ -83,8 +84,10 @@ void Menu::LoseFocus() {
     LoseFocusInternal();
 }
 
+void Menu::Inject(platform::DiContainer& container) { tweens_.Inject(container); }
+
 SequencePtr Menu::NewSequence() const {
-    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) return tweens->CreateSequence();
+    if (auto* tweens = Tweens()) return tweens->CreateSequence();
     Log::Error("#UI# Menu " + TextForm() + " is not in a scene; its animation cannot play");
     return std::make_shared<platform::tween::Sequence>();
 }

@@ -5,6 +5,7 @@
 
 #include "core/ui/MenuEvent.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -32,6 +33,9 @@ class Menu : public platform::Component, public platform::IDisposable {
     void Describe(V& v) {
         v.Internal(closeButton);
     }
+    // Kinds that override it call this first.
+    void Inject(platform::DiContainer& container) override;
+
     MenuEvent onShow;
     MenuEvent onHide;
     MenuEvent onCloseButtonClicked;
@@ -95,6 +99,7 @@ class Menu : public platform::Component, public platform::IDisposable {
 
     // A new sequence of this menu's tween library (one that never plays when the menu is not live).
     platform::tween::SequencePtr NewSequence() const;
+    [[nodiscard]] platform::tween::TweenManager* Tweens() const { return tweens_.Get(*this); }
 
     platform::Ref<platform::ui::Canvas> _canvas;
     platform::Ref<platform::ui::CanvasGroup> _canvasGroup;
@@ -106,6 +111,7 @@ class Menu : public platform::Component, public platform::IDisposable {
     platform::Ref<Menu> Self();
     platform::tween::SequencePtr Refusal(const char* what) const;
     platform::SubscriptionSlot closeClick_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace core::ui

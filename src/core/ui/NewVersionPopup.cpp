@@ -12,7 +12,9 @@
 namespace core::ui {
 
 void NewVersionPopup::Inject(platform::DiContainer& container) {
+    Menu::Inject(container);
     if (auto settings = container.TryResolve<kernel::GameSettings>()) gameSettings_ = std::move(settings);
+    application_.Inject(container);
 }
 
 void NewVersionPopup::InitializeInternal() {
@@ -49,7 +51,7 @@ platform::tween::SequencePtr NewVersionPopup::HideInternal() {
 }
 
 void NewVersionPopup::OnDownloadButtonClicked() {
-    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    auto* application = application_.Get(*this);
     if (!application) {
         platform::Log::Error("#UI# NewVersionPopup " + name() +
                              " is not in a scene; the store page cannot open");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ui/Menu.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -52,6 +53,7 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
 
   private:
     platform::SubscriptionSlot downloadClick_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace core::ui

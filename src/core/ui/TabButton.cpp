@@ -53,7 +53,7 @@ SequencePtr TabButton::ShowTransition(const platform::Ref<platform::ui::CanvasGr
                                       float fromWidth, float toWidth) {
     // A running tab animation ends first, callbacks included, so its end state never lands late.
     if (_sequence && _sequence->IsActive()) _sequence->Complete(true);
-    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* tweens = Tweens();
     _sequence = tweens ? tweens->CreateSequence() : std::make_shared<platform::tween::Sequence>();
     const auto self = platform::RefTo<TabButton>(*this);
     _sequence->AppendCallback([self] {

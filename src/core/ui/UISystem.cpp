@@ -43,10 +43,14 @@ std::string TextOf(const platform::Rect& rect) {
 void UISystem::Inject(platform::DiContainer& container) {
     if (const auto module = container.TryResolve<FilteredInputModule>())
         InjectDependencies(Ref<FilteredInputModule>(module));
+    tweens_.Inject(container);
+    input_.Inject(container);
+    screen_.Inject(container);
+    application_.Inject(container);
 }
 
 SequencePtr UISystem::NewSequence() const {
-    if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) return tweens->CreateSequence();
+    if (auto* tweens = tweens_.Get(*this)) return tweens->CreateSequence();
     Log::Error("#UI# UISystem is not in a scene; its transitions cannot play");
     return std::make_shared<platform::tween::Sequence>();
 }
@@ -252,8 +256,7 @@ void UISystem::HideMainMenu(std::function<void()> onFinished) {
 }
 
 void UISystem::Tick(float deltaTime) {
-    if (const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
-        input && input->GetKeyDown(platform::KeyCode::Escape)) {
+    if (const auto* input = input_.Get(*this); input && input->GetKeyDown(platform::KeyCode::Escape)) {
         const auto module = InputModule.Get();
         const bool filterAllowsBack = !module || !module->clickableObject ||
                                       module->clickableObject->empty() ||
@@ -268,9 +271,8 @@ void UISystem::Tick(float deltaTime) {
 }
 
 void UISystem::AdjustForNotch() {
-    const auto* world = GetWorld();
-    const auto* screen = world ? world->screen() : nullptr;
-    const auto* application = world ? world->application() : nullptr;
+    const auto* screen = screen_.Get(*this);
+    const auto* application = application_.Get(*this);
     const bool notch = screen && application && HasNotch(*screen, application->build());
     platform::Vector2 headerOffset;
     platform::Vector2 menusOffset;

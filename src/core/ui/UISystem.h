@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -97,6 +98,8 @@ class UISystem : public platform::Cloneable<UISystem> {
     // Top last pushed.
     std::vector<platform::Ref<Menu>> _menusStack;
     platform::Ref<Menu> _topMostMenu;
+    platform::InjectedService<platform::Input> input_;
+    platform::InjectedService<platform::ApplicationState> application_;
 
   private:
     platform::tween::SequencePtr NewSequence() const;
@@ -107,6 +110,8 @@ class UISystem : public platform::Cloneable<UISystem> {
 
     // This system hears the close button of each menu it shows until it hides it.
     std::map<const Menu*, platform::SubscriptionSlot> closeListeners_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
+    platform::InjectedService<platform::Screen> screen_;
 };
 
 }  // namespace core::ui

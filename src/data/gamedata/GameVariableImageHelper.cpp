@@ -37,6 +37,7 @@ void GameVariableImageHelper::Inject(platform::DiContainer& container) {
     settings_ = container.Resolve<data::server::CoreServerSettings>();
     http_ = container.Resolve<platform::IHttpClient>();
     codec_ = container.TryResolve<IPictureCodec>();
+    application_.Inject(container);
 }
 
 std::optional<std::filesystem::path> GameVariableImageHelper::CachePath(
@@ -48,7 +49,7 @@ std::optional<std::filesystem::path> GameVariableImageHelper::CachePath(
         name.find('\0') != std::string::npos) {
         return std::nullopt;
     }
-    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    const auto* application = application_.Get(*this);
     if (!application || application->persistentDataPath().empty()) return std::nullopt;
     return application->persistentDataPath() / name;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/gamedata/GameVariableModel.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Described.h"
 #include "platform/routines/Routine.h"
 
@@ -45,6 +46,7 @@ class GameVariableImageHelper : public platform::Described<GameVariableImageHelp
     std::shared_ptr<data::server::CoreServerSettings> settings_;
     std::shared_ptr<platform::IHttpClient> http_;
     std::shared_ptr<IPictureCodec> codec_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace data::gamedata

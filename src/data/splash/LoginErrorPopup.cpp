@@ -13,6 +13,7 @@ namespace data::splash {
 using core::ui::UIAnimations;
 
 void LoginErrorPopup::Inject(platform::DiContainer& container) {
+    core::ui::Menu::Inject(container);
     if (auto localization = container.TryResolve<platform::Localization>())
         localization_ = std::move(localization);
 }

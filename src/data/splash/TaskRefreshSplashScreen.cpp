@@ -24,6 +24,7 @@ void TaskRefreshSplashScreen::Inject(platform::DiContainer& container) {
     gameData_ = container.TryResolve<data::gamedata::IGameStaticModel>();
     messageBus_ = container.TryResolve<core::messaging::IMessageBusGlobalSubscriber>();
     gameSettings_ = container.TryResolve<core::kernel::GameSettings>();
+    application_.Inject(container);
     if (const auto popup = _newVersionPopup.Get()) {
         popup->Initialize();
         popup->HideInstantly();
@@ -95,7 +96,7 @@ void TaskRefreshSplashScreen::ShowError(int errorCode) {
 
 void TaskRefreshSplashScreen::OnForceUpdateAlertClick(const std::string& text) {
     (void)text;
-    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    auto* application = application_.Get(*this);
     if (application && gameSettings_) application->OpenURL(gameSettings_->URL_GOOGLE_PLAY);
 }
 

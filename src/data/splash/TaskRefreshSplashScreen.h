@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/kernel/Task.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
 
@@ -64,6 +65,7 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     platform::SubscriptionSlot loginErrorSubscription_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace data::splash

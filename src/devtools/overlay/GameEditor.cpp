@@ -44,6 +44,8 @@ void GameEditor::DrawInstanceGui() {
 void GameEditor::Inject(platform::DiContainer& container) {
     settings = container.TryResolve<core::gameeditor::GameEditorSettings>();
     if (settings) settings->EnableMobileUI();
+    input_.Inject(container);
+    application_.Inject(container);
 }
 
 void GameEditor::Awake() {
@@ -67,9 +69,9 @@ void GameEditor::OnDestroy() {
 
 void GameEditor::Update() {
     const auto* world = GetWorld();
-    const auto* input = world ? world->input() : nullptr;
-    const auto* application = world ? world->application() : nullptr;
-    if (!input || !application || !WatchesLongPress(application->build())) return;
+    const auto* input = input_.Get(*this);
+    const auto* application = application_.Get(*this);
+    if (!world || !input || !application || !WatchesLongPress(application->build())) return;
     const platform::Vector2 pointer = input->mousePosition();
     WatchLongPress(input->GetMouseButton(0), {pointer.x, pointer.y, 0.0f}, world->clock().deltaTime());
 }

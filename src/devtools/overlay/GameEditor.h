@@ -9,6 +9,7 @@
 #include "core/gameeditor/GameEditorSettings.h"
 #include "devtools/overlay/IGameEditorMenu.h"
 #include "platform/engine/BuildFlags.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
 #include "platform/values/Vector.h"
@@ -108,6 +109,8 @@ class GameEditor : public platform::Cloneable<GameEditor> {
     platform::Vector3 startPressPosition_{};
     bool pressHandled_ = false;
     float screenHeight_ = 0.0f;
+    platform::InjectedService<platform::Input> input_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace devtools::overlay

@@ -11,6 +11,7 @@ namespace framework_extras::template_ui {
 using core::ui::UIAnimations;
 
 void ExampleNavigationMenu::Inject(platform::DiContainer& container) {
+    core::ui::Menu::Inject(container);
     if (const auto ui = container.TryResolve<core::ui::UISystem>())
         InjectDependencies(platform::Ref<core::ui::UISystem>(ui));
 }

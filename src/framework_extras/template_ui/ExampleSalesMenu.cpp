@@ -20,6 +20,7 @@ namespace framework_extras::template_ui {
 using core::ui::UIAnimations;
 
 void ExampleSalesMenu::Inject(platform::DiContainer& container) {
+    core::ui::Menu::Inject(container);
     warehouse_ = container.TryResolve<data::gamedata::IWarehouse<data::records::sales::ISale>>();
     messageBus_ = container.TryResolve<core::messaging::IMessageBus>();
 }

@@ -19,8 +19,11 @@ using platform::Vector2;
 using platform::Vector3;
 
 CameraService::CameraService(platform::Ref<CameraBounds3d> worldCamera,
-                             platform::Ref<CameraBounds3dZoom> worldCameraZoom)
-    : worldCamera_(std::move(worldCamera)), worldCameraZoom_(std::move(worldCameraZoom)) {}
+                             platform::Ref<CameraBounds3dZoom> worldCameraZoom,
+                             std::shared_ptr<platform::tween::TweenManager> tweens)
+    : worldCamera_(std::move(worldCamera)),
+      worldCameraZoom_(std::move(worldCameraZoom)),
+      tweens_(std::move(tweens)) {}
 
 platform::Ref<platform::SceneCamera> CameraService::Camera() const {
     const auto camera = worldCamera_.Get();
@@ -97,7 +100,7 @@ std::shared_ptr<platform::AsyncOperation> CameraService::CenterOn(Vector3 point,
 
 void CameraService::ZoomTo(float zoomFactor, float duration) {
     const auto zoom = worldCameraZoom_.Get();
-    auto* tweens = zoom && zoom->GetWorld() ? zoom->GetWorld()->tweens() : nullptr;
+    auto* tweens = tweens_ ? tweens_.get() : zoom && zoom->GetWorld() ? zoom->GetWorld()->tweens() : nullptr;
     if (!zoom || !tweens) {
         platform::Log::Error("WorldCameraZoom is null.");
         return;

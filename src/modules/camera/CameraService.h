@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "modules/camera/Primary/ICameraService.h"
+
+namespace platform::tween {
+class TweenManager;
+}
 
 namespace modules::camera {
 
@@ -14,8 +20,10 @@ class CameraService : public Primary::ICameraService {
     static constexpr float ZOOM_POINT_FACTOR = -4;
     static constexpr float Y_OBJECT_FACTOR = 1.2f;
 
+    // Without tweens the zoom plays on the zoom component's world.
     CameraService(platform::Ref<CameraBounds3d> worldCamera,
-                  platform::Ref<CameraBounds3dZoom> worldCameraZoom);
+                  platform::Ref<CameraBounds3dZoom> worldCameraZoom,
+                  std::shared_ptr<platform::tween::TweenManager> tweens = nullptr);
 
     // The element followed; none once it is destroyed.
     platform::Ref<platform::GameObject> ElementLockedOn;
@@ -50,6 +58,8 @@ class CameraService : public Primary::ICameraService {
 
     platform::Ref<CameraBounds3d> worldCamera_;
     platform::Ref<CameraBounds3dZoom> worldCameraZoom_;
+    // Engine-owned; bound without ownership.
+    std::shared_ptr<platform::tween::TweenManager> tweens_;
     float _smoothDampTime = 0.3f;
     platform::Vector3 _smoothDampVelocity;
 };

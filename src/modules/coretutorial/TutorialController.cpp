@@ -28,6 +28,7 @@ void TutorialController::Inject(platform::DiContainer& container) {
     gameDynamicModel_ = container.TryResolve<data::gamedata::IGameDynamicModel>();
     callFactory_ = container.TryResolve<data::server::CallFactory>();
     gameSettings_ = container.TryResolve<core::kernel::GameSettings>();
+    application_.Inject(container);
 }
 
 core::ui::FilteredInputModule* TutorialController::InputModule() const { return inputModule_.Get(); }
@@ -47,8 +48,7 @@ int TutorialController::GetTrackingProgress() const { return LevelOf(trackingPro
 
 bool TutorialController::CanBeEnabled() const {
     if (!GetMachine()) return false;
-    const auto* world = GetWorld();
-    const auto* application = world ? world->application() : nullptr;
+    const auto* application = application_.Get(*this);
     if (application && application->build().isDevelopmentBuild && gameSettings_ &&
         gameSettings_->TUTORIAL_DISABLED)
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/InjectedService.h"
 #include "platform/fsm/MachineComponent.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -97,6 +98,7 @@ class TutorialController : public platform::Cloneable<TutorialController> {
     std::shared_ptr<data::server::CallFactory> callFactory_;
     std::shared_ptr<core::kernel::GameSettings> gameSettings_;
     bool isRunning_ = false;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace modules::coretutorial

@@ -30,8 +30,9 @@ platform::GameObject* ObjectOf(Secondary::IPeopleView* view) {
 
 }  // namespace
 
-PeopleNavigationSubController::PeopleNavigationSubController(PeopleController& people)
-    : people_(people.weak_from_this()), peopleId_(people.Id()) {}
+PeopleNavigationSubController::PeopleNavigationSubController(
+    PeopleController& people, std::shared_ptr<platform::tween::TweenManager> tweens)
+    : people_(people.weak_from_this()), peopleId_(people.Id()), tweens_(std::move(tweens)) {}
 
 PeopleNavigationSubController::~PeopleNavigationSubController() {
     if (currentRotationSequence_) currentRotationSequence_->Kill();
@@ -43,6 +44,7 @@ Secondary::IPeopleView* PeopleNavigationSubController::View() const {
 }
 
 platform::tween::TweenManager* PeopleNavigationSubController::Tweens() const {
+    if (tweens_) return tweens_.get();
     auto* object = ObjectOf(View());
     auto* world = object ? object->GetWorld() : nullptr;
     return world ? world->tweens() : nullptr;

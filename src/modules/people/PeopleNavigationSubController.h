@@ -29,7 +29,9 @@ class PeopleNavigationSubController : public walk::Secondary::INavigationEventsL
   public:
     static constexpr std::string_view NAVIGATION_COMPLETED_EVENT = "NAVIGATION_COMPLETED";
 
-    explicit PeopleNavigationSubController(PeopleController& people);
+    // Without tweens the turns play on the view's world.
+    explicit PeopleNavigationSubController(PeopleController& people,
+                                           std::shared_ptr<platform::tween::TweenManager> tweens = nullptr);
     ~PeopleNavigationSubController() override;
 
     void Initialize() {}
@@ -80,6 +82,8 @@ class PeopleNavigationSubController : public walk::Secondary::INavigationEventsL
     bool hasToLookInDirection_ = false;
     platform::Quaternion finalRotation_ = platform::Quaternion::Identity();
     std::shared_ptr<platform::tween::Tween> currentRotationSequence_;
+    // Engine-owned; bound without ownership.
+    std::shared_ptr<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace modules::people

@@ -26,8 +26,9 @@ platform::tween::TweenManager* TweensOf(Secondary::IPeopleView* view) {
 
 }  // namespace
 
-PeopleTimedJobSubController::PeopleTimedJobSubController(PeopleController& person)
-    : person_(person.weak_from_this()) {}
+PeopleTimedJobSubController::PeopleTimedJobSubController(
+    PeopleController& person, std::shared_ptr<platform::tween::TweenManager> tweens)
+    : person_(person.weak_from_this()), tweens_(std::move(tweens)) {}
 
 void PeopleTimedJobSubController::Tick(float deltaTime) {
     if (CurrentJob) CurrentJob->Tick(deltaTime);
@@ -66,7 +67,7 @@ void PeopleTimedJobSubController::OnJobFinished(timedjobs::TimedJobController& j
     // The view goes back to its pool a moment later; the job is kept alive for that.
     std::shared_ptr<timedjobs::TimedJobController> kept = CurrentJob.get() == &job ? CurrentJob : nullptr;
     if (CurrentJob.get() == &job) CurrentJob.reset();
-    auto* tweens = TweensOf(ViewOf(person_));
+    auto* tweens = tweens_ ? tweens_.get() : TweensOf(ViewOf(person_));
     if (!tweens || !kept) {
         job.DespawnFromWorld();
         return;

@@ -4,6 +4,10 @@
 
 #include "modules/timedjobs/Secondary/ITimedJobEventsListener.h"
 
+namespace platform::tween {
+class TweenManager;
+}
+
 namespace modules::timedjobs {
 class TimedJobController;
 }
@@ -20,7 +24,9 @@ class PeopleTimedJobSubController : public timedjobs::Secondary::ITimedJobEvents
     // Seconds a finished job's view stays before it goes back to its pool.
     static constexpr float FINISHED_VIEW_SECONDS = 1;
 
-    explicit PeopleTimedJobSubController(PeopleController& person);
+    // Without tweens the finished view's stay is timed on the person view's world.
+    explicit PeopleTimedJobSubController(PeopleController& person,
+                                         std::shared_ptr<platform::tween::TweenManager> tweens = nullptr);
 
     void Initialize() {}
     // Forgets the current job (it is not finished).
@@ -39,6 +45,8 @@ class PeopleTimedJobSubController : public timedjobs::Secondary::ITimedJobEvents
 
   private:
     std::weak_ptr<PeopleController> person_;
+    // Engine-owned; bound without ownership.
+    std::shared_ptr<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace modules::people

@@ -7,14 +7,16 @@
 #include "modules/camera/CameraService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
 
 namespace modules::camera {
 
 void CameraModuleInstaller::InstallBindings(platform::DiContainer& container) {
     if (!worldCamera) platform::Log::Error("#Camera# CameraModuleInstaller has no world camera to bind");
     container.Bind<Primary::ICameraService>()
-        .FromMethod([camera = worldCamera, zoom = worldCameraZoom](platform::DiContainer&) {
-            return std::make_shared<CameraService>(camera, zoom);
+        .FromMethod([camera = worldCamera, zoom = worldCameraZoom](platform::DiContainer& c) {
+            return std::make_shared<CameraService>(camera, zoom,
+                                                   c.TryResolve<platform::tween::TweenManager>());
         })
         .AsSingle();
 }

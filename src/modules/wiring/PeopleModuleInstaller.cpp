@@ -8,6 +8,7 @@
 #include "modules/people/PeopleSystem.h"
 #include "modules/people/PeopleTimedJobSubController.h"
 #include "platform/di/DiContainer.h"
+#include "platform/tween/TweenManager.h"
 
 namespace modules::people {
 
@@ -20,16 +21,17 @@ void PeopleModuleInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<PeopleSubControllerFactories>()
-        .FromMethod([](platform::DiContainer&) {
+        .FromMethod([](platform::DiContainer& c) {
+            const auto tweens = c.TryResolve<platform::tween::TweenManager>();
             PeopleSubControllerFactories factories;
-            factories.navigation = [](PeopleController& person) {
-                return std::make_shared<PeopleNavigationSubController>(person);
+            factories.navigation = [tweens](PeopleController& person) {
+                return std::make_shared<PeopleNavigationSubController>(person, tweens);
             };
             factories.animation = [](PeopleController& person) {
                 return std::make_shared<PeopleAnimationSubController>(person);
             };
-            factories.timedJob = [](PeopleController& person) {
-                return std::make_shared<PeopleTimedJobSubController>(person);
+            factories.timedJob = [tweens](PeopleController& person) {
+                return std::make_shared<PeopleTimedJobSubController>(person, tweens);
             };
             return std::make_shared<PeopleSubControllerFactories>(std::move(factories));
         })

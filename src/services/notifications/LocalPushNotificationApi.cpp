@@ -88,6 +88,7 @@ void LocalPushNotificationApi::Inject(platform::DiContainer& container) {
     deviceClock_ = container.TryResolve<platform::IDeviceClock>();
     if (!deviceClock_) deviceClock_ = std::make_shared<platform::SystemDeviceClock>();
     tokenUploader_.Inject(container);
+    application_.Inject(container);
 }
 
 void LocalPushNotificationApi::SubscribeNotificationGenerator(
@@ -196,7 +197,7 @@ void LocalPushNotificationApi::SendNotifications() {
 // Reminders are not moved out of the quiet hours: they fall at the hour the player left or chose.
 void LocalPushNotificationApi::CollectReminders(std::vector<LocalNotification>& out) const {
     const DateTime localNow = deviceClock_->LocalNow();
-    const auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    const auto* application = application_.Get(*this);
     const bool development = application != nullptr && application->build().isDevelopmentBuild;
     for (const auto& reminder : playNotifications) {
         LocalNotification notification;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/di/Installer.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 #include "platform/outside/LocalNotification.h"
@@ -130,6 +131,7 @@ class LocalPushNotificationApi : public platform::Described<LocalPushNotificatio
     bool subscribed_ = false;
     platform::SubscriptionSlot loginOkSubscription_;
     platform::SubscriptionSlot requestTokenSubscription_;
+    platform::InjectedService<platform::ApplicationState> application_;
 };
 
 }  // namespace services::notifications

@@ -7,6 +7,9 @@
 #include "core/ui/ButtonToggle.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/TabButtonsGroup.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Screen.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -102,6 +105,25 @@ TEST_F(ButtonsTest, ZeroDotsPerInchHandsEveryDragOverAtOnce) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Injected, the button measures the drag threshold on its container's screen, not its world's: at 1000
+// dpi the 0.6 inch move that hands over at the world's 100 dpi stays a click.
+TEST_F(ButtonsTest, AnInjectedButtonMeasuresTheDragThresholdOnTheContainersScreen) {
+    auto screen = std::make_shared<platform::Screen>();
+    screen->dpi = 1000;
+    platform::DiContainer container;
+    container.Bind<platform::Screen>().FromInstance(screen);
+    container.Inject(button);
+
+    scene.MouseDown({200, 150});
+    scene.MouseMove({200, 180});
+    scene.MouseMove({200, 210});
+    EXPECT_FALSE(button->isDragging());
+    EXPECT_FALSE(scroll->isDragging());
+    scene.MouseUp();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(contentPosition(), (Vector2{0, -2000}));
+}
+
 // A plain button (no scroll view) whose background is its own image.
 struct ColoredButton {
     explicit ColoredButton(bool changeColor, Color resting) {
@@ -176,6 +198,27 @@ TEST(ButtonBaseTest, ReleasedIsRaisedWhenTheColourIsBackOrAtOnceWithoutColour) {
         fixture.StepFor(0.5f);
         EXPECT_EQ(fixture.released, 1);  // once per release
     }
+}
+
+// Injected, the button fades on its container's tweens: the world's frames leave the colour alone, the
+// stand-in's update brings it.
+TEST(ButtonBaseTest, AnInjectedButtonFadesOnTheContainersTweensNotItsWorlds) {
+    const Color resting{0.5f, 0.5f, 0.5f, 1};
+    const Color target{1, 0, 0, 1};
+    ColoredButton fixture(true, resting);
+    auto tweens = std::make_shared<platform::tween::TweenManager>();
+    platform::DiContainer container;
+    container.Bind<platform::tween::TweenManager>().FromInstance(tweens);
+    container.Inject(fixture.button);
+    const auto worldTweens = fixture.scene.engine.tweens().activeCount();
+
+    fixture.button->SetColorBackground(target);
+    EXPECT_GT(tweens->activeCount(), 0u);
+    EXPECT_EQ(fixture.scene.engine.tweens().activeCount(), worldTweens);
+    fixture.StepFor(0.5f);
+    EXPECT_EQ(fixture.background(), resting);
+    tweens->Update(1.0f, 1.0f);
+    EXPECT_EQ(fixture.background(), target);
 }
 
 // A toggle of 100 x 40 expanding to 200 x 40, with a label, an icon and (when asked) a name group.

@@ -13,6 +13,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
+#include "platform/tween/TweenManager.h"
 
 namespace modules::camera::test {
 namespace {
@@ -225,6 +226,31 @@ TEST_F(CameraServiceTest, InstallerBindsTheServiceOverTheSceneCamera) {
     EXPECT_EQ(bound->Camera().Get(), scene.camera.Get());
     EXPECT_EQ(bound.get(), container.Resolve<Primary::ICameraService>().get());
     EXPECT_FALSE(container.HasBinding<CameraBounds3d>());
+}
+
+// The service the installer builds zooms on the container's tweens: the world's frames leave the zoom,
+// the stand-in's updates play it.
+TEST_F(CameraServiceTest, TheInstalledServiceZoomsOnTheContainersTweensNotItsWorlds) {
+    auto tweens = std::make_shared<platform::tween::TweenManager>();
+    CameraGameInstaller installer;
+    installer.worldCamera = scene.bounds;
+    installer.worldCameraZoom = zoom;
+    platform::DiContainer container;
+    container.Bind<platform::tween::TweenManager>().FromInstance(tweens);
+    container.Install(installer);
+    container.Finalize();
+    const auto bound = container.Resolve<Primary::ICameraService>();
+    ASSERT_TRUE(bound);
+    service.SetZoomFactor(0.5f);
+    const auto worldTweens = scene.engine.tweens().activeCount();
+
+    bound->ZoomTo(0, 0.5f);
+    EXPECT_EQ(tweens->activeCount(), 1u);
+    EXPECT_EQ(scene.engine.tweens().activeCount(), worldTweens);
+    scene.driver.Frames(40);
+    EXPECT_NEAR(zoom->ZoomFactor(), 0.5f, 1e-4f);
+    for (int frame = 0; frame < 40; ++frame) tweens->Update(1 / 60.0f, 1 / 60.0f);
+    EXPECT_NEAR(zoom->ZoomFactor(), 0, 1e-4f);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ ResourcesEffectsService::ResourcesEffectsService(const ResourcesEffectsService& 
 void ResourcesEffectsService::Inject(platform::DiContainer& container) {
     currencyService_ = container.TryResolve<rules::ICurrencyService>();
     soundService_ = container.TryResolve<core::audio::ISoundService>();
+    tweens_.Inject(container);
     // The screens are bound by the interface's installer: looked up when the gems land.
     if (!refreshHeaderGems_) {
         refreshHeaderGems_ = [handle = container.handle()] {
@@ -179,10 +180,7 @@ void ResourcesEffectsService::ShowGemsExplosion() {
     PlayEffect(gemsExplosion);
 }
 
-platform::tween::TweenManager* ResourcesEffectsService::Tweens() const {
-    const auto* world = GetWorld();
-    return world ? world->tweens() : nullptr;
-}
+platform::tween::TweenManager* ResourcesEffectsService::Tweens() const { return tweens_.Get(*this); }
 
 platform::tween::SequencePtr ResourcesEffectsService::NewSequence() const {
     auto* tweens = Tweens();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/camera/SceneCamera.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -112,6 +113,7 @@ class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsServi
     platform::tween::SequencePtr currentGemsSequence_;
     // The running money flight's amount until it is credited.
     std::optional<PendingMoney> moneyInFlight_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::game::economy

@@ -1,7 +1,7 @@
 #include "salon/game/select/SelectView.h"
 
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Screen.h"
-#include "platform/objects/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -9,9 +9,14 @@
 
 namespace salon::game::select {
 
+void SelectView::Inject(platform::DiContainer& di) {
+    screen_.Inject(di);
+    tweens_.Inject(di);
+}
+
 void SelectView::SetPosition(platform::Vector2 screenPosition) {
     auto* target = container.Get();
-    const auto* screen = GetWorld() ? GetWorld()->screen() : nullptr;
+    const auto* screen = screen_.Get(*this);
     if (!target || !screen) return;
     if (!_parentCanvas) _parentCanvas = target->GetComponentInParent<platform::ui::Canvas>(true);
     const auto canvas = _parentCanvas.Get();
@@ -42,7 +47,7 @@ void SelectView::Finish() { ScaleTo(0, true); }
 void SelectView::ScaleTo(float scale, bool deactivateAfter) {
     auto* target = container.Get();
     if (!target) return;
-    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* found = tweens_.Get(*this);
     const platform::Ref<platform::GameObject> handle = container;
     const auto done = [handle, deactivateAfter] {
         if (const auto live = handle.Get(); live && deactivateAfter) live->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -21,6 +22,7 @@ class SelectView : public platform::Cloneable<SelectView>, public rules::Seconda
     platform::Ref<platform::GameObject> container;
     platform::Ref<platform::ui::Image> fillImage;
 
+    void Inject(platform::DiContainer& container) override;
     void SetPosition(platform::Vector2 screenPosition) override;
     void StartShow() override;
     void ShowProgress(float progress) override;
@@ -38,6 +40,8 @@ class SelectView : public platform::Cloneable<SelectView>, public rules::Seconda
     void ScaleTo(float scale, bool deactivateAfter);
 
     platform::Ref<platform::ui::Canvas> _parentCanvas;
+    platform::InjectedService<platform::Screen> screen_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::game::select

@@ -16,6 +16,7 @@ namespace salon::game::zones {
 
 void VeskoZoneFlashOfferView::Inject(platform::DiContainer& di) {
     _localization = di.TryResolve<platform::Localization>();
+    tweens_.Inject(di);
 }
 
 platform::Vector3 VeskoZoneFlashOfferView::Position() const {
@@ -57,7 +58,7 @@ void VeskoZoneFlashOfferView::Refresh() {
 
 void VeskoZoneFlashOfferView::ScaleTo(float scale, std::function<void()> onDone) {
     auto* target = container.Get();
-    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* found = tweens_.Get(*this);
     if (!target || !found) {
         if (target) target->transform().SetLocalScale({scale, scale, scale});
         if (onDone) onDone();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/InjectedService.h"
 #include "platform/localization/Localization.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
@@ -67,6 +68,7 @@ class VeskoZoneFlashOfferView : public platform::Cloneable<VeskoZoneFlashOfferVi
     std::shared_ptr<rules::FlashOfferController> _flashOffer;
     std::weak_ptr<rules::Secondary::IZoneFlashOfferViewsPool> _parentPool;
     std::weak_ptr<rules::Secondary::IZoneFlashOfferView> _poolHandle;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::game::zones

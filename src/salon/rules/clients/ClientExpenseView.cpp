@@ -53,6 +53,7 @@ void ClientExpenseView::Inject(platform::DiContainer& container) {
     _currencyService = container.TryResolve<ICurrencyService>();
     _cityProperties = container.TryResolve<Secondary::IVeskoCityPropertiesService>();
     _localization = container.TryResolve<platform::Localization>();
+    tweens_.Inject(container);
 }
 
 platform::Vector3 ClientExpenseView::Position() const {
@@ -168,7 +169,7 @@ void ClientExpenseView::Dispose() { _bubble.Stop(); }
 
 void ClientExpenseView::Animate() {
     const auto owner = gameObject();
-    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     if (!owner || !tweens) return;
     const FloatingBubble::Timing timing{0, GROW_DURATION, platform::tween::Ease::OutBack, HOLD_DURATION,
                                         SHRINK_DURATION};

@@ -6,6 +6,7 @@
 
 #include "core/assets/IAssetProvider.h"
 #include "core/audio/ISoundService.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/localization/Localization.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -88,6 +89,7 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     int _amount = 0;
     platform::Ref<platform::GameObject> _refTransform;
     FloatingBubble _bubble;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::rules

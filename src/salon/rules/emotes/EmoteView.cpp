@@ -38,6 +38,7 @@ EmoteView::EmoteView(const EmoteView& other)
 void EmoteView::Inject(platform::DiContainer& container) {
     _assetProvider = container.TryResolve<core::assets::IAssetProvider>();
     _soundService = container.TryResolve<core::audio::ISoundService>();
+    tweens_.Inject(container);
 }
 
 platform::Vector3 EmoteView::Position() const {
@@ -103,7 +104,7 @@ void EmoteView::Dispose() { _bubble.Stop(); }
 void EmoteView::DoAnimation(float delay) {
     Dispose();
     const auto owner = gameObject();
-    auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     if (!owner || !tweens) return;
     owner->transform().SetLocalScale({0, 0, 0});
     _bubble.FollowReference(*owner);

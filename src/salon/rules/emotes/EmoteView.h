@@ -6,6 +6,7 @@
 
 #include "core/assets/IAssetProvider.h"
 #include "core/audio/ISoundService.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/rendering/SpriteRenderer.h"
@@ -70,6 +71,7 @@ class EmoteView : public platform::Cloneable<EmoteView>, public IEmoteView {
     std::weak_ptr<IEmoteViewListener> _listener;
     platform::Vector3 _offset{};
     FloatingBubble _bubble;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::rules

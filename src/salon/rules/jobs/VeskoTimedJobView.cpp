@@ -1,11 +1,13 @@
 #include "salon/rules/jobs/VeskoTimedJobView.h"
 
+#include "platform/di/DiContainer.h"
 #include "platform/objects/Transform.h"
-#include "platform/objects/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 
 namespace salon::rules {
+
+void VeskoTimedJobView::Inject(platform::DiContainer& container) { tweens_.Inject(container); }
 
 platform::Vector3 VeskoTimedJobView::Position() const {
     return gameObject() ? transform()->position() : platform::Vector3::Zero();
@@ -31,7 +33,7 @@ void VeskoTimedJobView::ShowFinish() {
 
 void VeskoTimedJobView::ScaleTo(float scale, bool growing) {
     auto* container = _container.Get();
-    auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
+    auto* found = tweens_.Get(*this);
     if (!container || !found) return;
     auto& tweens = *found;
     // A finish right after a start replaces the pop-in rather than racing it.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "modules/timedjobs/Secondary/ITimedJobView.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -23,6 +24,7 @@ class VeskoTimedJobView : public platform::Cloneable<VeskoTimedJobView>,
     platform::Ref<platform::rendering::Renderer> _renderer;
     platform::Ref<platform::GameObject> _container;
 
+    void Inject(platform::DiContainer& container) override;
     [[nodiscard]] platform::Vector3 Position() const override;
     void SetPosition(platform::Vector3 position) override;
     void ShowStart() override;
@@ -38,6 +40,8 @@ class VeskoTimedJobView : public platform::Cloneable<VeskoTimedJobView>,
 
   private:
     void ScaleTo(float scale, bool growing);
+
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::rules

@@ -53,6 +53,7 @@ void DialogPopup::Inject(platform::DiContainer& container) {
     InjectDependencies(container.TryResolve<core::assets::IAssetProvider>(),
                        container.TryResolve<rules::IStorySystem>(),
                        container.TryResolve<platform::Localization>());
+    tweens_.Inject(container);
 }
 
 void DialogPopup::InjectDependencies(std::shared_ptr<core::assets::IAssetProvider> assets,
@@ -125,9 +126,8 @@ void DialogPopup::SelectType(eDialogType type) {
 
 platform::tween::SequencePtr DialogPopup::NewSequence() {
     if (showSequence_) showSequence_->Kill(false);
-    const auto* world = GetWorld();
-    showSequence_ = world && world->tweens() ? world->tweens()->CreateSequence()
-                                             : std::make_shared<platform::tween::Sequence>();
+    auto* tweens = tweens_.Get(*this);
+    showSequence_ = tweens ? tweens->CreateSequence() : std::make_shared<platform::tween::Sequence>();
     showSequence_->SetId(kTweenId);
     return showSequence_;
 }
@@ -230,7 +230,7 @@ void DialogPopup::ShowCharacterTexture(const game::DialogData& data) {
     SetActive(currentPortrait_->group, true);
     SetActive(currentPortrait_->body, true);
     if (const auto group = currentPortrait_->group.Get()) {
-        if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) {
+        if (auto* tweens = tweens_.Get(*this)) {
             tweens->Kill(group);
             platform::ui::TweenAlpha(*tweens, *group, 1, kFade);
         } else {
@@ -262,7 +262,7 @@ void DialogPopup::Hide(std::function<void()> onFinished) {
     isChangingVisibility_ = true;
     if (currentPortrait_) {
         if (const auto group = currentPortrait_->group.Get()) {
-            if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) {
+            if (auto* tweens = tweens_.Get(*this)) {
                 tweens->Kill(group);
                 platform::ui::TweenAlpha(*tweens, *group, 0, kFade);
             }

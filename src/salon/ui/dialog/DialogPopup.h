@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/ButtonBase.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/SubscriptionSlot.h"
@@ -147,6 +148,7 @@ class DialogPopup : public platform::Cloneable<DialogPopup> {
     bool isHiding_ = false;
     bool isVisible_ = false;
     bool isChangingVisibility_ = false;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::dialog

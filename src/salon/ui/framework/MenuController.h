@@ -28,6 +28,7 @@ class MenuController : public IMenuController, public std::enable_shared_from_th
     virtual void Inject(platform::DiContainer& container) {
         menu = container.TryResolve<TMenu>();
         uiSystem_ = container.TryResolve<core::ui::UISystem>();
+        tweens_ = container.TryResolve<platform::tween::TweenManager>();
     }
     void InjectDependencies(platform::Ref<TMenu> view, platform::Ref<core::ui::UISystem> uiSystem) {
         menu = std::move(view);
@@ -99,8 +100,10 @@ class MenuController : public IMenuController, public std::enable_shared_from_th
   private:
     // A sequence of the UI system's scene, so it plays with the transition it wraps.
     platform::tween::SequencePtr NewSequence() const {
+        // A controller given its parts directly (no container) plays on the UI system's world.
         const auto system = uiSystem_.Get();
-        auto* tweens = system && system->GetWorld() ? system->GetWorld()->tweens() : nullptr;
+        auto* tweens =
+            tweens_ ? tweens_.get() : (system && system->GetWorld() ? system->GetWorld()->tweens() : nullptr);
         if (tweens) return tweens->CreateSequence();
         platform::Log::Error(
             "#UI# Menu controller has no UI system in a scene; its screen cannot open or close");
@@ -108,6 +111,8 @@ class MenuController : public IMenuController, public std::enable_shared_from_th
     }
 
     bool isSubscribedToEvents_ = false;
+    // Engine-owned; bound without ownership.
+    std::shared_ptr<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::framework

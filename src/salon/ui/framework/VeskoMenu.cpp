@@ -18,6 +18,7 @@ VeskoMenu::VeskoMenu(const VeskoMenu& other)
       hideCamera_(other.hideCamera_) {}
 
 void VeskoMenu::Inject(platform::DiContainer& container) {
+    Menu::Inject(container);
     InjectDependencies(container.TryResolve<VeskoUISystem>(),
                        container.TryResolve<core::audio::ISoundService>());
 }

@@ -206,7 +206,7 @@ void VeskoUISystem::TickInternal(float deltaTime) {
 }
 
 bool VeskoUISystem::BackKeyWentDown() const {
-    const auto* input = GetWorld() ? GetWorld()->input() : nullptr;
+    const auto* input = input_.Get(*this);
     return input && input->GetKeyDown(platform::KeyCode::Escape);
 }
 
@@ -234,7 +234,7 @@ void VeskoUISystem::ShowCloseGamePopup() {
 }
 
 void VeskoUISystem::OnQuitGameConfirmButtonClicked() {
-    auto* application = GetWorld() ? GetWorld()->application() : nullptr;
+    auto* application = application_.Get(*this);
     if (!application) {
         Log::Error("#UI# VeskoUISystem is in no running application; nothing to quit");
         return;

@@ -407,8 +407,13 @@ void TaskSetUpFirstSession::DoStart() {
 
 // --- TaskUnloadStartScene -------------------------------------------------------------------------------
 
+void TaskUnloadStartScene::Inject(DiContainer& c) {
+    Task::Inject(c);
+    scenes_.Inject(c);
+}
+
 void TaskUnloadStartScene::DoStart() {
-    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
+    auto* scenes = scenes_.Get(*this);
     if (!scenes || !scenes->IsSceneLoaded(sceneName)) {
         Complete();
         return;
@@ -428,7 +433,7 @@ platform::Routine TaskUnloadStartScene::Unload() {
             while (!*hidden && sequence->IsActive()) co_await wait;
         }
     }
-    auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr;
+    auto* scenes = scenes_.Get(*this);
     if (scenes && scenes->IsSceneLoaded(sceneName)) {
         const auto unload = scenes->UnloadSceneAsync(sceneName);
         while (unload && !unload->isDone()) co_await wait;
@@ -439,7 +444,7 @@ platform::Routine TaskUnloadStartScene::Unload() {
 
 platform::Routine TaskUnloadStartScene::CleanUpMemory() {
     co_await platform::WaitForEndOfFrame{};
-    if (auto* scenes = GetWorld() ? GetWorld()->scenes() : nullptr) {
+    if (auto* scenes = scenes_.Get(*this)) {
         scenes->CollectGarbage();
         scenes->ReleaseUnusedAssets();
     }

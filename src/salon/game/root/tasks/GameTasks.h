@@ -6,6 +6,7 @@
 
 #include "core/kernel/Task.h"
 #include "data/splash/TaskRefreshSplashScreen.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/routines/Routine.h"
 
 namespace modules::away::Primary {
@@ -248,6 +249,7 @@ class TaskUnloadStartScene : public platform::Cloneable<TaskUnloadStartScene, co
     static constexpr float kPollSeconds = 0.1f;
     std::string sceneName;
 
+    void Inject(platform::DiContainer& container) override;
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskUnloadStartScene";
     template <class V>
@@ -259,6 +261,8 @@ class TaskUnloadStartScene : public platform::Cloneable<TaskUnloadStartScene, co
   private:
     platform::Routine Unload();
     platform::Routine CleanUpMemory();
+
+    platform::InjectedService<platform::SceneManager> scenes_;
 };
 
 // Applies the saved effects and music volumes.

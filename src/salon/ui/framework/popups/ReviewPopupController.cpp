@@ -17,6 +17,7 @@ void ReviewPopupController::Inject(platform::DiContainer& container) {
     services_.tutorials = container.TryResolve<modules::tutorials::Primary::ITutorialsService>();
     services_.gameRoot = container.TryResolve<game::root::GameSystem>();
     services_.gameSettings = container.TryResolve<core::kernel::GameSettings>();
+    services_.application = container.TryResolve<platform::ApplicationState>();
 }
 
 void ReviewPopupController::LoadHasReviewed() {
@@ -59,7 +60,9 @@ void ReviewPopupController::OnRateButtonClicked() {
 
 void ReviewPopupController::OpenStorePage() const {
     const auto* view = menu.Get();
-    auto* application = view && view->GetWorld() ? view->GetWorld()->application() : nullptr;
+    auto* application = services_.application      ? services_.application.get()
+                        : view && view->GetWorld() ? view->GetWorld()->application()
+                                                   : nullptr;
     const std::string address =
         services_.gameSettings ? services_.gameSettings->URL_GOOGLE_PLAY : std::string();
     if (!application || address.empty()) {

@@ -35,6 +35,8 @@ class ReviewPopupController : public MenuController<ReviewPopup>, public IReview
         // Its cut-scene flag.
         platform::Ref<game::root::GameSystem> gameRoot{};
         std::shared_ptr<core::kernel::GameSettings> gameSettings{};
+        // The view's application when not given.
+        std::shared_ptr<platform::ApplicationState> application{};
     };
 
     void Inject(platform::DiContainer& container) override;

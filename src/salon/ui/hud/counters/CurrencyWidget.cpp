@@ -12,6 +12,7 @@
 namespace salon::ui::hud {
 
 void CurrencyWidget::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     assetProvider_ = container.TryResolve<core::assets::IAssetProvider>();
     localization_ = container.TryResolve<platform::Localization>();
 }
@@ -41,8 +42,7 @@ void CurrencyWidget::SetCurrencyType(const std::string& type) {
 void CurrencyWidget::SetAmount(double amount) {
     // Completing the running count lands it on its amount, so the new count starts there.
     StopCount();
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     if (!tweens || !localization_) {
         currentAmount_ = amount;
         if (auto* label = amountLabel.Get(); label && localization_)

@@ -6,6 +6,7 @@
 
 #include "core/ui/BaseWidget.h"
 #include "core/ui/ButtonBase.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/Subscription.h"
@@ -81,6 +82,7 @@ class CurrencyWidget : public platform::Cloneable<CurrencyWidget, core::ui::Base
     std::shared_ptr<platform::tween::Tween> count_;
     platform::Subscription addClick_;
     double currentAmount_ = 0;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::hud

@@ -11,6 +11,7 @@
 namespace salon::ui::hud {
 
 void NewEventWidget::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     assetProvider_ = container.TryResolve<core::assets::IAssetProvider>();
 }
 
@@ -62,8 +63,7 @@ void NewEventWidget::PlayNext() {
 void NewEventWidget::Play(const Notification& notification) {
     framework::ShowSprite(assetProvider_.get(), iconImage.Get(), notification.first);
     if (auto* label = eventLabel.Get()) label->text = notification.second;
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     if (!tweens) return;
     auto sequence = tweens->CreateSequence();
     sequence->Append(tab_.MakeSlideIn());

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/ui/BaseWidget.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -83,6 +84,7 @@ class NewEventWidget : public platform::Cloneable<NewEventWidget, core::ui::Base
     std::set<Notification> pending_;
     std::optional<Notification> played_;
     bool isInitialized_ = false;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::hud

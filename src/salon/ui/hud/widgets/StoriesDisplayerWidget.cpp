@@ -31,6 +31,7 @@ void SetVisible(platform::ui::CanvasGroup* group, bool visible) {
 }  // namespace
 
 void StoriesDisplayerWidget::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     container_ = container.handle();
     storySystem_ = container.TryResolve<rules::IStorySystem>();
     employeesSystem_ = container.TryResolve<rules::IEmployeesSystem>();
@@ -61,8 +62,7 @@ void StoriesDisplayerWidget::SubscribeToEventsInternal() {
 void StoriesDisplayerWidget::UnSubscribeToEventsInternal() { tabButtonClick_.Unsubscribe(); }
 
 platform::tween::SequencePtr StoriesDisplayerWidget::NewSequence() const {
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     return tweens ? tweens->CreateSequence() : nullptr;
 }
 

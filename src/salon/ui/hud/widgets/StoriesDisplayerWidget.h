@@ -9,6 +9,7 @@
 #include "core/pools/InternalPool.h"
 #include "core/ui/BaseWidget.h"
 #include "platform/di/ContainerHandle.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -118,6 +119,7 @@ class StoriesDisplayerWidget : public platform::Cloneable<StoriesDisplayerWidget
     platform::tween::SequencePtr slideSequence_;
     bool storiesTabIsIn_ = false;
     int playableStoriesAmount_ = 0;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::hud

@@ -58,6 +58,7 @@ void ResetScale(platform::GameObject* object) {
 }  // namespace
 
 void GachaCardInfoWidget::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     InjectServices({.stories = container.TryResolve<rules::IStorySystem>(),
                     .sounds = container.TryResolve<core::audio::ISoundService>(),
                     .gameData = container.TryResolve<game::VeskoGameStaticModel>(),
@@ -129,8 +130,7 @@ void GachaCardInfoWidget::StopSequences() {
 void GachaCardInfoWidget::SetLevelText(int level) { SetText(levelValue, std::to_string(level)); }
 
 void GachaCardInfoWidget::PlayLabelsAnimation() {
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     if (!tweens || currentLevel_ <= previousLevel_) return;
     const std::vector<platform::GameObject*> values{ObjectOf(levelValue), ObjectOf(regularStatValue),
                                                     ObjectOf(extraStatValue)};
@@ -152,8 +152,7 @@ void GachaCardInfoWidget::PlayLabelsAnimation() {
 }
 
 void GachaCardInfoWidget::PlayHeartsAnimation() {
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = tweens_.Get(*this);
     const auto hearts = heartsDisplayerWidget;
     auto* row = hearts.Get() ? hearts->gameObject().Get() : nullptr;
     if (!tweens || !row || currentLevel_ <= previousLevel_) return;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ui/BaseWidget.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -122,6 +123,7 @@ class GachaCardInfoWidget : public platform::Cloneable<GachaCardInfoWidget, core
     int currentLevel_ = 0;
     platform::tween::SequencePtr labelsSequence_;
     platform::tween::SequencePtr heartsSequence_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::menus::gacha

@@ -26,6 +26,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void GachaCardPortraitWidget::Inject(platform::DiContainer& container) {
+    tweens_.Inject(container);
     InjectAssets(container.TryResolve<core::assets::IAssetProvider>());
 }
 
@@ -46,9 +47,8 @@ void GachaCardPortraitWidget::Refresh(
 
 void GachaCardPortraitWidget::Appear() {
     const auto owner = gameObject();
-    auto* world = owner ? owner->GetWorld() : nullptr;
-    auto* tweens = world ? world->tweens() : nullptr;
-    if (!tweens) return;
+    auto* tweens = tweens_.Get(*this);
+    if (!tweens || !owner) return;
     owner->transform().SetLocalScale({0, 0, 0});
     if (const auto group = portrait.Get()) group->alpha = 0;
     auto sequence = tweens->CreateSequence();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ui/BaseWidget.h"
+#include "platform/engine/InjectedService.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -77,6 +78,7 @@ class GachaCardPortraitWidget : public platform::Cloneable<GachaCardPortraitWidg
     std::shared_ptr<core::assets::IAssetProvider> assets_;
     std::shared_ptr<const rules::VeskoPeopleStaticModel> employee_;
     platform::tween::SequencePtr sequence_;
+    platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 
 }  // namespace salon::ui::menus::gacha

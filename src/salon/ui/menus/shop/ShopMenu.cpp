@@ -191,8 +191,7 @@ void ShopMenu::ScrollToTarget(const Ref<RectTransform>& target, bool instant) {
 }
 
 void ShopMenu::ScrollToCenter(platform::ui::ScrollRect& scroll, const RectTransform& target, float duration) {
-    auto* world = GetWorld();
-    auto* tweens = world ? world->tweens() : nullptr;
+    auto* tweens = Tweens();
     const float end = framework::UIExtensions::GetScrollToCenterPos(scroll, target);
     if (scrollTween_ && scrollTween_->IsActive()) scrollTween_->Kill();
     if (!tweens) {
