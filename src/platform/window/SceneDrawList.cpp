@@ -278,7 +278,10 @@ void SceneDrawList::Known::Refresh(const World& world) {
     }
     if (prune) {
         // A renderer that left is gone or no longer live; one that joins again is added again.
+        std::sort(leftSince.begin(), leftSince.end());
         const auto gone = [this](const auto& member) {
+            if (!pruneAll && !std::binary_search(leftSince.begin(), leftSince.end(), member.address))
+                return false;
             const auto* renderer = member.renderer.Get();
             const Transform* transform = renderer ? renderer->transform() : nullptr;
             if (transform && transform->gameObject().isLive()) return false;
@@ -288,6 +291,8 @@ void SceneDrawList::Known::Refresh(const World& world) {
         std::erase_if(sprites, gone);
         std::erase_if(meshes, gone);
         prune = false;
+        pruneAll = false;
+        leftSince.clear();
     }
     // A move of an object or a change of the loaded scenes is a change that no join or leave accounts for.
     if (treeStale || world.structureVersion() != version + accounted) FindTree(world);
@@ -302,6 +307,9 @@ void SceneDrawList::Known::Reset(const World& world) {
     meshes.clear();
     renderers.clear();
     renderersStale = false;
+    leftSince.clear();
+    pruneAll = false;
+    prune = false;
     for (const auto& root : world.AllRootObjects()) {
         const auto* top = root.Get();
         if (!top) continue;
@@ -313,8 +321,13 @@ void SceneDrawList::Known::Reset(const World& world) {
     // The world's signals are its own: subscribing changes nothing it holds.
     auto& signals = const_cast<World&>(world);
     joined = signals.componentJoined().Subscribe([this](Component& component) { Joined(component); });
-    left = signals.componentLeft().Subscribe([this](Component&) {
+    left = signals.componentLeft().Subscribe([this](Component& component) {
         prune = true;
+        if (leftSince.size() < kMaxLeft) {
+            leftSince.push_back(&component);
+        } else {
+            pruneAll = true;
+        }
         ++accounted;
     });
     FindTree(world);
@@ -557,13 +570,11 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
         seen.mesh = renderer;
         seen.color = color;
         KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept : nullptr;
-        std::size_t chainLength = 0;
-        std::uint64_t changes = 0;
-        if (kept) {
-            chainLength = ChainOf(*transform, chain);
-            changes = transform->ChainChanges();
-        }
-        const bool same = kept && chainLength != 0 && kept->view == view && kept->changes == changes &&
+        // A shape that moved since the last drawing is drawn afresh and kept once it stands still.
+        const std::uint64_t changes = kept ? transform->ChainChanges() : 0;
+        const bool moving = kept && kept->changes != changes;
+        const std::size_t chainLength = kept && !moving ? ChainOf(*transform, chain) : 0;
+        const bool same = kept && !moving && chainLength != 0 && kept->view == view &&
                           kept->chainLength == chainLength && kept->shape == renderer->shape &&
                           kept->center == renderer->center && kept->size == renderer->size &&
                           kept->color == color &&
@@ -582,7 +593,10 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
             height = kept->height;
         } else {
             const bool placed = shapes.Place(*renderer, seen.placed);
-            if (kept && chainLength != 0) {
+            if (kept && moving) {
+                kept->changes = changes;
+                kept->view = 0;
+            } else if (kept && chainLength != 0) {
                 // Kept anew; the polygons follow as it is drawn.
                 kept->view = view;
                 kept->changes = changes;

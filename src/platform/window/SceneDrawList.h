@@ -78,7 +78,7 @@ class SceneDrawList {
     // The polygons a box or a plane drew through a camera, kept while the camera's view, the transforms up
     // its chain, its shape and its colour stay as they were: most of a scene stands still.
     struct KeptShapes {
-        static constexpr std::size_t kMaxChain = 12;
+        static constexpr std::size_t kMaxChain = 8;
         std::uint64_t view = 0;                           // the view's stamp; 0: nothing kept
         std::uint64_t changes = 0;                        // the chain's
         std::array<const Transform*, kMaxChain> chain{};  // the renderer's transform first
@@ -152,6 +152,11 @@ class SceneDrawList {
         std::uint64_t accounted = 0;
         bool treeStale = true;
         bool prune = false;
+        // The components that left since the last refresh: only renderers among them are looked at, unless
+        // more left than it holds (then all are).
+        static constexpr std::size_t kMaxLeft = 4096;
+        std::vector<const Component*> leftSince;
+        bool pruneAll = false;
         Subscription joined;
         Subscription left;
         std::vector<Ref<SceneCamera>> cameras;
