@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,91 @@ TEST_F(MeshDrawingTest, ARendererLeavingTheScreenIsDrawnUntilItsLastPixels) {
         }
         engine.world().Destroy(*renderer->gameObject());
         engine.Step(0.016f);
+    }
+}
+
+// Standing boxes and planes keep their shapes from drawing to drawing: whatever they are drawn from that
+// changes in between shows in the next picture as a list built afresh draws it.
+TEST_F(MeshDrawingTest, AStandingShapeIsDrawnAnewOnceAnythingItIsDrawnFromChanges) {
+    const auto pictureOf = [this](OffscreenTarget& drawing) {
+        drawing.DrawScene(engine);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kSize; y += 2) {
+            for (int x = 0; x < kSize; x += 2)
+                pixels.push_back(drawing.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+        return pixels;
+    };
+    const auto differing = [](const std::vector<Color32>& a, const std::vector<Color32>& b) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    };
+    struct Scene {
+        Ref<GameObject> shelf;
+        Ref<GameObject> other;
+        Ref<MeshRenderer> box;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"the box moves",
+         [](Scene& s) {
+             s.box->transform()->SetLocalPosition({0.5f, 0, 0.5f});
+         }},
+        {"its parent turns",
+         [](Scene& s) { s.shelf->transform().SetLocalRotation(Quaternion::Euler(0, 40, 0)); }},
+        {"its parent grows",
+         [](Scene& s) {
+             s.shelf->transform().SetLocalScale({1.5f, 1, 1});
+         }},
+        {"it moves under another parent, keeping its local place",
+         [](Scene& s) { s.box->gameObject()->SetParent(s.other, false); }},
+        {"its material is given a colour",
+         [](Scene& s) {
+             const auto& material = s.box->sharedMaterial();
+             material->SetFloat("_ColorR", 1.0f);
+             material->SetFloat("_ColorG", 0.0f);
+             material->SetFloat("_ColorB", 0.0f);
+         }},
+        {"it is given another material",
+         [](Scene& s) { s.box->SetSharedMaterial(std::make_shared<rendering::Material>("Chair")); }},
+        {"its size changes",
+         [](Scene& s) {
+             s.box->size = {1, 3, 1};
+         }},
+        {"its centre changes",
+         [](Scene& s) {
+             s.box->center = {1, 0, 0};
+         }},
+        {"it becomes a plane", [](Scene& s) { s.box->shape = MeshShape::Plane; }},
+        {"the camera moves",
+         [this](Scene&) {
+             LookFrom({3, 8, -9}, {0, 0, 0});
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.change);
+        Scene scene;
+        scene.shelf = engine.world().CreateGameObject("Shelf");
+        scene.shelf->transform().SetLocalPosition({-1, 0, 0});
+        scene.other = engine.world().CreateGameObject("Other");
+        scene.other->transform().SetLocalPosition({2, 0, 1});
+        scene.box = Mesh("Cabinet", MeshShape::Box, {0, 0, 0}, {2, 1, 1});
+        scene.box->gameObject()->SetParent(scene.shelf, false);
+        const auto before = pictureOf(target);
+        EXPECT_EQ(differing(pictureOf(target), before), 0u) << "the same scene twice";
+        row.apply(scene);
+        const auto after = pictureOf(target);
+        OffscreenTarget fresh{kSize, kSize};
+        EXPECT_EQ(differing(after, pictureOf(fresh)), 0u);
+        EXPECT_GT(differing(after, before), 0u);
+        engine.world().Destroy(*scene.shelf);
+        engine.world().Destroy(*scene.other);
+        engine.Step(0.016f);
+        LookFrom({0, 10, -10}, {0, 0, 0});
     }
 }
 

@@ -206,6 +206,28 @@ bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, 
         corners[i] = view.Apply(local);
     }
     const Vector3 middle = view.Apply(center);
+    // Most boxes lie wholly beyond the near plane: then their corners are put on the screen once for all
+    // their faces, a box wholly off the screen is left out at once, and one wholly on it needs no cutting.
+    bool ahead = true;
+    for (const Vector3& corner : corners) ahead = ahead && corner.z - camera_.nearClipPlane >= 0;
+    Vector2 onScreen[8];
+    bool inside = false;
+    if (ahead) {
+        for (int i = 0; i < 8; ++i) onScreen[i] = Screen(corners[i]);
+        float x0 = onScreen[0].x;
+        float x1 = x0;
+        float y0 = onScreen[0].y;
+        float y1 = y0;
+        for (const Vector2& p : onScreen) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        if (x1 < shown_.xMin() || x0 > shown_.xMax() || y1 < shown_.yMin() || y0 > shown_.yMax())
+            return false;
+        inside = x0 >= shown_.xMin() && x1 <= shown_.xMax() && y0 >= shown_.yMin() && y1 <= shown_.yMax();
+    }
     bool any = false;
     // Each face: the axis it is turned along, and its corners around it.
     constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
@@ -222,9 +244,24 @@ bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, 
         Axis(localNormal, axis) = side;
         const float flip = Axis(frame.scale, axis) < 0 ? -1.0f : 1.0f;
         const Vector3 normal = frame.rotation * (localNormal * flip);
+        const Color shaded = Shaded(color, FaceLight(normal));
+        if (ahead) {
+            DrawItem& item = out.emplace_back();
+            item.kind = DrawKind::Polygon;
+            item.color = shaded;
+            for (std::size_t i = 0; i < 4; ++i) item.points[i] = onScreen[kFaces[face][i]];
+            item.pointCount = 4;
+            if (inside) {
+                any = true;
+                continue;
+            }
+            CutToScreen(item);
+            any = Push(out) || any;
+            continue;
+        }
         const Vector3 faceCorners[4] = {corners[kFaces[face][0]], corners[kFaces[face][1]],
                                         corners[kFaces[face][2]], corners[kFaces[face][3]]};
-        any = Polygon(faceCorners, 4, Shaded(color, FaceLight(normal)), out) || any;
+        any = Polygon(faceCorners, 4, shaded, out) || any;
     }
     return any;
 }

@@ -1,6 +1,7 @@
 #include "platform/window/SceneDrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -43,6 +44,26 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     const float x1 = std::min(from.xMax(), b.xMax());
     const float y1 = std::min(from.yMax(), b.yMax());
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// Words that order as the values do: a signed int, and a float (the two zeros as one).
+std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+bool SameView(const Camera& a, const Camera& b) {
+    return a.position == b.position && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
+           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w && a.fieldOfView == b.fieldOfView &&
+           a.nearClipPlane == b.nearClipPlane && a.farClipPlane == b.farClipPlane &&
+           a.orthographic == b.orthographic && a.orthographicSize == b.orthographicSize &&
+           a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight;
+}
+
+// Boxes and planes stand still in most scenes; figures walk and bars fill.
+bool KeepsShapes(rendering::MeshShape shape) {
+    return shape == rendering::MeshShape::Box || shape == rendering::MeshShape::Plane;
 }
 
 // --- the interface ---
@@ -257,7 +278,10 @@ void SceneDrawList::Known::Refresh(const World& world) {
     }
     if (prune) {
         // A renderer that left is gone or no longer live; one that joins again is added again.
+        std::sort(leftSince.begin(), leftSince.end());
         const auto gone = [this](const auto& member) {
+            if (!pruneAll && !std::binary_search(leftSince.begin(), leftSince.end(), member.address))
+                return false;
             const auto* renderer = member.renderer.Get();
             const Transform* transform = renderer ? renderer->transform() : nullptr;
             if (transform && transform->gameObject().isLive()) return false;
@@ -267,6 +291,8 @@ void SceneDrawList::Known::Refresh(const World& world) {
         std::erase_if(sprites, gone);
         std::erase_if(meshes, gone);
         prune = false;
+        pruneAll = false;
+        leftSince.clear();
     }
     // A move of an object or a change of the loaded scenes is a change that no join or leave accounts for.
     if (treeStale || world.structureVersion() != version + accounted) FindTree(world);
@@ -281,6 +307,9 @@ void SceneDrawList::Known::Reset(const World& world) {
     meshes.clear();
     renderers.clear();
     renderersStale = false;
+    leftSince.clear();
+    pruneAll = false;
+    prune = false;
     for (const auto& root : world.AllRootObjects()) {
         const auto* top = root.Get();
         if (!top) continue;
@@ -292,8 +321,13 @@ void SceneDrawList::Known::Reset(const World& world) {
     // The world's signals are its own: subscribing changes nothing it holds.
     auto& signals = const_cast<World&>(world);
     joined = signals.componentJoined().Subscribe([this](Component& component) { Joined(component); });
-    left = signals.componentLeft().Subscribe([this](Component&) {
+    left = signals.componentLeft().Subscribe([this](Component& component) {
         prune = true;
+        if (leftSince.size() < kMaxLeft) {
+            leftSince.push_back(&component);
+        } else {
+            pruneAll = true;
+        }
         ++accounted;
     });
     FindTree(world);
@@ -312,15 +346,15 @@ void SceneDrawList::Known::Joined(Component& component) {
     }
 }
 
-template <typename T>
-void SceneDrawList::Known::Add(std::vector<Member<T>>& members, T& renderer) {
+template <typename T, typename Kept>
+void SceneDrawList::Known::Add(std::vector<Member<T, Kept>>& members, T& renderer) {
     if (!renderers.insert(&renderer).second) return;
     Ref<T> handle(&renderer);
     if (!handle) {
         renderersStale = true;  // not owned yet: found by the next search
         return;
     }
-    members.push_back({std::move(handle), &renderer});
+    members.push_back({std::move(handle), &renderer, {}});
 }
 
 void SceneDrawList::Known::FindTree(const World& world) {
@@ -363,9 +397,9 @@ const DrawList& SceneDrawList::Build(const Engine& engine) {
         if (const auto* renderer = found.renderer.Get(); renderer && renderer->isActiveAndEnabled())
             spriteRenderers_.push_back(renderer);
     }
-    for (const auto& found : known_.meshes) {
+    for (auto& found : known_.meshes) {
         if (const auto* renderer = found.renderer.Get(); renderer && renderer->isActiveAndEnabled())
-            meshRenderers_.push_back(renderer);
+            meshRenderers_.push_back(&found);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const SceneCamera* a, const SceneCamera* b) { return a->depth < b->depth; });
@@ -395,27 +429,36 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     seen_.clear();
     const MeshShapes shapes(camera, shown);
     AddSprites(engine, sceneCamera, camera, shown);
-    AddMeshes(engine, sceneCamera, shapes);
+    AddMeshes(engine, sceneCamera, shapes, ViewStamp(camera, shown));
     for (const auto& batch : canvases_) {
         if (batch.camera == &sceneCamera && sceneCamera.ShowsLayer(batch.object->layer()))
-            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, batch.object, 0});
+            entries_.push_back({1, batch.layer, batch.order, 0, batch.planeDistance, 0, batch.object});
     }
     // Farther first within a layer and order; equals keep the order they were added in (the canvases their
-    // own order). Sorted in place: a stable sort would ask for a buffer every frame.
-    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].added = i;
-    std::sort(entries_.begin(), entries_.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return std::tie(a.ground, a.layer, a.order, a.height, b.depth, a.added) <
-               std::tie(b.ground, b.layer, b.order, b.height, a.depth, b.added);
+    // own order). The keys are sorted rather than the entries, so that the sort moves less.
+    order_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const WorldEntry& entry = entries_[i];
+        order_.push_back(
+            {(static_cast<std::uint64_t>(entry.ground != 0) << 32) | Ordered(entry.layer),
+             (static_cast<std::uint64_t>(Ordered(entry.order)) << 32) | Ordered(entry.height),
+             (static_cast<std::uint64_t>(~Ordered(entry.depth)) << 32) | static_cast<std::uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second != b.second) return a.second < b.second;
+        return a.third < b.third;
     });
     // Drawn straight into the list in that order: a mesh drawing nothing on the screen adds nothing.
-    for (const auto& entry : entries_) {
+    for (const SortKey& key : order_) {
+        const WorldEntry& entry = entries_[static_cast<std::uint32_t>(key.third)];
         if (entry.canvas) {
             AddCanvas(*entry.canvas);
             continue;
         }
         const Seen& seen = seen_[entry.seen];
         if (seen.mesh) {
-            shapes.Draw(*seen.mesh, seen.placed, seen.color, list_);
+            DrawMesh(seen, shapes);
             continue;
         }
         DrawItem& item = list_.emplace_back();
@@ -453,7 +496,7 @@ void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCam
         seen.sprite = renderer;
         seen.area = area;
         entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                            0, center.z, seen_.size() - 1, nullptr, 0});
+                            0, center.z, seen_.size() - 1, nullptr});
     }
 }
 
@@ -490,23 +533,116 @@ Color SceneDrawList::WorkOutMeshColor(const std::shared_ptr<rendering::Material>
     return color;
 }
 
-void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCamera,
-                              const MeshShapes& shapes) {
+std::uint64_t SceneDrawList::ViewStamp(const Camera& camera, const Rect& shown) {
+    for (const auto& known : views_) {
+        if (known.shown == shown && SameView(known.camera, camera)) return known.stamp;
+    }
+    if (views_.size() >= kMaxViews) views_.clear();
+    views_.push_back({camera, shown, ++lastStamp_});
+    return lastStamp_;
+}
+
+namespace {
+
+// The transforms from `transform` up to its root into `chain`; 0 when there are more than it holds.
+template <std::size_t N>
+std::size_t ChainOf(const Transform& transform, std::array<const Transform*, N>& chain) {
+    std::size_t length = 0;
+    for (const Transform* at = &transform; at; at = at->parent()) {
+        if (length == N) return 0;
+        chain[length++] = at;
+    }
+    return length;
+}
+
+}  // namespace
+
+void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes,
+                              std::uint64_t view) {
     const int layer = engine.screen().SortingLayerValue("Default");
-    for (const auto* renderer : meshRenderers_) {
+    std::array<const Transform*, KeptShapes::kMaxChain> chain{};
+    for (auto* member : meshRenderers_) {
+        const rendering::MeshRenderer* renderer = member->renderer.Get();
         const Transform* transform = renderer->transform();
         if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Color color = MeshColor(renderer->sharedMaterial());
         Seen& seen = seen_.emplace_back();
         seen.mesh = renderer;
-        if (!shapes.Place(*renderer, seen.placed)) {
-            seen_.pop_back();
-            continue;
-        }
         seen.color = color;
+        KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept : nullptr;
+        // A shape that moved since the last drawing is drawn afresh and kept once it stands still.
+        const std::uint64_t changes = kept ? transform->ChainChanges() : 0;
+        const bool moving = kept && kept->changes != changes;
+        const std::size_t chainLength = kept && !moving ? ChainOf(*transform, chain) : 0;
+        const bool same = kept && !moving && chainLength != 0 && kept->view == view &&
+                          kept->chainLength == chainLength && kept->shape == renderer->shape &&
+                          kept->center == renderer->center && kept->size == renderer->size &&
+                          kept->color == color &&
+                          std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainLength),
+                                     kept->chain.begin());
+        float depth = 0;
+        float height = 0;
+        if (same) {
+            if (!kept->placed) {
+                seen_.pop_back();
+                continue;
+            }
+            seen.kept = kept;
+            seen.fromKept = true;
+            depth = kept->depth;
+            height = kept->height;
+        } else {
+            const bool placed = shapes.Place(*renderer, seen.placed);
+            if (kept && moving) {
+                kept->changes = changes;
+                kept->view = 0;
+            } else if (kept && chainLength != 0) {
+                // Kept anew; the polygons follow as it is drawn.
+                kept->view = view;
+                kept->changes = changes;
+                kept->chain = chain;
+                kept->chainLength = chainLength;
+                kept->shape = renderer->shape;
+                kept->center = renderer->center;
+                kept->size = renderer->size;
+                kept->color = color;
+                kept->placed = placed;
+                kept->depth = seen.placed.depth;
+                kept->height = seen.placed.height;
+                kept->polygons.clear();
+                seen.kept = kept;
+            } else if (kept) {
+                kept->view = 0;
+            }
+            if (!placed) {
+                seen_.pop_back();
+                continue;
+            }
+            depth = seen.placed.depth;
+            height = seen.placed.height;
+        }
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
-        entries_.push_back({flat ? 0 : 1, layer, 0, flat ? seen.placed.height : 0.0f, seen.placed.depth,
-                            seen_.size() - 1, nullptr, 0});
+        entries_.push_back({flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, seen_.size() - 1, nullptr});
+    }
+}
+
+void SceneDrawList::DrawMesh(const Seen& seen, const MeshShapes& shapes) {
+    if (seen.fromKept) {
+        for (const KeptPolygon& polygon : seen.kept->polygons) {
+            DrawItem& item = list_.emplace_back();
+            item.kind = DrawKind::Polygon;
+            item.color = polygon.color;
+            item.points = polygon.points;
+            item.pointCount = polygon.pointCount;
+        }
+        return;
+    }
+    const std::size_t first = list_.size();
+    shapes.Draw(*seen.mesh, seen.placed, seen.color, list_);
+    if (!seen.kept) return;
+    for (std::size_t i = first; i < list_.size(); ++i) {
+        const DrawItem& item = list_[i];
+        seen.kept->polygons.push_back({item.points, item.color, item.pointCount});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/camera/Camera.h"
 #include "platform/objects/Ref.h"
 #include "platform/subscription/Subscription.h"
 #include "platform/window/DrawItem.h"
@@ -20,11 +22,13 @@ class Engine;
 class GameObject;
 class SceneCamera;
 class Scene;
+class Transform;
 class World;
 namespace rendering {
 class Material;
 class MeshRenderer;
 class SpriteRenderer;
+enum class MeshShape;
 }  // namespace rendering
 namespace ui {
 class Canvas;
@@ -65,6 +69,29 @@ class SceneDrawList {
         const SceneCamera* camera;  // drawn with it; none: an overlay
         float planeDistance;
     };
+    // A polygon a mesh drew, as the list holds it.
+    struct KeptPolygon {
+        std::array<Vector2, 12> points;
+        Color color;
+        std::uint8_t pointCount;
+    };
+    // The polygons a box or a plane drew through a camera, kept while the camera's view, the transforms up
+    // its chain, its shape and its colour stay as they were: most of a scene stands still.
+    struct KeptShapes {
+        static constexpr std::size_t kMaxChain = 8;
+        std::uint64_t view = 0;                           // the view's stamp; 0: nothing kept
+        std::uint64_t changes = 0;                        // the chain's
+        std::array<const Transform*, kMaxChain> chain{};  // the renderer's transform first
+        std::size_t chainLength = 0;
+        rendering::MeshShape shape{};
+        Vector3 center;
+        Vector3 size;
+        Color color;
+        bool placed = false;  // false: it has no shape to draw
+        float depth = 0;
+        float height = 0;
+        std::vector<KeptPolygon> polygons;
+    };
     // A sprite or a mesh in a camera's view, placed in the order the renderers come (hierarchy order) and
     // drawn once the view is sorted.
     struct Seen {
@@ -73,6 +100,9 @@ class SceneDrawList {
         Rect area;  // the sprite's on the screen
         Color color;
         MeshShapes::Placed placed;  // the mesh's
+        // A box's or a plane's: filled as it is drawn, unless `fromKept`.
+        KeptShapes* kept = nullptr;
+        bool fromKept = false;
     };
     // A sprite or a mesh (an index into seen_) or a camera canvas, in a camera's view.
     struct WorldEntry {
@@ -84,14 +114,24 @@ class SceneDrawList {
         float depth;
         std::size_t seen;
         const GameObject* canvas;
-        std::size_t added;  // its place in the order added, which breaks ties
+    };
+    // An entry's place in the view's order as three words compared in turn; the last one ends in the entry's
+    // index, which breaks ties by the order added.
+    struct SortKey {
+        std::uint64_t first;
+        std::uint64_t second;
+        std::uint64_t third;
     };
 
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
     // Only the renderers on objects of the layers the camera shows.
     void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
                     const Rect& shown);
-    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes);
+    void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes,
+                   std::uint64_t view);
+    // The same stamp for the same view (camera and screen), a new one for any other.
+    [[nodiscard]] std::uint64_t ViewStamp(const Camera& camera, const Rect& shown);
+    void DrawMesh(const Seen& seen, const MeshShapes& shapes);
     // The palette colour of the material's name, unless a colour was set on the material itself; kept per
     // material until one of its properties is set again.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
@@ -112,31 +152,48 @@ class SceneDrawList {
         std::uint64_t accounted = 0;
         bool treeStale = true;
         bool prune = false;
+        // The components that left since the last refresh: only renderers among them are looked at, unless
+        // more left than it holds (then all are).
+        static constexpr std::size_t kMaxLeft = 4096;
+        std::vector<const Component*> leftSince;
+        bool pruneAll = false;
         Subscription joined;
         Subscription left;
         std::vector<Ref<SceneCamera>> cameras;
         std::vector<Ref<ui::Canvas>> canvases;
-        template <typename T>
+        struct NothingKept {};
+        template <typename T, typename Kept = NothingKept>
         struct Member {
             Ref<T> renderer;
             const Component* address;  // kept once the renderer is gone
+            Kept kept;
         };
         std::vector<Member<rendering::SpriteRenderer>> sprites;
-        std::vector<Member<rendering::MeshRenderer>> meshes;
+        std::vector<Member<rendering::MeshRenderer, KeptShapes>> meshes;
         std::unordered_set<const Component*> renderers;  // those in `sprites` and `meshes`
         bool renderersStale = true;
         void Refresh(const World& world);
         void Reset(const World& world);
         void Joined(Component& component);
-        template <typename T>
-        void Add(std::vector<Member<T>>& members, T& renderer);
+        template <typename T, typename Kept>
+        void Add(std::vector<Member<T, Kept>>& members, T& renderer);
         void FindTree(const World& world);
     };
     Known known_;
     // The enabled renderers of active objects, for every camera of this build.
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
-    std::vector<const rendering::MeshRenderer*> meshRenderers_;
+    std::vector<Known::Member<rendering::MeshRenderer, KeptShapes>*> meshRenderers_;
     std::vector<WorldEntry> entries_;
+    std::vector<SortKey> order_;
+    // The views drawn lately and their stamps; past this many it starts afresh.
+    struct StampedView {
+        Camera camera;
+        Rect shown;
+        std::uint64_t stamp;
+    };
+    static constexpr std::size_t kMaxViews = 16;
+    std::vector<StampedView> views_;
+    std::uint64_t lastStamp_ = 0;
     std::vector<Seen> seen_;
     MaterialPalette palette_;
     // The weak handle keeps the material's control block, so that another material made at a freed one's
