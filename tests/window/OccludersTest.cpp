@@ -1,10 +1,15 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/window/Occluders.h"
 #include "platform/window/OffscreenTarget.h"
+#include "platform/window/Painter.h"
 
 namespace platform::window {
 namespace {
@@ -22,40 +27,50 @@ DrawItem Box(float x0, float y0, float x1, float y1, Color color, std::optional<
     return Shape({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, color, clip);
 }
 
-std::vector<std::pair<int, int>> RunsOf(const Occluders& occluders, std::size_t item, int y) {
-    Occluders::Runs runs;
-    const std::size_t count = occluders.Uncovered(item, y, 0, 100, runs);
-    std::vector<std::pair<int, int>> out;
-    for (std::size_t i = 0; i < count; ++i) out.emplace_back(runs[i].from, runs[i].to);
+using Spans = std::vector<std::tuple<int, int, int>>;  // row, first column, end column
+
+Spans Added(Occluders& occluders, SDL_Rect rect) {
+    std::vector<SDL_Rect> visible;
+    occluders.Add(rect, visible);
+    Spans out;
+    for (const SDL_Rect& span : visible) {
+        EXPECT_EQ(span.h, 1);
+        out.emplace_back(span.y, span.x, span.x + span.w);
+    }
     return out;
 }
 
-TEST(OccludersTest, OnlyLaterOpaqueUnmaskedShapesHideARowsColumns) {
-    // A 100 x 100 screen, y up in the list and down in the rows.
-    DrawItem fill;
-    fill.rect = Rect(0, 0, 100, 100);
-    const DrawList list = {
-        fill,
-        Box(10, 0, 40, 100, {1, 0, 0, 1}),                      // 1: hides columns 10..40
-        Box(0, 0, 100, 100, {0, 1, 0, 0.5f}),                   // see-through: hides nothing
-        Box(0, 0, 100, 100, {0, 0, 1, 1}, Rect(0, 0, 50, 50)),  // masked: hides nothing
-        Box(60, 50, 90, 100, {1, 1, 0, 1}),                     // 4: hides columns 60..90 of rows 0..50
-        Box(95, 0, 97, 100, {1, 1, 1, 1}),                      // too small to look up
-    };
-    Occluders occluders;
-    occluders.Find(list, 0, SDL_Rect{0, 0, 100, 100}, 100);
-    ASSERT_FALSE(occluders.Empty());
-    using Runs = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(RunsOf(occluders, 0, 10), (Runs{{0, 10}, {40, 60}, {90, 100}}));
-    EXPECT_EQ(RunsOf(occluders, 0, 70), (Runs{{0, 10}, {40, 100}})) << "below the upper box";
-    EXPECT_EQ(RunsOf(occluders, 1, 10), (Runs{{0, 60}, {90, 100}})) << "a shape hides nothing of itself";
-    EXPECT_EQ(RunsOf(occluders, 4, 10), (Runs{{0, 100}}));
-    Occluders::Runs runs;
-    EXPECT_EQ(occluders.Uncovered(0, 10, 15, 35, runs), 0u) << "wholly hidden";
+std::vector<std::pair<int, int>> UncoveredOf(const Occluders& occluders, int y, int from, int to) {
+    std::vector<Occluders::Run> runs;
+    occluders.Uncovered(y, from, to, runs);
+    std::vector<std::pair<int, int>> out;
+    for (const Occluders::Run& run : runs) out.emplace_back(run.from, run.to);
+    return out;
+}
 
-    occluders.Find(list, 2, SDL_Rect{0, 0, 100, 100}, 100);
-    EXPECT_EQ(RunsOf(occluders, 0, 10), (Runs{{0, 60}, {90, 100}}))
-        << "shapes before the first drawn are none";
+TEST(OccludersTest, EachPixelBelongsToTheFirstShapeAddedOverIt) {
+    Occluders occluders;
+    occluders.Reset(4);
+    EXPECT_EQ(Added(occluders, {10, 0, 10, 2}), (Spans{{0, 10, 20}, {1, 10, 20}}));
+    EXPECT_EQ(Added(occluders, {30, 0, 5, 1}), (Spans{{0, 30, 35}}));
+    // Over both, touching neither's edge from outside: only the gaps and the ends are its own.
+    EXPECT_EQ(Added(occluders, {0, 0, 40, 1}), (Spans{{0, 0, 10}, {0, 20, 30}, {0, 35, 40}}));
+    EXPECT_EQ(Added(occluders, {5, 0, 30, 1}), Spans{}) << "wholly covered";
+    // Row 1 holds [10, 20): a run touching it merges, so the next one sees a single covered run.
+    EXPECT_EQ(Added(occluders, {20, 1, 5, 1}), (Spans{{1, 20, 25}}));
+    EXPECT_EQ(Added(occluders, {0, 1, 30, 1}), (Spans{{1, 0, 10}, {1, 25, 30}}));
+    EXPECT_EQ(Added(occluders, {0, 2, 8, 5}), (Spans{{2, 0, 8}, {3, 0, 8}}))
+        << "rows below the screen are none";
+    EXPECT_EQ(Added(occluders, {0, -3, 8, 4}), (Spans{})) << "nor rows above it";
+
+    using Runs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(UncoveredOf(occluders, 0, 0, 50), (Runs{{40, 50}}));
+    EXPECT_EQ(UncoveredOf(occluders, 1, 0, 50), (Runs{{30, 50}}));
+    EXPECT_EQ(UncoveredOf(occluders, 2, 4, 12), (Runs{{8, 12}}));
+    EXPECT_EQ(UncoveredOf(occluders, 9, 4, 12), (Runs{{4, 12}})) << "off the screen nothing is covered";
+
+    occluders.Reset(4);
+    EXPECT_EQ(UncoveredOf(occluders, 0, 0, 50), (Runs{{0, 50}})) << "a new frame starts uncovered";
 }
 
 TEST(OccludersTest, APaintingWithLargeShapesOverFillsShowsWhatItDrewLast) {
@@ -85,6 +100,85 @@ TEST(OccludersTest, APaintingWithLargeShapesOverFillsShowsWhatItDrewLast) {
     const Color32 overBlue = target.Pixel({500, 1050});
     EXPECT_NEAR(overBlue.b, 128, 2);
     EXPECT_NEAR(overBlue.g, 128, 2);
+}
+
+TEST(OccludersTest, OnlyWhatNoOpaqueShapeCoversIsClearedBetweenFrames) {
+    OffscreenTarget target(200, 200);
+    ASSERT_TRUE(target.valid());
+    target.Draw({Box(0, 0, 200, 200, {1, 0, 0, 1})});
+    target.Draw({Box(0, 0, 100, 200, {0, 0, 1, 1}), Box(100, 0, 200, 200, {0, 1, 0, 0.5f})});
+    EXPECT_EQ(target.Pixel({50, 50}), (Color32{0, 0, 255, 255}));
+    const Color32 overBackground = target.Pixel({150, 50});
+    EXPECT_NEAR(overBackground.r, (kBackground.r + 1) / 2, 2) << "the last frame's red is gone";
+    EXPECT_NEAR(overBackground.g, (255 + kBackground.g) / 2, 2);
+}
+
+// The same lists painted into the surface directly and through SDL's own fills: every pixel alike. Large
+// and small shapes over one another, opaque or not, some masked.
+TEST(OccludersTest, PaintingIntoTheSurfaceMatchesTheRenderersFillsPixelForPixel) {
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 320;
+    struct Target {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        ~Target() {
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (surface) SDL_FreeSurface(surface);
+        }
+    };
+    Target direct;
+    Target reference;
+    ASSERT_TRUE(direct.renderer && reference.renderer);
+    Painter directPainter(direct.renderer, direct.surface);
+    Painter referencePainter(reference.renderer);
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        DrawList list;
+        for (int i = 0; i < 30; ++i) {
+            const float size = i % 3 == 0 ? between(100, 300) : between(2, 60);
+            const float x = between(-50, kWidth);
+            const float y = between(-50, kHeight);
+            const Color color{between(0, 1), between(0, 1), between(0, 1), i % 4 == 0 ? 0.5f : 1.0f};
+            std::optional<Rect> clip;
+            if (i % 7 == 3) clip = Rect(between(0, 100), between(0, 100), between(20, 200), between(20, 200));
+            if (i % 5 == 1) {
+                DrawItem fill;
+                fill.rect = Rect(x, y, size, size * 0.7f);
+                fill.color = color;
+                fill.clip = clip;
+                list.push_back(fill);
+            } else if (i % 2 == 0) {
+                // A diamond, as the ground's tiles lie.
+                list.push_back(Shape(
+                    {{x, y + size / 2}, {x + size, y}, {x + 2 * size, y + size / 2}, {x + size, y + size}},
+                    color, clip));
+            } else {
+                list.push_back(
+                    Shape({{x, y}, {x + size, y + size / 3}, {x + size / 4, y + size}}, color, clip));
+            }
+        }
+        for (Target* target : {&direct, &reference}) {
+            SDL_SetRenderDrawColor(target->renderer, 10, 20, 30, 255);
+            SDL_RenderClear(target->renderer);
+        }
+        directPainter.Paint(list, kHeight);
+        referencePainter.Paint(list, kHeight);
+        SDL_RenderPresent(direct.renderer);
+        SDL_RenderPresent(reference.renderer);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(direct.surface->pixels) + y * direct.surface->pitch);
+            const auto* b = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(reference.surface->pixels) + y * reference.surface->pitch);
+            for (int x = 0; x < kWidth; ++x) differing += a[x] != b[x] ? 1 : 0;
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
 }
 
 }  // namespace

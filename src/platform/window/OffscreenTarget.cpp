@@ -36,8 +36,7 @@ void OffscreenTarget::DrawScene(const Engine& engine) { Draw(scene_.Build(engine
 
 void OffscreenTarget::Draw(const DrawList& list) {
     if (!renderer_) return;
-    if (!painter_->CoversScreen(list, height_)) Clear();
-    painter_->Paint(list, height_);
+    painter_->Paint(list, height_, kBackground);
     SDL_RenderPresent(renderer_);
 }
 
@@ -45,20 +44,6 @@ void OffscreenTarget::DrawOverlay(IWindowOverlay& overlay) {
     if (!renderer_) return;
     overlay.Draw(*renderer_);
     SDL_RenderPresent(renderer_);
-}
-
-void OffscreenTarget::Clear() {
-    // SDL fills a 32-bit surface one pixel at a time; one row filled and copied down is several times
-    // faster on a full-screen picture.
-    SDL_RenderFlush(renderer_);
-    const std::uint32_t value =
-        SDL_MapRGBA(surface_->format, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
-    auto* first = reinterpret_cast<std::uint32_t*>(pixels);
-    std::fill(first, first + width_, value);
-    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof value;
-    for (int y = 1; y < height_; ++y)
-        std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface_->pitch, first, rowBytes);
 }
 
 Color32 OffscreenTarget::Pixel(Vector2 screenPoint) const {

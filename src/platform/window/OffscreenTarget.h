@@ -45,8 +45,6 @@ class OffscreenTarget {
     bool SavePng(const char* path) const;
 
   private:
-    void Clear();
-
     int width_;
     int height_;
     SDL_Surface* surface_ = nullptr;

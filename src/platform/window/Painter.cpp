@@ -32,6 +32,8 @@ constexpr int kOutlinePixels = 2;
 // Made textures live two seconds after their last drawing, within 64 MB of pixels.
 constexpr long kKeepFrames = 120;
 constexpr std::size_t kPixelBudget = 16u << 20;
+// Opaque shapes smaller than this many pixels are painted whole rather than looked up row by row.
+constexpr long kLeastOccluder = 2048;
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -254,19 +256,21 @@ class Painter::Impl {
         return FirstShown(list) < list.size();
     }
 
-    void Paint(const DrawList& list, int screenHeight) {
+    void Paint(const DrawList& list, int screenHeight, const std::optional<Color32>& background) {
         SetScreen(screenHeight);
         ++frame_;
         const std::size_t first = FirstShown(list);
         const std::size_t from = first == list.size() ? 0 : first;
-        occluders_.Find(list, from, screen_, screenHeight_);
+        direct_ = pixels_ != nullptr && !SDL_MUSTLOCK(pixels_);
+        if (direct_) FindOwnPixels(list, from);
+        if (background && first == list.size()) ClearUncovered(*background);
         for (std::size_t i = from; i < list.size(); ++i) {
             const DrawItem& item = list[i];
-            item_ = i;
             if (!Clip(item)) continue;
             switch (item.kind) {
                 case DrawKind::Fill:
-                    QueueFill(ToPixels(item.rect), ToColor32(item.color));
+                    if (!PaintOwnPixels(i - from, item))
+                        QueueFill(ToPixels(item.rect), ToColor32(item.color));
                     break;
                 case DrawKind::Sprite:
                     DrawSprite(item);
@@ -276,7 +280,7 @@ class Painter::Impl {
                              ToColor32(item.color));
                     break;
                 case DrawKind::Polygon:
-                    QueuePolygon(item);
+                    if (!PaintOwnPixels(i - from, item)) QueuePolygon(item);
                     break;
             }
         }
@@ -358,56 +362,111 @@ class Painter::Impl {
         if (!fills_.empty() && !(color == fillColor_)) FlushFills();
         fillColor_ = color;
         fills_.push_back(rect);
-        fillItems_.push_back(item_);
     }
 
     void FlushFills() {
         if (fills_.empty()) return;
-        if (fillColor_.a == 255 && pixels_ && !SDL_MUSTLOCK(pixels_)) {
-            FillPixels();
-            return;
-        }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
         SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
         fills_.clear();
-        fillItems_.clear();
     }
 
-    // Opaque fills written into the surface, after what the renderer holds queued.
-    void FillPixels() {
-        SDL_RenderFlush(renderer_);
-        const std::uint32_t value =
-            SDL_MapRGBA(pixels_->format, fillColor_.r, fillColor_.g, fillColor_.b, 255);
-        SDL_Rect bounds{};
+    // The part of the screen an item may paint: its mask's, within the screen and the surface. False when
+    // it leaves nothing, as Clip() finds.
+    bool VisibleOf(const DrawItem& item, SDL_Rect& out) const {
+        SDL_Rect visible = screen_;
+        if (item.clip) {
+            const SDL_Rect wanted = ToPixels(*item.clip);
+            if (Empty(wanted) || !SDL_IntersectRect(&wanted, &screen_, &visible)) return false;
+        }
         const SDL_Rect surface{0, 0, pixels_->w, pixels_->h};
-        if (SDL_IntersectRect(&visible_, &surface, &bounds) == SDL_FALSE) {
-            fills_.clear();
-            fillItems_.clear();
+        return SDL_IntersectRect(&visible, &surface, &out) == SDL_TRUE;
+    }
+
+    // Every opaque fill and shape written straight into the surface, from the last drawn to the first: the
+    // rows each one paints, less what a later large one paints over. Small ones paint all their pixels (what
+    // they hide is too little to pay for looking it up); the pixels drawn over them are painted after them.
+    void FindOwnPixels(const DrawList& list, std::size_t from) {
+        owned_.assign(list.size() - from, Owned{});
+        ownPixels_.clear();
+        occluders_.Reset(pixels_->h);
+        SDL_Rect visible{};
+        for (std::size_t i = list.size(); i-- > from;) {
+            const DrawItem& item = list[i];
+            if (item.kind != DrawKind::Fill && item.kind != DrawKind::Polygon) continue;
+            if (Channel(item.color.a) != 255) continue;
+            Owned& owned = owned_[i - from];
+            owned.direct = true;
+            owned.begin = owned.end = ownPixels_.size();
+            if (!VisibleOf(item, visible)) continue;
+            spans_.clear();
+            if (item.kind == DrawKind::Fill) {
+                const SDL_Rect rect = ToPixels(item.rect);
+                SDL_Rect area{};
+                if (!Empty(rect) && SDL_IntersectRect(&rect, &visible, &area)) spans_.push_back(area);
+            } else {
+                const std::size_t count = std::min<std::size_t>(item.pointCount, item.points.size());
+                if (count < 3) continue;
+                corners_.clear();
+                for (std::size_t c = 0; c < count; ++c)
+                    corners_.push_back(
+                        {item.points[c].x, static_cast<float>(screenHeight_) - item.points[c].y});
+                AppendConvexSpans(corners_, visible, spans_);
+            }
+            long pixels = 0;
+            for (const SDL_Rect& span : spans_) pixels += static_cast<long>(span.w) * span.h;
+            if (pixels < kLeastOccluder) {
+                ownPixels_.insert(ownPixels_.end(), spans_.begin(), spans_.end());
+            } else {
+                for (const SDL_Rect& span : spans_) occluders_.Add(span, ownPixels_);
+            }
+            owned.end = ownPixels_.size();
+        }
+    }
+
+    // The background where no opaque fill or shape of the frame lands; the whole screen when those are not
+    // written into the surface.
+    void ClearUncovered(Color32 background) {
+        if (!direct_) {
+            FlushQueued();
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+            SDL_RenderClear(renderer_);
             return;
         }
+        const std::uint32_t value =
+            SDL_MapRGBA(pixels_->format, background.r, background.g, background.b, background.a);
         auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
-        Occluders::Runs runs;
-        for (std::size_t f = 0; f < fills_.size(); ++f) {
-            SDL_Rect area{};
-            if (SDL_IntersectRect(&fills_[f], &bounds, &area) == SDL_FALSE) continue;
-            for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int y = 0; y < pixels_->h; ++y) {
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
+            uncovered_.clear();
+            occluders_.Uncovered(y, 0, pixels_->w, uncovered_);
+            for (const Occluders::Run& run : uncovered_) std::fill(row + run.from, row + run.to, value);
+        }
+    }
+
+    // Writes an opaque fill's or shape's own pixels (see FindOwnPixels) after what the renderer holds
+    // queued; false when the item is not one of those.
+    bool PaintOwnPixels(std::size_t slot, const DrawItem& item) {
+        if (!direct_ || slot >= owned_.size() || !owned_[slot].direct) return false;
+        const Owned& owned = owned_[slot];
+        if (owned.begin == owned.end) return true;
+        FlushFills();
+        SDL_RenderFlush(renderer_);
+        const Color32 color = ToColor32(item.color);
+        const std::uint32_t value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
+        auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
+        for (std::size_t r = owned.begin; r < owned.end; ++r) {
+            const SDL_Rect& rect = ownPixels_[r];
+            for (int y = rect.y; y < rect.y + rect.h; ++y) {
                 auto* row =
                     reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
-                if (occluders_.Empty()) {
-                    std::fill_n(row + area.x, area.w, value);
-                    continue;
-                }
-                // Only what no later opaque shape paints over.
-                const std::size_t count =
-                    occluders_.Uncovered(fillItems_[f], y, area.x, area.x + area.w, runs);
-                for (std::size_t r = 0; r < count; ++r)
-                    std::fill(row + runs[r].from, row + runs[r].to, value);
+                std::fill_n(row + rect.x, rect.w, value);
             }
         }
-        fills_.clear();
-        fillItems_.clear();
+        return true;
     }
 
     // A shape is drawn as rows of plain fills, which the software renderer fills a row at a time instead of
@@ -422,7 +481,6 @@ class Painter::Impl {
         for (std::size_t i = 0; i < count; ++i)
             corners_.push_back({item.points[i].x, static_cast<float>(screenHeight_) - item.points[i].y});
         AppendConvexSpans(corners_, visible_, fills_);
-        fillItems_.resize(fills_.size(), item_);
     }
 
     void FlushQueued() { FlushFills(); }
@@ -688,11 +746,20 @@ class Painter::Impl {
     std::optional<SDL_Rect> clip_;  // as set on the renderer
     bool fontWarned_ = false;
     std::vector<SDL_Rect> fills_;
-    std::vector<std::size_t> fillItems_;  // the list item of each fill
     Color32 fillColor_;
-    // The item being drawn, and the shapes that hide what is drawn before them.
-    std::size_t item_ = 0;
+    // Whether opaque fills and shapes are written straight into the surface; the rows of the frame's items
+    // each paints there (see FindOwnPixels), by item from the first drawn.
+    bool direct_ = false;
+    struct Owned {
+        bool direct = false;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::vector<Owned> owned_;
+    std::vector<SDL_Rect> ownPixels_;
     Occluders occluders_;
+    std::vector<SDL_Rect> spans_;
+    std::vector<Occluders::Run> uncovered_;
     std::vector<Vector2> corners_;  // of the shape being queued, y down
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
@@ -712,7 +779,9 @@ Painter::Painter(SDL_Renderer* renderer, SDL_Surface* pixels)
     : impl_(std::make_unique<Impl>(renderer, pixels)) {}
 Painter::~Painter() = default;
 
-void Painter::Paint(const DrawList& list, int screenHeight) { impl_->Paint(list, screenHeight); }
+void Painter::Paint(const DrawList& list, int screenHeight, const std::optional<Color32>& background) {
+    impl_->Paint(list, screenHeight, background);
+}
 bool Painter::CoversScreen(const DrawList& list, int screenHeight) {
     return impl_->CoversScreen(list, screenHeight);
 }
