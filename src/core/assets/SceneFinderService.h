@@ -23,7 +23,7 @@ class SceneFinderService : public ISceneFinderService {
 
   private:
     platform::World& world_;
-    platform::ContainerHandle _container;
+    platform::ContainerHandle container_;
 };
 
 }  // namespace core::util

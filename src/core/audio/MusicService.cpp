@@ -16,13 +16,13 @@ MusicService::MusicService(platform::Ref<MusicSettings> settings_,
       tweens_(tweens),
       channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {
     const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    _songIndex = count > 0 ? random.Range(0, count) : 0;
+    songIndex_ = count > 0 ? random.Range(0, count) : 0;
     SetVolume(SavedVolume());
 }
 
 MusicService::~MusicService() {
     // The timer must not call back into a service that is gone.
-    if (_loopSequence) _loopSequence->Kill();
+    if (loopSequence_) loopSequence_->Kill();
 }
 
 void MusicService::SetIsMuted(bool muted) {
@@ -32,13 +32,13 @@ void MusicService::SetIsMuted(bool muted) {
 
 int MusicService::SelectNextSongIndex() const {
     const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    return count > 0 ? (_songIndex + 1) % count : _songIndex + 1;
+    return count > 0 ? (songIndex_ + 1) % count : songIndex_ + 1;
 }
 
 void MusicService::PlayNextSong() {
-    _songIndex = SelectNextSongIndex();
+    songIndex_ = SelectNextSongIndex();
     const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    if (_songIndex >= 0 && _songIndex < count) CrossFadeToSong(settings->songs[_songIndex]);
+    if (songIndex_ >= 0 && songIndex_ < count) CrossFadeToSong(settings->songs[songIndex_]);
 }
 
 void MusicService::CrossFadeToSong(const AudioClipPtr& song) { CrossFade(song, true); }
@@ -82,24 +82,24 @@ void MusicService::PlaySong(const AudioClipPtr& song) {
 void MusicService::ScheduleLoop(float duration) {
     CancelLoopSchedule();
     if (!tweens_) return;
-    _loopSequence = tweens_->CreateSequence();
-    _loopSequence->AppendInterval(duration);
-    _loopSequence->AppendCallback([weak = weak_from_this()] {
+    loopSequence_ = tweens_->CreateSequence();
+    loopSequence_->AppendInterval(duration);
+    loopSequence_->AppendCallback([weak = weak_from_this()] {
         if (const auto self = weak.lock()) self->PlayNextSong();
     });
 }
 
 void MusicService::CancelLoopSchedule() {
-    if (_loopSequence) _loopSequence->Kill();
-    _loopSequence.reset();
+    if (loopSequence_) loopSequence_->Kill();
+    loopSequence_.reset();
 }
 
 void MusicService::PauseLoopScheduling() {
-    if (_loopSequence) _loopSequence->Pause();
+    if (loopSequence_) loopSequence_->Pause();
 }
 
 void MusicService::ResumeLoopScheduling() {
-    if (_loopSequence) _loopSequence->Play();
+    if (loopSequence_) loopSequence_->Play();
 }
 
 void MusicService::PauseMusic() {

@@ -96,8 +96,8 @@ class Menu : public platform::Component, public platform::IDisposable {
     // A new sequence of this menu's tween library (one that never plays when the menu is not live).
     platform::tween::SequencePtr NewSequence() const;
 
-    platform::Ref<platform::ui::Canvas> _canvas;
-    platform::Ref<platform::ui::CanvasGroup> _canvasGroup;
+    platform::Ref<platform::ui::Canvas> canvas_;
+    platform::Ref<platform::ui::CanvasGroup> canvasGroup_;
 
   private:
     // The UI system runs the focus and instant-hide steps of stacked menus itself.

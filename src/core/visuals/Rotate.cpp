@@ -5,10 +5,10 @@
 
 namespace core::util {
 
-void Rotate::Awake() { _body = GetComponent<platform::physics::Rigidbody>(); }
+void Rotate::Awake() { body_ = GetComponent<platform::physics::Rigidbody>(); }
 
 void Rotate::FixedUpdate(float fixedDeltaTime) {
-    const auto body = _body.Get();
+    const auto body = body_.Get();
     if (!body) return;
     const platform::Vector3 turn = Axis * (RotationSpeed * fixedDeltaTime);
     // Applied after the current rotation: a turn about the body's own axes.

@@ -25,7 +25,7 @@ class Rotate : public platform::Cloneable<Rotate>, public platform::physics::IFi
     void Awake() override;
 
   private:
-    platform::Ref<platform::physics::Rigidbody> _body;
+    platform::Ref<platform::physics::Rigidbody> body_;
 };
 
 }  // namespace core::util

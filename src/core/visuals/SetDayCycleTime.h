@@ -33,7 +33,7 @@ class SetDayCycleTime : public platform::Cloneable<SetDayCycleTime> {
     void Update() override;
 
   private:
-    float _timeElapsed = 0;
+    float timeElapsed_ = 0;
     std::shared_ptr<platform::rendering::ShaderGlobals> shaderGlobals_;
 };
 

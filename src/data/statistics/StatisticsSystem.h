@@ -33,9 +33,9 @@ class StatisticsSystem : public core::frameworks::IStatisticsProvider {
   private:
     [[nodiscard]] std::shared_ptr<Statistic> Find(const std::string& statisticId) const;
 
-    std::shared_ptr<Statistic::Factory> _statisticFactory;
-    std::shared_ptr<gamedata::IWarehouse<Statistic>> _statisticsWarehouse;
-    std::shared_ptr<gamedata::IGameDynamicModel> _gameDynamicModel;
+    std::shared_ptr<Statistic::Factory> statisticFactory_;
+    std::shared_ptr<gamedata::IWarehouse<Statistic>> statisticsWarehouse_;
+    std::shared_ptr<gamedata::IGameDynamicModel> gameDynamicModel_;
 };
 
 }  // namespace data::frameworks

@@ -50,8 +50,8 @@ class CameraService : public Primary::ICameraService {
 
     platform::Ref<CameraBounds3d> worldCamera_;
     platform::Ref<CameraBounds3dZoom> worldCameraZoom_;
-    float _smoothDampTime = 0.3f;
-    platform::Vector3 _smoothDampVelocity;
+    float smoothDampTime_ = 0.3f;
+    platform::Vector3 smoothDampVelocity_;
 };
 
 }  // namespace modules::camera

@@ -37,10 +37,10 @@ class CardsService : public Primary::ICardsService {
     void RefreshCardData(CardController& controller);
 
     nlohmann::ordered_map<std::string, std::shared_ptr<CardController>> cards;
-    std::shared_ptr<bonus::Primary::IBonusSystem> _bonusSystem;
-    std::shared_ptr<Secondary::ICardsDataService> _dataService;
-    std::shared_ptr<Secondary::ICardPacksOpenerService> _openerService;
-    std::shared_ptr<Secondary::ICardModelFactory> _modelFactory;
+    std::shared_ptr<bonus::Primary::IBonusSystem> bonusSystem_;
+    std::shared_ptr<Secondary::ICardsDataService> dataService_;
+    std::shared_ptr<Secondary::ICardPacksOpenerService> openerService_;
+    std::shared_ptr<Secondary::ICardModelFactory> modelFactory_;
 };
 
 }  // namespace modules::cards

@@ -19,14 +19,14 @@ void TutorialController::Inject(platform::DiContainer& container) {
 
 void TutorialController::SetServices(std::shared_ptr<Secondary::ITutorialProgressService> progressService,
                                      std::shared_ptr<Secondary::ITutorialEventsListener> eventsListener) {
-    _progressService = std::move(progressService);
-    _eventsListener = std::move(eventsListener);
+    progressService_ = std::move(progressService);
+    eventsListener_ = std::move(eventsListener);
 }
 
 std::string TutorialController::Id() const { return view ? view->TutorialId() : std::string(); }
 
 bool TutorialController::IsCompleted() const {
-    return _progressService && _progressService->IsCompleted(Id());
+    return progressService_ && progressService_->IsCompleted(Id());
 }
 
 void TutorialController::Initialize() {
@@ -42,34 +42,34 @@ void TutorialController::Start() {
     SubscribeToEvents();
     if (view) view->Enable();
     SetVariables(view ? view->Fsm() : nullptr);
-    _isPlaying = true;
+    isPlaying_ = true;
 }
 
 void TutorialController::Finish() {
     if (view) view->Disable();
     const std::string id = Id();
-    if (_progressService) _progressService->Complete(id);
-    if (_eventsListener) _eventsListener->OnTutorialFinished(id);
+    if (progressService_) progressService_->Complete(id);
+    if (eventsListener_) eventsListener_->OnTutorialFinished(id);
     UnSubscribeToEvents();
-    _isPlaying = false;
+    isPlaying_ = false;
 }
 
 void TutorialController::CompleteStep(int step) {
     const std::string id = Id();
-    if (_progressService) _progressService->CompleteStep(id, step);
-    if (_eventsListener) _eventsListener->OnTutorialStepCompleted(id, step);
+    if (progressService_) progressService_->CompleteStep(id, step);
+    if (eventsListener_) eventsListener_->OnTutorialStepCompleted(id, step);
 }
 
 void TutorialController::SubscribeToEvents() {
-    if (_isSubscribedToEvents) return;
+    if (isSubscribedToEvents_) return;
     SubscribeToEventsInternal();
-    _isSubscribedToEvents = true;
+    isSubscribedToEvents_ = true;
 }
 
 void TutorialController::UnSubscribeToEvents() {
-    if (!_isSubscribedToEvents) return;
+    if (!isSubscribedToEvents_) return;
     UnSubscribeToEventsInternal();
-    _isSubscribedToEvents = false;
+    isSubscribedToEvents_ = false;
 }
 
 void TutorialController::SendEvent(std::string_view eventName) {

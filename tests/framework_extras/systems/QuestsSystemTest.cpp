@@ -240,7 +240,7 @@ TEST(QuestsSystem, EverySuccessfulCallRebuildsTheRegistriesUnlessSwitchedOff) {
     auto subscription = rig.server.bus->SubscribeToGlobalBus<core::messaging::EventQuestCompleted>(
         core::messaging::MessageHandler<core::messaging::EventQuestCompleted>(
             [&](const core::messaging::EventQuestCompleted& e) {
-                completed.push_back(e._idQuestCompleted);
+                completed.push_back(e.idQuestCompleted_);
             }));
     rig.server.bus->Notify(data::server::OnCallBaseOk(nullptr));
     EXPECT_FALSE(rig.quests->Find(std::optional<std::string>("q3"))) << "the registries stay as they are";

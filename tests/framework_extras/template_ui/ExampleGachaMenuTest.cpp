@@ -46,11 +46,11 @@ class ExampleGachaMenuTest : public ::testing::Test {
 
         screen->SetActive(false);
         menu = screen->AddComponent<ExampleGachaMenu>();
-        menu->_iconsGrid = grid->GetComponent<platform::ui::RectTransform>();
-        menu->_previewCamera = camera;
-        menu->_characterPlaceHolder = holder;
-        menu->_iconGachaView = icon;
-        menu->_characterGachaView = character;
+        menu->iconsGrid_ = grid->GetComponent<platform::ui::RectTransform>();
+        menu->previewCamera_ = camera;
+        menu->characterPlaceHolder_ = holder;
+        menu->iconGachaView_ = icon;
+        menu->characterGachaView_ = character;
         menu->Initialize();
         cameraObject_ = cameraObject;
     }

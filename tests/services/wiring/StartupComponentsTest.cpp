@@ -91,8 +91,8 @@ TEST(StartupComponents, ASceneFileBuildsTheTasksThePopupAndTheDebugSettings) {
 
     const auto popup = Find(*scene, "Popup")->GetComponent<consent::ConsentErrorPopup>();
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->_label);
-    EXPECT_TRUE(popup->_closeButton);
+    EXPECT_TRUE(popup->label_);
+    EXPECT_TRUE(popup->closeButton_);
 }
 
 TEST(DebugSettings, BindsDefaultsForSettingsItLacks) {

@@ -37,7 +37,7 @@ class SelectView : public platform::Cloneable<SelectView>, public rules::Seconda
     // Scales the container over SCALE_DURATION; at once off a live engine.
     void ScaleTo(float scale, bool deactivateAfter);
 
-    platform::Ref<platform::ui::Canvas> _parentCanvas;
+    platform::Ref<platform::ui::Canvas> parentCanvas_;
 };
 
 }  // namespace salon::game::select

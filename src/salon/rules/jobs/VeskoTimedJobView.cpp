@@ -16,7 +16,7 @@ void VeskoTimedJobView::SetPosition(platform::Vector3 position) {
 }
 
 void VeskoTimedJobView::ShowProgress(float progress) {
-    if (auto* renderer = _renderer.Get()) renderer->OwnMaterial()->SetFloat(FILL_PROPERTY, progress);
+    if (auto* renderer = renderer_.Get()) renderer->OwnMaterial()->SetFloat(FILL_PROPERTY, progress);
 }
 
 void VeskoTimedJobView::ShowStart() {
@@ -30,7 +30,7 @@ void VeskoTimedJobView::ShowFinish() {
 }
 
 void VeskoTimedJobView::ScaleTo(float scale, bool growing) {
-    auto* container = _container.Get();
+    auto* container = container_.Get();
     auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
     if (!container || !found) return;
     auto& tweens = *found;

@@ -127,7 +127,7 @@ class PlainMenu : public platform::Cloneable<PlainMenu, core::ui::Menu> {
 class StackUi : public platform::Cloneable<StackUi, core::ui::UISystem> {
   public:
     static constexpr std::string_view kTypeName = "StackUi";
-    void SetTop(platform::Ref<core::ui::Menu> menu) { _topMostMenu = std::move(menu); }
+    void SetTop(platform::Ref<core::ui::Menu> menu) { topMostMenu_ = std::move(menu); }
 };
 
 struct GameplayEventsListenerTest : ::testing::Test {
