@@ -64,7 +64,7 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
     platform::tween::TweenPtr Fade(float from, float to, float duration);
     void CrossFade(const platform::audio::AudioClipPtr& song, bool logged);
 
-    platform::Ref<MusicSettings> settings;
+    platform::Ref<MusicSettings> settings_;
     platform::tween::TweenManager* tweens_;  // the engine's, which outlives its services
     VolumeChannel channel_;
     float volume_ = 0;

@@ -39,7 +39,7 @@ class SoundService : public ISoundService {
     }
 
   private:
-    platform::Ref<SoundSettings> settings;
+    platform::Ref<SoundSettings> settings_;
     VolumeChannel channel_;
     float volume_ = 0;
 };

@@ -42,7 +42,7 @@ void SaveServiceBase::Report(const char* what, Call&& call) {
 
 void SaveServiceBase::Initialize() {
     if (!settings_) settings_ = std::make_shared<SaveSettings>();
-    PersistentModel = CreateNewModel();
+    persistentModel_ = CreateNewModel();
     const std::string key = encoderSettings_ ? encoderSettings_->EncodeKey : std::string();
     saveController_ = saveAdapter_ ? saveAdapter_->GetSaveController(eSaveEncodeType::AESEncryption,
                                                                      settings_->minSecondsBetweenRemoteSaves,
@@ -68,7 +68,7 @@ const std::string& SaveServiceBase::RemoteDataName() const {
 int SaveServiceBase::GetRemoteTimeStamp() const { return userModel_ ? userModel_->data_save_time : 0; }
 
 long long SaveServiceBase::DiffToRemote() const {
-    return CalculateTimeDiff(PersistentModel ? PersistentModel->timestamp : 0, GetRemoteTimeStamp());
+    return CalculateTimeDiff(persistentModel_ ? persistentModel_->timestamp : 0, GetRemoteTimeStamp());
 }
 
 std::shared_ptr<GamePersistentModelBase> SaveServiceBase::SelectBestSaveModel(
@@ -100,9 +100,9 @@ void SaveServiceBase::OnLocalLoadSuccess(const std::string& dataLoaded) {
         OnLocalLoadError("DESERIALIZATION_ERROR");
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
     Log::Info("#Save# Loaded save data from local file " + localSaveFilePath_);
-    if (PersistentModel->timestamp < GetRemoteTimeStamp()) {
+    if (persistentModel_->timestamp < GetRemoteTimeStamp()) {
         TryS3Load();
         return;
     }
@@ -137,7 +137,7 @@ void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded) {
         TryRemoteLoad();
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
     remoteSaveWithheld_ = false;
     Log::Info("#Save# Loaded save data from remote S3.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
@@ -168,7 +168,7 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
         OnRemoteLoadError("DESERIALIZATION_ERROR");
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
     remoteSaveWithheld_ = false;
     Log::Info("#Save# Loaded save data from remote server.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });

@@ -78,7 +78,7 @@ class SaveServiceBase : public ISaveService,
 
   protected:
     [[nodiscard]] std::shared_ptr<GamePersistentModelBase> PersistentModelBase() const override {
-        return PersistentModel;
+        return persistentModel_;
     }
 
     // The record type's part: a fresh record, the record refreshed by the game, and its JSON text.
@@ -89,7 +89,7 @@ class SaveServiceBase : public ISaveService,
     // None when the text is not a record.
     virtual std::shared_ptr<GamePersistentModelBase> DeserializeModel(std::string_view text) = 0;
 
-    std::shared_ptr<GamePersistentModelBase> PersistentModel;
+    std::shared_ptr<GamePersistentModelBase> persistentModel_;
 
   private:
     void SaveWith(std::weak_ptr<ISaveDataEventListener> listener, bool forceRemoteSave);

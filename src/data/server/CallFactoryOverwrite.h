@@ -19,10 +19,10 @@ class CallFactoryOverwrite
   public:
     void Inject(platform::DiContainer& container) {
         container_ = container.handle();
-        callFactory = container.Resolve<CallFactory>();
+        callFactory_ = container.Resolve<CallFactory>();
     }
     void OnInjected() {
-        if (callFactory) callFactory->Add(typeid(ORIGINAL_CALL), this->shared_from_this(), true);
+        if (callFactory_) callFactory_->Add(typeid(ORIGINAL_CALL), this->shared_from_this(), true);
     }
 
     [[nodiscard]] std::shared_ptr<CallBase> CreateCall() override {
@@ -32,7 +32,7 @@ class CallFactoryOverwrite
     }
 
   private:
-    std::shared_ptr<CallFactory> callFactory;
+    std::shared_ptr<CallFactory> callFactory_;
     platform::ContainerHandle container_;
 };
 

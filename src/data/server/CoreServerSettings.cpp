@@ -35,7 +35,7 @@ std::string CoreServerSettings::serverURL() const {
 }
 
 std::optional<std::string> CoreServerSettings::serverHash() {
-    if (hashAlreadyDecrypted) return decryptedServerHash_;
+    if (hashAlreadyDecrypted_) return decryptedServerHash_;
     // Nothing stored: sign with no key, and try again on the next read.
     if (serverHash_.empty()) return std::string();
     auto key = StringCipher::Decrypt(serverHash_, passPhrase_);
@@ -45,7 +45,7 @@ std::optional<std::string> CoreServerSettings::serverHash() {
         return std::nullopt;
     }
     decryptedServerHash_ = std::move(*key);
-    hashAlreadyDecrypted = true;
+    hashAlreadyDecrypted_ = true;
     return decryptedServerHash_;
 }
 

@@ -68,12 +68,12 @@ class CoreServerSettings {
     [[nodiscard]] std::optional<std::string> serverHash();
 
     // Forgets the cached key so a changed asset is deciphered afresh.
-    void ClearDecryptedData() { hashAlreadyDecrypted = false; }
+    void ClearDecryptedData() { hashAlreadyDecrypted_ = false; }
 
   private:
     std::string session_;
     std::string decryptedServerHash_;
-    bool hashAlreadyDecrypted = false;
+    bool hashAlreadyDecrypted_ = false;
     bool debugBuild_ = false;
 };
 

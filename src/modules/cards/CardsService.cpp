@@ -20,29 +20,29 @@ CardsService::CardsService(std::shared_ptr<bonus::Primary::IBonusSystem> bonusSy
 void CardsService::Initialize() {
     if (!dataService_) return;
     for (const auto& id : dataService_->CardIds()) {
-        if (cards.count(id) != 0) {
+        if (cards_.count(id) != 0) {
             Log::Error("#Cards# Card " + id + " is listed twice; the first one is kept.");
             continue;
         }
-        if (auto controller = CreateCard(id)) cards.emplace(id, std::move(controller));
+        if (auto controller = CreateCard(id)) cards_.emplace(id, std::move(controller));
     }
     RefreshCards();
 }
 
-void CardsService::Dispose() { cards.clear(); }
+void CardsService::Dispose() { cards_.clear(); }
 
 void CardsService::RefreshCards() {
-    for (const auto& [id, controller] : cards) RefreshCardData(*controller);
+    for (const auto& [id, controller] : cards_) RefreshCardData(*controller);
 }
 
 std::shared_ptr<CardController> CardsService::Find(const std::string& id) const {
-    const auto found = cards.find(id);
-    return found == cards.end() ? nullptr : found->second;
+    const auto found = cards_.find(id);
+    return found == cards_.end() ? nullptr : found->second;
 }
 
 std::vector<std::shared_ptr<CardController>> CardsService::Find(const Filter& filter) const {
     std::vector<std::shared_ptr<CardController>> found;
-    for (const auto& [id, controller] : cards) {
+    for (const auto& [id, controller] : cards_) {
         if (!filter || filter(*controller)) found.push_back(controller);
     }
     return found;

@@ -36,7 +36,7 @@ class CardsService : public Primary::ICardsService {
     [[nodiscard]] std::shared_ptr<CardController> CreateCard(const std::string& id);
     void RefreshCardData(CardController& controller);
 
-    nlohmann::ordered_map<std::string, std::shared_ptr<CardController>> cards;
+    nlohmann::ordered_map<std::string, std::shared_ptr<CardController>> cards_;
     std::shared_ptr<bonus::Primary::IBonusSystem> bonusSystem_;
     std::shared_ptr<Secondary::ICardsDataService> dataService_;
     std::shared_ptr<Secondary::ICardPacksOpenerService> openerService_;

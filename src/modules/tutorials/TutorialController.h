@@ -54,7 +54,7 @@ class TutorialController {
     void SetSceneObjectReference(core::fsm::IFsm* fsm, const std::string& name,
                                  const platform::Ref<platform::GameObject>& reference);
 
-    std::shared_ptr<Secondary::ITutorialView> view;
+    std::shared_ptr<Secondary::ITutorialView> view_;
     std::shared_ptr<Secondary::ITutorialProgressService> progressService_;
     std::shared_ptr<Secondary::ITutorialEventsListener> eventsListener_;
 

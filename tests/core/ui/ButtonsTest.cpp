@@ -26,7 +26,7 @@ using platform::Vector2;
 // A vertical list (1000 x 1000 view, 3000 tall content) holding one button, on a 100 dpi screen: half
 // an inch is 50 pixels.
 class ButtonsTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         scene.engine.screen().dpi = 100;
         canvas = scene.AddCanvas("Canvas");

@@ -54,7 +54,7 @@ class TestMenu : public platform::Cloneable<TestMenu, Menu> {
 };
 
 class MenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         object = engine.world().CreateGameObject("Popup");
         object->SetActive(false);

@@ -44,7 +44,7 @@ class FadingMenu : public platform::Cloneable<FadingMenu, Menu> {
 };
 
 class UISystemTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         engine.screen().SetResolution(1000, 2000);
         auto events = engine.world().CreateGameObject("EventSystem");

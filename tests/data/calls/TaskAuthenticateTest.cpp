@@ -13,7 +13,7 @@ namespace {
 using servertest::ServerLayerRig;
 
 class TaskAuthenticateTest : public ::testing::Test {
-  protected:
+  public:
     TaskAuthenticateTest() {
         rig.User()->id_user = "u-1";
         rig.settings->set_session("s-1");

@@ -45,7 +45,7 @@ TEST(RankingController, ARankingExpiresAtExactlyItsAge) {
 
 // The installer's cache on the scripted server: replies bring rankings through "rankingData".
 class RankingReplies : public ::testing::Test {
-  protected:
+  public:
     RankingReplies()
         : installer(installerEngine.world().CreateGameObject("Ranking")->AddComponent<DIRankingInstaller>()),
           rig(templatetest::TemplateGameOptions([this](platform::DiContainer& c) {

@@ -15,7 +15,7 @@ using platform::Ref;
 using systems::buildingtest::BuildingRig;
 
 class CityBuildingMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& container = *rig.server.container;
         // The system bound here is injected from this container when first resolved: its registries too.

@@ -21,7 +21,7 @@ Prize MakePrize(const char* type, const char* json, int value, bool highlight = 
 }
 
 class ExampleGachaMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         platform::Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "framework_extras" /
                                      "template_ui" / "fixtures");

@@ -50,7 +50,7 @@ class ScriptedSalesSystem : public services::purchases::ISalesSystem {
 };
 
 class ExampleSalesMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         rig.container->Bind<data::gamedata::IWarehouse<ISale>>().FromInstance(
             std::shared_ptr<data::gamedata::IWarehouse<ISale>>(warehouse));

@@ -22,7 +22,7 @@ namespace {
 using platform::Ref;
 
 class ExampleUISystemTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& world = rig.ui.engine.world();
         auto root = rig.AddScreen("TemplateUI");
@@ -135,7 +135,7 @@ TEST_F(ExampleUISystemTest, ANavigationMenuWithoutTheExampleUISystemOpensNothing
 
 // A list 500 high showing rows 100 high, under a kernel whose scene 2 the engine cannot load.
 class LevelMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& world = rig.ui.engine.world();
         auto kernelObject = world.CreateGameObject("Kernel");

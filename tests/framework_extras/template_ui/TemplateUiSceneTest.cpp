@@ -31,7 +31,7 @@ namespace {
 using platform::Ref;
 
 class TemplateUiSceneTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         rig.engine.screen().SetResolution(1080, 1920);
         auto& registry = rig.engine.scenes().componentRegistry();
