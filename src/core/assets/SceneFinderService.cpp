@@ -3,7 +3,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/objects/World.h"
 
-namespace core::util {
+namespace core {
 
 void SceneFinderService::Inject(platform::DiContainer& container) { container_ = container.handle(); }
 
@@ -16,4 +16,4 @@ void SceneFinderService::InjectComponent(const platform::Ref<platform::Component
     if (const auto container = container_.Get(); container && component) container->Inject(component);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/values/Quaternion.h"
 
-namespace core::util {
+namespace core {
 
 void Rotate::Awake() { body_ = GetComponent<platform::physics::Rigidbody>(); }
 
@@ -15,4 +15,4 @@ void Rotate::FixedUpdate(float fixedDeltaTime) {
     body->MoveRotation(body->rotation() * platform::Quaternion::Euler(turn.x, turn.y, turn.z));
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "platform/rendering/ShaderGlobals.h"
 #include "platform/time/Clock.h"
 
-namespace core::util {
+namespace core {
 
 void SetDayCycleTime::Inject(platform::DiContainer& container) {
     shaderGlobals_ = container.TryResolve<platform::rendering::ShaderGlobals>();
@@ -31,4 +31,4 @@ void SetDayCycleTime::SetDayCycle(float progress) {
     if (shaderGlobals_) shaderGlobals_->SetGlobalFloat(kCyclePosition, progress);
 }
 
-}  // namespace core::util
+}  // namespace core

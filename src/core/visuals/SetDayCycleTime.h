@@ -10,7 +10,7 @@ namespace platform::rendering {
 class ShaderGlobals;
 }
 
-namespace core::util {
+namespace core {
 
 // Writes the day's progress (0 to 1) to the global shader value "_CyclePosition": by itself each frame,
 // one day every secondsPerDay of game time, while isAnimated; otherwise from the game's day clock through
@@ -37,4 +37,4 @@ class SetDayCycleTime : public platform::Cloneable<SetDayCycleTime> {
     std::shared_ptr<platform::rendering::ShaderGlobals> shaderGlobals_;
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -89,15 +89,15 @@ void CameraBounds3d::PlaceCamera(Vector3 position) {
 
 Vector3 CameraBounds3d::GetGroundCenter() const {
     const auto view = View();
-    return core::util::MathExtra::GetPointInPlane(view, view.ScreenCenter(), plane);
+    return core::MathExtra::GetPointInPlane(view, view.ScreenCenter(), plane);
 }
 
 Vector3 CameraBounds3d::ProjectScreenPoint(Vector2 screenPoint) const {
-    return core::util::MathExtra::GetPointInPlane(View(), {screenPoint.x, screenPoint.y, 0}, plane);
+    return core::MathExtra::GetPointInPlane(View(), {screenPoint.x, screenPoint.y, 0}, plane);
 }
 
 Vector3 CameraBounds3d::GetProjectedViewportPoint(Vector2 viewportPoint) const {
-    return core::util::MathExtra::GetPointInPlane(
+    return core::MathExtra::GetPointInPlane(
         View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}), plane);
 }
 
@@ -311,7 +311,7 @@ void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyA
         Vector3 screen = view.WorldToScreenPoint(target);
         if (Axis == enumAxis::VERTICAL) screen.x = static_cast<float>(view.pixelWidth / 2);
         if (Axis == enumAxis::HORIZONTAL) screen.y = static_cast<float>(view.pixelHeight / 2);
-        aim(core::util::MathExtra::GetPointInPlane(view, screen, plane));
+        aim(core::MathExtra::GetPointInPlane(view, screen, plane));
     }
     auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
     if (timeTransition <= 0 || !tweens) {

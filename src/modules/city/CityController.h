@@ -28,7 +28,7 @@ class CityController : public std::enable_shared_from_this<CityController> {
         std::shared_ptr<Secondary::ICityEventListener> eventListener;  // may be none
         std::shared_ptr<Secondary::ICityPersistentDataService> persistentLoadService;
         std::shared_ptr<time::Primary::ITimeService> timeService;
-        std::shared_ptr<core::util::ISceneFinderService> sceneFinder;
+        std::shared_ptr<core::ISceneFinderService> sceneFinder;
         std::shared_ptr<Secondary::ICityZonesService> cityZonesService;
     };
 

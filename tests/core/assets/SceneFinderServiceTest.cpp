@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 struct CityView : platform::Component {
@@ -48,7 +48,7 @@ TEST_F(SceneFinderServiceTest, MissingTagOrComponentIsReportedAndAnswersNone) {
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Messages()[0], "FATAL: Unable to find sceneobject with tag Nope");
     EXPECT_EQ(
-        log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::util::", 0),
+        log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::", 0),
         0u);
 
     engine.world().Find("City")->SetActive(false);  // only active objects are found
@@ -80,4 +80,4 @@ TEST(SceneFinderModuleInstaller, TakesTheWorldFromItsContainerAndNotFromItsObjec
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "platform/localization/TestSheets.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using Op = std::string (*)(const platform::Localization&, double, std::string&);
@@ -113,4 +113,4 @@ TEST(ShippedUnitNamesTest, EveryLanguageHasEveryUnitWord) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

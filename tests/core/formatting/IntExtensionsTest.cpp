@@ -3,7 +3,7 @@
 #include "core/formatting/IntExtensions.h"
 #include "platform/localization/TestSheets.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 class IntExtensionsTest : public ::testing::Test {
@@ -109,4 +109,4 @@ TEST_F(IntExtensionsTest, ProcessTimeLeavesOutUnitsOutsideTheTable) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -33,7 +33,7 @@ using data::records::quests::QuestGroupStaticModel;
 using data::records::quests::QuestStaticModel;
 using Context = Quest::EContext;
 
-class FixedStatistics : public core::frameworks::IStatisticsProvider {
+class FixedStatistics : public core::IStatisticsProvider {
   public:
     void AddProgress(const std::string&, int) override {}
     int GetProgressValue(const std::string& id, int defaultValue) override {

@@ -172,7 +172,7 @@ TEST(ExampleAchievementsTest, TheInstallerBindsTheAndroidContainer) {
         std::shared_ptr<core::messaging::IMessageBus>(std::make_shared<core::messaging::MessageBus>()));
     DiAchievementSystemInstallerExampe installer;
     container.Install(installer);
-    const auto bound = container.TryResolve<core::frameworks::IAchievementsContainer>();
+    const auto bound = container.TryResolve<core::IAchievementsContainer>();
     ASSERT_TRUE(bound);
     EXPECT_EQ(bound->GetAchivementNativeId("ACHIEVEMENT_01"), AndroidAchievementsContainer::kAchievement01Id);
 }

@@ -30,7 +30,7 @@ class GachaPrizesModel {
 
     // `type` read as a kind, whatever its letter case; NONE for a text that names no kind.
     [[nodiscard]] GachaType Type() const {
-        return core::util::StringExtensions::ToEnum(
+        return core::StringExtensions::ToEnum(
             type ? std::optional<std::string_view>(*type) : std::nullopt, GachaType::NONE);
     }
     void SetType(GachaType kind) {

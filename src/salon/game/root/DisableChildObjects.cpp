@@ -21,7 +21,7 @@ void DisableChildObjects::Deactivate(platform::animation::Animator& animator) {
         for (const std::string& name : objectNames) {
             found_.push_back(FindNamedChild(*owner, name));
             if (!found_.back())
-                core::util::Debug::Log("Unable to find object with name " + name + " under " + owner->name());
+                core::Debug::Log("Unable to find object with name " + name + " under " + owner->name());
         }
         searched_ = true;
     }

@@ -242,7 +242,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"StatisticsGameInstaller", Plain<statistics::StatisticsGameInstaller>},
     SceneInstallerRow{"TimeGameInstaller", Plain<time::TimeGameInstaller>},
     SceneInstallerRow{"VeskoCityGameInstaller", Component<city::VeskoCityGameInstaller>},
-    SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::util::SceneFinderModuleInstaller>},
+    SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::SceneFinderModuleInstaller>},
     SceneInstallerRow{"BlueprintCollectionLoader factory", BlueprintLoaders, false},
     SceneInstallerRow{"TimedJobsGameDefaultInstaller",
                       Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},

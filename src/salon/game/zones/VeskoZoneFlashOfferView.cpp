@@ -49,9 +49,9 @@ void VeskoZoneFlashOfferView::Hide() {
 void VeskoZoneFlashOfferView::Refresh() {
     if (!flashOffer_) return;
     if (auto* label = timerLabel.Get()) {
-        label->text = core::util::TimeSpanExtensions::ToCronometer(
-            platform::TimeSpan::FromSeconds(flashOffer_->RemainingTime()), core::util::TIME_UNIT::SECOND,
-            core::util::TIME_UNIT::HOUR);
+        label->text = core::TimeSpanExtensions::ToCronometer(
+            platform::TimeSpan::FromSeconds(flashOffer_->RemainingTime()), core::TIME_UNIT::SECOND,
+            core::TIME_UNIT::HOUR);
     }
 }
 

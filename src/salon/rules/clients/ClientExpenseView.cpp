@@ -128,7 +128,7 @@ void ClientExpenseView::ShowAmount() {
 
 std::string ClientExpenseView::AmountText() const {
     const std::string digits = localization_
-                                   ? core::util::IntExtensions::ToDotSeparated(*localization_, amount_)
+                                   ? core::IntExtensions::ToDotSeparated(*localization_, amount_)
                                    : std::to_string(amount_);
     return "+" + digits;
 }

@@ -63,8 +63,8 @@ void VeskoPeopleView::ShowBlueprint(const std::string& suffix) {
         return;
     }
     auto* object = gameObject().Get();
-    interiorMaterialChanger_ = object ? object->GetComponent<core::util::InteriorMaterialChanger>()
-                                      : platform::Ref<core::util::InteriorMaterialChanger>();
+    interiorMaterialChanger_ = object ? object->GetComponent<core::InteriorMaterialChanger>()
+                                      : platform::Ref<core::InteriorMaterialChanger>();
     if (object) platform::SetLayerRecursively(*object, object->layer());
     BindAnimator(live->GetComponentInChildren<platform::animation::Animator>(true));
     if (auto* changer = interiorMaterialChanger_.Get()) {

@@ -114,7 +114,7 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
         return blueprintLoader_;
     }
     [[nodiscard]] const platform::Ref<VeskoPeopleFX>& PeopleFX() const { return peopleFx_; }
-    [[nodiscard]] const platform::Ref<core::util::InteriorMaterialChanger>& InteriorChanger() const {
+    [[nodiscard]] const platform::Ref<core::InteriorMaterialChanger>& InteriorChanger() const {
         return interiorMaterialChanger_;
     }
     [[nodiscard]] bool HasModifiedSpeed() const { return modifiedSpeed_; }
@@ -132,7 +132,7 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
     std::shared_ptr<core::assets::BlueprintCollectionLoader> blueprintLoader_;
     platform::Ref<modules::walk::Secondary::INavigationEventsListener> navigationListener_;
     std::weak_ptr<modules::people::Secondary::IPeopleAnimationEventsListener> animationListener_;
-    platform::Ref<core::util::InteriorMaterialChanger> interiorMaterialChanger_;
+    platform::Ref<core::InteriorMaterialChanger> interiorMaterialChanger_;
     std::map<PeopleWalkType, PeopleWalkModel> walkModelMap_;
     bool modifiedSpeed_ = false;
     float currentModifiedSpeed_ = 0;

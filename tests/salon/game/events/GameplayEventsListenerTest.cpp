@@ -175,7 +175,7 @@ struct GameplayEventsListenerTest : ::testing::Test {
             viewObject->AddComponent<OtherCityView>();
         rig.engine.world().CreateGameObject(doorName, viewObject)->AddComponent<rules::DoorSensor>();
         modules::city::CityController::Ports ports;
-        ports.sceneFinder = std::make_shared<core::util::SceneFinderService>(rig.engine.world());
+        ports.sceneFinder = std::make_shared<core::SceneFinderService>(rig.engine.world());
         cities->current = std::make_shared<modules::city::CityController>(
             std::make_shared<modules::city::CityModel>(1, nullptr), ports);
         cities->current->SetupView();

@@ -101,7 +101,7 @@ struct PlayerProgressTest : ::testing::Test {
         const auto save =
             server::storage::ServerStore(rig.options.dataDir / GameServerConnection::kLocalServerFolder)
                 .FindSave(user, "Save");
-        return save ? json::parse(core::util::ZipWrapper::DecompressToString(save->body), nullptr, false)
+        return save ? json::parse(core::ZipWrapper::DecompressToString(save->body), nullptr, false)
                     : json();
     }
 

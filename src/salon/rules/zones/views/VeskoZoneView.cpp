@@ -93,8 +93,8 @@ std::optional<platform::Vector3> VeskoZoneView::FlashOfferPoint() const {
     return point->transform().position();
 }
 
-core::util::MaterialChanger::Renderers VeskoZoneView::RenderersUnder(const platform::GameObject& root) {
-    core::util::MaterialChanger::Renderers renderers;
+core::MaterialChanger::Renderers VeskoZoneView::RenderersUnder(const platform::GameObject& root) {
+    core::MaterialChanger::Renderers renderers;
     for (auto& renderer : root.GetComponentsInChildren<platform::rendering::Renderer>(true))
         renderers.push_back(std::move(renderer));
     return renderers;

@@ -161,7 +161,7 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     void RegisterTimeScheduled(const platform::GameObject& instance);
     void InitializeFSM();
     [[nodiscard]] std::shared_ptr<core::assets::BlueprintCollectionLoader> MakeLoader() const;
-    [[nodiscard]] static core::util::MaterialChanger::Renderers RenderersUnder(
+    [[nodiscard]] static core::MaterialChanger::Renderers RenderersUnder(
         const platform::GameObject& root);
 
     platform::ContainerHandle diContainer_;
@@ -171,8 +171,8 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     int level_ = 0;
     int visualLevel_ = -1;
     std::string styleName_;
-    std::optional<core::util::MaterialChanger> materialChanger_;
-    std::optional<core::util::MaterialChanger> placeholderMaterialChanger_;
+    std::optional<core::MaterialChanger> materialChanger_;
+    std::optional<core::MaterialChanger> placeholderMaterialChanger_;
     bool fsmInitialized_ = false;
     VeskoZoneVisualLevelOverrideService visualLevelsOverrideService_;
     platform::Ref<modules::zones::Secondary::IZoneView> parentZoneView_;

@@ -22,7 +22,7 @@ void UpgradeButton::SetValue(float value) {
     if (const auto label = upgradeLabel_.Get()) label->text = Localized(kUpgradeKey);
     if (const auto label = valueLabel_.Get()) {
         label->text = localization_
-                          ? core::util::FloatExtensions::ToDotSeparated(*localization_, value_, "N0")
+                          ? core::FloatExtensions::ToDotSeparated(*localization_, value_, "N0")
                           : platform::ToText(static_cast<long long>(std::llround(value_)));
     }
 }

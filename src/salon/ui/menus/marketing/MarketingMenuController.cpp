@@ -46,9 +46,9 @@ void MarketingMenuController::InitializeInternal() {
     if (!video) return;
     const int seconds = record ? record->durationPerAd : 0;
     video->SetLabel("+" + (services_.localization
-                               ? core::util::IntExtensions::ToShortReadableTime(
-                                     *services_.localization, seconds, -1, core::util::TIME_UNIT::SECOND,
-                                     core::util::TIME_UNIT::DAY)
+                               ? core::IntExtensions::ToShortReadableTime(
+                                     *services_.localization, seconds, -1, core::TIME_UNIT::SECOND,
+                                     core::TIME_UNIT::DAY)
                                : std::to_string(seconds) + "s"));
 }
 
@@ -134,7 +134,7 @@ void MarketingMenuController::RefreshInvestmentLabels() {
     const double cost = marketing ? marketing->GetCampaignCost() : 0;
     SetText(view->investmentAmountLabel,
             services_.localization
-                ? core::util::DoubleExtensions::ToDotSeparated(*services_.localization, cost, "N0")
+                ? core::DoubleExtensions::ToDotSeparated(*services_.localization, cost, "N0")
                 : std::to_string(static_cast<long long>(cost)));
     SetText(view->maxInvestmentLabel,
             Format("UI_MAX_INVESTMENT", HIGHLIGHT_OPEN + std::to_string(steps) + HIGHLIGHT_CLOSE + "/" +

@@ -12,8 +12,8 @@ namespace {
 
 std::string Amount(const platform::Localization* localization, int value) {
     if (localization)
-        return core::util::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
-    return core::util::IntExtensions::ToSpaceSeparated(value);
+        return core::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
+    return core::IntExtensions::ToSpaceSeparated(value);
 }
 
 }  // namespace

@@ -173,9 +173,9 @@ void WelcomeMenu::RefreshLabels() {
             Format("UI_WELCOMEBACK_SUBTITLE_DESCRIPTION_02", std::to_string(limit / SECONDS_IN_HOUR)));
     const int away = simulationResult_ ? simulationResult_->RealTimeElapsed() : 0;
     const std::string awayText = services_.localization
-                                     ? core::util::IntExtensions::ToShortReadableTime(
-                                           *services_.localization, away, -1, core::util::TIME_UNIT::MINUTE,
-                                           core::util::TIME_UNIT::HOUR)
+                                     ? core::IntExtensions::ToShortReadableTime(
+                                           *services_.localization, away, -1, core::TIME_UNIT::MINUTE,
+                                           core::TIME_UNIT::HOUR)
                                      : std::to_string(away / 60) + "m";
     SetText(timeOpenedMessage_, Format("UI_WELCOMEBACK_SUBTITLE_DESCRIPTION_03", awayText));
     if (const auto video = videoButton_.Get())
