@@ -83,11 +83,10 @@ TEST(SaveServiceRoundTrip, AnOlderSaveNeverReplacesTheStoredOneAndFailsOnceAsARe
     EXPECT_EQ(server.LogCount(saved), 3);
 
     // A replay of an earlier signed save is turned down with the generic refusal.
-    const auto replay =
-        server.Call(account, "Save/SaveData",
-                    {{"data_time", std::to_string(start + 100)},
-                     {"data_name", "Save"},
-                     {"body", core::ZipWrapper::CompressString(R"({"name":"first"})")}});
+    const auto replay = server.Call(account, "Save/SaveData",
+                                    {{"data_time", std::to_string(start + 100)},
+                                     {"data_name", "Save"},
+                                     {"body", core::ZipWrapper::CompressString(R"({"name":"first"})")}});
     EXPECT_EQ(replay.value("result", -1), 2);
     EXPECT_EQ(replay.value("errorCode", -1), 11);
 

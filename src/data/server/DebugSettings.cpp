@@ -6,8 +6,7 @@ namespace data::server {
 
 void DebugSettings::InstallBindings(platform::DiContainer& container) {
     if (!webCallEngineSettings) webCallEngineSettings = std::make_shared<WebCallJsonEngineSettings>();
-    if (!assertionSystemSettings)
-        assertionSystemSettings = std::make_shared<core::AssertionSystemSettings>();
+    if (!assertionSystemSettings) assertionSystemSettings = std::make_shared<core::AssertionSystemSettings>();
     container.Bind<WebCallJsonEngineSettings>().FromInstance(webCallEngineSettings);
     container.Bind<core::AssertionSystemSettings>().FromInstance(assertionSystemSettings);
 }

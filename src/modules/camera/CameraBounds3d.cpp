@@ -97,8 +97,8 @@ Vector3 CameraBounds3d::ProjectScreenPoint(Vector2 screenPoint) const {
 }
 
 Vector3 CameraBounds3d::GetProjectedViewportPoint(Vector2 viewportPoint) const {
-    return core::MathExtra::GetPointInPlane(
-        View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}), plane);
+    return core::MathExtra::GetPointInPlane(View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}),
+                                            plane);
 }
 
 Vector3 CameraBounds3d::SetCameraPosition(Vector3 pos) {

@@ -82,8 +82,8 @@ void VideoAdSystem::Initialize() {
     const auto configuration = c_.gameData ? c_.gameData->GetConfiguration() : nullptr;
     if (configuration && configuration->video_ad_providers_order) {
         for (const auto& name : *configuration->video_ad_providers_order) {
-            const EProvider provider = core::StringExtensions::ToEnum(
-                std::optional<std::string_view>(name), EProvider::MaxServiceId);
+            const EProvider provider = core::StringExtensions::ToEnum(std::optional<std::string_view>(name),
+                                                                      EProvider::MaxServiceId);
             if (provider != EProvider::MaxServiceId) adProvidersOrder_.push_back(provider);
         }
     }

@@ -12,7 +12,7 @@ namespace {
 using Op = std::string (*)(const platform::Localization&, double, std::string&);
 
 class ExtensionsUtilTest : public ::testing::Test {
-  protected:
+  public:
     ExtensionsUtilTest()
         : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));

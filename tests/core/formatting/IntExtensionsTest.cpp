@@ -7,7 +7,7 @@ namespace core {
 namespace {
 
 class IntExtensionsTest : public ::testing::Test {
-  protected:
+  public:
     IntExtensionsTest() : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));
     }

@@ -27,7 +27,7 @@ void StoryEventsListener::OnStoryStartPlay(rules::StoryController& story) {
         // Without its template the story is never finished, so it stays playable.
         if (!current || !current->IsPlaying() || current->Id() != model.cutsceneId)
             core::Debug::Log("#CutScene# Story " + model.id + " has no cut-scene " + model.cutsceneId +
-                                   " to play; it stays playable");
+                             " to play; it stays playable");
     }
     if (const auto events = ports_.gameplayEvents ? ports_.gameplayEvents() : nullptr)
         events->OnStoryStarted(story);

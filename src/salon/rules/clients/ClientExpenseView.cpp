@@ -127,9 +127,8 @@ void ClientExpenseView::ShowAmount() {
 }
 
 std::string ClientExpenseView::AmountText() const {
-    const std::string digits = localization_
-                                   ? core::IntExtensions::ToDotSeparated(*localization_, amount_)
-                                   : std::to_string(amount_);
+    const std::string digits = localization_ ? core::IntExtensions::ToDotSeparated(*localization_, amount_)
+                                             : std::to_string(amount_);
     return "+" + digits;
 }
 

@@ -32,14 +32,14 @@ bool StyleJobDurationProvider::SetUpPeople(const VeskoZoneController& zone) {
     }
     if (!client) {
         core::Debug::LogError("#Jobs# Couldn't find client for zone " + zone.model()->id +
-                                    ". No clients assigned found.");
+                              ". No clients assigned found.");
         clientAttending_.reset();
         return false;
     }
     clientAttending_ = client;
     if (!employee) {
         core::Debug::LogError("#Jobs# Couldn't find employee for zone " + zone.model()->id +
-                                    ". No employees assigned found.");
+                              ". No employees assigned found.");
     } else {
         employeeAttending_ = employee;
     }

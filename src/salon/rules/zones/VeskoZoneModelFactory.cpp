@@ -11,7 +11,7 @@ std::shared_ptr<modules::zones::ZoneModel> VeskoZoneModelFactory::Create(const s
     auto salonRecord = std::dynamic_pointer_cast<const VeskoZoneStaticModel>(record);
     if (!salonRecord) {
         core::Debug::LogError("#Zones# Failed to create zone model " + id + ". No static model " +
-                                    templateId + " found.");
+                              templateId + " found.");
         return nullptr;
     }
     return std::make_shared<VeskoZoneModel>(id, std::move(salonRecord));

@@ -133,8 +133,7 @@ class CityOneSceneTest : public ::testing::Test {
             std::shared_ptr<mz::Secondary::IZoneSettings>(settings));
         auto finder = std::make_shared<core::SceneFinderService>(engine.world());
         finder->Inject(c);
-        c.Bind<core::ISceneFinderService>().FromInstance(
-            std::shared_ptr<core::ISceneFinderService>(finder));
+        c.Bind<core::ISceneFinderService>().FromInstance(std::shared_ptr<core::ISceneFinderService>(finder));
         core::assets::BlueprintCollectionLoader::BindFactory(c);
         mz::ZonesModuleInstaller().InstallBindings(c);
         auto* installers = engine.world().CreateGameObject("Installers").Get();

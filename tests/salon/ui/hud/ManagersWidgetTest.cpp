@@ -83,8 +83,7 @@ struct ManagersWidgetTest : ::testing::Test {
             std::shared_ptr<mm::Secondary::IManagerStaticModelsService>(records));
         rig.container.Bind<rules::IShopItemAvailabilityService>().FromInstance(
             std::shared_ptr<rules::IShopItemAvailabilityService>(shop));
-        rig.container.Bind<core::IColorLibrary>().FromInstance(
-            std::shared_ptr<core::IColorLibrary>(colors));
+        rig.container.Bind<core::IColorLibrary>().FromInstance(std::shared_ptr<core::IColorLibrary>(colors));
 
         widget = rig.Widget<ManagersWidget>("Managers");
         const auto object = widget->gameObject();

@@ -161,8 +161,7 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     void RegisterTimeScheduled(const platform::GameObject& instance);
     void InitializeFSM();
     [[nodiscard]] std::shared_ptr<core::assets::BlueprintCollectionLoader> MakeLoader() const;
-    [[nodiscard]] static core::MaterialChanger::Renderers RenderersUnder(
-        const platform::GameObject& root);
+    [[nodiscard]] static core::MaterialChanger::Renderers RenderersUnder(const platform::GameObject& root);
 
     platform::ContainerHandle diContainer_;
     std::shared_ptr<modules::time::Primary::ITimeService> timeService_;

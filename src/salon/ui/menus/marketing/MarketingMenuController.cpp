@@ -45,11 +45,10 @@ void MarketingMenuController::InitializeInternal() {
     if (!record) platform::Log::Error("#UI# Marketing menu has no campaign record; its ads add nothing");
     if (!video) return;
     const int seconds = record ? record->durationPerAd : 0;
-    video->SetLabel("+" + (services_.localization
-                               ? core::IntExtensions::ToShortReadableTime(
-                                     *services_.localization, seconds, -1, core::TIME_UNIT::SECOND,
-                                     core::TIME_UNIT::DAY)
-                               : std::to_string(seconds) + "s"));
+    video->SetLabel("+" + (services_.localization ? core::IntExtensions::ToShortReadableTime(
+                                                        *services_.localization, seconds, -1,
+                                                        core::TIME_UNIT::SECOND, core::TIME_UNIT::DAY)
+                                                  : std::to_string(seconds) + "s"));
 }
 
 void MarketingMenuController::PreShow() {

@@ -11,8 +11,7 @@ namespace salon::ui::menus {
 namespace {
 
 std::string Amount(const platform::Localization* localization, int value) {
-    if (localization)
-        return core::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
+    if (localization) return core::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
     return core::IntExtensions::ToSpaceSeparated(value);
 }
 

@@ -25,9 +25,9 @@ std::string Fixed(const platform::Localization* localization, float value, const
 
 std::string UpgradeTexts::Percentage(const platform::Localization* localization, float percentage) {
     const char* format = percentage > 99 ? "N0" : "N1";
-    const std::string number =
-        localization ? core::FloatExtensions::ToDotSeparated(*localization, percentage, format)
-                     : Fixed(nullptr, percentage, percentage > 99 ? "%.0f" : "%.1f");
+    const std::string number = localization
+                                   ? core::FloatExtensions::ToDotSeparated(*localization, percentage, format)
+                                   : Fixed(nullptr, percentage, percentage > 99 ? "%.0f" : "%.1f");
     return number + "%";
 }
 
