@@ -161,7 +161,7 @@ static void BM_RemoteCopyCompression(benchmark::State& state) {
     const std::string text = MatureSaveText();
     std::size_t out = 0;
     for (auto _ : state) {
-        const auto body = core::util::ZipWrapper::CompressString(text);
+        const auto body = core::ZipWrapper::CompressString(text);
         out = body.size();
         benchmark::DoNotOptimize(body.data());
     }

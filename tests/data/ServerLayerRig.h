@@ -145,8 +145,8 @@ struct ServerLayerRig {
         if (options.json) json = options.json;
         settings->serverList[data::server::eSelectedServer::local] = kServer;
         settings->serverList[data::server::eSelectedServer::development] = "http://dev.test/";
-        settings->_selectedServer = data::server::eSelectedServer::development;
-        settings->_productionServer = data::server::eSelectedServer::local;
+        settings->selectedServer_ = data::server::eSelectedServer::development;
+        settings->productionServer_ = data::server::eSelectedServer::local;
         settings->_S3BucketURL = kBucket;
 
         server = engine.world().CreateGameObject("Server");

@@ -83,11 +83,10 @@ TEST(SaveServiceRoundTrip, AnOlderSaveNeverReplacesTheStoredOneAndFailsOnceAsARe
     EXPECT_EQ(server.LogCount(saved), 3);
 
     // A replay of an earlier signed save is turned down with the generic refusal.
-    const auto replay =
-        server.Call(account, "Save/SaveData",
-                    {{"data_time", std::to_string(start + 100)},
-                     {"data_name", "Save"},
-                     {"body", core::util::ZipWrapper::CompressString(R"({"name":"first"})")}});
+    const auto replay = server.Call(account, "Save/SaveData",
+                                    {{"data_time", std::to_string(start + 100)},
+                                     {"data_name", "Save"},
+                                     {"body", core::ZipWrapper::CompressString(R"({"name":"first"})")}});
     EXPECT_EQ(replay.value("result", -1), 2);
     EXPECT_EQ(replay.value("errorCode", -1), 11);
 
@@ -101,7 +100,7 @@ TEST(SaveServiceRoundTrip, AnOlderSaveNeverReplacesTheStoredOneAndFailsOnceAsARe
 
     const auto loaded = server.Call(account, "Save/LoadData", {{"data_name", "Save"}});
     const auto record = core::json::Json::parse(
-        core::util::ZipWrapper::DecompressToString(loaded.value("body", std::string())), nullptr, false);
+        core::ZipWrapper::DecompressToString(loaded.value("body", std::string())), nullptr, false);
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record.value("name", std::string()), "newest");
     EXPECT_EQ(server.Post("User/Login", {{"id_user", account.id}})["player"]["data_save_time"], start + 200);

@@ -20,8 +20,8 @@ namespace servertest {
 inline calltest::Rig::Options SignedClientOptions(ServerRig& server) {
     const std::string passPhrase = "Pass0phrase0For0Test";
     auto signing = std::make_shared<data::server::CoreServerSettings>();
-    signing->_passPhrase = passPhrase;
-    signing->_serverHash = data::server::StringCipher::Encrypt(kSigningKey, passPhrase).value();
+    signing->passPhrase_ = passPhrase;
+    signing->serverHash_ = data::server::StringCipher::Encrypt(kSigningKey, passPhrase).value();
     calltest::Rig::Options options;
     options.client = std::make_shared<platform::CurlHttpClient>();
     options.signer = std::make_shared<data::server::CallSecuritySigner>(signing);

@@ -87,7 +87,7 @@ class BoosterPopupDrawingTest : public SalonScreensRig {
 TEST_F(BoosterPopupDrawingTest, ABoosterOnOfferOpensItsPopupAndAWatchedVideoClaimsIt) {
     const auto boosters = container->Resolve<salon::rules::IVideoBoosterSystem>();
     const auto localization = container->Resolve<Localization>();
-    const auto colours = container->Resolve<core::util::IColorLibrary>();
+    const auto colours = container->Resolve<core::IColorLibrary>();
     const auto cover = container->Resolve<salon::ui::framework::ICoverService>();
     const auto ads = container->Resolve<outside::ScriptedAdNetworkSdk>();
     ASSERT_TRUE(boosters && localization && colours && cover && ads);
@@ -129,7 +129,7 @@ TEST_F(BoosterPopupDrawingTest, ABoosterOnOfferOpensItsPopupAndAWatchedVideoClai
     EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kWhite, 3)) << "outside";
     const auto inside = [&](const Rect& area) { return area.width > 0 && Inside(area, panel); };
 
-    const std::string lowerId = core::util::StringExtensions::ToLower(id);
+    const std::string lowerId = core::StringExtensions::ToLower(id);
     struct Label {
         const char* path;
         std::string text;

@@ -184,9 +184,9 @@ TEST_F(SalonWorldDrawingTest, ClientsAreDrawnWalkingAndSeatedAndAJobsBarFills) {
         }
         if (!barSeen) {
             for (const auto& view : engine().world().FindObjectsOfType<salon::rules::VeskoTimedJobView>()) {
-                const auto bar = view->_renderer ? view->_renderer->gameObject()->GetComponent<MeshRenderer>()
+                const auto bar = view->renderer_ ? view->renderer_->gameObject()->GetComponent<MeshRenderer>()
                                                  : Ref<MeshRenderer>();
-                const auto container = view->_container;
+                const auto container = view->container_;
                 if (!bar || !container || container->transform().localScale().x < 0.7f) continue;
                 const auto fill =
                     bar->sharedMaterial() ? bar->sharedMaterial()->GetFloat("_Fill") : std::nullopt;

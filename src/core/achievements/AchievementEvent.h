@@ -5,7 +5,7 @@
 
 #include "core/messaging/IMessageBusEvent.h"
 
-namespace core::frameworks {
+namespace core {
 
 // An achievement changed on the platform: the game's id and the platform's id.
 struct AchievementEvent : messaging::IMessageBusEvent {
@@ -16,4 +16,4 @@ struct AchievementEvent : messaging::IMessageBusEvent {
     std::string NativeId;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -5,7 +5,7 @@
 
 #include "core/achievements/AchievementEvent.h"
 
-namespace core::frameworks {
+namespace core {
 
 // The platform confirmed progress by ProgressDelta.
 struct AchievementProgressUpdatedEvent : AchievementEvent {
@@ -15,4 +15,4 @@ struct AchievementProgressUpdatedEvent : AchievementEvent {
     int ProgressDelta = 0;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

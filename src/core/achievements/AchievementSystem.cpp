@@ -8,7 +8,7 @@
 #include "core/messaging/IMessageBus.h"
 #include "platform/outside/IAchievementsSdk.h"
 
-namespace core::frameworks {
+namespace core {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool AchievementSystem::AddProgress(const std::string& id, int progressDelta) {
     return true;
 }
 
-}  // namespace core::frameworks
+}  // namespace core

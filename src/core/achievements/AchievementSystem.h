@@ -16,7 +16,7 @@ namespace platform::outside {
 class IAchievementsSdk;
 }
 
-namespace core::frameworks {
+namespace core {
 
 class IAchievementsContainer;
 
@@ -64,4 +64,4 @@ class AchievementSystem : public IAchievementSystem {
     std::shared_ptr<AchievementSystem*> alive_;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

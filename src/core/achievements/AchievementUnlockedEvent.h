@@ -2,11 +2,11 @@
 
 #include "core/achievements/AchievementEvent.h"
 
-namespace core::frameworks {
+namespace core {
 
 // The platform confirmed an unlock.
 struct AchievementUnlockedEvent : AchievementEvent {
     using AchievementEvent::AchievementEvent;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

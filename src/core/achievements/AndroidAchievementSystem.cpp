@@ -4,11 +4,11 @@
 
 #include "platform/outside/IAchievementsSdk.h"
 
-namespace core::frameworks {
+namespace core {
 
 void AndroidAchievementSystem::SendProgress(const std::string& nativeId, int progressDelta,
                                             std::function<void(bool success)> onResult) {
     platformService().IncrementAchievement(nativeId, progressDelta, std::move(onResult));
 }
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "core/achievements/AchievementSystem.h"
 
-namespace core::frameworks {
+namespace core {
 
 // The Android games service: progress is a number of steps of an incremental achievement.
 class AndroidAchievementSystem : public AchievementSystem {
@@ -14,4 +14,4 @@ class AndroidAchievementSystem : public AchievementSystem {
                       std::function<void(bool success)> onResult) override;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/outside/PlatformAchievement.h"
 
-namespace core::frameworks {
+namespace core {
 
 // The game's achievements mirrored onto the platform's games service, by the game's own ids. Every
 // operation needs the platform's player signed in; otherwise it does nothing and answers false, 0 or none.
@@ -25,4 +25,4 @@ class IAchievementSystem : public platform::IInitializable {
         const std::string& id) = 0;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

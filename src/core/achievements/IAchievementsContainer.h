@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace core::frameworks {
+namespace core {
 
 // Maps the game's achievement ids to the platform's ids; the empty text for an id it does not map.
 class IAchievementsContainer {
@@ -11,4 +11,4 @@ class IAchievementsContainer {
     [[nodiscard]] virtual std::string GetAchivementNativeId(const std::string& name) const = 0;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "core/achievements/AchievementSystem.h"
 
-namespace core::frameworks {
+namespace core {
 
 // The iOS games service: the progress given is reported as the achievement's percentage.
 class iOSAchievementSystem : public AchievementSystem {
@@ -14,4 +14,4 @@ class iOSAchievementSystem : public AchievementSystem {
                       std::function<void(bool success)> onResult) override;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace core::frameworks {
+namespace core {
 
 // An object as the identity checks see it: its address (null for none) and the text reports print for it.
 struct AssertedObject {
@@ -18,4 +18,4 @@ struct AssertedObject {
     }
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 
-namespace core::frameworks {
+namespace core {
 namespace {
 
 using analytics_events::ErrorEvent;
@@ -155,4 +155,4 @@ void AssertionSystem::ShowNotification(std::string_view title, std::string_view 
     (void)message;
 }
 
-}  // namespace core::frameworks
+}  // namespace core

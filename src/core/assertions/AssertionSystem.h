@@ -9,7 +9,7 @@
 #include "core/assertions/IAssertionSystem.h"
 #include "platform/subscription/Subscription.h"
 
-namespace core::frameworks {
+namespace core {
 
 // Reports failed checks as the analytics error "ASSERTION_FAILED" (severity Debug) with the expected
 // and received texts and the current stack.
@@ -63,4 +63,4 @@ class AssertionSystem : public IAssertionSystem {
     platform::Subscription logSubscription_;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

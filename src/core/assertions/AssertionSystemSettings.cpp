@@ -2,7 +2,7 @@
 
 #include "core/kernel/SettingsJson.h"
 
-namespace core::frameworks {
+namespace core {
 
 AssertionSystemSettings AssertionSystemSettings::FromJson(const nlohmann::ordered_json& document) {
     AssertionSystemSettings settings;
@@ -13,4 +13,4 @@ AssertionSystemSettings AssertionSystemSettings::FromJson(const nlohmann::ordere
     return settings;
 }
 
-}  // namespace core::frameworks
+}  // namespace core

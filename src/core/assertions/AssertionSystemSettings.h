@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace core::frameworks {
+namespace core {
 
 // Editor-set values of the assertion system.
 struct AssertionSystemSettings {
@@ -13,4 +13,4 @@ struct AssertionSystemSettings {
     [[nodiscard]] static AssertionSystemSettings FromJson(const nlohmann::ordered_json& document);
 };
 
-}  // namespace core::frameworks
+}  // namespace core

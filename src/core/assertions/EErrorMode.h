@@ -1,8 +1,8 @@
 #pragma once
 
-namespace core::frameworks {
+namespace core {
 
 // When a check counts as failed: OnFalse (the default) fails a false condition, OnTrue a true one.
 enum class EErrorMode : int { OnTrue = 0, OnFalse = 1 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "core/assertions/EErrorMode.h"
 #include "platform/di/Lifecycle.h"
 
-namespace core::frameworks {
+namespace core {
 
 inline constexpr std::string_view kDefaultAssertionMessage = "Failed Assertion";
 
@@ -47,4 +47,4 @@ class IAssertionSystem : public platform::IInitializable, public platform::IDisp
                          EErrorMode errorMode = EErrorMode::OnFalse) = 0;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace core::frameworks {
+namespace core {
 namespace {
 
 // "binary(mangled+0x1f) [0x...]" -> "binary(demangled+0x1f) [0x...]"; other forms stay as they are.
@@ -39,4 +39,4 @@ std::string CurrentStackTrace(int skipFrames) {
     return text;
 }
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -7,7 +7,7 @@
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 AsyncMicroTask::AsyncMicroTask(std::weak_ptr<MainThreadQueue> mainThread)
     : mainThread_(std::move(mainThread)) {}
@@ -36,4 +36,4 @@ void AsyncMicroTask::Run() {
     });
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "core/assets/MicroTask.h"
 
-namespace core::util {
+namespace core {
 
 class MainThreadQueue;
 
@@ -24,4 +24,4 @@ class AsyncMicroTask : public MicroTask {
     std::weak_ptr<MainThreadQueue> mainThread_;
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -15,12 +15,12 @@ BundleRepository::BundleRepository(RepositoryConfig config,
 
 float BundleRepository::Progress() const { return www_ ? www_->progress() : 0.0f; }
 
-std::shared_ptr<util::Promise> BundleRepository::InitializeRepositoryTask() {
+std::shared_ptr<core::Promise> BundleRepository::InitializeRepositoryTask() {
     // The routine holds the repository while it downloads, so dropping the repository meanwhile is safe.
     const std::weak_ptr<BundleRepository> weak = weak_from_this();
-    return util::MicroTaskFactory::CreateRoutineMicroTask(
+    return core::MicroTaskFactory::CreateRoutineMicroTask(
         config_.monoB,
-        [weak](util::MicroTask::ErrorAction taskOnError) -> platform::Routine {
+        [weak](core::MicroTask::ErrorAction taskOnError) -> platform::Routine {
             const auto self = weak.lock();
             if (!self) return {};
             return self->DownloadBundle(std::move(taskOnError));
@@ -28,7 +28,7 @@ std::shared_ptr<util::Promise> BundleRepository::InitializeRepositoryTask() {
         config_.taskOnError);
 }
 
-platform::Routine BundleRepository::DownloadBundle(util::MicroTask::ErrorAction taskOnError) {
+platform::Routine BundleRepository::DownloadBundle(core::MicroTask::ErrorAction taskOnError) {
     const auto keepAlive = shared_from_this();
     std::string failure = "no bundle store";
     if (store_) {

@@ -34,10 +34,10 @@ class BundleRepository : public std::enable_shared_from_this<BundleRepository> {
 
     // A routine task on config.monoB running DownloadBundle, with config.taskOnError as its failure action
     // (the default one when none is set). The caller runs it.
-    [[nodiscard]] std::shared_ptr<util::Promise> InitializeRepositoryTask();
+    [[nodiscard]] std::shared_ptr<core::Promise> InitializeRepositoryTask();
     // Waits for the store's cache, downloads the bundle; a failure goes to taskOnError with the text
     // "WWW download had an error:" + the store's error + " (url:" + url + ")".
-    platform::Routine DownloadBundle(util::MicroTask::ErrorAction taskOnError);
+    platform::Routine DownloadBundle(core::MicroTask::ErrorAction taskOnError);
 
     // The asset when the bundle has it and it is a scene object.
     [[nodiscard]] std::shared_ptr<platform::GameObject> GetResourceByName(const std::string& name) const;

@@ -36,7 +36,7 @@ FromBundleProvider::~FromBundleProvider() { Dispose(); }
 std::shared_ptr<platform::Object> FromBundleProvider::ProvideResource(const std::string& name,
                                                                       platform::AssetTypeTest isWanted,
                                                                       bool closeBundle, CleanType cleanType) {
-    const auto lowerName = util::StringExtensions::ToLower(name);
+    const auto lowerName = core::StringExtensions::ToLower(name);
     auto asset = ResolveFromBundle(lowerName, isWanted, closeBundle);
     if (!asset && nextProvider) return HandOn(name, isWanted, closeBundle, cleanType);
     if (cleanType == CleanType::ON_EXIT_SCENE) toCleanOnExitScene_.push_back(lowerName);
@@ -79,7 +79,7 @@ std::shared_ptr<platform::Object> FromBundleProvider::ResolveFromBundle(const st
 }
 
 bool FromBundleProvider::UnloadResource(const std::string& name) {
-    auto lowerName = util::StringExtensions::ToLower(name);
+    auto lowerName = core::StringExtensions::ToLower(name);
     if (const auto clone = lowerName.find(kCloneSuffix); clone != std::string::npos) lowerName.erase(clone);
     const auto bundleId = preferences_ ? preferences_->GetString(lowerName, "") : std::string();
     const auto it = bundleId.empty() ? openedBundles_.end() : openedBundles_.find(bundleId);

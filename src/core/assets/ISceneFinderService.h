@@ -12,7 +12,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
-namespace core::util {
+namespace core {
 
 // Finds a component on the active scene object that carries a tag.
 class ISceneFinderService {
@@ -52,4 +52,4 @@ class ISceneFinderService {
     virtual void InjectComponent(const platform::Ref<platform::Component>& component) = 0;
 };
 
-}  // namespace core::util
+}  // namespace core

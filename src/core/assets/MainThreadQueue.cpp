@@ -5,7 +5,7 @@
 
 #include "platform/log/Guarded.h"
 
-namespace core::util {
+namespace core {
 
 MainThreadQueue::MainThreadQueue(platform::Engine& engine)
     : hook_(engine.AddFrameHook(platform::FramePhase::Input, [this] { Drain(); })) {}
@@ -56,4 +56,4 @@ std::size_t MainThreadQueue::runningWorkers() const {
         workers_.begin(), workers_.end(), [](const Worker& worker) { return !worker.ended->load(); }));
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -14,7 +14,7 @@ namespace platform {
 class Engine;
 }
 
-namespace core::util {
+namespace core {
 
 // Work handed back to the main thread by worker threads, run there in the Input phase of each frame. It also
 // owns the worker threads it starts, so none outlives it.
@@ -50,4 +50,4 @@ class MainThreadQueue {
     platform::Subscription hook_;
 };
 
-}  // namespace core::util
+}  // namespace core

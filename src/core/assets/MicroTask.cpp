@@ -4,7 +4,7 @@
 
 #include "platform/log/Guarded.h"
 
-namespace core::util {
+namespace core {
 
 MicroTask::MicroTask(Action taskToRun, ErrorAction taskOnError) {
     SetTaskToRun(std::move(taskToRun));
@@ -50,4 +50,4 @@ void MicroTask::InvokeTaskOnError(const std::exception_ptr& error) const {
     for (const auto& action : actions) action(error);
 }
 
-}  // namespace core::util
+}  // namespace core

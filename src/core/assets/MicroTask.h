@@ -7,7 +7,7 @@
 
 #include "core/assets/Promise.h"
 
-namespace core::util {
+namespace core {
 
 // A small promise-like task: an action with follow-up actions chained to it, and a failure action that gets
 // the error when one of them throws. Runs at once on the caller's thread.
@@ -47,4 +47,4 @@ class MicroTask : public Promise, public std::enable_shared_from_this<MicroTask>
     std::vector<ErrorAction> taskOnError_;
 };
 
-}  // namespace core::util
+}  // namespace core

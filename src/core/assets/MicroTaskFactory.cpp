@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace core::util {
+namespace core {
 
 std::shared_ptr<MicroTask> MicroTaskFactory::CreateMicroTask(MicroTask::Action taskToRun,
                                                              MicroTask::ErrorAction taskOnError) {
@@ -46,4 +46,4 @@ void MicroTaskFactory::DefaultErrorAction(const std::exception_ptr& error) {
     throw std::runtime_error("task failed");
 }
 
-}  // namespace core::util
+}  // namespace core

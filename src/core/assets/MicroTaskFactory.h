@@ -8,7 +8,7 @@
 #include "core/assets/MicroTask.h"
 #include "core/assets/RoutineMicroTask.h"
 
-namespace core::util {
+namespace core {
 
 class MainThreadQueue;
 
@@ -35,4 +35,4 @@ class MicroTaskFactory {
     static void DefaultErrorAction(const std::exception_ptr& error);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace core::util {
+namespace core {
 
 // A unit of work that can be run once and followed by more work.
 class Promise {
@@ -13,4 +13,4 @@ class Promise {
     virtual Promise& Then(std::function<void()> thenAction) = 0;
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -18,7 +18,7 @@ struct RepositoryConfig {
     std::string hash;  // the bundle's 128-bit version hash as hexadecimal text; the store's cache keys on it
     std::uint32_t version = 0;
     std::uint32_t crc = 0;                     // checksum the downloaded bundle must match (0: none)
-    util::MicroTask::ErrorAction taskOnError;  // called when the download fails
+    core::MicroTask::ErrorAction taskOnError;  // called when the download fails
 };
 
 }  // namespace core::assets

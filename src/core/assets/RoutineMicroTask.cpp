@@ -5,7 +5,7 @@
 
 #include "platform/objects/GameObject.h"
 
-namespace core::util {
+namespace core {
 
 RoutineMicroTask::RoutineMicroTask(platform::Ref<platform::Component> monob) : monob_(std::move(monob)) {
     // The first failure action only marks the task; the given ones follow it.
@@ -69,4 +69,4 @@ bool RoutineMicroTask::HoldsActions() const {
     return MicroTask::HoldsActions() || static_cast<bool>(routine_) || !thenAction_.empty();
 }
 
-}  // namespace core::util
+}  // namespace core

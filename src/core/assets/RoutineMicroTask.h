@@ -8,7 +8,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/routines/Routine.h"
 
-namespace core::util {
+namespace core {
 
 // A micro task whose work is a routine run on a component. The routine is handed the task's failure action
 // and reports a failure by calling it; that marks the task failed. When the routine ends, the follow-up
@@ -41,4 +41,4 @@ class RoutineMicroTask : public MicroTask {
     bool fail_ = false;
 };
 
-}  // namespace core::util
+}  // namespace core

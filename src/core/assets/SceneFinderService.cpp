@@ -3,9 +3,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/objects/World.h"
 
-namespace core::util {
+namespace core {
 
-void SceneFinderService::Inject(platform::DiContainer& container) { _container = container.handle(); }
+void SceneFinderService::Inject(platform::DiContainer& container) { container_ = container.handle(); }
 
 platform::Ref<platform::GameObject> SceneFinderService::FindObjectWithTag(std::string_view tag) const {
     const platform::Ref<platform::GameObject> found = world_.FindWithTag(tag);
@@ -13,7 +13,7 @@ platform::Ref<platform::GameObject> SceneFinderService::FindObjectWithTag(std::s
 }
 
 void SceneFinderService::InjectComponent(const platform::Ref<platform::Component>& component) {
-    if (const auto container = _container.Get(); container && component) container->Inject(component);
+    if (const auto container = container_.Get(); container && component) container->Inject(component);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -8,7 +8,7 @@ class DiContainer;
 class World;
 }  // namespace platform
 
-namespace core::util {
+namespace core {
 
 // Looks tagged objects up in the world's loaded scenes; injects through the container that made it.
 class SceneFinderService : public ISceneFinderService {
@@ -23,7 +23,7 @@ class SceneFinderService : public ISceneFinderService {
 
   private:
     platform::World& world_;
-    platform::ContainerHandle _container;
+    platform::ContainerHandle container_;
 };
 
-}  // namespace core::util
+}  // namespace core

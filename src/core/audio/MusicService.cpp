@@ -9,20 +9,20 @@ namespace core::audio {
 using platform::Log;
 using platform::audio::AudioClipPtr;
 
-MusicService::MusicService(platform::Ref<MusicSettings> settings_,
+MusicService::MusicService(platform::Ref<MusicSettings> musicSettings,
                            std::shared_ptr<platform::IPreferences> preferences, platform::Random& random,
                            platform::tween::TweenManager* tweens)
-    : settings(std::move(settings_)),
+    : settings_(std::move(musicSettings)),
       tweens_(tweens),
-      channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {
-    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    _songIndex = count > 0 ? random.Range(0, count) : 0;
+      channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings_ ? settings_->mixer : nullptr) {
+    const int count = settings_ ? static_cast<int>(settings_->songs.size()) : 0;
+    songIndex_ = count > 0 ? random.Range(0, count) : 0;
     SetVolume(SavedVolume());
 }
 
 MusicService::~MusicService() {
     // The timer must not call back into a service that is gone.
-    if (_loopSequence) _loopSequence->Kill();
+    if (loopSequence_) loopSequence_->Kill();
 }
 
 void MusicService::SetIsMuted(bool muted) {
@@ -31,14 +31,14 @@ void MusicService::SetIsMuted(bool muted) {
 }
 
 int MusicService::SelectNextSongIndex() const {
-    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    return count > 0 ? (_songIndex + 1) % count : _songIndex + 1;
+    const int count = settings_ ? static_cast<int>(settings_->songs.size()) : 0;
+    return count > 0 ? (songIndex_ + 1) % count : songIndex_ + 1;
 }
 
 void MusicService::PlayNextSong() {
-    _songIndex = SelectNextSongIndex();
-    const int count = settings ? static_cast<int>(settings->songs.size()) : 0;
-    if (_songIndex >= 0 && _songIndex < count) CrossFadeToSong(settings->songs[_songIndex]);
+    songIndex_ = SelectNextSongIndex();
+    const int count = settings_ ? static_cast<int>(settings_->songs.size()) : 0;
+    if (songIndex_ >= 0 && songIndex_ < count) CrossFadeToSong(settings_->songs[songIndex_]);
 }
 
 void MusicService::CrossFadeToSong(const AudioClipPtr& song) { CrossFade(song, true); }
@@ -46,7 +46,7 @@ void MusicService::CrossFadeToSong(const AudioClipPtr& song) { CrossFade(song, t
 void MusicService::PlayMusicOneShot(const AudioClipPtr& song) { CrossFade(song, false); }
 
 void MusicService::CrossFade(const AudioClipPtr& song, bool logged) {
-    const auto player = settings ? settings->player.Get() : nullptr;
+    const auto player = settings_ ? settings_->player.Get() : nullptr;
     if (!player || !player->isPlaying() || !tweens_) {
         PlaySong(song);
         return;
@@ -69,7 +69,7 @@ void MusicService::PlaySong(const AudioClipPtr& song) {
     }
     Log::Info("#Audio# Playing " + song->name());
     const float length = song->length();
-    if (const auto player = settings ? settings->player.Get() : nullptr) {
+    if (const auto player = settings_ ? settings_->player.Get() : nullptr) {
         player->clip = song;
         player->Play();
     } else {
@@ -82,38 +82,38 @@ void MusicService::PlaySong(const AudioClipPtr& song) {
 void MusicService::ScheduleLoop(float duration) {
     CancelLoopSchedule();
     if (!tweens_) return;
-    _loopSequence = tweens_->CreateSequence();
-    _loopSequence->AppendInterval(duration);
-    _loopSequence->AppendCallback([weak = weak_from_this()] {
+    loopSequence_ = tweens_->CreateSequence();
+    loopSequence_->AppendInterval(duration);
+    loopSequence_->AppendCallback([weak = weak_from_this()] {
         if (const auto self = weak.lock()) self->PlayNextSong();
     });
 }
 
 void MusicService::CancelLoopSchedule() {
-    if (_loopSequence) _loopSequence->Kill();
-    _loopSequence.reset();
+    if (loopSequence_) loopSequence_->Kill();
+    loopSequence_.reset();
 }
 
 void MusicService::PauseLoopScheduling() {
-    if (_loopSequence) _loopSequence->Pause();
+    if (loopSequence_) loopSequence_->Pause();
 }
 
 void MusicService::ResumeLoopScheduling() {
-    if (_loopSequence) _loopSequence->Play();
+    if (loopSequence_) loopSequence_->Play();
 }
 
 void MusicService::PauseMusic() {
-    if (const auto player = settings ? settings->player.Get() : nullptr) player->Pause();
+    if (const auto player = settings_ ? settings_->player.Get() : nullptr) player->Pause();
     PauseLoopScheduling();
 }
 
 void MusicService::ResumeMusic() {
-    if (const auto player = settings ? settings->player.Get() : nullptr) player->UnPause();
+    if (const auto player = settings_ ? settings_->player.Get() : nullptr) player->UnPause();
     ResumeLoopScheduling();
 }
 
 void MusicService::StopMusic() {
-    if (const auto player = settings ? settings->player.Get() : nullptr) player->Stop();
+    if (const auto player = settings_ ? settings_->player.Get() : nullptr) player->Stop();
     CancelLoopSchedule();
 }
 

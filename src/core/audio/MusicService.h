@@ -35,8 +35,8 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
 
     bool IsMuted() const override { return SavedVolume() <= 0; }
     void SetIsMuted(bool muted) override;
-    float Volume() const override { return _volume; }
-    void SetVolume(float volume) override { _volume = channel_.Apply(volume); }
+    float Volume() const override { return volume_; }
+    void SetVolume(float volume) override { volume_ = channel_.Apply(volume); }
     void PlayMusic() override { PlayNextSong(); }
     void PlayMusicOneShot(const platform::audio::AudioClipPtr& song) override;
     void PauseMusic() override;
@@ -45,7 +45,7 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
 
     [[nodiscard]] float SavedVolume() const { return channel_.SavedVolume(); }
     void SetSavedVolume(float volume) { channel_.SetSavedVolume(volume); }
-    [[nodiscard]] int songIndex() const { return _songIndex; }
+    [[nodiscard]] int songIndex() const { return songIndex_; }
 
     [[nodiscard]] int SelectNextSongIndex() const;
     void PlayNextSong();
@@ -64,12 +64,12 @@ class MusicService : public IMusicService, public std::enable_shared_from_this<M
     platform::tween::TweenPtr Fade(float from, float to, float duration);
     void CrossFade(const platform::audio::AudioClipPtr& song, bool logged);
 
-    platform::Ref<MusicSettings> settings;
+    platform::Ref<MusicSettings> settings_;
     platform::tween::TweenManager* tweens_;  // the engine's, which outlives its services
     VolumeChannel channel_;
-    float _volume = 0;
-    int _songIndex = 0;
-    platform::tween::SequencePtr _loopSequence;
+    float volume_ = 0;
+    int songIndex_ = 0;
+    platform::tween::SequencePtr loopSequence_;
 };
 
 }  // namespace core::audio

@@ -4,10 +4,10 @@
 
 namespace core::audio {
 
-SoundService::SoundService(platform::Ref<SoundSettings> settings_,
+SoundService::SoundService(platform::Ref<SoundSettings> soundSettings,
                            std::shared_ptr<platform::IPreferences> preferences)
-    : settings(std::move(settings_)),
-      channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings ? settings->mixer : nullptr) {
+    : settings_(std::move(soundSettings)),
+      channel_(VOLUME_ATTRIBUTE, std::move(preferences), settings_ ? settings_->mixer : nullptr) {
     SetVolume(SavedVolume());
 }
 
@@ -17,8 +17,8 @@ void SoundService::SetIsMuted(bool muted) {
 }
 
 platform::audio::AudioClipPtr SoundService::FindClip(const std::string& name) const {
-    if (!settings) return nullptr;
-    for (const auto& clip : settings->clips) {
+    if (!settings_) return nullptr;
+    for (const auto& clip : settings_->clips) {
         if (clip && clip->name() == name) return clip;
     }
     return nullptr;
@@ -31,7 +31,7 @@ void SoundService::PlaySound(const std::string& soundName) {
                              " found in sound settings. Ignoring play operation.");
         return;
     }
-    const auto player = settings->player.Get();
+    const auto player = settings_->player.Get();
     if (!player) {
         platform::Log::Error("#Audio# The sound settings have no player; " + soundName + " is not played");
         return;

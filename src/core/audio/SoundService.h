@@ -23,8 +23,8 @@ class SoundService : public ISoundService {
 
     bool IsMuted() const override { return SavedVolume() <= 0; }
     void SetIsMuted(bool muted) override;
-    float Volume() const override { return _volume; }
-    void SetVolume(float volume) override { _volume = channel_.Apply(volume); }
+    float Volume() const override { return volume_; }
+    void SetVolume(float volume) override { volume_ = channel_.Apply(volume); }
     void PlaySound(const std::string& soundName) override;
 
     [[nodiscard]] float SavedVolume() const { return channel_.SavedVolume(); }
@@ -39,9 +39,9 @@ class SoundService : public ISoundService {
     }
 
   private:
-    platform::Ref<SoundSettings> settings;
+    platform::Ref<SoundSettings> settings_;
     VolumeChannel channel_;
-    float _volume = 0;
+    float volume_ = 0;
 };
 
 }  // namespace core::audio

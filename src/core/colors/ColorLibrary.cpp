@@ -6,7 +6,7 @@
 #include "core/kernel/SettingsJson.h"
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -54,4 +54,4 @@ ColorLibrary ColorLibrary::FromJson(const nlohmann::ordered_json& document) {
     return library;
 }
 
-}  // namespace core::util
+}  // namespace core

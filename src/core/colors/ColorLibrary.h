@@ -8,7 +8,7 @@
 #include "core/colors/IColorLibrary.h"
 #include "platform/values/Color.h"
 
-namespace core::util {
+namespace core {
 
 // A settings asset of named colours.
 class ColorLibrary : public IColorLibrary {
@@ -24,4 +24,4 @@ class ColorLibrary : public IColorLibrary {
     [[nodiscard]] static ColorLibrary FromJson(const nlohmann::ordered_json& document);
 };
 
-}  // namespace core::util
+}  // namespace core

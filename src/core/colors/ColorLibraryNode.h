@@ -4,11 +4,11 @@
 
 #include "platform/values/Color.h"
 
-namespace core::util {
+namespace core {
 
 struct ColorLibraryNode {
     std::string key;
     platform::Color color;
 };
 
-}  // namespace core::util
+}  // namespace core

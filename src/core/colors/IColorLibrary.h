@@ -4,7 +4,7 @@
 
 #include "platform/values/Color.h"
 
-namespace core::util {
+namespace core {
 
 class IColorLibrary {
   public:
@@ -12,4 +12,4 @@ class IColorLibrary {
     virtual platform::Color GetAssociatedColor(std::string_view key) const = 0;
 };
 
-}  // namespace core::util
+}  // namespace core

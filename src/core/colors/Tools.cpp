@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <system_error>
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -83,4 +83,4 @@ float Tools::ColorDistance(const platform::Color& a, const platform::Color& b) {
     return static_cast<float>(std::sqrt(dL * dL + (dC / sc) * (dC / sc) + (dH / sh) * (dH / sh)));
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -7,7 +7,7 @@
 #include "platform/values/Color.h"
 #include "platform/values/Vector.h"
 
-namespace core::util {
+namespace core {
 
 // Colour arithmetic. Colours are r, g, b, a floats in 0..1.
 class Tools {
@@ -35,4 +35,4 @@ class Tools {
     static bool IsEditorInputPrefixPressed() { return false; }
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 std::string SenderText(const platform::Object* sender) {
@@ -80,4 +80,4 @@ std::vector<std::u16string> Debug::Chop(std::u16string_view value, int length) {
     return pieces;
 }
 
-}  // namespace core::util
+}  // namespace core

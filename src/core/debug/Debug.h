@@ -13,7 +13,7 @@ class ApplicationState;
 class Object;
 }  // namespace platform
 
-namespace core::util {
+namespace core {
 
 // The game code's logging facade. Its public logging operations do nothing (a message costs only its
 // construction); framework code writes to the engine log directly. The InternalLog family is the way
@@ -96,4 +96,4 @@ class Debug {
     [[nodiscard]] static std::vector<std::u16string> Chop(std::u16string_view value, int length);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 namespace {
 constexpr const char* Sheet = "UI";
@@ -35,4 +35,4 @@ void NativeAlert::ShowAlert(const std::string&, const std::string&, const std::s
 
 void NativeAlert::ClearAlertCallback(const ButtonCallback&) {}
 
-}  // namespace core::util
+}  // namespace core

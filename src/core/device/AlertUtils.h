@@ -5,7 +5,7 @@
 
 #include "platform/localization/Localization.h"
 
-namespace core::util {
+namespace core {
 
 // Native alert boxes: an empty layer. The texts are looked up, but no box is shown and the callback never
 // runs; each show writes the engine warning "ShowAlert".
@@ -26,4 +26,4 @@ class NativeAlert {
     static void ClearAlertCallback(const ButtonCallback& buttonCallback);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 platform::SystemLanguage LanguageUtil::GetDeviceLanguage(std::string_view localeDisplayLanguage) {
     platform::Log::Info("Android locale detected: " + std::string(localeDisplayLanguage));
@@ -37,4 +37,4 @@ platform::LanguageCode LanguageUtil::GetLanguageCode(platform::SystemLanguage la
     }
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -5,7 +5,7 @@
 #include "platform/localization/LanguageCode.h"
 #include "platform/localization/SystemLanguage.h"
 
-namespace core::util {
+namespace core {
 
 class LanguageUtil {
   public:
@@ -18,4 +18,4 @@ class LanguageUtil {
     static platform::LanguageCode GetLanguageCode(platform::SystemLanguage language);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "core/formatting/IntExtensions.h"
 #include "core/formatting/NumberFormatting.h"
 
-namespace core::util {
+namespace core {
 
 std::string DoubleExtensions::ToDotSeparated(const platform::Localization& localization, double value,
                                              std::string_view format) {
@@ -15,4 +15,4 @@ std::string DoubleExtensions::ToSpaceSeparated(double value, std::string_view fo
     return NumberFormatting::Format(value, format, IntExtensions::SpaceSeparatedFormat());
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -5,7 +5,7 @@
 
 #include "platform/localization/Localization.h"
 
-namespace core::util {
+namespace core {
 
 // Number texts of doubles.
 class DoubleExtensions {
@@ -17,4 +17,4 @@ class DoubleExtensions {
     static std::string ToSpaceSeparated(double value, std::string_view format = "#,0.00");
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/TextForm.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 constexpr std::array<std::string_view, 40> kUnitShortNames = {
@@ -197,4 +197,4 @@ void ExtensionsUtil::TestUnits(const platform::Localization& localization) {
     }
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -5,7 +5,7 @@
 
 #include "platform/localization/Localization.h"
 
-namespace core::util {
+namespace core {
 
 // Large numbers shortened to a magnitude unit: 150,000,000 reads "150" with the unit "M".
 //
@@ -97,4 +97,4 @@ class ExtensionsUtil {
     static void TestUnits(const platform::Localization& localization);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "core/formatting/IntExtensions.h"
 #include "core/formatting/NumberFormatting.h"
 
-namespace core::util {
+namespace core {
 
 std::string FloatExtensions::ToDotSeparated(const platform::Localization& localization, float value,
                                             std::string_view format) {
@@ -46,4 +46,4 @@ int FloatExtensions::FloorToInt(double seconds) {
     return static_cast<int>(floored);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "core/formatting/TimeExtensionsUtil.h"
 #include "platform/localization/Localization.h"
 
-namespace core::util {
+namespace core {
 
 // Number and duration texts of floats. Durations are seconds, floored to whole seconds first
 // (59.9 reads as 59, -0.5 as -1).
@@ -31,4 +31,4 @@ class FloatExtensions {
     static int FloorToInt(double seconds);
 };
 
-}  // namespace core::util
+}  // namespace core

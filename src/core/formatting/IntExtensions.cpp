@@ -5,7 +5,7 @@
 #include "core/formatting/NumberFormatting.h"
 #include "platform/localization/SystemLanguage.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 std::string ReadableTime(int seconds, int maxTimeUnits, TIME_UNIT lowest, TIME_UNIT highest,
@@ -104,4 +104,4 @@ std::string IntExtensions::ProcessTime(int value, int maxTimeUnits, TIME_UNIT lo
     return text;
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "platform/localization/CultureInfo.h"
 #include "platform/localization/Localization.h"
 
-namespace core::util {
+namespace core {
 
 // Number and duration texts of integers. Durations are in seconds.
 class IntExtensions {
@@ -49,4 +49,4 @@ class IntExtensions {
                                    TIME_UNIT highestTimeUnit, const TimeCallback& callback);
 };
 
-}  // namespace core::util
+}  // namespace core

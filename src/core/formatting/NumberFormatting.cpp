@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace core::util {
+namespace core {
 namespace {
 
 // A non-negative decimal number: digits without leading zeros, `point` of them before the decimal point
@@ -203,4 +203,4 @@ std::string NumberFormatting::Format(int value, std::string_view format,
     return FormatValue(static_cast<double>(value), format, info);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -5,7 +5,7 @@
 
 #include "platform/localization/CultureInfo.h"
 
-namespace core::util {
+namespace core {
 
 // Numeric format strings for display texts.
 //
@@ -26,4 +26,4 @@ class NumberFormatting {
     static std::string Format(int value, std::string_view format, const platform::NumberFormatInfo& info);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace core::util {
+namespace core {
 namespace {
 
 constexpr std::array<int, 4> kTimeUnitDurations = {1, 60, 3600, 86400};
@@ -65,4 +65,4 @@ int TimeExtensionsUtil::GetTimeLapsed(platform::TimeSpan span, TIME_UNIT unit) {
     }
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -5,7 +5,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/values/TimeSpan.h"
 
-namespace core::util {
+namespace core {
 
 enum class TIME_UNIT { SECOND = 0, MINUTE = 1, HOUR = 2, DAY = 3, MAX_TIME_UNIT = 4 };
 
@@ -28,4 +28,4 @@ class TimeExtensionsUtil {
     static int GetTimeLapsed(platform::TimeSpan span, TIME_UNIT unit);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "core/formatting/FloatExtensions.h"
 #include "core/formatting/IntExtensions.h"
 
-namespace core::util {
+namespace core {
 
 std::string TimeSpanExtensions::ToCronometer(platform::TimeSpan span, TIME_UNIT lowestTimeUnit,
                                              TIME_UNIT highestTimeUnit) {
@@ -25,4 +25,4 @@ std::string TimeSpanExtensions::ToLongReadableTime(const platform::Localization&
                                              maxTimeUnits, lowestTimeUnit, highestTimeUnit);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/values/TimeSpan.h"
 
-namespace core::util {
+namespace core {
 
 // Duration texts of a time span: its total seconds, floored, in the integer forms.
 class TimeSpanExtensions {
@@ -22,4 +22,4 @@ class TimeSpanExtensions {
                                           TIME_UNIT highestTimeUnit = TIME_UNIT::DAY);
 };
 
-}  // namespace core::util
+}  // namespace core

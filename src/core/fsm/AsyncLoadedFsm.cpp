@@ -21,12 +21,12 @@ void AsyncLoadedFsm::Initialize() { InitializeTree(); }
 void AsyncLoadedFsm::SetUp() {
     FindReferences();
     if (loaderFactory) {
-        _fsmLoader =
+        fsmLoader_ =
             loaderFactory->Create(folderPath, prefix, platform::Ref<platform::GameObject>(gameObject()));
     } else {
         platform::Log::Error("#Fsm# AsyncLoadedFsm " + Name() +
                              " has no SubFSMLoader factory; it cannot load sub-machines");
-        _fsmLoader.reset();
+        fsmLoader_.reset();
     }
     SetUpMachine();
 }
@@ -46,21 +46,21 @@ bool AsyncLoadedFsm::WouldNestItself(const std::string& path) const {
 void AsyncLoadedFsm::EnableSubFsm(const std::string& name) {
     // A machine that enters its own template (or that of a machine above it) would nest a new copy on
     // every entry, without end.
-    if (_fsmLoader && WouldNestItself(_fsmLoader->GenerateFullBlueprintPath(name))) {
+    if (fsmLoader_ && WouldNestItself(fsmLoader_->GenerateFullBlueprintPath(name))) {
         platform::Log::Error("#Fsm# " + Name() + " cannot enter sub-machine " + name + ": it runs from " +
-                             _fsmLoader->GenerateFullBlueprintPath(name) +
+                             fsmLoader_->GenerateFullBlueprintPath(name) +
                              " itself, and would nest inside its own copy");
         return;
     }
-    const auto sub = _fsmLoader ? _fsmLoader->Load(name).Get() : nullptr;
+    const auto sub = fsmLoader_ ? fsmLoader_->Load(name).Get() : nullptr;
     if (!sub) {
         platform::Log::Error("#Fsm# " + Name() + " cannot enter sub-machine " + name +
-                             (_fsmLoader ? ": it could not be loaded" : ": it has no loader"));
+                             (fsmLoader_ ? ": it could not be loaded" : ": it has no loader"));
         return;
     }
     const platform::Ref<FsmNode> entry(sub);
     bool listed = false;
-    for (const auto& child : _children) listed = listed || child == entry;
+    for (const auto& child : children_) listed = listed || child == entry;
     if (!listed) AppendChild(entry);
     sub->SetReferences(Controller());
     if (const auto object = sub->gameObject()) object->SetActive(true);

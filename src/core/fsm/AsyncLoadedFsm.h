@@ -38,7 +38,7 @@ class AsyncLoadedFsm : public platform::Cloneable<AsyncLoadedFsm, FsmNode> {
     void Inject(platform::DiContainer& container) override;
 
     [[nodiscard]] std::shared_ptr<IFsmController> Controller() const { return controller_.lock(); }
-    [[nodiscard]] const std::shared_ptr<SubFSMLoader>& Loader() const { return _fsmLoader; }
+    [[nodiscard]] const std::shared_ptr<SubFSMLoader>& Loader() const { return fsmLoader_; }
     // The template path this sub-machine was loaded from; empty for one placed in the scene.
     [[nodiscard]] const std::string& BlueprintPath() const { return blueprintPath_; }
     void SetBlueprintPath(std::string path) { blueprintPath_ = std::move(path); }
@@ -59,7 +59,7 @@ class AsyncLoadedFsm : public platform::Cloneable<AsyncLoadedFsm, FsmNode> {
   private:
     [[nodiscard]] bool WouldNestItself(const std::string& path) const;
 
-    std::shared_ptr<SubFSMLoader> _fsmLoader;
+    std::shared_ptr<SubFSMLoader> fsmLoader_;
     std::string blueprintPath_;
     std::weak_ptr<IFsmController> controller_;
 };

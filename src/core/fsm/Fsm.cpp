@@ -8,7 +8,7 @@ namespace core::fsm {
 void Fsm::Initialize() { InitializeTree(); }
 
 void Fsm::SetUp() {
-    if (!_fsm.Get()) FindReferences();
+    if (!fsm_.Get()) FindReferences();
     SetUpMachine();
 }
 

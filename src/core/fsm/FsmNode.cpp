@@ -22,22 +22,22 @@ std::string FsmNode::FsmEnabled() const {
     return child ? child->Name() : "Main";
 }
 
-IFsm* FsmNode::Parent() const { return _parent.Get(); }
+IFsm* FsmNode::Parent() const { return parent_.Get(); }
 
 bool FsmNode::IsEnabled() const {
     const MachineComponent* component = machineLink_.Get();
     return component && component->enabled();
 }
 
-void FsmNode::Inject(platform::DiContainer& container) { _container = container.handle(); }
+void FsmNode::Inject(platform::DiContainer& container) { container_ = container.handle(); }
 
 Machine* FsmNode::GetMachine() const {
-    const auto component = _fsm.Get();
+    const auto component = fsm_.Get();
     return component ? component->GetMachine() : nullptr;
 }
 
 MachineComponent* FsmNode::MachineComponentOrReport() const {
-    auto* component = _fsm.Get();
+    auto* component = fsm_.Get();
     if (!component && !reportedNoMachine_) {
         reportedNoMachine_ = true;
         platform::Log::Error("#Fsm# Fsm " + Name() + " has no state machine on its object; it does nothing");
@@ -61,23 +61,23 @@ FsmNode::ChildLink FsmNode::LinkTo(const platform::Ref<FsmNode>& child) {
 
 void FsmNode::FindReferences() {
     const platform::Ref<MachineComponent> own = GetComponent<MachineComponent>();
-    _fsm = own;
-    machineLink_ = TreeLink<MachineComponent>(_fsm);
-    _children = CollectChildren();
+    fsm_ = own;
+    machineLink_ = TreeLink<MachineComponent>(fsm_);
+    children_ = CollectChildren();
     childLinks_.clear();
-    for (const auto& child : _children) childLinks_.push_back(LinkTo(child));
+    for (const auto& child : children_) childLinks_.push_back(LinkTo(child));
     const auto object = gameObject();
     const auto parentObject = object ? object->parent() : nullptr;
-    if (parentObject) _parent = FindParent(*parentObject);
+    if (parentObject) parent_ = FindParent(*parentObject);
 }
 
 void FsmNode::AppendChild(const platform::Ref<FsmNode>& child) {
-    _children.emplace_back(child);
+    children_.emplace_back(child);
     childLinks_.push_back(LinkTo(child));
 }
 
 bool FsmNode::HasChild(const platform::Ref<FsmNode>& node) const {
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (child == node) return true;
     }
     return false;
@@ -91,7 +91,7 @@ void FsmNode::InitializeTree() {
 }
 
 void FsmNode::InitializeDescendants() {
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) {
             node->SetUp();
             node->Disable();
@@ -99,11 +99,11 @@ void FsmNode::InitializeDescendants() {
         }
     }
     // A direct child is one that no other child holds below it.
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         const auto node = child.Get();
         if (!node) continue;
         bool nested = false;
-        for (const auto& other : _children) {
+        for (const auto& other : children_) {
             const auto holder = other.Get();
             nested = nested || (holder && holder != node && holder->HasChild(child));
         }
@@ -116,7 +116,7 @@ void FsmNode::SetUpMachine() {
     Machine* machine = GetMachine();
     if (!machine) return;  // the machine file was refused; the runtime said why
     machine->SetManualUpdate(isManualUpdate);
-    const auto container = _container.Get();
+    const auto container = container_.Get();
     if (!container) return;
     for (const auto& state : machine->States()) {
         for (const auto& action : state->Actions()) container->Inject(action);
@@ -126,7 +126,7 @@ void FsmNode::SetUpMachine() {
 void FsmNode::Dispose() {
     DisposeInternal();
     Disable();
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) node->Dispose();
     }
 }
@@ -160,7 +160,7 @@ void FsmNode::Disable() {
         FsmNode* node = childLinks_[i].node.Get();
         if (node && node->IsEnabled()) node->Disable();
     }
-    if (const auto component = _fsm.Get()) component->SetEnabled(false);
+    if (const auto component = fsm_.Get()) component->SetEnabled(false);
 }
 
 void FsmNode::SendEvent(std::string_view eventName) {
@@ -200,28 +200,28 @@ void FsmNode::SetBool(std::string_view name, bool value) { SetScalar<bool>(name,
 
 void FsmNode::SetGlobalFloat(std::string_view name, float value) {
     SetFloat(name, value);
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) node->SetFloat(name, value);
     }
 }
 
 void FsmNode::SetGlobalInt(std::string_view name, int value) {
     SetInt(name, value);
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) node->SetInt(name, value);
     }
 }
 
 void FsmNode::SetGlobalString(std::string_view name, std::string_view value) {
     SetString(name, value);
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) node->SetString(name, value);
     }
 }
 
 void FsmNode::SetGlobalBool(std::string_view name, bool value) {
     SetBool(name, value);
-    for (const auto& child : _children) {
+    for (const auto& child : children_) {
         if (const auto node = child.Get()) node->SetBool(name, value);
     }
 }

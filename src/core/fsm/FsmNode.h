@@ -63,7 +63,7 @@ class FsmNode : public platform::Component, public IFsm {
         TreeLink<FsmNode> node;
     };
 
-    // The same references as _fsm and _children, for the per-frame walk: first, so that the walk reads the
+    // The same references as fsm_ and children_, for the per-frame walk: first, so that the walk reads the
     // wrapper's memory no further than these.
     TreeLink<platform::fsm::MachineComponent> machineLink_;
     std::vector<ChildLink> childLinks_;
@@ -104,7 +104,7 @@ class FsmNode : public platform::Component, public IFsm {
 
     // The runtime machine behind the wrapper (its states and actions), or none.
     [[nodiscard]] platform::fsm::Machine* GetMachine() const;
-    [[nodiscard]] const std::vector<platform::Ref<FsmNode>>& Children() const { return _children; }
+    [[nodiscard]] const std::vector<platform::Ref<FsmNode>>& Children() const { return children_; }
 
   protected:
     FsmNode() = default;
@@ -134,10 +134,10 @@ class FsmNode : public platform::Component, public IFsm {
     [[nodiscard]] virtual std::vector<platform::Ref<FsmNode>> CollectChildren() const = 0;
     [[nodiscard]] virtual platform::Ref<FsmNode> FindParent(const platform::GameObject& from) const = 0;
 
-    platform::ContainerHandle _container;
-    platform::Ref<platform::fsm::MachineComponent> _fsm;
-    std::vector<platform::Ref<FsmNode>> _children;
-    platform::Ref<FsmNode> _parent;
+    platform::ContainerHandle container_;
+    platform::Ref<platform::fsm::MachineComponent> fsm_;
+    std::vector<platform::Ref<FsmNode>> children_;
+    platform::Ref<FsmNode> parent_;
 
   private:
     // Each descendant once, then the same from each direct child downward.

@@ -8,13 +8,13 @@ PlatformGameEditorSettings PlatformGameEditorSettings::FromJson(const nlohmann::
     PlatformGameEditorSettings settings;
     if (!document.is_object()) return settings;
     constexpr std::string_view asset = "GameEditorSettings";
-    kernel::ReadSetting(document, asset, "_menuBarHeight", settings._menuBarHeight);
-    kernel::ReadSetting(document, asset, "_menuBarPadding", settings._menuBarPadding);
-    kernel::ReadSetting(document, asset, "_menuBarButtonWidth", settings._menuBarButtonWidth);
-    kernel::ReadSetting(document, asset, "_menuWidth", settings._menuWidth);
-    kernel::ReadSetting(document, asset, "_menuButtonW", settings._menuButtonW);
-    kernel::ReadSetting(document, asset, "_fontSize", settings._fontSize);
-    kernel::ReadSetting(document, asset, "_toggleSize", settings._toggleSize);
+    kernel::ReadSetting(document, asset, "_menuBarHeight", settings.menuBarHeight_);
+    kernel::ReadSetting(document, asset, "_menuBarPadding", settings.menuBarPadding_);
+    kernel::ReadSetting(document, asset, "_menuBarButtonWidth", settings.menuBarButtonWidth_);
+    kernel::ReadSetting(document, asset, "_menuWidth", settings.menuWidth_);
+    kernel::ReadSetting(document, asset, "_menuButtonW", settings.menuButtonW_);
+    kernel::ReadSetting(document, asset, "_fontSize", settings.fontSize_);
+    kernel::ReadSetting(document, asset, "_toggleSize", settings.toggleSize_);
     return settings;
 }
 

@@ -7,26 +7,26 @@ namespace core::gameeditor {
 
 // One layout of the debug overlay, in pixels.
 struct PlatformGameEditorSettings {
-    std::int32_t _menuBarHeight = 40;
-    std::int32_t _menuBarPadding = 5;  // margin around the menu bar and the page column
-    std::int32_t _menuBarButtonWidth = 100;
-    std::int32_t _menuWidth = 250;    // the page column
-    std::int32_t _menuButtonW = 100;  // a button width for pages
-    std::int32_t _fontSize = 15;
-    std::int32_t _toggleSize = 10;  // inner padding of toggle boxes
+    std::int32_t menuBarHeight_ = 40;
+    std::int32_t menuBarPadding_ = 5;  // margin around the menu bar and the page column
+    std::int32_t menuBarButtonWidth_ = 100;
+    std::int32_t menuWidth_ = 250;    // the page column
+    std::int32_t menuButtonW_ = 100;  // a button width for pages
+    std::int32_t fontSize_ = 15;
+    std::int32_t toggleSize_ = 10;  // inner padding of toggle boxes
 
-    int menuBarHeight() const { return _menuBarHeight; }
-    int menuBarPadding() const { return _menuBarPadding; }
-    int menuBarButtonWidth() const { return _menuBarButtonWidth; }
-    int menuWidth() const { return _menuWidth; }
-    int menuButtonW() const { return _menuButtonW; }
-    int fontSize() const { return _fontSize; }
-    int toggleSize() const { return _toggleSize; }
+    int menuBarHeight() const { return menuBarHeight_; }
+    int menuBarPadding() const { return menuBarPadding_; }
+    int menuBarButtonWidth() const { return menuBarButtonWidth_; }
+    int menuWidth() const { return menuWidth_; }
+    int menuButtonW() const { return menuButtonW_; }
+    int fontSize() const { return fontSize_; }
+    int toggleSize() const { return toggleSize_; }
     // The page column's height on a screen of that height, below the bar and within the margins.
     float menuHeight(float screenHeight) const {
-        return screenHeight - static_cast<float>(_menuBarHeight) - 2.0f * static_cast<float>(_menuBarPadding);
+        return screenHeight - static_cast<float>(menuBarHeight_) - 2.0f * static_cast<float>(menuBarPadding_);
     }
-    int menuY() const { return _menuBarHeight + _menuBarPadding; }
+    int menuY() const { return menuBarHeight_ + menuBarPadding_; }
 
     // Members under the field names; bad members keep their defaults.
     [[nodiscard]] static PlatformGameEditorSettings FromJson(const nlohmann::ordered_json& document);

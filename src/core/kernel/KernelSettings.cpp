@@ -54,7 +54,7 @@ KernelSettings KernelSettings::FromJson(const nlohmann::ordered_json& document) 
     ReadSetting(document, kAsset, "defaultLoadingScreenName", s.defaultLoadingScreenName);
     ReadSetting(document, kAsset, "maxMinimizedDuration", s.maxMinimizedDuration);
     ReadSetting(document, kAsset, "maxInactivityDuration", s.maxInactivityDuration);
-    ReadSetting(document, kAsset, "_blockCallOnInvalidSession", s._blockCallOnInvalidSession);
+    ReadSetting(document, kAsset, "_blockCallOnInvalidSession", s.blockCallOnInvalidSession_);
     std::string language;
     ReadSetting(document, kAsset, "forcedLanguage", language);
     if (!language.empty()) {

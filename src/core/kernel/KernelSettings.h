@@ -21,10 +21,10 @@ class KernelSettings {
     std::string defaultLoadingScreenName;
     float maxMinimizedDuration = 60.0f;
     float maxInactivityDuration = 60.0f;
-    bool _blockCallOnInvalidSession = true;
+    bool blockCallOnInvalidSession_ = true;
     LANGUAGE_CODE forcedLanguage = LANGUAGE_CODE::DISABLED;
 
-    [[nodiscard]] bool BlockCallOnInvalidSession() const { return _blockCallOnInvalidSession; }
+    [[nodiscard]] bool BlockCallOnInvalidSession() const { return blockCallOnInvalidSession_; }
     [[nodiscard]] bool autoStartTasks() const { return true; }
 
     // First entry with the id / the exact name; none when absent.

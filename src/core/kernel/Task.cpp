@@ -36,8 +36,8 @@ float Task::RealTimeNow() const {
 std::string Task::ToString() const { return name(); }
 
 void Task::Reset() {
-    _valueProgress = 0.0f;
-    _completed = false;
+    valueProgress_ = 0.0f;
+    completed_ = false;
     StopAllRoutines();
     DoStop();
 }
@@ -88,8 +88,8 @@ void Task::DoStart() { Complete(); }
 void Task::DoStop() {}
 
 void Task::Complete() {
-    _valueProgress = 1.0f;
-    _completed = true;
+    valueProgress_ = 1.0f;
+    completed_ = true;
     if (!logsEnabled()) return;
     const float now = RealTimeNow();
     const auto manager = taskManager();

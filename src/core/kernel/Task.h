@@ -59,12 +59,12 @@ class Task : public platform::Cloneable<Task> {
 
     [[nodiscard]] const platform::Ref<TaskManager>& taskManager() const { return taskManager_; }
     void SetTaskManager(const platform::Ref<TaskManager>& manager) { taskManager_ = manager; }
-    [[nodiscard]] bool IsCompleted() const { return _completed; }
-    void SetIsCompleted(bool completed) { _completed = completed; }
-    [[nodiscard]] float Progress() const { return _valueProgress; }
-    void SetProgress(float progress) { _valueProgress = progress; }
-    [[nodiscard]] float MaxProgress() const { return _valueMaxProgress; }
-    void SetMaxProgress(float maxProgress) { _valueMaxProgress = maxProgress; }
+    [[nodiscard]] bool IsCompleted() const { return completed_; }
+    void SetIsCompleted(bool completed) { completed_ = completed; }
+    [[nodiscard]] float Progress() const { return valueProgress_; }
+    void SetProgress(float progress) { valueProgress_ = progress; }
+    [[nodiscard]] float MaxProgress() const { return valueMaxProgress_; }
+    void SetMaxProgress(float maxProgress) { valueMaxProgress_ = maxProgress; }
 
     // The task's work; the base completes at once.
     virtual void DoStart();
@@ -79,7 +79,7 @@ class Task : public platform::Cloneable<Task> {
         v("dependencies", dependencies);
         v("dontRunAgain", dontRunAgain);
         v("isBoot", isBoot);
-        v("_valueMaxProgress", _valueMaxProgress);
+        v("_valueMaxProgress", valueMaxProgress_);
         v("Depth", Depth);
         v("NodePosition", NodePosition);
     }
@@ -96,9 +96,9 @@ class Task : public platform::Cloneable<Task> {
 
     platform::Ref<TaskManager> taskManager_;
     std::shared_ptr<const TaskManagerSettings> settings_;
-    bool _completed = false;
-    float _valueProgress = 0.0f;
-    float _valueMaxProgress = 1.0f;
+    bool completed_ = false;
+    float valueProgress_ = 0.0f;
+    float valueMaxProgress_ = 1.0f;
 };
 
 }  // namespace core::kernel

@@ -8,11 +8,11 @@ namespace core::kernel {
 
 void TaskEnableInactivityCheck::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _restartManager = container.TryResolve<RestartManager>();
+    restartManager_ = container.TryResolve<RestartManager>();
 }
 
 void TaskEnableInactivityCheck::DoStart() {
-    if (const auto manager = _restartManager.Get()) {
+    if (const auto manager = restartManager_.Get()) {
         manager->SetInactivityCheckDisabled(false);
     } else {
         platform::Log::Error("#Tasks# " + ToString() +

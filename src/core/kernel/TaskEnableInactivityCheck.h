@@ -18,7 +18,7 @@ class TaskEnableInactivityCheck : public platform::Cloneable<TaskEnableInactivit
     static constexpr std::string_view kTypeName = "TaskEnableInactivityCheck";
 
   private:
-    platform::Ref<RestartManager> _restartManager;
+    platform::Ref<RestartManager> restartManager_;
 };
 
 }  // namespace core::kernel

@@ -10,17 +10,17 @@ namespace core::kernel {
 
 void TaskEnterInitialScene::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _kernel = container.TryResolve<Kernel>();
+    kernel_ = container.TryResolve<Kernel>();
 }
 
 void TaskEnterInitialScene::DoStart() {
-    if (!_kernel) {
+    if (!kernel_) {
         platform::Log::Error("#Tasks# " + ToString() +
                              ": no Kernel is bound; the initial scene is not entered");
         Complete();
         return;
     }
-    (void)StartRoutine(EnterAndWait(_kernel));
+    (void)StartRoutine(EnterAndWait(kernel_));
 }
 
 platform::Routine TaskEnterInitialScene::EnterAndWait(platform::Ref<Kernel> kernel) {

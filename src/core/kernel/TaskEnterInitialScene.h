@@ -22,7 +22,7 @@ class TaskEnterInitialScene : public platform::Cloneable<TaskEnterInitialScene, 
   private:
     platform::Routine EnterAndWait(platform::Ref<Kernel> kernel);
 
-    platform::Ref<Kernel> _kernel;
+    platform::Ref<Kernel> kernel_;
 };
 
 }  // namespace core::kernel

@@ -11,11 +11,11 @@ namespace core::kernel {
 
 void TaskEnterScene::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _kernel = container.TryResolve<Kernel>();
+    kernel_ = container.TryResolve<Kernel>();
 }
 
 void TaskEnterScene::DoStart() {
-    const auto kernel = _kernel.Get();
+    const auto kernel = kernel_.Get();
     if (!kernel) {
         platform::Log::Error("#Tasks# " + ToString() + ": no Kernel is bound; no scene is entered");
     } else {

@@ -30,7 +30,7 @@ class TaskEnterScene : public platform::Cloneable<TaskEnterScene, Task> {
     }
 
   private:
-    platform::Ref<Kernel> _kernel;
+    platform::Ref<Kernel> kernel_;
 };
 
 }  // namespace core::kernel

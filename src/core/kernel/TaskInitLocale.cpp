@@ -36,7 +36,7 @@ void TaskInitLocale::SwitchLanguage() {
     const auto* application = application_.Get(*this);
     const auto forced = kernelSettings_ ? kernelSettings_->forcedLanguage : LANGUAGE_CODE::DISABLED;
     platform::LanguageCode code = localization_->DeviceLanguageCode();
-    if (forced != LANGUAGE_CODE::DISABLED && application && util::Debug::isDebugBuild(*application)) {
+    if (forced != LANGUAGE_CODE::DISABLED && application && core::Debug::isDebugBuild(*application)) {
         // Every forced language has a namesake among the tables' codes.
         const auto parsed = platform::ParseLanguageCode(kernel::ToString(forced));
         if (!parsed)

@@ -8,11 +8,11 @@ namespace core::kernel {
 
 void TaskRestart::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _restartManager = container.TryResolve<RestartManager>();
+    restartManager_ = container.TryResolve<RestartManager>();
 }
 
 void TaskRestart::DoStart() {
-    if (const auto manager = _restartManager.Get()) {
+    if (const auto manager = restartManager_.Get()) {
         manager->Restart();
     } else {
         platform::Log::Error("#Tasks# " + ToString() + ": no RestartManager is bound; nothing restarts");

@@ -18,7 +18,7 @@ class TaskRestart : public platform::Cloneable<TaskRestart, Task> {
     static constexpr std::string_view kTypeName = "TaskRestart";
 
   private:
-    platform::Ref<RestartManager> _restartManager;
+    platform::Ref<RestartManager> restartManager_;
 };
 
 }  // namespace core::kernel

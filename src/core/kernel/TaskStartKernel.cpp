@@ -8,11 +8,11 @@ namespace core::kernel {
 
 void TaskStartKernel::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _kernel = container.TryResolve<Kernel>();
+    kernel_ = container.TryResolve<Kernel>();
 }
 
 void TaskStartKernel::DoStart() {
-    if (const auto kernel = _kernel.Get()) {
+    if (const auto kernel = kernel_.Get()) {
         kernel->StartTasks();
     } else {
         platform::Log::Error("#Tasks# " + ToString() + ": no Kernel is bound");

@@ -19,7 +19,7 @@ class TaskStartKernel : public platform::Cloneable<TaskStartKernel, Task> {
     static constexpr std::string_view kTypeName = "TaskStartKernel";
 
   private:
-    platform::Ref<Kernel> _kernel;
+    platform::Ref<Kernel> kernel_;
 };
 
 }  // namespace core::kernel

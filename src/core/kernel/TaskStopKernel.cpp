@@ -8,11 +8,11 @@ namespace core::kernel {
 
 void TaskStopKernel::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _kernel = container.TryResolve<Kernel>();
+    kernel_ = container.TryResolve<Kernel>();
 }
 
 void TaskStopKernel::DoStart() {
-    if (const auto kernel = _kernel.Get()) {
+    if (const auto kernel = kernel_.Get()) {
         kernel->StopTasks();
     } else {
         platform::Log::Error("#Tasks# " + ToString() + ": no Kernel is bound");

@@ -19,7 +19,7 @@ class TaskStopKernel : public platform::Cloneable<TaskStopKernel, Task> {
     static constexpr std::string_view kTypeName = "TaskStopKernel";
 
   private:
-    platform::Ref<Kernel> _kernel;
+    platform::Ref<Kernel> kernel_;
 };
 
 }  // namespace core::kernel

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <optional>
 
-namespace core::util {
+namespace core {
 
 // The integers of [start, end] from the middle outwards: m, m, m - 1, m + 1, m - 2, m + 2, ... with
 // m = (start + end) / 2 (the middle comes twice). Right-side values above `end` are left out; the sequence
@@ -72,4 +72,4 @@ class CenterToEdgeSequence {
     bool done_ = false;
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 using platform::Vector2;
 using platform::Vector3;
@@ -173,4 +173,4 @@ bool MathExtra::LineToLineIntersection(Vector3 pointA, Vector3 directionA, Vecto
     return false;
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -10,7 +10,7 @@
 #include "platform/values/DateTime.h"
 #include "platform/values/Vector.h"
 
-namespace core::util {
+namespace core {
 
 // Geometry, time and game-math helpers. Angles are in degrees.
 class MathExtra {
@@ -68,4 +68,4 @@ class MathExtra {
     static CenterToEdgeSequence NumbersFromCenterToEdge(int start, int end) { return {start, end}; }
 };
 
-}  // namespace core::util
+}  // namespace core

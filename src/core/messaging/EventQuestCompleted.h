@@ -11,8 +11,8 @@ namespace core::messaging {
 struct EventQuestCompleted : IMessageBusEvent {
     EventQuestCompleted() = default;
     explicit EventQuestCompleted(std::string idQuestCompleted)
-        : _idQuestCompleted(std::move(idQuestCompleted)) {}
-    std::string _idQuestCompleted;
+        : idQuestCompleted_(std::move(idQuestCompleted)) {}
+    std::string idQuestCompleted_;
 };
 
 }  // namespace core::messaging

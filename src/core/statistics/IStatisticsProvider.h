@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace core::frameworks {
+namespace core {
 
 // The player's named statistics, read and increased by id.
 class IStatisticsProvider {
@@ -17,4 +17,4 @@ class IStatisticsProvider {
                                                          const std::string& defaultvalue = "none") = 0;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

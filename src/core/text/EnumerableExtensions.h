@@ -6,7 +6,7 @@
 
 #include "platform/log/TextForm.h"
 
-namespace core::util {
+namespace core {
 
 class EnumerableExtensions {
   public:
@@ -49,4 +49,4 @@ class EnumerableExtensions {
     }
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::optional<std::vector<float>> StringArrayExtensions::ToFloatArray(
     return out;
 }
 
-}  // namespace core::util
+}  // namespace core

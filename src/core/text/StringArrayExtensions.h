@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace core::util {
+namespace core {
 
 class StringArrayExtensions {
   public:
@@ -13,4 +13,4 @@ class StringArrayExtensions {
     static std::optional<std::vector<float>> ToFloatArray(const std::vector<std::string>& source);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string StringExtensions::ToLower(std::string_view text) {
     return out;
 }
 
-}  // namespace core::util
+}  // namespace core

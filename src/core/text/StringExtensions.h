@@ -6,7 +6,7 @@
 
 #include "platform/values/EnumNames.h"
 
-namespace core::util {
+namespace core {
 
 class StringExtensions {
   public:
@@ -34,4 +34,4 @@ class StringExtensions {
     static std::string ToLower(std::string_view text);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "platform/compression/RawDeflate.h"
 #include "platform/encoding/Base64.h"
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string ZipWrapper::DecompressToString(std::string_view s) {
     return std::string(inflated->begin(), inflated->end());
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace core::util {
+namespace core {
 
 // Turns a text into a compact, transport-safe text and back: Base64 of the raw DEFLATE (level 9) of the
 // text's UTF-8 bytes.
@@ -16,4 +16,4 @@ class ZipWrapper {
     static std::string DecompressToString(std::string_view s);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 
 #include "core/time/TestUtil.h"
 
-namespace core::util {
+namespace core {
 
 int DateTimeExtensions::ToTimestamp(const platform::DateTime& date) {
     const std::int64_t seconds = TestUtil::UnixTimestampFromDateTime(date);
@@ -27,4 +27,4 @@ platform::DateTime DateTimeExtensions::StartOfWeek(const platform::DateTime& dat
     return date.Date().AddDays(-back);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "core/time/DayOfWeek.h"
 #include "platform/values/DateTime.h"
 
-namespace core::util {
+namespace core {
 
 // Unix-second dates. The arithmetic is 64-bit throughout; only the declared int results narrow.
 class DateTimeExtensions {
@@ -22,4 +22,4 @@ class DateTimeExtensions {
     static platform::DateTime StartOfWeek(const platform::DateTime& date, DayOfWeek startOfWeek);
 };
 
-}  // namespace core::util
+}  // namespace core

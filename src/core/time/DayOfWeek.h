@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core::util {
+namespace core {
 
 enum class DayOfWeek {
     Sunday = 0,
@@ -12,4 +12,4 @@ enum class DayOfWeek {
     Saturday = 6
 };
 
-}  // namespace core::util
+}  // namespace core

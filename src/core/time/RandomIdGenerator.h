@@ -5,7 +5,7 @@
 #include "platform/values/DateTime.h"
 #include "platform/values/Random.h"
 
-namespace core::util {
+namespace core {
 
 class RandomIdGenerator {
   public:
@@ -13,4 +13,4 @@ class RandomIdGenerator {
     static std::string GenerateNewId(const platform::DateTime& utcNow, platform::Random& random);
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "platform/values/DateTime.h"
 
-namespace core::util {
+namespace core {
 
 class TestUtil {
   public:
@@ -12,4 +12,4 @@ class TestUtil {
     static std::int64_t UnixTimestampFromDateTime(const platform::DateTime& date);
 };
 
-}  // namespace core::util
+}  // namespace core

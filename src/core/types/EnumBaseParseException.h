@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace core::util {
+namespace core {
 
 // Kept for enumerations that want to report a parse failure; EnumBaseType itself never raises it.
 class EnumBaseParseException : public std::runtime_error {
@@ -11,4 +11,4 @@ class EnumBaseParseException : public std::runtime_error {
     explicit EnumBaseParseException(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "platform/log/TypeName.h"
 
-namespace core::util {
+namespace core {
 
 int EnumBaseType::id_ = 0;
 
@@ -45,4 +45,4 @@ bool EnumBaseType::EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string EnumBaseType::TypeName(const std::type_info& type) { return platform::TypeName(type); }
 
-}  // namespace core::util
+}  // namespace core

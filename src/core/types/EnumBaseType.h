@@ -8,7 +8,7 @@
 
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 // Base of enumerations whose members are objects with a number and a name.
 //
@@ -103,4 +103,4 @@ std::vector<const TRet*> EnumBaseType::Parse(std::span<const std::string> names)
     return members;
 }
 
-}  // namespace core::util
+}  // namespace core

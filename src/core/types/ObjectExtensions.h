@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core::util {
+namespace core {
 
 class ObjectExtensions {
   public:
@@ -11,4 +11,4 @@ class ObjectExtensions {
     }
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -9,17 +9,17 @@ void BaseWidget::Initialize() {
 }
 
 void BaseWidget::SubscribeToEvents() {
-    if (_isSubscribedToEvents) UnSubscribeToEventsInternal();
+    if (isSubscribedToEvents_) UnSubscribeToEventsInternal();
     SubscribeToEventsInternal();
-    _isSubscribedToEvents = true;
+    isSubscribedToEvents_ = true;
 }
 
 void BaseWidget::UnSubscribeToEvents() {
-    if (_isSubscribedToEvents) UnSubscribeToEventsInternal();
+    if (isSubscribedToEvents_) UnSubscribeToEventsInternal();
 }
 
 void BaseWidget::Dispose() {
-    if (_isSubscribedToEvents) UnSubscribeToEventsInternal();
+    if (isSubscribedToEvents_) UnSubscribeToEventsInternal();
     DisposeInternal();
 }
 

@@ -21,7 +21,7 @@ class BaseWidget : public platform::Component, public platform::IDisposable {
     void Dispose() override;
     void Tick(float deltaTime);
 
-    bool isSubscribedToEvents() const { return _isSubscribedToEvents; }
+    bool isSubscribedToEvents() const { return isSubscribedToEvents_; }
 
   protected:
     BaseWidget() = default;
@@ -34,7 +34,7 @@ class BaseWidget : public platform::Component, public platform::IDisposable {
     virtual void TickInternal(float deltaTime) { (void)deltaTime; }
 
   private:
-    bool _isSubscribedToEvents = false;
+    bool isSubscribedToEvents_ = false;
 };
 
 }  // namespace core::ui

@@ -37,7 +37,7 @@ float ButtonBase::GameTime() const {
 }
 
 void ButtonBase::Initialize() {
-    if (const auto background = _background.Get()) _originalColor = background->color;
+    if (const auto background = background_.Get()) originalColor_ = background->color;
     ParentCanvas = GetComponentInParent<platform::ui::CanvasGroup>(true);
     ParentScroll = GetComponentInParent<platform::ui::ScrollRect>(true);
     if (const auto scroll = ParentScroll.Get()) {
@@ -45,9 +45,9 @@ void ButtonBase::Initialize() {
         IsVerticalScroll = scroll->vertical;
     }
     SetInteractable(true);
-    _isDraggin = false;
-    _parentScrollAttemptDone = false;
-    _acumulatedDelta = {};
+    isDraggin_ = false;
+    parentScrollAttemptDone_ = false;
+    acumulatedDelta_ = {};
     InitializeInternal();
 }
 
@@ -60,7 +60,7 @@ void ButtonBase::Dispose() {
 }
 
 void ButtonBase::SetInteractable(bool interactable) {
-    _isInteractable = interactable;
+    isInteractable_ = interactable;
     OnInteractableSet();
 }
 
@@ -71,8 +71,8 @@ bool ButtonBase::IsParentCanvasInteractable() const {
 
 void ButtonBase::OnPointerDown(platform::ui::PointerEventData& eventData) {
     eventData.Use();
-    if (!_isInteractable || IsPressedDown) return;
-    _acumulatedDelta = {};
+    if (!isInteractable_ || IsPressedDown) return;
+    acumulatedDelta_ = {};
     StartClick();
 }
 
@@ -119,8 +119,8 @@ void ButtonBase::OnClickDetected() {
 void ButtonBase::ShowClickAnimation() { ShowClickFxFeedback(); }
 
 void ButtonBase::ShowClickFxFeedback() {
-    if (const auto fx = _onClickedFx.Get()) fx->Play();
-    if (soundService) soundService->PlaySound(_useCustomSound ? _soundName : std::string(kDefaultClickSound));
+    if (const auto fx = onClickedFx_.Get()) fx->Play();
+    if (soundService) soundService->PlaySound(useCustomSound_ ? soundName_ : std::string(kDefaultClickSound));
 }
 
 void ButtonBase::KillTransformTweens() {
@@ -132,19 +132,19 @@ void ButtonBase::KillTransformTweens() {
 void ButtonBase::ShowClickDownAnimation(float duration) {
     auto* tweens = Tweens();
     if (!tweens) return;
-    if (_animateOnClick) {
+    if (animateOnClick_) {
         KillTransformTweens();
         if (const auto owner = gameObject())
             platform::tween::TweenScale(*tweens, *owner, {0.9f, 0.9f, 0.9f}, duration)
                 ->SetEase(Ease::OutQuad);
     }
-    if (_changeColor) {
-        if (const auto background = _background.Get()) {
+    if (changeColor_) {
+        if (const auto background = background_.Get()) {
             // A quarter of the way to opaque black.
-            const Color target{_originalColor.r + (0 - _originalColor.r) * 0.25f,
-                               _originalColor.g + (0 - _originalColor.g) * 0.25f,
-                               _originalColor.b + (0 - _originalColor.b) * 0.25f,
-                               _originalColor.a + (1 - _originalColor.a) * 0.25f};
+            const Color target{originalColor_.r + (0 - originalColor_.r) * 0.25f,
+                               originalColor_.g + (0 - originalColor_.g) * 0.25f,
+                               originalColor_.b + (0 - originalColor_.b) * 0.25f,
+                               originalColor_.a + (1 - originalColor_.a) * 0.25f};
             platform::ui::TweenColor(*tweens, *background, target, duration)->SetEase(Ease::OutQuad);
         }
     }
@@ -152,14 +152,14 @@ void ButtonBase::ShowClickDownAnimation(float duration) {
 
 void ButtonBase::ShowClickReleasedAnimation(float duration) {
     auto* tweens = Tweens();
-    if (_animateOnClick && tweens) {
+    if (animateOnClick_ && tweens) {
         KillTransformTweens();
         if (const auto owner = gameObject())
             platform::tween::TweenScale(*tweens, *owner, {1, 1, 1}, duration)->SetEase(Ease::OutBack);
     }
-    const auto background = _background.Get();
-    if (_changeColor && tweens && background) {
-        auto tween = platform::ui::TweenColor(*tweens, *background, _originalColor, duration);
+    const auto background = background_.Get();
+    if (changeColor_ && tweens && background) {
+        auto tween = platform::ui::TweenColor(*tweens, *background, originalColor_, duration);
         tween->SetEase(Ease::OutQuad);
         tween->OnComplete([self = platform::RefTo<ButtonBase>(*this)] {
             if (const auto button = self.Get()) button->onClickReleased.Invoke();
@@ -170,68 +170,68 @@ void ButtonBase::ShowClickReleasedAnimation(float duration) {
 }
 
 void ButtonBase::OnInteractableSet() {
-    const auto background = _background.Get();
-    if (_changeSprite && background) background->sprite = _isInteractable ? _enabledSprite : _disabledSprite;
-    if (_changeColor) {
-        _originalColor = _isInteractable ? _enabledColor : _disabledColor;
-        FadeColorTo(_originalColor);
+    const auto background = background_.Get();
+    if (changeSprite_ && background) background->sprite = isInteractable_ ? enabledSprite_ : disabledSprite_;
+    if (changeColor_) {
+        originalColor_ = isInteractable_ ? enabledColor_ : disabledColor_;
+        FadeColorTo(originalColor_);
     }
 }
 
 void ButtonBase::SetColorBackground(Color color) {
-    _originalColor = color;
+    originalColor_ = color;
     FadeColorTo(color);
 }
 
 void ButtonBase::FadeColorTo(Color color) {
-    if (_colorSequence) _colorSequence->Kill();
-    _colorSequence.reset();
+    if (colorSequence_) colorSequence_->Kill();
+    colorSequence_.reset();
     auto* tweens = Tweens();
-    const auto background = _background.Get();
+    const auto background = background_.Get();
     if (!background) return;
     if (!tweens) {
         background->color = color;
         return;
     }
-    _colorSequence = tweens->CreateSequence();
+    colorSequence_ = tweens->CreateSequence();
     auto tween = platform::ui::TweenColor(*tweens, *background, color, COLOR_FADE_DURATION);
     tween->SetEase(Ease::OutQuad);
-    _colorSequence->Append(tween);
+    colorSequence_->Append(tween);
 }
 
 bool ButtonBase::ThresholdPassed() const {
     const auto* screen = screen_.Get(*this);
     const float dpi = screen ? screen->dpi : 0.0f;
     const float moved =
-        std::sqrt(_acumulatedDelta.x * _acumulatedDelta.x + _acumulatedDelta.y * _acumulatedDelta.y);
+        std::sqrt(acumulatedDelta_.x * acumulatedDelta_.x + acumulatedDelta_.y * acumulatedDelta_.y);
     return moved >= dpi * INCH_THRESHOLD;
 }
 
 void ButtonBase::OnDrag(platform::ui::PointerEventData& eventData) {
-    if (!_parentScrollAttemptDone) {
+    if (!parentScrollAttemptDone_) {
         ParentScroll = GetComponentInParent<platform::ui::ScrollRect>(true);
-        _parentScrollAttemptDone = true;
+        parentScrollAttemptDone_ = true;
     }
-    if (!_isDraggin) {
-        _acumulatedDelta = _acumulatedDelta + eventData.delta;
+    if (!isDraggin_) {
+        acumulatedDelta_ = acumulatedDelta_ + eventData.delta;
         if (!IsPointerInside || ThresholdPassed()) StartDrag(eventData);
-        if (!_isDraggin) return;
+        if (!isDraggin_) return;
     }
     if (const auto scroll = ParentScroll.Get()) scroll->OnDrag(eventData);
 }
 
 void ButtonBase::StartDrag(platform::ui::PointerEventData& eventData) {
-    _isDraggin = true;
+    isDraggin_ = true;
     // Does not click: the gesture is handed over.
     ReleaseClick();
     if (const auto scroll = ParentScroll.Get()) scroll->OnBeginDrag(eventData);
 }
 
 void ButtonBase::OnEndDrag(platform::ui::PointerEventData& eventData) {
-    if (_isDraggin) {
+    if (isDraggin_) {
         if (const auto scroll = ParentScroll.Get()) scroll->OnEndDrag(eventData);
     }
-    _isDraggin = false;
+    isDraggin_ = false;
 }
 
 }  // namespace core::ui

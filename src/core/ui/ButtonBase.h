@@ -44,17 +44,17 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
     static constexpr float SCALE_DURATION = 0.15f;
     static constexpr const char* kDefaultClickSound = "ui_button_click";
 
-    platform::Ref<platform::ui::Image> _background;
-    bool _changeSprite = false;
-    std::string _enabledSprite;
-    std::string _disabledSprite;
-    bool _changeColor = false;
-    platform::Color _enabledColor = platform::Color::White();
-    platform::Color _disabledColor = platform::Color::White();
-    bool _animateOnClick = true;
-    platform::Ref<platform::ui::ParticleEffect> _onClickedFx;
-    bool _useCustomSound = false;
-    std::string _soundName;
+    platform::Ref<platform::ui::Image> background_;
+    bool changeSprite_ = false;
+    std::string enabledSprite_;
+    std::string disabledSprite_;
+    bool changeColor_ = false;
+    platform::Color enabledColor_ = platform::Color::White();
+    platform::Color disabledColor_ = platform::Color::White();
+    bool animateOnClick_ = true;
+    platform::Ref<platform::ui::ParticleEffect> onClickedFx_;
+    bool useCustomSound_ = false;
+    std::string soundName_;
 
     platform::ui::UiEvent<> onClick;
     platform::ui::UiEvent<> onClickReleased;
@@ -72,13 +72,13 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
 
     void Initialize();
     void Dispose();
-    bool Interactable() const { return _isInteractable; }
+    bool Interactable() const { return isInteractable_; }
     void SetInteractable(bool interactable);
     // A new resting colour, faded to.
     void SetColorBackground(platform::Color color);
     bool IsParentCanvasInteractable() const;
     // The gesture has been handed to the scroll view.
-    bool isDragging() const { return _isDraggin; }
+    bool isDragging() const { return isDraggin_; }
 
     void OnPointerDown(platform::ui::PointerEventData& eventData) override;
     void OnPointerUp(platform::ui::PointerEventData& eventData) override;
@@ -92,17 +92,17 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
     static constexpr std::string_view kTypeName = "ButtonBase";
     template <class V>
     void Describe(V& v) {
-        v("_background", _background);
-        v("_changeSprite", _changeSprite);
-        v("_enabledSprite", _enabledSprite);
-        v("_disabledSprite", _disabledSprite);
-        v("_changeColor", _changeColor);
-        v("_enabledColor", _enabledColor);
-        v("_disabledColor", _disabledColor);
-        v("_animateOnClick", _animateOnClick);
-        v("_onClickedFx", _onClickedFx);
-        v("_useCustomSound", _useCustomSound);
-        v("_soundName", _soundName);
+        v("_background", background_);
+        v("_changeSprite", changeSprite_);
+        v("_enabledSprite", enabledSprite_);
+        v("_disabledSprite", disabledSprite_);
+        v("_changeColor", changeColor_);
+        v("_enabledColor", enabledColor_);
+        v("_disabledColor", disabledColor_);
+        v("_animateOnClick", animateOnClick_);
+        v("_onClickedFx", onClickedFx_);
+        v("_useCustomSound", useCustomSound_);
+        v("_soundName", soundName_);
         v.Internal(ParentCanvas, ParentScroll);
     }
 
@@ -123,25 +123,25 @@ class ButtonBase : public platform::Cloneable<ButtonBase>,
     // Effect and sound of a click.
     void ShowClickFxFeedback();
     // Whether the base would count a release as a click now.
-    bool WouldClick() const { return _isInteractable && IsPointerInside && !_isDraggin; }
+    bool WouldClick() const { return isInteractable_ && IsPointerInside && !isDraggin_; }
     // Game seconds now (0 outside a scene).
     float GameTime() const;
     void KillTransformTweens();
     platform::tween::TweenManager* Tweens() const;
 
-    bool _isInteractable = true;
-    bool _isDraggin = false;
+    bool isInteractable_ = true;
+    bool isDraggin_ = false;
 
   private:
     bool ThresholdPassed() const;
     void FadeColorTo(platform::Color color);
 
-    platform::tween::SequencePtr _colorSequence;
-    platform::Color _originalColor = platform::Color::White();
-    platform::Vector2 _acumulatedDelta;
+    platform::tween::SequencePtr colorSequence_;
+    platform::Color originalColor_ = platform::Color::White();
+    platform::Vector2 acumulatedDelta_;
     platform::InjectedService<platform::tween::TweenManager> tweens_;
     platform::InjectedService<platform::Screen> screen_;
-    bool _parentScrollAttemptDone = false;
+    bool parentScrollAttemptDone_ = false;
 };
 
 }  // namespace core::ui

@@ -11,10 +11,10 @@ namespace core::ui {
 void ButtonRepeatable::StartClick() {
     IsPressedDown = true;
     ShowClickDownAnimation(0.2f);
-    if (_isInteractable) {
+    if (isInteractable_) {
         ClicksCount = 0;
-        _timeLastClickFx = 0;
-        _clickDelay = _startClicksDelay;
+        timeLastClickFx_ = 0;
+        clickDelay_ = startClicksDelay_;
     }
 }
 
@@ -26,26 +26,26 @@ void ButtonRepeatable::ReleaseClick() {
 
 void ButtonRepeatable::Update() {
     if (!IsPressedDown) return;
-    if (!_isInteractable) {
+    if (!isInteractable_) {
         ReleaseClick();
         return;
     }
     if (!IsPointerInside) return;
     const float now = GameTime();
     if (ClicksCount == 1) {
-        if (now >= TimeLastClick + _secondClickDelay) {
+        if (now >= TimeLastClick + secondClickDelay_) {
             ClicksCount = 2;
             OnClickDetected();
-            _clickDelay = _startClicksDelay;
+            clickDelay_ = startClicksDelay_;
         }
-    } else if (now >= TimeLastClick + _clickDelay) {
+    } else if (now >= TimeLastClick + clickDelay_) {
         ++ClicksCount;
         const float progress =
-            _clicksForFinalDelay > 0
-                ? std::clamp(static_cast<float>(ClicksCount) / static_cast<float>(_clicksForFinalDelay), 0.0f,
+            clicksForFinalDelay_ > 0
+                ? std::clamp(static_cast<float>(ClicksCount) / static_cast<float>(clicksForFinalDelay_), 0.0f,
                              1.0f)
                 : 1.0f;
-        _clickDelay = _startClicksDelay + (_finalClicksDelay - _startClicksDelay) * progress;
+        clickDelay_ = startClicksDelay_ + (finalClicksDelay_ - startClicksDelay_) * progress;
         OnClickDetected();
     }
 }
@@ -56,13 +56,13 @@ void ButtonRepeatable::ShowClickAnimation() {
     const auto owner = gameObject();
     if (tweens && owner) {
         // Flash with two flashes: linearly to 0.95 in the first half, back in the second.
-        platform::tween::TweenScale(*tweens, *owner, {0.95f, 0.95f, 0.95f}, _clickDelay)
+        platform::tween::TweenScale(*tweens, *owner, {0.95f, 0.95f, 0.95f}, clickDelay_)
             ->SetEase(platform::tween::Ease::Flash, 2);
     }
     const float now = GameTime();
-    if (now - _timeLastClickFx >= _clickFxMinDelay) {
+    if (now - timeLastClickFx_ >= clickFxMinDelay_) {
         ShowClickFxFeedback();
-        _timeLastClickFx = now;
+        timeLastClickFx_ = now;
     }
 }
 

@@ -8,29 +8,29 @@
 namespace core::ui {
 
 // A button that keeps clicking while held, faster and faster: the first click on the press, the second
-// `_secondClickDelay` later, then every `_startClicksDelay` shrinking linearly to `_finalClicksDelay`
-// over `_clicksForFinalDelay` clicks. Nothing clicks on release.
+// `secondClickDelay_` later, then every `startClicksDelay_` shrinking linearly to `finalClicksDelay_`
+// over `clicksForFinalDelay_` clicks. Nothing clicks on release.
 class ButtonRepeatable : public platform::Cloneable<ButtonRepeatable, ButtonBase> {
   public:
-    float _secondClickDelay = 0.5f;
-    float _startClicksDelay = 0.2f;
-    float _finalClicksDelay = 0.05f;
-    int _clicksForFinalDelay = 25;
+    float secondClickDelay_ = 0.5f;
+    float startClicksDelay_ = 0.2f;
+    float finalClicksDelay_ = 0.05f;
+    int clicksForFinalDelay_ = 25;
     // The click effect and sound come at most this often.
-    float _clickFxMinDelay = 0.07f;
+    float clickFxMinDelay_ = 0.07f;
 
     int ClicksCount = 0;
 
-    float clickDelay() const { return _clickDelay; }
+    float clickDelay() const { return clickDelay_; }
     static constexpr std::string_view kTypeName = "ButtonRepeatable";
     template <class V>
     void Describe(V& v) {
         ButtonBase::Describe(v);
-        v("_secondClickDelay", _secondClickDelay);
-        v("_startClicksDelay", _startClicksDelay);
-        v("_finalClicksDelay", _finalClicksDelay);
-        v("_clicksForFinalDelay", _clicksForFinalDelay);
-        v("_clickFxMinDelay", _clickFxMinDelay);
+        v("_secondClickDelay", secondClickDelay_);
+        v("_startClicksDelay", startClicksDelay_);
+        v("_finalClicksDelay", finalClicksDelay_);
+        v("_clicksForFinalDelay", clicksForFinalDelay_);
+        v("_clickFxMinDelay", clickFxMinDelay_);
     }
 
   protected:
@@ -40,8 +40,8 @@ class ButtonRepeatable : public platform::Cloneable<ButtonRepeatable, ButtonBase
     void Update() override;
 
   private:
-    float _clickDelay = 0.2f;
-    float _timeLastClickFx = 0;
+    float clickDelay_ = 0.2f;
+    float timeLastClickFx_ = 0;
 };
 
 }  // namespace core::ui

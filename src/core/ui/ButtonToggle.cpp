@@ -16,8 +16,8 @@ using platform::tween::Ease;
 using platform::tween::SequencePtr;
 
 platform::Ref<platform::ui::Toggle> ButtonToggle::TheToggle() {
-    if (!_toggle) _toggle = GetComponent<platform::ui::Toggle>();
-    return _toggle;
+    if (!toggle_) toggle_ = GetComponent<platform::ui::Toggle>();
+    return toggle_;
 }
 
 void ButtonToggle::SubscribeToEvents() {
@@ -60,7 +60,7 @@ void ButtonToggle::Toggle() {
 }
 
 bool ButtonToggle::interactable() const {
-    const auto toggle = _toggle ? _toggle.Get() : GetComponent<platform::ui::Toggle>().Get();
+    const auto toggle = toggle_ ? toggle_.Get() : GetComponent<platform::ui::Toggle>().Get();
     return toggle && toggle->interactable;
 }
 
@@ -69,7 +69,7 @@ void ButtonToggle::SetInteractable(bool interactable) {
 }
 
 bool ButtonToggle::IsSelected() const {
-    const auto toggle = _toggle ? _toggle.Get() : GetComponent<platform::ui::Toggle>().Get();
+    const auto toggle = toggle_ ? toggle_.Get() : GetComponent<platform::ui::Toggle>().Get();
     return toggle && toggle->isOn();
 }
 
@@ -86,7 +86,7 @@ void ButtonToggle::OnDeselected() {
 }
 
 void ButtonToggle::PlaySound() {
-    if (const auto source = _audioSource.Get()) source->Play();
+    if (const auto source = audioSource_.Get()) source->Play();
 }
 
 SequencePtr ButtonToggle::NewSequence() const {
@@ -109,21 +109,21 @@ SequencePtr ButtonToggle::ShowSelectedAnimation(float d) {
     auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
     if (!found) return sequence;
     auto& tweens = *found;
-    sequence->InsertCallback(0, [background = _background, sprite = _expandedBackground] {
+    sequence->InsertCallback(0, [background = background_, sprite = expandedBackground_] {
         if (const auto image = background.Get()) image->sprite = sprite;
     });
-    if (const auto element = _element.Get()) {
-        auto size = platform::ui::TweenPreferredSize(tweens, *element, _expandedSize, d);
+    if (const auto element = element_.Get()) {
+        auto size = platform::ui::TweenPreferredSize(tweens, *element, expandedSize_, d);
         size->SetEase(Ease::OutQuad);
         sequence->Insert(0, size);
     }
-    if (const auto background = _background.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, _expandedBackgroundColor, d));
-    if (const auto label = _label.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, _expandedLabelColor, d));
-    if (const auto icon = _icon.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, _expandedLabelColor, d));
-    if (const auto group = _nameGroup.Get())
+    if (const auto background = background_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, expandedBackgroundColor_, d));
+    if (const auto label = label_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, expandedLabelColor_, d));
+    if (const auto icon = icon_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, expandedLabelColor_, d));
+    if (const auto group = nameGroup_.Get())
         sequence->Insert(0.75f * d, platform::ui::TweenAlpha(tweens, *group, 1, 0.25f * d));
     return sequence;
 }
@@ -133,20 +133,20 @@ SequencePtr ButtonToggle::ShowDeselectedAnimation(float d) {
     auto* found = GetWorld() ? GetWorld()->tweens() : nullptr;
     if (!found) return sequence;
     auto& tweens = *found;
-    if (const auto group = _nameGroup.Get())
+    if (const auto group = nameGroup_.Get())
         sequence->Insert(0, platform::ui::TweenAlpha(tweens, *group, 0, 0.25f * d));
-    if (const auto background = _background.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, _normalBackgroundColor, d));
-    if (const auto label = _label.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, _normalLabelColor, d));
-    if (const auto icon = _icon.Get())
-        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, _normalLabelColor, d));
-    if (const auto element = _element.Get()) {
-        auto size = platform::ui::TweenPreferredSize(tweens, *element, _normalSize, 0.9f * d);
+    if (const auto background = background_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *background, normalBackgroundColor_, d));
+    if (const auto label = label_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *label, normalLabelColor_, d));
+    if (const auto icon = icon_.Get())
+        sequence->Insert(0, platform::ui::TweenColor(tweens, *icon, normalLabelColor_, d));
+    if (const auto element = element_.Get()) {
+        auto size = platform::ui::TweenPreferredSize(tweens, *element, normalSize_, 0.9f * d);
         size->SetEase(Ease::OutQuad);
         sequence->Insert(0.1f * d, size);
     }
-    sequence->InsertCallback(0.9f * d, [background = _background, sprite = _normalBackground] {
+    sequence->InsertCallback(0.9f * d, [background = background_, sprite = normalBackground_] {
         if (const auto image = background.Get()) image->sprite = sprite;
     });
     return sequence;

@@ -27,20 +27,20 @@ class ButtonToggle : public platform::Cloneable<ButtonToggle> {
 
     platform::ui::UiEvent<bool> onSelected;
     platform::ui::UiEvent<bool> onDeselected;
-    platform::Ref<platform::ui::LayoutElement> _element;
-    platform::Ref<platform::ui::Text> _label;
-    platform::Ref<platform::ui::Image> _icon;
-    platform::Ref<platform::ui::Image> _background;
-    platform::Ref<platform::ui::CanvasGroup> _nameGroup;
-    platform::Vector2 _normalSize;
-    platform::Vector2 _expandedSize;
-    std::string _normalBackground;
-    std::string _expandedBackground;
-    platform::Color _normalBackgroundColor = platform::Color::White();
-    platform::Color _expandedBackgroundColor = platform::Color::White();
-    platform::Color _normalLabelColor = platform::Color::White();
-    platform::Color _expandedLabelColor = platform::Color::White();
-    platform::Ref<platform::audio::AudioSource> _audioSource;
+    platform::Ref<platform::ui::LayoutElement> element_;
+    platform::Ref<platform::ui::Text> label_;
+    platform::Ref<platform::ui::Image> icon_;
+    platform::Ref<platform::ui::Image> background_;
+    platform::Ref<platform::ui::CanvasGroup> nameGroup_;
+    platform::Vector2 normalSize_;
+    platform::Vector2 expandedSize_;
+    std::string normalBackground_;
+    std::string expandedBackground_;
+    platform::Color normalBackgroundColor_ = platform::Color::White();
+    platform::Color expandedBackgroundColor_ = platform::Color::White();
+    platform::Color normalLabelColor_ = platform::Color::White();
+    platform::Color expandedLabelColor_ = platform::Color::White();
+    platform::Ref<platform::audio::AudioSource> audioSource_;
     bool IsSubscribedToEvents = false;
 
     void Initialize() { SubscribeToEvents(); }
@@ -61,21 +61,21 @@ class ButtonToggle : public platform::Cloneable<ButtonToggle> {
     static constexpr std::string_view kTypeName = "ButtonToggle";
     template <class V>
     void Describe(V& v) {
-        v("_element", _element);
-        v("_label", _label);
-        v("_icon", _icon);
-        v("_background", _background);
-        v("_nameGroup", _nameGroup);
-        v("_normalSize", _normalSize);
-        v("_expandedSize", _expandedSize);
-        v("_normalBackground", _normalBackground);
-        v("_expandedBackground", _expandedBackground);
-        v("_normalBackgroundColor", _normalBackgroundColor);
-        v("_expandedBackgroundColor", _expandedBackgroundColor);
-        v("_normalLabelColor", _normalLabelColor);
-        v("_expandedLabelColor", _expandedLabelColor);
-        v("_audioSource", _audioSource);
-        v.Internal(_toggle);
+        v("_element", element_);
+        v("_label", label_);
+        v("_icon", icon_);
+        v("_background", background_);
+        v("_nameGroup", nameGroup_);
+        v("_normalSize", normalSize_);
+        v("_expandedSize", expandedSize_);
+        v("_normalBackground", normalBackground_);
+        v("_expandedBackground", expandedBackground_);
+        v("_normalBackgroundColor", normalBackgroundColor_);
+        v("_expandedBackgroundColor", expandedBackgroundColor_);
+        v("_normalLabelColor", normalLabelColor_);
+        v("_expandedLabelColor", expandedLabelColor_);
+        v("_audioSource", audioSource_);
+        v.Internal(toggle_);
     }
 
   protected:
@@ -89,7 +89,7 @@ class ButtonToggle : public platform::Cloneable<ButtonToggle> {
     platform::tween::SequencePtr NewSequence() const;
     void OnValueChanged(bool on);
 
-    platform::Ref<platform::ui::Toggle> _toggle;
+    platform::Ref<platform::ui::Toggle> toggle_;
 
   private:
     platform::SubscriptionSlot valueChanged_;

@@ -14,12 +14,12 @@ void LoadingScreen::Inject(platform::DiContainer& container) {
 }
 
 float LoadingScreen::Progress() const {
-    const auto bar = _progressBar.Get();
+    const auto bar = progressBar_.Get();
     return bar ? bar->value() : 0.0f;
 }
 
 void LoadingScreen::SetProgress(float progress) {
-    if (const auto bar = _progressBar.Get()) bar->SetValue(progress);
+    if (const auto bar = progressBar_.Get()) bar->SetValue(progress);
 }
 
 platform::tween::SequencePtr LoadingScreen::ShowInternal() { return NewSequence(); }
@@ -27,11 +27,11 @@ platform::tween::SequencePtr LoadingScreen::ShowInternal() { return NewSequence(
 platform::tween::SequencePtr LoadingScreen::HideInternal() { return NewSequence(); }
 
 void LoadingScreen::ShowInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void LoadingScreen::HideInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 void LoadingScreen::PostShow() {

@@ -23,7 +23,7 @@ class ButtonBase;
 class LoadingScreen : public platform::Cloneable<LoadingScreen, Menu> {
   public:
     // Values 0 to 1.
-    platform::Ref<platform::ui::Slider> _progressBar;
+    platform::Ref<platform::ui::Slider> progressBar_;
     platform::Ref<kernel::Kernel> Kernel;
 
     float Progress() const;
@@ -40,7 +40,7 @@ class LoadingScreen : public platform::Cloneable<LoadingScreen, Menu> {
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_progressBar", _progressBar);
+        v("_progressBar", progressBar_);
     }
 
   protected:

@@ -26,7 +26,7 @@ platform::Ref<Menu> Menu::Self() {
 std::string Menu::TextForm() const { return name() + " (" + TypeName() + ")"; }
 
 int Menu::SortingOrder() const {
-    const auto canvas = _canvas.Get();
+    const auto canvas = canvas_.Get();
     return canvas ? canvas->sortingOrder : 0;
 }
 
@@ -41,8 +41,8 @@ void Menu::Initialize() {
     if (!canvas) canvas = owner->AddComponent<Canvas>();
     auto group = owner->GetComponent<CanvasGroup>();
     if (!group) group = owner->AddComponent<CanvasGroup>();
-    _canvas = canvas;
-    _canvasGroup = group;
+    canvas_ = canvas;
+    canvasGroup_ = group;
     InitializeInternal();
     IsVisible = owner->activeInHierarchy();
     IsInitialized = true;
@@ -109,7 +109,7 @@ SequencePtr Menu::Show() {
         Log::Info("#UI# Trying to show element " + menu->name());
         menu->PreShow();
         menu->IsTransitioning = true;
-        if (const auto group = menu->_canvasGroup.Get()) {
+        if (const auto group = menu->canvasGroup_.Get()) {
             group->interactable = false;
             group->blocksRaycasts = true;
         }
@@ -121,7 +121,7 @@ SequencePtr Menu::Show() {
         Log::Info("#UI# Element " + menu->name() + " finished showing.");
         menu->IsVisible = true;
         menu->IsTransitioning = false;
-        if (const auto group = menu->_canvasGroup.Get()) group->interactable = true;
+        if (const auto group = menu->canvasGroup_.Get()) group->interactable = true;
         menu->VisibleElapsedTime = 0;
         menu->PostShow();
         menu->onShow.Invoke(*menu);
@@ -139,7 +139,7 @@ SequencePtr Menu::Hide() {
         Log::Info("#UI# Trying to hide element " + menu->name());
         menu->PreHide();
         menu->IsTransitioning = true;
-        if (const auto group = menu->_canvasGroup.Get()) group->interactable = false;
+        if (const auto group = menu->canvasGroup_.Get()) group->interactable = false;
     });
     if (auto animation = HideInternal()) sequence->Append(animation);
     sequence->AppendCallback([self = Self()] {
@@ -148,7 +148,7 @@ SequencePtr Menu::Hide() {
         Log::Info("#UI# Element " + menu->name() + " finished hidding.");
         menu->IsVisible = false;
         menu->IsTransitioning = false;
-        if (const auto group = menu->_canvasGroup.Get()) {
+        if (const auto group = menu->canvasGroup_.Get()) {
             group->interactable = true;
             group->blocksRaycasts = false;
         }
@@ -182,7 +182,7 @@ void Menu::Tick(float deltaTime) {
 
 void Menu::ChangeSortOrder(const std::string& layerName, int order) {
     const auto owner = gameObject();
-    auto canvas = _canvas;
+    auto canvas = canvas_;
     if (!canvas && owner) canvas = owner->GetComponent<Canvas>();
     if (!canvas || !owner) {
         Log::Error("#UI# Menu " + TextForm() + " has no canvas; its sort order is unchanged");

@@ -101,8 +101,8 @@ class Menu : public platform::Component, public platform::IDisposable {
     platform::tween::SequencePtr NewSequence() const;
     [[nodiscard]] platform::tween::TweenManager* Tweens() const { return tweens_.Get(*this); }
 
-    platform::Ref<platform::ui::Canvas> _canvas;
-    platform::Ref<platform::ui::CanvasGroup> _canvasGroup;
+    platform::Ref<platform::ui::Canvas> canvas_;
+    platform::Ref<platform::ui::CanvasGroup> canvasGroup_;
 
   private:
     // The UI system runs the focus and instant-hide steps of stacked menus itself.

@@ -18,15 +18,15 @@ void NewVersionPopup::Inject(platform::DiContainer& container) {
 }
 
 void NewVersionPopup::InitializeInternal() {
-    if (const auto button = _downloadButton.Get()) button->Initialize();
+    if (const auto button = downloadButton_.Get()) button->Initialize();
 }
 
 void NewVersionPopup::DisposeInternal() {
-    if (const auto button = _downloadButton.Get()) button->Dispose();
+    if (const auto button = downloadButton_.Get()) button->Dispose();
 }
 
 void NewVersionPopup::SubscribeToEventsInternal() {
-    const auto button = _downloadButton.Get();
+    const auto button = downloadButton_.Get();
     if (!button) return;
     const auto self = platform::RefTo<NewVersionPopup>(*this);
     downloadClick_ = button->onClick.AddListener([self] {
@@ -38,15 +38,15 @@ void NewVersionPopup::UnSubscribeToEventsInternal() { downloadClick_.Unsubscribe
 
 platform::tween::SequencePtr NewVersionPopup::ShowInternal() {
     auto sequence = NewSequence();
-    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
-    sequence->Join(UIAnimations::BouncyScaleIn(_contentArea, kBounciness, kDuration));
+    sequence->Append(UIAnimations::FadeIn(canvasGroup_, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleIn(contentArea_, kBounciness, kDuration));
     return sequence;
 }
 
 platform::tween::SequencePtr NewVersionPopup::HideInternal() {
     auto sequence = NewSequence();
-    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
-    sequence->Join(UIAnimations::BouncyScaleOut(_contentArea, kBounciness, kDuration));
+    sequence->Append(UIAnimations::FadeOut(canvasGroup_, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleOut(contentArea_, kBounciness, kDuration));
     return sequence;
 }
 

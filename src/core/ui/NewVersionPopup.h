@@ -27,8 +27,8 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
     static constexpr float kDuration = 0.2f;
 
     std::shared_ptr<kernel::GameSettings> gameSettings_;
-    platform::Ref<platform::ui::CanvasGroup> _contentArea;
-    platform::Ref<ButtonBase> _downloadButton;
+    platform::Ref<platform::ui::CanvasGroup> contentArea_;
+    platform::Ref<ButtonBase> downloadButton_;
 
     void OnDownloadButtonClicked();
 
@@ -37,8 +37,8 @@ class NewVersionPopup : public platform::Cloneable<NewVersionPopup, Menu> {
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_contentArea", _contentArea);
-        v("_downloadButton", _downloadButton);
+        v("_contentArea", contentArea_);
+        v("_downloadButton", downloadButton_);
     }
 
   protected:

@@ -23,7 +23,7 @@ void TabButton::DisposeInternal() {
 }
 
 void TabButton::OnClickDetected() {
-    if (IsTransitioning || !_isInteractable || IsSelected || !WouldClick()) return;
+    if (IsTransitioning || !isInteractable_ || IsSelected || !WouldClick()) return;
     Select();
     ButtonBase::OnClickDetected();
 }
@@ -41,39 +41,39 @@ void TabButton::Deselect() {
 }
 
 SequencePtr TabButton::ShowSelected() {
-    return ShowTransition(_selectedArea, _nonSelectedArea, _nonSelectedWidth, _selectedWidth);
+    return ShowTransition(selectedArea_, nonSelectedArea_, nonSelectedWidth_, selectedWidth_);
 }
 
 SequencePtr TabButton::ShowDeselected() {
-    return ShowTransition(_nonSelectedArea, _selectedArea, _selectedWidth, _nonSelectedWidth);
+    return ShowTransition(nonSelectedArea_, selectedArea_, selectedWidth_, nonSelectedWidth_);
 }
 
 SequencePtr TabButton::ShowTransition(const platform::Ref<platform::ui::CanvasGroup>& fadeIn,
                                       const platform::Ref<platform::ui::CanvasGroup>& fadeOut,
                                       float fromWidth, float toWidth) {
     // A running tab animation ends first, callbacks included, so its end state never lands late.
-    if (_sequence && _sequence->IsActive()) _sequence->Complete(true);
+    if (sequence_ && sequence_->IsActive()) sequence_->Complete(true);
     auto* tweens = Tweens();
-    _sequence = tweens ? tweens->CreateSequence() : std::make_shared<platform::tween::Sequence>();
+    sequence_ = tweens ? tweens->CreateSequence() : std::make_shared<platform::tween::Sequence>();
     const auto self = platform::RefTo<TabButton>(*this);
-    _sequence->AppendCallback([self] {
+    sequence_->AppendCallback([self] {
         if (const auto tab = self.Get()) tab->IsTransitioning = true;
     });
     constexpr float kDuration = 0.2f;
     // Areas a tab was not given are left out of the animation.
-    if (fadeIn) _sequence->Join(UIAnimations::FadeIn(fadeIn, kDuration));
-    if (fadeOut) _sequence->Join(UIAnimations::FadeOut(fadeOut, kDuration));
-    if (const auto area = _resizableArea.Get()) {
+    if (fadeIn) sequence_->Join(UIAnimations::FadeIn(fadeIn, kDuration));
+    if (fadeOut) sequence_->Join(UIAnimations::FadeOut(fadeOut, kDuration));
+    if (const auto area = resizableArea_.Get()) {
         const auto owner = area->gameObject();
         const bool layout = owner && owner->GetComponent<platform::ui::LayoutElement>();
-        _sequence->Join(
-            layout ? UIAnimations::ResizeHorizontalLayout(_resizableArea, fromWidth, toWidth, kDuration)
-                   : UIAnimations::ResizeHorizontal(_resizableArea, fromWidth, toWidth, kDuration));
+        sequence_->Join(
+            layout ? UIAnimations::ResizeHorizontalLayout(resizableArea_, fromWidth, toWidth, kDuration)
+                   : UIAnimations::ResizeHorizontal(resizableArea_, fromWidth, toWidth, kDuration));
     }
-    _sequence->AppendCallback([self] {
+    sequence_->AppendCallback([self] {
         if (const auto tab = self.Get()) tab->IsTransitioning = false;
     });
-    return _sequence;
+    return sequence_;
 }
 
 }  // namespace core::ui

@@ -15,11 +15,11 @@ class TabButton : public platform::Cloneable<TabButton, ButtonBase> {
 
     Event onSelected;
     Event onDeselected;
-    platform::Ref<platform::ui::CanvasGroup> _nonSelectedArea;
-    platform::Ref<platform::ui::CanvasGroup> _selectedArea;
-    platform::Ref<platform::ui::CanvasGroup> _resizableArea;
-    float _nonSelectedWidth = 0;
-    float _selectedWidth = 0;
+    platform::Ref<platform::ui::CanvasGroup> nonSelectedArea_;
+    platform::Ref<platform::ui::CanvasGroup> selectedArea_;
+    platform::Ref<platform::ui::CanvasGroup> resizableArea_;
+    float nonSelectedWidth_ = 0;
+    float selectedWidth_ = 0;
     bool IsSelected = false;
     bool IsTransitioning = false;
 
@@ -32,11 +32,11 @@ class TabButton : public platform::Cloneable<TabButton, ButtonBase> {
     template <class V>
     void Describe(V& v) {
         ButtonBase::Describe(v);
-        v("_nonSelectedArea", _nonSelectedArea);
-        v("_selectedArea", _selectedArea);
-        v("_resizableArea", _resizableArea);
-        v("_nonSelectedWidth", _nonSelectedWidth);
-        v("_selectedWidth", _selectedWidth);
+        v("_nonSelectedArea", nonSelectedArea_);
+        v("_selectedArea", selectedArea_);
+        v("_resizableArea", resizableArea_);
+        v("_nonSelectedWidth", nonSelectedWidth_);
+        v("_selectedWidth", selectedWidth_);
     }
 
   protected:
@@ -49,7 +49,7 @@ class TabButton : public platform::Cloneable<TabButton, ButtonBase> {
                                                 const platform::Ref<platform::ui::CanvasGroup>& fadeOut,
                                                 float fromWidth, float toWidth);
 
-    platform::tween::SequencePtr _sequence;
+    platform::tween::SequencePtr sequence_;
 };
 
 }  // namespace core::ui

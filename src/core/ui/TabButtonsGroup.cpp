@@ -7,11 +7,11 @@
 namespace core::ui {
 
 void TabButtonsGroup::Initialize() {
-    _buttons = GetComponentsInChildren<TabButton>(true);
+    buttons_ = GetComponentsInChildren<TabButton>(true);
     onTabSelected.RemoveAllListeners();
     tabSelections_.clear();
     const auto self = platform::RefTo<TabButtonsGroup>(*this);
-    for (const auto& button : _buttons) {
+    for (const auto& button : buttons_) {
         const auto tab = button.Get();
         if (!tab) continue;
         tab->Initialize();
@@ -23,19 +23,19 @@ void TabButtonsGroup::Initialize() {
 }
 
 void TabButtonsGroup::Dispose() {
-    for (const auto& button : _buttons) {
+    for (const auto& button : buttons_) {
         if (const auto tab = button.Get()) tab->Dispose();
     }
 }
 
 void TabButtonsGroup::Select(int index) {
-    if (index < 0 || index >= static_cast<int>(_buttons.size())) return;
-    if (const auto tab = _buttons[index].Get()) tab->Select();
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    if (const auto tab = buttons_[index].Get()) tab->Select();
 }
 
 int TabButtonsGroup::FindIndex(const TabButton& tabButton) const {
-    for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        if (_buttons[i].Get() == &tabButton) return static_cast<int>(i);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].Get() == &tabButton) return static_cast<int>(i);
     }
     return -1;
 }
@@ -44,7 +44,7 @@ void TabButtonsGroup::OnTabSelected(TabButton& tab) {
     if (auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr) {
         auto sequence = tweens->CreateSequence();
         const platform::Ref<TabButton> selected = platform::RefTo<TabButton>(tab);
-        auto others = [buttons = _buttons, selected](auto&& action) {
+        auto others = [buttons = buttons_, selected](auto&& action) {
             for (const auto& button : buttons) {
                 const auto other = button.Get();
                 if (other && other != selected.Get()) action(*other);

@@ -31,13 +31,13 @@ class TabButtonsGroup : public platform::Cloneable<TabButtonsGroup> {
     // -1 when absent.
     int FindIndex(const TabButton& tabButton) const;
 
-    const std::vector<platform::Ref<TabButton>>& buttons() const { return _buttons; }
+    const std::vector<platform::Ref<TabButton>>& buttons() const { return buttons_; }
     static constexpr std::string_view kTypeName = "TabButtonsGroup";
 
   private:
     void OnTabSelected(TabButton& tab);
 
-    std::vector<platform::Ref<TabButton>> _buttons;
+    std::vector<platform::Ref<TabButton>> buttons_;
     std::vector<platform::SubscriptionSlot> tabSelections_;
 };
 

@@ -6,7 +6,7 @@
 namespace core::ui {
 
 void TaskInitializeUi::DoStart() {
-    if (const auto system = _uiSystem.Get())
+    if (const auto system = uiSystem_.Get())
         system->Initialize();
     else
         platform::Log::Error("#UI# TaskInitializeUi " + ToString() + " has no UI system to initialise");

@@ -13,14 +13,14 @@ class UISystem;
 // Start-up task: initialises the scene's UI system, then completes.
 class TaskInitializeUi : public platform::Cloneable<TaskInitializeUi, kernel::Task> {
   public:
-    platform::Ref<UISystem> _uiSystem;
+    platform::Ref<UISystem> uiSystem_;
 
     void DoStart() override;
     static constexpr std::string_view kTypeName = "TaskInitializeUi";
     template <class V>
     void Describe(V& v) {
         kernel::Task::Describe(v);
-        v("_uiSystem", _uiSystem);
+        v("_uiSystem", uiSystem_);
     }
 };
 

@@ -56,7 +56,7 @@ SequencePtr UISystem::NewSequence() const {
 }
 
 bool UISystem::StackContains(const Menu& menu) const {
-    return std::any_of(_menusStack.begin(), _menusStack.end(),
+    return std::any_of(menusStack_.begin(), menusStack_.end(),
                        [&menu](const Ref<Menu>& entry) { return entry.Get() == &menu; });
 }
 
@@ -82,10 +82,10 @@ void UISystem::LoseFocus(Menu& menu) {
 }
 
 void UISystem::Initialize() {
-    _menusStack.clear();
+    menusStack_.clear();
     AdjustForNotch();
     InitializeInternal();
-    if (const auto main = _mainMenu.Get()) {
+    if (const auto main = mainMenu_.Get()) {
         main->Initialize();
         main->HideInstantly();
     } else {
@@ -95,7 +95,7 @@ void UISystem::Initialize() {
 
 void UISystem::Dispose() {
     DisposeInternal();
-    _menusStack.clear();
+    menusStack_.clear();
 }
 
 SequencePtr UISystem::ShowMenu(const Ref<Menu>& menuRef) {
@@ -117,10 +117,10 @@ SequencePtr UISystem::ShowMenu(const Ref<Menu>& menuRef) {
         });
         return sequence;
     }
-    const auto previousTop = _topMostMenu.Get();
-    const int sortOrder = previousTop ? previousTop->SortingOrder() + 1 : _menusInitialSortOrder;
-    _menusStack.push_back(menuRef);
-    _topMostMenu = menuRef;
+    const auto previousTop = topMostMenu_.Get();
+    const int sortOrder = previousTop ? previousTop->SortingOrder() + 1 : menusInitialSortOrder_;
+    menusStack_.push_back(menuRef);
+    topMostMenu_ = menuRef;
     Log::Info("#UI# Added menu " + menu->TextForm() + " into the menus stack.");
     SetFilter(true);
 
@@ -157,7 +157,7 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
         return sequence;
     }
     const bool onStack = StackContains(*menu);
-    const bool isTop = _topMostMenu.Get() == menu;
+    const bool isTop = topMostMenu_.Get() == menu;
     const std::string text = menu->TextForm();
     if (!onStack) {
         sequence->AppendCallback([text] {
@@ -182,10 +182,10 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
         return sequence;
     }
     SetFilter(true);
-    const auto popped = _menusStack.back();
-    _menusStack.pop_back();
+    const auto popped = menusStack_.back();
+    menusStack_.pop_back();
     Log::Info("#UI# Removed menu " + (popped ? popped->TextForm() : text) + " from the menus stack");
-    const Ref<Menu> newTop = _menusStack.empty() ? Ref<Menu>() : _menusStack.back();
+    const Ref<Menu> newTop = menusStack_.empty() ? Ref<Menu>() : menusStack_.back();
 
     const auto self = platform::RefTo<UISystem>(*this);
     sequence->AppendCallback([self, menuRef] {
@@ -205,7 +205,7 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
         if (const auto object = hidden->gameObject()) object->SetActive(false);
         system->SetFilter(false);
     });
-    _topMostMenu = newTop;
+    topMostMenu_ = newTop;
     if (newTop) {
         sequence->AppendCallback([newTop] {
             if (const auto top = newTop.Get()) GainFocus(*top);
@@ -215,11 +215,11 @@ SequencePtr UISystem::HideMenu(const Ref<Menu>& menuRef) {
 }
 
 void UISystem::HideTopMostMenu() {
-    if (_topMostMenu) (void)HideMenu(_topMostMenu);
+    if (topMostMenu_) (void)HideMenu(topMostMenu_);
 }
 
 void UISystem::OnMenuCloseButtonClicked(Menu& menu) {
-    if (_topMostMenu.Get() != &menu) {
+    if (topMostMenu_.Get() != &menu) {
         Log::Error("#UI# Received close button event from a menu that's not at the top. Ignoring it.");
         return;
     }
@@ -228,7 +228,7 @@ void UISystem::OnMenuCloseButtonClicked(Menu& menu) {
 }
 
 void UISystem::ShowMainMenu(std::function<void()> onFinished) {
-    const auto main = _mainMenu.Get();
+    const auto main = mainMenu_.Get();
     if (!main) {
         Log::Error("#UI# UISystem has no main menu to show");
         return;
@@ -237,14 +237,14 @@ void UISystem::ShowMainMenu(std::function<void()> onFinished) {
         if (onFinished) onFinished();
         return;
     }
-    main->Show()->OnComplete([menuRef = _mainMenu, onFinished = std::move(onFinished)] {
+    main->Show()->OnComplete([menuRef = mainMenu_, onFinished = std::move(onFinished)] {
         if (const auto shown = menuRef.Get()) GainFocus(*shown);
         if (onFinished) onFinished();
     });
 }
 
 void UISystem::HideMainMenu(std::function<void()> onFinished) {
-    const auto main = _mainMenu.Get();
+    const auto main = mainMenu_.Get();
     if (!main) {
         Log::Error("#UI# UISystem has no main menu to hide");
         return;
@@ -262,11 +262,11 @@ void UISystem::Tick(float deltaTime) {
                                       module->clickableObject->empty() ||
                                       *module->clickableObject == InputConstants::BACK_BUTTON_NAME;
         if (filterAllowsBack) {
-            if (const auto top = _topMostMenu.Get()) top->OnAndroidBackButtonClicked();
+            if (const auto top = topMostMenu_.Get()) top->OnAndroidBackButtonClicked();
         }
     }
-    if (const auto main = _mainMenu.Get(); main && main->IsVisible) main->Tick(deltaTime);
-    if (const auto top = _topMostMenu.Get(); top && top->IsVisible) top->Tick(deltaTime);
+    if (const auto main = mainMenu_.Get(); main && main->IsVisible) main->Tick(deltaTime);
+    if (const auto top = topMostMenu_.Get(); top && top->IsVisible) top->Tick(deltaTime);
     TickInternal(deltaTime);
 }
 
@@ -286,11 +286,11 @@ void UISystem::AdjustForNotch() {
         extraHeight = 80;
     }
     Log::Info("#UI# Applying header offset " + TextOf(headerOffset));
-    if (const auto header = _topBarRect.Get()) header->anchoredPosition = headerOffset;
+    if (const auto header = topBarRect_.Get()) header->anchoredPosition = headerOffset;
     Log::Info("#UI# Applying menus offset " + TextOf(menusOffset));
-    const auto menus = _menusContainer.Get();
+    const auto menus = menusContainer_.Get();
     if (menus) menus->anchoredPosition = menusOffset;
-    const auto root = _uiContainer.Get();
+    const auto root = uiContainer_.Get();
     if (menus && root)
         menus->SetSizeWithCurrentAnchors(platform::ui::Axis::Vertical, extraHeight + root->size().y);
 }

@@ -37,11 +37,11 @@ class Menu;
 // when it runs. The lock is not counted: of two overlapping transitions, the first to end unlocks.
 class UISystem : public platform::Cloneable<UISystem> {
   public:
-    int _menusInitialSortOrder = 100;
-    platform::Ref<platform::ui::RectTransform> _uiContainer;
-    platform::Ref<platform::ui::RectTransform> _menusContainer;
-    platform::Ref<platform::ui::RectTransform> _topBarRect;
-    platform::Ref<Menu> _mainMenu;
+    int menusInitialSortOrder_ = 100;
+    platform::Ref<platform::ui::RectTransform> uiContainer_;
+    platform::Ref<platform::ui::RectTransform> menusContainer_;
+    platform::Ref<platform::ui::RectTransform> topBarRect_;
+    platform::Ref<Menu> mainMenu_;
 
     void Initialize();
     void Dispose();
@@ -70,17 +70,17 @@ class UISystem : public platform::Cloneable<UISystem> {
     static float CalculateSafeResolutionVerticalDelta(const platform::Screen& screen);
     static float CalculateSafeResolutionHorizontalDelta(const platform::Screen& screen);
 
-    const std::vector<platform::Ref<Menu>>& menusStack() const { return _menusStack; }
-    const platform::Ref<Menu>& topMostMenu() const { return _topMostMenu; }
+    const std::vector<platform::Ref<Menu>>& menusStack() const { return menusStack_; }
+    const platform::Ref<Menu>& topMostMenu() const { return topMostMenu_; }
 
     static constexpr std::string_view kTypeName = "UISystem";
     template <class V>
     void Describe(V& v) {
-        v("_menusInitialSortOrder", _menusInitialSortOrder);
-        v("_uiContainer", _uiContainer);
-        v("_menusContainer", _menusContainer);
-        v("_topBarRect", _topBarRect);
-        v("_mainMenu", _mainMenu);
+        v("_menusInitialSortOrder", menusInitialSortOrder_);
+        v("_uiContainer", uiContainer_);
+        v("_menusContainer", menusContainer_);
+        v("_topBarRect", topBarRect_);
+        v("_mainMenu", mainMenu_);
     }
 
     platform::Ref<FilteredInputModule> InputModule;
@@ -96,8 +96,8 @@ class UISystem : public platform::Cloneable<UISystem> {
     virtual void OnMenuHideFinished(Menu& menu) { (void)menu; }
 
     // Top last pushed.
-    std::vector<platform::Ref<Menu>> _menusStack;
-    platform::Ref<Menu> _topMostMenu;
+    std::vector<platform::Ref<Menu>> menusStack_;
+    platform::Ref<Menu> topMostMenu_;
     platform::InjectedService<platform::Input> input_;
     platform::InjectedService<platform::ApplicationState> application_;
 

@@ -7,23 +7,23 @@
 namespace core::ui {
 
 void iPadCanvasScaler::OnEnable() {
-    if (!_isSetup) StartRoutine(Setup());
+    if (!isSetup_) StartRoutine(Setup());
 }
 
 platform::Routine iPadCanvasScaler::Setup() {
     while (!ViewCamera()) co_await platform::NextFrame{};
-    if (_isSetup) co_return;
+    if (isSetup_) co_return;
     if (IsiPhoneX() || IsGalaxy9())
         SetMatch(0);
     else if (IsiPadPro12() || IsiPadPro11() || IsiPadAir2())
         SetMatch(1);
     else
         SetMatch(IsMobileAspectRatio() ? 0.0f : 1.0f);
-    _isSetup = true;
+    isSetup_ = true;
 }
 
 platform::Ref<platform::SceneCamera> iPadCanvasScaler::ViewCamera() const {
-    if (_camera) return _camera;
+    if (camera_) return camera_;
     const auto* world = GetWorld();
     return world ? platform::SceneCamera::Main(*world) : platform::Ref<platform::SceneCamera>();
 }

@@ -19,8 +19,8 @@ class iPadCanvasScaler : public platform::Cloneable<iPadCanvasScaler> {
     static constexpr float kTabletAspect = 0.625f;
 
     platform::Ref<platform::ui::CanvasScaler> canvasScaler;
-    platform::Ref<platform::SceneCamera> _camera;
-    bool _isSetup = false;
+    platform::Ref<platform::SceneCamera> camera_;
+    bool isSetup_ = false;
     // Not used.
     static inline float matchWidthOrHeight = 0;
 
@@ -39,7 +39,7 @@ class iPadCanvasScaler : public platform::Cloneable<iPadCanvasScaler> {
     template <class V>
     void Describe(V& v) {
         v("canvasScaler", canvasScaler);
-        v("_camera", _camera);
+        v("_camera", camera_);
     }
 
   protected:

@@ -2,11 +2,11 @@
 
 #include "platform/rendering/Graphics.h"
 
-namespace core::util {
+namespace core {
 
 void CameraImageEffect::OnRenderImage(const platform::rendering::RenderTexture& source,
                                       platform::rendering::RenderTexture& destination) {
     platform::rendering::Graphics::Blit(source, destination, EffectMaterial.get());
 }
 
-}  // namespace core::util
+}  // namespace core

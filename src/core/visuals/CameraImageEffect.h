@@ -8,7 +8,7 @@
 #include "platform/rendering/IPostRenderEffect.h"
 #include "platform/rendering/Material.h"
 
-namespace core::util {
+namespace core {
 
 // On a camera: every frame the camera renders is copied to the output through EffectMaterial.
 class CameraImageEffect : public platform::Cloneable<CameraImageEffect>,
@@ -21,4 +21,4 @@ class CameraImageEffect : public platform::Cloneable<CameraImageEffect>,
     static constexpr std::string_view kTypeName = "CameraImageEffect";
 };
 
-}  // namespace core::util
+}  // namespace core

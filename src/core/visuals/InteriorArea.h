@@ -7,7 +7,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/physics/BoxCollider.h"
 
-namespace core::util {
+namespace core {
 
 // Marks a trigger box of the scene as an interior (a room, as opposed to the street).
 class InteriorArea : public platform::Cloneable<InteriorArea> {
@@ -24,4 +24,4 @@ class InteriorArea : public platform::Cloneable<InteriorArea> {
     }
 };
 
-}  // namespace core::util
+}  // namespace core

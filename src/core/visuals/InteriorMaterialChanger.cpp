@@ -8,7 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
-namespace core::util {
+namespace core {
 
 namespace {
 
@@ -95,4 +95,4 @@ void InteriorMaterialChanger::OnTriggerExit(platform::physics::Collider& other) 
     if (area) OnExitArea(area);
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -16,7 +16,7 @@ namespace platform::physics {
 class PhysicsWorld;
 }
 
-namespace core::util {
+namespace core {
 
 // On a character: shows the inside material on every renderer of the character while it stands in at least
 // one interior area, the outside material otherwise. Renderers whose current material's name holds one of
@@ -61,4 +61,4 @@ class InteriorMaterialChanger : public platform::Cloneable<InteriorMaterialChang
     std::weak_ptr<platform::physics::PhysicsWorld> physics_;
 };
 
-}  // namespace core::util
+}  // namespace core

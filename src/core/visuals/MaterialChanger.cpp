@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace core::util {
+namespace core {
 
 MaterialChanger::MaterialChanger(Renderers renderers)
     : renderers_(std::move(renderers)), originalMaterials_(renderers_.size()) {
@@ -47,4 +47,4 @@ void MaterialChanger::SetMaterial(const platform::Ref<platform::rendering::Rende
     if (const auto target = renderer.Get()) target->SetSharedMaterial(std::move(material));
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -9,7 +9,7 @@
 #include "platform/rendering/Material.h"
 #include "platform/rendering/Renderer.h"
 
-namespace core::util {
+namespace core {
 
 // Remembers the shared materials a set of renderers had when it was built, swaps them for another material
 // and puts them back. Renderers that have gone are skipped.
@@ -43,4 +43,4 @@ class MaterialChanger {
     std::vector<std::shared_ptr<platform::rendering::Material>> originalMaterials_;
 };
 
-}  // namespace core::util
+}  // namespace core

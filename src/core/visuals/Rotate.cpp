@@ -3,16 +3,16 @@
 #include "platform/objects/GameObject.h"
 #include "platform/values/Quaternion.h"
 
-namespace core::util {
+namespace core {
 
-void Rotate::Awake() { _body = GetComponent<platform::physics::Rigidbody>(); }
+void Rotate::Awake() { body_ = GetComponent<platform::physics::Rigidbody>(); }
 
 void Rotate::FixedUpdate(float fixedDeltaTime) {
-    const auto body = _body.Get();
+    const auto body = body_.Get();
     if (!body) return;
     const platform::Vector3 turn = Axis * (RotationSpeed * fixedDeltaTime);
     // Applied after the current rotation: a turn about the body's own axes.
     body->MoveRotation(body->rotation() * platform::Quaternion::Euler(turn.x, turn.y, turn.z));
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/values/Vector.h"
 
-namespace core::util {
+namespace core {
 
 // Turns the rigid body of its object every physics step by Axis x RotationSpeed x step time (Euler degrees,
 // about the body's own axes), through the body's kinematic rotation move.
@@ -25,7 +25,7 @@ class Rotate : public platform::Cloneable<Rotate>, public platform::physics::IFi
     void Awake() override;
 
   private:
-    platform::Ref<platform::physics::Rigidbody> _body;
+    platform::Ref<platform::physics::Rigidbody> body_;
 };
 
-}  // namespace core::util
+}  // namespace core

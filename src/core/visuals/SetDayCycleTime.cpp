@@ -8,7 +8,7 @@
 #include "platform/rendering/ShaderGlobals.h"
 #include "platform/time/Clock.h"
 
-namespace core::util {
+namespace core {
 
 void SetDayCycleTime::Inject(platform::DiContainer& container) {
     shaderGlobals_ = container.TryResolve<platform::rendering::ShaderGlobals>();
@@ -18,10 +18,10 @@ void SetDayCycleTime::Update() {
     if (!isAnimated) return;
     const auto* world = GetWorld();
     if (world == nullptr) return;
-    _timeElapsed += world->clock().deltaTime();
+    timeElapsed_ += world->clock().deltaTime();
     // A day of no length has no progress (rather than writing NaN for the shaders).
     const float progress =
-        secondsPerDay > 0 ? std::clamp(std::fmod(_timeElapsed, secondsPerDay) / secondsPerDay, 0.0f, 1.0f)
+        secondsPerDay > 0 ? std::clamp(std::fmod(timeElapsed_, secondsPerDay) / secondsPerDay, 0.0f, 1.0f)
                           : 0.0f;
     dayProgress = progress;
     SetDayCycle(progress);
@@ -31,4 +31,4 @@ void SetDayCycleTime::SetDayCycle(float progress) {
     if (shaderGlobals_) shaderGlobals_->SetGlobalFloat(kCyclePosition, progress);
 }
 
-}  // namespace core::util
+}  // namespace core

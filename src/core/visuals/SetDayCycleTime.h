@@ -10,7 +10,7 @@ namespace platform::rendering {
 class ShaderGlobals;
 }
 
-namespace core::util {
+namespace core {
 
 // Writes the day's progress (0 to 1) to the global shader value "_CyclePosition": by itself each frame,
 // one day every secondsPerDay of game time, while isAnimated; otherwise from the game's day clock through
@@ -33,8 +33,8 @@ class SetDayCycleTime : public platform::Cloneable<SetDayCycleTime> {
     void Update() override;
 
   private:
-    float _timeElapsed = 0;
+    float timeElapsed_ = 0;
     std::shared_ptr<platform::rendering::ShaderGlobals> shaderGlobals_;
 };
 
-}  // namespace core::util
+}  // namespace core

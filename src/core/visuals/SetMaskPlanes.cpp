@@ -5,7 +5,7 @@
 #include "platform/values/Quaternion.h"
 #include "platform/values/Vector4.h"
 
-namespace core::util {
+namespace core {
 
 void SetMaskPlanes::Inject(platform::DiContainer& container) {
     shaderGlobals_ = container.TryResolve<platform::rendering::ShaderGlobals>();
@@ -28,4 +28,4 @@ platform::Vector3 SetMaskPlanes::CalculatePlaneNormal(platform::Vector3 planeRot
            platform::Vector3::Up();
 }
 
-}  // namespace core::util
+}  // namespace core

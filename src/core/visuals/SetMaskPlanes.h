@@ -11,7 +11,7 @@ namespace platform::rendering {
 class ShaderGlobals;
 }
 
-namespace core::util {
+namespace core {
 
 // Writes four clipping planes to the global shader values "_Plane1Position" .. "_Plane4Position" and
 // "_Plane1Normal" .. "_Plane4Normal" once when it starts. A plane is its position and the up vector turned by
@@ -36,4 +36,4 @@ class SetMaskPlanes : public platform::Cloneable<SetMaskPlanes> {
     std::shared_ptr<platform::rendering::ShaderGlobals> shaderGlobals_;
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -13,7 +13,7 @@ void RegisterAssetComponents(platform::ComponentRegistry& registry) {
     registry.Register<Atlas>();
     registry.Register<CustomAtlasSettings>();
     registry.Register<DIBundleInstaller>();
-    registry.Register<util::SceneFinderModuleInstaller>();
+    registry.Register<core::SceneFinderModuleInstaller>();
 }
 
 }  // namespace core::assets

@@ -4,7 +4,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace core::util {
+namespace core {
 
 void DIColorLibraryInstaller::InstallBindings(platform::DiContainer& container) {
     if (!colorLibrary) {
@@ -14,4 +14,4 @@ void DIColorLibraryInstaller::InstallBindings(platform::DiContainer& container) 
     container.Bind<IColorLibrary, ColorLibrary>().FromInstance(colorLibrary);
 }
 
-}  // namespace core::util
+}  // namespace core

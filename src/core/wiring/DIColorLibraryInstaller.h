@@ -7,7 +7,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::util {
+namespace core {
 
 // Binds the colour library asset set on the installer as IColorLibrary (and itself), single. Without an
 // asset it logs and binds an empty library, which answers white for every key.
@@ -25,4 +25,4 @@ class DIColorLibraryInstaller : public platform::Cloneable<DIColorLibraryInstall
     }
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -2,11 +2,11 @@
 
 #include "platform/di/DiContainer.h"
 
-namespace core::util {
+namespace core {
 
 void DIGameEditorInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<gameeditor::GameEditorSettings>().FromInstance(
         settings ? settings : std::make_shared<gameeditor::GameEditorSettings>());
 }
 
-}  // namespace core::util
+}  // namespace core

@@ -7,7 +7,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::util {
+namespace core {
 
 // Binds the debug overlay's settings asset as a single instance; default layouts without one.
 class DIGameEditorInstaller : public platform::Cloneable<DIGameEditorInstaller>, public platform::Installer {
@@ -23,4 +23,4 @@ class DIGameEditorInstaller : public platform::Cloneable<DIGameEditorInstaller>,
     }
 };
 
-}  // namespace core::util
+}  // namespace core

@@ -9,7 +9,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/outside/IAchievementsSdk.h"
 
-namespace core::frameworks {
+namespace core {
 
 namespace {
 
@@ -35,4 +35,4 @@ void DiAchievementSystemInstaller::InstalliOSystem(platform::DiContainer& contai
     BindSystem<iOSAchievementSystem>(container);
 }
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace core::frameworks {
+namespace core {
 
 // Binds the Android achievement system as a single instance to IAchievementSystem and itself, built from
 // the bound IAchievementsContainer, the local IMessageBus and the platform's IAchievementsSdk; then the
@@ -18,4 +18,4 @@ class DiAchievementSystemInstaller : public platform::Installer {
     void InstalliOSystem(platform::DiContainer& container);
 };
 
-}  // namespace core::frameworks
+}  // namespace core

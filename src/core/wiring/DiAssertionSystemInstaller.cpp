@@ -6,7 +6,7 @@
 #include "core/assertions/AssertionSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace core::frameworks {
+namespace core {
 
 void DiAssertionSystemInstaller::InstallBindings(platform::DiContainer& container) {
     const bool developmentBuild = isDevelopmentBuild_;
@@ -22,4 +22,4 @@ void DiAssertionSystemInstaller::InstallBindings(platform::DiContainer& containe
         .AsSingle();
 }
 
-}  // namespace core::frameworks
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace core::frameworks {
+namespace core {
 
 // Binds one AssertionSystem to IAssertionSystem, its lifecycle interfaces and itself. It is built from
 // the bound AssertionSystemSettings (defaults when none is bound) and IAnalyticsProvider.
@@ -17,4 +17,4 @@ class DiAssertionSystemInstaller : public platform::Installer {
     bool isDevelopmentBuild_;
 };
 
-}  // namespace core::frameworks
+}  // namespace core

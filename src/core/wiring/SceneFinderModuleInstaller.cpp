@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"
 
-namespace core::util {
+namespace core {
 
 void SceneFinderModuleInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<ISceneFinderService>()
@@ -22,4 +22,4 @@ void SceneFinderModuleInstaller::InstallBindings(platform::DiContainer& containe
         .AsSingle();
 }
 
-}  // namespace core::util
+}  // namespace core

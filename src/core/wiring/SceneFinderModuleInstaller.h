@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::util {
+namespace core {
 
 // Binds ISceneFinderService to a SceneFinderService over the engine's world, as a single instance.
 class SceneFinderModuleInstaller : public platform::Cloneable<SceneFinderModuleInstaller>,
@@ -16,4 +16,4 @@ class SceneFinderModuleInstaller : public platform::Cloneable<SceneFinderModuleI
     static constexpr std::string_view kTypeName = "SceneFinderModuleInstaller";
 };
 
-}  // namespace core::util
+}  // namespace core

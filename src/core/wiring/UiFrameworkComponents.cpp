@@ -36,11 +36,11 @@ namespace core::ui {
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
     registry.Register<FilteredInputModule>();
     registry.Register<DIEventSystemInstaller>();
-    registry.Register<util::DIGameEditorInstaller>();
+    registry.Register<core::DIGameEditorInstaller>();
     registry.Register<UISystem>();
     registry.Register<TaskInitializeUi>();
     registry.Register<DIUIInstaller>();
-    registry.Register<util::DIColorLibraryInstaller>();
+    registry.Register<core::DIColorLibraryInstaller>();
     registry.Register<TextLocalize>();
     registry.Register<iPadCanvasScaler>();
     registry.Register<platform::SceneCamera>();

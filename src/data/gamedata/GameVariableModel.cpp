@@ -155,12 +155,12 @@ double GameVariableModel::GetAsDouble(double defaultValue) const {
 
 std::shared_ptr<Sprite> GameVariableModel::GetAsSprite(std::shared_ptr<Sprite> defaultValue) const {
     if (!HasType(GameVariableType::TYPE_IMAGE, " as an sprite variable, it's of type ")) return defaultValue;
-    if (!_finalImage) {
+    if (!finalImage_) {
         platform::Log::Error("Unable to download image for " + Name.value_or("") +
                              ", returning provided default value.");
         return defaultValue;
     }
-    return _finalImage;
+    return finalImage_;
 }
 
 }  // namespace data::gamedata

@@ -34,7 +34,7 @@ class GameVariableModel {
     // "image": the downloaded picture once set.
     [[nodiscard]] std::shared_ptr<Sprite> GetAsSprite(std::shared_ptr<Sprite> defaultValue) const;
 
-    void SetFinalImage(std::shared_ptr<Sprite> imageSprite) { _finalImage = std::move(imageSprite); }
+    void SetFinalImage(std::shared_ptr<Sprite> imageSprite) { finalImage_ = std::move(imageSprite); }
 
     // The parsers behind the readers; none when the text does not read.
     [[nodiscard]] static std::optional<std::int64_t> ParseLong(std::string_view text);
@@ -53,7 +53,7 @@ class GameVariableModel {
     [[nodiscard]] bool HasType(std::string_view expected, std::string_view readAs) const;
     void LogParseFailure() const;
 
-    std::shared_ptr<Sprite> _finalImage;  // not part of the document
+    std::shared_ptr<Sprite> finalImage_;  // not part of the document
 };
 
 }  // namespace data::gamedata

@@ -17,25 +17,25 @@ AESDataEncoder::AESDataEncoder(std::string_view password, std::string_view salt)
         platform::Pbkdf2::HmacSha1(passwordView, platform::AsBytes(salt), Iterations,
                                    platform::Aes256Cbc::KeySize + platform::Aes256Cbc::IvSize);
     if (!derived) return;
-    _key.assign(derived->begin(), derived->begin() + platform::Aes256Cbc::KeySize);
-    _iv.assign(derived->begin() + platform::Aes256Cbc::KeySize, derived->end());
+    key_.assign(derived->begin(), derived->begin() + platform::Aes256Cbc::KeySize);
+    iv_.assign(derived->begin() + platform::Aes256Cbc::KeySize, derived->end());
 }
 
 void AESDataEncoder::RequireKey() const {
-    if (_key.empty())
+    if (key_.empty())
         throw std::runtime_error("The save cipher has no key: its pass phrase or salt is not configured.");
 }
 
 platform::Bytes AESDataEncoder::EncodeData(std::string_view text) const {
     RequireKey();
-    auto cipher = platform::Aes256Cbc::Encrypt(_key, _iv, platform::AsBytes(text));
+    auto cipher = platform::Aes256Cbc::Encrypt(key_, iv_, platform::AsBytes(text));
     if (!cipher) throw std::runtime_error("The save text could not be enciphered.");
     return std::move(*cipher);
 }
 
 std::string AESDataEncoder::DecodeData(platform::ByteView bytes) const {
     RequireKey();
-    const auto plain = platform::Aes256Cbc::Decrypt(_key, _iv, bytes);
+    const auto plain = platform::Aes256Cbc::Decrypt(key_, iv_, bytes);
     if (!plain) throw std::runtime_error("Padding is invalid or the data is not whole cipher blocks.");
     return platform::ToText(*plain);
 }

@@ -24,8 +24,8 @@ class AESDataEncoder : public ISaveDataEncoder {
   private:
     void RequireKey() const;
 
-    platform::Bytes _key;
-    platform::Bytes _iv;
+    platform::Bytes key_;
+    platform::Bytes iv_;
 };
 
 }  // namespace data::save

@@ -36,38 +36,38 @@ SaveController::SaveController(std::shared_ptr<const ISaveDataEncoder> encoder,
                                std::shared_ptr<const ISaveTimeReader> timeReader, int minServerDelay,
                                std::shared_ptr<platform::IPreferences> preferences,
                                std::shared_ptr<LocalSaveFile> file)
-    : _localSaveEncoder(std::move(encoder)),
-      _saveEventListener(std::move(listener)),
-      _remoteSaveHandler(std::move(remote)),
-      _saveTimeReader(std::move(timeReader)),
-      _minServerDelay(minServerDelay),
-      _preferences(std::move(preferences)),
-      _file(file ? std::move(file) : std::make_shared<LocalSaveFile>()) {}
+    : localSaveEncoder_(std::move(encoder)),
+      saveEventListener_(std::move(listener)),
+      remoteSaveHandler_(std::move(remote)),
+      saveTimeReader_(std::move(timeReader)),
+      minServerDelay_(minServerDelay),
+      preferences_(std::move(preferences)),
+      file_(file ? std::move(file) : std::make_shared<LocalSaveFile>()) {}
 
 int SaveController::LastServerSaveTime() const {
-    return _preferences ? _preferences->GetInt(PLAYER_PREF_SAVE_KEY, 0) : 0;
+    return preferences_ ? preferences_->GetInt(PLAYER_PREF_SAVE_KEY, 0) : 0;
 }
 
 void SaveController::SetLastServerSaveTime(int value) {
-    if (_preferences) _preferences->SetInt(PLAYER_PREF_SAVE_KEY, value);
+    if (preferences_) preferences_->SetInt(PLAYER_PREF_SAVE_KEY, value);
 }
 
 void SaveController::Save(const std::string& content, const std::string& filePath,
                           const std::string& dataName, bool forceRemoteSave) {
     SaveLocal(content, filePath);
-    const int now = _saveTimeReader ? _saveTimeReader->GetCurrentTimestamp() : 0;
+    const int now = saveTimeReader_ ? saveTimeReader_->GetCurrentTimestamp() : 0;
     // Widened: a clock far from the stored time must not overflow into "not due".
     const long long sinceLast = static_cast<long long>(now) - LastServerSaveTime();
-    if (sinceLast > _minServerDelay || forceRemoteSave) SaveRemote(content, dataName);
+    if (sinceLast > minServerDelay_ || forceRemoteSave) SaveRemote(content, dataName);
 }
 
 void SaveController::SaveLocal(const std::string& content, const std::string& filePath) {
     const auto error = ErrorOf([&] {
-        if (!_localSaveEncoder) throw std::runtime_error("The save has no encoder.");
-        const platform::Bytes bytes = _localSaveEncoder->EncodeData(content);
-        if (_setAsideBeforeSave && LocalSaveFile::Exists(filePath)) _file->MoveAside(filePath);
-        _setAsideBeforeSave = false;
-        _file->Write(filePath, bytes);
+        if (!localSaveEncoder_) throw std::runtime_error("The save has no encoder.");
+        const platform::Bytes bytes = localSaveEncoder_->EncodeData(content);
+        if (setAsideBeforeSave_ && LocalSaveFile::Exists(filePath)) file_->MoveAside(filePath);
+        setAsideBeforeSave_ = false;
+        file_->Write(filePath, bytes);
     });
     // Reported outside the error handling, so a listener's own failure is not taken for the file's.
     const auto listener = Listener();
@@ -79,17 +79,17 @@ void SaveController::SaveLocal(const std::string& content, const std::string& fi
 }
 
 void SaveController::SaveRemote(const std::string& content, const std::string& dataName) {
-    if (!_remoteSaveHandler) {
+    if (!remoteSaveHandler_) {
         if (const auto listener = Listener()) listener->OnRemoteSaveError(kNoRemote);
         return;
     }
     const std::weak_ptr<SaveController> weak = weak_from_this();
-    _remoteSaveHandler->Save(
+    remoteSaveHandler_->Save(
         dataName, content,
         [weak] {
             const auto self = weak.lock();
             if (!self) return;
-            self->SetLastServerSaveTime(self->_saveTimeReader ? self->_saveTimeReader->GetCurrentTimestamp()
+            self->SetLastServerSaveTime(self->saveTimeReader_ ? self->saveTimeReader_->GetCurrentTimestamp()
                                                               : 0);
             if (const auto listener = self->Listener()) listener->OnRemoteSaveSuccess();
         },
@@ -103,12 +103,12 @@ void SaveController::SaveRemote(const std::string& content, const std::string& d
 void SaveController::LoadLocal(const std::string& filePath) {
     std::string text;
     const auto error = ErrorOf([&] {
-        const platform::Bytes bytes = _file->Read(filePath);
-        if (!_localSaveEncoder) throw std::runtime_error("The save has no encoder.");
-        text = _localSaveEncoder->DecodeData(bytes);
+        const platform::Bytes bytes = file_->Read(filePath);
+        if (!localSaveEncoder_) throw std::runtime_error("The save has no encoder.");
+        text = localSaveEncoder_->DecodeData(bytes);
     });
     // A file that is there but does not read is kept, not overwritten, by the next save.
-    if (error && LocalSaveFile::Exists(filePath)) _setAsideBeforeSave = true;
+    if (error && LocalSaveFile::Exists(filePath)) setAsideBeforeSave_ = true;
     const auto listener = Listener();
     if (!listener) return;
     if (error)
@@ -118,12 +118,12 @@ void SaveController::LoadLocal(const std::string& filePath) {
 }
 
 void SaveController::LoadRemote(const std::string& dataName) {
-    const auto listener = _saveEventListener;
-    if (!_remoteSaveHandler) {
+    const auto listener = saveEventListener_;
+    if (!remoteSaveHandler_) {
         if (const auto l = listener.lock()) l->OnRemoteLoadError(kNoRemote);
         return;
     }
-    _remoteSaveHandler->LoadServerCall(
+    remoteSaveHandler_->LoadServerCall(
         dataName,
         [listener](const std::string& data) {
             if (const auto l = listener.lock()) l->OnRemoteLoadSuccess(data);
@@ -134,12 +134,12 @@ void SaveController::LoadRemote(const std::string& dataName) {
 }
 
 void SaveController::LoadS3(const std::string& dataName) {
-    const auto listener = _saveEventListener;
-    if (!_remoteSaveHandler) {
+    const auto listener = saveEventListener_;
+    if (!remoteSaveHandler_) {
         if (const auto l = listener.lock()) l->OnS3LoadError(kNoRemote);
         return;
     }
-    _remoteSaveHandler->LoadWebRequest(
+    remoteSaveHandler_->LoadWebRequest(
         dataName,
         [listener](const std::string& data) {
             if (const auto l = listener.lock()) l->OnS3LoadSuccess(data);

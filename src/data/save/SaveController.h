@@ -47,23 +47,23 @@ class SaveController : public ISaveController, public std::enable_shared_from_th
     void SaveLocal(const std::string& content, const std::string& filePath);
 
     // The local file read but its text is no save record: keep it as the backup before the next save.
-    void MarkLocalFileUnusable() { _setAsideBeforeSave = true; }
+    void MarkLocalFileUnusable() { setAsideBeforeSave_ = true; }
 
     [[nodiscard]] int LastServerSaveTime() const;
 
   private:
     void SaveRemote(const std::string& content, const std::string& dataName);
     void SetLastServerSaveTime(int value);
-    [[nodiscard]] std::shared_ptr<ISaveEventListener> Listener() const { return _saveEventListener.lock(); }
+    [[nodiscard]] std::shared_ptr<ISaveEventListener> Listener() const { return saveEventListener_.lock(); }
 
-    std::shared_ptr<const ISaveDataEncoder> _localSaveEncoder;
-    std::weak_ptr<ISaveEventListener> _saveEventListener;
-    std::shared_ptr<ISaveRemoteService> _remoteSaveHandler;
-    std::shared_ptr<const ISaveTimeReader> _saveTimeReader;
-    int _minServerDelay;
-    std::shared_ptr<platform::IPreferences> _preferences;
-    std::shared_ptr<LocalSaveFile> _file;
-    bool _setAsideBeforeSave = false;
+    std::shared_ptr<const ISaveDataEncoder> localSaveEncoder_;
+    std::weak_ptr<ISaveEventListener> saveEventListener_;
+    std::shared_ptr<ISaveRemoteService> remoteSaveHandler_;
+    std::shared_ptr<const ISaveTimeReader> saveTimeReader_;
+    int minServerDelay_;
+    std::shared_ptr<platform::IPreferences> preferences_;
+    std::shared_ptr<LocalSaveFile> file_;
+    bool setAsideBeforeSave_ = false;
 };
 
 }  // namespace data::save

@@ -12,24 +12,24 @@
 namespace data::save {
 
 void SaveCoreAdapter::Inject(platform::DiContainer& container) {
-    _remote = container.Resolve<ISaveRemoteService>();
-    _timeReader = container.Resolve<ISaveTimeReader>();
-    _preferences = container.Resolve<platform::IPreferences>();
-    _encoderSettings = container.Resolve<SaveEncoderSettings>();
+    remote_ = container.Resolve<ISaveRemoteService>();
+    timeReader_ = container.Resolve<ISaveTimeReader>();
+    preferences_ = container.Resolve<platform::IPreferences>();
+    encoderSettings_ = container.Resolve<SaveEncoderSettings>();
 }
 
 std::shared_ptr<SaveController> SaveCoreAdapter::GetSaveController(
     eSaveEncodeType localSaveEncode, int minServerDelay, const std::string& encodePassword,
     std::weak_ptr<ISaveEventListener> listener) const {
     return std::make_shared<SaveController>(GetEncoder(localSaveEncode, encodePassword), std::move(listener),
-                                            _remote, _timeReader, minServerDelay, _preferences);
+                                            remote_, timeReader_, minServerDelay, preferences_);
 }
 
 std::shared_ptr<ISaveDataEncoder> SaveCoreAdapter::GetEncoder(eSaveEncodeType type,
                                                               const std::string& password) const {
     if (type == eSaveEncodeType::AESEncryption) {
         return std::make_shared<AESDataEncoder>(password,
-                                                _encoderSettings ? _encoderSettings->Salt : std::string());
+                                                encoderSettings_ ? encoderSettings_->Salt : std::string());
     }
     return std::make_shared<PlainDataEncoder>();
 }

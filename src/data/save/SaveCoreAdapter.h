@@ -34,10 +34,10 @@ class SaveCoreAdapter {
                                                                const std::string& password) const;
 
   private:
-    std::shared_ptr<ISaveRemoteService> _remote;
-    std::shared_ptr<const ISaveTimeReader> _timeReader;
-    std::shared_ptr<platform::IPreferences> _preferences;
-    std::shared_ptr<const SaveEncoderSettings> _encoderSettings;
+    std::shared_ptr<ISaveRemoteService> remote_;
+    std::shared_ptr<const ISaveTimeReader> timeReader_;
+    std::shared_ptr<platform::IPreferences> preferences_;
+    std::shared_ptr<const SaveEncoderSettings> encoderSettings_;
 };
 
 }  // namespace data::save

@@ -44,7 +44,7 @@ void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string&
     }
     call->SetDataTime(serverTimeController_ ? serverTimeController_->GetServerTimestamp() : 0);
     call->SetDataName(dataName);
-    call->SetBody(core::util::ZipWrapper::CompressString(contentToSave));
+    call->SetBody(core::ZipWrapper::CompressString(contentToSave));
     call->Call(
         [onSaveSuccessFull](server::CallBase&) {
             if (onSaveSuccessFull) onSaveSuccessFull();
@@ -66,7 +66,7 @@ void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, OnLoaded
     call->Call(
         [onLoadSuccessFull](server::CallBase& done) {
             const auto& reply = static_cast<CallLoadData&>(done);
-            if (onLoadSuccessFull) onLoadSuccessFull(core::util::ZipWrapper::DecompressToString(reply.body));
+            if (onLoadSuccessFull) onLoadSuccessFull(core::ZipWrapper::DecompressToString(reply.body));
         },
         [onLoadError](server::CallBase& failed) {
             if (onLoadError) onLoadError("#Save# LOAD CALL ERROR CODE: " + std::to_string(failed.errorCode));
@@ -130,7 +130,7 @@ void SaveRemoteServiceCore::LoadWebRequest(const std::string& dataName, OnLoaded
         } else if (response.statusCode < 200 || response.statusCode >= 300) {
             if (onError) onError("HTTP error " + std::to_string(response.statusCode));
         } else if (onSuccess) {
-            onSuccess(core::util::ZipWrapper::DecompressToString(response.body));
+            onSuccess(core::ZipWrapper::DecompressToString(response.body));
         }
     });
 }

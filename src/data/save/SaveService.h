@@ -22,30 +22,30 @@ class SaveService final : public SaveServiceBase {
 
     void Inject(platform::DiContainer& container) {
         SaveServiceBase::Inject(container);
-        _persistentModelGenerator = container.Resolve<IPersistentModelGeneratorService<T>>();
-        _serializer = container.Resolve<GameSaveSerializerService<T>>();
+        persistentModelGenerator_ = container.Resolve<IPersistentModelGeneratorService<T>>();
+        serializer_ = container.Resolve<GameSaveSerializerService<T>>();
     }
 
   protected:
     std::shared_ptr<GamePersistentModelBase> CreateNewModel() override {
         auto made =
-            _persistentModelGenerator ? _persistentModelGenerator->CreateNewPersistentModel() : nullptr;
+            persistentModelGenerator_ ? persistentModelGenerator_->CreateNewPersistentModel() : nullptr;
         return made ? made : std::make_shared<T>();
     }
     std::shared_ptr<GamePersistentModelBase> GenerateModel() override {
-        return _persistentModelGenerator ? _persistentModelGenerator->GeneratePersistentModel() : nullptr;
+        return persistentModelGenerator_ ? persistentModelGenerator_->GeneratePersistentModel() : nullptr;
     }
     std::string SerializeModel(const GamePersistentModelBase& model) override {
         const auto* record = dynamic_cast<const T*>(&model);
-        return record && _serializer ? _serializer->Serialize(*record) : std::string();
+        return record && serializer_ ? serializer_->Serialize(*record) : std::string();
     }
     std::shared_ptr<GamePersistentModelBase> DeserializeModel(std::string_view text) override {
-        return _serializer ? _serializer->Deserialize(text) : nullptr;
+        return serializer_ ? serializer_->Deserialize(text) : nullptr;
     }
 
   private:
-    std::shared_ptr<IPersistentModelGeneratorService<T>> _persistentModelGenerator;
-    std::shared_ptr<const GameSaveSerializerService<T>> _serializer;
+    std::shared_ptr<IPersistentModelGeneratorService<T>> persistentModelGenerator_;
+    std::shared_ptr<const GameSaveSerializerService<T>> serializer_;
 };
 
 }  // namespace data::save

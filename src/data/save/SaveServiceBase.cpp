@@ -18,20 +18,20 @@ namespace data::save {
 using platform::Log;
 
 SaveServiceBase::SaveServiceBase(std::filesystem::path persistentDataPath)
-    : _persistentDataPath(std::move(persistentDataPath)) {}
+    : persistentDataPath_(std::move(persistentDataPath)) {}
 
 SaveServiceBase::~SaveServiceBase() = default;
 
 void SaveServiceBase::Inject(platform::DiContainer& container) {
-    _settings = container.Resolve<SaveSettings>();
-    _encoderSettings = container.Resolve<SaveEncoderSettings>();
-    _saveAdapter = container.Resolve<SaveCoreAdapter>();
-    _userModel = container.Resolve<account::UserModel>();
+    settings_ = container.Resolve<SaveSettings>();
+    encoderSettings_ = container.Resolve<SaveEncoderSettings>();
+    saveAdapter_ = container.Resolve<SaveCoreAdapter>();
+    userModel_ = container.Resolve<account::UserModel>();
 }
 
 template <class Call>
 void SaveServiceBase::Report(const char* what, Call&& call) {
-    const auto listener = _listener.lock();
+    const auto listener = listener_.lock();
     if (!listener) return;
     platform::GuardedOr(
         [&] { call(*listener); },
@@ -41,34 +41,34 @@ void SaveServiceBase::Report(const char* what, Call&& call) {
 }
 
 void SaveServiceBase::Initialize() {
-    if (!_settings) _settings = std::make_shared<SaveSettings>();
-    PersistentModel = CreateNewModel();
-    const std::string key = _encoderSettings ? _encoderSettings->EncodeKey : std::string();
-    _saveController = _saveAdapter ? _saveAdapter->GetSaveController(eSaveEncodeType::AESEncryption,
-                                                                     _settings->minSecondsBetweenRemoteSaves,
+    if (!settings_) settings_ = std::make_shared<SaveSettings>();
+    persistentModel_ = CreateNewModel();
+    const std::string key = encoderSettings_ ? encoderSettings_->EncodeKey : std::string();
+    saveController_ = saveAdapter_ ? saveAdapter_->GetSaveController(eSaveEncodeType::AESEncryption,
+                                                                     settings_->minSecondsBetweenRemoteSaves,
                                                                      key, weak_from_this())
                                    : nullptr;
-    if (!_saveController)
+    if (!saveController_)
         Log::Error("#Save# The save service has no save adapter; nothing will be loaded or saved.");
-    if (_persistentDataPath.empty()) {
+    if (persistentDataPath_.empty()) {
         Log::Error("#Save# No persistent data folder is set; there is no local save file.");
-        _localSaveFilePath.clear();
+        localSaveFilePath_.clear();
     } else {
-        _localSaveFilePath = _persistentDataPath.string() + _settings->localSaveFilePath;
+        localSaveFilePath_ = persistentDataPath_.string() + settings_->localSaveFilePath;
     }
 }
 
-void SaveServiceBase::Dispose() { _saveController.reset(); }
+void SaveServiceBase::Dispose() { saveController_.reset(); }
 
 const std::string& SaveServiceBase::RemoteDataName() const {
     static const std::string fallback = SaveSettings().remoteSaveFilePath;
-    return _settings ? _settings->remoteSaveFilePath : fallback;
+    return settings_ ? settings_->remoteSaveFilePath : fallback;
 }
 
-int SaveServiceBase::GetRemoteTimeStamp() const { return _userModel ? _userModel->data_save_time : 0; }
+int SaveServiceBase::GetRemoteTimeStamp() const { return userModel_ ? userModel_->data_save_time : 0; }
 
 long long SaveServiceBase::DiffToRemote() const {
-    return CalculateTimeDiff(PersistentModel ? PersistentModel->timestamp : 0, GetRemoteTimeStamp());
+    return CalculateTimeDiff(persistentModel_ ? persistentModel_->timestamp : 0, GetRemoteTimeStamp());
 }
 
 std::shared_ptr<GamePersistentModelBase> SaveServiceBase::SelectBestSaveModel(
@@ -82,27 +82,27 @@ std::shared_ptr<GamePersistentModelBase> SaveServiceBase::SelectBestSaveModel(
 // --- load ---
 
 void SaveServiceBase::Load(std::weak_ptr<ISaveDataEventListener> listener) {
-    _listener = std::move(listener);
-    if (!_saveController) {
+    listener_ = std::move(listener);
+    if (!saveController_) {
         Log::Error("#Save# Load called before the save service was initialised.");
         Report("OnSaveDataLoadFailed", [](ISaveDataEventListener& l) { l.OnSaveDataLoadFailed(); });
         return;
     }
-    const auto controller = _saveController;  // a listener may dispose the service meanwhile
-    controller->LoadLocal(_localSaveFilePath);
+    const auto controller = saveController_;  // a listener may dispose the service meanwhile
+    controller->LoadLocal(localSaveFilePath_);
 }
 
 void SaveServiceBase::OnLocalLoadSuccess(const std::string& dataLoaded) {
     const auto record = DeserializeModel(dataLoaded);
     if (!record) {
         // It decrypted but is no record: as unreadable as a damaged file, and kept like one.
-        if (_saveController) _saveController->MarkLocalFileUnusable();
+        if (saveController_) saveController_->MarkLocalFileUnusable();
         OnLocalLoadError("DESERIALIZATION_ERROR");
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
-    Log::Info("#Save# Loaded save data from local file " + _localSaveFilePath);
-    if (PersistentModel->timestamp < GetRemoteTimeStamp()) {
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
+    Log::Info("#Save# Loaded save data from local file " + localSaveFilePath_);
+    if (persistentModel_->timestamp < GetRemoteTimeStamp()) {
         TryS3Load();
         return;
     }
@@ -128,7 +128,7 @@ void SaveServiceBase::TryS3Load() {
     }
     Log::Info("#Save# Remote save is newer than local save model by " + std::to_string(diff) +
               " seconds. Loading S3 save.");
-    if (const auto controller = _saveController) controller->LoadS3(RemoteDataName());
+    if (const auto controller = saveController_) controller->LoadS3(RemoteDataName());
 }
 
 void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded) {
@@ -137,8 +137,8 @@ void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded) {
         TryRemoteLoad();
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
-    _remoteSaveWithheld = false;
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
+    remoteSaveWithheld_ = false;
     Log::Info("#Save# Loaded save data from remote S3.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
 }
@@ -159,7 +159,7 @@ void SaveServiceBase::TryRemoteLoad() {
     }
     Log::Info("#Save# Remote save is newer than local save model by " + std::to_string(diff) +
               " seconds. Loading remote save.");
-    if (const auto controller = _saveController) controller->LoadRemote(RemoteDataName());
+    if (const auto controller = saveController_) controller->LoadRemote(RemoteDataName());
 }
 
 void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
@@ -168,8 +168,8 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
         OnRemoteLoadError("DESERIALIZATION_ERROR");
         return;
     }
-    PersistentModel = SelectBestSaveModel(PersistentModel, record);
-    _remoteSaveWithheld = false;
+    persistentModel_ = SelectBestSaveModel(persistentModel_, record);
+    remoteSaveWithheld_ = false;
     Log::Info("#Save# Loaded save data from remote server.");
     Report("OnSaveDataLoadFinished", [&](ISaveDataEventListener& l) { l.OnSaveDataLoadFinished(record); });
 }
@@ -177,7 +177,7 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded) {
 void SaveServiceBase::OnRemoteLoadError(const std::string& error) {
     Log::Warning("Remote load failed with error " + error);
     if (DiffToRemote() > 0) {
-        _remoteSaveWithheld = true;
+        remoteSaveWithheld_ = true;
         Log::Warning(
             "#Save# The server holds a newer save than any loaded; saves stay local until it loads.");
     }
@@ -195,8 +195,8 @@ void SaveServiceBase::ForceSaveInRemote(std::weak_ptr<ISaveDataEventListener> li
 }
 
 void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, bool forceRemoteSave) {
-    _listener = std::move(listener);
-    const auto controller = _saveController;
+    listener_ = std::move(listener);
+    const auto controller = saveController_;
     if (!controller) {
         Log::Error("#Save# Save called before the save service was initialised.");
         Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
@@ -205,7 +205,7 @@ void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, b
     const auto record = GenerateModel();
     // A record kept local while the server's newer save is unreadable is stamped just below that save, so
     // a later run still sees the server's copy as the newest and loads it instead of sending this one.
-    if (record && _remoteSaveWithheld) record->timestamp = std::max(0, GetRemoteTimeStamp() - 1);
+    if (record && remoteSaveWithheld_) record->timestamp = std::max(0, GetRemoteTimeStamp() - 1);
     const std::string text = record ? SerializeModel(*record) : std::string();
     // Nothing to store must never replace the stored save or the server's copy.
     if (text.empty()) {
@@ -213,20 +213,20 @@ void SaveServiceBase::SaveWith(std::weak_ptr<ISaveDataEventListener> listener, b
         Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
         return;
     }
-    if (_remoteSaveWithheld) {
-        controller->SaveLocal(text, _localSaveFilePath);
+    if (remoteSaveWithheld_) {
+        controller->SaveLocal(text, localSaveFilePath_);
         return;
     }
-    controller->Save(text, _localSaveFilePath, RemoteDataName(), forceRemoteSave);
+    controller->Save(text, localSaveFilePath_, RemoteDataName(), forceRemoteSave);
 }
 
 void SaveServiceBase::OnLocalSaveSuccess() {
-    Log::Info("#Save# Saved save data to local file " + _localSaveFilePath);
+    Log::Info("#Save# Saved save data to local file " + localSaveFilePath_);
     Report("OnSaveDataSaveFinished", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFinished(); });
 }
 
 void SaveServiceBase::OnLocalSaveError(const std::string& error) {
-    Log::Error("Failed to save game to local file " + _localSaveFilePath + " with error " + error);
+    Log::Error("Failed to save game to local file " + localSaveFilePath_ + " with error " + error);
     Report("OnSaveDataSaveFailed", [](ISaveDataEventListener& l) { l.OnSaveDataSaveFailed(); });
 }
 

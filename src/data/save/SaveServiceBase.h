@@ -72,13 +72,13 @@ class SaveServiceBase : public ISaveService,
         return static_cast<long long>(timeStamp) - referenceTimeStamp;
     }
 
-    [[nodiscard]] const std::string& LocalSaveFilePath() const { return _localSaveFilePath; }
+    [[nodiscard]] const std::string& LocalSaveFilePath() const { return localSaveFilePath_; }
     // Whether saves stay local because the server holds a newer save than any record loaded.
-    [[nodiscard]] bool IsRemoteSaveWithheld() const { return _remoteSaveWithheld; }
+    [[nodiscard]] bool IsRemoteSaveWithheld() const { return remoteSaveWithheld_; }
 
   protected:
     [[nodiscard]] std::shared_ptr<GamePersistentModelBase> PersistentModelBase() const override {
-        return PersistentModel;
+        return persistentModel_;
     }
 
     // The record type's part: a fresh record, the record refreshed by the game, and its JSON text.
@@ -89,7 +89,7 @@ class SaveServiceBase : public ISaveService,
     // None when the text is not a record.
     virtual std::shared_ptr<GamePersistentModelBase> DeserializeModel(std::string_view text) = 0;
 
-    std::shared_ptr<GamePersistentModelBase> PersistentModel;
+    std::shared_ptr<GamePersistentModelBase> persistentModel_;
 
   private:
     void SaveWith(std::weak_ptr<ISaveDataEventListener> listener, bool forceRemoteSave);
@@ -104,15 +104,15 @@ class SaveServiceBase : public ISaveService,
     template <class Call>
     void Report(const char* what, Call&& call);
 
-    std::filesystem::path _persistentDataPath;
-    std::shared_ptr<const SaveSettings> _settings;
-    std::shared_ptr<const SaveEncoderSettings> _encoderSettings;
-    std::shared_ptr<const SaveCoreAdapter> _saveAdapter;
-    std::shared_ptr<const account::UserModel> _userModel;
-    std::string _localSaveFilePath;
-    std::shared_ptr<SaveController> _saveController;
-    std::weak_ptr<ISaveDataEventListener> _listener;
-    bool _remoteSaveWithheld = false;
+    std::filesystem::path persistentDataPath_;
+    std::shared_ptr<const SaveSettings> settings_;
+    std::shared_ptr<const SaveEncoderSettings> encoderSettings_;
+    std::shared_ptr<const SaveCoreAdapter> saveAdapter_;
+    std::shared_ptr<const account::UserModel> userModel_;
+    std::string localSaveFilePath_;
+    std::shared_ptr<SaveController> saveController_;
+    std::weak_ptr<ISaveDataEventListener> listener_;
+    bool remoteSaveWithheld_ = false;
 };
 
 }  // namespace data::save

@@ -18,22 +18,22 @@ class CallFactoryOverwrite
       public std::enable_shared_from_this<CallFactoryOverwrite<ORIGINAL_CALL, NEW_CALL>> {
   public:
     void Inject(platform::DiContainer& container) {
-        _container = container.handle();
-        callFactory = container.Resolve<CallFactory>();
+        container_ = container.handle();
+        callFactory_ = container.Resolve<CallFactory>();
     }
     void OnInjected() {
-        if (callFactory) callFactory->Add(typeid(ORIGINAL_CALL), this->shared_from_this(), true);
+        if (callFactory_) callFactory_->Add(typeid(ORIGINAL_CALL), this->shared_from_this(), true);
     }
 
     [[nodiscard]] std::shared_ptr<CallBase> CreateCall() override {
         static_assert(std::is_base_of_v<ORIGINAL_CALL, NEW_CALL>, "the replacement must be an ORIGINAL_CALL");
-        const auto container = _container.Get();
+        const auto container = container_.Get();
         return container ? std::static_pointer_cast<CallBase>(container->Resolve<NEW_CALL>()) : nullptr;
     }
 
   private:
-    std::shared_ptr<CallFactory> callFactory;
-    platform::ContainerHandle _container;
+    std::shared_ptr<CallFactory> callFactory_;
+    platform::ContainerHandle container_;
 };
 
 }  // namespace data::server

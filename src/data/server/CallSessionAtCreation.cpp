@@ -7,13 +7,13 @@ namespace data::server {
 
 void CallSessionAtCreation::Inject(platform::DiContainer& container) {
     CallBase::Inject(container);
-    _serverSettings = container.Resolve<CoreServerSettings>();
+    serverSettings_ = container.Resolve<CoreServerSettings>();
 }
 
 void CallSessionAtCreation::AddCurrentSession() { AddParameter("session", CurrentSession()); }
 
 std::string CallSessionAtCreation::CurrentSession() const {
-    return _serverSettings ? _serverSettings->session() : std::string();
+    return serverSettings_ ? serverSettings_->session() : std::string();
 }
 
 }  // namespace data::server

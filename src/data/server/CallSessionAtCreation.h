@@ -20,7 +20,7 @@ class CallSessionAtCreation : public CallBase {
     void AddCurrentSession();
     [[nodiscard]] std::string CurrentSession() const;
 
-    std::shared_ptr<CoreServerSettings> _serverSettings;
+    std::shared_ptr<CoreServerSettings> serverSettings_;
 };
 
 }  // namespace data::server

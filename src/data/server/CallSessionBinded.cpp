@@ -7,11 +7,11 @@ namespace data::server {
 
 void CallSessionBinded::Inject(platform::DiContainer& container) {
     CallBase::Inject(container);
-    _serverSettings = container.Resolve<CoreServerSettings>();
+    serverSettings_ = container.Resolve<CoreServerSettings>();
 }
 
 void CallSessionBinded::Call(Callback actionOnOk, Callback actionOnFail) {
-    AddParameter("session", _serverSettings ? _serverSettings->session() : std::string());
+    AddParameter("session", serverSettings_ ? serverSettings_->session() : std::string());
     CallBase::Call(std::move(actionOnOk), std::move(actionOnFail));
 }
 

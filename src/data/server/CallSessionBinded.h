@@ -15,7 +15,7 @@ class CallSessionBinded : public CallBase {
     void Inject(platform::DiContainer& container);
 
   protected:
-    std::shared_ptr<CoreServerSettings> _serverSettings;
+    std::shared_ptr<CoreServerSettings> serverSettings_;
 };
 
 }  // namespace data::server

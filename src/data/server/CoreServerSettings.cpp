@@ -28,25 +28,25 @@ CoreServerSettings::CoreServerSettings() {
 }
 
 std::string CoreServerSettings::serverURL() const {
-    const eSelectedServer server = debugBuild_ ? _selectedServer : _productionServer;
+    const eSelectedServer server = debugBuild_ ? selectedServer_ : productionServer_;
     const auto it = serverList.find(server);
     const std::string base = it != serverList.end() ? it->second : std::string();
-    return base + _entryPoint + ".php/";
+    return base + entryPoint_ + ".php/";
 }
 
 std::optional<std::string> CoreServerSettings::serverHash() {
-    if (hashAlreadyDecrypted) return _decryptedServerHash;
+    if (hashAlreadyDecrypted_) return decryptedServerHash_;
     // Nothing stored: sign with no key, and try again on the next read.
-    if (_serverHash.empty()) return std::string();
-    auto key = StringCipher::Decrypt(_serverHash, _passPhrase);
+    if (serverHash_.empty()) return std::string();
+    auto key = StringCipher::Decrypt(serverHash_, passPhrase_);
     if (!key) {
         platform::Log::Error(
             "CoreServerSettings: the stored server hash cannot be deciphered; requests cannot be signed");
         return std::nullopt;
     }
-    _decryptedServerHash = std::move(*key);
-    hashAlreadyDecrypted = true;
-    return _decryptedServerHash;
+    decryptedServerHash_ = std::move(*key);
+    hashAlreadyDecrypted_ = true;
+    return decryptedServerHash_;
 }
 
 }  // namespace data::server

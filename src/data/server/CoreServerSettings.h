@@ -24,21 +24,21 @@ class CoreServerSettings {
 
     // --- asset values ---
     std::map<eSelectedServer, std::string> serverList;           // base addresses, each ending in "/"
-    eSelectedServer _selectedServer = eSelectedServer::local;    // editor and debug builds
-    eSelectedServer _productionServer = eSelectedServer::local;  // release builds
+    eSelectedServer selectedServer_ = eSelectedServer::local;    // editor and debug builds
+    eSelectedServer productionServer_ = eSelectedServer::local;  // release builds
     std::string _S3BucketURL;                                    // static file bucket base address
-    std::string _entryPoint = "index";
-    std::string _serverHash;  // the signing key, enciphered with StringCipher
-    bool _forceLoadFromLogin = false;
+    std::string entryPoint_ = "index";
+    std::string serverHash_;  // the signing key, enciphered with StringCipher
+    bool forceLoadFromLogin_ = false;
     bool _abtest_user_test_phase = false;
     std::string _abtest_forcetestname;
-    bool _isCoreDebug = false;
-    bool _forceUserId = false;
-    bool _forceRegister = false;
-    bool _avoidSocialLinking = false;
-    std::string _userId = "FAKE-ID";
-    // The pass phrase that deciphers _serverHash (a build setting, kept in its own asset).
-    std::string _passPhrase;
+    bool isCoreDebug_ = false;
+    bool forceUserId_ = false;
+    bool forceRegister_ = false;
+    bool avoidSocialLinking_ = false;
+    std::string userId_ = "FAKE-ID";
+    // The pass phrase that deciphers serverHash_ (a build setting, kept in its own asset).
+    std::string passPhrase_;
 
     // Whether this is an editor or debug build; the installer sets it from the engine's build flags.
     void SetDebugBuild(bool debugBuild) { debugBuild_ = debugBuild; }
@@ -46,11 +46,11 @@ class CoreServerSettings {
 
     // Selected server's base address + entry point + ".php/" (the production server in release builds).
     [[nodiscard]] std::string serverURL() const;
-    [[nodiscard]] const std::string& EntryPoint() const { return _entryPoint; }
+    [[nodiscard]] const std::string& EntryPoint() const { return entryPoint_; }
     [[nodiscard]] const std::string& S3URL() const { return _S3BucketURL; }
-    [[nodiscard]] const std::string& UserId() const { return _userId; }
-    [[nodiscard]] bool isCoreDebug() const { return _isCoreDebug; }
-    [[nodiscard]] bool AvoidSocialLinking() const { return debugBuild_ && _avoidSocialLinking; }
+    [[nodiscard]] const std::string& UserId() const { return userId_; }
+    [[nodiscard]] bool isCoreDebug() const { return isCoreDebug_; }
+    [[nodiscard]] bool AvoidSocialLinking() const { return debugBuild_ && avoidSocialLinking_; }
     // The debug overrides below are switched off for good; their asset fields are kept but never read.
     [[nodiscard]] bool ForceUserId() const { return false; }
     [[nodiscard]] bool ForceRegister() const { return false; }
@@ -59,8 +59,8 @@ class CoreServerSettings {
     [[nodiscard]] std::string ABTest_ForceTestName() const { return {}; }
 
     // The current session: empty until the first login reply sets it.
-    [[nodiscard]] const std::string& session() const { return _session; }
-    void set_session(std::string value) { _session = std::move(value); }
+    [[nodiscard]] const std::string& session() const { return session_; }
+    void set_session(std::string value) { session_ = std::move(value); }
 
     // The deciphered signing key, deciphered on first use and cached until ClearDecryptedData. Empty
     // (and not cached) when no key is stored; none when the stored key cannot be deciphered.
@@ -68,12 +68,12 @@ class CoreServerSettings {
     [[nodiscard]] std::optional<std::string> serverHash();
 
     // Forgets the cached key so a changed asset is deciphered afresh.
-    void ClearDecryptedData() { hashAlreadyDecrypted = false; }
+    void ClearDecryptedData() { hashAlreadyDecrypted_ = false; }
 
   private:
-    std::string _session;
-    std::string _decryptedServerHash;
-    bool hashAlreadyDecrypted = false;
+    std::string session_;
+    std::string decryptedServerHash_;
+    bool hashAlreadyDecrypted_ = false;
     bool debugBuild_ = false;
 };
 

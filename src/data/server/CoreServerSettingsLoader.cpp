@@ -82,20 +82,20 @@ std::shared_ptr<CoreServerSettings> CoreServerSettingsLoader::Load() {
 void CoreServerSettingsLoader::Apply(const Json& settingsDocument, const Json& securityDocument,
                                      CoreServerSettings& settings) {
     ReadServerList(settingsDocument, settings);
-    Read(settingsDocument, "_selectedServer", settings._selectedServer);
-    Read(settingsDocument, "_productionServer", settings._productionServer);
+    Read(settingsDocument, "_selectedServer", settings.selectedServer_);
+    Read(settingsDocument, "_productionServer", settings.productionServer_);
     Read(settingsDocument, "_S3BucketURL", settings._S3BucketURL);
-    Read(settingsDocument, "_entryPoint", settings._entryPoint);
-    Read(settingsDocument, "_serverHash", settings._serverHash);
-    Read(settingsDocument, "_forceLoadFromLogin", settings._forceLoadFromLogin);
+    Read(settingsDocument, "_entryPoint", settings.entryPoint_);
+    Read(settingsDocument, "_serverHash", settings.serverHash_);
+    Read(settingsDocument, "_forceLoadFromLogin", settings.forceLoadFromLogin_);
     Read(settingsDocument, "_abtest_user_test_phase", settings._abtest_user_test_phase);
     Read(settingsDocument, "_abtest_forcetestname", settings._abtest_forcetestname);
-    Read(settingsDocument, "_isCoreDebug", settings._isCoreDebug);
-    Read(settingsDocument, "_forceUserId", settings._forceUserId);
-    Read(settingsDocument, "_forceRegister", settings._forceRegister);
-    Read(settingsDocument, "_avoidSocialLinking", settings._avoidSocialLinking);
-    Read(settingsDocument, "_userId", settings._userId);
-    Read(securityDocument, "KEY", settings._passPhrase);
+    Read(settingsDocument, "_isCoreDebug", settings.isCoreDebug_);
+    Read(settingsDocument, "_forceUserId", settings.forceUserId_);
+    Read(settingsDocument, "_forceRegister", settings.forceRegister_);
+    Read(settingsDocument, "_avoidSocialLinking", settings.avoidSocialLinking_);
+    Read(settingsDocument, "_userId", settings.userId_);
+    Read(securityDocument, "KEY", settings.passPhrase_);
 }
 
 }  // namespace data::server

@@ -16,7 +16,7 @@ namespace data::server {
 class DebugSettings : public platform::Cloneable<DebugSettings>, public platform::Installer {
   public:
     std::shared_ptr<WebCallJsonEngineSettings> webCallEngineSettings;
-    std::shared_ptr<core::frameworks::AssertionSystemSettings> assertionSystemSettings;
+    std::shared_ptr<core::AssertionSystemSettings> assertionSystemSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
 

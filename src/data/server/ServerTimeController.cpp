@@ -14,7 +14,7 @@ ServerTimeController::ServerTimeController(
       frameTime_(std::move(frameTime)) {}
 
 int ServerTimeController::DeviceUtcSeconds() const {
-    return deviceClock_ ? core::util::DateTimeExtensions::ToTimestamp(deviceClock_->UtcNow()) : 0;
+    return deviceClock_ ? core::DateTimeExtensions::ToTimestamp(deviceClock_->UtcNow()) : 0;
 }
 
 void ServerTimeController::SetServerReferenceTime(int value) {

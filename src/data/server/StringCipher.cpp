@@ -10,7 +10,7 @@ namespace data::server {
 
 namespace {
 
-constexpr std::size_t kPartBytes = StringCipher::_keysize / 8;
+constexpr std::size_t kPartBytes = StringCipher::kKeysize / 8;
 
 // Derived keys are wiped as soon as they have been used.
 struct DerivedKey {
@@ -19,7 +19,7 @@ struct DerivedKey {
 };
 
 std::optional<DerivedKey> DeriveKey(std::string_view passPhrase, platform::ByteView salt) {
-    auto key = platform::Pbkdf2::HmacSha1(passPhrase, salt, StringCipher::_derivationIterations, kPartBytes);
+    auto key = platform::Pbkdf2::HmacSha1(passPhrase, salt, StringCipher::kDerivationIterations, kPartBytes);
     if (!key) return std::nullopt;
     return DerivedKey{std::move(*key)};
 }

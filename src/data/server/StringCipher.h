@@ -13,8 +13,8 @@ namespace data::server {
 // pass phrase's UTF-8 bytes with that salt. No header, version or length field.
 class StringCipher {
   public:
-    static constexpr int _keysize = 256;  // bits: key, block, salt and IV alike
-    static constexpr int _derivationIterations = 1000;
+    static constexpr int kKeysize = 256;  // bits: key, block, salt and IV alike
+    static constexpr int kDerivationIterations = 1000;
 
     // None only when the random generator fails.
     [[nodiscard]] static std::optional<std::string> Encrypt(std::string_view plainText,

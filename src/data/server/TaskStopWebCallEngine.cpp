@@ -8,12 +8,12 @@ namespace data::server {
 
 void TaskStopWebCallEngine::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    if (auto engine = container.TryResolveRef<IWebCallEngine>()) _webEngine = std::move(engine);
+    if (auto engine = container.TryResolveRef<IWebCallEngine>()) webEngine_ = std::move(engine);
 }
 
 void TaskStopWebCallEngine::DoStart() {
-    if (_webEngine) {
-        _webEngine->Stop();
+    if (webEngine_) {
+        webEngine_->Stop();
     } else {
         platform::Log::Warning("#Tasks# " + ToString() + ": no web-call engine is bound; nothing to stop");
     }

@@ -20,7 +20,7 @@ class TaskStopWebCallEngine : public platform::Cloneable<TaskStopWebCallEngine, 
     static constexpr std::string_view kTypeName = "TaskStopWebCallEngine";
 
   private:
-    platform::Ref<IWebCallEngine> _webEngine;
+    platform::Ref<IWebCallEngine> webEngine_;
 };
 
 }  // namespace data::server

@@ -54,7 +54,7 @@ std::string_view WithoutLeadingSlash(std::string_view route) {
 }
 
 CallException Caught(std::string message) {
-    return CallException{std::move(message), core::frameworks::CurrentStackTrace(1)};
+    return CallException{std::move(message), core::CurrentStackTrace(1)};
 }
 
 // Drops the call's callbacks when its attempt ends, unless the call was queued for another attempt; a

@@ -47,7 +47,7 @@ WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
     std::shared_ptr<const core::json::IJsonSystem> json,
-    std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem)
+    std::shared_ptr<core::IAssertionSystem> assertionSystem)
     : messageBus_(std::move(messageBus)),
       analyticsProvider_(std::move(analyticsProvider)),
       json_(std::move(json)),
@@ -119,7 +119,7 @@ void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEven
     if (assertionSystem_) {
         const std::string message = ReplaceFirst(
             ReplaceFirst("Server call {0} failed with error {1}.", "{0}", route), "{1}", event.ErrorId);
-        assertionSystem_->IsEqual(0, event.ErrorCode, message, core::frameworks::EErrorMode::OnFalse);
+        assertionSystem_->IsEqual(0, event.ErrorCode, message, core::EErrorMode::OnFalse);
     }
     if (!analyticsProvider_) return;
     analyticsProvider_->SendEvent(DesignEvent(
@@ -133,7 +133,7 @@ void WebCallJsonEngineEventsHandler::OnCallProxyError(const CallProxyErrorEvent&
         assertionSystem_->IsEqual(
             0, event.ErrorCode,
             ReplaceFirst("Server call {0} failed due to proxy or ISP error.", "{0}", route),
-            core::frameworks::EErrorMode::OnFalse);
+            core::EErrorMode::OnFalse);
     }
     if (!analyticsProvider_) return;
     analyticsProvider_->SendEvent(

@@ -11,7 +11,7 @@
 namespace core::analytics_events {
 class IAnalyticsProvider;
 }
-namespace core::frameworks {
+namespace core {
 class IAssertionSystem;
 }
 namespace core::json {
@@ -37,7 +37,7 @@ class WebCallJsonEngineEventsHandler : public platform::IInitializable, public p
         std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus,
         std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider,
         std::shared_ptr<const core::json::IJsonSystem> json,
-        std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem);
+        std::shared_ptr<core::IAssertionSystem> assertionSystem);
     WebCallJsonEngineEventsHandler(const WebCallJsonEngineEventsHandler&) = delete;
     WebCallJsonEngineEventsHandler& operator=(const WebCallJsonEngineEventsHandler&) = delete;
 
@@ -59,7 +59,7 @@ class WebCallJsonEngineEventsHandler : public platform::IInitializable, public p
     std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> messageBus_;
     std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsProvider_;
     std::shared_ptr<const core::json::IJsonSystem> json_;
-    std::shared_ptr<core::frameworks::IAssertionSystem> assertionSystem_;
+    std::shared_ptr<core::IAssertionSystem> assertionSystem_;
     // Declared last: they end before the members their handlers use.
     std::vector<platform::Subscription> subscriptions_;
 };

@@ -23,9 +23,9 @@ void LoginErrorPopup::SetData(int errorCode) {
     const std::string code = std::to_string(errorCode);
     if (!localization_)
         platform::Log::Error("#UI# LoginErrorPopup " + name() + " has no localisation tables");
-    if (const auto label = _errorMessageLabel.Get())
+    if (const auto label = errorMessageLabel_.Get())
         label->text = localization_ ? localization_->Get(messageKey, kSheet) : messageKey;
-    if (const auto label = _errorCodeLabel.Get()) {
+    if (const auto label = errorCodeLabel_.Get()) {
         label->text = localization_ ? localization_->FormatWith(kCodeFormatKey, kSheet, code)
                                     : std::string(kCodeFormatKey);
     }
@@ -33,15 +33,15 @@ void LoginErrorPopup::SetData(int errorCode) {
 
 platform::tween::SequencePtr LoginErrorPopup::ShowInternal() {
     auto sequence = NewSequence();
-    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
-    sequence->Join(UIAnimations::BouncyScaleIn(_contentArea, kBounciness, kDuration));
+    sequence->Append(UIAnimations::FadeIn(canvasGroup_, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleIn(contentArea_, kBounciness, kDuration));
     return sequence;
 }
 
 platform::tween::SequencePtr LoginErrorPopup::HideInternal() {
     auto sequence = NewSequence();
-    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
-    sequence->Join(UIAnimations::BouncyScaleOut(_contentArea, kBounciness, kDuration));
+    sequence->Append(UIAnimations::FadeOut(canvasGroup_, kDuration));
+    sequence->Join(UIAnimations::BouncyScaleOut(contentArea_, kBounciness, kDuration));
     return sequence;
 }
 

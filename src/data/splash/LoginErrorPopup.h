@@ -26,9 +26,9 @@ class LoginErrorPopup : public platform::Cloneable<LoginErrorPopup, core::ui::Me
     static constexpr float kBounciness = 1.7f;
     static constexpr float kDuration = 0.2f;
 
-    platform::Ref<platform::ui::CanvasGroup> _contentArea;
-    platform::Ref<platform::ui::Text> _errorMessageLabel;
-    platform::Ref<platform::ui::Text> _errorCodeLabel;
+    platform::Ref<platform::ui::CanvasGroup> contentArea_;
+    platform::Ref<platform::ui::Text> errorMessageLabel_;
+    platform::Ref<platform::ui::Text> errorCodeLabel_;
 
     // The proxy message for a proxy error, else the generic one; the code through the localised format.
     void SetData(int errorCode);
@@ -38,9 +38,9 @@ class LoginErrorPopup : public platform::Cloneable<LoginErrorPopup, core::ui::Me
     template <class V>
     void Describe(V& v) {
         core::ui::Menu::Describe(v);
-        v("_contentArea", _contentArea);
-        v("_errorMessageLabel", _errorMessageLabel);
-        v("_errorCodeLabel", _errorCodeLabel);
+        v("_contentArea", contentArea_);
+        v("_errorMessageLabel", errorMessageLabel_);
+        v("_errorCodeLabel", errorCodeLabel_);
     }
 
   protected:

@@ -68,7 +68,7 @@ SequencePtr SplashScreen::ShowInternal() {
     auto sequence = NewSequence();
     sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, 0));
     sequence->Join(UIAnimations::BouncyScaleOut(tipArea, kBounciness, 0));
-    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
+    sequence->Append(UIAnimations::FadeIn(canvasGroup_, kDuration));
     sequence->Append(UIAnimations::BouncyScaleIn(progressBarArea, kBounciness, kDuration));
     sequence->Append(UIAnimations::BouncyScaleIn(tipArea, kBounciness, kDuration));
     sequence->Join(UIAnimations::AppearHorizontal(versionArea, kVersionHiddenX, kVersionShownX, kDuration));
@@ -80,12 +80,12 @@ SequencePtr SplashScreen::HideInternal() {
     sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, kDuration));
     sequence->Join(UIAnimations::BouncyScaleOut(tipArea, kBounciness, kDuration));
     sequence->AppendInterval(kDuration);
-    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
+    sequence->Append(UIAnimations::FadeOut(canvasGroup_, kDuration));
     return sequence;
 }
 
 void SplashScreen::HideInstantlyInternal() {
-    UIAnimations::FadeIn(_canvasGroup, 0);
+    UIAnimations::FadeIn(canvasGroup_, 0);
     UIAnimations::BouncyScaleOut(progressBarArea, kBounciness, 0);
     UIAnimations::BouncyScaleOut(tipArea, kBounciness, 0);
     UIAnimations::DisappearHorizontal(versionArea, kVersionShownX, kVersionHiddenX, 0);

@@ -25,11 +25,11 @@ void TaskRefreshSplashScreen::Inject(platform::DiContainer& container) {
     messageBus_ = container.TryResolve<core::messaging::IMessageBusGlobalSubscriber>();
     gameSettings_ = container.TryResolve<core::kernel::GameSettings>();
     application_.Inject(container);
-    if (const auto popup = _newVersionPopup.Get()) {
+    if (const auto popup = newVersionPopup_.Get()) {
         popup->Initialize();
         popup->HideInstantly();
     }
-    if (const auto popup = _errorPopup.Get()) {
+    if (const auto popup = errorPopup_.Get()) {
         popup->Initialize();
         popup->HideInstantly();
     }
@@ -72,7 +72,7 @@ void TaskRefreshSplashScreen::OnLoginError(const LoginErrorEvent& event) {
 
 void TaskRefreshSplashScreen::ForceUpdate() {
     platform::Log::Info("#UI# The server wants a newer client; showing the new-version popup");
-    const auto popup = _newVersionPopup.Get();
+    const auto popup = newVersionPopup_.Get();
     if (!popup) {
         platform::Log::Error("#UI# TaskRefreshSplashScreen has no new-version popup to show");
         return;
@@ -84,7 +84,7 @@ void TaskRefreshSplashScreen::ForceUpdate() {
 void TaskRefreshSplashScreen::ShowError(int errorCode) {
     platform::Log::Info("#UI# Login refused with error code " + platform::ToText(errorCode) +
                         "; showing the login-error popup");
-    const auto popup = _errorPopup.Get();
+    const auto popup = errorPopup_.Get();
     if (!popup) {
         platform::Log::Error("#UI# TaskRefreshSplashScreen has no login-error popup to show");
         return;

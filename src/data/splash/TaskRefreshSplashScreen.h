@@ -34,8 +34,8 @@ class LoginErrorPopup;
 class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScreen, core::kernel::Task> {
   public:
     platform::Ref<core::ui::LoadingScreen> splashScreen;
-    platform::Ref<core::ui::NewVersionPopup> _newVersionPopup;
-    platform::Ref<LoginErrorPopup> _errorPopup;
+    platform::Ref<core::ui::NewVersionPopup> newVersionPopup_;
+    platform::Ref<LoginErrorPopup> errorPopup_;
     // Whether the start presses the splash screen's enter step itself; off when a player (or the
     // application's automatic press) uses the splash screen's enter button.
     bool enterOnStart = true;
@@ -55,8 +55,8 @@ class TaskRefreshSplashScreen : public platform::Cloneable<TaskRefreshSplashScre
     void Describe(V& v) {
         core::kernel::Task::Describe(v);
         v("splashScreen", splashScreen);
-        v("_newVersionPopup", _newVersionPopup);
-        v("_errorPopup", _errorPopup);
+        v("_newVersionPopup", newVersionPopup_);
+        v("_errorPopup", errorPopup_);
         v("enterOnStart", enterOnStart);
     }
 

@@ -12,18 +12,18 @@ namespace data::frameworks {
 StatisticsSystem::StatisticsSystem(std::shared_ptr<Statistic::Factory> statisticFactory,
                                    std::shared_ptr<gamedata::IWarehouse<Statistic>> statisticsWarehouse,
                                    std::shared_ptr<gamedata::IGameDynamicModel> gameDynamicModel)
-    : _statisticFactory(std::move(statisticFactory)),
-      _statisticsWarehouse(std::move(statisticsWarehouse)),
-      _gameDynamicModel(std::move(gameDynamicModel)) {}
+    : statisticFactory_(std::move(statisticFactory)),
+      statisticsWarehouse_(std::move(statisticsWarehouse)),
+      gameDynamicModel_(std::move(gameDynamicModel)) {}
 
 std::shared_ptr<Statistic> StatisticsSystem::Find(const std::string& statisticId) const {
-    if (_statisticsWarehouse) {
-        if (auto statistic = _statisticsWarehouse->Find(statisticId)) return statistic;
+    if (statisticsWarehouse_) {
+        if (auto statistic = statisticsWarehouse_->Find(statisticId)) return statistic;
     }
-    if (!_gameDynamicModel) return nullptr;
-    auto record = _gameDynamicModel->GetStatistic(statisticId);
+    if (!gameDynamicModel_) return nullptr;
+    auto record = gameDynamicModel_->GetStatistic(statisticId);
     if (!record) return nullptr;
-    auto statistic = _statisticFactory ? _statisticFactory->Create(record) : nullptr;
+    auto statistic = statisticFactory_ ? statisticFactory_->Create(record) : nullptr;
     return statistic ? statistic : std::make_shared<Statistic>(std::move(record));
 }
 

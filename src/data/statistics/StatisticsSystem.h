@@ -16,7 +16,7 @@ namespace data::frameworks {
 // The player's statistics by id: first the statistics warehouse, then the server-side state (wrapped in a
 // new Statistic that is not stored, sharing the record). A negative amount adds nothing; an id neither
 // source has is logged as an error and changes nothing. Reads of an unknown id answer the default.
-class StatisticsSystem : public core::frameworks::IStatisticsProvider {
+class StatisticsSystem : public core::IStatisticsProvider {
   public:
     // Any collaborator may be missing: a missing source is skipped.
     StatisticsSystem(std::shared_ptr<Statistic::Factory> statisticFactory,
@@ -33,9 +33,9 @@ class StatisticsSystem : public core::frameworks::IStatisticsProvider {
   private:
     [[nodiscard]] std::shared_ptr<Statistic> Find(const std::string& statisticId) const;
 
-    std::shared_ptr<Statistic::Factory> _statisticFactory;
-    std::shared_ptr<gamedata::IWarehouse<Statistic>> _statisticsWarehouse;
-    std::shared_ptr<gamedata::IGameDynamicModel> _gameDynamicModel;
+    std::shared_ptr<Statistic::Factory> statisticFactory_;
+    std::shared_ptr<gamedata::IWarehouse<Statistic>> statisticsWarehouse_;
+    std::shared_ptr<gamedata::IGameDynamicModel> gameDynamicModel_;
 };
 
 }  // namespace data::frameworks

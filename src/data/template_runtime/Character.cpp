@@ -59,7 +59,7 @@ void Character::EquipAllItems() {
 
 void Character::EquipItem(const std::shared_ptr<Item>& item) {
     if (!item) {
-        core::util::Debug::LogWarning("#Item# trying to add null item");
+        core::Debug::LogWarning("#Item# trying to add null item");
         return;
     }
     stats_.AddModifierList(item->GetModifiers());
@@ -69,7 +69,7 @@ void Character::EquipItem(const std::shared_ptr<Item>& item) {
 void Character::UnEquipitem(const std::shared_ptr<Item>& item) {
     const auto it = std::find(equipped_.begin(), equipped_.end(), item);
     if (!item || it == equipped_.end()) {
-        core::util::Debug::LogError("#Item# trying to delete unequiped item");
+        core::Debug::LogError("#Item# trying to delete unequiped item");
         return;
     }
     stats_.RemoveModifierList(item->GetModifiers());

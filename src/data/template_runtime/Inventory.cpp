@@ -39,7 +39,7 @@ void Inventory::Init(std::shared_ptr<InventoryStaticModel> templateModel,
     if (!Template || !Template->size || Template->size->empty()) return;
     const int slots = std::max(Template->size->back(), 0);
     std::vector<const ItemCategory*> groups;
-    if (Template->slot_groups) groups = core::util::EnumBaseType::Parse<ItemCategory>(*Template->slot_groups);
+    if (Template->slot_groups) groups = core::EnumBaseType::Parse<ItemCategory>(*Template->slot_groups);
     const ItemCategory* last = groups.empty() ? &ItemCategory::NONE() : groups.back();
     CategoriesAllowed.reserve(static_cast<std::size_t>(slots));
     for (int i = 0; i < slots; ++i) {

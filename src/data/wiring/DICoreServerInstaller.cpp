@@ -82,7 +82,7 @@ void DICoreServerInstaller::InstallBindings(platform::DiContainer& container) {
             return std::make_shared<WebCallJsonEngineEventsHandler>(
                 c.Resolve<core::messaging::IMessageBusGlobalSubscriber>(),
                 c.TryResolve<core::analytics_events::IAnalyticsProvider>(),
-                c.Resolve<core::json::IJsonSystem>(), c.TryResolve<core::frameworks::IAssertionSystem>());
+                c.Resolve<core::json::IJsonSystem>(), c.TryResolve<core::IAssertionSystem>());
         })
         .AsSingle()
         .NonLazy();

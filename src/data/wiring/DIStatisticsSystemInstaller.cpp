@@ -10,7 +10,7 @@ namespace data::frameworks {
 
 void DIStatisticsSystemInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindFactory<Statistic, std::shared_ptr<records::quests::StatisticsDynamicModel>>();
-    container.BindInterfacesAndSelfTo<StatisticsSystem, core::frameworks::IStatisticsProvider>()
+    container.BindInterfacesAndSelfTo<StatisticsSystem, core::IStatisticsProvider>()
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<StatisticsSystem>(c.Resolve<Statistic::Factory>(),
                                                       c.TryResolve<gamedata::IWarehouse<Statistic>>(),

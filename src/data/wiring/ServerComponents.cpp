@@ -40,8 +40,8 @@ void UseServerAddresses(platform::ComponentRegistry& registry, const ServerAddre
         "DICoreServerInstaller", [addresses](DICoreServerInstaller& installer) {
             if (!installer.settings) installer.settings = std::make_shared<CoreServerSettings>();
             auto& settings = *installer.settings;
-            settings.serverList[settings._selectedServer] = addresses.server;
-            settings.serverList[settings._productionServer] = addresses.server;
+            settings.serverList[settings.selectedServer_] = addresses.server;
+            settings.serverList[settings.productionServer_] = addresses.server;
             settings._S3BucketURL = addresses.bucket;
         });
     registry.AfterConfigure<CallGeoIp>(

@@ -30,7 +30,7 @@ void PlayerInfoGameEditorMenu::Enable() {
         player_ = Require<data::account::UserModel>(container_.get(), "UserModel");
         if (!missingServices().empty()) container_ = nullptr;
     }
-    if (gameStaticModel_) _newLocalUserId = gameStaticModel_->LocalUserId();
+    if (gameStaticModel_) newLocalUserId_ = gameStaticModel_->LocalUserId();
 }
 
 void PlayerInfoGameEditorMenu::Disable() {
@@ -46,7 +46,7 @@ void PlayerInfoGameEditorMenu::RestartAs(const std::string& userId) {
 
 void PlayerInfoGameEditorMenu::Register() { RestartAs(""); }
 
-void PlayerInfoGameEditorMenu::Relogin() { RestartAs(_newLocalUserId); }
+void PlayerInfoGameEditorMenu::Relogin() { RestartAs(newLocalUserId_); }
 
 void PlayerInfoGameEditorMenu::DrawEditor() {
     if (DrawMissing()) return;
@@ -57,7 +57,7 @@ void PlayerInfoGameEditorMenu::DrawEditor() {
     const bool reloginPressed = ImGui::Button("Relogin");
     if (registerPressed) Register();
     if (reloginPressed) Relogin();
-    _newLocalUserId = GameEditorUI::TextField("LocalUserId", _newLocalUserId);
+    newLocalUserId_ = GameEditorUI::TextField("LocalUserId", newLocalUserId_);
     const std::string id = "ID: " + (player_ ? player_->id_user : std::string());
     ImGui::TextUnformatted(id.c_str());
     collapsibleOpen_ = GameEditorUI::StartCollapse("Resources", collapsibleOpen_);

@@ -33,7 +33,7 @@ class PlayerInfoGameEditorMenu final : public GameEditorPage {
     void Register();
     void Relogin();
 
-    std::string _newLocalUserId;
+    std::string newLocalUserId_;
 
   private:
     void RestartAs(const std::string& userId);

@@ -34,10 +34,10 @@ void TestUIGameEditorMenu::Enable() {
     ResetScroll();
     ClearMissing();
     if (!kernel) kernel = Require<core::kernel::Kernel>(SceneContainer().get(), "Kernel");
-    if (_test6.empty()) _test6 = _values.front();
-    _test5Open = false;
-    _test6Open = false;
-    _collapsibleOpen = false;
+    if (test6_.empty()) test6_ = values_.front();
+    test5Open_ = false;
+    test6Open_ = false;
+    collapsibleOpen_ = false;
 }
 
 void TestUIGameEditorMenu::DrawEditor() {
@@ -52,18 +52,18 @@ void TestUIGameEditorMenu::DrawEditor() {
         if (const auto editor = overlay::GameEditor::instance()) editor->PushMenu(next);
     }
     ImGui::BeginGroup();
-    _test1 = GameEditorUI::Toggle("Toggle", _test1);
+    test1_ = GameEditorUI::Toggle("Toggle", test1_);
     GameEditorUI::SeparatorThin();
-    _test2 = GameEditorUI::IntField("IntField", _test2);
+    test2_ = GameEditorUI::IntField("IntField", test2_);
     GameEditorUI::SeparatorMedium();
-    _test3 = GameEditorUI::FloatField("FloatField", _test3);
+    test3_ = GameEditorUI::FloatField("FloatField", test3_);
     GameEditorUI::SeparatorWide();
-    _test4 = GameEditorUI::TextField("TextField", _test4);
+    test4_ = GameEditorUI::TextField("TextField", test4_);
     ImGui::EndGroup();
-    _collapsibleOpen = GameEditorUI::StartCollapse("Collapsible", _collapsibleOpen);
-    if (_collapsibleOpen) {
-        _test5 = GameEditorUI::ListPicker("ListPickerInt", _test5, _values, _test5Open);
-        _test6 = GameEditorUI::ListPicker("ListPickerStr", _test6, _values, _test6Open);
+    collapsibleOpen_ = GameEditorUI::StartCollapse("Collapsible", collapsibleOpen_);
+    if (collapsibleOpen_) {
+        test5_ = GameEditorUI::ListPicker("ListPickerInt", test5_, values_, test5Open_);
+        test6_ = GameEditorUI::ListPicker("ListPickerStr", test6_, values_, test6Open_);
     }
     GameEditorUI::EndCollapse();
     EndScrollView();
@@ -73,7 +73,7 @@ void TestUIGameEditorMenu2::DrawEditor() {
     ImGui::TextUnformatted("Test Settings 2");
     ImGui::Separator();
     BeginScrollView("##TestUI2Scroll", 100.0f);
-    _test1 = GameEditorUI::TextField("IntField", _test1);
+    test1_ = GameEditorUI::TextField("IntField", test1_);
     GameEditorUI::BackButton();
     EndScrollView();
 }

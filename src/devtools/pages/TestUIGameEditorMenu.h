@@ -24,16 +24,16 @@ class TestUIGameEditorMenu final : public GameEditorPage {
     void DrawEditor() override;
 
     platform::Ref<core::kernel::Kernel> kernel;
-    const std::vector<std::string> _values{"Value1", "Value2", "Value3"};
-    bool _test1 = false;
-    int _test2 = 0;
-    float _test3 = 0.0f;
-    std::string _test4;
-    int _test5 = 0;
-    bool _test5Open = false;
-    std::string _test6;
-    bool _test6Open = false;
-    bool _collapsibleOpen = false;
+    const std::vector<std::string> values_{"Value1", "Value2", "Value3"};
+    bool test1_ = false;
+    int test2_ = 0;
+    float test3_ = 0.0f;
+    std::string test4_;
+    int test5_ = 0;
+    bool test5Open_ = false;
+    std::string test6_;
+    bool test6Open_ = false;
+    bool collapsibleOpen_ = false;
 };
 
 // "TestUI2": reached from TestUI only; "Back" returns to the page below.
@@ -46,7 +46,7 @@ class TestUIGameEditorMenu2 final : public GameEditorPage {
     void Disable() override {}
     void DrawEditor() override;
 
-    std::string _test1;
+    std::string test1_;
 };
 
 }  // namespace devtools::pages

@@ -4,13 +4,13 @@ namespace framework_extras::ranking {
 
 // How long a received ranking counts as fresh, in seconds of real time.
 struct RankingSettings {
-    float _expirationDuration = 1800.0f;
+    float expirationDuration_ = 1800.0f;
 
-    [[nodiscard]] float expirationDuration() const { return _expirationDuration; }
+    [[nodiscard]] float expirationDuration() const { return expirationDuration_; }
 
     template <class V>
     void Describe(V& v) {
-        v("_expirationDuration", _expirationDuration);
+        v("_expirationDuration", expirationDuration_);
     }
 };
 

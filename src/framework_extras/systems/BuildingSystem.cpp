@@ -132,7 +132,7 @@ std::string BuildingSystem::GetNewBuildingId(const std::string& templateId) {
     if (templateId == buildingsController_->main_building_id) return templateId;
     const platform::DateTime now =
         serverTime_ ? serverTime_->GetServerTime() : platform::DateTime::UnixEpoch();
-    return core::util::RandomIdGenerator::GenerateNewId(now, random_);
+    return core::RandomIdGenerator::GenerateNewId(now, random_);
 }
 
 int BuildingSystem::GetMaxCapacity(const std::string& resourceName) {

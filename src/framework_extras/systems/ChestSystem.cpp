@@ -112,7 +112,7 @@ platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestRecord& chest) const 
 
 platform::TimeSpan ChestSystem::GetOpenTimeLeft(const ChestModel& chest) const {
     if (chest.data && chest.data->isOpening) return GetOpenTimeLeft(*chest.data);
-    return platform::TimeSpan::FromSeconds(chest._template ? chest._template->time_to_open : 0);
+    return platform::TimeSpan::FromSeconds(chest.template_ ? chest.template_->time_to_open : 0);
 }
 
 int ChestSystem::PriceOf(platform::TimeSpan timeLeft) const {

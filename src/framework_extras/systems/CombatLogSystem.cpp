@@ -8,12 +8,12 @@
 namespace framework_extras::systems {
 
 void CombatLogSystem::Inject(platform::DiContainer& container) {
-    _combatLogEntries = container.Resolve<data::gamedata::IWarehouse<ICombatLogEntry>>();
-    _refreshCallFactory = container.Resolve<CallRefreshCombatLog::Factory>();
+    combatLogEntries_ = container.Resolve<data::gamedata::IWarehouse<ICombatLogEntry>>();
+    refreshCallFactory_ = container.Resolve<CallRefreshCombatLog::Factory>();
 }
 
 void CombatLogSystem::RefreshData(std::function<void(bool)> onServerReply) {
-    const auto call = _refreshCallFactory ? _refreshCallFactory->Create() : nullptr;
+    const auto call = refreshCallFactory_ ? refreshCallFactory_->Create() : nullptr;
     if (!call) {
         platform::Log::Error("#CombatLog# The combat log refresh could not be made");
         if (onServerReply) onServerReply(false);
@@ -31,11 +31,11 @@ void CombatLogSystem::RefreshData(std::function<void(bool)> onServerReply) {
 ICombatLogSystem::Entries CombatLogSystem::FindEntries(std::optional<std::string> contextFilter,
                                                        EVictoryFilter victoryFilter,
                                                        ETypeFilter typeFilter) const {
-    if (!_combatLogEntries) {
+    if (!combatLogEntries_) {
         static const data::gamedata::IdTable<std::shared_ptr<ICombatLogEntry>> kNoEntries;
         return Entries(kNoEntries, nullptr);
     }
-    return _combatLogEntries->Find([context = std::move(contextFilter), victoryFilter,
+    return combatLogEntries_->Find([context = std::move(contextFilter), victoryFilter,
                                     typeFilter](const std::shared_ptr<ICombatLogEntry>& entry) {
         if (!entry) return false;
         if (context && !context->empty() && *context != entry->Context()) return false;

@@ -21,8 +21,8 @@ class CombatLogSystem : public ICombatLogSystem {
                                       ETypeFilter typeFilter) const override;
 
   private:
-    std::shared_ptr<data::gamedata::IWarehouse<ICombatLogEntry>> _combatLogEntries;
-    std::shared_ptr<CallRefreshCombatLog::Factory> _refreshCallFactory;
+    std::shared_ptr<data::gamedata::IWarehouse<ICombatLogEntry>> combatLogEntries_;
+    std::shared_ptr<CallRefreshCombatLog::Factory> refreshCallFactory_;
 };
 
 }  // namespace framework_extras::systems

@@ -351,9 +351,9 @@ std::shared_ptr<ItemSystem::Item> ItemSystem::FinItemValidInstance(const std::op
 std::shared_ptr<ItemSystem::Item> ItemSystem::CreateNewItem(const std::string& templateId) {
     const platform::DateTime now =
         services_.serverTime ? services_.serverTime->GetServerTime() : platform::DateTime::UnixEpoch();
-    std::string id = core::util::RandomIdGenerator::GenerateNewId(now, random_);
+    std::string id = core::RandomIdGenerator::GenerateNewId(now, random_);
     while (services_.gameDynamicModel && services_.gameDynamicModel->GetItem(id)) {
-        id = core::util::RandomIdGenerator::GenerateNewId(now, random_);
+        id = core::RandomIdGenerator::GenerateNewId(now, random_);
     }
     auto record = std::make_shared<ItemDynamicModel>();
     record->id = id;

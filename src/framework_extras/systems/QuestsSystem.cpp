@@ -40,7 +40,7 @@ void QuestsSystem::Inject(platform::DiContainer& container) {
     s.items = container.TryResolve<data::gamedata::IWarehouse<data::records::templates::Item>>();
     s.serverTime = container.TryResolve<data::server::ServerTimeController>();
     s.userController = container.TryResolve<data::account::UserController>();
-    s.statistics = container.TryResolve<core::frameworks::IStatisticsProvider>();
+    s.statistics = container.TryResolve<core::IStatisticsProvider>();
     s.callFactory = container.TryResolve<data::server::CallFactory>();
     s.questFactory = container.TryResolve<Quest::Factory>();
     s.groupFactory = container.TryResolve<QuestGroup::Factory>();

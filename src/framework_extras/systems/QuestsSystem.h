@@ -19,7 +19,7 @@
 namespace core::analytics_events {
 class IAnalyticsProvider;
 }
-namespace core::frameworks {
+namespace core {
 class IStatisticsProvider;
 }
 namespace core::kernel {
@@ -71,7 +71,7 @@ class QuestsSystem : public platform::IInitializable {
         std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Item>> items;
         std::shared_ptr<data::server::ServerTimeController> serverTime;
         platform::Ref<data::account::UserController> userController;
-        std::shared_ptr<core::frameworks::IStatisticsProvider> statistics;
+        std::shared_ptr<core::IStatisticsProvider> statistics;
         std::shared_ptr<data::server::CallFactory> callFactory;
         std::shared_ptr<Quest::Factory> questFactory;       // none: wrappers are built directly
         std::shared_ptr<QuestGroup::Factory> groupFactory;  // none: wrappers are built directly

@@ -17,7 +17,7 @@ void BuildingCellView::OnDestroy() { click_.Unsubscribe(); }
 
 void BuildingCellView::SetData(const std::shared_ptr<Building>& building) {
     building_ = building;
-    if (const auto label = _label.Get())
+    if (const auto label = label_.Get())
         label->text = "Building " + (building ? building->Id() : std::string());
 }
 

@@ -20,7 +20,7 @@ class BuildingCellView : public platform::Cloneable<BuildingCellView>, public pl
     using Building = data::records::templates::Building;
     using OnSelectedBuilding = std::function<void(const std::shared_ptr<Building>&)>;
 
-    platform::Ref<platform::ui::Text> _label;
+    platform::Ref<platform::ui::Text> label_;
 
     void SetData(const std::shared_ptr<Building>& building);
     void SetCallback(OnSelectedBuilding callback) { callback_ = std::move(callback); }
@@ -30,7 +30,7 @@ class BuildingCellView : public platform::Cloneable<BuildingCellView>, public pl
     static constexpr std::string_view kTypeName = "BuildingCellView";
     template <class V>
     void Describe(V& v) {
-        v("_label", _label);
+        v("_label", label_);
     }
 
   protected:

@@ -35,33 +35,33 @@ void CityBuildingMenu::Awake() {
             }));
         }
     };
-    bind(_createButton, &CityBuildingMenu::OnCreateButtonClick);
-    bind(_createInstantlyButton, &CityBuildingMenu::OnCreateInstantlyButtonClick);
-    bind(_buildButton, &CityBuildingMenu::OnBuildButtonClick);
-    bind(_buildInstantlyButton, &CityBuildingMenu::OnBuildInstantlyButtonClick);
-    bind(_cancelButton, &CityBuildingMenu::OnCancelButtonClick);
-    bind(_finishBuildInstantlyButton, &CityBuildingMenu::OnFinishBuildInstantlyButtonClick);
-    bind(_collectResourcesButton, &CityBuildingMenu::OnCollectResourcesButtonClick);
-    bind(_boostProductionButton, &CityBuildingMenu::OnBoostProductionButtonClick);
+    bind(createButton_, &CityBuildingMenu::OnCreateButtonClick);
+    bind(createInstantlyButton_, &CityBuildingMenu::OnCreateInstantlyButtonClick);
+    bind(buildButton_, &CityBuildingMenu::OnBuildButtonClick);
+    bind(buildInstantlyButton_, &CityBuildingMenu::OnBuildInstantlyButtonClick);
+    bind(cancelButton_, &CityBuildingMenu::OnCancelButtonClick);
+    bind(finishBuildInstantlyButton_, &CityBuildingMenu::OnFinishBuildInstantlyButtonClick);
+    bind(collectResourcesButton_, &CityBuildingMenu::OnCollectResourcesButtonClick);
+    bind(boostProductionButton_, &CityBuildingMenu::OnBoostProductionButtonClick);
 }
 
 void CityBuildingMenu::OnDestroy() { clicks_.clear(); }
 
 void CityBuildingMenu::InitializeInternal() {
-    if (const auto list = _buildingsList.Get())
+    if (const auto list = buildingsList_.Get())
         list->SetDataSource(platform::RefTo<platform::Component>(*this));
     selected_.reset();
     if (buildingSystem_) buildingSystem_->Init();
     InitializeTemplateIdsDropdown();
     ReloadList();
-    SetText(_timeLeftLabel, "");
-    SetText(_resultLabel, "");
-    SetText(_statsLabel, std::string(kNoBuildingSelected));
+    SetText(timeLeftLabel_, "");
+    SetText(resultLabel_, "");
+    SetText(statsLabel_, std::string(kNoBuildingSelected));
     RefreshResources();
 }
 
 void CityBuildingMenu::InitializeTemplateIdsDropdown() {
-    const auto dropdown = _templateIdsDropdown.Get();
+    const auto dropdown = templateIdsDropdown_.Get();
     if (!dropdown) return;
     dropdown->ClearOptions();
     std::vector<std::string> ids;
@@ -72,7 +72,7 @@ void CityBuildingMenu::InitializeTemplateIdsDropdown() {
 }
 
 void CityBuildingMenu::ReloadList() {
-    if (const auto list = _buildingsList.Get()) list->ReloadData(0);
+    if (const auto list = buildingsList_.Get()) list->ReloadData(0);
 }
 
 void CityBuildingMenu::SetText(const platform::Ref<platform::ui::Text>& label, const std::string& text) {
@@ -109,15 +109,15 @@ void CityBuildingMenu::SetSelectedBuilding(const std::shared_ptr<Building>& buil
 
 void CityBuildingMenu::RefreshStats() {
     if (!selected_) {
-        SetText(_statsLabel, std::string(kNoBuildingSelected));
+        SetText(statsLabel_, std::string(kNoBuildingSelected));
         return;
     }
-    SetText(_statsLabel, selected_->Id() + ", template: " + selected_->TemplateId() +
+    SetText(statsLabel_, selected_->Id() + ", template: " + selected_->TemplateId() +
                              ", level: " + std::to_string(selected_->Level()));
 }
 
 void CityBuildingMenu::RefreshResultLabel(int code) {
-    SetText(_resultLabel,
+    SetText(resultLabel_,
             code == ErrorCodes::BuildingsNone ? std::string("SUCCESS") : "ERROR: " + std::to_string(code));
 }
 
@@ -130,14 +130,14 @@ void CityBuildingMenu::RefreshResources() {
             text += id + ": " + std::to_string(amount);
         }
     }
-    SetText(_resourcesLabel, text);
+    SetText(resourcesLabel_, text);
 }
 
 void CityBuildingMenu::Create(bool instantly) {
-    const auto dropdown = _templateIdsDropdown.Get();
+    const auto dropdown = templateIdsDropdown_.Get();
     const std::string templateId = dropdown ? dropdown->currentText() : std::string();
     if (templateId.empty() || !buildingSystem_) {
-        SetText(_resultLabel, kNoTemplateError);
+        SetText(resultLabel_, kNoTemplateError);
         return;
     }
     const std::string id = buildingSystem_->GetNewBuildingId(templateId);
@@ -154,7 +154,7 @@ void CityBuildingMenu::OnCreateInstantlyButtonClick() { Create(true); }
 
 std::shared_ptr<CityBuildingMenu::Building> CityBuildingMenu::RequireSelection() {
     if (!selected_ || !buildingSystem_) {
-        SetText(_resultLabel, kNoSelectionError);
+        SetText(resultLabel_, kNoSelectionError);
         return nullptr;
     }
     return selected_;
@@ -208,7 +208,7 @@ void CityBuildingMenu::OnCollectResourcesButtonClick() {
     if (!building) return;
     const int amount = buildingSystem_->CollectResources(building->Id());
     // The template's checked per-level read: a level outside its entries (-1 while created) is clamped.
-    SetText(_resultLabel, "SUCCESS, resources collected: " + std::to_string(amount) +
+    SetText(resultLabel_, "SUCCESS, resources collected: " + std::to_string(amount) +
                               ", resource id: " + building->GetResourceProduced(building->Level()));
     RefreshResources();
 }
@@ -247,7 +247,7 @@ void CityBuildingMenu::Update() {
 
 void CityBuildingMenu::RefreshTimeLeft() {
     if (!selected_ || !buildingSystem_) {
-        SetText(_timeLeftLabel, std::string(kNoBuildingSelected));
+        SetText(timeLeftLabel_, std::string(kNoBuildingSelected));
         return;
     }
     const std::string id = selected_->Id();
@@ -258,7 +258,7 @@ void CityBuildingMenu::RefreshTimeLeft() {
     const std::string boost = selected_->IsBoosted()
                                   ? std::to_string(buildingSystem_->CalculateRemainingBoostTime(id)) + "s"
                                   : std::string("0s");
-    SetText(_timeLeftLabel, "BUILD TIME LEFT: " + build + ", BOOST TIME LEFT: " + boost);
+    SetText(timeLeftLabel_, "BUILD TIME LEFT: " + build + ", BOOST TIME LEFT: " + boost);
 }
 
 }  // namespace framework_extras::template_ui

@@ -38,21 +38,21 @@ class CityBuildingMenu : public platform::Cloneable<CityBuildingMenu, PlainMenu>
     static constexpr std::string_view kNoBuildingSelected = "NO BUILDING SELECTED";
     static constexpr float kCellSize = 200;
 
-    platform::Ref<platform::ui::ListView> _buildingsList;
+    platform::Ref<platform::ui::ListView> buildingsList_;
     platform::Ref<BuildingCellView> buildingsCellViewBlueprint;
-    platform::Ref<platform::ui::Dropdown> _templateIdsDropdown;
-    platform::Ref<platform::ui::Text> _timeLeftLabel;
-    platform::Ref<platform::ui::Text> _statsLabel;
-    platform::Ref<platform::ui::Text> _resultLabel;
-    platform::Ref<platform::ui::Text> _resourcesLabel;
-    platform::Ref<platform::ui::Button> _createButton;
-    platform::Ref<platform::ui::Button> _createInstantlyButton;
-    platform::Ref<platform::ui::Button> _buildButton;
-    platform::Ref<platform::ui::Button> _buildInstantlyButton;
-    platform::Ref<platform::ui::Button> _cancelButton;
-    platform::Ref<platform::ui::Button> _finishBuildInstantlyButton;
-    platform::Ref<platform::ui::Button> _collectResourcesButton;
-    platform::Ref<platform::ui::Button> _boostProductionButton;
+    platform::Ref<platform::ui::Dropdown> templateIdsDropdown_;
+    platform::Ref<platform::ui::Text> timeLeftLabel_;
+    platform::Ref<platform::ui::Text> statsLabel_;
+    platform::Ref<platform::ui::Text> resultLabel_;
+    platform::Ref<platform::ui::Text> resourcesLabel_;
+    platform::Ref<platform::ui::Button> createButton_;
+    platform::Ref<platform::ui::Button> createInstantlyButton_;
+    platform::Ref<platform::ui::Button> buildButton_;
+    platform::Ref<platform::ui::Button> buildInstantlyButton_;
+    platform::Ref<platform::ui::Button> cancelButton_;
+    platform::Ref<platform::ui::Button> finishBuildInstantlyButton_;
+    platform::Ref<platform::ui::Button> collectResourcesButton_;
+    platform::Ref<platform::ui::Button> boostProductionButton_;
 
     int GetNumberOfCells(platform::ui::ListView& list) override;
     float GetCellViewSize(platform::ui::ListView& list, int dataIndex) override;
@@ -81,21 +81,21 @@ class CityBuildingMenu : public platform::Cloneable<CityBuildingMenu, PlainMenu>
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_buildingsList", _buildingsList);
+        v("_buildingsList", buildingsList_);
         v("buildingsCellViewBlueprint", buildingsCellViewBlueprint);
-        v("_templateIdsDropdown", _templateIdsDropdown);
-        v("_timeLeftLabel", _timeLeftLabel);
-        v("_statsLabel", _statsLabel);
-        v("_resultLabel", _resultLabel);
-        v("_resourcesLabel", _resourcesLabel);
-        v("_createButton", _createButton);
-        v("_createInstantlyButton", _createInstantlyButton);
-        v("_buildButton", _buildButton);
-        v("_buildInstantlyButton", _buildInstantlyButton);
-        v("_cancelButton", _cancelButton);
-        v("_finishBuildInstantlyButton", _finishBuildInstantlyButton);
-        v("_collectResourcesButton", _collectResourcesButton);
-        v("_boostProductionButton", _boostProductionButton);
+        v("_templateIdsDropdown", templateIdsDropdown_);
+        v("_timeLeftLabel", timeLeftLabel_);
+        v("_statsLabel", statsLabel_);
+        v("_resultLabel", resultLabel_);
+        v("_resourcesLabel", resourcesLabel_);
+        v("_createButton", createButton_);
+        v("_createInstantlyButton", createInstantlyButton_);
+        v("_buildButton", buildButton_);
+        v("_buildInstantlyButton", buildInstantlyButton_);
+        v("_cancelButton", cancelButton_);
+        v("_finishBuildInstantlyButton", finishBuildInstantlyButton_);
+        v("_collectResourcesButton", collectResourcesButton_);
+        v("_boostProductionButton", boostProductionButton_);
     }
 
   protected:

@@ -17,11 +17,11 @@ std::string iOSAchievementsContainer::GetAchivementNativeId(const std::string& n
 }
 
 void DiAchievementSystemInstallerExampe::InstallAndroidContainer(platform::DiContainer& container) {
-    container.Bind<core::frameworks::IAchievementsContainer>().To<AndroidAchievementsContainer>().AsSingle();
+    container.Bind<core::IAchievementsContainer>().To<AndroidAchievementsContainer>().AsSingle();
 }
 
 void DiAchievementSystemInstallerExampe::InstalliOSContainer(platform::DiContainer& container) {
-    container.Bind<core::frameworks::IAchievementsContainer>().To<iOSAchievementsContainer>().AsSingle();
+    container.Bind<core::IAchievementsContainer>().To<iOSAchievementsContainer>().AsSingle();
 }
 
 }  // namespace framework_extras::template_ui

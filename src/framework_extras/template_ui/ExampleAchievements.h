@@ -10,13 +10,13 @@
 namespace framework_extras::template_ui {
 
 // Example platform containers: "ACHIEVEMENT_01" maps to a placeholder id; every other name to nothing.
-class AndroidAchievementsContainer : public core::frameworks::IAchievementsContainer {
+class AndroidAchievementsContainer : public core::IAchievementsContainer {
   public:
     static constexpr std::string_view kAchievement01Id = "ANDROID_PLACEHOLDER_ACHIEVEMENT_01";
     [[nodiscard]] std::string GetAchivementNativeId(const std::string& name) const override;
 };
 
-class iOSAchievementsContainer : public core::frameworks::IAchievementsContainer {
+class iOSAchievementsContainer : public core::IAchievementsContainer {
   public:
     static constexpr std::string_view kAchievement01Id = "IOS_PLACEHOLDER_ACHIEVEMENT_01";
     [[nodiscard]] std::string GetAchivementNativeId(const std::string& name) const override;
@@ -25,7 +25,7 @@ class iOSAchievementsContainer : public core::frameworks::IAchievementsContainer
 // The achievements installer of the examples: each platform's container as the single
 // IAchievementsContainer.
 class DiAchievementSystemInstallerExampe : public platform::Cloneable<DiAchievementSystemInstallerExampe>,
-                                           public core::frameworks::DiAchievementSystemInstaller {
+                                           public core::DiAchievementSystemInstaller {
   public:
     static constexpr std::string_view kTypeName = "DiAchievementSystemInstallerExampe";
 

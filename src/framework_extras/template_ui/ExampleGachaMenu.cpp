@@ -10,49 +10,49 @@ using core::ui::UIAnimations;
 using data::records::gacha::GachaType;
 
 void ExampleGachaMenu::InitializeInternal() {
-    _creationFunctions[GachaType::RESOURCES] = [this](const Prize& prize) { CreateIconGachaView(prize); };
-    _creationFunctions[GachaType::CHARACTERS] = [this](const Prize& prize) {
+    creationFunctions_[GachaType::RESOURCES] = [this](const Prize& prize) { CreateIconGachaView(prize); };
+    creationFunctions_[GachaType::CHARACTERS] = [this](const Prize& prize) {
         CreateCharacterGachaView(prize);
     };
-    _iconsCreated.clear();
+    iconsCreated_.clear();
     SetCameraActive(false);
 }
 
 void ExampleGachaMenu::AssociatePrizes(const std::vector<Prize>& prizes) {
     for (const auto& prize : prizes) {
-        const auto found = _creationFunctions.find(prize.Type());
-        if (found != _creationFunctions.end()) found->second(prize);
+        const auto found = creationFunctions_.find(prize.Type());
+        if (found != creationFunctions_.end()) found->second(prize);
     }
 }
 
 void ExampleGachaMenu::CreateIconGachaView(const Prize& prize) {
     auto* world = GetWorld();
-    const auto original = _iconGachaView.Get();
+    const auto original = iconGachaView_.Get();
     if (!world || !original) return;
     const auto view =
-        world->Instantiate(*original, _iconsGrid ? _iconsGrid->gameObject() : gameObject()).Get();
+        world->Instantiate(*original, iconsGrid_ ? iconsGrid_->gameObject() : gameObject()).Get();
     if (!view) return;
     view->gameObject()->SetActive(true);
     view->Setup(prize);
-    _iconsCreated.push_back(view->gameObject());
+    iconsCreated_.push_back(view->gameObject());
 }
 
 void ExampleGachaMenu::CreateCharacterGachaView(const Prize& prize) {
     auto* world = GetWorld();
-    const auto original = _characterGachaView.Get();
+    const auto original = characterGachaView_.Get();
     if (!world || !original) return;
     const auto view =
-        world->Instantiate(*original, _characterPlaceHolder ? _characterPlaceHolder : gameObject()).Get();
+        world->Instantiate(*original, characterPlaceHolder_ ? characterPlaceHolder_ : gameObject()).Get();
     if (!view) return;
     view->gameObject()->SetActive(true);
     view->Setup(prize);
     // The last character made is the one remembered; every one made goes when the menu hides.
-    _createdCharacter = view->gameObject();
-    _charactersCreated.push_back(_createdCharacter);
+    createdCharacter_ = view->gameObject();
+    charactersCreated_.push_back(createdCharacter_);
 }
 
 void ExampleGachaMenu::SetCameraActive(bool active) {
-    if (const auto camera = _previewCamera.Get()) {
+    if (const auto camera = previewCamera_.Get()) {
         if (const auto object = camera->gameObject().Get()) object->SetActive(active);
     }
 }
@@ -60,11 +60,11 @@ void ExampleGachaMenu::SetCameraActive(bool active) {
 void ExampleGachaMenu::PreShow() { SetCameraActive(true); }
 
 platform::tween::SequencePtr ExampleGachaMenu::ShowInternal() {
-    return UIAnimations::AppearVertical(_canvasGroup, -200, 0, 0.2f);
+    return UIAnimations::AppearVertical(canvasGroup_, -200, 0, 0.2f);
 }
 
 platform::tween::SequencePtr ExampleGachaMenu::HideInternal() {
-    return UIAnimations::DisappearVertical(_canvasGroup, 0, -200, 0.2f);
+    return UIAnimations::DisappearVertical(canvasGroup_, 0, -200, 0.2f);
 }
 
 void ExampleGachaMenu::PostHide() {
@@ -74,31 +74,31 @@ void ExampleGachaMenu::PostHide() {
 
 void ExampleGachaMenu::DestroyViews() {
     auto* world = GetWorld();
-    if (const auto holder = _characterPlaceHolder.Get()) {
+    if (const auto holder = characterPlaceHolder_.Get()) {
         for (const auto& child : holder->children())
             child->SetParent(platform::Ref<platform::GameObject>(), false);
     }
-    for (const auto& character : _charactersCreated) {
+    for (const auto& character : charactersCreated_) {
         if (const auto object = character.Get(); object && world) world->Destroy(*object);
     }
-    _charactersCreated.clear();
-    _createdCharacter.Reset();
-    if (const auto grid = _iconsGrid.Get()) {
+    charactersCreated_.clear();
+    createdCharacter_.Reset();
+    if (const auto grid = iconsGrid_.Get()) {
         for (const auto& child : grid->gameObject()->children())
             child->SetParent(platform::Ref<platform::GameObject>(), false);
     }
-    for (const auto& icon : _iconsCreated) {
+    for (const auto& icon : iconsCreated_) {
         if (const auto object = icon.Get(); object && world) world->Destroy(*object);
     }
-    _iconsCreated.clear();
+    iconsCreated_.clear();
 }
 
 void ExampleGachaMenu::ShowInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void ExampleGachaMenu::HideInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 }  // namespace framework_extras::template_ui

@@ -25,27 +25,27 @@ class ExampleGachaMenu : public platform::Cloneable<ExampleGachaMenu, core::ui::
   public:
     using Prize = data::records::gacha::GachaPrizesModel;
 
-    platform::Ref<platform::ui::RectTransform> _iconsGrid;
-    platform::Ref<platform::SceneCamera> _previewCamera;
-    platform::Ref<platform::GameObject> _characterPlaceHolder;
-    platform::Ref<IconGachaView> _iconGachaView;
-    platform::Ref<CharacterGachaView> _characterGachaView;
+    platform::Ref<platform::ui::RectTransform> iconsGrid_;
+    platform::Ref<platform::SceneCamera> previewCamera_;
+    platform::Ref<platform::GameObject> characterPlaceHolder_;
+    platform::Ref<IconGachaView> iconGachaView_;
+    platform::Ref<CharacterGachaView> characterGachaView_;
 
     // Each prize in order gets the view of its type; a type without a view is skipped.
     void AssociatePrizes(const std::vector<Prize>& prizes);
 
-    const std::vector<platform::Ref<platform::GameObject>>& iconsCreated() const { return _iconsCreated; }
-    const platform::Ref<platform::GameObject>& createdCharacter() const { return _createdCharacter; }
+    const std::vector<platform::Ref<platform::GameObject>>& iconsCreated() const { return iconsCreated_; }
+    const platform::Ref<platform::GameObject>& createdCharacter() const { return createdCharacter_; }
 
     static constexpr std::string_view kTypeName = "ExampleGachaMenu";
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_iconsGrid", _iconsGrid);
-        v("_previewCamera", _previewCamera);
-        v("_characterPlaceHolder", _characterPlaceHolder);
-        v("_iconGachaView", _iconGachaView);
-        v("_characterGachaView", _characterGachaView);
+        v("_iconsGrid", iconsGrid_);
+        v("_previewCamera", previewCamera_);
+        v("_characterPlaceHolder", characterPlaceHolder_);
+        v("_iconGachaView", iconGachaView_);
+        v("_characterGachaView", characterGachaView_);
     }
 
   protected:
@@ -66,10 +66,10 @@ class ExampleGachaMenu : public platform::Cloneable<ExampleGachaMenu, core::ui::
     void SetCameraActive(bool active);
     void DestroyViews();
 
-    std::map<data::records::gacha::GachaType, std::function<void(const Prize&)>> _creationFunctions;
-    std::vector<platform::Ref<platform::GameObject>> _iconsCreated;
-    platform::Ref<platform::GameObject> _createdCharacter;
-    std::vector<platform::Ref<platform::GameObject>> _charactersCreated;
+    std::map<data::records::gacha::GachaType, std::function<void(const Prize&)>> creationFunctions_;
+    std::vector<platform::Ref<platform::GameObject>> iconsCreated_;
+    platform::Ref<platform::GameObject> createdCharacter_;
+    std::vector<platform::Ref<platform::GameObject>> charactersCreated_;
 };
 
 }  // namespace framework_extras::template_ui

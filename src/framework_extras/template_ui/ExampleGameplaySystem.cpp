@@ -6,13 +6,13 @@
 namespace framework_extras::template_ui {
 
 void ExampleGameplaySystem::Initialize() {
-    if (const auto ui = _uiSystem.Get()) ui->Initialize();
+    if (const auto ui = uiSystem_.Get()) ui->Initialize();
     IsInitialized = true;
 }
 
 void ExampleGameplaySystem::Tick(float deltaTime) {
     if (!IsPlaying) return;
-    if (const auto ui = _uiSystem.Get()) ui->Tick(deltaTime);
+    if (const auto ui = uiSystem_.Get()) ui->Tick(deltaTime);
 }
 
 void ExampleGameplaySystem::Update() {

@@ -13,7 +13,7 @@ namespace framework_extras::template_ui {
 // frame while playing.
 class ExampleGameplaySystem : public platform::Cloneable<ExampleGameplaySystem> {
   public:
-    platform::Ref<core::ui::UISystem> _uiSystem;
+    platform::Ref<core::ui::UISystem> uiSystem_;
     bool IsInitialized = false;
     bool IsPlaying = false;
 
@@ -25,7 +25,7 @@ class ExampleGameplaySystem : public platform::Cloneable<ExampleGameplaySystem> 
     static constexpr std::string_view kTypeName = "ExampleGameplaySystem";
     template <class V>
     void Describe(V& v) {
-        v("_uiSystem", _uiSystem);
+        v("_uiSystem", uiSystem_);
     }
 
   protected:

@@ -11,19 +11,19 @@ using core::ui::UIAnimations;
 platform::tween::SequencePtr ExampleMainMenu::ShowInternal() {
     const auto rect = GetComponent<platform::ui::RectTransform>().Get();
     const float y = rect ? rect->anchoredPosition.y : 0;
-    return UIAnimations::AppearVertical(_canvasGroup, y + 100, y, ANIMATIONS_DURATION);
+    return UIAnimations::AppearVertical(canvasGroup_, y + 100, y, ANIMATIONS_DURATION);
 }
 
 platform::tween::SequencePtr ExampleMainMenu::HideInternal() {
-    return UIAnimations::DisappearVertical(_canvasGroup, 0, 100, ANIMATIONS_DURATION);
+    return UIAnimations::DisappearVertical(canvasGroup_, 0, 100, ANIMATIONS_DURATION);
 }
 
 void ExampleMainMenu::ShowInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void ExampleMainMenu::HideInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 }  // namespace framework_extras::template_ui

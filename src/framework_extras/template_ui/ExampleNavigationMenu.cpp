@@ -23,12 +23,12 @@ void ExampleNavigationMenu::InjectDependencies(const platform::Ref<core::ui::UIS
 
 void ExampleNavigationMenu::SubscribeToEventsInternal() {
     const auto self = platform::RefTo<ExampleNavigationMenu>(*this);
-    if (const auto button = _gachaButton.Get()) {
+    if (const auto button = gachaButton_.Get()) {
         gachaClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnGachaButtonClicked();
         });
     }
-    if (const auto button = _salesButton.Get()) {
+    if (const auto button = salesButton_.Get()) {
         salesClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
         });
@@ -59,19 +59,19 @@ void ExampleNavigationMenu::OnSalesButtonClicked() {
 }
 
 platform::tween::SequencePtr ExampleNavigationMenu::ShowInternal() {
-    return UIAnimations::FadeIn(_canvasGroup, ANIMATIONS_DURATION);
+    return UIAnimations::FadeIn(canvasGroup_, ANIMATIONS_DURATION);
 }
 
 platform::tween::SequencePtr ExampleNavigationMenu::HideInternal() {
-    return UIAnimations::FadeOut(_canvasGroup, ANIMATIONS_DURATION);
+    return UIAnimations::FadeOut(canvasGroup_, ANIMATIONS_DURATION);
 }
 
 void ExampleNavigationMenu::ShowInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void ExampleNavigationMenu::HideInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 }  // namespace framework_extras::template_ui

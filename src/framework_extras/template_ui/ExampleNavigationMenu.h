@@ -17,8 +17,8 @@ class ExampleNavigationMenu : public platform::Cloneable<ExampleNavigationMenu, 
   public:
     static constexpr float ANIMATIONS_DURATION = 0.2f;
 
-    platform::Ref<platform::ui::Button> _gachaButton;
-    platform::Ref<platform::ui::Button> _salesButton;
+    platform::Ref<platform::ui::Button> gachaButton_;
+    platform::Ref<platform::ui::Button> salesButton_;
 
     // Keeps the UI system when it is the example one, else none.
     void InjectDependencies(const platform::Ref<core::ui::UISystem>& uiSystem);
@@ -30,8 +30,8 @@ class ExampleNavigationMenu : public platform::Cloneable<ExampleNavigationMenu, 
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_gachaButton", _gachaButton);
-        v("_salesButton", _salesButton);
+        v("_gachaButton", gachaButton_);
+        v("_salesButton", salesButton_);
     }
 
   protected:

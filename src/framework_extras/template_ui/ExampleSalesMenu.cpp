@@ -26,7 +26,7 @@ void ExampleSalesMenu::Inject(platform::DiContainer& container) {
 }
 
 void ExampleSalesMenu::InitializeInternal() {
-    if (const auto pool = _saleButtonPool.Get()) pool->Initialize();
+    if (const auto pool = saleButtonPool_.Get()) pool->Initialize();
 }
 
 void ExampleSalesMenu::SubscribeToEventsInternal() {
@@ -46,7 +46,7 @@ void ExampleSalesMenu::Release(const platform::Ref<SaleButton>& button) {
     const auto shown = button.Get();
     if (!shown) return;
     shown->Clean();
-    if (const auto pool = _saleButtonPool.Get()) pool->Free(shown->gameObject());
+    if (const auto pool = saleButtonPool_.Get()) pool->Free(shown->gameObject());
 }
 
 void ExampleSalesMenu::RefreshSalesButtons(bool removePrevious) {
@@ -57,7 +57,7 @@ void ExampleSalesMenu::RefreshSalesButtons(bool removePrevious) {
         for (const auto& button : previous) Release(button);
         previous.clear();
     }
-    const auto pool = _saleButtonPool.Get();
+    const auto pool = saleButtonPool_.Get();
     if (warehouse_) {
         for (const auto& sale : *warehouse_) {
             if (!sale) continue;
@@ -78,7 +78,7 @@ void ExampleSalesMenu::RefreshSalesButtons(bool removePrevious) {
             object->transform().SetLocalScale(platform::Vector3::One());
             button->AssociateWith(id);
             object->SetParent(
-                _salesContainer ? _salesContainer->gameObject() : platform::Ref<platform::GameObject>(),
+                salesContainer_ ? salesContainer_->gameObject() : platform::Ref<platform::GameObject>(),
                 false);
             buttons_.push_back(button);
         }
@@ -88,19 +88,19 @@ void ExampleSalesMenu::RefreshSalesButtons(bool removePrevious) {
 }
 
 platform::tween::SequencePtr ExampleSalesMenu::ShowInternal() {
-    return UIAnimations::AppearVertical(_canvasGroup, -200, 0, 0.2f);
+    return UIAnimations::AppearVertical(canvasGroup_, -200, 0, 0.2f);
 }
 
 platform::tween::SequencePtr ExampleSalesMenu::HideInternal() {
-    return UIAnimations::DisappearVertical(_canvasGroup, 0, -200, 0.2f);
+    return UIAnimations::DisappearVertical(canvasGroup_, 0, -200, 0.2f);
 }
 
 void ExampleSalesMenu::ShowInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void ExampleSalesMenu::HideInstantlyInternal() {
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 }  // namespace framework_extras::template_ui

@@ -26,8 +26,8 @@ namespace framework_extras::template_ui {
 // every showing and after every completed purchase. It rises from 200 below while fading in.
 class ExampleSalesMenu : public platform::Cloneable<ExampleSalesMenu, core::ui::Menu> {
   public:
-    platform::Ref<platform::ui::RectTransform> _salesContainer;
-    platform::Ref<core::pools::ObjectPool> _saleButtonPool;
+    platform::Ref<platform::ui::RectTransform> salesContainer_;
+    platform::Ref<core::pools::ObjectPool> saleButtonPool_;
 
     // Gives back every button on show first when asked; otherwise keeps the buttons of sales still in the
     // warehouse (with their outcome colour), frees those whose sale is gone and adds the new sales, so
@@ -40,8 +40,8 @@ class ExampleSalesMenu : public platform::Cloneable<ExampleSalesMenu, core::ui::
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_salesContainer", _salesContainer);
-        v("_saleButtonPool", _saleButtonPool);
+        v("_salesContainer", salesContainer_);
+        v("_saleButtonPool", saleButtonPool_);
     }
 
   protected:

@@ -8,12 +8,12 @@ namespace framework_extras::template_ui {
 
 void ExampleUISystem::InitializeInternal() {
     // The base initialises the main menu only after this hook; it must be ready before it is shown here.
-    if (const auto main = _mainMenu.Get()) main->Initialize();
-    if (const auto menu = _navigationMenu.Get()) menu->Initialize();
-    if (const auto menu = _gachaMenu.Get()) menu->Initialize();
-    if (const auto menu = _salesMenu.Get()) menu->Initialize();
+    if (const auto main = mainMenu_.Get()) main->Initialize();
+    if (const auto menu = navigationMenu_.Get()) menu->Initialize();
+    if (const auto menu = gachaMenu_.Get()) menu->Initialize();
+    if (const auto menu = salesMenu_.Get()) menu->Initialize();
     ShowMainMenu();
-    if (const auto menu = _navigationMenu.Get()) menu->HideInstantly();
+    if (const auto menu = navigationMenu_.Get()) menu->HideInstantly();
     ShowNavigationMenu();
 }
 
@@ -22,8 +22,8 @@ void ExampleUISystem::TickInternal(float) {
     if (input && input->GetKeyDown(platform::KeyCode::Alpha1)) ShowNavigationMenu();
 }
 
-void ExampleUISystem::ShowNavigationMenu() { ShowMenu(_navigationMenu); }
-void ExampleUISystem::ShowGachaMenu() { ShowMenu(_gachaMenu); }
-void ExampleUISystem::ShowSalesMenu() { ShowMenu(_salesMenu); }
+void ExampleUISystem::ShowNavigationMenu() { ShowMenu(navigationMenu_); }
+void ExampleUISystem::ShowGachaMenu() { ShowMenu(gachaMenu_); }
+void ExampleUISystem::ShowSalesMenu() { ShowMenu(salesMenu_); }
 
 }  // namespace framework_extras::template_ui

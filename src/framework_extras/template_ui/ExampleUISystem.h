@@ -15,9 +15,9 @@ namespace framework_extras::template_ui {
 // the key "1" brings the navigation menu back when it is not on the stack.
 class ExampleUISystem : public platform::Cloneable<ExampleUISystem, core::ui::UISystem> {
   public:
-    platform::Ref<ExampleNavigationMenu> _navigationMenu;
-    platform::Ref<ExampleGachaMenu> _gachaMenu;
-    platform::Ref<ExampleSalesMenu> _salesMenu;
+    platform::Ref<ExampleNavigationMenu> navigationMenu_;
+    platform::Ref<ExampleGachaMenu> gachaMenu_;
+    platform::Ref<ExampleSalesMenu> salesMenu_;
 
     void ShowNavigationMenu();
     void ShowGachaMenu();
@@ -27,9 +27,9 @@ class ExampleUISystem : public platform::Cloneable<ExampleUISystem, core::ui::UI
     template <class V>
     void Describe(V& v) {
         UISystem::Describe(v);
-        v("_navigationMenu", _navigationMenu);
-        v("_gachaMenu", _gachaMenu);
-        v("_salesMenu", _salesMenu);
+        v("_navigationMenu", navigationMenu_);
+        v("_gachaMenu", gachaMenu_);
+        v("_salesMenu", salesMenu_);
     }
 
   protected:

@@ -126,7 +126,7 @@ void InventoryItemWidget::TrySwapItems(InventorySlotWidget& target) {
     const int code = itemSystem->MoveOrSwap(InventoryIdOf(*source), source->slotId(), InventoryIdOf(target),
                                             target.slotId());
     if (code != ErrorCodes::ItemsNone) {
-        core::util::Debug::Log("errorCode: " + std::to_string(code));
+        core::Debug::Log("errorCode: " + std::to_string(code));
         ResetPosition();
         return;
     }

@@ -24,7 +24,7 @@ void LevelCellView::Awake() {
 void LevelCellView::OnDestroy() { click_.Unsubscribe(); }
 
 void LevelCellView::Show(const std::shared_ptr<LevelData>& model) {
-    if (const auto label = _label.Get()) label->text = model ? model->text : std::string();
+    if (const auto label = label_.Get()) label->text = model ? model->text : std::string();
 }
 
 void LevelCellView::OnCellViewClick() {

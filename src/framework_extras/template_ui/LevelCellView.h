@@ -21,7 +21,7 @@ namespace framework_extras::template_ui {
 class LevelCellView : public platform::Cloneable<LevelCellView, core::mvc::View<LevelData>>,
                       public platform::ui::IListCellView {
   public:
-    platform::Ref<platform::ui::Text> _label;
+    platform::Ref<platform::ui::Text> label_;
 
     void OnCellViewClick();
 
@@ -29,7 +29,7 @@ class LevelCellView : public platform::Cloneable<LevelCellView, core::mvc::View<
     static constexpr std::string_view kTypeName = "LevelCellView";
     template <class V>
     void Describe(V& v) {
-        v("_label", _label);
+        v("_label", label_);
     }
 
   protected:

@@ -12,7 +12,7 @@ void LevelMenu::Inject(platform::DiContainer& container) { container_ = containe
 void LevelMenu::InitializeInternal() {
     if (hasLevels_) return;
     hasLevels_ = true;
-    const auto list = _levelList.Get();
+    const auto list = levelList_.Get();
     if (list) list->SetDataSource(platform::RefTo<platform::Component>(*this));
     levels_.reserve(kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
@@ -28,7 +28,7 @@ int LevelMenu::GetNumberOfCells(platform::ui::ListView&) { return static_cast<in
 float LevelMenu::GetCellViewSize(platform::ui::ListView&, int) { return kCellSize; }
 
 platform::Ref<platform::Component> LevelMenu::GetCellView(platform::ui::ListView& list, int dataIndex, int) {
-    const auto blueprint = _levelCellViewBlueprint.Get();
+    const auto blueprint = levelCellViewBlueprint_.Get();
     if (!blueprint || dataIndex < 0 || dataIndex >= static_cast<int>(levels_.size())) return {};
     const auto cell = list.GetCellView(*blueprint, core::pools::InjectCallback(container_)).Get();
     if (!cell) return {};

@@ -20,8 +20,8 @@ class LevelMenu : public platform::Cloneable<LevelMenu, PlainMenu>, public platf
     static constexpr int kLevelCount = 1000;
     static constexpr float kCellSize = 100;
 
-    platform::Ref<platform::ui::ListView> _levelList;
-    platform::Ref<LevelCellView> _levelCellViewBlueprint;
+    platform::Ref<platform::ui::ListView> levelList_;
+    platform::Ref<LevelCellView> levelCellViewBlueprint_;
 
     int GetNumberOfCells(platform::ui::ListView& list) override;
     float GetCellViewSize(platform::ui::ListView& list, int dataIndex) override;
@@ -34,8 +34,8 @@ class LevelMenu : public platform::Cloneable<LevelMenu, PlainMenu>, public platf
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_levelList", _levelList);
-        v("_levelCellViewBlueprint", _levelCellViewBlueprint);
+        v("_levelList", levelList_);
+        v("_levelCellViewBlueprint", levelCellViewBlueprint_);
     }
 
   protected:

@@ -10,12 +10,12 @@ namespace framework_extras::template_ui {
 
 void MainMenu::Awake() {
     const auto self = platform::RefTo<MainMenu>(*this);
-    if (const auto button = _videoAdsButton.Get()) {
+    if (const auto button = videoAdsButton_.Get()) {
         videoAdsClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnVideoAdsButtonClick();
         });
     }
-    if (const auto button = _salesButton.Get()) {
+    if (const auto button = salesButton_.Get()) {
         salesClick_ = button->onClick.AddListener([self] {
             if (const auto menu = self.Get()) menu->OnSalesButtonClicked();
         });

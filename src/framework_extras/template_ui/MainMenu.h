@@ -19,8 +19,8 @@ namespace framework_extras::template_ui {
 // The template's skeleton main menu: a rewarded-video button and a sales button that does nothing.
 class MainMenu : public platform::Cloneable<MainMenu, PlainMenu> {
   public:
-    platform::Ref<platform::ui::Button> _videoAdsButton;
-    platform::Ref<platform::ui::Button> _salesButton;
+    platform::Ref<platform::ui::Button> videoAdsButton_;
+    platform::Ref<platform::ui::Button> salesButton_;
 
     void OnVideoAdsButtonClick();
     void OnSalesButtonClicked() {}
@@ -29,8 +29,8 @@ class MainMenu : public platform::Cloneable<MainMenu, PlainMenu> {
     template <class V>
     void Describe(V& v) {
         Menu::Describe(v);
-        v("_videoAdsButton", _videoAdsButton);
-        v("_salesButton", _salesButton);
+        v("_videoAdsButton", videoAdsButton_);
+        v("_salesButton", salesButton_);
     }
 
   protected:

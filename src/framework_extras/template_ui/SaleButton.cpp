@@ -28,14 +28,14 @@ void SaleButton::OnDestroy() { click_.Unsubscribe(); }
 
 void SaleButton::AssociateWith(const std::string& saleId) {
     saleId_ = saleId;
-    if (const auto label = _label.Get()) label->text = saleId;
+    if (const auto label = label_.Get()) label->text = saleId;
     button_ = GetComponent<platform::ui::Button>();
     if (const auto button = button_.Get()) button->interactable = true;
 }
 
 void SaleButton::Clean() {
     if (const auto button = button_.Get()) button->interactable = true;
-    if (const auto background = _background.Get()) background->sprite = normalSprite;
+    if (const auto background = background_.Get()) background->sprite = normalSprite;
 }
 
 void SaleButton::OnClick() {
@@ -57,7 +57,7 @@ void SaleButton::OnClick() {
 
 void SaleButton::Finish(const std::string& sprite) {
     if (const auto button = button_.Get()) button->interactable = false;
-    if (const auto background = _background.Get()) background->sprite = sprite;
+    if (const auto background = background_.Get()) background->sprite = sprite;
     // A copy of the bus: a handler may rebuild the list this button is on.
     if (const auto bus = messageBus_) bus->Notify(SaleCompletedEvent{});
 }

@@ -29,8 +29,8 @@ class SaleButton : public platform::Cloneable<SaleButton> {
     // Published on the local bus after every purchase, successful or not.
     struct SaleCompletedEvent : core::messaging::IMessageBusEvent {};
 
-    platform::Ref<platform::ui::Image> _background;
-    platform::Ref<platform::ui::Text> _label;
+    platform::Ref<platform::ui::Image> background_;
+    platform::Ref<platform::ui::Text> label_;
     std::string normalSprite;
     std::string successSprite;
     std::string errorSprite;
@@ -46,8 +46,8 @@ class SaleButton : public platform::Cloneable<SaleButton> {
     static constexpr std::string_view kTypeName = "SaleButton";
     template <class V>
     void Describe(V& v) {
-        v("_background", _background);
-        v("_label", _label);
+        v("_background", background_);
+        v("_label", label_);
         v("normalSprite", normalSprite);
         v("successSprite", successSprite);
         v("errorSprite", errorSprite);

@@ -5,7 +5,7 @@
 namespace framework_extras::template_ui {
 
 void TaskStartExmapleGameplay::DoStart() {
-    if (const auto gameplay = _gameplaySystem.Get()) {
+    if (const auto gameplay = gameplaySystem_.Get()) {
         gameplay->Initialize();
         gameplay->IsPlaying = true;
     } else {

@@ -12,7 +12,7 @@ namespace framework_extras::template_ui {
 // Initialises the example gameplay and sets it playing, then completes.
 class TaskStartExmapleGameplay : public platform::Cloneable<TaskStartExmapleGameplay, core::kernel::Task> {
   public:
-    platform::Ref<ExampleGameplaySystem> _gameplaySystem;
+    platform::Ref<ExampleGameplaySystem> gameplaySystem_;
 
     void DoStart() override;
 
@@ -20,7 +20,7 @@ class TaskStartExmapleGameplay : public platform::Cloneable<TaskStartExmapleGame
     template <class V>
     void Describe(V& v) {
         Task::Describe(v);
-        v("_gameplaySystem", _gameplaySystem);
+        v("_gameplaySystem", gameplaySystem_);
     }
 };
 

@@ -8,11 +8,11 @@ namespace framework_extras::template_ui {
 
 void SetupTargetFrameRate::Awake() {
     if (auto* application = GetWorld() ? GetWorld()->application() : nullptr)
-        application->SetTargetFrameRate(_targetFrameRate);
+        application->SetTargetFrameRate(targetFrameRate_);
 }
 
 std::string CopyToClipboard::Copy() {
-    const platform::ui::Text* source = _label ? _label.Get() : _richLabel.Get();
+    const platform::ui::Text* source = label_ ? label_.Get() : richLabel_.Get();
     if (!source) return {};
     platform::Log::Info("#CopyToClipboard# No clipboard on this device; " +
                         std::to_string(source->text.size()) + " characters not copied");

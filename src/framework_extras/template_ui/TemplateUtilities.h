@@ -12,12 +12,12 @@ namespace framework_extras::template_ui {
 // Sets the application's target frame rate when its object wakes.
 class SetupTargetFrameRate : public platform::Cloneable<SetupTargetFrameRate> {
   public:
-    int _targetFrameRate = 60;
+    int targetFrameRate_ = 60;
 
     static constexpr std::string_view kTypeName = "SetupTargetFrameRate";
     template <class V>
     void Describe(V& v) {
-        v("_targetFrameRate", _targetFrameRate);
+        v("_targetFrameRate", targetFrameRate_);
     }
 
   protected:
@@ -28,8 +28,8 @@ class SetupTargetFrameRate : public platform::Cloneable<SetupTargetFrameRate> {
 // the copy only logs that nothing was placed.
 class CopyToClipboard : public platform::Cloneable<CopyToClipboard> {
   public:
-    platform::Ref<platform::ui::Text> _label;
-    platform::Ref<platform::ui::Text> _richLabel;
+    platform::Ref<platform::ui::Text> label_;
+    platform::Ref<platform::ui::Text> richLabel_;
 
     // The text taken, or none when neither label is set.
     std::string Copy();
@@ -37,8 +37,8 @@ class CopyToClipboard : public platform::Cloneable<CopyToClipboard> {
     static constexpr std::string_view kTypeName = "CopyToClipboard";
     template <class V>
     void Describe(V& v) {
-        v("_label", _label);
-        v("_richLabel", _richLabel);
+        v("_label", label_);
+        v("_richLabel", richLabel_);
     }
 };
 

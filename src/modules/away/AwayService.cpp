@@ -13,15 +13,15 @@ namespace modules::away {
 AwayService::AwayService(std::shared_ptr<Secondary::IAwayTimeService> timeService,
                          std::shared_ptr<Secondary::IAwaySimulatorService> simulationService,
                          std::shared_ptr<const Settings> settings)
-    : _timeService(std::move(timeService)),
-      _simulationService(std::move(simulationService)),
-      _settings(std::move(settings)) {}
+    : timeService_(std::move(timeService)),
+      simulationService_(std::move(simulationService)),
+      settings_(std::move(settings)) {}
 
 int AwayService::CalculateRealTimeAway() {
-    if (!_timeService) return 0;
+    if (!timeService_) return 0;
     // The start is asked for before now.
-    const int start = _timeService->CalculateTimeAwayStartTime();
-    const int now = _timeService->GetCurrentTime();
+    const int start = timeService_->CalculateTimeAwayStartTime();
+    const int now = timeService_->GetCurrentTime();
     // A start read from a damaged save can lie so far from now that the difference leaves the int range.
     const std::int64_t away = static_cast<std::int64_t>(now) - start;
     const std::int64_t held =
@@ -37,11 +37,11 @@ int AwayService::CalculateLimitedTimeAway() {
 }
 
 int AwayService::CalculateTimeAwayLimit() {
-    return _timeService ? _timeService->CalculateTimeAwayLimit() : 0;
+    return timeService_ ? timeService_->CalculateTimeAwayLimit() : 0;
 }
 
 std::shared_ptr<Secondary::IAwaySimulationResult> AwayService::SimulateGame(int seconds) {
-    return _simulationService ? _simulationService->SimulateGame(seconds) : nullptr;
+    return simulationService_ ? simulationService_->SimulateGame(seconds) : nullptr;
 }
 
 }  // namespace modules::away

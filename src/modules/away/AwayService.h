@@ -27,9 +27,9 @@ class AwayService : public Primary::IAwayService {
     [[nodiscard]] std::shared_ptr<Secondary::IAwaySimulationResult> SimulateGame(int seconds) override;
 
   private:
-    std::shared_ptr<Secondary::IAwayTimeService> _timeService;
-    std::shared_ptr<Secondary::IAwaySimulatorService> _simulationService;
-    std::shared_ptr<const Settings> _settings;  // read by nothing yet
+    std::shared_ptr<Secondary::IAwayTimeService> timeService_;
+    std::shared_ptr<Secondary::IAwaySimulatorService> simulationService_;
+    std::shared_ptr<const Settings> settings_;  // read by nothing yet
 };
 
 }  // namespace modules::away

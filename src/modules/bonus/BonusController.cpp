@@ -7,15 +7,15 @@ namespace modules::bonus {
 BonusController::BonusController(std::unique_ptr<BonusModel> model,
                                  std::shared_ptr<Secondary::IBonusApplicator> applicator,
                                  std::shared_ptr<Secondary::IBonusEventsListener> dispatcher)
-    : _model(std::move(model)), _applicator(std::move(applicator)), _dispatcher(std::move(dispatcher)) {}
+    : model_(std::move(model)), applicator_(std::move(applicator)), dispatcher_(std::move(dispatcher)) {}
 
 void BonusController::Apply() {
-    if (_applicator) _applicator->Apply(*_model);
-    if (_dispatcher) _dispatcher->OnBonusApplied(*this);
+    if (applicator_) applicator_->Apply(*model_);
+    if (dispatcher_) dispatcher_->OnBonusApplied(*this);
 }
 
 void BonusController::Remove() {
-    if (_applicator) _applicator->Remove(*_model);
+    if (applicator_) applicator_->Remove(*model_);
 }
 
 }  // namespace modules::bonus

@@ -16,7 +16,7 @@ class BonusController {
                     std::shared_ptr<Secondary::IBonusApplicator> applicator,
                     std::shared_ptr<Secondary::IBonusEventsListener> dispatcher);
 
-    [[nodiscard]] const BonusModel& Model() const { return *_model; }
+    [[nodiscard]] const BonusModel& Model() const { return *model_; }
 
     // Applies through the applicator, then tells the listener.
     void Apply();
@@ -24,9 +24,9 @@ class BonusController {
     void Remove();
 
   private:
-    std::unique_ptr<BonusModel> _model;
-    std::shared_ptr<Secondary::IBonusApplicator> _applicator;
-    std::shared_ptr<Secondary::IBonusEventsListener> _dispatcher;
+    std::unique_ptr<BonusModel> model_;
+    std::shared_ptr<Secondary::IBonusApplicator> applicator_;
+    std::shared_ptr<Secondary::IBonusEventsListener> dispatcher_;
 };
 
 }  // namespace modules::bonus

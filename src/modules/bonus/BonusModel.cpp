@@ -7,16 +7,16 @@ namespace modules::bonus {
 
 BonusModel::BonusModel(std::shared_ptr<const BonusStaticModel> bonusTemplate,
                        std::shared_ptr<Secondary::IBonusLevelProvider> levelProvider)
-    : _template(bonusTemplate ? std::move(bonusTemplate) : std::make_shared<const BonusStaticModel>()),
-      _levelProvider(std::move(levelProvider)) {}
+    : template_(bonusTemplate ? std::move(bonusTemplate) : std::make_shared<const BonusStaticModel>()),
+      levelProvider_(std::move(levelProvider)) {}
 
-int BonusModel::CurrentLevel() const { return _levelProvider ? _levelProvider->GetCurrentLevel() : 0; }
+int BonusModel::CurrentLevel() const { return levelProvider_ ? levelProvider_->GetCurrentLevel() : 0; }
 
 float BonusModel::CurrentBonus() const {
-    const auto& table = _template->bonus;
+    const auto& table = template_->bonus;
     if (table.empty()) return -1.0f;
     // min before max: a negative maxLevel reads entry 0 rather than an inverted range.
-    const int level = std::max(0, std::min(CurrentLevel(), _template->maxLevel));
+    const int level = std::max(0, std::min(CurrentLevel(), template_->maxLevel));
     const auto index = std::min(static_cast<std::size_t>(level), table.size() - 1);
     return table[index];
 }

@@ -13,7 +13,7 @@ class BonusModel {
     BonusModel(std::shared_ptr<const BonusStaticModel> bonusTemplate,
                std::shared_ptr<Secondary::IBonusLevelProvider> levelProvider);
 
-    [[nodiscard]] const BonusStaticModel& Template() const { return *_template; }
+    [[nodiscard]] const BonusStaticModel& Template() const { return *template_; }
     // Asked of the provider on every read; 0 without a provider.
     [[nodiscard]] int CurrentLevel() const;
     // The value at the current level: the level is held to 0 .. maxLevel, then the entry to the table;
@@ -21,8 +21,8 @@ class BonusModel {
     [[nodiscard]] float CurrentBonus() const;
 
   private:
-    std::shared_ptr<const BonusStaticModel> _template;
-    std::shared_ptr<Secondary::IBonusLevelProvider> _levelProvider;
+    std::shared_ptr<const BonusStaticModel> template_;
+    std::shared_ptr<Secondary::IBonusLevelProvider> levelProvider_;
 };
 
 }  // namespace modules::bonus

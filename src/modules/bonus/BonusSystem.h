@@ -18,7 +18,7 @@ class BonusSystem : public Primary::IBonusSystem {
                 std::shared_ptr<Secondary::IBonusEventsListener> dispatcher);
 
     [[nodiscard]] const std::vector<std::shared_ptr<BonusController>>& Bonuses() const override {
-        return _bonuses;
+        return bonuses_;
     }
     std::shared_ptr<BonusController> Create(
         const std::string& staticId,
@@ -28,10 +28,10 @@ class BonusSystem : public Primary::IBonusSystem {
     void Dispose();
 
   private:
-    std::vector<std::shared_ptr<BonusController>> _bonuses;
-    std::shared_ptr<Secondary::IBonusStaticModelsService> _staticModelsService;
-    std::shared_ptr<Secondary::IBonusApplicatorFactory> _bonusApplicatorFactory;
-    std::shared_ptr<Secondary::IBonusEventsListener> _dispatcher;
+    std::vector<std::shared_ptr<BonusController>> bonuses_;
+    std::shared_ptr<Secondary::IBonusStaticModelsService> staticModelsService_;
+    std::shared_ptr<Secondary::IBonusApplicatorFactory> bonusApplicatorFactory_;
+    std::shared_ptr<Secondary::IBonusEventsListener> dispatcher_;
 };
 
 }  // namespace modules::bonus

@@ -9,12 +9,12 @@
 namespace modules::camera {
 
 void CameraAction::Inject(platform::DiContainer& container) {
-    _cameraService = container.TryResolve<Primary::ICameraService>();
+    cameraService_ = container.TryResolve<Primary::ICameraService>();
 }
 
 Primary::ICameraService* CameraAction::Service() const {
-    if (!_cameraService) platform::Log::Error("#Camera# " + TypeName() + " has no camera service");
-    return _cameraService.get();
+    if (!cameraService_) platform::Log::Error("#Camera# " + TypeName() + " has no camera service");
+    return cameraService_.get();
 }
 
 namespace {

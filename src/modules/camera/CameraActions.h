@@ -23,7 +23,7 @@ class CameraAction : public platform::fsm::Action {
     // The service, or none after logging that the action has none.
     [[nodiscard]] Primary::ICameraService* Service() const;
 
-    std::shared_ptr<Primary::ICameraService> _cameraService;
+    std::shared_ptr<Primary::ICameraService> cameraService_;
 };
 
 // Centres the camera on an object and finishes once it is there.

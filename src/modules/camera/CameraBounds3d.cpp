@@ -21,8 +21,8 @@ using platform::Vector3;
 CameraBounds3d::CameraBounds3d(const CameraBounds3d& other)
     : Cloneable(other),
       Axis(other.Axis),
-      _remoteAudioListener(other._remoteAudioListener),
-      _checkUIItself(other._checkUIItself),
+      remoteAudioListener_(other.remoteAudioListener_),
+      checkUIItself_(other.checkUIItself_),
       InertiaReductionForce(other.InertiaReductionForce),
       Distance(other.Distance),
       lowerBound(other.lowerBound),
@@ -30,13 +30,13 @@ CameraBounds3d::CameraBounds3d(const CameraBounds3d& other)
       plane(other.plane),
       horizontalAxis(other.horizontalAxis),
       verticalAxis(other.verticalAxis),
-      _volumePlanes(other._volumePlanes) {}
+      volumePlanes_(other.volumePlanes_) {}
 
 void CameraBounds3d::Initialize() {
     if (isInitialized_) return;
     isInitialized_ = true;
     SetCurrentCamera(GetComponent<platform::SceneCamera>());
-    _targetPosition = CameraPosition();
+    targetPosition_ = CameraPosition();
     RefreshCameraAxis();
     SubscribeToEvents();
     InitializeInternal();
@@ -72,33 +72,33 @@ void CameraBounds3d::UnsubscribeToEvents() {
 }
 
 platform::Camera CameraBounds3d::View() const {
-    const auto camera = _currentCamera.Get();
+    const auto camera = currentCamera_.Get();
     return camera ? camera->View() : platform::Camera{};
 }
 
 Vector3 CameraBounds3d::CameraPosition() const {
-    const auto camera = _currentCamera.Get();
+    const auto camera = currentCamera_.Get();
     const auto* place = camera ? camera->transform() : nullptr;
     return place ? place->position() : Vector3{};
 }
 
 void CameraBounds3d::PlaceCamera(Vector3 position) {
-    const auto camera = _currentCamera.Get();
+    const auto camera = currentCamera_.Get();
     if (auto* place = camera ? camera->transform() : nullptr) place->SetPosition(position);
 }
 
 Vector3 CameraBounds3d::GetGroundCenter() const {
     const auto view = View();
-    return core::util::MathExtra::GetPointInPlane(view, view.ScreenCenter(), plane);
+    return core::MathExtra::GetPointInPlane(view, view.ScreenCenter(), plane);
 }
 
 Vector3 CameraBounds3d::ProjectScreenPoint(Vector2 screenPoint) const {
-    return core::util::MathExtra::GetPointInPlane(View(), {screenPoint.x, screenPoint.y, 0}, plane);
+    return core::MathExtra::GetPointInPlane(View(), {screenPoint.x, screenPoint.y, 0}, plane);
 }
 
 Vector3 CameraBounds3d::GetProjectedViewportPoint(Vector2 viewportPoint) const {
-    return core::util::MathExtra::GetPointInPlane(
-        View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}), plane);
+    return core::MathExtra::GetPointInPlane(View().ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0}),
+                                            plane);
 }
 
 Vector3 CameraBounds3d::SetCameraPosition(Vector3 pos) {
@@ -122,7 +122,7 @@ void CameraBounds3d::SetNewDistance(float distance) {
 }
 
 void CameraBounds3d::RefreshCameraAxis() {
-    const auto camera = _currentCamera.Get();
+    const auto camera = currentCamera_.Get();
     const auto* place = camera ? camera->transform() : transform();
     if (!place) return;
     const auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); };
@@ -140,7 +140,7 @@ int CameraBounds3d::RefreshBounds() {
     const auto upper = upperBound.Get();
     if (!lower || !upper) return eSide::None;
     const auto sides = View().SidePlanes();
-    _volumePlanes.assign(sides.begin(), sides.end());
+    volumePlanes_.assign(sides.begin(), sides.end());
     const Vector3 low = lower->transform().position();
     const Vector3 high = upper->transform().position();
     int bits = eSide::None;
@@ -224,72 +224,72 @@ void CameraBounds3d::KeepGroundCenterBetweenMarkers(Vector3 axis) {
 void CameraBounds3d::Step(float deltaTime) {
     const Vector3 current = CameraPosition();
     const float t = std::clamp(deltaTime * 15.0f, 0.0f, 1.0f);
-    const Vector3 next = current + (_targetPosition - current) * t;
-    _lastMove = next - current;
+    const Vector3 next = current + (targetPosition_ - current) * t;
+    lastMove_ = next - current;
     SetCameraPosition(next);
     RepositionCamera();
 }
 
 void CameraBounds3d::Tick(float deltaTime) {
-    switch (_status) {
+    switch (status_) {
         case enumStatus::SWIPE:
             Step(deltaTime);
             break;
         case enumStatus::AUTOMOVE:
             Step(deltaTime);
-            if (Vector3::Distance(CameraPosition(), _targetPosition) < 0.1f) _status = enumStatus::INTERTIA;
+            if (Vector3::Distance(CameraPosition(), targetPosition_) < 0.1f) status_ = enumStatus::INTERTIA;
             break;
         case enumStatus::INTERTIA:
-            SetCameraPosition(CameraPosition() + _lastMove);
-            _lastMove = _lastMove +
-                        (Vector3{} - _lastMove) * std::clamp(InertiaReductionForce * deltaTime, 0.0f, 1.0f);
-            if (_lastMove.Magnitude() < 0.001f) _status = enumStatus::NONE;
+            SetCameraPosition(CameraPosition() + lastMove_);
+            lastMove_ = lastMove_ +
+                        (Vector3{} - lastMove_) * std::clamp(InertiaReductionForce * deltaTime, 0.0f, 1.0f);
+            if (lastMove_.Magnitude() < 0.001f) status_ = enumStatus::NONE;
             RepositionCamera();
             break;
         case enumStatus::NONE:
             break;
     }
-    if (const auto listener = _remoteAudioListener.Get()) {
+    if (const auto listener = remoteAudioListener_.Get()) {
         if (auto* place = listener->transform()) place->SetPosition(GetProjectedViewportPoint({0.5f, 0.5f}));
     }
 }
 
 void CameraBounds3d::OnSwipeStart(const platform::Gesture& gesture) {
-    if (!_currentCamera) return;
-    if (_checkUIItself && IsPointerOverUIObject(gesture.position)) {
-        _lastSwipeStartOk = false;
+    if (!currentCamera_) return;
+    if (checkUIItself_ && IsPointerOverUIObject(gesture.position)) {
+        lastSwipeStartOk_ = false;
         return;
     }
-    _lastSwipeStartOk = true;
-    _targetPosition = CameraPosition();
-    _status = enumStatus::SWIPE;
-    _touch2D[0] = gesture.startPosition;
+    lastSwipeStartOk_ = true;
+    targetPosition_ = CameraPosition();
+    status_ = enumStatus::SWIPE;
+    touch2D_[0] = gesture.startPosition;
     OnSwipe(gesture);
 }
 
 void CameraBounds3d::OnSwipe(const platform::Gesture& gesture) {
-    if (!_lastSwipeStartOk || !_currentCamera || gesture.touchCount > 1) return;
-    _touch2D[1] = gesture.position;
-    _touch3D[0] = ProjectScreenPoint(_touch2D[0]);
-    _touch3D[1] = ProjectScreenPoint(_touch2D[1]);
-    Vector3 delta = _touch3D[1] - _touch3D[0];
+    if (!lastSwipeStartOk_ || !currentCamera_ || gesture.touchCount > 1) return;
+    touch2D_[1] = gesture.position;
+    touch3D_[0] = ProjectScreenPoint(touch2D_[0]);
+    touch3D_[1] = ProjectScreenPoint(touch2D_[1]);
+    Vector3 delta = touch3D_[1] - touch3D_[0];
     if (Axis == enumAxis::HORIZONTAL) delta.y = 0;
     if (Axis == enumAxis::VERTICAL) delta.x = 0;
-    _touch2D[0] = _touch2D[1];
-    _targetPosition = _targetPosition - delta;
+    touch2D_[0] = touch2D_[1];
+    targetPosition_ = targetPosition_ - delta;
 }
 
-void CameraBounds3d::OnSwipeEnd() { _status = enumStatus::INTERTIA; }
+void CameraBounds3d::OnSwipeEnd() { status_ = enumStatus::INTERTIA; }
 
 void CameraBounds3d::ApplyMovement(Vector2 delta) {
-    _targetPosition =
+    targetPosition_ =
         GetCorrectedCameraPosition(CameraPosition() - horizontalAxis * delta.x - verticalAxis * delta.y);
-    _status = enumStatus::AUTOMOVE;
+    status_ = enumStatus::AUTOMOVE;
 }
 
 void CameraBounds3d::MoveCamera(Vector3 target, float timeTransition,
                                 std::function<void()> onFinishMovement) {
-    _status = enumStatus::NONE;
+    status_ = enumStatus::NONE;
     const bool wasListening = listeningEvents_;
     UnsubscribeToEvents();
     const auto self = platform::RefTo<CameraBounds3d>(*this);
@@ -302,7 +302,7 @@ void CameraBounds3d::MoveCamera(Vector3 target, float timeTransition,
 void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyAxisLimitation,
                                std::function<void()> onFinishMovement) {
     const auto aim = [this](Vector3 point) {
-        _targetPosition = GetCorrectedCameraPosition(point - GetGroundCenter() + CameraPosition());
+        targetPosition_ = GetCorrectedCameraPosition(point - GetGroundCenter() + CameraPosition());
     };
     aim(target);
     if (applyAxisLimitation && Axis != enumAxis::BOTH) {
@@ -311,11 +311,11 @@ void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyA
         Vector3 screen = view.WorldToScreenPoint(target);
         if (Axis == enumAxis::VERTICAL) screen.x = static_cast<float>(view.pixelWidth / 2);
         if (Axis == enumAxis::HORIZONTAL) screen.y = static_cast<float>(view.pixelHeight / 2);
-        aim(core::util::MathExtra::GetPointInPlane(view, screen, plane));
+        aim(core::MathExtra::GetPointInPlane(view, screen, plane));
     }
     auto* tweens = GetWorld() ? GetWorld()->tweens() : nullptr;
     if (timeTransition <= 0 || !tweens) {
-        SetCameraPosition(_targetPosition);
+        SetCameraPosition(targetPosition_);
         RepositionCamera();
         if (onFinishMovement) onFinishMovement();
         return;
@@ -325,7 +325,7 @@ void CameraBounds3d::MoveTween(Vector3 target, float timeTransition, bool applyA
                                      [self](const Vector3& position) {
                                          if (const auto bounds = self.Get()) bounds->PlaceCamera(position);
                                      },
-                                     _targetPosition, timeTransition);
+                                     targetPosition_, timeTransition);
     tween->SetEase(platform::tween::Ease::OutQuad);
     tween->SetTarget(this, weak_from_this());
     tween->OnUpdate([self] {

@@ -49,8 +49,8 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     static constexpr int kBisections = 20;
 
     enumAxis Axis = enumAxis::BOTH;
-    platform::Ref<platform::audio::AudioListener> _remoteAudioListener;
-    bool _checkUIItself = false;
+    platform::Ref<platform::audio::AudioListener> remoteAudioListener_;
+    bool checkUIItself_ = false;
     float InertiaReductionForce = 2.5f;
     float Distance = 7;
     platform::Ref<platform::GameObject> lowerBound;
@@ -63,14 +63,14 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     // Settings only: a copy starts uninitialised, with no camera and no hooked gestures.
     CameraBounds3d(const CameraBounds3d& other);
 
-    [[nodiscard]] platform::Ref<platform::SceneCamera> CurrentCamera() const { return _currentCamera; }
-    void SetCurrentCamera(platform::Ref<platform::SceneCamera> camera) { _currentCamera = std::move(camera); }
+    [[nodiscard]] platform::Ref<platform::SceneCamera> CurrentCamera() const { return currentCamera_; }
+    void SetCurrentCamera(platform::Ref<platform::SceneCamera> camera) { currentCamera_ = std::move(camera); }
     [[nodiscard]] bool ListeningEvents() const { return listeningEvents_; }
     [[nodiscard]] bool IsInitialized() const { return isInitialized_; }
-    [[nodiscard]] enumStatus status() const { return _status; }
-    [[nodiscard]] platform::Vector3 targetPosition() const { return _targetPosition; }
-    [[nodiscard]] platform::Vector3 lastMove() const { return _lastMove; }
-    [[nodiscard]] const std::vector<platform::Plane>& volumePlanes() const { return _volumePlanes; }
+    [[nodiscard]] enumStatus status() const { return status_; }
+    [[nodiscard]] platform::Vector3 targetPosition() const { return targetPosition_; }
+    [[nodiscard]] platform::Vector3 lastMove() const { return lastMove_; }
+    [[nodiscard]] const std::vector<platform::Plane>& volumePlanes() const { return volumePlanes_; }
 
     void Initialize();
     void Dispose();
@@ -95,7 +95,7 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     virtual int RefreshBounds();
     void RepositionCamera();
     [[nodiscard]] bool IsValidPosition(bool testX, bool testY);
-    void StopInertia() { _status = enumStatus::NONE; }
+    void StopInertia() { status_ = enumStatus::NONE; }
 
     [[nodiscard]] platform::Vector3 GetProjectedViewportPoint(platform::Vector2 viewportPoint) const;
     // The ground point under the screen-centre pixel.
@@ -110,8 +110,8 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     template <class V>
     void Describe(V& v) {
         v("Axis", Axis);
-        v("_remoteAudioListener", _remoteAudioListener);
-        v("_checkUIItself", _checkUIItself);
+        v("_remoteAudioListener", remoteAudioListener_);
+        v("_checkUIItself", checkUIItself_);
         v("InertiaReductionForce", InertiaReductionForce);
         v("Distance", Distance);
         v("lowerBound", lowerBound);
@@ -124,7 +124,7 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     [[nodiscard]] platform::Camera View() const;
     void PlaceCamera(platform::Vector3 position);
 
-    std::vector<platform::Plane> _volumePlanes;
+    std::vector<platform::Plane> volumePlanes_;
 
   private:
     void OnSwipeStart(const platform::Gesture& gesture);
@@ -140,13 +140,13 @@ class CameraBounds3d : public platform::Cloneable<CameraBounds3d> {
     void KeepGroundCenterBetweenMarkers(platform::Vector3 axis);
     [[nodiscard]] platform::Vector3 ProjectScreenPoint(platform::Vector2 screenPoint) const;
 
-    enumStatus _status = enumStatus::NONE;
-    platform::Ref<platform::SceneCamera> _currentCamera;
-    std::array<platform::Vector2, 2> _touch2D{};
-    std::array<platform::Vector3, 2> _touch3D{};
-    platform::Vector3 _targetPosition;
-    platform::Vector3 _lastMove;
-    bool _lastSwipeStartOk = false;
+    enumStatus status_ = enumStatus::NONE;
+    platform::Ref<platform::SceneCamera> currentCamera_;
+    std::array<platform::Vector2, 2> touch2D_{};
+    std::array<platform::Vector3, 2> touch3D_{};
+    platform::Vector3 targetPosition_;
+    platform::Vector3 lastMove_;
+    bool lastSwipeStartOk_ = false;
     bool listeningEvents_ = false;
     bool isInitialized_ = false;
     std::array<platform::Subscription, 3> swipeHooks_;

@@ -16,45 +16,45 @@ CameraBounds3dZoom::CameraBounds3dZoom(const CameraBounds3dZoom& other)
       ReducePinchFactor(other.ReducePinchFactor),
       maximumZoom(other.maximumZoom),
       minimumZoom(other.minimumZoom),
-      _cameraBounds3d(other._cameraBounds3d) {}
+      cameraBounds3d_(other.cameraBounds3d_) {}
 
 float CameraBounds3dZoom::ZoomFactor() const {
     // Equal limits leave nothing to normalise: the view counts as closest.
-    return LimitsDiffer() ? (_currentZoom - minimumZoom) / (maximumZoom - minimumZoom) : 0.0f;
+    return LimitsDiffer() ? (currentZoom_ - minimumZoom) / (maximumZoom - minimumZoom) : 0.0f;
 }
 
 void CameraBounds3dZoom::OnEnable() {
-    if (!_initialized) {
-        _initialized = true;
-        _currentZoom = 1;
-        _currentCamera = GetComponent<platform::SceneCamera>();
-        if (!_cameraBounds3d) _cameraBounds3d = GetComponent<CameraBounds3d>();
-        if (const auto bounds = _cameraBounds3d.Get()) _originalDistance = bounds->Distance;
-        if (const auto camera = _currentCamera.Get()) _originalOrthoSize = camera->camera.orthographicSize;
+    if (!initialized_) {
+        initialized_ = true;
+        currentZoom_ = 1;
+        currentCamera_ = GetComponent<platform::SceneCamera>();
+        if (!cameraBounds3d_) cameraBounds3d_ = GetComponent<CameraBounds3d>();
+        if (const auto bounds = cameraBounds3d_.Get()) originalDistance_ = bounds->Distance;
+        if (const auto camera = currentCamera_.Get()) originalOrthoSize_ = camera->camera.orthographicSize;
     }
-    if (!_listeningEvents) EnableZoom();
+    if (!listeningEvents_) EnableZoom();
 }
 
 void CameraBounds3dZoom::OnDisable() { DisableZoom(); }
 
 void CameraBounds3dZoom::Update() {
     const auto* world = GetWorld();
-    if (!_listeningEvents || !world || !world->input() || !LimitsDiffer()) return;
+    if (!listeningEvents_ || !world || !world->input() || !LimitsDiffer()) return;
     const auto& input = *world->input();
     const float notches = input.mouseScrollDelta().y;
     if (notches == 0) return;
     // Over the interface the wheel is the interface's, as a drag starting there is.
-    const auto bounds = _cameraBounds3d.Get();
-    if (bounds && bounds->_checkUIItself && bounds->IsPointerOverUIObject(input.mousePosition())) return;
+    const auto bounds = cameraBounds3d_.Get();
+    if (bounds && bounds->checkUIItself_ && bounds->IsPointerOverUIObject(input.mousePosition())) return;
     // Turning the wheel away from the player brings the view closer, as spreading the fingers does.
     ApplyNewZoomFactor(-notches * kWheelNotchPinch / ReducePinchFactor);
 }
 
 void CameraBounds3dZoom::EnableZoom() {
-    if (_listeningEvents) return;
+    if (listeningEvents_) return;
     auto* found = GetWorld() ? GetWorld()->gestures() : nullptr;
     if (!found) return;
-    _listeningEvents = true;
+    listeningEvents_ = true;
     auto& gestures = *found;
     const auto self = platform::RefTo<CameraBounds3dZoom>(*this);
     pinchHooks_[0] = gestures.onPinchIn.Subscribe([self](const platform::Gesture& g) {
@@ -72,8 +72,8 @@ void CameraBounds3dZoom::EnableZoom() {
 }
 
 void CameraBounds3dZoom::DisableZoom() {
-    if (!_listeningEvents) return;
-    _listeningEvents = false;
+    if (!listeningEvents_) return;
+    listeningEvents_ = false;
     for (auto& hook : pinchHooks_) hook.Unsubscribe();
     OnPinchEnd();
 }
@@ -87,35 +87,35 @@ void CameraBounds3dZoom::OnPinchOut(const platform::Gesture& gesture) {
 }
 
 void CameraBounds3dZoom::OnPinch() {
-    const auto bounds = _cameraBounds3d.Get();
+    const auto bounds = cameraBounds3d_.Get();
     if (bounds && bounds->ListeningEvents() && LimitsDiffer()) {
-        _wasCameraMovementEnabled = true;
+        wasCameraMovementEnabled_ = true;
         bounds->UnsubscribeToEvents();
     }
 }
 
 void CameraBounds3dZoom::OnPinchEnd() {
-    if (_wasCameraMovementEnabled && LimitsDiffer()) {
-        if (const auto bounds = _cameraBounds3d.Get()) bounds->SubscribeToEvents();
+    if (wasCameraMovementEnabled_ && LimitsDiffer()) {
+        if (const auto bounds = cameraBounds3d_.Get()) bounds->SubscribeToEvents();
     }
-    _wasCameraMovementEnabled = false;
+    wasCameraMovementEnabled_ = false;
 }
 
 bool CameraBounds3dZoom::ApplyNewZoomFactor(float factorDelta) {
-    const float zoom = _currentZoom + factorDelta;
+    const float zoom = currentZoom_ + factorDelta;
     ApplyZoomFactor(factorDelta > 0 ? std::min(zoom, maximumZoom) : std::max(zoom, minimumZoom));
     return true;
 }
 
 void CameraBounds3dZoom::ApplyZoomFactor(float zoomFactor) {
-    _currentZoom = zoomFactor;
-    const auto bounds = _cameraBounds3d.Get();
+    currentZoom_ = zoomFactor;
+    const auto bounds = cameraBounds3d_.Get();
     if (!bounds) return;
     const auto camera = bounds->CurrentCamera().Get();
     if (camera && camera->camera.orthographic) {
-        camera->camera.orthographicSize = _originalOrthoSize * zoomFactor;
+        camera->camera.orthographicSize = originalOrthoSize_ * zoomFactor;
     } else {
-        bounds->SetNewDistance(_originalDistance * zoomFactor);
+        bounds->SetNewDistance(originalDistance_ * zoomFactor);
     }
 }
 

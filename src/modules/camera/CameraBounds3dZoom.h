@@ -27,7 +27,7 @@ class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
     float ReducePinchFactor = 7500;
     float maximumZoom = 1.2f;
     float minimumZoom = 0.8f;
-    platform::Ref<CameraBounds3d> _cameraBounds3d;
+    platform::Ref<CameraBounds3d> cameraBounds3d_;
 
     CameraBounds3dZoom() = default;
     // Settings only: a copy starts unhooked and uninitialised.
@@ -35,8 +35,8 @@ class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
 
     // 0 at the closest view, 1 at the farthest.
     [[nodiscard]] float ZoomFactor() const;
-    [[nodiscard]] float currentZoom() const { return _currentZoom; }
-    [[nodiscard]] bool listeningEvents() const { return _listeningEvents; }
+    [[nodiscard]] float currentZoom() const { return currentZoom_; }
+    [[nodiscard]] bool listeningEvents() const { return listeningEvents_; }
 
     void EnableZoom();
     void DisableZoom();
@@ -53,7 +53,7 @@ class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
         v("ReducePinchFactor", ReducePinchFactor);
         v("maximumZoom", maximumZoom);
         v("minimumZoom", minimumZoom);
-        v("_cameraBounds3d", _cameraBounds3d);
+        v("_cameraBounds3d", cameraBounds3d_);
     }
 
   protected:
@@ -68,13 +68,13 @@ class CameraBounds3dZoom : public platform::Cloneable<CameraBounds3dZoom> {
     void OnPinch();
     void OnPinchEnd();
 
-    platform::Ref<platform::SceneCamera> _currentCamera;
-    float _originalDistance = 0;
-    float _originalOrthoSize = 0;
-    float _currentZoom = 1;
-    bool _listeningEvents = false;
-    bool _initialized = false;
-    bool _wasCameraMovementEnabled = false;
+    platform::Ref<platform::SceneCamera> currentCamera_;
+    float originalDistance_ = 0;
+    float originalOrthoSize_ = 0;
+    float currentZoom_ = 1;
+    bool listeningEvents_ = false;
+    bool initialized_ = false;
+    bool wasCameraMovementEnabled_ = false;
     std::array<platform::Subscription, 4> pinchHooks_;
 };
 

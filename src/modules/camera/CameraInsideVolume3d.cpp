@@ -21,7 +21,7 @@ void CameraInsideVolume3d::SetVolumePlanesFromTransforms(
     if (markers.size() < 4 || std::find(markers.begin(), markers.end(), nullptr) != markers.end()) {
         platform::Log::Error("#Camera# CameraInsideVolume3d " + name() +
                              " misses a plane marker; it is not bounded");
-        _volumePlanes.clear();
+        volumePlanes_.clear();
         return;
     }
     const auto plane = [&](int index, Vector3 normal) {
@@ -32,18 +32,18 @@ void CameraInsideVolume3d::SetVolumePlanesFromTransforms(
     const auto forward = [&](int index) {
         return markers[index]->transform().rotation() * Vector3::Forward();
     };
-    _volumePlanes = {plane(LEFT, -right(0)), plane(RIGHT, right(1)), plane(DOWN, -forward(2)),
+    volumePlanes_ = {plane(LEFT, -right(0)), plane(RIGHT, right(1)), plane(DOWN, -forward(2)),
                      plane(UP, forward(3))};
 }
 
 int CameraInsideVolume3d::RefreshBounds() {
-    if (_volumePlanes.size() < 4) return eSide::None;
+    if (volumePlanes_.size() < 4) return eSide::None;
     const Vector3 position = CameraPosition();
     int bits = eSide::None;
-    if (_volumePlanes[LEFT].GetDistanceToPoint(position) > 0) bits |= eSide::Left;
-    if (_volumePlanes[RIGHT].GetDistanceToPoint(position) > 0) bits |= eSide::Right;
-    if (_volumePlanes[DOWN].GetDistanceToPoint(position) > 0) bits |= eSide::Down;
-    if (_volumePlanes[UP].GetDistanceToPoint(position) > 0) bits |= eSide::Up;
+    if (volumePlanes_[LEFT].GetDistanceToPoint(position) > 0) bits |= eSide::Left;
+    if (volumePlanes_[RIGHT].GetDistanceToPoint(position) > 0) bits |= eSide::Right;
+    if (volumePlanes_[DOWN].GetDistanceToPoint(position) > 0) bits |= eSide::Down;
+    if (volumePlanes_[UP].GetDistanceToPoint(position) > 0) bits |= eSide::Up;
     return bits;
 }
 

@@ -25,7 +25,7 @@ class CameraInsideVolume3d : public platform::Cloneable<CameraInsideVolume3d, Ca
     // Markers in the order left, right, bottom, top; the planes face out of the box. Missing markers
     // leave the box without planes.
     void SetVolumePlanesFromTransforms(const std::vector<platform::Ref<platform::GameObject>>& transforms);
-    void SetVolumePlanes(std::vector<platform::Plane> planes) { _volumePlanes = std::move(planes); }
+    void SetVolumePlanes(std::vector<platform::Plane> planes) { volumePlanes_ = std::move(planes); }
 
     int RefreshBounds() override;
 

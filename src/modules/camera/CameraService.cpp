@@ -72,7 +72,7 @@ void CameraService::Follow(platform::GameObject& element, float deltaTime) {
     const Vector3 direction = Vector3{toward.x, 0, toward.z}.Normalized();
     const Vector3 desired = centring + direction * (ZOOM_POINT_FACTOR + Y_OBJECT_FACTOR * target.y);
     place->SetPosition(
-        platform::SmoothDamp(place->position(), desired, _smoothDampVelocity, _smoothDampTime, deltaTime));
+        platform::SmoothDamp(place->position(), desired, smoothDampVelocity_, smoothDampTime_, deltaTime));
 }
 
 void CameraService::SetLimits(platform::Ref<platform::GameObject> lowerLimit,

@@ -60,8 +60,8 @@ class CameraService : public Primary::ICameraService {
     platform::Ref<CameraBounds3dZoom> worldCameraZoom_;
     // Engine-owned; bound without ownership.
     std::shared_ptr<platform::tween::TweenManager> tweens_;
-    float _smoothDampTime = 0.3f;
-    platform::Vector3 _smoothDampVelocity;
+    float smoothDampTime_ = 0.3f;
+    platform::Vector3 smoothDampVelocity_;
 };
 
 }  // namespace modules::camera

@@ -24,18 +24,18 @@ CardPacksOpenerService::CardPacksOpenerService(
     std::shared_ptr<services::purchases::GachaSpinSystem> gachaSpinSystem,
     platform::ContainerHandle container, std::shared_ptr<Secondary::ICardsEventsListener> listener,
     std::shared_ptr<platform::TaskRunner> tasks)
-    : _gachaSpinSystem(std::move(gachaSpinSystem)),
-      _container(std::move(container)),
-      _listener(std::move(listener)),
-      _tasks(std::move(tasks)) {}
+    : gachaSpinSystem_(std::move(gachaSpinSystem)),
+      container_(std::move(container)),
+      listener_(std::move(listener)),
+      tasks_(std::move(tasks)) {}
 
 platform::Task<CardPackOpeningResult> CardPacksOpenerService::OpenCardPack(const std::string& packId) {
-    if (!_tasks) {
+    if (!tasks_) {
         Log::Error("#Cards# No task runner; " + packId + " is not opened.");
         return platform::FailedTask<CardPackOpeningResult>("no task runner for card packs");
     }
     // The body keeps the service alive while the opening runs.
-    return _tasks->Run<CardPackOpeningResult>(
+    return tasks_->Run<CardPackOpeningResult>(
         [self = shared_from_this(), packId](platform::TaskOperation<CardPackOpeningResult>& task) {
             return self->Open(packId, task);
         });
@@ -43,66 +43,66 @@ platform::Task<CardPackOpeningResult> CardPacksOpenerService::OpenCardPack(const
 
 platform::Routine CardPacksOpenerService::Open(std::string packId,
                                                platform::TaskOperation<CardPackOpeningResult>& task) {
-    while (_waitingResponse) co_await _wait;
+    while (waitingResponse_) co_await wait_;
 
-    _waitingResponse = true;
-    const WaitingRelease release{_waitingResponse};
-    _responseReceived = false;
+    waitingResponse_ = true;
+    const WaitingRelease release{waitingResponse_};
+    responseReceived_ = false;
     Log::Info("#Cards# Launching spin " + packId);
     LaunchSpin(packId);
-    if (_listener) _listener->OnCardPackOpeningPreparationStarted(packId);
+    if (listener_) listener_->OnCardPackOpeningPreparationStarted(packId);
 
-    while (!_responseReceived) co_await _wait;
+    while (!responseReceived_) co_await wait_;
 
-    if (_errorCode != 0) {
-        CardPackOpeningResult result(packId, _errorCode);
-        Log::Error("Cards pack opening failed with error " + std::to_string(_errorCode));
-        if (_listener) _listener->OnCardPackOpeningPreparationFailed(result);
+    if (errorCode_ != 0) {
+        CardPackOpeningResult result(packId, errorCode_);
+        Log::Error("Cards pack opening failed with error " + std::to_string(errorCode_));
+        if (listener_) listener_->OnCardPackOpeningPreparationFailed(result);
         task.Complete(std::move(result));
     } else {
         CardPackOpeningResult result = SuccessResult(packId);
-        if (_listener) _listener->OnCardPackOpeningPreparationFinished(result);
+        if (listener_) listener_->OnCardPackOpeningPreparationFinished(result);
         task.Complete(std::move(result));
     }
 }
 
 void CardPacksOpenerService::LaunchSpin(const std::string& packId) {
-    const std::uint64_t launch = ++_launches;
+    const std::uint64_t launch = ++launches_;
     const std::weak_ptr<CardPacksOpenerService> weak = weak_from_this();
     const auto answered = [weak, launch](auto&& store) {
         const auto self = weak.lock();
-        if (!self || self->_launches != launch) return;
+        if (!self || self->launches_ != launch) return;
         store(*self);
-        self->_responseReceived = true;
+        self->responseReceived_ = true;
     };
-    if (!_gachaSpinSystem) {
+    if (!gachaSpinSystem_) {
         Log::Error("#Cards# No gacha spin system; " + packId + " cannot be spun.");
-        _prizes.clear();
-        _errorCode = -1;
-        _responseReceived = true;
+        prizes_.clear();
+        errorCode_ = -1;
+        responseReceived_ = true;
         return;
     }
-    _gachaSpinSystem->LaunchSpin(
+    gachaSpinSystem_->LaunchSpin(
         packId,
         [answered](const std::vector<data::records::gacha::GachaPrizesModel>& prizes) {
             answered([&](CardPacksOpenerService& self) {
-                self._prizes = prizes;
-                self._errorCode = 0;
+                self.prizes_ = prizes;
+                self.errorCode_ = 0;
             });
         },
         [answered](int errorCode) {
             answered([&](CardPacksOpenerService& self) {
-                self._prizes.clear();
-                self._errorCode = errorCode;
+                self.prizes_.clear();
+                self.errorCode_ = errorCode;
             });
         });
 }
 
 CardPackOpeningResult CardPacksOpenerService::SuccessResult(const std::string& packId) const {
     const auto cards = Cards();
-    CardPackOpeningResult result(packId, std::vector<std::shared_ptr<CardModel>>(_prizes.size()));
-    for (std::size_t i = 0; i < _prizes.size(); ++i) {
-        const auto& prize = _prizes[i];
+    CardPackOpeningResult result(packId, std::vector<std::shared_ptr<CardModel>>(prizes_.size()));
+    for (std::size_t i = 0; i < prizes_.size(); ++i) {
+        const auto& prize = prizes_[i];
         const std::string cardId = prize.json.value_or("");
         const auto card = cards ? cards->Find(cardId) : nullptr;
         if (!card) continue;
@@ -115,7 +115,7 @@ CardPackOpeningResult CardPacksOpenerService::SuccessResult(const std::string& p
 }
 
 std::shared_ptr<Primary::ICardsService> CardPacksOpenerService::Cards() const {
-    const auto container = _container.Get();
+    const auto container = container_.Get();
     return container ? container->TryResolve<Primary::ICardsService>() : nullptr;
 }
 

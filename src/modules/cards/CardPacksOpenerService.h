@@ -34,7 +34,7 @@ class CardPacksOpenerService : public Secondary::ICardPacksOpenerService,
                            std::shared_ptr<platform::TaskRunner> tasks);
 
     [[nodiscard]] platform::Task<CardPackOpeningResult> OpenCardPack(const std::string& packId) override;
-    [[nodiscard]] bool IsWaitingResponse() const { return _waitingResponse; }
+    [[nodiscard]] bool IsWaitingResponse() const { return waitingResponse_; }
 
   private:
     platform::Routine Open(std::string packId, platform::TaskOperation<CardPackOpeningResult>& task);
@@ -42,18 +42,18 @@ class CardPacksOpenerService : public Secondary::ICardPacksOpenerService,
     [[nodiscard]] CardPackOpeningResult SuccessResult(const std::string& packId) const;
     [[nodiscard]] std::shared_ptr<Primary::ICardsService> Cards() const;
 
-    std::shared_ptr<services::purchases::GachaSpinSystem> _gachaSpinSystem;
-    platform::ContainerHandle _container;
-    std::shared_ptr<Secondary::ICardsEventsListener> _listener;
-    std::shared_ptr<platform::TaskRunner> _tasks;
+    std::shared_ptr<services::purchases::GachaSpinSystem> gachaSpinSystem_;
+    platform::ContainerHandle container_;
+    std::shared_ptr<Secondary::ICardsEventsListener> listener_;
+    std::shared_ptr<platform::TaskRunner> tasks_;
 
-    bool _waitingResponse = false;
-    bool _responseReceived = false;
-    std::vector<data::records::gacha::GachaPrizesModel> _prizes;
-    int _errorCode = 0;
+    bool waitingResponse_ = false;
+    bool responseReceived_ = false;
+    std::vector<data::records::gacha::GachaPrizesModel> prizes_;
+    int errorCode_ = 0;
     // Answers of a spin whose opening was stopped are ignored by their launch number.
-    std::uint64_t _launches = 0;
-    const platform::WaitForSeconds _wait{0.5};
+    std::uint64_t launches_ = 0;
+    const platform::WaitForSeconds wait_{0.5};
 };
 
 }  // namespace modules::cards

@@ -12,60 +12,60 @@ CardsService::CardsService(std::shared_ptr<bonus::Primary::IBonusSystem> bonusSy
                            std::shared_ptr<Secondary::ICardsDataService> dataService,
                            std::shared_ptr<Secondary::ICardPacksOpenerService> openerService,
                            std::shared_ptr<Secondary::ICardModelFactory> modelFactory)
-    : _bonusSystem(std::move(bonusSystem)),
-      _dataService(std::move(dataService)),
-      _openerService(std::move(openerService)),
-      _modelFactory(std::move(modelFactory)) {}
+    : bonusSystem_(std::move(bonusSystem)),
+      dataService_(std::move(dataService)),
+      openerService_(std::move(openerService)),
+      modelFactory_(std::move(modelFactory)) {}
 
 void CardsService::Initialize() {
-    if (!_dataService) return;
-    for (const auto& id : _dataService->CardIds()) {
-        if (cards.count(id) != 0) {
+    if (!dataService_) return;
+    for (const auto& id : dataService_->CardIds()) {
+        if (cards_.count(id) != 0) {
             Log::Error("#Cards# Card " + id + " is listed twice; the first one is kept.");
             continue;
         }
-        if (auto controller = CreateCard(id)) cards.emplace(id, std::move(controller));
+        if (auto controller = CreateCard(id)) cards_.emplace(id, std::move(controller));
     }
     RefreshCards();
 }
 
-void CardsService::Dispose() { cards.clear(); }
+void CardsService::Dispose() { cards_.clear(); }
 
 void CardsService::RefreshCards() {
-    for (const auto& [id, controller] : cards) RefreshCardData(*controller);
+    for (const auto& [id, controller] : cards_) RefreshCardData(*controller);
 }
 
 std::shared_ptr<CardController> CardsService::Find(const std::string& id) const {
-    const auto found = cards.find(id);
-    return found == cards.end() ? nullptr : found->second;
+    const auto found = cards_.find(id);
+    return found == cards_.end() ? nullptr : found->second;
 }
 
 std::vector<std::shared_ptr<CardController>> CardsService::Find(const Filter& filter) const {
     std::vector<std::shared_ptr<CardController>> found;
-    for (const auto& [id, controller] : cards) {
+    for (const auto& [id, controller] : cards_) {
         if (!filter || filter(*controller)) found.push_back(controller);
     }
     return found;
 }
 
 platform::Task<CardPackOpeningResult> CardsService::OpenCardsPackAsync(const std::string& cardPackId) {
-    if (_openerService) return _openerService->OpenCardPack(cardPackId);
+    if (openerService_) return openerService_->OpenCardPack(cardPackId);
     Log::Error("#Cards# No card-pack opener; " + cardPackId + " is not opened.");
     return platform::FailedTask<CardPackOpeningResult>("no card-pack opener");
 }
 
 std::shared_ptr<CardController> CardsService::CreateCard(const std::string& id) {
-    const auto definition = _dataService->FindCardStaticModel(id);
+    const auto definition = dataService_->FindCardStaticModel(id);
     if (!definition) {
         Log::Error("#Cards# Card " + id + " has no definition; it is left out.");
         return nullptr;
     }
-    auto model = _modelFactory ? _modelFactory->Create(definition) : std::make_shared<CardModel>(definition);
+    auto model = modelFactory_ ? modelFactory_->Create(definition) : std::make_shared<CardModel>(definition);
     if (!model) {
         Log::Error("#Cards# The card factory made no model for " + id + "; it is left out.");
         return nullptr;
     }
-    auto bonus = _bonusSystem ? _bonusSystem->Create(definition->bonusId, model) : nullptr;
+    auto bonus = bonusSystem_ ? bonusSystem_->Create(definition->bonusId, model) : nullptr;
     auto controller = std::make_shared<CardController>(std::move(model), std::move(bonus));
     RefreshCardData(*controller);
     Log::Info("#Cards# Created card " + id);
@@ -74,7 +74,7 @@ std::shared_ptr<CardController> CardsService::CreateCard(const std::string& id) 
 
 void CardsService::RefreshCardData(CardController& controller) {
     CardModel& model = *controller.Model;
-    const auto state = _dataService ? _dataService->FindCardDynamicModel(model.id) : nullptr;
+    const auto state = dataService_ ? dataService_->FindCardDynamicModel(model.id) : nullptr;
     if (!state) {
         model.level = 0;
         model.fragments = 0;

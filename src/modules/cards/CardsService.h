@@ -36,11 +36,11 @@ class CardsService : public Primary::ICardsService {
     [[nodiscard]] std::shared_ptr<CardController> CreateCard(const std::string& id);
     void RefreshCardData(CardController& controller);
 
-    nlohmann::ordered_map<std::string, std::shared_ptr<CardController>> cards;
-    std::shared_ptr<bonus::Primary::IBonusSystem> _bonusSystem;
-    std::shared_ptr<Secondary::ICardsDataService> _dataService;
-    std::shared_ptr<Secondary::ICardPacksOpenerService> _openerService;
-    std::shared_ptr<Secondary::ICardModelFactory> _modelFactory;
+    nlohmann::ordered_map<std::string, std::shared_ptr<CardController>> cards_;
+    std::shared_ptr<bonus::Primary::IBonusSystem> bonusSystem_;
+    std::shared_ptr<Secondary::ICardsDataService> dataService_;
+    std::shared_ptr<Secondary::ICardPacksOpenerService> openerService_;
+    std::shared_ptr<Secondary::ICardModelFactory> modelFactory_;
 };
 
 }  // namespace modules::cards

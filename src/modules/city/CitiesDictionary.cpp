@@ -9,23 +9,23 @@ namespace modules::city {
 CitiesDictionary::CitiesDictionary(std::shared_ptr<Secondary::ICityStaticModelsService> cityStaticService,
                                    std::shared_ptr<ModelFactory> modelFactory,
                                    std::shared_ptr<ControllerFactory> controllerFactory)
-    : _cityStaticService(std::move(cityStaticService)),
-      _modelFactory(std::move(modelFactory)),
-      _controllerFactory(std::move(controllerFactory)) {}
+    : cityStaticService_(std::move(cityStaticService)),
+      modelFactory_(std::move(modelFactory)),
+      controllerFactory_(std::move(controllerFactory)) {}
 
 int CitiesDictionary::CitiesCount() const {
-    return _cityStaticService ? _cityStaticService->CitiesCount() : 0;
+    return cityStaticService_ ? cityStaticService_->CitiesCount() : 0;
 }
 
 std::shared_ptr<CityController> CitiesDictionary::CreateCity(int cityNumber) const {
-    const auto record = _cityStaticService ? _cityStaticService->FindCityStaticModel(cityNumber) : nullptr;
+    const auto record = cityStaticService_ ? cityStaticService_->FindCityStaticModel(cityNumber) : nullptr;
     if (!record) {
         platform::Log::Error("Unable to create controller for city " + std::to_string(cityNumber) +
                              ". No static model found.");
         return nullptr;
     }
-    const auto model = _modelFactory ? _modelFactory->Create(cityNumber, record) : nullptr;
-    return model && _controllerFactory ? _controllerFactory->Create(model) : nullptr;
+    const auto model = modelFactory_ ? modelFactory_->Create(cityNumber, record) : nullptr;
+    return model && controllerFactory_ ? controllerFactory_->Create(model) : nullptr;
 }
 
 }  // namespace modules::city

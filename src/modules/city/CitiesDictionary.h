@@ -24,9 +24,9 @@ class CitiesDictionary {
     [[nodiscard]] std::shared_ptr<CityController> CreateCity(int cityNumber) const;
 
   private:
-    std::shared_ptr<Secondary::ICityStaticModelsService> _cityStaticService;
-    std::shared_ptr<ModelFactory> _modelFactory;
-    std::shared_ptr<ControllerFactory> _controllerFactory;
+    std::shared_ptr<Secondary::ICityStaticModelsService> cityStaticService_;
+    std::shared_ptr<ModelFactory> modelFactory_;
+    std::shared_ptr<ControllerFactory> controllerFactory_;
 };
 
 }  // namespace modules::city

@@ -8,22 +8,22 @@
 namespace modules::city {
 
 CityController::CityController(std::shared_ptr<CityModel> model, Ports ports)
-    : _model(std::move(model)), _ports(std::move(ports)) {}
+    : model_(std::move(model)), ports_(std::move(ports)) {}
 
 std::string CityController::CityCode() const {
     char text[24];
-    std::snprintf(text, sizeof text, "C%02d", _model ? _model->level : 0);
+    std::snprintf(text, sizeof text, "C%02d", model_ ? model_->level : 0);
     return text;
 }
 
 platform::Task<> CityController::InitializeScene() {
-    if (!_ports.tasks) return platform::FailedTask("CityController has no task runner");
-    return _ports.tasks->Run(
+    if (!ports_.tasks) return platform::FailedTask("CityController has no task runner");
+    return ports_.tasks->Run(
         [self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
-            const auto& ports = self->_ports;
+            const auto& ports = self->ports_;
             if (ports.eventListener) ports.eventListener->BeforeCitySceneLoaded(*self);
             if (!ports.sceneLoader) throw std::runtime_error("no city scene loader");
-            const auto load = ports.sceneLoader->LoadScene(self->_model->staticModel->sceneName);
+            const auto load = ports.sceneLoader->LoadScene(self->model_->staticModel->sceneName);
             co_await load;
             load->ThrowIfFailed();
             if (ports.cityZonesService) ports.cityZonesService->InitializeScene();
@@ -36,11 +36,11 @@ platform::Task<> CityController::InitializeScene() {
 }
 
 platform::Task<> CityController::DisposeScene() {
-    if (!_ports.tasks) return platform::FailedTask("CityController has no task runner");
-    return _ports.tasks->Run(
+    if (!ports_.tasks) return platform::FailedTask("CityController has no task runner");
+    return ports_.tasks->Run(
         [self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
-            const auto& ports = self->_ports;
-            if (auto* view = self->_view.Get()) self->UnregisterTimeScheduledElements(*view);
+            const auto& ports = self->ports_;
+            if (auto* view = self->view_.Get()) self->UnregisterTimeScheduledElements(*view);
             if (ports.eventListener) ports.eventListener->BeforeCitySceneUnloaded(*self);
             if (ports.cityZonesService) ports.cityZonesService->DisposeScene();
             if (ports.sceneLoader) {
@@ -48,20 +48,20 @@ platform::Task<> CityController::DisposeScene() {
                 co_await unload;
                 unload->ThrowIfFailed();
             }
-            self->_view.Reset();
+            self->view_.Reset();
             if (ports.eventListener) ports.eventListener->OnCitySceneUnloaded(*self);
         });
 }
 
 void CityController::Tick(float deltaTime) {
-    if (_ports.eventListener) _ports.eventListener->OnCitySceneTick(deltaTime);
+    if (ports_.eventListener) ports_.eventListener->OnCitySceneTick(deltaTime);
 }
 
 void CityController::SetupView() {
-    _view = _ports.sceneFinder
-                ? _ports.sceneFinder->FindImplementationWithTag<Secondary::ICityView>(CITY_TAG, true)
+    view_ = ports_.sceneFinder
+                ? ports_.sceneFinder->FindImplementationWithTag<Secondary::ICityView>(CITY_TAG, true)
                 : platform::Ref<Secondary::ICityView>();
-    auto* view = _view.Get();
+    auto* view = view_.Get();
     if (!view) return;
     view->Initialize();
     view->SetupCameraBounds();
@@ -69,16 +69,16 @@ void CityController::SetupView() {
 }
 
 void CityController::RegisterTimeScheduledElements(Secondary::ICityView& cityView) {
-    if (!_ports.timeService) return;
+    if (!ports_.timeService) return;
     for (const auto& element : cityView.TimeScheduledElements()) {
-        if (element) _ports.timeService->Register(element);
+        if (element) ports_.timeService->Register(element);
     }
 }
 
 void CityController::UnregisterTimeScheduledElements(Secondary::ICityView& cityView) {
-    if (!_ports.timeService) return;
+    if (!ports_.timeService) return;
     for (const auto& element : cityView.TimeScheduledElements()) {
-        if (element) _ports.timeService->Unregister(element);
+        if (element) ports_.timeService->Unregister(element);
     }
 }
 

@@ -28,15 +28,15 @@ class CityController : public std::enable_shared_from_this<CityController> {
         std::shared_ptr<Secondary::ICityEventListener> eventListener;  // may be none
         std::shared_ptr<Secondary::ICityPersistentDataService> persistentLoadService;
         std::shared_ptr<time::Primary::ITimeService> timeService;
-        std::shared_ptr<core::util::ISceneFinderService> sceneFinder;
+        std::shared_ptr<core::ISceneFinderService> sceneFinder;
         std::shared_ptr<Secondary::ICityZonesService> cityZonesService;
     };
 
     CityController(std::shared_ptr<CityModel> model, Ports ports);
     virtual ~CityController() = default;
 
-    [[nodiscard]] const std::shared_ptr<CityModel>& Model() const { return _model; }
-    [[nodiscard]] const platform::Ref<Secondary::ICityView>& View() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<CityModel>& Model() const { return model_; }
+    [[nodiscard]] const platform::Ref<Secondary::ICityView>& View() const { return view_; }
     // "C" and the city number with at least two digits.
     [[nodiscard]] std::string CityCode() const;
 
@@ -50,9 +50,9 @@ class CityController : public std::enable_shared_from_this<CityController> {
     void UnregisterTimeScheduledElements(Secondary::ICityView& cityView);
 
   private:
-    std::shared_ptr<CityModel> _model;
-    Ports _ports;
-    platform::Ref<Secondary::ICityView> _view;
+    std::shared_ptr<CityModel> model_;
+    Ports ports_;
+    platform::Ref<Secondary::ICityView> view_;
 };
 
 }  // namespace modules::city

@@ -10,39 +10,39 @@ namespace modules::city {
 CitySceneDefaultService::CitySceneDefaultService(platform::SceneManager& scenes,
                                                  std::shared_ptr<platform::TaskRunner> tasks,
                                                  int pollMilliseconds)
-    : _scenes(scenes), _tasks(std::move(tasks)), _pollMilliseconds(pollMilliseconds) {}
+    : scenes_(scenes), tasks_(std::move(tasks)), pollMilliseconds_(pollMilliseconds) {}
 
 platform::Task<> CitySceneDefaultService::LoadScene(const std::string& sceneName) {
-    if (!_tasks) return platform::FailedTask("CitySceneDefaultService has no task runner");
-    return _tasks->Run(
+    if (!tasks_) return platform::FailedTask("CitySceneDefaultService has no task runner");
+    return tasks_->Run(
         [self = shared_from_this(), sceneName](platform::TaskOperation<void>&) -> platform::Routine {
-            const auto wait = platform::Delay(self->_pollMilliseconds);
-            while (self->_isUnloading) co_await wait;
-            if (self->_loadedScene != SCENE_NOT_LOADED) {
+            const auto wait = platform::Delay(self->pollMilliseconds_);
+            while (self->isUnloading_) co_await wait;
+            if (self->loadedScene_ != SCENE_NOT_LOADED) {
                 const auto unload = self->UnloadScene();
                 co_await unload;
                 unload->ThrowIfFailed();
             }
-            const auto operation = self->_scenes.LoadSceneAsync(sceneName, platform::LoadSceneMode::Additive);
+            const auto operation = self->scenes_.LoadSceneAsync(sceneName, platform::LoadSceneMode::Additive);
             while (!operation->isDone()) co_await wait;
             if (operation->failed())
                 throw std::runtime_error("the scene " + sceneName + " could not be loaded");
-            self->_loadedScene = sceneName;
+            self->loadedScene_ = sceneName;
         });
 }
 
 platform::Task<> CitySceneDefaultService::UnloadScene() {
-    if (_loadedScene == SCENE_NOT_LOADED) return platform::CompletedTask();
-    if (!_tasks) return platform::FailedTask("CitySceneDefaultService has no task runner");
-    return _tasks->Run([self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
-        self->_isUnloading = true;
-        platform::Log::Info("SCENE NAME - " + self->_loadedScene);
-        const auto operation = self->_scenes.UnloadSceneAsync(
-            self->_loadedScene, platform::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
-        const auto wait = platform::Delay(self->_pollMilliseconds);
+    if (loadedScene_ == SCENE_NOT_LOADED) return platform::CompletedTask();
+    if (!tasks_) return platform::FailedTask("CitySceneDefaultService has no task runner");
+    return tasks_->Run([self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
+        self->isUnloading_ = true;
+        platform::Log::Info("SCENE NAME - " + self->loadedScene_);
+        const auto operation = self->scenes_.UnloadSceneAsync(
+            self->loadedScene_, platform::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
+        const auto wait = platform::Delay(self->pollMilliseconds_);
         while (!operation->isDone()) co_await wait;
-        self->_isUnloading = false;
-        self->_loadedScene = SCENE_NOT_LOADED;
+        self->isUnloading_ = false;
+        self->loadedScene_ = SCENE_NOT_LOADED;
     });
 }
 

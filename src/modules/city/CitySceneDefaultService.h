@@ -28,15 +28,15 @@ class CitySceneDefaultService : public Secondary::ICitySceneService,
     platform::Task<> LoadScene(const std::string& sceneName) override;
     platform::Task<> UnloadScene() override;
 
-    [[nodiscard]] const std::string& loadedScene() const { return _loadedScene; }
-    [[nodiscard]] bool isUnloading() const { return _isUnloading; }
+    [[nodiscard]] const std::string& loadedScene() const { return loadedScene_; }
+    [[nodiscard]] bool isUnloading() const { return isUnloading_; }
 
   private:
-    platform::SceneManager& _scenes;
-    std::shared_ptr<platform::TaskRunner> _tasks;
-    std::string _loadedScene = SCENE_NOT_LOADED;
-    bool _isUnloading = false;
-    int _pollMilliseconds = MILISECONDS_TO_WAIT;
+    platform::SceneManager& scenes_;
+    std::shared_ptr<platform::TaskRunner> tasks_;
+    std::string loadedScene_ = SCENE_NOT_LOADED;
+    bool isUnloading_ = false;
+    int pollMilliseconds_ = MILISECONDS_TO_WAIT;
 };
 
 }  // namespace modules::city

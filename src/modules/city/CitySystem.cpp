@@ -6,45 +6,45 @@
 
 namespace modules::city {
 
-CitySystem::CitySystem(Ports ports) : _ports(std::move(ports)) {}
+CitySystem::CitySystem(Ports ports) : ports_(std::move(ports)) {}
 
 void CitySystem::DisposeCities() {
-    for (const auto& [number, city] : _cities) {
+    for (const auto& [number, city] : cities_) {
         if (city) city->Dispose();
     }
-    _cities.clear();
+    cities_.clear();
 }
 
 void CitySystem::Initialize() {
     DisposeCities();
-    if (!_ports.citiesDictionary) return;
+    if (!ports_.citiesDictionary) return;
     // The count is read again each round: the records may grow while controllers are made.
-    for (int n = 1; n <= _ports.citiesDictionary->CitiesCount(); ++n) {
-        if (auto city = _ports.citiesDictionary->CreateCity(n))
-            _cities[n] = std::move(city);
+    for (int n = 1; n <= ports_.citiesDictionary->CitiesCount(); ++n) {
+        if (auto city = ports_.citiesDictionary->CreateCity(n))
+            cities_[n] = std::move(city);
         else
             platform::Log::Error("Failed to create controller for city " + std::to_string(n));
     }
 }
 
 platform::Task<> CitySystem::DisposeCurrentCityScene() {
-    if (!_ports.tasks) return platform::FailedTask("CitySystem has no task runner");
-    return _ports.tasks->Run(
+    if (!ports_.tasks) return platform::FailedTask("CitySystem has no task runner");
+    return ports_.tasks->Run(
         [self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
-            if (!self->_current) co_return;
-            const auto dispose = self->_current->DisposeScene();
+            if (!self->current_) co_return;
+            const auto dispose = self->current_->DisposeScene();
             co_await dispose;
             dispose->ThrowIfFailed();
-            self->_current.reset();
+            self->current_.reset();
         });
 }
 
 platform::Task<> CitySystem::Dispose() {
-    if (!_ports.tasks) {
+    if (!ports_.tasks) {
         DisposeCities();
         return platform::CompletedTask();
     }
-    return _ports.tasks->Run(
+    return ports_.tasks->Run(
         [self = shared_from_this()](platform::TaskOperation<void>&) -> platform::Routine {
             const auto dispose = self->DisposeCurrentCityScene();
             co_await dispose;
@@ -54,14 +54,14 @@ platform::Task<> CitySystem::Dispose() {
 }
 
 void CitySystem::Tick(float deltaTime) {
-    if (_current) _current->Tick(deltaTime);
+    if (current_) current_->Tick(deltaTime);
 }
 
 platform::Task<std::shared_ptr<CityController>> CitySystem::LoadCity(int cityLevel) {
     using Result = std::shared_ptr<CityController>;
-    if (!_ports.tasks) return platform::FailedTask<Result>("CitySystem has no task runner");
+    if (!ports_.tasks) return platform::FailedTask<Result>("CitySystem has no task runner");
     const auto self = shared_from_this();
-    return _ports.tasks->Run<Result>(
+    return ports_.tasks->Run<Result>(
         [self, cityLevel](platform::TaskOperation<Result>& task) -> platform::Routine {
             const auto city = self->FindCity(cityLevel);
             if (!city) {
@@ -72,21 +72,21 @@ platform::Task<std::shared_ptr<CityController>> CitySystem::LoadCity(int cityLev
             }
             // The steps run as a task of their own, so a failing one ends here, not past the caller.
             const auto steps =
-                self->_ports.tasks->Run([self, city](platform::TaskOperation<void>&) -> platform::Routine {
+                self->ports_.tasks->Run([self, city](platform::TaskOperation<void>&) -> platform::Routine {
                     const auto dispose = self->DisposeCurrentCityScene();
                     co_await dispose;
                     dispose->ThrowIfFailed();
-                    self->_current = city;
+                    self->current_ = city;
                     const auto initialize = city->InitializeScene();
                     co_await initialize;
                     initialize->ThrowIfFailed();
-                    if (self->_ports.pathFindingSystem) self->_ports.pathFindingSystem->Rebuild();
+                    if (self->ports_.pathFindingSystem) self->ports_.pathFindingSystem->Rebuild();
                 });
             co_await steps;
             if (steps->failed()) {
                 platform::Log::Error("#CITY# Loading city " + std::to_string(cityLevel) +
                                      " failed: " + steps->ErrorText());
-                self->_current.reset();
+                self->current_.reset();
                 task.Complete(nullptr);
                 co_return;
             }
@@ -96,26 +96,26 @@ platform::Task<std::shared_ptr<CityController>> CitySystem::LoadCity(int cityLev
 
 void CitySystem::SetCityToLoad(int cityLevel) {
     if (auto city = FindCity(cityLevel))
-        _cityToLoad = std::move(city);
+        cityToLoad_ = std::move(city);
     else
         platform::Log::Error("No city level " + std::to_string(cityLevel) + " found.");
 }
 
 std::shared_ptr<CityController> CitySystem::FindCity(int cityLevel) const {
-    const auto it = _cities.find(cityLevel);
-    return it == _cities.end() ? nullptr : it->second;
+    const auto it = cities_.find(cityLevel);
+    return it == cities_.end() ? nullptr : it->second;
 }
 
 bool CitySystem::CanUnlockCity(int cityLevel) const {
-    return _ports.progressService && _ports.progressService->CanUnlockCity(cityLevel);
+    return ports_.progressService && ports_.progressService->CanUnlockCity(cityLevel);
 }
 
 bool CitySystem::IsCityUnlocked(int cityLevel) const {
-    return _ports.progressService && _ports.progressService->IsCityUnlocked(cityLevel);
+    return ports_.progressService && ports_.progressService->IsCityUnlocked(cityLevel);
 }
 
 bool CitySystem::IsCurrentCity(int cityLevel) const {
-    return _current && _current->Model() && _current->Model()->level == cityLevel;
+    return current_ && current_->Model() && current_->Model()->level == cityLevel;
 }
 
 }  // namespace modules::city

@@ -25,9 +25,9 @@ class CitySystem : public Primary::ICitySystem, public std::enable_shared_from_t
 
     explicit CitySystem(Ports ports);
 
-    [[nodiscard]] std::shared_ptr<CityController> CurrentLoadedCity() const override { return _current; }
-    [[nodiscard]] std::shared_ptr<CityController> CityToLoad() const override { return _cityToLoad; }
-    [[nodiscard]] const CityMap& Cities() const override { return _cities; }
+    [[nodiscard]] std::shared_ptr<CityController> CurrentLoadedCity() const override { return current_; }
+    [[nodiscard]] std::shared_ptr<CityController> CityToLoad() const override { return cityToLoad_; }
+    [[nodiscard]] const CityMap& Cities() const override { return cities_; }
     void Initialize() override;
     platform::Task<> Dispose() override;
     void Tick(float deltaTime) override;
@@ -43,10 +43,10 @@ class CitySystem : public Primary::ICitySystem, public std::enable_shared_from_t
     platform::Task<> DisposeCurrentCityScene();
     void DisposeCities();
 
-    Ports _ports;
-    CityMap _cities;
-    std::shared_ptr<CityController> _current;
-    std::shared_ptr<CityController> _cityToLoad;
+    Ports ports_;
+    CityMap cities_;
+    std::shared_ptr<CityController> current_;
+    std::shared_ptr<CityController> cityToLoad_;
 };
 
 }  // namespace modules::city

@@ -13,17 +13,17 @@ class CityZonesDefaultService : public Secondary::ICityZonesService {
   public:
     CityZonesDefaultService(std::shared_ptr<zones::Primary::IZonesCreationService> creation,
                             std::shared_ptr<zones::Primary::IZonesHierarchyService> hierarchy)
-        : _creation(std::move(creation)), _hierarchy(std::move(hierarchy)) {}
+        : creation_(std::move(creation)), hierarchy_(std::move(hierarchy)) {}
 
     void InitializeScene() override {
-        if (_creation) _creation->Create();
-        if (_hierarchy) _hierarchy->ResolveHierarchy();
+        if (creation_) creation_->Create();
+        if (hierarchy_) hierarchy_->ResolveHierarchy();
     }
     void DisposeScene() override {}
 
   private:
-    std::shared_ptr<zones::Primary::IZonesCreationService> _creation;
-    std::shared_ptr<zones::Primary::IZonesHierarchyService> _hierarchy;
+    std::shared_ptr<zones::Primary::IZonesCreationService> creation_;
+    std::shared_ptr<zones::Primary::IZonesHierarchyService> hierarchy_;
 };
 
 }  // namespace modules::city

@@ -7,17 +7,17 @@ namespace modules::currency {
 using Names = CurrencyStatisticConstants;
 
 void CurrencyStatistic::SetCurrentAmount(double amount, const std::string& type) {
-    if (_statistics) _statistics->SetDouble(Names::Name(Names::CURRENT_AMOUNT, type), amount);
+    if (statistics_) statistics_->SetDouble(Names::Name(Names::CURRENT_AMOUNT, type), amount);
 }
 
 void CurrencyStatistic::SetMaxReachedAmount(double amount, const std::string& type) {
-    if (!_statistics) return;
+    if (!statistics_) return;
     const auto name = Names::Name(Names::MAX_REACH_AMOUNT, type);
-    if (amount > _statistics->GetDouble(name)) _statistics->SetDouble(name, amount);
+    if (amount > statistics_->GetDouble(name)) statistics_->SetDouble(name, amount);
 }
 
 void CurrencyStatistic::AddToAccumulatedAmount(double amount, const std::string& type) {
-    if (_statistics) _statistics->AddDouble(Names::Name(Names::ACUMULATED_AMOUNT, type), amount);
+    if (statistics_) statistics_->AddDouble(Names::Name(Names::ACUMULATED_AMOUNT, type), amount);
 }
 
 }  // namespace modules::currency

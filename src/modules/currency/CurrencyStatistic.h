@@ -12,7 +12,7 @@ namespace modules::currency {
 class CurrencyStatistic : public Secondary::ICurrencyStatistic {
   public:
     explicit CurrencyStatistic(std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics)
-        : _statistics(std::move(statistics)) {}
+        : statistics_(std::move(statistics)) {}
 
     void SetCurrentAmount(double amount, const std::string& type) override;
     // Only a new maximum is written (a missing statistic counts as 0).
@@ -20,7 +20,7 @@ class CurrencyStatistic : public Secondary::ICurrencyStatistic {
     void AddToAccumulatedAmount(double amount, const std::string& type) override;
 
   private:
-    std::shared_ptr<statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace modules::currency

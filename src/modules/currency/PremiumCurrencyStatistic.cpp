@@ -7,14 +7,14 @@ namespace modules::currency {
 using Names = CurrencyStatisticConstants;
 
 void PremiumCurrencyStatistic::SetCurrentPremiumCurrency(double amount, const std::string& currencyType) {
-    if (_statistics)
-        _statistics->SetDouble(Names::Name(Names::CURRENT_PREMIUM_CURRENCY, currencyType), amount);
+    if (statistics_)
+        statistics_->SetDouble(Names::Name(Names::CURRENT_PREMIUM_CURRENCY, currencyType), amount);
 }
 
 void PremiumCurrencyStatistic::SetMaxSpentPremiumCurrency(double amount, const std::string& currencyType) {
-    if (!_statistics) return;
+    if (!statistics_) return;
     const auto name = Names::Name(Names::MAX_REACH_PREMIUM_CURRENCY, currencyType);
-    if (amount > _statistics->GetDouble(name)) _statistics->SetDouble(name, amount);
+    if (amount > statistics_->GetDouble(name)) statistics_->SetDouble(name, amount);
 }
 
 }  // namespace modules::currency

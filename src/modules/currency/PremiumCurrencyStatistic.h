@@ -12,13 +12,13 @@ namespace modules::currency {
 class PremiumCurrencyStatistic : public Secondary::IPremiumCurrencyStatistic {
   public:
     explicit PremiumCurrencyStatistic(std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics)
-        : _statistics(std::move(statistics)) {}
+        : statistics_(std::move(statistics)) {}
 
     void SetCurrentPremiumCurrency(double amount, const std::string& currencyType) override;
     void SetMaxSpentPremiumCurrency(double amount, const std::string& currencyType) override;
 
   private:
-    std::shared_ptr<statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace modules::currency

@@ -11,20 +11,20 @@ namespace modules::managers {
 ManagersService::ManagersService(std::shared_ptr<Secondary::IManagerStaticModelsService> staticModelService,
                                  std::shared_ptr<data::save::ISaveService> saveService,
                                  std::shared_ptr<Secondary::IManagersServiceEventListener> listener)
-    : _staticModelService(std::move(staticModelService)),
-      _saveService(std::move(saveService)),
-      _listener(std::move(listener)) {}
+    : staticModelService_(std::move(staticModelService)),
+      saveService_(std::move(saveService)),
+      listener_(std::move(listener)) {}
 
 void ManagersService::Initialize() {
-    _unlockedManagers.clear();
-    _managerViews.clear();
+    unlockedManagers_.clear();
+    managerViews_.clear();
 }
 
 void ManagersService::AddViews(Secondary::IManagersView& managersView) {
     for (const auto& view : managersView.GetManagerViews()) {
         if (!view) continue;
         const std::string id = view->GetId();
-        if (!_managerViews.emplace(id, view).second) {
+        if (!managerViews_.emplace(id, view).second) {
             platform::Log::Error("Manager view " + id +
                                  " appears twice in the scene; the first one is kept.");
         }
@@ -33,7 +33,7 @@ void ManagersService::AddViews(Secondary::IManagersView& managersView) {
 
 void ManagersService::InitializeScene(Secondary::IManagersView& managersView) {
     AddViews(managersView);
-    for (const auto& [id, view] : _managerViews) {
+    for (const auto& [id, view] : managerViews_) {
         if (HasManager(id))
             view->ShowUnlocked();
         else
@@ -42,33 +42,33 @@ void ManagersService::InitializeScene(Secondary::IManagersView& managersView) {
 }
 
 void ManagersService::Dispose() {
-    _unlockedManagers.clear();
-    for (const auto& [id, view] : _managerViews) view->ShowLocked();
-    _managerViews.clear();
+    unlockedManagers_.clear();
+    for (const auto& [id, view] : managerViews_) view->ShowLocked();
+    managerViews_.clear();
 }
 
 void ManagersService::Load(const ManagerServicePersistentModel& persistentModel) {
-    _unlockedManagers = persistentModel.unlockedManagers;
+    unlockedManagers_ = persistentModel.unlockedManagers;
 }
 
 ManagerServicePersistentModel ManagersService::Save() const {
-    return ManagerServicePersistentModel(_unlockedManagers);
+    return ManagerServicePersistentModel(unlockedManagers_);
 }
 
 void ManagersService::HireManager(const std::string& managerId) {
     const auto definition = Find(managerId);
     if (!definition || HasManager(definition->id)) return;
-    _unlockedManagers.push_back(definition->id);
-    if (const auto view = _managerViews.find(definition->id); view != _managerViews.end()) {
+    unlockedManagers_.push_back(definition->id);
+    if (const auto view = managerViews_.find(definition->id); view != managerViews_.end()) {
         view->second->ShowUnlocked();
     }
-    if (_listener) _listener->OnManagerHired();
-    if (_saveService) _saveService->Save({});
+    if (listener_) listener_->OnManagerHired();
+    if (saveService_) saveService_->Save({});
 }
 
 float ManagersService::GetUnlockedManagerBonusByType(const std::string& type) const {
     float sum = 0.0f;
-    for (const auto& id : _unlockedManagers) {
+    for (const auto& id : unlockedManagers_) {
         const auto definition = Find(id);
         if (definition && definition->type == type) sum += definition->value;
     }
@@ -76,7 +76,7 @@ float ManagersService::GetUnlockedManagerBonusByType(const std::string& type) co
 }
 
 int ManagersService::GetUnlockedManagerCountByType(const std::string& type) const {
-    return static_cast<int>(std::ranges::count_if(_unlockedManagers, [&](const std::string& id) {
+    return static_cast<int>(std::ranges::count_if(unlockedManagers_, [&](const std::string& id) {
         const auto definition = Find(id);
         return definition && definition->type == type;
     }));
@@ -84,19 +84,19 @@ int ManagersService::GetUnlockedManagerCountByType(const std::string& type) cons
 
 float ManagersService::GetManagerMaxBonusByType(const std::string& type) const {
     float sum = 0.0f;
-    if (!_staticModelService) return sum;
-    for (const auto& [id, definition] : _staticModelService->GetManagerStaticModels()) {
+    if (!staticModelService_) return sum;
+    for (const auto& [id, definition] : staticModelService_->GetManagerStaticModels()) {
         if (definition && definition->type == type) sum += definition->value;
     }
     return sum;
 }
 
 bool ManagersService::HasManager(const std::string& managerId) const {
-    return std::ranges::find(_unlockedManagers, managerId) != _unlockedManagers.end();
+    return std::ranges::find(unlockedManagers_, managerId) != unlockedManagers_.end();
 }
 
 std::shared_ptr<const ManagerStaticModel> ManagersService::Find(const std::string& id) const {
-    return _staticModelService ? _staticModelService->FindManagerStaticModel(id) : nullptr;
+    return staticModelService_ ? staticModelService_->FindManagerStaticModel(id) : nullptr;
 }
 
 }  // namespace modules::managers

@@ -38,18 +38,18 @@ class ManagersService : public Primary::IManagerService {
     [[nodiscard]] int GetUnlockedManagerCountByType(const std::string& type) const override;
     [[nodiscard]] float GetManagerMaxBonusByType(const std::string& type) const override;
     [[nodiscard]] bool HasManager(const std::string& managerId) const override;
-    [[nodiscard]] int TotalManagerHired() const { return static_cast<int>(_unlockedManagers.size()); }
+    [[nodiscard]] int TotalManagerHired() const { return static_cast<int>(unlockedManagers_.size()); }
 
   protected:
     [[nodiscard]] std::shared_ptr<const ManagerStaticModel> Find(const std::string& id) const;
     // Keeps the scene's figures by id; a repeated id keeps the first with an error line.
     void AddViews(Secondary::IManagersView& managersView);
 
-    std::vector<std::string> _unlockedManagers;
-    std::map<std::string, std::shared_ptr<Secondary::IManagerView>> _managerViews;
-    std::shared_ptr<Secondary::IManagerStaticModelsService> _staticModelService;
-    std::shared_ptr<data::save::ISaveService> _saveService;
-    std::shared_ptr<Secondary::IManagersServiceEventListener> _listener;
+    std::vector<std::string> unlockedManagers_;
+    std::map<std::string, std::shared_ptr<Secondary::IManagerView>> managerViews_;
+    std::shared_ptr<Secondary::IManagerStaticModelsService> staticModelService_;
+    std::shared_ptr<data::save::ISaveService> saveService_;
+    std::shared_ptr<Secondary::IManagersServiceEventListener> listener_;
 };
 
 }  // namespace modules::managers

@@ -19,14 +19,14 @@ int Truncated(double value) {
 }  // namespace
 
 void GoalStatisticChecker::Inject(platform::DiContainer& container) {
-    _statistics = container.TryResolve<statistics::Primary::IStatisticsSystem>();
+    statistics_ = container.TryResolve<statistics::Primary::IStatisticsSystem>();
 }
 
 int GoalStatisticChecker::GetActualValue(const std::string& parameter) {
-    if (!_statistics) return 0;
-    if (const int value = _statistics->GetInt(parameter); value != 0) return value;
-    if (const int value = Truncated(_statistics->GetFloat(parameter)); value != 0) return value;
-    return Truncated(_statistics->GetDouble(parameter));
+    if (!statistics_) return 0;
+    if (const int value = statistics_->GetInt(parameter); value != 0) return value;
+    if (const int value = Truncated(statistics_->GetFloat(parameter)); value != 0) return value;
+    return Truncated(statistics_->GetDouble(parameter));
 }
 
 }  // namespace modules::quests

@@ -17,13 +17,13 @@ class GoalStatisticChecker : public Secondary::IGoalChecker {
   public:
     GoalStatisticChecker() = default;
     explicit GoalStatisticChecker(std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics)
-        : _statistics(std::move(statistics)) {}
+        : statistics_(std::move(statistics)) {}
     void Inject(platform::DiContainer& container);
 
     [[nodiscard]] int GetActualValue(const std::string& parameter) override;
 
   private:
-    std::shared_ptr<statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace modules::quests

@@ -27,14 +27,14 @@ class QuestController {
     // Container injection: the data and persistence ports, the listener (may be absent), the container.
     void Inject(platform::DiContainer& container);
 
-    [[nodiscard]] bool IsCompleted() const { return _model && _model->is_completed.Value(); }
+    [[nodiscard]] bool IsCompleted() const { return model_ && model_->is_completed.Value(); }
     [[nodiscard]] const std::shared_ptr<data::records::quests::QuestDynamicModel>& GetDynamicModel() const {
-        return _model;
+        return model_;
     }
     [[nodiscard]] const std::shared_ptr<data::records::quests::QuestStaticModel>& GetStaticModel() const {
-        return _definiton;
+        return definiton_;
     }
-    [[nodiscard]] std::string Id() const { return _model ? _model->id.value_or("") : std::string(); }
+    [[nodiscard]] std::string Id() const { return model_ ? model_->id.value_or("") : std::string(); }
 
     // Takes the record and the definition, then Init.
     void Initialize(std::shared_ptr<data::records::quests::QuestDynamicModel> model,
@@ -53,12 +53,12 @@ class QuestController {
     [[nodiscard]] int GoalCount() const;
     void ReportComplete();
 
-    std::shared_ptr<data::records::quests::QuestDynamicModel> _model;
-    std::shared_ptr<data::records::quests::QuestStaticModel> _definiton;
-    std::shared_ptr<Secondary::IQuestDataService> _dataService;
-    std::shared_ptr<Secondary::IQuestPersistentService> _persistentService;
-    std::shared_ptr<Secondary::IQuestEventListener> _eventListener;
-    platform::ContainerHandle _container;
+    std::shared_ptr<data::records::quests::QuestDynamicModel> model_;
+    std::shared_ptr<data::records::quests::QuestStaticModel> definiton_;
+    std::shared_ptr<Secondary::IQuestDataService> dataService_;
+    std::shared_ptr<Secondary::IQuestPersistentService> persistentService_;
+    std::shared_ptr<Secondary::IQuestEventListener> eventListener_;
+    platform::ContainerHandle container_;
 };
 
 }  // namespace modules::quests

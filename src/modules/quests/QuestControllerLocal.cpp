@@ -12,28 +12,28 @@ std::string QuestControllerLocal::GoalText(const std::optional<std::vector<std::
 }
 
 void QuestControllerLocal::Init() {
-    _goalsChecker.clear();
-    const auto container = _container.Get();
+    goalsChecker_.clear();
+    const auto container = container_.Get();
     for (int i = 0; i < GoalCount(); ++i) {
-        const std::string checkId = GoalText(_definiton->goal_check, i);
+        const std::string checkId = GoalText(definiton_->goal_check, i);
         auto checker = container ? container->TryResolve<Secondary::IGoalChecker>(checkId) : nullptr;
         if (!checker) {
             platform::Log::Error("QuestController GoalChecker " + checkId +
                                  " can't be initialized (not found?), in quest " + Id() +
                                  " Exception no goal checker is bound under that id");
         }
-        _goalsChecker.push_back(std::move(checker));
+        goalsChecker_.push_back(std::move(checker));
     }
 
-    if (auto saved = _persistentService ? _persistentService->LoadQuest(Id()) : nullptr) {
-        _model = std::move(saved);
+    if (auto saved = persistentService_ ? persistentService_->LoadQuest(Id()) : nullptr) {
+        model_ = std::move(saved);
         return;
     }
-    auto& starts = _model->goal_start_amount;
+    auto& starts = model_->goal_start_amount;
     if (!starts) starts.emplace();
     if (static_cast<int>(starts->size()) < GoalCount()) starts->resize(static_cast<std::size_t>(GoalCount()));
     for (int i = 0; i < GoalCount(); ++i) {
-        const std::string context = GoalText(_definiton->goal_context, i);
+        const std::string context = GoalText(definiton_->goal_context, i);
         auto& start = (*starts)[static_cast<std::size_t>(i)];
         if (context == SCOPE_GLOBAL) {
             start = 0;
@@ -45,15 +45,15 @@ void QuestControllerLocal::Init() {
 }
 
 float QuestControllerLocal::GetActualAmount(int goalIndex) {
-    if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalsChecker.size())) return 0.0f;
-    const auto& checker = _goalsChecker[static_cast<std::size_t>(goalIndex)];
+    if (goalIndex < 0 || goalIndex >= static_cast<int>(goalsChecker_.size())) return 0.0f;
+    const auto& checker = goalsChecker_[static_cast<std::size_t>(goalIndex)];
     return checker
-               ? static_cast<float>(checker->GetActualValue(GoalText(_definiton->goal_parameter, goalIndex)))
+               ? static_cast<float>(checker->GetActualValue(GoalText(definiton_->goal_parameter, goalIndex)))
                : 0.0f;
 }
 
 void QuestControllerLocal::Save() {
-    if (_persistentService && _model) _persistentService->SaveQuest(Id(), *_model);
+    if (persistentService_ && model_) persistentService_->SaveQuest(Id(), *model_);
 }
 
 }  // namespace modules::quests

@@ -19,7 +19,7 @@ class QuestControllerLocal : public QuestController {
   private:
     [[nodiscard]] std::string GoalText(const std::optional<std::vector<std::string>>& list, int index) const;
 
-    std::vector<std::shared_ptr<Secondary::IGoalChecker>> _goalsChecker;
+    std::vector<std::shared_ptr<Secondary::IGoalChecker>> goalsChecker_;
 };
 
 }  // namespace modules::quests

@@ -2,14 +2,14 @@
 
 namespace modules::quests {
 
-void QuestControllerServer::Init() { _hasNotifiedCompleted = IsCompleted(); }
+void QuestControllerServer::Init() { hasNotifiedCompleted_ = IsCompleted(); }
 
 void QuestControllerServer::SyncWithServer() {
-    auto fresh = _dataService ? _dataService->GetQuestServerModel(Id()) : nullptr;
+    auto fresh = dataService_ ? dataService_->GetQuestServerModel(Id()) : nullptr;
     if (!fresh) return;
-    _model = std::make_shared<data::records::quests::QuestDynamicModel>(*fresh);
-    if (IsCompleted() && !_hasNotifiedCompleted) {
-        _hasNotifiedCompleted = true;
+    model_ = std::make_shared<data::records::quests::QuestDynamicModel>(*fresh);
+    if (IsCompleted() && !hasNotifiedCompleted_) {
+        hasNotifiedCompleted_ = true;
         ReportComplete();
     }
 }

@@ -11,7 +11,7 @@ class QuestControllerServer : public QuestController {
     void SyncWithServer() override;
 
   private:
-    bool _hasNotifiedCompleted = false;
+    bool hasNotifiedCompleted_ = false;
 };
 
 }  // namespace modules::quests

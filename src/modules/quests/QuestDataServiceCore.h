@@ -34,8 +34,8 @@ class QuestDataServiceCore : public Secondary::IQuestDataService {
         const std::string& questGroupId) const override;
 
   private:
-    std::shared_ptr<data::gamedata::IGameStaticModel> _staticData;
-    std::shared_ptr<data::gamedata::IGameDynamicModel> _dynamicData;
+    std::shared_ptr<data::gamedata::IGameStaticModel> staticData_;
+    std::shared_ptr<data::gamedata::IGameDynamicModel> dynamicData_;
 };
 
 }  // namespace modules::quests

@@ -8,19 +8,19 @@
 namespace modules::quests {
 
 void QuestOperator::Inject(platform::DiContainer& container) {
-    _persistentService = container.TryResolve<Secondary::IQuestPersistentService>();
-    _dataService = container.TryResolve<Secondary::IQuestDataService>();
-    _container = container.handle();
+    persistentService_ = container.TryResolve<Secondary::IQuestPersistentService>();
+    dataService_ = container.TryResolve<Secondary::IQuestDataService>();
+    container_ = container.handle();
 }
 
 void QuestOperator::Initialize(const std::optional<std::vector<std::string>>& questGroups) {
-    _useQuestGroups = questGroups;
-    _questGroups.clear();
-    if (!_dataService) return;
-    const auto container = _container.Get();
-    for (const auto& id : _dataService->GetQuestGroupList()) {
-        if (_useQuestGroups && std::ranges::find(*_useQuestGroups, id) == _useQuestGroups->end()) continue;
-        if (const auto found = _questGroups.find(id); found != _questGroups.end()) {
+    useQuestGroups_ = questGroups;
+    questGroups_.clear();
+    if (!dataService_) return;
+    const auto container = container_.Get();
+    for (const auto& id : dataService_->GetQuestGroupList()) {
+        if (useQuestGroups_ && std::ranges::find(*useQuestGroups_, id) == useQuestGroups_->end()) continue;
+        if (const auto found = questGroups_.find(id); found != questGroups_.end()) {
             found->second->SyncWithServer();
             continue;
         }
@@ -30,19 +30,19 @@ void QuestOperator::Initialize(const std::optional<std::vector<std::string>>& qu
                                  " is left out.");
             continue;
         }
-        _questGroups.emplace(id, std::shared_ptr<QuestGroupController>(group));
+        questGroups_.emplace(id, std::shared_ptr<QuestGroupController>(group));
         group->Initialize(id);
     }
 }
 
 void QuestOperator::Save() {
-    if (_persistentService) _persistentService->StartSave();
-    for (const auto& [id, group] : _questGroups) group->Save();
-    if (_persistentService) _persistentService->EndSave();
+    if (persistentService_) persistentService_->StartSave();
+    for (const auto& [id, group] : questGroups_) group->Save();
+    if (persistentService_) persistentService_->EndSave();
 }
 
 void QuestOperator::RefreshAllGroups() {
-    for (const auto& [id, group] : _questGroups) group->Refresh();
+    for (const auto& [id, group] : questGroups_) group->Refresh();
 }
 
 void QuestOperator::RefreshById(const std::string& groupName) {
@@ -50,8 +50,8 @@ void QuestOperator::RefreshById(const std::string& groupName) {
 }
 
 std::shared_ptr<QuestGroupController> QuestOperator::GetQuestGroup(const std::string& id) const {
-    const auto found = _questGroups.find(id);
-    return found == _questGroups.end() ? nullptr : found->second;
+    const auto found = questGroups_.find(id);
+    return found == questGroups_.end() ? nullptr : found->second;
 }
 
 namespace {

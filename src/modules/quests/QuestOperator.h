@@ -26,11 +26,11 @@ class QuestOperator : public IQuestOperator {
     [[nodiscard]] std::shared_ptr<QuestGroupController> GetQuestGroup(const std::string& id) const override;
 
   private:
-    nlohmann::ordered_map<std::string, std::shared_ptr<QuestGroupController>> _questGroups;
-    std::optional<std::vector<std::string>> _useQuestGroups;
-    std::shared_ptr<Secondary::IQuestPersistentService> _persistentService;
-    std::shared_ptr<Secondary::IQuestDataService> _dataService;
-    platform::ContainerHandle _container;
+    nlohmann::ordered_map<std::string, std::shared_ptr<QuestGroupController>> questGroups_;
+    std::optional<std::vector<std::string>> useQuestGroups_;
+    std::shared_ptr<Secondary::IQuestPersistentService> persistentService_;
+    std::shared_ptr<Secondary::IQuestDataService> dataService_;
+    platform::ContainerHandle container_;
 };
 
 // After Dispose: answers no group and logs that nothing happens.

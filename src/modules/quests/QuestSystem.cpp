@@ -5,31 +5,31 @@
 
 namespace modules::quests {
 
-void QuestSystem::Inject(platform::DiContainer& container) { _container = container.handle(); }
+void QuestSystem::Inject(platform::DiContainer& container) { container_ = container.handle(); }
 
 void QuestSystem::Initialize(const std::optional<std::vector<std::string>>& questGroups) {
     auto live = std::make_shared<QuestOperator>();
-    if (const auto container = _container.Get()) container->Inject(live);
-    _currentOperator = live;
-    _currentOperator->Initialize(questGroups);
+    if (const auto container = container_.Get()) container->Inject(live);
+    currentOperator_ = live;
+    currentOperator_->Initialize(questGroups);
 }
 
-void QuestSystem::Dispose() { _currentOperator = std::make_shared<QuestOperatorNull>(); }
+void QuestSystem::Dispose() { currentOperator_ = std::make_shared<QuestOperatorNull>(); }
 
 void QuestSystem::Save() {
-    if (_currentOperator) _currentOperator->Save();
+    if (currentOperator_) currentOperator_->Save();
 }
 
 void QuestSystem::RefreshAllGroups() {
-    if (_currentOperator) _currentOperator->RefreshAllGroups();
+    if (currentOperator_) currentOperator_->RefreshAllGroups();
 }
 
 void QuestSystem::RefreshById(const std::string& groupName) {
-    if (_currentOperator) _currentOperator->RefreshById(groupName);
+    if (currentOperator_) currentOperator_->RefreshById(groupName);
 }
 
 std::shared_ptr<QuestGroupController> QuestSystem::GetQuestGroup(const std::string& questGroupId) const {
-    return _currentOperator ? _currentOperator->GetQuestGroup(questGroupId) : nullptr;
+    return currentOperator_ ? currentOperator_->GetQuestGroup(questGroupId) : nullptr;
 }
 
 }  // namespace modules::quests

@@ -25,8 +25,8 @@ class QuestSystem {
     [[nodiscard]] std::shared_ptr<QuestGroupController> GetQuestGroup(const std::string& questGroupId) const;
 
   protected:
-    platform::ContainerHandle _container;
-    std::shared_ptr<IQuestOperator> _currentOperator;
+    platform::ContainerHandle container_;
+    std::shared_ptr<IQuestOperator> currentOperator_;
 };
 
 }  // namespace modules::quests

@@ -29,16 +29,16 @@ class ScheduleService : public Primary::IScheduleService {
                                              int postTime) const override;
     [[nodiscard]] std::shared_ptr<ScheduleModel> GetScheduleModel(
         const std::string& scheduleType) const override;
-    [[nodiscard]] const Entries& ScheduleEntries() const override { return _entries; }
+    [[nodiscard]] const Entries& ScheduleEntries() const override { return entries_; }
 
   private:
     void Refresh(int unifiedTime);
 
-    Entries _entries;
-    std::vector<std::string> _entriesLaunched;
-    std::shared_ptr<Secondary::IScheduleTypeConverter> _typeConverter;
-    std::shared_ptr<Secondary::IScheduleStaticModelsService> _staticModelsService;
-    std::shared_ptr<Secondary::IScheduleEventsListener> _listener;
+    Entries entries_;
+    std::vector<std::string> entriesLaunched_;
+    std::shared_ptr<Secondary::IScheduleTypeConverter> typeConverter_;
+    std::shared_ptr<Secondary::IScheduleStaticModelsService> staticModelsService_;
+    std::shared_ptr<Secondary::IScheduleEventsListener> listener_;
 };
 
 }  // namespace modules::schedule

@@ -40,8 +40,8 @@ StatisticsSystem::StatisticsSystem(
 void StatisticsSystem::OnInject(
     std::shared_ptr<Secondary::IStatisticsPersistentDataService> persistentDataService,
     std::shared_ptr<Secondary::IStatisticsEventsListener> eventsListener) {
-    _persistentDataService = std::move(persistentDataService);
-    _eventsListener = std::move(eventsListener);
+    persistentDataService_ = std::move(persistentDataService);
+    eventsListener_ = std::move(eventsListener);
     Clear();
 }
 
@@ -52,64 +52,64 @@ void StatisticsSystem::Initialize() {
 
 void StatisticsSystem::Dispose() { Clear(); }
 
-int StatisticsSystem::GetInt(const std::string& id) const { return Read(_intValues, id); }
-double StatisticsSystem::GetDouble(const std::string& id) const { return Read(_doubleValues, id); }
-float StatisticsSystem::GetFloat(const std::string& id) const { return Read(_floatValues, id); }
+int StatisticsSystem::GetInt(const std::string& id) const { return Read(intValues_, id); }
+double StatisticsSystem::GetDouble(const std::string& id) const { return Read(doubleValues_, id); }
+float StatisticsSystem::GetFloat(const std::string& id) const { return Read(floatValues_, id); }
 
 void StatisticsSystem::SetInt(const std::string& id, int value) {
-    _intValues[id] = value;
-    if (_eventsListener) _eventsListener->OnStatisticIntValueChanged(id, value);
+    intValues_[id] = value;
+    if (eventsListener_) eventsListener_->OnStatisticIntValueChanged(id, value);
 }
 
 void StatisticsSystem::SetDouble(const std::string& id, double value) {
-    _doubleValues[id] = value;
-    if (_eventsListener) _eventsListener->OnStatisticDoubleValueChanged(id, value);
+    doubleValues_[id] = value;
+    if (eventsListener_) eventsListener_->OnStatisticDoubleValueChanged(id, value);
 }
 
 void StatisticsSystem::SetFloat(const std::string& id, float value) {
-    _floatValues[id] = value;
-    if (_eventsListener) _eventsListener->OnStatisticFloatValueChanged(id, value);
+    floatValues_[id] = value;
+    if (eventsListener_) eventsListener_->OnStatisticFloatValueChanged(id, value);
 }
 
 void StatisticsSystem::AddInt(const std::string& id, int value) {
-    const int stored = Accumulate(_intValues, id, value, SaturatingAdd);
-    if (_eventsListener) _eventsListener->OnStatisticIntValueChanged(id, stored);
+    const int stored = Accumulate(intValues_, id, value, SaturatingAdd);
+    if (eventsListener_) eventsListener_->OnStatisticIntValueChanged(id, stored);
 }
 
 void StatisticsSystem::AddDouble(const std::string& id, double value) {
-    const double stored = Accumulate(_doubleValues, id, value, [](double a, double b) { return a + b; });
-    if (_eventsListener) _eventsListener->OnStatisticDoubleValueChanged(id, stored);
+    const double stored = Accumulate(doubleValues_, id, value, [](double a, double b) { return a + b; });
+    if (eventsListener_) eventsListener_->OnStatisticDoubleValueChanged(id, stored);
 }
 
 void StatisticsSystem::AddFloat(const std::string& id, float value) {
-    const float stored = Accumulate(_floatValues, id, value, [](float a, float b) { return a + b; });
-    if (_eventsListener) _eventsListener->OnStatisticFloatValueChanged(id, stored);
+    const float stored = Accumulate(floatValues_, id, value, [](float a, float b) { return a + b; });
+    if (eventsListener_) eventsListener_->OnStatisticFloatValueChanged(id, stored);
 }
 
 void StatisticsSystem::Save() {
-    if (_persistentDataService) _persistentDataService->SaveStatisticsPersistentData(GetSaveModel());
+    if (persistentDataService_) persistentDataService_->SaveStatisticsPersistentData(GetSaveModel());
 }
 
 void StatisticsSystem::Load() {
     const auto record =
-        _persistentDataService ? _persistentDataService->LoadStatisticsPersistenceData() : nullptr;
+        persistentDataService_ ? persistentDataService_->LoadStatisticsPersistenceData() : nullptr;
     Clear();
     if (!record) return;
     // Copied by construction: the tables' entries hold const keys and cannot be copy-assigned.
-    _intValues = StatisticsTable<int>(record->intValues);
-    _doubleValues = StatisticsTable<double>(record->doubleValues);
-    _floatValues = StatisticsTable<float>(record->floatValues);
+    intValues_ = StatisticsTable<int>(record->intValues);
+    doubleValues_ = StatisticsTable<double>(record->doubleValues);
+    floatValues_ = StatisticsTable<float>(record->floatValues);
 }
 
 std::shared_ptr<StatisticsSaveModel> StatisticsSystem::GetSaveModel() const {
     return std::make_shared<StatisticsSaveModel>(
-        StatisticsSaveModel{_intValues, _doubleValues, _floatValues});
+        StatisticsSaveModel{intValues_, doubleValues_, floatValues_});
 }
 
 void StatisticsSystem::Clear() {
-    _intValues.clear();
-    _doubleValues.clear();
-    _floatValues.clear();
+    intValues_.clear();
+    doubleValues_.clear();
+    floatValues_.clear();
 }
 
 }  // namespace modules::statistics

@@ -48,11 +48,11 @@ class StatisticsSystem : public Primary::IStatisticsSystem {
   private:
     void Clear();
 
-    StatisticsTable<int> _intValues;
-    StatisticsTable<double> _doubleValues;
-    StatisticsTable<float> _floatValues;
-    std::shared_ptr<Secondary::IStatisticsPersistentDataService> _persistentDataService;
-    std::shared_ptr<Secondary::IStatisticsEventsListener> _eventsListener;
+    StatisticsTable<int> intValues_;
+    StatisticsTable<double> doubleValues_;
+    StatisticsTable<float> floatValues_;
+    std::shared_ptr<Secondary::IStatisticsPersistentDataService> persistentDataService_;
+    std::shared_ptr<Secondary::IStatisticsEventsListener> eventsListener_;
 };
 
 }  // namespace modules::statistics

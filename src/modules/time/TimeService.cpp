@@ -24,62 +24,62 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-TimeService::TimeService(Ports ports) : _ports(std::move(ports)) {
-    _realTimeToGameTimeFactor =
+TimeService::TimeService(Ports ports) : ports_(std::move(ports)) {
+    realTimeToGameTimeFactor_ =
         static_cast<float>(SECONDS_IN_HOUR) / static_cast<float>(RealSecondsForGameHour());
 }
 
 int TimeService::RealSecondsForGameHour() const {
     const int seconds =
-        _ports.settings ? _ports.settings->realSecondsForGameHour : Settings{}.realSecondsForGameHour;
+        ports_.settings ? ports_.settings->realSecondsForGameHour : Settings{}.realSecondsForGameHour;
     // A game hour of no real length would make the clock's factor infinite.
     return seconds > 0 ? seconds : Settings{}.realSecondsForGameHour;
 }
 
-int TimeService::RealTime() const { return _ports.serverTime ? _ports.serverTime->ServerTimeStamp() : 0; }
+int TimeService::RealTime() const { return ports_.serverTime ? ports_.serverTime->ServerTimeStamp() : 0; }
 
-int TimeService::GameTime() const { return (_minutes + _hour * UNIFIED_HOUR) % UNIFIED_DAY; }
+int TimeService::GameTime() const { return (minutes_ + hour_ * UNIFIED_HOUR) % UNIFIED_DAY; }
 
 void TimeService::Tick(float deltaTime) {
-    Advance(static_cast<double>(_realTimeToGameTimeFactor) * static_cast<double>(deltaTime));
+    Advance(static_cast<double>(realTimeToGameTimeFactor_) * static_cast<double>(deltaTime));
 }
 
 void TimeService::Advance(double gameSeconds) {
-    _previousDay = _day;
-    _previousHour = _hour;
-    _previousMinutes = _minutes;
-    _daySecondsElapsed += gameSeconds;
+    previousDay_ = day_;
+    previousHour_ = hour_;
+    previousMinutes_ = minutes_;
+    daySecondsElapsed_ += gameSeconds;
     RefreshCounters();
-    if (_ports.shaderGlobals) {
-        const double daySeconds = std::floor(std::fmod(_daySecondsElapsed, SECONDS_IN_DAY));
-        _ports.shaderGlobals->SetGlobalFloat(
+    if (ports_.shaderGlobals) {
+        const double daySeconds = std::floor(std::fmod(daySecondsElapsed_, SECONDS_IN_DAY));
+        ports_.shaderGlobals->SetGlobalFloat(
             kCyclePosition, std::clamp(static_cast<float>(daySeconds / SECONDS_IN_DAY), 0.0f, 1.0f));
     }
 }
 
 void TimeService::RefreshCounters() {
-    const double s = _daySecondsElapsed;
-    _day = static_cast<int>(std::floor(s / SECONDS_IN_DAY));
-    const double r = s - static_cast<double>(_day) * SECONDS_IN_DAY;
-    _hour = static_cast<int>(std::floor(r / SECONDS_IN_HOUR));
-    _minutes = static_cast<int>(std::floor((r - _hour * SECONDS_IN_HOUR) / SECONDS_IN_MINUTE));
-    _hasGameHourElapsed = _hour != _previousHour;
-    _hasGameMinuteElapsed = _minutes != _previousMinutes;
-    _hasGameDayElapsed = _day != _previousDay;
-    if (!_hasGameDayElapsed && !_hasGameHourElapsed && !_hasGameMinuteElapsed) return;
+    const double s = daySecondsElapsed_;
+    day_ = static_cast<int>(std::floor(s / SECONDS_IN_DAY));
+    const double r = s - static_cast<double>(day_) * SECONDS_IN_DAY;
+    hour_ = static_cast<int>(std::floor(r / SECONDS_IN_HOUR));
+    minutes_ = static_cast<int>(std::floor((r - hour_ * SECONDS_IN_HOUR) / SECONDS_IN_MINUTE));
+    hasGameHourElapsed_ = hour_ != previousHour_;
+    hasGameMinuteElapsed_ = minutes_ != previousMinutes_;
+    hasGameDayElapsed_ = day_ != previousDay_;
+    if (!hasGameDayElapsed_ && !hasGameHourElapsed_ && !hasGameMinuteElapsed_) return;
     UpdateTimeScheduledElements();
     RaiseEvent();
 }
 
 void TimeService::RaiseEvent() {
-    if (!_ports.listener) return;
+    if (!ports_.listener) return;
     const int now = GameTime();
-    if (_hasGameDayElapsed) {
-        _ports.listener->OnGameDayElapsed(now);
-    } else if (_hasGameHourElapsed) {
-        _ports.listener->OnGameHourElapsed(now);
+    if (hasGameDayElapsed_) {
+        ports_.listener->OnGameDayElapsed(now);
+    } else if (hasGameHourElapsed_) {
+        ports_.listener->OnGameHourElapsed(now);
     } else {
-        _ports.listener->OnGameMinuteElapsed(now);
+        ports_.listener->OnGameMinuteElapsed(now);
     }
 }
 
@@ -88,9 +88,9 @@ void TimeService::UpdateTimeScheduledElements() {
     // From the back, by index: a callback may register elements (appended past the ones this pass visits,
     // so they wait for the next) or unregister them (emptied in place until the pass ends, so no index
     // moves).
-    _updatingScheduled = true;
-    for (auto i = _timeScheduledElements.size(); i-- > 0;) {
-        const auto element = _timeScheduledElements[i].Get();
+    updatingScheduled_ = true;
+    for (auto i = timeScheduledElements_.size(); i-- > 0;) {
+        const auto element = timeScheduledElements_[i].Get();
         if (!element) continue;
         const auto& windows = element->Schedule();
         const bool inside = std::ranges::any_of(
@@ -101,15 +101,15 @@ void TimeService::UpdateTimeScheduledElements() {
             element->OnTimeScheduleFinish(t);
         }
     }
-    _updatingScheduled = false;
-    std::erase_if(_timeScheduledElements, [](const auto& element) { return !element.Get(); });
+    updatingScheduled_ = false;
+    std::erase_if(timeScheduledElements_, [](const auto& element) { return !element.Get(); });
 }
 
 void TimeService::SetGameTime(int unifiedTime) {
     int hour = 0;
     int minute = 0;
     ConvertFromUnifiedTime(unifiedTime, hour, minute);
-    _daySecondsElapsed =
+    daySecondsElapsed_ =
         static_cast<double>(hour) * SECONDS_IN_HOUR + static_cast<double>(minute) * SECONDS_IN_MINUTE;
 }
 
@@ -121,29 +121,29 @@ void TimeService::AdvanceGameTime(int gameMinutes) {
 
 std::string TimeService::ToReadableGameTime(int gameTime) const {
     std::string country;
-    if (const auto geoIp = _ports.geoIp.Get()) country = geoIp->geoData().geoplugin_countryCode.value_or("");
-    const auto* settings = _ports.settings.get();
+    if (const auto geoIp = ports_.geoIp.Get()) country = geoIp->geoData().geoplugin_countryCode.value_or("");
+    const auto* settings = ports_.settings.get();
     const bool ampm = settings && std::ranges::find(settings->countryCodesWithAMPMFormat, country) !=
                                       settings->countryCodesWithAMPMFormat.end();
     return ampm ? ToReadableAMPMFormat(gameTime) : ToReadable24HoursFormat(gameTime);
 }
 
 void TimeService::Register(const platform::Ref<Secondary::ITimeScheduled>& timeScheduled) {
-    if (std::ranges::find(_timeScheduledElements, timeScheduled) != _timeScheduledElements.end()) return;
-    _timeScheduledElements.push_back(timeScheduled);
+    if (std::ranges::find(timeScheduledElements_, timeScheduled) != timeScheduledElements_.end()) return;
+    timeScheduledElements_.push_back(timeScheduled);
 }
 
 void TimeService::Unregister(const platform::Ref<Secondary::ITimeScheduled>& timeScheduled) {
-    if (_updatingScheduled) {
-        std::ranges::replace(_timeScheduledElements, timeScheduled,
+    if (updatingScheduled_) {
+        std::ranges::replace(timeScheduledElements_, timeScheduled,
                              platform::Ref<Secondary::ITimeScheduled>{});
     } else {
-        std::erase(_timeScheduledElements, timeScheduled);
+        std::erase(timeScheduledElements_, timeScheduled);
     }
 }
 
 int TimeService::ConvertFromRealDurationToUnifiedDuration(float realDurationInSeconds) const {
-    double g = static_cast<double>(_realTimeToGameTimeFactor) * static_cast<double>(realDurationInSeconds);
+    double g = static_cast<double>(realTimeToGameTimeFactor_) * static_cast<double>(realDurationInSeconds);
     const double days = std::floor(g / SECONDS_IN_DAY);
     g -= days * SECONDS_IN_DAY;
     const double hours = std::floor(g / SECONDS_IN_HOUR);

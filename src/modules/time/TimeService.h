@@ -57,13 +57,13 @@ class TimeService : public Primary::ITimeService {
     void ConvertFromRealDurationToSeparateUnits(float realDurationInSeconds, int& days, int& hours,
                                                 int& minutes) const;
 
-    [[nodiscard]] int Day() const { return _day; }
-    [[nodiscard]] int Hour() const { return _hour; }
-    [[nodiscard]] int Minutes() const { return _minutes; }
-    [[nodiscard]] bool HasGameDayElapsed() const { return _hasGameDayElapsed; }
-    [[nodiscard]] bool HasGameHourElapsed() const { return _hasGameHourElapsed; }
-    [[nodiscard]] bool HasGameMinuteElapsed() const { return _hasGameMinuteElapsed; }
-    [[nodiscard]] float realTimeToGameTimeFactor() const { return _realTimeToGameTimeFactor; }
+    [[nodiscard]] int Day() const { return day_; }
+    [[nodiscard]] int Hour() const { return hour_; }
+    [[nodiscard]] int Minutes() const { return minutes_; }
+    [[nodiscard]] bool HasGameDayElapsed() const { return hasGameDayElapsed_; }
+    [[nodiscard]] bool HasGameHourElapsed() const { return hasGameHourElapsed_; }
+    [[nodiscard]] bool HasGameMinuteElapsed() const { return hasGameMinuteElapsed_; }
+    [[nodiscard]] float realTimeToGameTimeFactor() const { return realTimeToGameTimeFactor_; }
 
     // --- unified-time arithmetic ---
     [[nodiscard]] static int ConvertToUnifiedTime(int hour, int minute);
@@ -92,21 +92,21 @@ class TimeService : public Primary::ITimeService {
     void RaiseEvent();
     [[nodiscard]] int RealSecondsForGameHour() const;
 
-    Ports _ports;
-    float _realTimeToGameTimeFactor = 0;
+    Ports ports_;
+    float realTimeToGameTimeFactor_ = 0;
     // Double precision: a frame's step of a few game seconds stays exact after years of play.
-    double _daySecondsElapsed = 0;
-    int _day = 0;
-    int _hour = 0;
-    int _minutes = 0;
-    int _previousDay = 0;
-    int _previousHour = 0;
-    int _previousMinutes = 0;
-    bool _hasGameDayElapsed = false;
-    bool _hasGameHourElapsed = false;
-    bool _hasGameMinuteElapsed = false;
-    std::vector<platform::Ref<Secondary::ITimeScheduled>> _timeScheduledElements;
-    bool _updatingScheduled = false;  // a pass over the elements is running: Unregister empties in place
+    double daySecondsElapsed_ = 0;
+    int day_ = 0;
+    int hour_ = 0;
+    int minutes_ = 0;
+    int previousDay_ = 0;
+    int previousHour_ = 0;
+    int previousMinutes_ = 0;
+    bool hasGameDayElapsed_ = false;
+    bool hasGameHourElapsed_ = false;
+    bool hasGameMinuteElapsed_ = false;
+    std::vector<platform::Ref<Secondary::ITimeScheduled>> timeScheduledElements_;
+    bool updatingScheduled_ = false;  // a pass over the elements is running: Unregister empties in place
 };
 
 }  // namespace modules::time

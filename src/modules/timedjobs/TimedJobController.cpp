@@ -10,12 +10,12 @@ TimedJobController::TimedJobController(
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
     std::weak_ptr<Secondary::ITimedJobEventsListener> listener,
     std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool)
-    : _model(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
-      _speedFactorService(std::move(speedFactorService)),
-      _listener(std::move(listener)),
-      _listenerTarget(_listener.lock().get()),
-      _viewsPool(std::move(viewsPool)) {
-    _ownState.flags.hasSpeedFactorService = _speedFactorService != nullptr;
+    : model_(model ? std::move(model) : std::make_unique<TimedJobModel>(0, 0.0f, TimedJobEffects{})),
+      speedFactorService_(std::move(speedFactorService)),
+      listener_(std::move(listener)),
+      listenerTarget_(listener_.lock().get()),
+      viewsPool_(std::move(viewsPool)) {
+    ownState_.flags.hasSpeedFactorService = speedFactorService_ != nullptr;
     UpdateShowsProgress();
     ClearProgressRelay();
 }
@@ -26,93 +26,93 @@ void TimedJobController::RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEvent
         ClearProgressRelay();
         return;
     }
-    _hot->progressTarget = relayTarget;
-    _hot->progress = std::move(target);
+    hot_->progressTarget = relayTarget;
+    hot_->progress = std::move(target);
 }
 
 void TimedJobController::ClearProgressRelay() {
-    _hot->progressTarget = _listenerTarget;
-    _hot->progress = _listener;
+    hot_->progressTarget = listenerTarget_;
+    hot_->progress = listener_;
 }
 
 float TimedJobController::Progress() const {
-    if (_model->duration <= 0) return 1.0f;
-    return static_cast<float>(std::clamp(_model->timeElapsed / _model->duration, 0.0, 1.0));
+    if (model_->duration <= 0) return 1.0f;
+    return static_cast<float>(std::clamp(model_->timeElapsed / model_->duration, 0.0, 1.0));
 }
 
 void TimedJobController::Start() {
-    _hot->flags.isWorking = true;
-    _hot->flags.isFinished = false;
-    _model->timeElapsed = 0;
-    for (const auto& effect : _model->effects) effect->Start();
-    if (_view) _view->ShowStart();
+    hot_->flags.isWorking = true;
+    hot_->flags.isFinished = false;
+    model_->timeElapsed = 0;
+    for (const auto& effect : model_->effects) effect->Start();
+    if (view_) view_->ShowStart();
     if (auto listener = Listener()) listener->OnJobStarted(*this);
 }
 
 void TimedJobController::UpdateShowsProgress() {
-    _hot->flags.showsProgress = _view != nullptr || !_model->effects.empty();
+    hot_->flags.showsProgress = view_ != nullptr || !model_->effects.empty();
 }
 
 void TimedJobController::ShowProgress() {
     const float progress = Progress();
     ApplyEffects(progress);
-    if (_view) _view->ShowProgress(progress);
+    if (view_) view_->ShowProgress(progress);
 }
 
 void TimedJobController::Finish() {
-    if (_hot->flags.isFinished) return;
-    _hot->flags.isWorking = false;
-    _hot->flags.isFinished = true;
-    for (const auto& effect : _model->effects) effect->Finish();
-    if (_view) _view->ShowFinish();
+    if (hot_->flags.isFinished) return;
+    hot_->flags.isWorking = false;
+    hot_->flags.isFinished = true;
+    for (const auto& effect : model_->effects) effect->Finish();
+    if (view_) view_->ShowFinish();
     if (auto listener = Listener()) listener->OnJobFinished(*this);
 }
 
 void TimedJobController::ApplyEffects(float progress) {
-    for (const auto& effect : _model->effects) effect->Apply(progress);
+    for (const auto& effect : model_->effects) effect->Apply(progress);
 }
 
 TimedJobSaveModel TimedJobController::Save() const {
-    return TimedJobSaveModel{_model->duration, static_cast<float>(_model->timeElapsed), _model->speedFactor};
+    return TimedJobSaveModel{model_->duration, static_cast<float>(model_->timeElapsed), model_->speedFactor};
 }
 
 void TimedJobController::Load(const TimedJobSaveModel& saveModel) {
-    _model->timeElapsed = saveModel.timeElapsed;
-    _model->speedFactor = saveModel.speedFactor;
-    _hot->flags.isFinished = false;
+    model_->timeElapsed = saveModel.timeElapsed;
+    model_->speedFactor = saveModel.speedFactor;
+    hot_->flags.isFinished = false;
     auto listener = Listener();
-    if (_model->duration > _model->timeElapsed) {
-        _hot->flags.isWorking = true;
+    if (model_->duration > model_->timeElapsed) {
+        hot_->flags.isWorking = true;
         if (listener) listener->OnJobStarted(*this);
         if (listener) listener->OnJobProgress(*this);
     } else {
-        _hot->flags.isWorking = false;
+        hot_->flags.isWorking = false;
         if (listener) listener->OnJobFinished(*this);
     }
 }
 
 void TimedJobController::BindView(std::shared_ptr<Secondary::ITimedJobView> view) {
-    _view = std::move(view);
+    view_ = std::move(view);
     UpdateShowsProgress();
-    if (_view && _hot->flags.isWorking) _view->ShowStart();
+    if (view_ && hot_->flags.isWorking) view_->ShowStart();
 }
 
 void TimedJobController::UnbindView() {
-    _view.reset();
+    view_.reset();
     UpdateShowsProgress();
 }
 
 std::shared_ptr<Secondary::ITimedJobView> TimedJobController::SpawnInWorld() {
-    if (!_viewsPool) return nullptr;
-    auto view = _viewsPool->Spawn();
+    if (!viewsPool_) return nullptr;
+    auto view = viewsPool_->Spawn();
     BindView(view);
     return view;
 }
 
 void TimedJobController::DespawnFromWorld() {
-    auto view = std::move(_view);
+    auto view = std::move(view_);
     UnbindView();
-    if (view && _viewsPool) _viewsPool->Despawn(view);
+    if (view && viewsPool_) viewsPool_->Despawn(view);
 }
 
 }  // namespace modules::timedjobs

@@ -25,19 +25,19 @@ class TimedJobController {
     TimedJobController(const TimedJobController&) = delete;
     TimedJobController& operator=(const TimedJobController&) = delete;
 
-    [[nodiscard]] int Id() const { return _model->id; }
-    [[nodiscard]] TimedJobModel& Model() { return *_model; }
-    [[nodiscard]] const TimedJobModel& Model() const { return *_model; }
-    [[nodiscard]] bool IsWorking() const { return _hot->flags.isWorking; }
-    [[nodiscard]] bool IsFinished() const { return _hot->flags.isFinished; }
+    [[nodiscard]] int Id() const { return model_->id; }
+    [[nodiscard]] TimedJobModel& Model() { return *model_; }
+    [[nodiscard]] const TimedJobModel& Model() const { return *model_; }
+    [[nodiscard]] bool IsWorking() const { return hot_->flags.isWorking; }
+    [[nodiscard]] bool IsFinished() const { return hot_->flags.isFinished; }
     // Work done over the duration, held to 0..1 (1 for a job without duration).
     [[nodiscard]] float Progress() const;
-    [[nodiscard]] const std::shared_ptr<Secondary::ITimedJobView>& View() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<Secondary::ITimedJobView>& View() const { return view_; }
 
     void Start();
     // Adds speed factor x delta of work; finishing on the tick that reaches the duration, reporting
     // progress on the others.
-    void Tick(float deltaTime) { Advance(*_model, *_hot, static_cast<double>(deltaTime)); }
+    void Tick(float deltaTime) { Advance(*model_, *hot_, static_cast<double>(deltaTime)); }
     // Ends the job at once (also by its owner, to cut it short); a finished job ignores it.
     void Finish();
     void ApplyEffects(float progress);
@@ -51,12 +51,12 @@ class TimedJobController {
     // only passes progress on (to the job's creator). The ticks check the target alone, so the listener
     // clears the relay (ClearProgressRelay) before it goes. An empty target restores the listener.
     [[nodiscard]] bool ReportsTo(const Secondary::ITimedJobEventsListener& listener) const {
-        return _listenerTarget == &listener && !_listener.expired();
+        return listenerTarget_ == &listener && !listener_.expired();
     }
     // Whether `listener` is the job's listener, alive or not: for a listener taking its relay back as it
     // ends.
     [[nodiscard]] bool ListensThrough(const Secondary::ITimedJobEventsListener& listener) const {
-        return _listenerTarget == &listener;
+        return listenerTarget_ == &listener;
     }
     void RelayProgressTo(std::weak_ptr<Secondary::ITimedJobEventsListener> target);
     void ClearProgressRelay();
@@ -95,7 +95,7 @@ class TimedJobController {
     };
 
     // One tick over the job's model and tick state as the registry hands them in. Anything called from here
-    // may move the registry's entries, so after an outside call the state is read through _hot again. The
+    // may move the registry's entries, so after an outside call the state is read through hot_ again. The
     // common tick (working, factor 1, nothing to show) runs straight through.
     void Advance(TimedJobModel& model, const TickState& state, double deltaTime) {
         const TickState* now = &state;
@@ -104,8 +104,8 @@ class TimedJobController {
         if (!plain) [[unlikely]] {
             if (!state.flags.isWorking || state.flags.isFinished) return;
             if (state.flags.hasSpeedFactorService) {
-                work *= static_cast<double>(_speedFactorService->GetSpeedFactor());
-                now = _hot;
+                work *= static_cast<double>(speedFactorService_->GetSpeedFactor());
+                now = hot_;
             }
         }
         model.timeElapsed += work;
@@ -116,7 +116,7 @@ class TimedJobController {
         // Only effects and the view take the progress; the listener asks for it when it wants it.
         if (!plain && now->flags.showsProgress) [[unlikely]] {
             ShowProgress();
-            now = _hot;
+            now = hot_;
         }
         ReportProgress(*now);
     }
@@ -125,23 +125,23 @@ class TimedJobController {
         if (!state.progress.expired()) [[likely]]
             state.progressTarget->OnJobProgress(*this);
     }
-    std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return _listener.lock(); }
+    std::shared_ptr<Secondary::ITimedJobEventsListener> Listener() const { return listener_.lock(); }
     // Hands the progress to the effects and the view.
     void ShowProgress();
     // Sets the tick state's showsProgress from the view and the model's effects.
     void UpdateShowsProgress();
 
     // The tick state: the registry's copy while the job is registered, the job's own otherwise.
-    TickState* _hot = &_ownState;
-    TickState _ownState;
-    std::unique_ptr<TimedJobModel> _model;
+    TickState* hot_ = &ownState_;
+    TickState ownState_;
+    std::unique_ptr<TimedJobModel> model_;
 
-    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> _speedFactorService;
-    std::shared_ptr<Secondary::ITimedJobView> _view;
-    std::weak_ptr<Secondary::ITimedJobEventsListener> _listener;
-    // Resolved once; valid while _listener has not expired.
-    Secondary::ITimedJobEventsListener* _listenerTarget;
-    std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
+    std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService_;
+    std::shared_ptr<Secondary::ITimedJobView> view_;
+    std::weak_ptr<Secondary::ITimedJobEventsListener> listener_;
+    // Resolved once; valid while listener_ has not expired.
+    Secondary::ITimedJobEventsListener* listenerTarget_;
+    std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool_;
 };
 
 }  // namespace modules::timedjobs

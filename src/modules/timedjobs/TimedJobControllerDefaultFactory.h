@@ -12,18 +12,18 @@ class TimedJobControllerDefaultFactory : public Secondary::ITimedJobControllerFa
   public:
     explicit TimedJobControllerDefaultFactory(
         std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool = nullptr)
-        : _viewsPool(std::move(viewsPool)) {}
+        : viewsPool_(std::move(viewsPool)) {}
 
     [[nodiscard]] std::shared_ptr<TimedJobController> Create(
         std::unique_ptr<TimedJobModel> model,
         std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
         std::weak_ptr<Secondary::ITimedJobEventsListener> listener) override {
         return std::make_shared<TimedJobController>(std::move(model), std::move(speedFactorService),
-                                                    std::move(listener), _viewsPool);
+                                                    std::move(listener), viewsPool_);
     }
 
   private:
-    std::shared_ptr<Secondary::ITimedJobViewsPool> _viewsPool;
+    std::shared_ptr<Secondary::ITimedJobViewsPool> viewsPool_;
 };
 
 }  // namespace modules::timedjobs

@@ -11,30 +11,30 @@ namespace modules::timedjobs {
 
 TimedJobsSystem::TimedJobsSystem(std::shared_ptr<Secondary::ITimedJobModelFactory> modelFactory,
                                  std::shared_ptr<Secondary::ITimedJobControllerFactory> controllerFactory)
-    : _modelFactory(modelFactory ? std::move(modelFactory) : std::make_shared<TimedJobModelDefaultFactory>()),
-      _controllerFactory(controllerFactory ? std::move(controllerFactory)
+    : modelFactory_(modelFactory ? std::move(modelFactory) : std::make_shared<TimedJobModelDefaultFactory>()),
+      controllerFactory_(controllerFactory ? std::move(controllerFactory)
                                            : std::make_shared<TimedJobControllerDefaultFactory>()) {}
 
 TimedJobsSystem::~TimedJobsSystem() {
-    for (auto& entry : _entries) Release(entry);
+    for (auto& entry : entries_) Release(entry);
 }
 
 void TimedJobsSystem::Rebind(std::size_t first) {
-    for (std::size_t i = first; i < _entries.size(); ++i) _entries[i].job->_hot = &_entries[i].state;
+    for (std::size_t i = first; i < entries_.size(); ++i) entries_[i].job->hot_ = &entries_[i].state;
 }
 
 void TimedJobsSystem::Release(Entry& entry) {
-    entry.job->_ownState = std::move(entry.state);
-    entry.job->_hot = &entry.job->_ownState;
+    entry.job->ownState_ = std::move(entry.state);
+    entry.job->hot_ = &entry.job->ownState_;
 }
 
 void TimedJobsSystem::Dispose() {
-    for (auto& entry : _entries) Release(entry);
-    if (_tickDepth > 0) std::ranges::move(_jobs, std::back_inserter(_removedDuringTick));
-    _jobs.clear();
-    _entries.clear();
-    _finishedThisTick.clear();
-    ++_version;
+    for (auto& entry : entries_) Release(entry);
+    if (tickDepth_ > 0) std::ranges::move(jobs_, std::back_inserter(removedDuringTick_));
+    jobs_.clear();
+    entries_.clear();
+    finishedThisTick_.clear();
+    ++version_;
 }
 
 void TimedJobsSystem::Tick(float deltaTime) {
@@ -43,37 +43,37 @@ void TimedJobsSystem::Tick(float deltaTime) {
     // the registry, so it is not ticked again. The registry is sorted by id, so after a change the walk
     // resumes at the first id above the job just ticked and skips nobody. A job removed during a tick (even
     // from inside its own call) stays alive until the tick ends.
-    if (_jobs.empty()) return;
-    const int lastId = _entries.back().id();
+    if (jobs_.empty()) return;
+    const int lastId = entries_.back().id();
     const double delta = deltaTime;
-    ++_tickDepth;
-    unsigned version = _version;
+    ++tickDepth_;
+    unsigned version = version_;
     // While the version holds, the entries stay where they are and every one of [entry, stop) has an id up
     // to lastId; after a change both are found again.
-    Entry* entry = _entries.data();
-    Entry* stop = entry + _entries.size();
+    Entry* entry = entries_.data();
+    Entry* stop = entry + entries_.size();
     while (entry < stop) {
         TimedJobController* job = entry->job;
         job->Advance(*entry->model, entry->state, delta);
-        if (_version == version) [[likely]] {
+        if (version_ == version) [[likely]] {
             if (entry->state.flags.isFinished) [[unlikely]]
-                _finishedThisTick.push_back(entry->id());
+                finishedThisTick_.push_back(entry->id());
             ++entry;
             continue;
         }
         // The entries moved: the job knows where its state is now, registered or not.
-        const int id = job->_hot->registryId;
-        if (job->IsFinished()) _finishedThisTick.push_back(id);
-        version = _version;
+        const int id = job->hot_->registryId;
+        if (job->IsFinished()) finishedThisTick_.push_back(id);
+        version = version_;
         const auto firstAbove = [this](int above) {
-            return std::ranges::upper_bound(_entries, above, {}, &Entry::id);
+            return std::ranges::upper_bound(entries_, above, {}, &Entry::id);
         };
-        entry = _entries.data() + (firstAbove(id) - _entries.begin());
-        stop = _entries.data() + (firstAbove(lastId) - _entries.begin());
+        entry = entries_.data() + (firstAbove(id) - entries_.begin());
+        stop = entries_.data() + (firstAbove(lastId) - entries_.begin());
     }
-    for (const int id : _finishedThisTick) Remove(id);
-    _finishedThisTick.clear();
-    if (--_tickDepth == 0) _removedDuringTick.clear();
+    for (const int id : finishedThisTick_) Remove(id);
+    finishedThisTick_.clear();
+    if (--tickDepth_ == 0) removedDuringTick_.clear();
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Create(
@@ -86,50 +86,50 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
     float duration, TimedJobEffects effects,
     std::shared_ptr<Secondary::ITimedJobSpeedFactorService> speedFactorService,
     std::weak_ptr<Secondary::ITimedJobEventsListener> listener) {
-    const int id = _lastGeneratedId + 1;
-    auto model = _modelFactory->Create(id, duration, std::move(effects));
-    _lastGeneratedId = id;
+    const int id = lastGeneratedId_ + 1;
+    auto model = modelFactory_->Create(id, duration, std::move(effects));
+    lastGeneratedId_ = id;
     if (!model) return nullptr;
     // The registry stays sorted by id only when the job carries the id it was given.
     model->id = id;
     auto job =
-        _controllerFactory->Create(std::move(model), std::move(speedFactorService), std::move(listener));
+        controllerFactory_->Create(std::move(model), std::move(speedFactorService), std::move(listener));
     if (!job) return nullptr;
-    _jobs.push_back(job);
-    const auto capacity = _entries.capacity();
-    job->_ownState.registryId = id;
-    _entries.push_back({std::move(job->_ownState), job.get(), &job->Model()});
-    Rebind(_entries.capacity() == capacity ? _entries.size() - 1 : 0);
-    ++_version;
+    jobs_.push_back(job);
+    const auto capacity = entries_.capacity();
+    job->ownState_.registryId = id;
+    entries_.push_back({std::move(job->ownState_), job.get(), &job->Model()});
+    Rebind(entries_.capacity() == capacity ? entries_.size() - 1 : 0);
+    ++version_;
     return job;
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Find(int id) const {
-    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
-    return found != _entries.end() && found->id() == id
-               ? _jobs[static_cast<std::size_t>(found - _entries.begin())]
+    const auto found = std::ranges::lower_bound(entries_, id, {}, &Entry::id);
+    return found != entries_.end() && found->id() == id
+               ? jobs_[static_cast<std::size_t>(found - entries_.begin())]
                : nullptr;
 }
 
 std::vector<std::shared_ptr<TimedJobController>> TimedJobsSystem::Find(const Predicate& predicate) const {
     std::vector<std::shared_ptr<TimedJobController>> accepted;
-    for (const auto& job : _jobs) {
+    for (const auto& job : jobs_) {
         if (predicate(*job)) accepted.push_back(job);
     }
     return accepted;
 }
 
 void TimedJobsSystem::Remove(int id) {
-    const auto found = std::ranges::lower_bound(_entries, id, {}, &Entry::id);
-    if (found == _entries.end() || found->id() != id) return;
-    const auto job = _jobs.begin() + (found - _entries.begin());
-    if (_tickDepth > 0) _removedDuringTick.push_back(*job);
+    const auto found = std::ranges::lower_bound(entries_, id, {}, &Entry::id);
+    if (found == entries_.end() || found->id() != id) return;
+    const auto job = jobs_.begin() + (found - entries_.begin());
+    if (tickDepth_ > 0) removedDuringTick_.push_back(*job);
     Release(*found);
-    const auto at = static_cast<std::size_t>(found - _entries.begin());
-    _jobs.erase(job);
-    _entries.erase(found);
+    const auto at = static_cast<std::size_t>(found - entries_.begin());
+    jobs_.erase(job);
+    entries_.erase(found);
     Rebind(at);
-    ++_version;
+    ++version_;
 }
 
 }  // namespace modules::timedjobs

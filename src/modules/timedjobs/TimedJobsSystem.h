@@ -22,7 +22,7 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     void Initialize() override {}
     void Dispose() override;
     [[nodiscard]] const std::vector<std::shared_ptr<TimedJobController>>& CurrentJobs() const override {
-        return _jobs;
+        return jobs_;
     }
     // Ticks every job in registry order, then drops the jobs that were finished after their tick.
     void Tick(float deltaTime) override;
@@ -40,10 +40,10 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     // Drops the job from the registry; nothing else happens to it.
     void Remove(int id);
     // The id the next job will get (not reserved).
-    [[nodiscard]] int GenerateUniqueId() const { return _lastGeneratedId + 1; }
+    [[nodiscard]] int GenerateUniqueId() const { return lastGeneratedId_ + 1; }
 
   private:
-    // What the walks and searches read of each job, in step with _jobs: its id, the job, its model and
+    // What the walks and searches read of each job, in step with jobs_: its id, the job, its model and
     // its tick state, so a tick reads the entries in a row and each model, not the jobs themselves.
     struct Entry {
         TimedJobController::TickState state;  // the job reads and writes it here while registered
@@ -58,15 +58,15 @@ class TimedJobsSystem : public Primary::ITimedJobsSystem {
     // Hands the job of the entry its tick state back before the entry goes.
     static void Release(Entry& entry);
 
-    std::vector<std::shared_ptr<TimedJobController>> _jobs;
-    std::vector<Entry> _entries;
-    std::vector<std::shared_ptr<TimedJobController>> _removedDuringTick;
-    std::vector<int> _finishedThisTick;
-    int _tickDepth = 0;
-    unsigned _version = 0;  // changes whenever a job is registered or removed
-    std::shared_ptr<Secondary::ITimedJobModelFactory> _modelFactory;
-    std::shared_ptr<Secondary::ITimedJobControllerFactory> _controllerFactory;
-    int _lastGeneratedId = 0;
+    std::vector<std::shared_ptr<TimedJobController>> jobs_;
+    std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<TimedJobController>> removedDuringTick_;
+    std::vector<int> finishedThisTick_;
+    int tickDepth_ = 0;
+    unsigned version_ = 0;  // changes whenever a job is registered or removed
+    std::shared_ptr<Secondary::ITimedJobModelFactory> modelFactory_;
+    std::shared_ptr<Secondary::ITimedJobControllerFactory> controllerFactory_;
+    int lastGeneratedId_ = 0;
 };
 
 }  // namespace modules::timedjobs

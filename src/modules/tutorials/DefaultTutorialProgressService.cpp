@@ -7,46 +7,46 @@ namespace modules::tutorials {
 
 DefaultTutorialProgressService::DefaultTutorialProgressService(
     std::shared_ptr<Secondary::ITutorialSettingsProvider> settingsProvider)
-    : _settingsProvider(std::move(settingsProvider)) {}
+    : settingsProvider_(std::move(settingsProvider)) {}
 
 void DefaultTutorialProgressService::CompleteStep(const std::string& tutorialId, int step) {
-    _tutorialSteps[tutorialId] = step;
+    tutorialSteps_[tutorialId] = step;
 }
 
 void DefaultTutorialProgressService::Complete(const std::string& tutorialId) {
     if (IsCompleted(tutorialId)) return;
-    _completedTutorials.push_back(tutorialId);
-    _tutorialSteps.erase(tutorialId);
+    completedTutorials_.push_back(tutorialId);
+    tutorialSteps_.erase(tutorialId);
 }
 
 bool DefaultTutorialProgressService::IsCompleted(const std::string& tutorialId) const {
-    return std::ranges::find(_completedTutorials, tutorialId) != _completedTutorials.end();
+    return std::ranges::find(completedTutorials_, tutorialId) != completedTutorials_.end();
 }
 
 void DefaultTutorialProgressService::LoadPersistentData(const TutorialsPersistentData& data) {
-    _completedTutorials.clear();
-    _tutorialSteps.clear();
+    completedTutorials_.clear();
+    tutorialSteps_.clear();
     for (const auto& id : data.completedTutorials) {
-        _completedTutorials.push_back(id);
+        completedTutorials_.push_back(id);
         if (const auto setting = FindSetting(id)) setting->SetLastCompletedStep(setting->Steps());
     }
     for (const auto& [id, step] : data.tutorialsSteps) {
-        _tutorialSteps[id] = step;
+        tutorialSteps_[id] = step;
         if (const auto setting = FindSetting(id)) setting->SetLastCompletedStep(step);
     }
 }
 
 TutorialsPersistentData DefaultTutorialProgressService::GeneratePersistentData() const {
     TutorialsPersistentData data;
-    data.completedTutorials = _completedTutorials;
-    data.tutorialsSteps = _tutorialSteps;
+    data.completedTutorials = completedTutorials_;
+    data.tutorialsSteps = tutorialSteps_;
     return data;
 }
 
 std::shared_ptr<Secondary::ITutorialSetting> DefaultTutorialProgressService::FindSetting(
     const std::string& id) const {
-    if (!_settingsProvider) return nullptr;
-    for (const auto& setting : _settingsProvider->GetTutorials()) {
+    if (!settingsProvider_) return nullptr;
+    for (const auto& setting : settingsProvider_->GetTutorials()) {
         if (setting && setting->Id() == id) return setting;
     }
     return nullptr;

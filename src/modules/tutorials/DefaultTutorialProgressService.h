@@ -26,9 +26,9 @@ class DefaultTutorialProgressService : public Secondary::ITutorialProgressServic
   private:
     [[nodiscard]] std::shared_ptr<Secondary::ITutorialSetting> FindSetting(const std::string& id) const;
 
-    std::shared_ptr<Secondary::ITutorialSettingsProvider> _settingsProvider;
-    std::vector<std::string> _completedTutorials;
-    std::map<std::string, int> _tutorialSteps;
+    std::shared_ptr<Secondary::ITutorialSettingsProvider> settingsProvider_;
+    std::vector<std::string> completedTutorials_;
+    std::map<std::string, int> tutorialSteps_;
 };
 
 // Listens to nothing.

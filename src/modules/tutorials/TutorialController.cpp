@@ -10,7 +10,7 @@
 namespace modules::tutorials {
 
 TutorialController::TutorialController(std::shared_ptr<Secondary::ITutorialView> tutorialView)
-    : view(std::move(tutorialView)) {}
+    : view_(std::move(tutorialView)) {}
 
 void TutorialController::Inject(platform::DiContainer& container) {
     SetServices(container.TryResolve<Secondary::ITutorialProgressService>(),
@@ -19,65 +19,65 @@ void TutorialController::Inject(platform::DiContainer& container) {
 
 void TutorialController::SetServices(std::shared_ptr<Secondary::ITutorialProgressService> progressService,
                                      std::shared_ptr<Secondary::ITutorialEventsListener> eventsListener) {
-    _progressService = std::move(progressService);
-    _eventsListener = std::move(eventsListener);
+    progressService_ = std::move(progressService);
+    eventsListener_ = std::move(eventsListener);
 }
 
-std::string TutorialController::Id() const { return view ? view->TutorialId() : std::string(); }
+std::string TutorialController::Id() const { return view_ ? view_->TutorialId() : std::string(); }
 
 bool TutorialController::IsCompleted() const {
-    return _progressService && _progressService->IsCompleted(Id());
+    return progressService_ && progressService_->IsCompleted(Id());
 }
 
 void TutorialController::Initialize() {
-    if (view) view->Initialize();
+    if (view_) view_->Initialize();
 }
 
 void TutorialController::Dispose() {
-    if (view) view->Dispose();
+    if (view_) view_->Dispose();
 }
 
 void TutorialController::Start() {
     UnSubscribeToEvents();
     SubscribeToEvents();
-    if (view) view->Enable();
-    SetVariables(view ? view->Fsm() : nullptr);
-    _isPlaying = true;
+    if (view_) view_->Enable();
+    SetVariables(view_ ? view_->Fsm() : nullptr);
+    isPlaying_ = true;
 }
 
 void TutorialController::Finish() {
-    if (view) view->Disable();
+    if (view_) view_->Disable();
     const std::string id = Id();
-    if (_progressService) _progressService->Complete(id);
-    if (_eventsListener) _eventsListener->OnTutorialFinished(id);
+    if (progressService_) progressService_->Complete(id);
+    if (eventsListener_) eventsListener_->OnTutorialFinished(id);
     UnSubscribeToEvents();
-    _isPlaying = false;
+    isPlaying_ = false;
 }
 
 void TutorialController::CompleteStep(int step) {
     const std::string id = Id();
-    if (_progressService) _progressService->CompleteStep(id, step);
-    if (_eventsListener) _eventsListener->OnTutorialStepCompleted(id, step);
+    if (progressService_) progressService_->CompleteStep(id, step);
+    if (eventsListener_) eventsListener_->OnTutorialStepCompleted(id, step);
 }
 
 void TutorialController::SubscribeToEvents() {
-    if (_isSubscribedToEvents) return;
+    if (isSubscribedToEvents_) return;
     SubscribeToEventsInternal();
-    _isSubscribedToEvents = true;
+    isSubscribedToEvents_ = true;
 }
 
 void TutorialController::UnSubscribeToEvents() {
-    if (!_isSubscribedToEvents) return;
+    if (!isSubscribedToEvents_) return;
     UnSubscribeToEventsInternal();
-    _isSubscribedToEvents = false;
+    isSubscribedToEvents_ = false;
 }
 
 void TutorialController::SendEvent(std::string_view eventName) {
-    if (view) view->SendEvent(eventName);
+    if (view_) view_->SendEvent(eventName);
 }
 
 void TutorialController::OnGameplayEventTriggered(std::string_view eventId) {
-    if (auto* fsm = view ? view->Fsm() : nullptr) fsm->SendEvent(eventId);
+    if (auto* fsm = view_ ? view_->Fsm() : nullptr) fsm->SendEvent(eventId);
 }
 
 void TutorialController::SetSceneObjectReference(core::fsm::IFsm* fsm, const std::string& name,

@@ -30,7 +30,7 @@ class TutorialController {
 
     [[nodiscard]] std::string Id() const;
     [[nodiscard]] bool IsCompleted() const;
-    [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
+    [[nodiscard]] bool IsPlaying() const { return isPlaying_; }
     [[nodiscard]] virtual std::string ToString() const { return "TutorialController(" + Id() + ")"; }
 
     void Initialize();
@@ -54,13 +54,13 @@ class TutorialController {
     void SetSceneObjectReference(core::fsm::IFsm* fsm, const std::string& name,
                                  const platform::Ref<platform::GameObject>& reference);
 
-    std::shared_ptr<Secondary::ITutorialView> view;
-    std::shared_ptr<Secondary::ITutorialProgressService> _progressService;
-    std::shared_ptr<Secondary::ITutorialEventsListener> _eventsListener;
+    std::shared_ptr<Secondary::ITutorialView> view_;
+    std::shared_ptr<Secondary::ITutorialProgressService> progressService_;
+    std::shared_ptr<Secondary::ITutorialEventsListener> eventsListener_;
 
   private:
-    bool _isSubscribedToEvents = false;
-    bool _isPlaying = false;
+    bool isSubscribedToEvents_ = false;
+    bool isPlaying_ = false;
 };
 
 }  // namespace modules::tutorials

@@ -10,15 +10,15 @@ using platform::Log;
 
 TutorialsService::TutorialsService(std::shared_ptr<Secondary::ITutorialSettingsProvider> settingsProvider,
                                    std::shared_ptr<TutorialControllerFactory> factory)
-    : _settingsProvider(std::move(settingsProvider)), _factory(std::move(factory)) {}
+    : settingsProvider_(std::move(settingsProvider)), factory_(std::move(factory)) {}
 
 bool TutorialsService::IsAnyTutorialRunning() const {
-    return _currentTutorial && _currentTutorial->IsPlaying();
+    return currentTutorial_ && currentTutorial_->IsPlaying();
 }
 
 void TutorialsService::Initialize() {
-    if (!_settingsProvider) return;
-    for (const auto& setting : _settingsProvider->GetTutorials()) {
+    if (!settingsProvider_) return;
+    for (const auto& setting : settingsProvider_->GetTutorials()) {
         if (!setting) continue;
         const std::string id = setting->Id();
         const auto view = setting->View();
@@ -26,14 +26,14 @@ void TutorialsService::Initialize() {
             Log::Error("Missing scene view for tutorial " + id + " in settings.");
             continue;
         }
-        const auto controller = _factory ? _factory->Create(view->TutorialId(), view) : nullptr;
+        const auto controller = factory_ ? factory_->Create(view->TutorialId(), view) : nullptr;
         if (!controller) {
             Log::Error("#Tutorial# No controller was made for tutorial " + id);
             continue;
         }
         Log::Info("#Tutorial# Created controller " + controller->ToString() + " for tutorial " + id);
         controller->Initialize();
-        if (!_controllers.emplace(controller->Id(), std::shared_ptr<TutorialController>(controller)).second) {
+        if (!controllers_.emplace(controller->Id(), std::shared_ptr<TutorialController>(controller)).second) {
             Log::Error("#Tutorial# Tutorial " + controller->Id() +
                        " is configured twice; the first one is kept.");
         }
@@ -41,7 +41,7 @@ void TutorialsService::Initialize() {
 }
 
 std::string TutorialsService::FindTutorialToStart() const {
-    for (const auto& [id, controller] : _controllers) {
+    for (const auto& [id, controller] : controllers_) {
         if (!controller->IsCompleted() && !controller->ShouldBeCompleted() && controller->ShouldStart())
             return id;
     }
@@ -49,7 +49,7 @@ std::string TutorialsService::FindTutorialToStart() const {
 }
 
 void TutorialsService::CompleteCompletedTutorials() {
-    for (const auto& [id, controller] : _controllers) {
+    for (const auto& [id, controller] : controllers_) {
         if (!controller->IsCompleted() && controller->ShouldBeCompleted()) controller->Finish();
     }
 }
@@ -58,7 +58,7 @@ void TutorialsService::StartTutorial(const std::string& tutorialId) {
     const auto controller = Find(tutorialId);
     if (!controller) return;
     Log::Info("#Tutorial# Starting tutorial " + tutorialId);
-    _currentTutorial = controller;
+    currentTutorial_ = controller;
     controller->Start();
 }
 
@@ -67,22 +67,22 @@ void TutorialsService::FinishTutorial(const std::string& tutorialId) {
     if (!controller) return;
     Log::Info("#Tutorial# Finishing tutorial " + tutorialId);
     controller->Finish();
-    _currentTutorial = nullptr;
+    currentTutorial_ = nullptr;
 }
 
 void TutorialsService::OnGameplayEventTriggered(const std::string& eventId) {
-    if (_currentTutorial) _currentTutorial->OnGameplayEventTriggered(eventId);
+    if (currentTutorial_) currentTutorial_->OnGameplayEventTriggered(eventId);
 }
 
 void TutorialsService::Dispose() {
-    for (const auto& [id, controller] : _controllers) controller->Dispose();
-    _controllers.clear();
-    _currentTutorial = nullptr;
+    for (const auto& [id, controller] : controllers_) controller->Dispose();
+    controllers_.clear();
+    currentTutorial_ = nullptr;
 }
 
 std::shared_ptr<TutorialController> TutorialsService::Find(const std::string& id) const {
-    const auto found = _controllers.find(id);
-    return found == _controllers.end() ? nullptr : found->second;
+    const auto found = controllers_.find(id);
+    return found == controllers_.end() ? nullptr : found->second;
 }
 
 }  // namespace modules::tutorials

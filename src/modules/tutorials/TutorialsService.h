@@ -37,10 +37,10 @@ class TutorialsService : public Primary::ITutorialsService {
   private:
     [[nodiscard]] std::shared_ptr<TutorialController> Find(const std::string& id) const;
 
-    nlohmann::ordered_map<std::string, std::shared_ptr<TutorialController>> _controllers;
-    std::shared_ptr<TutorialController> _currentTutorial;
-    std::shared_ptr<Secondary::ITutorialSettingsProvider> _settingsProvider;
-    std::shared_ptr<TutorialControllerFactory> _factory;
+    nlohmann::ordered_map<std::string, std::shared_ptr<TutorialController>> controllers_;
+    std::shared_ptr<TutorialController> currentTutorial_;
+    std::shared_ptr<Secondary::ITutorialSettingsProvider> settingsProvider_;
+    std::shared_ptr<TutorialControllerFactory> factory_;
 };
 
 }  // namespace modules::tutorials

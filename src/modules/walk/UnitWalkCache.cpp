@@ -11,28 +11,28 @@ std::string UnitWalkCache::Key(std::string_view from, std::string_view to) {
 }
 
 const UnitWalkModel* UnitWalkCache::GetFromCache(std::string_view from, std::string_view to) const {
-    const auto found = _cache.find(Key(from, to));
-    return found == _cache.end() ? nullptr : &found->second;
+    const auto found = cache_.find(Key(from, to));
+    return found == cache_.end() ? nullptr : &found->second;
 }
 
 void UnitWalkCache::AddToCache(std::string_view from, std::string_view to, const UnitWalkModel& resultModel) {
-    _cache.try_emplace(Key(from, to), resultModel);
+    cache_.try_emplace(Key(from, to), resultModel);
 }
 
 void UnitWalkCache::Save() const {
     if (!preferences_ || !json_) return;
-    if (const auto text = json_->SerializeObject(_cache)) preferences_->SetString(kPreferencesKey, *text);
+    if (const auto text = json_->SerializeObject(cache_)) preferences_->SetString(kPreferencesKey, *text);
 }
 
 void UnitWalkCache::Load() {
     if (!preferences_ || !json_) return;
-    _cache.clear();
+    cache_.clear();
     const std::string text = preferences_->GetString(kPreferencesKey, "");
     if (text.empty()) return;
     const auto read = json_->DeserializeObject<std::map<std::string, UnitWalkModel>>(text);
     if (!read) return;
-    _cache = std::move(*read);
-    for (auto& [key, model] : _cache) model.Normalize();
+    cache_ = std::move(*read);
+    for (auto& [key, model] : cache_) model.Normalize();
 }
 
 }  // namespace modules::walk

@@ -36,14 +36,14 @@ class UnitWalkCache {
     // Replaces the map with the stored one; a missing key gives an empty map, as does unreadable text
     // (logged).
     void Load();
-    [[nodiscard]] std::size_t size() const { return _cache.size(); }
+    [[nodiscard]] std::size_t size() const { return cache_.size(); }
 
   private:
     static std::string Key(std::string_view from, std::string_view to);
 
     std::shared_ptr<platform::IPreferences> preferences_;
     std::shared_ptr<const core::json::IJsonSystem> json_;
-    std::map<std::string, UnitWalkModel> _cache;
+    std::map<std::string, UnitWalkModel> cache_;
 };
 
 }  // namespace modules::walk

@@ -34,34 +34,34 @@ UnitWalkController::UnitWalkController(platform::Ref<platform::pathfinding::Seek
                                        platform::Ref<Secondary::INavigationUnit> unit,
                                        platform::Ref<Secondary::INavigationEventsListener> eventsListener,
                                        bool useCurves)
-    : _seeker(std::move(seeker)),
-      _unit(std::move(unit)),
-      _eventsListener(std::move(eventsListener)),
-      _model(useCurves) {}
+    : seeker_(std::move(seeker)),
+      unit_(std::move(unit)),
+      eventsListener_(std::move(eventsListener)),
+      model_(useCurves) {}
 
 UnitWalkController::~UnitWalkController() {
     // The slot must not keep moving a transform nobody walks any more.
     if (HasSlot()) SetNativeSegment(UnitWalkSegment{});
-    if (auto* seeker = _seeker.Get()) seeker->CancelCurrentPathRequest();
+    if (auto* seeker = seeker_.Get()) seeker->CancelCurrentPathRequest();
 }
 
 float UnitWalkController::SpeedForPath() const {
-    const auto* unit = _unit.Get();
+    const auto* unit = unit_.Get();
     return unit ? unit->Speed() : 0.0f;
 }
 
 platform::Transform* UnitWalkController::VisualUnit() const {
-    const auto* unit = _unit.Get();
+    const auto* unit = unit_.Get();
     return unit ? unit->Transform() : nullptr;
 }
 
-bool UnitWalkController::HasSlot() const { return JobHandle != NO_JOB_HANDLE && !_unitWalkSystem.expired(); }
+bool UnitWalkController::HasSlot() const { return JobHandle != NO_JOB_HANDLE && !unitWalkSystem_.expired(); }
 
 void UnitWalkController::ReportNoSlot() {
     const std::string message =
         "The walker has no walk slot (MAX SIMULTANEOUS PEOPLE achieved or not initialised)";
     platform::Log::Error("#Walk# " + message);
-    if (auto* listener = _eventsListener.Get()) listener->OnNavigationError(message);
+    if (auto* listener = eventsListener_.Get()) listener->OnNavigationError(message);
 }
 
 bool UnitWalkController::RefuseWithoutSpeed() {
@@ -69,12 +69,12 @@ bool UnitWalkController::RefuseWithoutSpeed() {
     const std::string message =
         "The walker's speed is " + std::to_string(SpeedForPath()) + "; it would never arrive";
     platform::Log::Error("#Walk# " + message);
-    if (auto* listener = _eventsListener.Get()) listener->OnNavigationError(message);
+    if (auto* listener = eventsListener_.Get()) listener->OnNavigationError(message);
     return true;
 }
 
 void UnitWalkController::Initialize(const std::shared_ptr<UnitWalkSystem>& walkSystem) {
-    _unitWalkSystem = walkSystem;
+    unitWalkSystem_ = walkSystem;
     if (walkSystem && JobHandle == NO_JOB_HANDLE) {
         platform::Transform* visual = VisualUnit();
         JobHandle = walkSystem->AddNewUnit(visual ? platform::Ref<platform::GameObject>(&visual->gameObject())
@@ -88,11 +88,11 @@ void UnitWalkController::Initialize(const std::shared_ptr<UnitWalkSystem>& walkS
     ResetSegments();
     UnhookSeeker();
     HookSeeker();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void UnitWalkController::HookSeeker() {
-    auto* seeker = _seeker.Get();
+    auto* seeker = seeker_.Get();
     if (!seeker) return;
     seeker->SetPathCallback(
         [weak = weak_from_this()](const std::shared_ptr<platform::pathfinding::Path>& path) {
@@ -101,15 +101,15 @@ void UnitWalkController::HookSeeker() {
 }
 
 void UnitWalkController::UnhookSeeker() {
-    if (auto* seeker = _seeker.Get()) seeker->ClearPathCallback();
+    if (auto* seeker = seeker_.Get()) seeker->ClearPathCallback();
 }
 
 void UnitWalkController::Dispose() {
-    if (auto* seeker = _seeker.Get()) seeker->CancelCurrentPathRequest();
+    if (auto* seeker = seeker_.Get()) seeker->CancelCurrentPathRequest();
     UnhookSeeker();
     ForceStopWalk();
     ResetSegments();
-    _isInitialized = false;
+    isInitialized_ = false;
 }
 
 void UnitWalkController::MoveWithPathfinding(platform::Vector3 fromPoint, platform::Vector3 targetPoint,
@@ -120,20 +120,20 @@ void UnitWalkController::MoveWithPathfinding(platform::Vector3 fromPoint, platfo
         return;
     }
     if (RefuseWithoutSpeed()) return;
-    _pointFromName = from;
-    _pointToName = to;
+    pointFromName_ = from;
+    pointToName_ = to;
     if (!from.empty()) {
-        if (const auto system = _unitWalkSystem.lock()) {
+        if (const auto system = unitWalkSystem_.lock()) {
             if (const UnitWalkModel* cached = system->GetFromCache(from, to)) {
                 OnPathcompleteFromCache(*cached);
                 return;
             }
         }
     }
-    auto* seeker = _seeker.Get();
+    auto* seeker = seeker_.Get();
     if (!seeker) {
         platform::Log::Error("#Walk# The walker has no seeker to find a path with");
-        if (auto* listener = _eventsListener.Get()) listener->OnNavigationError("The walker has no seeker");
+        if (auto* listener = eventsListener_.Get()) listener->OnNavigationError("The walker has no seeker");
         return;
     }
     seeker->CancelCurrentPathRequest();
@@ -151,11 +151,11 @@ void UnitWalkController::OnPathCalculationCompleted(
     if (path->error) {
         path->Release(this);
         platform::Log::Error("Failed to calculate pathfinding. \n Error: " + path->errorLog);
-        if (auto* listener = _eventsListener.Get()) listener->OnNavigationError(path->errorLog);
+        if (auto* listener = eventsListener_.Get()) listener->OnNavigationError(path->errorLog);
         return;
     }
-    if (_calculatedPath) _calculatedPath->Release(this);
-    _calculatedPath = path;
+    if (calculatedPath_) calculatedPath_->Release(this);
+    calculatedPath_ = path;
     // The speed may have changed while the path was on its way.
     if (autoWalkOnPathCalculated && !RefuseWithoutSpeed()) {
         ResolvePath(path->vectorPath);
@@ -169,7 +169,7 @@ void UnitWalkController::MoveWithPath(const std::vector<platform::Vector3>& path
         return;
     }
     if (RefuseWithoutSpeed()) return;
-    if (auto* seeker = _seeker.Get()) seeker->CancelCurrentPathRequest();
+    if (auto* seeker = seeker_.Get()) seeker->CancelCurrentPathRequest();
     ResolvePath(pathPoints);
     StartWalk();
 }
@@ -177,14 +177,14 @@ void UnitWalkController::MoveWithPath(const std::vector<platform::Vector3>& path
 void UnitWalkController::ResolvePath(const std::vector<platform::Vector3>& pathPoints) {
     const std::size_t n = pathPoints.size();
     if (n < 2) return;
-    const auto system = _unitWalkSystem.lock();
+    const auto system = unitWalkSystem_.lock();
     const double t0 = system ? system->GetCurrentTime() : 0.0;
-    if (auto* unit = _unit.Get()) unit->SetPosition(pathPoints[0]);
+    if (auto* unit = unit_.Get()) unit->SetPosition(pathPoints[0]);
     platform::Vector3 from = pathPoints[0];
     double elapsed = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const platform::Vector3 to = pathPoints[i + 1];
-        if (_model.useCurves && i + 2 < n) {
+        if (model_.useCurves && i + 2 < n) {
             const platform::Vector3 after = pathPoints[i + 2];
             if (platform::Vector3::Angle(to - from, after - to) > MIN_ANGLE_FOR_CURVE) {
                 const platform::Vector3 out = CalculateOutTurnPoint(from, to, CURVE_DISTANCE);
@@ -199,19 +199,19 @@ void UnitWalkController::ResolvePath(const std::vector<platform::Vector3>& pathP
         elapsed += AddNewSegment(t0 + elapsed, from, to, false, {});
         from = to;
     }
-    _lastPointInPath = pathPoints[n - 1];
-    _lastDirectionInPath = (pathPoints[n - 1] - pathPoints[n - 2]).Normalized();
-    if (!_pointFromName.empty()) {
-        if (system) system->AddToCache(_pointFromName, _pointToName, _model);
+    lastPointInPath_ = pathPoints[n - 1];
+    lastDirectionInPath_ = (pathPoints[n - 1] - pathPoints[n - 2]).Normalized();
+    if (!pointFromName_.empty()) {
+        if (system) system->AddToCache(pointFromName_, pointToName_, model_);
     }
 }
 
 double UnitWalkController::AddNewSegment(double startTime, platform::Vector3 from, platform::Vector3 to,
                                          bool isCurve, platform::Vector3 curvePivotPoint) {
-    const auto at = static_cast<std::size_t>(_model.CurrentWriterSegment);
-    UnitWalkSegment& s = _model.Segments[at];
-    _segmentsTouched = std::max(_segmentsTouched, at + 1);
-    _segmentsWritten = std::max(_segmentsWritten, at + 1);
+    const auto at = static_cast<std::size_t>(model_.CurrentWriterSegment);
+    UnitWalkSegment& s = model_.Segments[at];
+    segmentsTouched_ = std::max(segmentsTouched_, at + 1);
+    segmentsWritten_ = std::max(segmentsWritten_, at + 1);
     const platform::Vector3 displacement = to - from;
     const float distance = displacement.Magnitude();
     s.inUse = 1;
@@ -224,8 +224,8 @@ double UnitWalkController::AddNewSegment(double startTime, platform::Vector3 fro
     s.MaxTimeToReachEnd = static_cast<double>(distance) / SpeedForPath();
     s.Displacement = displacement;
     s.EndTime = startTime + s.MaxTimeToReachEnd;
-    _model.CurrentWriterSegment = NextInRing(_model.CurrentWriterSegment);
-    if (_model.CurrentWriterSegment == _model.CurrentReadSegment)
+    model_.CurrentWriterSegment = NextInRing(model_.CurrentWriterSegment);
+    if (model_.CurrentWriterSegment == model_.CurrentReadSegment)
         platform::Log::Error("CharacterGameplayModel: Overwriting segments");
     return s.MaxTimeToReachEnd;
 }
@@ -241,54 +241,54 @@ platform::Vector3 UnitWalkController::CalculateOutTurnPoint(platform::Vector3 a,
 }
 
 void UnitWalkController::OnPathcompleteFromCache(const UnitWalkModel& cacheModel) {
-    const auto system = _unitWalkSystem.lock();
+    const auto system = unitWalkSystem_.lock();
     double t = system ? system->GetCurrentTime() : 0.0;
-    _model.CurrentReadSegment = 0;
-    _model.CurrentWriterSegment = 0;
-    for (std::size_t i = 0; i < cacheModel.Segments.size() && i < _model.Segments.size(); ++i) {
+    model_.CurrentReadSegment = 0;
+    model_.CurrentWriterSegment = 0;
+    for (std::size_t i = 0; i < cacheModel.Segments.size() && i < model_.Segments.size(); ++i) {
         const UnitWalkSegment& cached = cacheModel.Segments[i];
         if (cached.inUse != 1) break;
-        UnitWalkSegment& s = _model.Segments[i];
-        _segmentsTouched = std::max(_segmentsTouched, i + 1);
-        _segmentsWritten = std::max(_segmentsWritten, i + 1);
+        UnitWalkSegment& s = model_.Segments[i];
+        segmentsTouched_ = std::max(segmentsTouched_, i + 1);
+        segmentsWritten_ = std::max(segmentsWritten_, i + 1);
         s = cached;
         s.inUse = 1;
         s.StartTime = t;
         s.EndTime = t + static_cast<double>((s.End - s.Start).Magnitude()) / SpeedForPath();
         s.MaxTimeToReachEnd = s.EndTime - t;
-        _model.CurrentWriterSegment = NextInRing(_model.CurrentWriterSegment);
+        model_.CurrentWriterSegment = NextInRing(model_.CurrentWriterSegment);
         t = s.EndTime;
     }
     StartWalk();
 }
 
 void UnitWalkController::StartWalk() {
-    _isPaused = false;
+    isPaused_ = false;
     const UnitWalkSegment s = GetCurrentSegment();
     // The slot is filled and the walker active before the listener hears of the segment, so a listener that
     // stops or restarts the walk from the callback is not undone afterwards.
     SetNativeSegment(s);
-    if (const auto system = _unitWalkSystem.lock()) system->AddUnitActive(weak_from_this().lock());
-    if (auto* listener = _eventsListener.Get()) listener->OnNavigationSegmentCompleted(s.Direction);
+    if (const auto system = unitWalkSystem_.lock()) system->AddUnitActive(weak_from_this().lock());
+    if (auto* listener = eventsListener_.Get()) listener->OnNavigationSegmentCompleted(s.Direction);
 }
 
 UnitWalkSegment UnitWalkController::GetCurrentSegment() const {
-    const UnitWalkSegment& s = _model.Segments[static_cast<std::size_t>(_model.CurrentReadSegment)];
+    const UnitWalkSegment& s = model_.Segments[static_cast<std::size_t>(model_.CurrentReadSegment)];
     return s.StartTime != -1 ? s : UnitWalkSegment{};
 }
 
 UnitWalkSegment UnitWalkController::GetNextSegment() const {
     const UnitWalkSegment& s =
-        _model.Segments[static_cast<std::size_t>(NextInRing(_model.CurrentReadSegment))];
+        model_.Segments[static_cast<std::size_t>(NextInRing(model_.CurrentReadSegment))];
     return s.StartTime != -1 ? s : UnitWalkSegment{};
 }
 
 void UnitWalkController::InvalidateActualSegment() {
-    UnitWalkSegment& s = _model.Segments[static_cast<std::size_t>(_model.CurrentReadSegment)];
+    UnitWalkSegment& s = model_.Segments[static_cast<std::size_t>(model_.CurrentReadSegment)];
     s.inUse = 0;
     s.isCurve = 0;
     s.StartTime = -1;
-    _model.CurrentReadSegment = NextInRing(_model.CurrentReadSegment);
+    model_.CurrentReadSegment = NextInRing(model_.CurrentReadSegment);
 }
 
 void UnitWalkController::OnSegmentCompleted() {
@@ -298,58 +298,58 @@ void UnitWalkController::OnSegmentCompleted() {
     // walk the listener starts or stops from the callback keeps the slot it set.
     SetNativeSegment(s);
     if (s.inUse != 0) {
-        if (auto* listener = _eventsListener.Get()) listener->OnNavigationSegmentCompleted(s.Direction);
+        if (auto* listener = eventsListener_.Get()) listener->OnNavigationSegmentCompleted(s.Direction);
         return;
     }
-    if (const auto system = _unitWalkSystem.lock()) system->RemoveUnitActive(*this);
+    if (const auto system = unitWalkSystem_.lock()) system->RemoveUnitActive(*this);
     ResetSegments();
-    if (auto* listener = _eventsListener.Get()) listener->OnNavigationCompleted();
+    if (auto* listener = eventsListener_.Get()) listener->OnNavigationCompleted();
 }
 
 void UnitWalkController::ResetSegments() {
     // Before the first walk every entry is cleared, and before a walk after Dispose every entry written
     // since; otherwise only the flags of the entries in use since the last reset.
-    const std::size_t cleared = !_ringPrepared    ? _model.Segments.size()
-                                : !_isInitialized ? std::min(_segmentsWritten, _model.Segments.size())
+    const std::size_t cleared = !ringPrepared_    ? model_.Segments.size()
+                                : !isInitialized_ ? std::min(segmentsWritten_, model_.Segments.size())
                                                   : 0;
     UnitWalkSegment empty;
     empty.StartTime = -1;
-    for (std::size_t i = 0; i < cleared; ++i) _model.Segments[i] = empty;  // cleared and marked in one pass
-    if (!_ringPrepared || !_isInitialized) _segmentsWritten = 0;
-    _ringPrepared = true;
-    const std::size_t touched = std::min(_segmentsTouched, _model.Segments.size());
+    for (std::size_t i = 0; i < cleared; ++i) model_.Segments[i] = empty;  // cleared and marked in one pass
+    if (!ringPrepared_ || !isInitialized_) segmentsWritten_ = 0;
+    ringPrepared_ = true;
+    const std::size_t touched = std::min(segmentsTouched_, model_.Segments.size());
     for (std::size_t i = cleared; i < touched; ++i) {
-        UnitWalkSegment& s = _model.Segments[i];
+        UnitWalkSegment& s = model_.Segments[i];
         s.inUse = 0;
         s.isCurve = 0;
         s.StartTime = -1;
     }
-    _segmentsTouched = 0;
-    _model.CurrentReadSegment = 0;
-    _model.CurrentWriterSegment = 0;
+    segmentsTouched_ = 0;
+    model_.CurrentReadSegment = 0;
+    model_.CurrentWriterSegment = 0;
 }
 
 void UnitWalkController::ForceStopWalk() {
-    if (const auto system = _unitWalkSystem.lock()) system->RemoveUnitActive(*this);
+    if (const auto system = unitWalkSystem_.lock()) system->RemoveUnitActive(*this);
     ResetSegments();
-    SetNativeSegment(_model.Segments[0]);
+    SetNativeSegment(model_.Segments[0]);
 }
 
 void UnitWalkController::Pause() {
-    if (_isPaused) return;
-    if (const auto system = _unitWalkSystem.lock()) system->RemoveUnitActive(*this);
+    if (isPaused_) return;
+    if (const auto system = unitWalkSystem_.lock()) system->RemoveUnitActive(*this);
     SetNativeSegment(UnitWalkSegment{});
-    _isPaused = true;
+    isPaused_ = true;
 }
 
 void UnitWalkController::Resume() {
-    if (!_isPaused) return;
-    _isPaused = false;
+    if (!isPaused_) return;
+    isPaused_ = false;
     // A walker paused while idle or waiting for its path has nothing to walk on: made active with an empty
     // slot, the next event pass would report it arrived. A path arriving later starts the walk itself.
     if (!HasSegmentInUse()) return;
     RebuildSegmentsFromTransform();
-    if (const auto system = _unitWalkSystem.lock()) system->AddUnitActive(weak_from_this().lock());
+    if (const auto system = unitWalkSystem_.lock()) system->AddUnitActive(weak_from_this().lock());
 }
 
 void UnitWalkController::ApplyNewSpeed(float newSpeed) {
@@ -358,30 +358,30 @@ void UnitWalkController::ApplyNewSpeed(float newSpeed) {
                              " is refused; the walker keeps its speed");
         return;
     }
-    if (auto* unit = _unit.Get()) unit->SetSpeed(newSpeed);
+    if (auto* unit = unit_.Get()) unit->SetSpeed(newSpeed);
     // A paused walker keeps its slot empty; Resume retimes the rest at the new speed.
-    if (_isPaused) return;
+    if (isPaused_) return;
     RebuildSegmentsFromTransform();
 }
 
 bool UnitWalkController::HasSegmentInUse() const {
-    return _model.Segments[static_cast<std::size_t>(_model.CurrentReadSegment)].inUse == 1;
+    return model_.Segments[static_cast<std::size_t>(model_.CurrentReadSegment)].inUse == 1;
 }
 
 void UnitWalkController::RebuildSegmentsFromTransform() {
     if (!HasSegmentInUse()) return;
-    const auto system = _unitWalkSystem.lock();
+    const auto system = unitWalkSystem_.lock();
     double t = system ? system->GetCurrentTime() : 0.0;
-    const int first = _model.CurrentReadSegment;
-    UnitWalkSegment& current = _model.Segments[static_cast<std::size_t>(first)];
-    _segmentsWritten = std::max(_segmentsWritten, static_cast<std::size_t>(first) + 1);
-    if (const auto* unit = _unit.Get()) {
+    const int first = model_.CurrentReadSegment;
+    UnitWalkSegment& current = model_.Segments[static_cast<std::size_t>(first)];
+    segmentsWritten_ = std::max(segmentsWritten_, static_cast<std::size_t>(first) + 1);
+    if (const auto* unit = unit_.Get()) {
         current.Start = unit->Position();
         current.Displacement = current.End - current.Start;
     }
     int index = first;
     do {
-        UnitWalkSegment& s = _model.Segments[static_cast<std::size_t>(index)];
+        UnitWalkSegment& s = model_.Segments[static_cast<std::size_t>(index)];
         if (s.inUse != 1) break;
         s.MaxTimeToReachEnd = static_cast<double>(s.Displacement.Magnitude()) / SpeedForPath();
         s.StartTime = t;
@@ -390,21 +390,21 @@ void UnitWalkController::RebuildSegmentsFromTransform() {
         index = NextInRing(index);
     } while (index != first);
     SetNativeSegment(GetCurrentSegment());
-    _isPaused = false;
+    isPaused_ = false;
 }
 
 void UnitWalkController::FinishInstantly(bool fireEvents) {
-    if (auto* unit = _unit.Get()) unit->SetPosition(_lastPointInPath);
+    if (auto* unit = unit_.Get()) unit->SetPosition(lastPointInPath_);
     ForceStopWalk();
-    if (auto* listener = _eventsListener.Get()) {
-        listener->OnNavigationSegmentCompleted(_lastDirectionInPath);
+    if (auto* listener = eventsListener_.Get()) {
+        listener->OnNavigationSegmentCompleted(lastDirectionInPath_);
         if (fireEvents) listener->OnNavigationCompleted();
     }
 }
 
 void UnitWalkController::SetNativeSegment(const UnitWalkSegment& segment) {
     if (JobHandle == NO_JOB_HANDLE) return;
-    if (const auto system = _unitWalkSystem.lock()) system->SetSegment(JobHandle, segment);
+    if (const auto system = unitWalkSystem_.lock()) system->SetSegment(JobHandle, segment);
 }
 
 }  // namespace modules::walk

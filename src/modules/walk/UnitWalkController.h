@@ -80,9 +80,9 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
 
     [[nodiscard]] float SpeedForPath() const;
     [[nodiscard]] platform::Transform* VisualUnit() const;
-    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
-    [[nodiscard]] bool IsPaused() const { return _isPaused; }
-    [[nodiscard]] const UnitWalkModel& model() const { return _model; }
+    [[nodiscard]] bool IsInitialized() const { return isInitialized_; }
+    [[nodiscard]] bool IsPaused() const { return isPaused_; }
+    [[nodiscard]] const UnitWalkModel& model() const { return model_; }
     [[nodiscard]] UnitWalkSegment GetCurrentSegment() const;
     [[nodiscard]] UnitWalkSegment GetNextSegment() const;
 
@@ -114,24 +114,24 @@ class UnitWalkController : public std::enable_shared_from_this<UnitWalkControlle
     void HookSeeker();
     void UnhookSeeker();
 
-    platform::Ref<platform::pathfinding::Seeker> _seeker;
-    platform::Ref<Secondary::INavigationUnit> _unit;
-    platform::Ref<Secondary::INavigationEventsListener> _eventsListener;
-    UnitWalkModel _model;
-    // The ring's entries [0, _segmentsTouched) may hold a segment since the last reset, and [0,
-    // _segmentsWritten) any values since the last full clear: a reset clears those alone rather than the
+    platform::Ref<platform::pathfinding::Seeker> seeker_;
+    platform::Ref<Secondary::INavigationUnit> unit_;
+    platform::Ref<Secondary::INavigationEventsListener> eventsListener_;
+    UnitWalkModel model_;
+    // The ring's entries [0, segmentsTouched_) may hold a segment since the last reset, and [0,
+    // segmentsWritten_) any values since the last full clear: a reset clears those alone rather than the
     // whole ring.
-    std::size_t _segmentsTouched = 0;
-    std::size_t _segmentsWritten = 0;
-    bool _ringPrepared = false;  // every entry was cleared once
-    std::weak_ptr<UnitWalkSystem> _unitWalkSystem;
-    platform::Vector3 _lastPointInPath;
-    platform::Vector3 _lastDirectionInPath;
-    std::string _pointFromName;
-    std::string _pointToName;
-    std::shared_ptr<platform::pathfinding::Path> _calculatedPath;
-    bool _isInitialized = false;
-    bool _isPaused = false;
+    std::size_t segmentsTouched_ = 0;
+    std::size_t segmentsWritten_ = 0;
+    bool ringPrepared_ = false;  // every entry was cleared once
+    std::weak_ptr<UnitWalkSystem> unitWalkSystem_;
+    platform::Vector3 lastPointInPath_;
+    platform::Vector3 lastDirectionInPath_;
+    std::string pointFromName_;
+    std::string pointToName_;
+    std::shared_ptr<platform::pathfinding::Path> calculatedPath_;
+    bool isInitialized_ = false;
+    bool isPaused_ = false;
 };
 
 }  // namespace modules::walk

@@ -74,19 +74,19 @@ class UnitWalkSystem {
     void Finish();
 
     [[nodiscard]] const UnitWalkModel* GetFromCache(std::string_view from, std::string_view to) const {
-        return _unitWalkCache.GetFromCache(from, to);
+        return unitWalkCache_.GetFromCache(from, to);
     }
     void AddToCache(std::string_view from, std::string_view to, const UnitWalkModel& model) {
-        _unitWalkCache.AddToCache(from, to, model);
+        unitWalkCache_.AddToCache(from, to, model);
     }
-    [[nodiscard]] UnitWalkCache& cache() { return _unitWalkCache; }
+    [[nodiscard]] UnitWalkCache& cache() { return unitWalkCache_; }
 
     // The walk clock, in seconds.
-    [[nodiscard]] double GetCurrentTime() const { return _currentTime; }
+    [[nodiscard]] double GetCurrentTime() const { return currentTime_; }
     [[nodiscard]] bool CanCreateMoreUnits() const {
-        return _segmentAssignedCounter < MAX_SIMULATENOUS_PEOPLE;
+        return segmentAssignedCounter_ < MAX_SIMULATENOUS_PEOPLE;
     }
-    [[nodiscard]] int activeCount() const { return static_cast<int>(_activeUnits.size()); }
+    [[nodiscard]] int activeCount() const { return static_cast<int>(activeUnits_.size()); }
 
   private:
     struct ActiveUnit {
@@ -95,24 +95,24 @@ class UnitWalkSystem {
     };
 
     [[nodiscard]] bool IsRegistered(int handle) const {
-        return _initialized && handle >= 0 && handle < _segmentAssignedCounter;
+        return initialized_ && handle >= 0 && handle < segmentAssignedCounter_;
     }
 
     int jobThreads_;
-    std::vector<UnitWalkSegment> _segments;
-    std::vector<UnitWalkSegment> _segmentsNative;
-    std::unique_ptr<platform::jobs::TransformAccessArray> _transforms;
+    std::vector<UnitWalkSegment> segments_;
+    std::vector<UnitWalkSegment> segmentsNative_;
+    std::unique_ptr<platform::jobs::TransformAccessArray> transforms_;
     std::unique_ptr<platform::jobs::JobWorkers> workers_;
-    std::vector<ActiveUnit> _activeUnits;
-    // By handle: in _activeUnits; marked to leave it at the end of the next pass (the walkers to remove).
+    std::vector<ActiveUnit> activeUnits_;
+    // By handle: in activeUnits_; marked to leave it at the end of the next pass (the walkers to remove).
     std::vector<std::uint8_t> isActive_;
     std::vector<std::uint8_t> isLeaving_;
-    UnitWalkCache _unitWalkCache;
-    int _segmentAssignedCounter = 0;
-    bool _unitJobHandle = false;  // a job was started and not yet ended
-    bool _initialized = false;
+    UnitWalkCache unitWalkCache_;
+    int segmentAssignedCounter_ = 0;
+    bool unitJobHandle_ = false;  // a job was started and not yet ended
+    bool initialized_ = false;
     // Double precision: a single-precision clock rounds every frame's step after some hours of play.
-    double _currentTime = 0;
+    double currentTime_ = 0;
 };
 
 }  // namespace modules::walk

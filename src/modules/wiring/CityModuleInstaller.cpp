@@ -36,7 +36,7 @@ void CityModuleInstaller::InstallBindings(platform::DiContainer& container) {
             ports.eventListener = c.TryResolve<Secondary::ICityEventListener>();
             ports.persistentLoadService = c.Resolve<Secondary::ICityPersistentDataService>();
             ports.timeService = c.Resolve<time::Primary::ITimeService>();
-            ports.sceneFinder = c.Resolve<core::util::ISceneFinderService>();
+            ports.sceneFinder = c.Resolve<core::ISceneFinderService>();
             ports.cityZonesService = c.Resolve<Secondary::ICityZonesService>();
             return std::make_shared<CityController>(std::move(model), std::move(ports));
         });

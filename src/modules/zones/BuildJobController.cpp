@@ -8,66 +8,66 @@ namespace modules::zones {
 BuildJobController::BuildJobController(std::vector<float> speedFactors, float duration,
                                        std::weak_ptr<Secondary::IBuildJobListener> listener,
                                        std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider)
-    : _hasBonusProvider(bonusprovider != nullptr),
-      _listener(std::move(listener)),
-      _listenerTarget(_listener.lock().get()),
-      _model(std::move(speedFactors), duration),
-      _bonusprovider(std::move(bonusprovider)) {
+    : hasBonusProvider_(bonusprovider != nullptr),
+      listener_(std::move(listener)),
+      listenerTarget_(listener_.lock().get()),
+      model_(std::move(speedFactors), duration),
+      bonusprovider_(std::move(bonusprovider)) {
     UpdateLevelFactor();
 }
 
 void BuildJobController::UpdateLevelFactor() {
-    _levelFactor = _model.speedFactors.empty()
+    levelFactor_ = model_.speedFactors.empty()
                        ? 1.0f
-                       : _model.speedFactors[static_cast<std::size_t>(ClampSpeedLevel(_model.speedLevel))];
+                       : model_.speedFactors[static_cast<std::size_t>(ClampSpeedLevel(model_.speedLevel))];
 }
 
 void BuildJobController::StartJob() {
-    _model.timeElapsed = 0;
-    _model.speedLevel = 0;
+    model_.timeElapsed = 0;
+    model_.speedLevel = 0;
     UpdateLevelFactor();
-    _isWorking = true;
+    isWorking_ = true;
     if (auto listener = Listener()) listener->OnBuildJobStarted();
 }
 
 void BuildJobController::FinishJob() {
-    if (!_isWorking) return;
+    if (!isWorking_) return;
     // The listener's finish drops its hold on the job from inside this call.
     const auto self = weak_from_this().lock();
     if (auto listener = Listener()) listener->OnBuildJobFinished();
-    _model.speedLevel = 0;
+    model_.speedLevel = 0;
     UpdateLevelFactor();
-    _listener.reset();
-    _isWorking = false;
+    listener_.reset();
+    isWorking_ = false;
 }
 
 void BuildJobController::SetSpeedLevel(int speedLevel) {
-    _model.speedLevel = ClampSpeedLevel(speedLevel);
+    model_.speedLevel = ClampSpeedLevel(speedLevel);
     UpdateLevelFactor();
-    if (auto listener = Listener()) listener->OnBuildJobSpeedChanged(_model.speedLevel);
+    if (auto listener = Listener()) listener->OnBuildJobSpeedChanged(model_.speedLevel);
 }
 
 void BuildJobController::Load(const BuildJobSaveModel& saveModel) {
-    _model.speedLevel = ClampSpeedLevel(saveModel.speedLevel);
+    model_.speedLevel = ClampSpeedLevel(saveModel.speedLevel);
     UpdateLevelFactor();
-    _model.timeElapsed = saveModel.timeElapsed;
+    model_.timeElapsed = saveModel.timeElapsed;
     auto listener = Listener();
-    if (_model.timeElapsed < _model.duration) {
-        _isWorking = true;
+    if (model_.timeElapsed < model_.duration) {
+        isWorking_ = true;
         if (listener) listener->OnBuildJobStarted();
         if (listener) listener->OnBuildJobUpdated(Progress());
     } else {
-        _isWorking = false;
+        isWorking_ = false;
         if (listener) listener->OnBuildJobFinished();
     }
 }
 
 BuildJobSaveModel BuildJobController::Save() const {
-    return BuildJobSaveModel{_model.duration, static_cast<float>(_model.timeElapsed), _model.speedLevel};
+    return BuildJobSaveModel{model_.duration, static_cast<float>(model_.timeElapsed), model_.speedLevel};
 }
 
 int BuildJobController::ClampSpeedLevel(int speedLevel) const {
-    const int highest = static_cast<int>(_model.speedFactors.size()) - 1;
+    const int highest = static_cast<int>(model_.speedFactors.size()) - 1;
     return std::max(0, std::min(speedLevel, highest));
 }
 

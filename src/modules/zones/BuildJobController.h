@@ -19,30 +19,30 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
                        std::weak_ptr<Secondary::IBuildJobListener> listener,
                        std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider = nullptr);
 
-    [[nodiscard]] bool IsWorking() const { return _isWorking; }
-    [[nodiscard]] int SpeedLevel() const { return _model.speedLevel; }
+    [[nodiscard]] bool IsWorking() const { return isWorking_; }
+    [[nodiscard]] int SpeedLevel() const { return model_.speedLevel; }
     // Sets the level as given: no clamp, nobody is told.
     void SetSpeedLevelSilently(int speedLevel) {
-        _model.speedLevel = speedLevel;
+        model_.speedLevel = speedLevel;
         UpdateLevelFactor();
     }
     // Bonus x the factor of the speed level. A level outside the table reads the nearest entry and an
     // empty table reads 1, so a misconfigured table never stalls or crashes a build.
     [[nodiscard]] float SpeedFactor() const {
-        return _hasBonusProvider ? _bonusprovider->Bonus() * _levelFactor : _levelFactor;
+        return hasBonusProvider_ ? bonusprovider_->Bonus() * levelFactor_ : levelFactor_;
     }
-    [[nodiscard]] float OriginalDuration() const { return _model.duration; }
+    [[nodiscard]] float OriginalDuration() const { return model_.duration; }
     // Real seconds the whole job takes at the current speed (the work duration when the factor is 0).
     [[nodiscard]] float Duration() const {
         const float factor = SpeedFactor();
-        return factor > 0 ? _model.duration / factor : _model.duration;
+        return factor > 0 ? model_.duration / factor : model_.duration;
     }
     [[nodiscard]] float RemainingDuration() const { return Duration() * (1.0f - Progress()); }
     [[nodiscard]] float Progress() const {
-        if (_model.duration <= 0) return 1.0f;
-        return static_cast<float>(std::clamp(_model.timeElapsed / _model.duration, 0.0, 1.0));
+        if (model_.duration <= 0) return 1.0f;
+        return static_cast<float>(std::clamp(model_.timeElapsed / model_.duration, 0.0, 1.0));
     }
-    [[nodiscard]] double TimeElapsed() const { return _model.timeElapsed; }
+    [[nodiscard]] double TimeElapsed() const { return model_.timeElapsed; }
 
     void StartJob();
     void Tick(float deltaTime) {
@@ -51,10 +51,10 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
     // A tick without the progress report: true when the job works on and its listener is due the progress.
     // A finish on this tick is reported here (and may end the job's owner's hold on the job).
     bool Advance(float deltaTime) {
-        if (!_isWorking) [[unlikely]]
+        if (!isWorking_) [[unlikely]]
             return false;
-        _model.timeElapsed += static_cast<double>(SpeedFactor()) * deltaTime;
-        if (_model.timeElapsed >= _model.duration) [[unlikely]] {
+        model_.timeElapsed += static_cast<double>(SpeedFactor()) * deltaTime;
+        if (model_.timeElapsed >= model_.duration) [[unlikely]] {
             FinishJob();
             return false;
         }
@@ -62,18 +62,18 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
     }
     // Hands the progress to the listener, when it is still there: a liveness check instead of a lock.
     void ReportProgress() const {
-        if (!_listener.expired()) [[likely]]
-            _listenerTarget->OnBuildJobUpdated(Progress());
+        if (!listener_.expired()) [[likely]]
+            listenerTarget_->OnBuildJobUpdated(Progress());
     }
     // Whether `listener` is the one the job was made for (alive or not): a listener that ticks its own job
     // takes the progress itself.
     [[nodiscard]] bool ReportsTo(const Secondary::IBuildJobListener& listener) const {
-        return _listenerTarget == &listener;
+        return listenerTarget_ == &listener;
     }
     // Completes the job at once: the listener hears it first, then the job stops and drops it.
     void FinishJob();
-    void SpeedUp() { SetSpeedLevel(_model.speedLevel + 1); }
-    void SpeedDown() { SetSpeedLevel(_model.speedLevel - 1); }
+    void SpeedUp() { SetSpeedLevel(model_.speedLevel + 1); }
+    void SpeedDown() { SetSpeedLevel(model_.speedLevel - 1); }
     // Holds the level to the table and reports it, running or not.
     void SetSpeedLevel(int speedLevel);
 
@@ -83,19 +83,19 @@ class alignas(64) BuildJobController : public std::enable_shared_from_this<Build
 
   private:
     [[nodiscard]] int ClampSpeedLevel(int speedLevel) const;
-    // Reads the factor of the speed level into _levelFactor: done when the level changes, not per tick.
+    // Reads the factor of the speed level into levelFactor_: done when the level changes, not per tick.
     void UpdateLevelFactor();
-    [[nodiscard]] std::shared_ptr<Secondary::IBuildJobListener> Listener() const { return _listener.lock(); }
+    [[nodiscard]] std::shared_ptr<Secondary::IBuildJobListener> Listener() const { return listener_.lock(); }
 
     // What a tick reads first, in one cache line.
-    bool _isWorking = false;
-    bool _hasBonusProvider;
-    float _levelFactor = 1.0f;  // the table's factor of the speed level; 1 for an empty table
-    std::weak_ptr<Secondary::IBuildJobListener> _listener;
-    // Resolved once; valid while _listener has not expired.
-    Secondary::IBuildJobListener* _listenerTarget;
-    BuildJobModel _model;
-    std::shared_ptr<Secondary::IBuildJobBonusProvider> _bonusprovider;
+    bool isWorking_ = false;
+    bool hasBonusProvider_;
+    float levelFactor_ = 1.0f;  // the table's factor of the speed level; 1 for an empty table
+    std::weak_ptr<Secondary::IBuildJobListener> listener_;
+    // Resolved once; valid while listener_ has not expired.
+    Secondary::IBuildJobListener* listenerTarget_;
+    BuildJobModel model_;
+    std::shared_ptr<Secondary::IBuildJobBonusProvider> bonusprovider_;
 };
 
 }  // namespace modules::zones

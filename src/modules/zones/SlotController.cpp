@@ -9,7 +9,7 @@ namespace modules::zones {
 
 SlotController::SlotController(std::weak_ptr<ZoneController> ownerZone, SlotModel model,
                                std::shared_ptr<Secondary::ISlotEventsListener> listener)
-    : _ownerZone(std::move(ownerZone)), _model(model), _listener(std::move(listener)) {}
+    : ownerZone_(std::move(ownerZone)), model_(model), listener_(std::move(listener)) {}
 
 std::string SlotController::ZoneType() const {
     const auto zone = OwnerZone();
@@ -24,7 +24,7 @@ bool SlotController::HasDependenciesReady() const {
     // loops, which would otherwise never end.
     const std::size_t limit = zone && zone->Slots() ? zone->Slots()->Count() : 0;
     for (std::size_t steps = 0;; ++steps) {
-        const auto* view = current->_view.Get();
+        const auto* view = current->view_.Get();
         const auto dependency = view ? view->SlotDependency() : platform::Ref<Secondary::ISlotView>();
         if (!dependency) return true;
         if (!zone || !zone->Slots()) return false;
@@ -40,14 +40,14 @@ bool SlotController::HasDependenciesReady() const {
 }
 
 void SlotController::Associate(int personId) {
-    _model.personId = personId;
-    if (_listener) _listener->OnSlotAssigned(*this);
+    model_.personId = personId;
+    if (listener_) listener_->OnSlotAssigned(*this);
 }
 
 void SlotController::Free() {
-    _model.isPersonInSlot = false;
-    _model.personId = SlotModel::NO_PERSON_ID;
-    if (_listener) _listener->OnSlotFreed(*this);
+    model_.isPersonInSlot = false;
+    model_.personId = SlotModel::NO_PERSON_ID;
+    if (listener_) listener_->OnSlotFreed(*this);
 }
 
 }  // namespace modules::zones

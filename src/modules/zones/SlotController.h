@@ -21,19 +21,19 @@ class SlotController {
                    std::shared_ptr<Secondary::ISlotEventsListener> listener);
     virtual ~SlotController() = default;
 
-    [[nodiscard]] std::shared_ptr<ZoneController> OwnerZone() const { return _ownerZone.lock(); }
-    [[nodiscard]] const SlotModel& Model() const { return _model; }
-    [[nodiscard]] int Id() const { return _model.id; }
-    [[nodiscard]] bool IsFree() const { return _model.IsFree(); }
-    [[nodiscard]] int PersonId() const { return _model.personId; }
-    [[nodiscard]] bool IsPersonInSlot() const { return _model.isPersonInSlot; }
+    [[nodiscard]] std::shared_ptr<ZoneController> OwnerZone() const { return ownerZone_.lock(); }
+    [[nodiscard]] const SlotModel& Model() const { return model_; }
+    [[nodiscard]] int Id() const { return model_.id; }
+    [[nodiscard]] bool IsFree() const { return model_.IsFree(); }
+    [[nodiscard]] int PersonId() const { return model_.personId; }
+    [[nodiscard]] bool IsPersonInSlot() const { return model_.isPersonInSlot; }
     // The bound view's type; 0 without a view (whatever the model's type).
     [[nodiscard]] int Type() const {
-        const auto* view = _view.Get();
+        const auto* view = view_.Get();
         return view ? view->Type() : 0;
     }
     [[nodiscard]] std::string ZoneType() const;
-    [[nodiscard]] bool CanStartUsing() const { return _model.isPersonInSlot && HasDependenciesReady(); }
+    [[nodiscard]] bool CanStartUsing() const { return model_.isPersonInSlot && HasDependenciesReady(); }
     // Ready when every slot along the dependency chain has its person standing in it.
     [[nodiscard]] bool HasDependenciesReady() const;
 
@@ -41,18 +41,18 @@ class SlotController {
     void Associate(int personId);
     // Clears the person and the in-slot flag, then tells the listener.
     void Free();
-    void OnPersonReachesSlot() { _model.isPersonInSlot = true; }
-    void OnPersonLeavesSlot() { _model.isPersonInSlot = false; }
+    void OnPersonReachesSlot() { model_.isPersonInSlot = true; }
+    void OnPersonLeavesSlot() { model_.isPersonInSlot = false; }
 
-    [[nodiscard]] const platform::Ref<Secondary::ISlotView>& View() const { return _view; }
-    void BindView(platform::Ref<Secondary::ISlotView> view) { _view = std::move(view); }
-    void UnbindView() { _view.Reset(); }
+    [[nodiscard]] const platform::Ref<Secondary::ISlotView>& View() const { return view_; }
+    void BindView(platform::Ref<Secondary::ISlotView> view) { view_ = std::move(view); }
+    void UnbindView() { view_.Reset(); }
 
   private:
-    std::weak_ptr<ZoneController> _ownerZone;
-    SlotModel _model;
-    platform::Ref<Secondary::ISlotView> _view;
-    std::shared_ptr<Secondary::ISlotEventsListener> _listener;
+    std::weak_ptr<ZoneController> ownerZone_;
+    SlotModel model_;
+    platform::Ref<Secondary::ISlotView> view_;
+    std::shared_ptr<Secondary::ISlotEventsListener> listener_;
 };
 
 }  // namespace modules::zones

@@ -7,7 +7,7 @@ namespace modules::zones {
 
 std::shared_ptr<SlotController> SlotControllerDefaultFactory::Create(ZoneController& ownerZone,
                                                                      SlotModel model) {
-    return std::make_shared<SlotController>(ownerZone.weak_from_this(), model, _listener);
+    return std::make_shared<SlotController>(ownerZone.weak_from_this(), model, listener_);
 }
 
 }  // namespace modules::zones

@@ -11,12 +11,12 @@ namespace modules::zones {
 class SlotControllerDefaultFactory : public Secondary::ISlotControllerFactory {
   public:
     explicit SlotControllerDefaultFactory(std::shared_ptr<Secondary::ISlotEventsListener> listener)
-        : _listener(std::move(listener)) {}
+        : listener_(std::move(listener)) {}
 
     [[nodiscard]] std::shared_ptr<SlotController> Create(ZoneController& ownerZone, SlotModel model) override;
 
   private:
-    std::shared_ptr<Secondary::ISlotEventsListener> _listener;
+    std::shared_ptr<Secondary::ISlotEventsListener> listener_;
 };
 
 }  // namespace modules::zones

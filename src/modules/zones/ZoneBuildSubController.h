@@ -24,18 +24,18 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
 
     [[nodiscard]] bool CanLevelUp() const { return IsUnderMaxLevel(); }
     [[nodiscard]] bool IsUnderMaxLevel() const;
-    [[nodiscard]] bool IsBuilding() const { return _buildJob && _buildJob->IsWorking(); }
+    [[nodiscard]] bool IsBuilding() const { return buildJob_ && buildJob_->IsWorking(); }
     // The job's progress while building, else 1.
-    [[nodiscard]] float Progress() const { return IsBuilding() ? _buildJob->Progress() : 1.0f; }
+    [[nodiscard]] float Progress() const { return IsBuilding() ? buildJob_->Progress() : 1.0f; }
     // The job's remaining real seconds while building, else 0.
-    [[nodiscard]] float RemainingTime() const { return IsBuilding() ? _buildJob->RemainingDuration() : 0.0f; }
-    [[nodiscard]] int SpeedLevel() const { return _buildJob ? _buildJob->SpeedLevel() : 0; }
-    [[nodiscard]] const std::shared_ptr<BuildJobController>& BuildJob() const { return _buildJob; }
-    [[nodiscard]] const std::shared_ptr<Secondary::IZoneBuildJobView>& View() const { return _view; }
+    [[nodiscard]] float RemainingTime() const { return IsBuilding() ? buildJob_->RemainingDuration() : 0.0f; }
+    [[nodiscard]] int SpeedLevel() const { return buildJob_ ? buildJob_->SpeedLevel() : 0; }
+    [[nodiscard]] const std::shared_ptr<BuildJobController>& BuildJob() const { return buildJob_; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IZoneBuildJobView>& View() const { return view_; }
 
     virtual void Initialize() {}
     virtual void Dispose() {}
-    // Ticks the running build; the job's finish drops `_buildJob` from inside the job's own call, which
+    // Ticks the running build; the job's finish drops `buildJob_` from inside the job's own call, which
     // holds the job. The job's progress comes straight here: this controller is its listener and is alive.
     // Defined with the zone (ZoneController.h), so the registry's walk runs it inline.
     inline void Tick(float deltaTime);
@@ -62,12 +62,12 @@ class ZoneBuildSubController : public ZoneSubController, public Secondary::IBuil
   private:
     [[gnu::noinline]] void ShowProgressOnJobView(float progress);
 
-    std::shared_ptr<BuildJobController> _buildJob;  // read on every tick: first
-    bool _viewShowsProgress = false;                // what _view answered when it was taken
-    std::shared_ptr<Secondary::IZoneSettings> _settings;
-    std::shared_ptr<Secondary::IZoneBuildJobViewsPool> _viewsPool;
-    std::shared_ptr<Secondary::IZonesEventsListenerProxy> _listener;
-    std::shared_ptr<Secondary::IZoneBuildJobView> _view;
+    std::shared_ptr<BuildJobController> buildJob_;  // read on every tick: first
+    bool viewShowsProgress_ = false;                // what view_ answered when it was taken
+    std::shared_ptr<Secondary::IZoneSettings> settings_;
+    std::shared_ptr<Secondary::IZoneBuildJobViewsPool> viewsPool_;
+    std::shared_ptr<Secondary::IZonesEventsListenerProxy> listener_;
+    std::shared_ptr<Secondary::IZoneBuildJobView> view_;
 };
 
 }  // namespace modules::zones

@@ -8,94 +8,94 @@ namespace modules::zones {
 ZoneController::ZoneController(std::shared_ptr<ZoneModel> model,
                                std::shared_ptr<Secondary::IZoneSettings> settings,
                                std::shared_ptr<const ZoneSubControllerFactories> factories)
-    : _model(model ? std::move(model) : std::make_shared<ZoneModel>("", nullptr)),
-      _settings(std::move(settings)),
-      _factories(factories ? std::move(factories) : std::make_shared<const ZoneSubControllerFactories>()) {}
+    : model_(model ? std::move(model) : std::make_shared<ZoneModel>("", nullptr)),
+      settings_(std::move(settings)),
+      factories_(factories ? std::move(factories) : std::make_shared<const ZoneSubControllerFactories>()) {}
 
 void ZoneController::Initialize() {
     // Tick is virtual: a derived zone may have work of its own on every frame.
     SetTickNeeds(typeid(*this) != typeid(ZoneController), false);
     // In this order; a missing factory, or one that makes nothing, gives the module's sub-controller.
-    const auto& f = *_factories;
-    _build = f.build ? f.build(*this) : nullptr;
-    if (!_build) _build = std::make_shared<ZoneBuildSubController>(*this, _settings, nullptr, nullptr);
-    _hierarchy = f.hierarchy ? f.hierarchy(*this) : nullptr;
-    if (!_hierarchy) _hierarchy = std::make_shared<ZoneHierarchySubController>(*this);
-    _slots = f.slots ? f.slots(*this) : nullptr;
-    if (!_slots) _slots = std::make_shared<ZoneSlotsSubController>(*this, nullptr, nullptr);
-    _timedJobs = f.timedJobs ? f.timedJobs(*this) : nullptr;
-    if (!_timedJobs)
-        _timedJobs = std::make_shared<ZoneTimedJobsSubController>(*this, nullptr, nullptr, nullptr);
+    const auto& f = *factories_;
+    build_ = f.build ? f.build(*this) : nullptr;
+    if (!build_) build_ = std::make_shared<ZoneBuildSubController>(*this, settings_, nullptr, nullptr);
+    hierarchy_ = f.hierarchy ? f.hierarchy(*this) : nullptr;
+    if (!hierarchy_) hierarchy_ = std::make_shared<ZoneHierarchySubController>(*this);
+    slots_ = f.slots ? f.slots(*this) : nullptr;
+    if (!slots_) slots_ = std::make_shared<ZoneSlotsSubController>(*this, nullptr, nullptr);
+    timedJobs_ = f.timedJobs ? f.timedJobs(*this) : nullptr;
+    if (!timedJobs_)
+        timedJobs_ = std::make_shared<ZoneTimedJobsSubController>(*this, nullptr, nullptr, nullptr);
 }
 
 void ZoneController::Dispose() {
-    if (_timedJobs) _timedJobs->Dispose();
+    if (timedJobs_) timedJobs_->Dispose();
     SetBuildRunning(false);
-    _build.reset();
-    _hierarchy.reset();
-    _slots.reset();
-    _timedJobs.reset();
+    build_.reset();
+    hierarchy_.reset();
+    slots_.reset();
+    timedJobs_.reset();
 }
 
 void ZoneController::SetTickNeeds(bool everyFrame, bool buildRunning) {
     const bool before = NeedsTick();
-    _ticksEveryFrame = everyFrame;
-    _buildRunning = buildRunning;
-    if (!_tickCounter || before == NeedsTick()) return;
+    ticksEveryFrame_ = everyFrame;
+    buildRunning_ = buildRunning;
+    if (!tickCounter_ || before == NeedsTick()) return;
     if (before) {
-        --*_tickCounter;
+        --*tickCounter_;
     } else {
-        ++*_tickCounter;
+        ++*tickCounter_;
     }
 }
 
 void ZoneController::CountTicksIn(std::shared_ptr<std::size_t> counter) {
-    if (_tickCounter && NeedsTick()) --*_tickCounter;
-    _tickCounter = std::move(counter);
-    if (_tickCounter && NeedsTick()) ++*_tickCounter;
+    if (tickCounter_ && NeedsTick()) --*tickCounter_;
+    tickCounter_ = std::move(counter);
+    if (tickCounter_ && NeedsTick()) ++*tickCounter_;
 }
 
 void ZoneController::Tick(float deltaTime) { TickBuild(deltaTime); }
 
 void ZoneController::Load(const ZoneSaveModel& saveModel) {
-    _model->level = saveModel.level;
-    if (_build) _build->Load(saveModel.buildJob);
+    model_->level = saveModel.level;
+    if (build_) build_->Load(saveModel.buildJob);
     LoadInternal(saveModel);
-    if (!_model->templateModel->manualLoad) ShowViewCurrentLevel();
+    if (!model_->templateModel->manualLoad) ShowViewCurrentLevel();
 }
 
 std::shared_ptr<ZoneSaveModel> ZoneController::Save() {
     auto record = SaveInternal();
     if (!record) record = std::make_shared<ZoneSaveModel>();
-    record->id = _model->id;
-    record->templateId = _model->templateModel->id;
-    record->level = _model->level;
-    record->buildJob = _build ? _build->Save() : std::nullopt;
+    record->id = model_->id;
+    record->templateId = model_->templateModel->id;
+    record->level = model_->level;
+    record->buildJob = build_ ? build_->Save() : std::nullopt;
     return record;
 }
 
 void ZoneController::BindView(platform::Ref<Secondary::IZoneView> baseView) {
-    _baseView = std::move(baseView);
-    _baseViewTarget = _baseView.Get();
-    _baseViewObject = dynamic_cast<const platform::Object*>(_baseViewTarget);
-    if (auto* view = _baseViewTarget) view->SetVisualOverrides(_model->templateModel->visualLevels);
-    if (_slots) _slots->BindView(_baseView);
-    BindViewInternal(_baseView);
-    if (!_model->templateModel->manualLoad) ShowViewCurrentLevel();
+    baseView_ = std::move(baseView);
+    baseViewTarget_ = baseView_.Get();
+    baseViewObject_ = dynamic_cast<const platform::Object*>(baseViewTarget_);
+    if (auto* view = baseViewTarget_) view->SetVisualOverrides(model_->templateModel->visualLevels);
+    if (slots_) slots_->BindView(baseView_);
+    BindViewInternal(baseView_);
+    if (!model_->templateModel->manualLoad) ShowViewCurrentLevel();
 }
 
 void ZoneController::UnbindView() {
-    _baseView.Reset();
-    _baseViewTarget = nullptr;
-    _baseViewObject = nullptr;
-    if (_slots) _slots->UnbindView();
+    baseView_.Reset();
+    baseViewTarget_ = nullptr;
+    baseViewObject_ = nullptr;
+    if (slots_) slots_->UnbindView();
     UnbindViewInternal();
 }
 
 void ZoneController::ShowViewCurrentLevel() {
-    auto* view = _baseView.Get();
+    auto* view = baseView_.Get();
     if (!IsBuilt()) {
-        if (_build && _build->IsBuilding()) {
+        if (build_ && build_->IsBuilding()) {
             if (view) view->ShowBuilding();
             RefreshZoneLogic();
         } else if (IsParentBuilt()) {
@@ -103,24 +103,24 @@ void ZoneController::ShowViewCurrentLevel() {
         }
         return;
     }
-    if (view) view->ShowLevel(_model->level);
-    if (_hierarchy) {
-        for (const auto& child : _hierarchy->Children()) child->ShowViewCurrentLevel();
+    if (view) view->ShowLevel(model_->level);
+    if (hierarchy_) {
+        for (const auto& child : hierarchy_->Children()) child->ShowViewCurrentLevel();
     }
     RefreshZoneLogic();
 }
 
 void ZoneController::RefreshZoneLogic() {
-    if (_slots) _slots->RefreshSlots();
+    if (slots_) slots_->RefreshSlots();
     RefreshZoneLogicInternal();
 }
 
 bool ZoneController::IsParentBuilt() const {
-    const auto parent = _hierarchy ? _hierarchy->ParentZone() : nullptr;
+    const auto parent = hierarchy_ ? hierarchy_->ParentZone() : nullptr;
     return !parent || parent->IsBuilt();
 }
 
-bool ZoneController::IsBuilt() const { return _model->level > 0 && IsParentBuilt(); }
+bool ZoneController::IsBuilt() const { return model_->level > 0 && IsParentBuilt(); }
 
 float ZoneController::GetZoneProgress(int addedLevels) const {
     const int max = GetMaxHierarchyLevel();
@@ -130,17 +130,17 @@ float ZoneController::GetZoneProgress(int addedLevels) const {
 }
 
 int ZoneController::GetCurrentHierarchyLevel() const {
-    int total = _model->level;
-    if (_hierarchy) {
-        for (const auto& child : _hierarchy->Children()) total += child->GetCurrentHierarchyLevel();
+    int total = model_->level;
+    if (hierarchy_) {
+        for (const auto& child : hierarchy_->Children()) total += child->GetCurrentHierarchyLevel();
     }
     return total;
 }
 
 int ZoneController::GetMaxHierarchyLevel() const {
-    int total = _model->templateModel->maxLevel;
-    if (_hierarchy) {
-        for (const auto& child : _hierarchy->Children()) total += child->GetMaxHierarchyLevel();
+    int total = model_->templateModel->maxLevel;
+    if (hierarchy_) {
+        for (const auto& child : hierarchy_->Children()) total += child->GetMaxHierarchyLevel();
     }
     return total;
 }

@@ -26,21 +26,21 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     ZoneController(const ZoneController&) = delete;
     ZoneController& operator=(const ZoneController&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<ZoneModel>& model() const { return _model; }
-    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& baseView() const { return _baseView; }
+    [[nodiscard]] const std::shared_ptr<ZoneModel>& model() const { return model_; }
+    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& baseView() const { return baseView_; }
     // What baseView().Get() answers, for the calls of every frame: the view is resolved when it is bound, so
     // the call checks only that it is still there.
     [[nodiscard]] Secondary::IZoneView* liveBaseView() const {
-        if (!_baseViewTarget || _baseView.weak().expired()) return nullptr;
-        return _baseViewObject && _baseViewObject->IsDestroyed() ? nullptr : _baseViewTarget;
+        if (!baseViewTarget_ || baseView_.weak().expired()) return nullptr;
+        return baseViewObject_ && baseViewObject_->IsDestroyed() ? nullptr : baseViewTarget_;
     }
-    [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return _settings; }
+    [[nodiscard]] const std::shared_ptr<Secondary::IZoneSettings>& settings() const { return settings_; }
 
     // Null before Initialize and after Dispose.
-    [[nodiscard]] ZoneBuildSubController* Build() const { return _build.get(); }
-    [[nodiscard]] ZoneHierarchySubController* Hierarchy() const { return _hierarchy.get(); }
-    [[nodiscard]] ZoneSlotsSubController* Slots() const { return _slots.get(); }
-    [[nodiscard]] ZoneTimedJobsSubController* TimedJobs() const { return _timedJobs.get(); }
+    [[nodiscard]] ZoneBuildSubController* Build() const { return build_.get(); }
+    [[nodiscard]] ZoneHierarchySubController* Hierarchy() const { return hierarchy_.get(); }
+    [[nodiscard]] ZoneSlotsSubController* Slots() const { return slots_.get(); }
+    [[nodiscard]] ZoneTimedJobsSubController* TimedJobs() const { return timedJobs_.get(); }
 
     virtual void Initialize();
     virtual void Dispose();
@@ -49,12 +49,12 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     // What Tick does for a zone of this class itself, without the virtual call: the registry ticks such zones
     // (those that do not tick every frame) through it.
     void TickBuild(float deltaTime) {
-        if (_build) _build->Tick(deltaTime);
+        if (build_) build_->Tick(deltaTime);
     }
-    [[nodiscard]] bool TicksEveryFrame() const { return _ticksEveryFrame; }
+    [[nodiscard]] bool TicksEveryFrame() const { return ticksEveryFrame_; }
     // Whether Tick has work this frame: a running build, or any frame for a zone of a derived class (its
     // Tick may do more). The registry skips the others.
-    [[nodiscard]] bool NeedsTick() const { return _ticksEveryFrame || _buildRunning; }
+    [[nodiscard]] bool NeedsTick() const { return ticksEveryFrame_ || buildRunning_; }
     // A registry's count of its zones that need a tick: the zone is in it while it does. Null: in none.
     void CountTicksIn(std::shared_ptr<std::size_t> counter);
 
@@ -73,7 +73,7 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     // Level above 0 and every ancestor built.
     [[nodiscard]] bool IsBuilt() const;
     [[nodiscard]] bool IsParentBuilt() const;
-    [[nodiscard]] bool IsAtMaxLevel() const { return _model->level >= _model->templateModel->maxLevel; }
+    [[nodiscard]] bool IsAtMaxLevel() const { return model_->level >= model_->templateModel->maxLevel; }
     [[nodiscard]] float ZoneProgress() const { return GetZoneProgress(0); }
     // (added + tree level) / tree maximum, 1 once that reaches the maximum.
     [[nodiscard]] float GetZoneProgress(int addedLevels = 0) const;
@@ -93,28 +93,28 @@ class ZoneController : public std::enable_shared_from_this<ZoneController> {
     virtual void OnBuildFinishedInternal() {}
 
   private:
-    friend class ZoneBuildSubController;  // keeps _buildRunning in step with its build job
-    void SetBuildRunning(bool running) { SetTickNeeds(_ticksEveryFrame, running); }
+    friend class ZoneBuildSubController;  // keeps buildRunning_ in step with its build job
+    void SetBuildRunning(bool running) { SetTickNeeds(ticksEveryFrame_, running); }
     void SetTickNeeds(bool everyFrame, bool buildRunning);
 
-    std::shared_ptr<ZoneBuildSubController> _build;  // read on every tick: first
-    bool _ticksEveryFrame = false;
-    bool _buildRunning = false;  // the build sub-controller holds a job
-    std::shared_ptr<std::size_t> _tickCounter;
-    platform::Ref<Secondary::IZoneView> _baseView;
-    Secondary::IZoneView* _baseViewTarget = nullptr;
-    const platform::Object* _baseViewObject = nullptr;  // the scene object behind the view, when it is one
-    std::shared_ptr<ZoneModel> _model;
-    std::shared_ptr<Secondary::IZoneSettings> _settings;
-    std::shared_ptr<const ZoneSubControllerFactories> _factories;
-    std::shared_ptr<ZoneHierarchySubController> _hierarchy;
-    std::shared_ptr<ZoneSlotsSubController> _slots;
-    std::shared_ptr<ZoneTimedJobsSubController> _timedJobs;
+    std::shared_ptr<ZoneBuildSubController> build_;  // read on every tick: first
+    bool ticksEveryFrame_ = false;
+    bool buildRunning_ = false;  // the build sub-controller holds a job
+    std::shared_ptr<std::size_t> tickCounter_;
+    platform::Ref<Secondary::IZoneView> baseView_;
+    Secondary::IZoneView* baseViewTarget_ = nullptr;
+    const platform::Object* baseViewObject_ = nullptr;  // the scene object behind the view, when it is one
+    std::shared_ptr<ZoneModel> model_;
+    std::shared_ptr<Secondary::IZoneSettings> settings_;
+    std::shared_ptr<const ZoneSubControllerFactories> factories_;
+    std::shared_ptr<ZoneHierarchySubController> hierarchy_;
+    std::shared_ptr<ZoneSlotsSubController> slots_;
+    std::shared_ptr<ZoneTimedJobsSubController> timedJobs_;
 };
 
 // The build's per-frame pair, here beside the zone they read, so the registry's walk runs them inline.
 inline void ZoneBuildSubController::Tick(float deltaTime) {
-    BuildJobController* job = _buildJob.get();
+    BuildJobController* job = buildJob_.get();
     if (!job || !job->Advance(deltaTime)) return;
     if (job->ReportsTo(*this)) [[likely]] {
         OnBuildJobUpdated(job->Progress());
@@ -126,7 +126,7 @@ inline void ZoneBuildSubController::Tick(float deltaTime) {
 inline void ZoneBuildSubController::OnBuildJobUpdated(float progress) {
     // Every frame of a build: the job view's part is a call of its own, so the zone view's costs no more
     // than the call.
-    if (_viewShowsProgress) ShowProgressOnJobView(progress);
+    if (viewShowsProgress_) ShowProgressOnJobView(progress);
     if (auto* view = zone.liveBaseView()) view->ShowBuildingProgress(progress);
 }
 

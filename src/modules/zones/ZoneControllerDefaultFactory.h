@@ -12,15 +12,15 @@ class ZoneControllerDefaultFactory : public Secondary::IZoneControllerFactory {
   public:
     ZoneControllerDefaultFactory(std::shared_ptr<Secondary::IZoneSettings> settings,
                                  std::shared_ptr<const ZoneSubControllerFactories> factories)
-        : _settings(std::move(settings)), _factories(std::move(factories)) {}
+        : settings_(std::move(settings)), factories_(std::move(factories)) {}
 
     [[nodiscard]] std::shared_ptr<ZoneController> Create(std::shared_ptr<ZoneModel> model) override {
-        return std::make_shared<ZoneController>(std::move(model), _settings, _factories);
+        return std::make_shared<ZoneController>(std::move(model), settings_, factories_);
     }
 
   private:
-    std::shared_ptr<Secondary::IZoneSettings> _settings;
-    std::shared_ptr<const ZoneSubControllerFactories> _factories;
+    std::shared_ptr<Secondary::IZoneSettings> settings_;
+    std::shared_ptr<const ZoneSubControllerFactories> factories_;
 };
 
 }  // namespace modules::zones

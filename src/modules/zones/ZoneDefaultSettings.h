@@ -9,12 +9,12 @@ namespace modules::zones {
 class ZoneDefaultSettings : public Secondary::IZoneSettings {
   public:
     explicit ZoneDefaultSettings(std::vector<float> buildSpeedFactors)
-        : _buildSpeedFactors(std::move(buildSpeedFactors)) {}
+        : buildSpeedFactors_(std::move(buildSpeedFactors)) {}
 
-    [[nodiscard]] const std::vector<float>& BuildSpeedFactors() const override { return _buildSpeedFactors; }
+    [[nodiscard]] const std::vector<float>& BuildSpeedFactors() const override { return buildSpeedFactors_; }
 
   private:
-    std::vector<float> _buildSpeedFactors;
+    std::vector<float> buildSpeedFactors_;
 };
 
 }  // namespace modules::zones

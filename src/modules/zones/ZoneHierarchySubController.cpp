@@ -9,8 +9,8 @@ namespace modules::zones {
 
 std::vector<std::shared_ptr<ZoneController>> ZoneHierarchySubController::Children() const {
     std::vector<std::shared_ptr<ZoneController>> alive;
-    alive.reserve(_children.size());
-    for (const auto& child : _children) {
+    alive.reserve(children_.size());
+    for (const auto& child : children_) {
         if (auto locked = child.lock()) alive.push_back(std::move(locked));
     }
     return alive;
@@ -18,7 +18,7 @@ std::vector<std::shared_ptr<ZoneController>> ZoneHierarchySubController::Childre
 
 void ZoneHierarchySubController::Add(const std::shared_ptr<ZoneController>& child) {
     if (!child || !child->Hierarchy()) return;
-    const auto listed = std::ranges::any_of(_children, [&](const auto& c) { return c.lock() == child; });
+    const auto listed = std::ranges::any_of(children_, [&](const auto& c) { return c.lock() == child; });
     const auto self = zone.weak_from_this().lock();
     if (listed || !self) return;
     // A child that is this zone or one of its ancestors would make the tree a loop.
@@ -31,17 +31,17 @@ void ZoneHierarchySubController::Add(const std::shared_ptr<ZoneController>& chil
         }
     }
     child->Hierarchy()->SetParent(self);
-    _children.push_back(child);
+    children_.push_back(child);
 }
 
 void ZoneHierarchySubController::Remove(const std::shared_ptr<ZoneController>& child) {
     if (!child) return;
-    const auto erased = std::erase_if(_children, [&](const auto& c) { return c.lock() == child; });
-    if (erased > 0 && child->Hierarchy()) child->Hierarchy()->_parentZone.reset();
+    const auto erased = std::erase_if(children_, [&](const auto& c) { return c.lock() == child; });
+    if (erased > 0 && child->Hierarchy()) child->Hierarchy()->parentZone_.reset();
 }
 
 void ZoneHierarchySubController::SetParent(const std::shared_ptr<ZoneController>& parent) {
-    _parentZone = parent;
+    parentZone_ = parent;
     const auto& view = zone.baseView();
     if (!view) return;
     if (!parent || parent->IsBuilt()) {

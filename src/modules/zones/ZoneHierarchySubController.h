@@ -17,7 +17,7 @@ class ZoneHierarchySubController : public ZoneSubController {
 
     using ZoneSubController::ZoneSubController;
 
-    [[nodiscard]] std::shared_ptr<ZoneController> ParentZone() const { return _parentZone.lock(); }
+    [[nodiscard]] std::shared_ptr<ZoneController> ParentZone() const { return parentZone_.lock(); }
     // The children still alive, in order.
     [[nodiscard]] std::vector<std::shared_ptr<ZoneController>> Children() const;
 
@@ -61,8 +61,8 @@ class ZoneHierarchySubController : public ZoneSubController {
     [[nodiscard]] std::shared_ptr<T> FindParent(const std::function<bool(const T&)>& filter = nullptr) const;
 
   private:
-    std::weak_ptr<ZoneController> _parentZone;
-    std::vector<std::weak_ptr<ZoneController>> _children;
+    std::weak_ptr<ZoneController> parentZone_;
+    std::vector<std::weak_ptr<ZoneController>> children_;
 };
 
 }  // namespace modules::zones

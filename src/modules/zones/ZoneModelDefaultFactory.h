@@ -11,17 +11,17 @@ namespace modules::zones {
 class ZoneModelDefaultFactory : public Secondary::IZoneModelFactory {
   public:
     explicit ZoneModelDefaultFactory(std::shared_ptr<Secondary::IZoneStaticModelsService> staticModels)
-        : _staticModels(std::move(staticModels)) {}
+        : staticModels_(std::move(staticModels)) {}
 
     [[nodiscard]] std::shared_ptr<ZoneModel> Create(const std::string& id,
                                                     const std::string& templateId) override {
-        auto record = _staticModels ? _staticModels->FindZoneStaticModel(templateId) : nullptr;
+        auto record = staticModels_ ? staticModels_->FindZoneStaticModel(templateId) : nullptr;
         if (!record) return nullptr;
         return std::make_shared<ZoneModel>(id, std::move(record));
     }
 
   private:
-    std::shared_ptr<Secondary::IZoneStaticModelsService> _staticModels;
+    std::shared_ptr<Secondary::IZoneStaticModelsService> staticModels_;
 };
 
 }  // namespace modules::zones

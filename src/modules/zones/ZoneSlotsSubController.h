@@ -27,12 +27,12 @@ class ZoneSlotsSubController : public ZoneSubController {
 
     // Every slot, by index.
     [[nodiscard]] std::vector<std::shared_ptr<SlotController>> Slots() const;
-    [[nodiscard]] std::size_t Count() const { return _slotsInScene.size(); }
-    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& ZoneView() const { return _zoneView; }
+    [[nodiscard]] std::size_t Count() const { return slotsInScene_.size(); }
+    [[nodiscard]] const platform::Ref<Secondary::IZoneView>& ZoneView() const { return zoneView_; }
 
     // Stores the view, then refreshes.
     void BindView(platform::Ref<Secondary::IZoneView> zoneView);
-    void UnbindView() { _zoneView.Reset(); }
+    void UnbindView() { zoneView_.Reset(); }
     // Makes or keeps a slot for each of the view's slot views, rebinds them by index and drops the slots
     // past the view's list. Nothing happens without a view or slot list.
     virtual void RefreshSlots();
@@ -51,10 +51,10 @@ class ZoneSlotsSubController : public ZoneSubController {
     void Remove(int index);
 
   protected:
-    std::map<int, std::shared_ptr<SlotController>> _slotsInScene;
-    platform::Ref<Secondary::IZoneView> _zoneView;
-    std::shared_ptr<Secondary::ISlotControllerFactory> _slotControllerFactory;
-    std::shared_ptr<platform::Random> _random;
+    std::map<int, std::shared_ptr<SlotController>> slotsInScene_;
+    platform::Ref<Secondary::IZoneView> zoneView_;
+    std::shared_ptr<Secondary::ISlotControllerFactory> slotControllerFactory_;
+    std::shared_ptr<platform::Random> random_;
 };
 
 }  // namespace modules::zones

@@ -13,9 +13,9 @@ ZoneTimedJobsSubController::ZoneTimedJobsSubController(
     std::shared_ptr<Secondary::IZoneTimedJobEffectsService> effectsService,
     std::shared_ptr<Secondary::ITimedJobDurationProvider> optionalJobDurationProvider)
     : ZoneSubController(zone),
-      _jobsSystem(std::move(jobsSystem)),
-      _effectsService(std::move(effectsService)),
-      _optionalJobDurationProvider(std::move(optionalJobDurationProvider)) {}
+      jobsSystem_(std::move(jobsSystem)),
+      effectsService_(std::move(effectsService)),
+      optionalJobDurationProvider_(std::move(optionalJobDurationProvider)) {}
 
 std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(JobListener listener) {
     return CreateJob(std::move(listener), GetZoneJobDuration(), CreateJobEffects());
@@ -23,20 +23,20 @@ std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::Creat
 
 std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(JobListener listener,
                                                                                      int type) {
-    if (!_optionalJobDurationProvider) {
+    if (!optionalJobDurationProvider_) {
         platform::Log::Error(
             "The optionalJobDurationProvider hasn't been injected. Using the default job creator.");
         return CreateJob(std::move(listener));
     }
-    const float duration = _optionalJobDurationProvider->GetJobDuration(zone, type);
+    const float duration = optionalJobDurationProvider_->GetJobDuration(zone, type);
     return CreateJob(std::move(listener), duration, CreateJobEffects());
 }
 
 std::shared_ptr<timedjobs::TimedJobController> ZoneTimedJobsSubController::CreateJob(
     JobListener listener, float duration, timedjobs::TimedJobEffects effects) {
-    if (!_jobsSystem) return nullptr;
+    if (!jobsSystem_) return nullptr;
     const auto self = std::dynamic_pointer_cast<ZoneTimedJobsSubController>(weak_from_this().lock());
-    auto job = _jobsSystem->Create(duration, std::move(effects),
+    auto job = jobsSystem_->Create(duration, std::move(effects),
                                    std::weak_ptr<timedjobs::Secondary::ITimedJobEventsListener>(self));
     if (job) RegisterJob(*job, std::move(listener));
     return job;
@@ -47,7 +47,7 @@ float ZoneTimedJobsSubController::GetZoneJobDuration() const {
 }
 
 timedjobs::TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() {
-    return _effectsService ? _effectsService->CreateEffects(zone) : timedjobs::TimedJobEffects{};
+    return effectsService_ ? effectsService_->CreateEffects(zone) : timedjobs::TimedJobEffects{};
 }
 
 void ZoneTimedJobsSubController::RegisterJob(timedjobs::TimedJobController& job, JobListener listener) {
@@ -56,30 +56,30 @@ void ZoneTimedJobsSubController::RegisterJob(timedjobs::TimedJobController& job,
     // Only a job this zone can find again relays: the relay goes back when the zone's jobs end.
     std::weak_ptr<timedjobs::TimedJobController> relayed;
     if (job.ReportsTo(*this)) {
-        if (auto registered = _jobsSystem ? _jobsSystem->Find(id) : nullptr; registered.get() == &job) {
+        if (auto registered = jobsSystem_ ? jobsSystem_->Find(id) : nullptr; registered.get() == &job) {
             job.RelayProgressTo(listener);
             relayed = registered;
         } else {
             job.ClearProgressRelay();
         }
     }
-    const auto found = std::ranges::lower_bound(_creators, id, {}, &Creator::jobId);
-    if (found != _creators.end() && found->jobId == id) {
+    const auto found = std::ranges::lower_bound(creators_, id, {}, &Creator::jobId);
+    if (found != creators_.end() && found->jobId == id) {
         *found = Creator{id, std::move(listener), target, std::move(relayed)};
     } else {
-        _creators.insert(found, Creator{id, std::move(listener), target, std::move(relayed)});
+        creators_.insert(found, Creator{id, std::move(listener), target, std::move(relayed)});
     }
 }
 
 void ZoneTimedJobsSubController::UnregisterJob(timedjobs::TimedJobController& job) {
     if (job.ListensThrough(*this)) job.ClearProgressRelay();
-    const auto found = std::ranges::lower_bound(_creators, job.Id(), {}, &Creator::jobId);
-    if (found != _creators.end() && found->jobId == job.Id()) _creators.erase(found);
+    const auto found = std::ranges::lower_bound(creators_, job.Id(), {}, &Creator::jobId);
+    if (found != creators_.end() && found->jobId == job.Id()) creators_.erase(found);
 }
 
 const ZoneTimedJobsSubController::Creator* ZoneTimedJobsSubController::FindCreator(int jobId) const {
-    const auto found = std::ranges::lower_bound(_creators, jobId, {}, &Creator::jobId);
-    return found != _creators.end() && found->jobId == jobId ? &*found : nullptr;
+    const auto found = std::ranges::lower_bound(creators_, jobId, {}, &Creator::jobId);
+    return found != creators_.end() && found->jobId == jobId ? &*found : nullptr;
 }
 
 std::shared_ptr<timedjobs::Secondary::ITimedJobEventsListener> ZoneTimedJobsSubController::FindListener(
@@ -109,7 +109,7 @@ void ZoneTimedJobsSubController::OnJobFinished(timedjobs::TimedJobController& jo
 ZoneTimedJobsSubController::~ZoneTimedJobsSubController() { TakeBackRelays(); }
 
 void ZoneTimedJobsSubController::TakeBackRelays() {
-    for (const auto& creator : _creators) {
+    for (const auto& creator : creators_) {
         if (const auto job = creator.relayed.lock(); job && job->ListensThrough(*this))
             job->ClearProgressRelay();
     }
@@ -117,7 +117,7 @@ void ZoneTimedJobsSubController::TakeBackRelays() {
 
 void ZoneTimedJobsSubController::Dispose() {
     TakeBackRelays();
-    _creators.clear();
+    creators_.clear();
 }
 
 }  // namespace modules::zones

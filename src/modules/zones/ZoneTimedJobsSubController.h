@@ -64,10 +64,10 @@ class ZoneTimedJobsSubController : public ZoneSubController,
     // Sends the progress of the relayed jobs back through this zone: their ticks do not check it.
     void TakeBackRelays();
 
-    std::vector<Creator> _creators;  // sorted by job id
-    std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> _jobsSystem;
-    std::shared_ptr<Secondary::IZoneTimedJobEffectsService> _effectsService;
-    std::shared_ptr<Secondary::ITimedJobDurationProvider> _optionalJobDurationProvider;
+    std::vector<Creator> creators_;  // sorted by job id
+    std::shared_ptr<timedjobs::Primary::ITimedJobsSystem> jobsSystem_;
+    std::shared_ptr<Secondary::IZoneTimedJobEffectsService> effectsService_;
+    std::shared_ptr<Secondary::ITimedJobDurationProvider> optionalJobDurationProvider_;
 };
 
 }  // namespace modules::zones

@@ -98,7 +98,7 @@ void ZoneView::EnterInstance(const platform::Ref<platform::GameObject>& instance
     const auto* object = instance.Get();
     if (!object) return;
     if (!building) {
-        core::util::MaterialChanger::Renderers renderers;
+        core::MaterialChanger::Renderers renderers;
         for (auto& renderer : object->GetComponentsInChildren<platform::rendering::Renderer>(true))
             renderers.push_back(std::move(renderer));
         materialChanger_.emplace(std::move(renderers));

@@ -121,7 +121,7 @@ class ZoneView : public platform::Cloneable<ZoneView>, public Secondary::IZoneVi
     bool hasSlotList_ = false;
     std::vector<platform::Ref<Secondary::ISlotView>> instanceSlots_;
     std::vector<platform::Ref<time::Secondary::ITimeScheduled>> scheduled_;
-    std::optional<core::util::MaterialChanger> materialChanger_;
+    std::optional<core::MaterialChanger> materialChanger_;
     platform::Ref<core::fsm::IFsm> fsm_;
     ZoneLevelOverrideService overrides_;
     int level_ = 0;

@@ -9,18 +9,18 @@ namespace modules::zones {
 ZonesCreationDefaultService::ZonesCreationDefaultService(
     std::shared_ptr<Primary::IZonesSystem> zonesSystem,
     std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService, ViewInjector injectView)
-    : _zonesSystem(std::move(zonesSystem)),
-      _zonesInSceneService(std::move(zonesInSceneService)),
-      _injectView(std::move(injectView)) {}
+    : zonesSystem_(std::move(zonesSystem)),
+      zonesInSceneService_(std::move(zonesInSceneService)),
+      injectView_(std::move(injectView)) {}
 
 void ZonesCreationDefaultService::Create() {
-    if (!_zonesSystem || !_zonesInSceneService) return;
-    for (const auto& viewRef : _zonesInSceneService->FindZoneViewsInScene()) {
+    if (!zonesSystem_ || !zonesInSceneService_) return;
+    for (const auto& viewRef : zonesInSceneService_->FindZoneViewsInScene()) {
         const auto view = viewRef.Lock();
         if (!view) continue;
-        if (_injectView) _injectView(viewRef);
+        if (injectView_) injectView_(viewRef);
         view->Initialize();
-        const auto zone = _zonesSystem->Create(view->Id(), view->TemplateId());
+        const auto zone = zonesSystem_->Create(view->Id(), view->TemplateId());
         if (!zone) {
             platform::Log::Error("Failed to create controller for zone view " + view->Id());
             continue;

@@ -23,9 +23,9 @@ class ZonesCreationDefaultService : public Primary::IZonesCreationService {
     void Create() override;
 
   private:
-    std::shared_ptr<Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<Secondary::IZonesInSceneService> _zonesInSceneService;
-    ViewInjector _injectView;
+    std::shared_ptr<Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService_;
+    ViewInjector injectView_;
 };
 
 }  // namespace modules::zones

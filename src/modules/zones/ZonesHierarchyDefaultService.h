@@ -12,12 +12,12 @@ namespace modules::zones {
 class ZonesHierarchyDefaultService : public Primary::IZonesHierarchyService {
   public:
     explicit ZonesHierarchyDefaultService(std::shared_ptr<Primary::IZonesSystem> zonesSystem)
-        : _zonesSystem(std::move(zonesSystem)) {}
+        : zonesSystem_(std::move(zonesSystem)) {}
 
     void ResolveHierarchy() override;
 
   private:
-    std::shared_ptr<Primary::IZonesSystem> _zonesSystem;
+    std::shared_ptr<Primary::IZonesSystem> zonesSystem_;
 };
 
 }  // namespace modules::zones

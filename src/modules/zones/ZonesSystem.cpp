@@ -9,21 +9,21 @@ namespace modules::zones {
 ZonesSystem::ZonesSystem(std::shared_ptr<Secondary::IZoneModelFactory> modelFactory,
                          std::shared_ptr<Secondary::IZoneControllerFactory> controllerFactory,
                          std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService)
-    : _modelFactory(std::move(modelFactory)),
-      _controllerFactory(std::move(controllerFactory)),
-      _zonesInSceneService(std::move(zonesInSceneService)) {}
+    : modelFactory_(std::move(modelFactory)),
+      controllerFactory_(std::move(controllerFactory)),
+      zonesInSceneService_(std::move(zonesInSceneService)) {}
 
 void ZonesSystem::Dispose() {
-    auto zones = std::move(_order);
-    _order.clear();
-    _entries.clear();
-    _zonesInScene.clear();
-    ++_version;
+    auto zones = std::move(order_);
+    order_.clear();
+    entries_.clear();
+    zonesInScene_.clear();
+    ++version_;
     for (const auto& zone : zones) {
         zone->Dispose();
         zone->CountTicksIn(nullptr);
     }
-    if (_tickDepth > 0) std::ranges::move(zones, std::back_inserter(_removedDuringTick));
+    if (tickDepth_ > 0) std::ranges::move(zones, std::back_inserter(removedDuringTick_));
 }
 
 void ZonesSystem::Tick(float deltaTime) {
@@ -32,17 +32,17 @@ void ZonesSystem::Tick(float deltaTime) {
     // tick; removed ones have left the registry. After a change the walk resumes at the first sequence
     // number above the zone just ticked, so none is skipped. A zone removed during a tick (even from inside
     // its own) stays alive until the tick ends.
-    if (_order.empty() || *_zonesToTick == 0) return;
-    const auto lastSequence = _entries.back().sequence;
-    ++_tickDepth;
-    unsigned version = _version;
+    if (order_.empty() || *zonesToTick_ == 0) return;
+    const auto lastSequence = entries_.back().sequence;
+    ++tickDepth_;
+    unsigned version = version_;
     // While the version holds, the entries stay where they are and every zone of [entry, stop) was there at
     // the start; after a change both are found again.
-    const TickEntry* entry = _entries.data();
-    const TickEntry* stop = entry + _entries.size();
+    const TickEntry* entry = entries_.data();
+    const TickEntry* stop = entry + entries_.size();
     const auto firstAbove = [this](unsigned long sequence) {
-        return _entries.data() +
-               (std::ranges::upper_bound(_entries, sequence, {}, &TickEntry::sequence) - _entries.begin());
+        return entries_.data() +
+               (std::ranges::upper_bound(entries_, sequence, {}, &TickEntry::sequence) - entries_.begin());
     };
     while (entry < stop) {
         ZoneController& zone = *entry->zone;
@@ -56,63 +56,63 @@ void ZonesSystem::Tick(float deltaTime) {
         } else {
             zone.TickBuild(deltaTime);
         }
-        if (_version == version) [[likely]] {
+        if (version_ == version) [[likely]] {
             ++entry;
             continue;
         }
-        version = _version;
+        version = version_;
         entry = firstAbove(sequence);
         stop = firstAbove(lastSequence);
     }
-    if (--_tickDepth == 0) _removedDuringTick.clear();
+    if (--tickDepth_ == 0) removedDuringTick_.clear();
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::Create(const std::string& id, const std::string& templateId) {
     if (id.empty()) return nullptr;
     if (auto existing = Find(id)) return existing;
-    auto model = _modelFactory ? _modelFactory->Create(id, templateId) : nullptr;
+    auto model = modelFactory_ ? modelFactory_->Create(id, templateId) : nullptr;
     if (!model) return nullptr;
-    auto zone = _controllerFactory ? _controllerFactory->Create(std::move(model)) : nullptr;
+    auto zone = controllerFactory_ ? controllerFactory_->Create(std::move(model)) : nullptr;
     if (!zone) return nullptr;
     zone->Initialize();
-    _zonesInScene[id] = zone;
-    _order.push_back(zone);
-    _entries.push_back({zone.get(), ++_lastSequence});
-    ++_version;
-    zone->CountTicksIn(_zonesToTick);
+    zonesInScene_[id] = zone;
+    order_.push_back(zone);
+    entries_.push_back({zone.get(), ++lastSequence_});
+    ++version_;
+    zone->CountTicksIn(zonesToTick_);
     return zone;
 }
 
 void ZonesSystem::Remove(const std::string& id) {
-    const auto found = _zonesInScene.find(id);
-    if (found == _zonesInScene.end()) return;
+    const auto found = zonesInScene_.find(id);
+    if (found == zonesInScene_.end()) return;
     const auto zone = found->second;
-    _zonesInScene.erase(found);
-    if (const auto at = std::ranges::find(_order, zone); at != _order.end()) {
-        _entries.erase(_entries.begin() + (at - _order.begin()));
-        _order.erase(at);
+    zonesInScene_.erase(found);
+    if (const auto at = std::ranges::find(order_, zone); at != order_.end()) {
+        entries_.erase(entries_.begin() + (at - order_.begin()));
+        order_.erase(at);
     }
-    ++_version;
+    ++version_;
     zone->Dispose();
     zone->CountTicksIn(nullptr);
-    if (_tickDepth > 0) _removedDuringTick.push_back(zone);
+    if (tickDepth_ > 0) removedDuringTick_.push_back(zone);
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::Find(const std::string& id) const {
-    const auto found = _zonesInScene.find(id);
-    return found == _zonesInScene.end() ? nullptr : found->second;
+    const auto found = zonesInScene_.find(id);
+    return found == zonesInScene_.end() ? nullptr : found->second;
 }
 
 std::vector<std::shared_ptr<ZoneController>> ZonesSystem::Find(const Predicate& predicate) const {
     std::vector<std::shared_ptr<ZoneController>> found;
-    for (const auto& zone : _order) {
+    for (const auto& zone : order_) {
         if (!predicate || predicate(*zone)) found.push_back(zone);
     }
     return found;
 }
 
 std::shared_ptr<ZoneController> ZonesSystem::FindFirst(const Predicate& predicate) const {
-    for (const auto& zone : _order) {
+    for (const auto& zone : order_) {
         if (!predicate || predicate(*zone)) return zone;
     }
     return nullptr;

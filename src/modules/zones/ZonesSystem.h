@@ -28,7 +28,7 @@ class ZonesSystem : public Primary::IZonesSystem {
         const Predicate& predicate) const override;
     [[nodiscard]] std::shared_ptr<ZoneController> FindFirst(const Predicate& predicate) const override;
     [[nodiscard]] const std::vector<std::shared_ptr<ZoneController>>& Zones() const override {
-        return _order;
+        return order_;
     }
     using Primary::IZonesSystem::Find;
     using Primary::IZonesSystem::FindFirst;
@@ -37,23 +37,23 @@ class ZonesSystem : public Primary::IZonesSystem {
     [[nodiscard]] std::shared_ptr<ZoneController> FindParentZoneInScene(const ZoneController& zone) const;
 
   private:
-    std::unordered_map<std::string, std::shared_ptr<ZoneController>> _zonesInScene;
-    std::vector<std::shared_ptr<ZoneController>> _order;  // registration order
-    // What the tick walks, in step with _order: each zone with its sequence number (rising, never reused).
+    std::unordered_map<std::string, std::shared_ptr<ZoneController>> zonesInScene_;
+    std::vector<std::shared_ptr<ZoneController>> order_;  // registration order
+    // What the tick walks, in step with order_: each zone with its sequence number (rising, never reused).
     struct TickEntry {
-        ZoneController* zone;  // held by _order
+        ZoneController* zone;  // held by order_
         unsigned long sequence;
     };
-    std::vector<TickEntry> _entries;
-    unsigned long _lastSequence = 0;
-    unsigned _version = 0;  // changes whenever a zone is registered or removed
-    int _tickDepth = 0;
+    std::vector<TickEntry> entries_;
+    unsigned long lastSequence_ = 0;
+    unsigned version_ = 0;  // changes whenever a zone is registered or removed
+    int tickDepth_ = 0;
     // How many registered zones need a tick (the zones keep it); none: the tick reads no zone.
-    std::shared_ptr<std::size_t> _zonesToTick = std::make_shared<std::size_t>(0);
-    std::vector<std::shared_ptr<ZoneController>> _removedDuringTick;
-    std::shared_ptr<Secondary::IZoneModelFactory> _modelFactory;
-    std::shared_ptr<Secondary::IZoneControllerFactory> _controllerFactory;
-    std::shared_ptr<Secondary::IZonesInSceneService> _zonesInSceneService;
+    std::shared_ptr<std::size_t> zonesToTick_ = std::make_shared<std::size_t>(0);
+    std::vector<std::shared_ptr<ZoneController>> removedDuringTick_;
+    std::shared_ptr<Secondary::IZoneModelFactory> modelFactory_;
+    std::shared_ptr<Secondary::IZoneControllerFactory> controllerFactory_;
+    std::shared_ptr<Secondary::IZonesInSceneService> zonesInSceneService_;
 };
 
 }  // namespace modules::zones

@@ -14,11 +14,11 @@ namespace ae = core::analytics_events;
 
 std::optional<std::string> EditorAnalyticsProvider::FormatLine(const ae::IEvent& event) {
     if (const auto* design = dynamic_cast<const ae::DesignEvent*>(&event)) {
-        std::string line = design->Categories ? "#Analytics# [Design -> " +
-                                                    core::util::EnumerableExtensions::ToReadableString(
-                                                        *design->Categories, "/") +
-                                                    "/" + design->Name.value_or("") + "]"
-                                              : "#Analytics# [Design -> " + design->Name.value_or("") + "]";
+        std::string line = design->Categories
+                               ? "#Analytics# [Design -> " +
+                                     core::EnumerableExtensions::ToReadableString(*design->Categories, "/") +
+                                     "/" + design->Name.value_or("") + "]"
+                               : "#Analytics# [Design -> " + design->Name.value_or("") + "]";
         if (design->Parameters) {
             for (const auto& [key, value] : *design->Parameters) line += "\n" + key + ":" + value;
         }
@@ -44,7 +44,7 @@ std::optional<std::string> EditorAnalyticsProvider::FormatLine(const ae::IEvent&
 bool EditorAnalyticsProvider::SendEvent(const ae::IEvent& event) {
     const auto line = FormatLine(event);
     if (!line) return false;
-    core::util::Debug::Log(*line);
+    core::Debug::Log(*line);
     return true;
 }
 

@@ -7,17 +7,17 @@ namespace services::analytics {
 
 void TaskInitAnalytics::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _analyticsController = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    analyticsController_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
 }
 
 void TaskInitAnalytics::DoStart() {
     dontRunAgain = true;
-    if (_analyticsController) _analyticsController->Initialize();
+    if (analyticsController_) analyticsController_->Initialize();
     Complete();
 }
 
 void TaskInitAnalytics::OnApplicationPause(bool paused) {
-    if (!paused && _analyticsController) _analyticsController->Resume();
+    if (!paused && analyticsController_) analyticsController_->Resume();
 }
 
 }  // namespace services::analytics

@@ -23,7 +23,7 @@ class TaskInitAnalytics : public platform::Cloneable<TaskInitAnalytics, core::ke
     static constexpr std::string_view kTypeName = "TaskInitAnalytics";
 
   private:
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsController_;
 };
 
 }  // namespace services::analytics

@@ -12,15 +12,15 @@ namespace services::analytics {
 
 void TaskTrackAppLaunch::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _analyticsController = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
-    _gameStaticModel = container.TryResolve<data::gamedata::IGameStaticModel>();
+    analyticsController_ = container.TryResolve<core::analytics_events::IAnalyticsProvider>();
+    gameStaticModel_ = container.TryResolve<data::gamedata::IGameStaticModel>();
     userModel_ = container.TryResolve<data::account::UserModel>();
     attributionProvider_ = container.TryResolve<AttributionAnalyticsProvider>();
 }
 
 void TaskTrackAppLaunch::DoStart() {
-    if (_analyticsController && _gameStaticModel)
-        _analyticsController->SetUserId(_gameStaticModel->LocalUserId());
+    if (analyticsController_ && gameStaticModel_)
+        analyticsController_->SetUserId(gameStaticModel_->LocalUserId());
     if (userModel_ && userModel_->isfirstSessionOfDay && attributionProvider_)
         (void)attributionProvider_->SendEvent(BuildSessionEvent());
     Complete();
@@ -28,8 +28,8 @@ void TaskTrackAppLaunch::DoStart() {
 
 core::analytics_events::DesignEvent TaskTrackAppLaunch::BuildSessionEvent() const {
     std::map<std::string, std::string> amounts;
-    if (_gameStaticModel) {
-        for (const auto& id : _gameStaticModel->Resources()) {
+    if (gameStaticModel_) {
+        for (const auto& id : gameStaticModel_->Resources()) {
             int amount = 0;
             if (userModel_) {
                 const auto held = userModel_->resources.find(id);

@@ -38,8 +38,8 @@ class TaskTrackAppLaunch : public platform::Cloneable<TaskTrackAppLaunch, core::
     static constexpr std::string_view kTypeName = "TaskTrackAppLaunch";
 
   private:
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analyticsController;
-    std::shared_ptr<data::gamedata::IGameStaticModel> _gameStaticModel;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analyticsController_;
+    std::shared_ptr<data::gamedata::IGameStaticModel> gameStaticModel_;
     std::shared_ptr<data::account::UserModel> userModel_;
     std::shared_ptr<AttributionAnalyticsProvider> attributionProvider_;
 };

@@ -7,7 +7,7 @@
 namespace services::consent {
 
 void ConsentErrorPopup::OnEnable() {
-    if (const auto button = _closeButton.Get()) click_ = button->onClick.AddListener([this] { OnClick(); });
+    if (const auto button = closeButton_.Get()) click_ = button->onClick.AddListener([this] { OnClick(); });
 }
 
 void ConsentErrorPopup::OnDisable() { click_.Unsubscribe(); }
@@ -21,7 +21,7 @@ void ConsentErrorPopup::SetActive(bool active) {
 }
 
 void ConsentErrorPopup::ShowWithMessage(const std::string& text) {
-    if (const auto label = _label.Get()) label->text = text;
+    if (const auto label = label_.Get()) label->text = text;
 }
 
 }  // namespace services::consent

@@ -17,8 +17,8 @@ namespace services::consent {
 // button, whose click runs OnCloseButton when set. Nothing in the game shows it yet.
 class ConsentErrorPopup : public platform::Cloneable<ConsentErrorPopup> {
   public:
-    platform::Ref<platform::ui::Text> _label;
-    platform::Ref<platform::ui::Button> _closeButton;
+    platform::Ref<platform::ui::Text> label_;
+    platform::Ref<platform::ui::Button> closeButton_;
     std::function<void()> OnCloseButton;
 
     void OnEnable() override;
@@ -32,8 +32,8 @@ class ConsentErrorPopup : public platform::Cloneable<ConsentErrorPopup> {
     static constexpr std::string_view kTypeName = "ConsentErrorPopup";
     template <class V>
     void Describe(V& v) {
-        v("_label", _label);
-        v("_closeButton", _closeButton);
+        v("_label", label_);
+        v("_closeButton", closeButton_);
     }
 
   private:

@@ -8,11 +8,11 @@ namespace services::notifications {
 
 void TaskInitializePushMessaging::Inject(platform::DiContainer& container) {
     Task::Inject(container);
-    _controller = container.Resolve<PushMessagingController>();
+    controller_ = container.Resolve<PushMessagingController>();
 }
 
 void TaskInitializePushMessaging::DoStart() {
-    const auto controller = _controller.Get();
+    const auto controller = controller_.Get();
     if (!controller) {
         platform::Log::Error("#PushMessaging# TaskInitializePushMessaging has no PushMessagingController");
         Complete();

@@ -22,7 +22,7 @@ class TaskInitializePushMessaging
     static constexpr std::string_view kTypeName = "TaskInitializePushMessaging";
 
   private:
-    platform::Ref<PushMessagingController> _controller;
+    platform::Ref<PushMessagingController> controller_;
 };
 
 }  // namespace services::notifications

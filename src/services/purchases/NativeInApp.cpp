@@ -30,7 +30,7 @@ std::string NativeInApp::price() const {
     // Yen are written without decimals; the culture's full-width sign gives way to "¥".
     const auto* japan = platform::CultureInfo::Find("ja-JP");
     const auto& format = japan ? japan->numberFormat : platform::CultureInfo::Invariant().numberFormat;
-    return "\u00A5" + core::util::NumberFormatting::Format(priceValue, "N0", format);
+    return "\u00A5" + core::NumberFormatting::Format(priceValue, "N0", format);
 }
 
 }  // namespace services::purchases

@@ -8,7 +8,7 @@ EditorAuthenticationSystem::EditorAuthenticationSystem(std::shared_ptr<platform:
 void EditorAuthenticationSystem::Authenticate(OnSucceed onSucceed, OnError onError) {
     onAuthenticationSucceed_ = std::move(onSucceed);
     onAuthenticationError_ = std::move(onError);
-    authenticated_ = _forceEditorSocial;
+    authenticated_ = forceEditorSocial_;
     if (authenticated_) {
         report_.SetHasBeenAuthenticated(true);
         if (onAuthenticationSucceed_) onAuthenticationSucceed_(GetUserId());
@@ -19,7 +19,7 @@ void EditorAuthenticationSystem::Authenticate(OnSucceed onSucceed, OnError onErr
 
 std::optional<std::string> EditorAuthenticationSystem::GetUserId() const {
     if (!IsAuthenticated()) return std::nullopt;
-    return _forcedEditorSocialUserId;
+    return forcedEditorSocialUserId_;
 }
 
 }  // namespace services::signin

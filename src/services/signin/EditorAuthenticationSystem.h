@@ -14,7 +14,7 @@ class EditorAuthenticationSystem final : public IAuthenticationSystem {
 
     [[nodiscard]] std::string SocialNetworkName() const override { return "Editor"; }
     void Authenticate(OnSucceed onSucceed, OnError onError) override;
-    [[nodiscard]] bool IsAuthenticated() const override { return _forceEditorSocial && authenticated_; }
+    [[nodiscard]] bool IsAuthenticated() const override { return forceEditorSocial_ && authenticated_; }
     [[nodiscard]] std::optional<std::string> GetUserId() const override;
     // Forgets the sign-in and the preference, as the platforms do.
     void SignOff() override {
@@ -22,8 +22,8 @@ class EditorAuthenticationSystem final : public IAuthenticationSystem {
         report_.SetHasBeenAuthenticated(false);
     }
 
-    bool _forceEditorSocial = false;
-    std::string _forcedEditorSocialUserId = "forcedSocialUserId000001";
+    bool forceEditorSocial_ = false;
+    std::string forcedEditorSocialUserId_ = "forcedSocialUserId000001";
 
   private:
     AuthenticationReport report_;

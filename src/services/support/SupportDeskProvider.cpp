@@ -22,17 +22,17 @@ SupportDeskProvider::SupportDeskProvider(std::shared_ptr<const data::account::Us
                                          std::shared_ptr<platform::outside::IPushMessagingSdk> pushSdk,
                                          std::shared_ptr<const platform::IPreferences> preferences,
                                          SupportDeskSettings settings)
-    : _userModel(std::move(userModel)),
-      _sdk(std::move(sdk)),
-      _preferences(std::move(preferences)),
-      _settings(std::move(settings)) {
-    if (_sdk) {
-        _sdk->SetEventHandler([](const std::string& event, const std::string& detail) {
+    : userModel_(std::move(userModel)),
+      sdk_(std::move(sdk)),
+      preferences_(std::move(preferences)),
+      settings_(std::move(settings)) {
+    if (sdk_) {
+        sdk_->SetEventHandler([](const std::string& event, const std::string& detail) {
             platform::Log::Info(std::string(kLogTag) + event + (detail.empty() ? "" : ": " + detail));
         });
     }
     ConfigureUser();
-    _pushHook = notifications::HookPushHandlers(
+    pushHook_ = notifications::HookPushHandlers(
         pushSdk, [this](const std::string& token) { OnTokenReceived(token); },
         [this](const platform::outside::PushMessage& message) { OnMessageReceived(message); },
         std::string(kLogTag) + "Push messaging could not be hooked: ");
@@ -40,43 +40,43 @@ SupportDeskProvider::SupportDeskProvider(std::shared_ptr<const data::account::Us
 
 void SupportDeskProvider::ShowConversation() {
     ConfigureUser();
-    if (_sdk) _sdk->ShowConversation(_settings.DisplayOptions());
+    if (sdk_) sdk_->ShowConversation(settings_.DisplayOptions());
 }
 
 void SupportDeskProvider::ShowFAQS(const std::string& section) {
     ConfigureUser();
-    if (!_sdk) return;
+    if (!sdk_) return;
     if (section.empty()) {
-        _sdk->ShowAllFaqs(_settings.DisplayOptions());
+        sdk_->ShowAllFaqs(settings_.DisplayOptions());
     } else {
-        _sdk->ShowFaqSection(section, _settings.DisplayOptions());
+        sdk_->ShowFaqSection(section, settings_.DisplayOptions());
     }
 }
 
 void SupportDeskProvider::ConfigureUser() {
-    if (!_sdk) {
+    if (!sdk_) {
         platform::Log::Error(std::string(kLogTag) + "No support-desk SDK");
         return;
     }
-    _sdk->Install(_settings.ApiKey, _settings.DomainName, _settings.AppIdAndroid, _settings.InstallOptions());
-    const std::string userId = _userModel ? _userModel->id_user : std::string();
-    _user = _sdk->BuildUser(userId, std::nullopt, userId);
-    _sdk->Login(*_user);
+    sdk_->Install(settings_.ApiKey, settings_.DomainName, settings_.AppIdAndroid, settings_.InstallOptions());
+    const std::string userId = userModel_ ? userModel_->id_user : std::string();
+    user_ = sdk_->BuildUser(userId, std::nullopt, userId);
+    sdk_->Login(*user_);
     const std::string token =
-        _preferences ? _preferences->GetString(notifications::PushTokenUploader::kLastTokenKey, "")
+        preferences_ ? preferences_->GetString(notifications::PushTokenUploader::kLastTokenKey, "")
                      : std::string();
-    if (!token.empty()) _sdk->RegisterDeviceToken(token);
+    if (!token.empty()) sdk_->RegisterDeviceToken(token);
 }
 
 void SupportDeskProvider::OnTokenReceived(const std::string& token) {
-    if (_sdk) _sdk->RegisterDeviceToken(token);
+    if (sdk_) sdk_->RegisterDeviceToken(token);
 }
 
 void SupportDeskProvider::OnMessageReceived(const platform::outside::PushMessage& message) {
     const auto origin = message.data.find("origin");
     if (origin == message.data.end() || origin->second != kSupportOrigin) return;
     std::map<std::string, std::string> data(message.data.begin(), message.data.end());
-    if (_sdk) _sdk->HandlePushNotification(data);
+    if (sdk_) sdk_->HandlePushNotification(data);
 }
 
 }  // namespace services::support

@@ -44,21 +44,21 @@ class SupportDeskProvider : public IHelpProviderService {
     // The FAQ section of that id; the index when the id is empty.
     void ShowFAQS(const std::string& section);
 
-    [[nodiscard]] const std::optional<platform::outside::SupportDeskUser>& user() const { return _user; }
-    [[nodiscard]] const SupportDeskSettings& settings() const { return _settings; }
+    [[nodiscard]] const std::optional<platform::outside::SupportDeskUser>& user() const { return user_; }
+    [[nodiscard]] const SupportDeskSettings& settings() const { return settings_; }
 
   private:
     void ConfigureUser();
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::outside::PushMessage& message);
 
-    std::shared_ptr<const data::account::UserModel> _userModel;
-    std::shared_ptr<platform::outside::ISupportDeskSdk> _sdk;
-    std::shared_ptr<const platform::IPreferences> _preferences;
-    SupportDeskSettings _settings;
-    std::optional<platform::outside::SupportDeskUser> _user;
+    std::shared_ptr<const data::account::UserModel> userModel_;
+    std::shared_ptr<platform::outside::ISupportDeskSdk> sdk_;
+    std::shared_ptr<const platform::IPreferences> preferences_;
+    SupportDeskSettings settings_;
+    std::optional<platform::outside::SupportDeskUser> user_;
     // Last member: its handlers point at this provider, so they go first.
-    platform::Subscription _pushHook;
+    platform::Subscription pushHook_;
 };
 
 }  // namespace services::support

@@ -38,12 +38,12 @@ void IdfaConfirmationMenu::Hide() {
 }
 
 void IdfaConfirmationMenu::OnButtonClicked() {
-    if (shown_ && _callback) _callback();
+    if (shown_ && callback_) callback_();
 }
 
 void IdfaConfirmationMenu::SetPanelActive(bool active) {
-    if (const auto background = _background.Get()) background->SetActive(active);
-    if (const auto content = _content.Get()) content->SetActive(active);
+    if (const auto background = background_.Get()) background->SetActive(active);
+    if (const auto content = content_.Get()) content->SetActive(active);
 }
 
 }  // namespace services::video

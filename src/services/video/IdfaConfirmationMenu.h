@@ -17,17 +17,17 @@ namespace services::video {
 // it survives scene loads and the live one is reachable as Instance.
 class IdfaConfirmationMenu : public platform::Cloneable<IdfaConfirmationMenu> {
   public:
-    platform::Ref<platform::GameObject> _background;
-    platform::Ref<platform::GameObject> _content;
-    std::string _text;
+    platform::Ref<platform::GameObject> background_;
+    platform::Ref<platform::GameObject> content_;
+    std::string text_;
 
     void Awake() override;
     void OnDestroy() override;
 
     void Show();
     void Hide();
-    void SetText(std::string text) { _text = std::move(text); }
-    void SetCallback(std::function<void()> action) { _callback = std::move(action); }
+    void SetText(std::string text) { text_ = std::move(text); }
+    void SetCallback(std::function<void()> action) { callback_ = std::move(action); }
     // The one button of the panel; runs the callback only while the panel is shown.
     void OnButtonClicked();
     [[nodiscard]] bool IsShown() const { return shown_; }
@@ -36,14 +36,14 @@ class IdfaConfirmationMenu : public platform::Cloneable<IdfaConfirmationMenu> {
     static constexpr std::string_view kTypeName = "IdfaConfirmationMenu";
     template <class V>
     void Describe(V& v) {
-        v("background", _background);
-        v("content", _content);
+        v("background", background_);
+        v("content", content_);
     }
 
   private:
     void SetPanelActive(bool active);
 
-    std::function<void()> _callback;
+    std::function<void()> callback_;
     bool shown_ = false;
 };
 

@@ -10,7 +10,7 @@ void IdfaSystem::ShowMenu(bool /*showPrevious*/, const std::function<void()>& ca
 
 void IdfaSystem::OnMenuOk() {
     if (const auto menu = IdfaConfirmationMenu::Instance().Get()) menu->Hide();
-    if (_callback) _callback();
+    if (callback_) callback_();
 }
 
 }  // namespace services::video

@@ -12,7 +12,7 @@ namespace services::video {
 class IdfaSystem {
   public:
     explicit IdfaSystem(std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics = nullptr)
-        : _analytics(std::move(analytics)) {}
+        : analytics_(std::move(analytics)) {}
 
     [[nodiscard]] bool ShouldShowMenu() const { return false; }
     // Runs the callback before returning; no panel is shown and nothing is kept.
@@ -24,8 +24,8 @@ class IdfaSystem {
     bool AdvertisingTrackingPending = false;
 
   private:
-    std::shared_ptr<core::analytics_events::IAnalyticsProvider> _analytics;
-    std::function<void()> _callback;
+    std::shared_ptr<core::analytics_events::IAnalyticsProvider> analytics_;
+    std::function<void()> callback_;
 };
 
 }  // namespace services::video

@@ -78,13 +78,13 @@ void VideoAdSystem::Initialize() {
         }
     }
 
-    _adProvidersOrder.clear();
+    adProvidersOrder_.clear();
     const auto configuration = c_.gameData ? c_.gameData->GetConfiguration() : nullptr;
     if (configuration && configuration->video_ad_providers_order) {
         for (const auto& name : *configuration->video_ad_providers_order) {
-            const EProvider provider = core::util::StringExtensions::ToEnum(
-                std::optional<std::string_view>(name), EProvider::MaxServiceId);
-            if (provider != EProvider::MaxServiceId) _adProvidersOrder.push_back(provider);
+            const EProvider provider = core::StringExtensions::ToEnum(std::optional<std::string_view>(name),
+                                                                      EProvider::MaxServiceId);
+            if (provider != EProvider::MaxServiceId) adProvidersOrder_.push_back(provider);
         }
     }
 
@@ -128,28 +128,28 @@ void VideoAdSystem::PreloadVideo(OnVideo onVideoReceived) {
         if (onVideoReceived) onVideoReceived(false);
         return;
     }
-    _adProviderReplies = 0;
-    _adProviderTracked = false;
+    adProviderReplies_ = 0;
+    adProviderTracked_ = false;
     if (DailyCapReached()) {
         platform::Log::Info("#Video# Unable to preload videos. Max videos reached.");
         if (onVideoReceived) onVideoReceived(false);
         return;
     }
-    _onVideoReceivedAction = std::move(onVideoReceived);
+    onVideoReceivedAction_ = std::move(onVideoReceived);
     for (const auto& provider : Providers()) provider->PreloadVideo();
 }
 
 template <class F>
 bool VideoAdSystem::Walk(F ask, bool arrayOrderWithoutOrder) const {
     const auto providers = Providers();
-    if (_adProvidersOrder.empty()) {
+    if (adProvidersOrder_.empty()) {
         if (!arrayOrderWithoutOrder) return false;
         for (const auto& provider : providers) {
             if (ask(*provider)) return true;
         }
         return false;
     }
-    for (const EProvider id : _adProvidersOrder) {
+    for (const EProvider id : adProvidersOrder_) {
         for (const auto& provider : providers) {
             if (provider->AdProvider() == id && ask(*provider)) return true;
         }
@@ -171,19 +171,19 @@ void VideoAdSystem::ShowVideo(const std::string& context, OnVideo onVideoShown) 
         return;
     }
     // Replaced before the next test: a refused request still names the placement of the video that shows.
-    _context = context;
-    if (_showingVideo) {
+    context_ = context;
+    if (showingVideo_) {
         platform::Log::Info("#Video# Canceling visualization. Already showing a video.");
         return;
     }
-    _onVideoShownAction = std::move(onVideoShown);
-    _showingVideo = true;
+    onVideoShownAction_ = std::move(onVideoShown);
+    showingVideo_ = true;
     const bool taken = Walk([](VideoAdProvider& provider) { return provider.ShowVideo(); }, true);
     // No provider took the request and none reported a failure (an order of networks without an adapter):
     // the requester hears no rather than waiting for a video that never comes.
-    if (!taken && _showingVideo) {
-        _showingVideo = false;
-        if (const OnVideo callback = _onVideoShownAction) callback(false);
+    if (!taken && showingVideo_) {
+        showingVideo_ = false;
+        if (const OnVideo callback = onVideoShownAction_) callback(false);
     }
 }
 
@@ -196,8 +196,8 @@ bool VideoAdSystem::IsVideoAvailable() const {
 }
 
 bool VideoAdSystem::ShowOfferwall(Action onOfferwallOpened, Action onOfferwallClosed) {
-    _onOferwallOpenedAction = std::move(onOfferwallOpened);
-    _onOferwallClosedAction = std::move(onOfferwallClosed);
+    onOferwallOpenedAction_ = std::move(onOfferwallOpened);
+    onOferwallClosedAction_ = std::move(onOfferwallClosed);
     return Walk([](VideoAdProvider& provider) { return provider.ShowOfferWall(); }, false);
 }
 
@@ -206,49 +206,49 @@ bool VideoAdSystem::IsOfferwallAvailable() const {
 }
 
 void VideoAdSystem::OnReceived() {
-    _showingVideo = false;
-    ++_adProviderReplies;
-    if (!_adProviderTracked) {
-        _adProviderTracked = true;
+    showingVideo_ = false;
+    ++adProviderReplies_;
+    if (!adProviderTracked_) {
+        adProviderTracked_ = true;
         SendVideoEvent(static_cast<int>(VideoAction::Available), std::nullopt, std::nullopt);
     }
-    if (const OnVideo callback = std::exchange(_onVideoReceivedAction, nullptr)) callback(true);
+    if (const OnVideo callback = std::exchange(onVideoReceivedAction_, nullptr)) callback(true);
 }
 
 void VideoAdSystem::OnNotReceived() {
-    ++_adProviderReplies;
-    if (_adProviderReplies == static_cast<int>(adProviders.size()) && !_adProviderTracked) {
-        _adProviderTracked = true;
+    ++adProviderReplies_;
+    if (adProviderReplies_ == static_cast<int>(adProviders.size()) && !adProviderTracked_) {
+        adProviderTracked_ = true;
         SendVideoEvent(static_cast<int>(VideoAction::NoVideos), std::nullopt, std::nullopt);
     }
-    if (_showingVideo) {
-        _showingVideo = false;
-        if (const OnVideo callback = _onVideoShownAction) callback(false);
-    } else if (const OnVideo callback = _onVideoReceivedAction) {
+    if (showingVideo_) {
+        showingVideo_ = false;
+        if (const OnVideo callback = onVideoShownAction_) callback(false);
+    } else if (const OnVideo callback = onVideoReceivedAction_) {
         callback(false);
     }
-    _onVideoReceivedAction = nullptr;
+    onVideoReceivedAction_ = nullptr;
 }
 
 void VideoAdSystem::OnFinished(const std::string& providerName, bool rewarded) {
-    _showingVideo = false;
-    SendVideoEvent(static_cast<int>(VideoAction::Saw), _context, providerName);
+    showingVideo_ = false;
+    SendVideoEvent(static_cast<int>(VideoAction::Saw), context_, providerName);
     SetWatchedVideos(watchedVideos() + 1);
     PreloadVideo(nullptr);
-    if (const OnVideo callback = _onVideoShownAction) callback(rewarded);
+    if (const OnVideo callback = onVideoShownAction_) callback(rewarded);
 }
 
 void VideoAdSystem::OnCanceled() {
-    _showingVideo = false;
-    SendVideoEvent(static_cast<int>(VideoAction::Cancelled), _context, std::nullopt);
+    showingVideo_ = false;
+    SendVideoEvent(static_cast<int>(VideoAction::Cancelled), context_, std::nullopt);
     PreloadVideo(nullptr);
-    if (const OnVideo callback = _onVideoShownAction) callback(false);
+    if (const OnVideo callback = onVideoShownAction_) callback(false);
 }
 
 void VideoAdSystem::OnFailed() {
-    _showingVideo = false;
+    showingVideo_ = false;
     PreloadVideo(nullptr);
-    if (const OnVideo callback = _onVideoShownAction) callback(false);
+    if (const OnVideo callback = onVideoShownAction_) callback(false);
 }
 
 void VideoAdSystem::OnOfferwallOpened() {
@@ -256,7 +256,7 @@ void VideoAdSystem::OnOfferwallOpened() {
         c_.analytics->SendEvent(core::analytics_events::DesignEvent(
             "OfferwallOpened", std::map<std::string, std::string>{}, std::vector<std::string>{"Offerwall"}));
     }
-    if (_onOferwallOpenedAction) _onOferwallOpenedAction();
+    if (onOferwallOpenedAction_) onOferwallOpenedAction_();
 }
 
 void VideoAdSystem::OnOfferwallClosed() {
@@ -264,7 +264,7 @@ void VideoAdSystem::OnOfferwallClosed() {
         c_.analytics->SendEvent(core::analytics_events::DesignEvent(
             "OfferwallClosed", std::map<std::string, std::string>{}, std::vector<std::string>{"Offerwall"}));
     }
-    if (_onOferwallClosedAction) _onOferwallClosedAction();
+    if (onOferwallClosedAction_) onOferwallClosedAction_();
 }
 
 }  // namespace services::video

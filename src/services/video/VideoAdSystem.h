@@ -63,8 +63,8 @@ class VideoAdSystem : public platform::Cloneable<VideoAdSystem> {
 
     [[nodiscard]] int watchedVideos() const;
     void SetWatchedVideos(int count);
-    [[nodiscard]] bool showingVideo() const { return _showingVideo; }
-    [[nodiscard]] const std::vector<EProvider>& adProvidersOrder() const { return _adProvidersOrder; }
+    [[nodiscard]] bool showingVideo() const { return showingVideo_; }
+    [[nodiscard]] const std::vector<EProvider>& adProvidersOrder() const { return adProvidersOrder_; }
 
     static constexpr std::string_view kTypeName = "VideoAdSystem";
     template <class V>
@@ -90,15 +90,15 @@ class VideoAdSystem : public platform::Cloneable<VideoAdSystem> {
     void SendVideoEvent(int action, std::optional<std::string> zone, std::optional<std::string> provider);
 
     Collaborators c_;
-    OnVideo _onVideoReceivedAction;
-    OnVideo _onVideoShownAction;
-    Action _onOferwallOpenedAction;
-    Action _onOferwallClosedAction;
-    int _adProviderReplies = 0;
-    bool _adProviderTracked = false;
-    std::string _context;
-    bool _showingVideo = false;
-    std::vector<EProvider> _adProvidersOrder;
+    OnVideo onVideoReceivedAction_;
+    OnVideo onVideoShownAction_;
+    Action onOferwallOpenedAction_;
+    Action onOferwallClosedAction_;
+    int adProviderReplies_ = 0;
+    bool adProviderTracked_ = false;
+    std::string context_;
+    bool showingVideo_ = false;
+    std::vector<EProvider> adProvidersOrder_;
 };
 
 }  // namespace services::video

@@ -21,7 +21,7 @@ void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& con
             auto preferences = c.TryResolve<platform::IPreferences>();
             if (build.isEditor) {
                 auto editor = std::make_shared<EditorAuthenticationSystem>(preferences);
-                editor->_forceEditorSocial = forceSocial;
+                editor->forceEditorSocial_ = forceSocial;
                 return editor;
             }
             if (build.platform == "IOS") {

@@ -6,8 +6,8 @@
 namespace services::analytics {
 
 void FunnelSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    if (!_settings) _settings = std::make_shared<FunnelSettings>();
-    container.Bind<FunnelSettings>().FromInstance(_settings);
+    if (!settings_) settings_ = std::make_shared<FunnelSettings>();
+    container.Bind<FunnelSettings>().FromInstance(settings_);
     container.BindInterfacesAndSelfTo<FunnelSystem, IFunnelSystem>()
         .FromMethod([](platform::DiContainer& c) {
             return std::make_shared<FunnelSystem>(c.Resolve<FunnelSettings>(),

@@ -13,13 +13,13 @@ namespace services::analytics {
 // Binds the funnel settings and FunnelSystem (as IFunnelSystem and itself), both single.
 class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<FunnelSettings> _settings;
+    std::shared_ptr<FunnelSettings> settings_;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "FunnelSystemInstaller";
     template <class V>
     void Describe(V& v) {
-        v("_settings", _settings);
+        v("_settings", settings_);
     }
 };
 

@@ -15,7 +15,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/outside/ScriptedAchievementsSdk.h"
 
-namespace core::frameworks {
+namespace core {
 namespace {
 
 struct MapContainer : IAchievementsContainer {
@@ -146,4 +146,4 @@ TEST_F(AchievementSystemTest, TheInstallerBindsTheAndroidSystemAndLoadsAtInitial
 }
 
 }  // namespace
-}  // namespace core::frameworks
+}  // namespace core

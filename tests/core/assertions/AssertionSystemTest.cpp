@@ -10,7 +10,7 @@
 #include "core/wiring/DiAssertionSystemInstaller.h"
 #include "platform/di/DiContainer.h"
 
-using namespace core::frameworks;
+using namespace core;
 using core::analytics_events::CapturingAnalyticsProvider;
 using core::analytics_events::ErrorEvent;
 

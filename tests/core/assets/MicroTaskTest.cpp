@@ -13,7 +13,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/objects/GameObject.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 std::string MessageOf(const std::exception_ptr& error) {
@@ -220,4 +220,4 @@ TEST_F(AsyncMicroTaskTest, WithoutAQueueNothingRuns) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

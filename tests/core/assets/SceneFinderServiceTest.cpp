@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 struct CityView : platform::Component {
@@ -47,9 +47,8 @@ TEST_F(SceneFinderServiceTest, MissingTagOrComponentIsReportedAndAnswersNone) {
     EXPECT_FALSE(finder->FindImplementationWithTag<Other>("City"));
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Messages()[0], "FATAL: Unable to find sceneobject with tag Nope");
-    EXPECT_EQ(
-        log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::util::", 0),
-        0u);
+    EXPECT_EQ(log.Messages()[1].rfind("FATAL: Unable to find sceneobject with tag City with type core::", 0),
+              0u);
 
     engine.world().Find("City")->SetActive(false);  // only active objects are found
     EXPECT_FALSE(finder->FindImplementationWithTag<CityView>("City"));
@@ -80,4 +79,4 @@ TEST(SceneFinderModuleInstaller, TakesTheWorldFromItsContainerAndNotFromItsObjec
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

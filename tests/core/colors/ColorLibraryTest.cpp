@@ -7,7 +7,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::Color;
@@ -58,4 +58,4 @@ TEST(ColorLibraryTest, TheInstallerBindsTheAssetOrAnEmptyLibraryThatAnswersWhite
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "core/colors/Tools.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::Color;
@@ -39,4 +39,4 @@ TEST(ToolsTest, LabValuesOfWhiteAndBlackAndTheirDistance) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

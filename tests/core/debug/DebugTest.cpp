@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(DebugTest, ChopSplitsIntoPiecesWithTheShortOneLast) {
@@ -84,4 +84,4 @@ TEST(DebugTest, IsDebugBuildFollowsTheEngineFlag) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "core/device/AlertUtils.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(AlertUtilsTest, AlertsOnlyWarnAndNeverCallBack) {
@@ -19,4 +19,4 @@ TEST(AlertUtilsTest, AlertsOnlyWarnAndNeverCallBack) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -3,7 +3,7 @@
 #include "core/device/LanguageUtil.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::LanguageCode;
@@ -34,4 +34,4 @@ TEST(LanguageUtilTest, DeviceLanguageIsLoggedAndUnknownNamesReadAsEnglish) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "core/formatting/DoubleExtensions.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(DoubleExtensionsTest, DotSeparatedFollowsTheDeviceLanguage) {
@@ -19,4 +19,4 @@ TEST(DoubleExtensionsTest, SpaceSeparatedIgnoresTheDeviceLanguage) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

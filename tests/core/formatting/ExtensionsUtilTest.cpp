@@ -6,13 +6,13 @@
 #include "platform/localization/TestSheets.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using Op = std::string (*)(const platform::Localization&, double, std::string&);
 
 class ExtensionsUtilTest : public ::testing::Test {
-  protected:
+  public:
     ExtensionsUtilTest()
         : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));
@@ -113,4 +113,4 @@ TEST(ShippedUnitNamesTest, EveryLanguageHasEveryUnitWord) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "core/formatting/FloatExtensions.h"
 #include "platform/localization/TestSheets.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(FloatExtensionsTest, DurationsFloorTheSecondsFirst) {
@@ -34,4 +34,4 @@ TEST(FloatExtensionsTest, NumberTextsUseTheCurrentCultureOrBlankGroups) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -3,11 +3,11 @@
 #include "core/formatting/IntExtensions.h"
 #include "platform/localization/TestSheets.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 class IntExtensionsTest : public ::testing::Test {
-  protected:
+  public:
     IntExtensionsTest() : tables(sheets.Write("EN", platform::testing::TestSheets::EnglishUnits()).Folder()) {
         EXPECT_TRUE(tables.SwitchLanguage(platform::LanguageCode::EN));
     }
@@ -109,4 +109,4 @@ TEST_F(IntExtensionsTest, ProcessTimeLeavesOutUnitsOutsideTheTable) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 
 #include "core/formatting/NumberFormatting.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 platform::NumberFormatInfo English() { return {}; }
@@ -131,4 +131,4 @@ TEST(NumberFormattingTest, SignedPrecisionsAreRefusedAndHugeOnesHeld) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

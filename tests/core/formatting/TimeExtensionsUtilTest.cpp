@@ -3,7 +3,7 @@
 #include "core/formatting/TimeExtensionsUtil.h"
 #include "platform/localization/TestSheets.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(TimeExtensionsUtilTest, WordsComeFromTheCommonSheet) {
@@ -38,4 +38,4 @@ TEST(TimeExtensionsUtilTest, DurationsAndSpanPartsPerUnit) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

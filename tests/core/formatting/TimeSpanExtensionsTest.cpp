@@ -3,7 +3,7 @@
 #include "core/formatting/TimeSpanExtensions.h"
 #include "platform/localization/TestSheets.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(TimeSpanExtensionsTest, SpansFormatTheirFlooredTotalSeconds) {
@@ -20,4 +20,4 @@ TEST(TimeSpanExtensionsTest, SpansFormatTheirFlooredTotalSeconds) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

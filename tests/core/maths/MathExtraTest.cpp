@@ -5,7 +5,7 @@
 #include "core/maths/MathExtra.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::Vector2;
@@ -138,4 +138,4 @@ TEST(MathExtraTest, CameraPos2CameraGoesThroughTheScreen) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

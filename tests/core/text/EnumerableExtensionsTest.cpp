@@ -6,7 +6,7 @@
 
 #include "core/text/EnumerableExtensions.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(EnumerableExtensionsTest, ToReadableStringJoinsWithoutTheTrailingSeparator) {
@@ -19,4 +19,4 @@ TEST(EnumerableExtensionsTest, ToReadableStringJoinsWithoutTheTrailingSeparator)
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

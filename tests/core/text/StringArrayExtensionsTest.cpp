@@ -4,7 +4,7 @@
 
 #include "core/text/StringArrayExtensions.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(StringArrayExtensionsTest, ArraysParseEveryElementOrNothing) {
@@ -16,4 +16,4 @@ TEST(StringArrayExtensionsTest, ArraysParseEveryElementOrNothing) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -7,7 +7,7 @@
 
 #include "core/text/StringExtensions.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 enum class Grade { NORMAL, epic, Mixed };
@@ -48,4 +48,4 @@ TEST(StringExtensionsTest, ToDashSeparatedMarksWordBreaksInside) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

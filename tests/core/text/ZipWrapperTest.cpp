@@ -3,7 +3,7 @@
 #include "core/text/ZipWrapper.h"
 #include "platform/encoding/Base64.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(ZipWrapperTest, RoundTripsAnyText) {
@@ -43,4 +43,4 @@ TEST(ZipWrapperTest, RefusesDecompressedBytesThatAreNotUtf8) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -6,7 +6,7 @@
 #include "core/time/DateTimeExtensions.h"
 #include "core/time/TestUtil.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::DateTime;
@@ -49,4 +49,4 @@ TEST(DateTimeExtensionsTest, StartOfWeekIsMidnightOfTheLatestStartDay) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

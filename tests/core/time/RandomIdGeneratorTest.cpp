@@ -5,7 +5,7 @@
 
 #include "core/time/RandomIdGenerator.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::DateTime;
@@ -24,4 +24,4 @@ TEST(RandomIdGeneratorTest, GeneratedIdsCarryTheTimestampAndARandomNumberInRange
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "core/types/EnumBaseType.h"
 #include "platform/log/LogCapture.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 class StatType : public EnumBaseType {
@@ -96,7 +96,7 @@ TEST(EnumBaseTypeTest, UnknownNameLogsAndGivesTheDefaultMember) {
     EXPECT_EQ(EnumBaseType::PeekNextId(), before + 1);  // the throw-away "new" member took a number
     ASSERT_EQ(log.Count(platform::LogType::Error), 1);
     const std::string line = log.Entries().front().message;
-    EXPECT_EQ(line.rfind("mana is not defined for type core::util::", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("mana is not defined for type core::", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with("StatType")) << line;
 }
 
@@ -130,4 +130,4 @@ TEST(EnumBaseTypeTest, EqualityAndOrderingTreatNullAsItsOwnCase) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

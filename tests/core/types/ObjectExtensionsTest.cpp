@@ -4,7 +4,7 @@
 
 #include "core/types/ObjectExtensions.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 TEST(ObjectExtensionsTest, IsNullIsAPlainReferenceTest) {
@@ -15,4 +15,4 @@ TEST(ObjectExtensionsTest, IsNullIsAPlainReferenceTest) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -29,7 +29,7 @@ using platform::Vector2;
 // A vertical list (1000 x 1000 view, 3000 tall content) holding one button, on a 100 dpi screen: half
 // an inch is 50 pixels.
 class ButtonsTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         scene.engine.screen().dpi = 100;
         canvas = scene.AddCanvas("Canvas");
@@ -130,14 +130,14 @@ struct ColoredButton {
         auto canvas = scene.AddCanvas("Canvas");
         auto object = scene.AddElement(canvas, "Button", {0, 0, 200, 200});
         button = object->AddComponent<ButtonBase>();
-        button->_background = object->GetComponent<platform::ui::Image>();
-        button->_changeColor = changeColor;
-        button->_enabledColor = resting;
+        button->background_ = object->GetComponent<platform::ui::Image>();
+        button->changeColor_ = changeColor;
+        button->enabledColor_ = resting;
         releaseHeard = button->onClickReleased.AddListener([this] { ++released; });
         button->Initialize();
         scene.Step(0.2f);  // past the fade to the resting colour
     }
-    Color background() const { return button->_background->color; }
+    Color background() const { return button->background_->color; }
     void StepFor(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.01f) scene.Step(0.01f);
     }
@@ -230,25 +230,25 @@ struct ToggleFixture {
         layout = object->AddComponent<platform::ui::LayoutElement>();
         layout->SetPreferredSize({100, 40});
         button = object->AddComponent<ButtonToggle>();
-        button->_element = layout;
-        button->_background = object->GetComponent<platform::ui::Image>();
-        button->_label =
+        button->element_ = layout;
+        button->background_ = object->GetComponent<platform::ui::Image>();
+        button->label_ =
             scene.AddElement(object, "Label", {0, 0, 100, 40}, false)->AddComponent<platform::ui::Text>();
-        button->_icon = scene.AddElement(object, "Icon", {0, 0, 40, 40})->GetComponent<platform::ui::Image>();
+        button->icon_ = scene.AddElement(object, "Icon", {0, 0, 40, 40})->GetComponent<platform::ui::Image>();
         if (withNameGroup) {
             nameGroup = scene.AddElement(object, "Name", {0, 0, 100, 40}, false)
                             ->AddComponent<platform::ui::CanvasGroup>();
             nameGroup->alpha = 0;
-            button->_nameGroup = nameGroup;
+            button->nameGroup_ = nameGroup;
         }
-        button->_normalSize = {100, 40};
-        button->_expandedSize = {200, 40};
-        button->_normalBackground = "tab_normal";
-        button->_expandedBackground = "tab_expanded";
-        button->_normalBackgroundColor = {0.5f, 0.5f, 0.5f, 1};
-        button->_expandedBackgroundColor = {1, 0.8f, 0.2f, 1};
-        button->_normalLabelColor = {0.2f, 0.2f, 0.2f, 1};
-        button->_expandedLabelColor = {1, 1, 1, 1};
+        button->normalSize_ = {100, 40};
+        button->expandedSize_ = {200, 40};
+        button->normalBackground_ = "tab_normal";
+        button->expandedBackground_ = "tab_expanded";
+        button->normalBackgroundColor_ = {0.5f, 0.5f, 0.5f, 1};
+        button->expandedBackgroundColor_ = {1, 0.8f, 0.2f, 1};
+        button->normalLabelColor_ = {0.2f, 0.2f, 0.2f, 1};
+        button->expandedLabelColor_ = {1, 1, 1, 1};
         button->Initialize();
         scene.Step(0);
     }
@@ -287,10 +287,10 @@ TEST(ButtonToggleTest, SelectingExpandsAndDeselectingRestoresEveryLook) {
         const auto deselectedHeard = fixture.button->onDeselected.AddListener([&](bool) { ++deselected; });
         auto expect = [&](const Look& look) {
             EXPECT_EQ(fixture.layout->preferredSize(), look.size);
-            EXPECT_EQ(fixture.button->_background->sprite, look.sprite);
-            EXPECT_EQ(fixture.button->_background->color, look.background);
-            EXPECT_EQ(fixture.button->_label->color, look.label);
-            EXPECT_EQ(fixture.button->_icon->color, look.label);
+            EXPECT_EQ(fixture.button->background_->sprite, look.sprite);
+            EXPECT_EQ(fixture.button->background_->color, look.background);
+            EXPECT_EQ(fixture.button->label_->color, look.label);
+            EXPECT_EQ(fixture.button->icon_->color, look.label);
             if (fixture.nameGroup) {
                 EXPECT_EQ(fixture.nameGroup->alpha, look.nameAlpha);
             }
@@ -314,10 +314,10 @@ TEST(ButtonToggleTest, DeselectingHoldsTheExpandedSpriteUntilNineTenthsOfTheWay)
     fixture.StepFor(0.3f);
     fixture.button->Deselect();
     fixture.StepFor(0.15f);
-    EXPECT_EQ(fixture.button->_background->sprite, "tab_expanded");
+    EXPECT_EQ(fixture.button->background_->sprite, "tab_expanded");
     EXPECT_GT(fixture.layout->preferredWidth, 100);
     fixture.StepFor(0.06f);
-    EXPECT_EQ(fixture.button->_background->sprite, "tab_normal");
+    EXPECT_EQ(fixture.button->background_->sprite, "tab_normal");
 }
 
 TEST(ButtonRepeatableTest, HoldingClicksFasterAndFaster) {

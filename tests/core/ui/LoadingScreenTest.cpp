@@ -24,7 +24,7 @@ class LoadingScreenTest : public ::testing::Test {
         kernel = engine.world().CreateGameObject("Kernel")->AddComponent<kernel::Kernel>();
         auto object = engine.world().CreateGameObject("Loading");
         screen = object->AddComponent<LoadingScreen>();
-        screen->_progressBar =
+        screen->progressBar_ =
             engine.world().CreateGameObject("Bar", object)->AddComponent<platform::ui::Slider>();
         screen->Kernel = kernel;
         screen->Initialize();
@@ -108,9 +108,9 @@ TEST(NewVersionPopupTest, TheDownloadButtonOpensTheStorePageOnlyWhileFocusedAndT
     object->SetActive(false);
     auto popup = object->AddComponent<NewVersionPopup>();
     auto content = engine.world().CreateGameObject("Content", object);
-    popup->_contentArea = content->AddComponent<platform::ui::CanvasGroup>();
+    popup->contentArea_ = content->AddComponent<platform::ui::CanvasGroup>();
     auto button = engine.world().CreateGameObject("Download", content)->AddComponent<ButtonBase>();
-    popup->_downloadButton = button;
+    popup->downloadButton_ = button;
     popup->gameSettings_ = std::make_shared<kernel::GameSettings>();
     popup->gameSettings_->URL_GOOGLE_PLAY = "market://details?id=salon";
     popup->Initialize();

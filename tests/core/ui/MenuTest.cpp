@@ -32,11 +32,11 @@ class TestMenu : public platform::Cloneable<TestMenu, Menu> {
     void UnSubscribeToEventsInternal() override { Note("UnSubscribe"); }
     platform::tween::SequencePtr ShowInternal() override {
         Note("ShowInternal");
-        return UIAnimations::FadeIn(_canvasGroup, 0.2f);
+        return UIAnimations::FadeIn(canvasGroup_, 0.2f);
     }
     platform::tween::SequencePtr HideInternal() override {
         Note("HideInternal");
-        return UIAnimations::FadeOut(_canvasGroup, 0.2f);
+        return UIAnimations::FadeOut(canvasGroup_, 0.2f);
     }
     void ShowInstantlyInternal() override { Note("ShowInstantlyInternal"); }
     void HideInstantlyInternal() override { Note("HideInstantlyInternal"); }
@@ -54,7 +54,7 @@ class TestMenu : public platform::Cloneable<TestMenu, Menu> {
 };
 
 class MenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         object = engine.world().CreateGameObject("Popup");
         object->SetActive(false);

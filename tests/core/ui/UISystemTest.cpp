@@ -36,15 +36,15 @@ class FadingMenu : public platform::Cloneable<FadingMenu, Menu> {
     void DisposeInternal() override {}
     void SubscribeToEventsInternal() override {}
     void UnSubscribeToEventsInternal() override {}
-    platform::tween::SequencePtr ShowInternal() override { return UIAnimations::FadeIn(_canvasGroup, 0.2f); }
-    platform::tween::SequencePtr HideInternal() override { return UIAnimations::FadeOut(_canvasGroup, 0.2f); }
+    platform::tween::SequencePtr ShowInternal() override { return UIAnimations::FadeIn(canvasGroup_, 0.2f); }
+    platform::tween::SequencePtr HideInternal() override { return UIAnimations::FadeOut(canvasGroup_, 0.2f); }
     void ShowInstantlyInternal() override {}
     void HideInstantlyInternal() override {}
     void TickInternal(float) override { ++ticks; }
 };
 
 class UISystemTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         engine.screen().SetResolution(1000, 2000);
         auto events = engine.world().CreateGameObject("EventSystem");
@@ -54,13 +54,13 @@ class UISystemTest : public ::testing::Test {
         root = engine.world().CreateGameObject("UI");
         root->AddComponent<platform::ui::Canvas>();
         ui = root->AddComponent<UISystem>();
-        ui->_uiContainer = root->GetComponent<platform::ui::RectTransform>();
+        ui->uiContainer_ = root->GetComponent<platform::ui::RectTransform>();
         auto menus = engine.world().CreateGameObject("Menus", root);
-        ui->_menusContainer = menus->AddComponent<platform::ui::RectTransform>();
+        ui->menusContainer_ = menus->AddComponent<platform::ui::RectTransform>();
         auto header = engine.world().CreateGameObject("Header", root);
-        ui->_topBarRect = header->AddComponent<platform::ui::RectTransform>();
+        ui->topBarRect_ = header->AddComponent<platform::ui::RectTransform>();
         main = AddMenu("Main", true);
-        ui->_mainMenu = main;
+        ui->mainMenu_ = main;
         ui->InjectDependencies(module);
         a = AddMenu("A");
         b = AddMenu("B");
@@ -297,13 +297,13 @@ TEST(UISystemNotchTest, LayoutMovesForScreensWithoutANotch) {
         auto root = engine.world().CreateGameObject("UI");
         root->AddComponent<platform::ui::Canvas>();
         auto ui = root->AddComponent<UISystem>();
-        ui->_uiContainer = root->GetComponent<platform::ui::RectTransform>();
+        ui->uiContainer_ = root->GetComponent<platform::ui::RectTransform>();
         auto menus =
             engine.world().CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
         auto header =
             engine.world().CreateGameObject("Header", root)->AddComponent<platform::ui::RectTransform>();
-        ui->_menusContainer = menus;
-        ui->_topBarRect = header;
+        ui->menusContainer_ = menus;
+        ui->topBarRect_ = header;
         platform::LogCapture log;
         ui->Initialize();
 

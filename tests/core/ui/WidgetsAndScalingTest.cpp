@@ -100,7 +100,7 @@ TEST(IPadCanvasScalerTest, MatchDependsOnKnownResolutionsThenOnTheCameraAspect) 
         camera->AddComponent<platform::SceneCamera>();
         engine.Step(0.016f);
         EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, test.match);
-        EXPECT_TRUE(adjuster->_isSetup);
+        EXPECT_TRUE(adjuster->isSetup_);
         scaler->matchWidthOrHeight = 0.5f;
         canvas->SetActive(false);
         canvas->SetActive(true);

@@ -16,7 +16,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::rendering::Material;
@@ -148,4 +148,4 @@ TEST(MaterialChangerTest, ExclusionLooksAtEachRenderersCurrentMaterial) {
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -18,7 +18,7 @@
 #include "platform/rendering/RenderTexture.h"
 #include "platform/rendering/ShaderGlobals.h"
 
-namespace core::util {
+namespace core {
 namespace {
 
 using platform::Vector3;
@@ -121,4 +121,4 @@ TEST_F(ShaderScriptsTest, TheImageEffectCopiesEachRenderedFrameThroughItsMateria
 }
 
 }  // namespace
-}  // namespace core::util
+}  // namespace core

@@ -15,7 +15,7 @@ namespace {
 using servertest::ServerLayerRig;
 
 class TaskAuthenticateTest : public ::testing::Test {
-  protected:
+  public:
     TaskAuthenticateTest() {
         rig.User()->id_user = "u-1";
         rig.settings->set_session("s-1");
@@ -102,7 +102,7 @@ TEST_F(TaskAuthenticateTest, WhenToSignIn) {
         SCOPED_TRACE(c.name);
         ServerLayerRig r(
             ServerLayerRig::Options{.bindUserModel = true, .developmentBuild = c.avoidLinking, .bind = {}});
-        r.settings->_avoidSocialLinking = c.avoidLinking;
+        r.settings->avoidSocialLinking_ = c.avoidLinking;
         r.preferences->SetInt("HasBeenAuthenticated", c.hasBeenAuthenticated);
         r.preferences->SetInt("HasTriedAuthentication", c.hasTried);
         r.signIn->authenticated = c.platformSessionAlive;

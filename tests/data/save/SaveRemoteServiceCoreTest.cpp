@@ -95,7 +95,7 @@ TEST(SaveRemoteServiceCore, BucketReplyIsDecompressedOnlyWhenItIsASuccess) {
         std::string outcome;
     };
     const Row rows[] = {
-        {"compressed copy", {false, 200, core::util::ZipWrapper::CompressString(save), ""}, "loaded:" + save},
+        {"compressed copy", {false, 200, core::ZipWrapper::CompressString(save), ""}, "loaded:" + save},
         {"not compressed", {false, 200, "plain text", ""}, "loaded:plain text"},
         {"missing copy", {false, 404, "<Error>NoSuchKey</Error>", ""}, "error:HTTP error 404"},
         {"server error", {false, 503, "", ""}, "error:HTTP error 503"},
@@ -142,7 +142,7 @@ TEST(SaveRemoteServiceCore, SaveSendsTheCompressedTextUnderTheSessionAndServerTi
         data["data_time"],
         std::to_string(r.rig.container->Resolve<data::server::ServerTimeController>()->GetServerTimestamp()));
     EXPECT_EQ(data["data_name"], "Save");
-    EXPECT_EQ(core::util::ZipWrapper::DecompressToString(data["body"].get<std::string>()), save);
+    EXPECT_EQ(core::ZipWrapper::DecompressToString(data["body"].get<std::string>()), save);
     EXPECT_NE(data["body"], save);
     EXPECT_EQ(r.outcomes, (std::vector<std::string>{"saved", "error:#Save# SAVE CALL ERROR CODE: 10"}));
 }
@@ -152,7 +152,7 @@ TEST(SaveRemoteServiceCore, ServerLoadHandsOnTheDecompressedBodyOrTheErrorCode) 
     const std::string save = R"({"timestamp":9})";
     r.remote->LoadServerCall("Save", r.Loaded(), r.Error());
     r.rig.http->EnqueueReply(
-        nlohmann::json{{"result", 1}, {"body", core::util::ZipWrapper::CompressString(save)}}.dump());
+        nlohmann::json{{"result", 1}, {"body", core::ZipWrapper::CompressString(save)}}.dump());
     r.rig.http->EnqueueReply(R"({"result":2,"errorCode":31})");
     r.rig.FramesUntil([&] { return !r.outcomes.empty(); });
     r.remote->LoadServerCall("Save", r.Loaded(), r.Error());

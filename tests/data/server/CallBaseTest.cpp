@@ -101,7 +101,7 @@ TEST(CallBase, ResultCodeAndBlockingDecideTheCallbackTheEventsAndTheReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(Idle());
-        rig.kernelSettings->_blockCallOnInvalidSession = c.blockOnInvalidSession;
+        rig.kernelSettings->blockCallOnInvalidSession_ = c.blockOnInvalidSession;
         Outcome outcome;
         Watch(rig, outcome);
         auto call = rig.Echo();

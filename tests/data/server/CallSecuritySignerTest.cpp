@@ -16,8 +16,8 @@ constexpr const char* kBody = R"({"id_user":"u1","version":1.5})";
 
 std::shared_ptr<CoreServerSettings> SettingsWithKey(const std::string& key) {
     auto settings = std::make_shared<CoreServerSettings>();
-    settings->_passPhrase = kPhrase;
-    settings->_serverHash = key.empty() ? "" : StringCipher::Encrypt(key, kPhrase).value();
+    settings->passPhrase_ = kPhrase;
+    settings->serverHash_ = key.empty() ? "" : StringCipher::Encrypt(key, kPhrase).value();
     return settings;
 }
 
@@ -52,13 +52,13 @@ TEST(CallSecuritySignerTest, CheckComparesExactly) {
 TEST(CallSecuritySignerTest, UndecipherableKeyFailsSigningWithoutRevealingIt) {
     auto settings = SettingsWithKey(kKey);
     // Cutting the last Base64 quantum leaves valid Base64 whose body is no longer whole blocks.
-    settings->_serverHash.resize(settings->_serverHash.size() - 4);
+    settings->serverHash_.resize(settings->serverHash_.size() - 4);
     CallSecuritySigner signer(settings);
     platform::LogCapture log;
     EXPECT_FALSE(signer.Sign(kBody).has_value());
     EXPECT_FALSE(signer.Check(kBody, "c8673e3fafba2dba30b8624a8094d1f3"));
     EXPECT_GE(log.Count(platform::LogType::Error), 1);
-    EXPECT_FALSE(log.ContainsSubstring(settings->_serverHash));
+    EXPECT_FALSE(log.ContainsSubstring(settings->serverHash_));
     EXPECT_FALSE(log.ContainsSubstring(kKey));
 
     CallSecuritySigner unbound;

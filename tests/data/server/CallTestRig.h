@@ -110,8 +110,8 @@ struct Rig {
     Rig() : Rig(Options{}) {}
     explicit Rig(Options options) {
         serverSettings->serverList[data::server::eSelectedServer::local] = options.serverBase;
-        serverSettings->_selectedServer = data::server::eSelectedServer::local;
-        serverSettings->_productionServer = data::server::eSelectedServer::local;
+        serverSettings->selectedServer_ = data::server::eSelectedServer::local;
+        serverSettings->productionServer_ = data::server::eSelectedServer::local;
         gameSettings->APP_VERSION = 1.1f;
         auto server = engine.world().CreateGameObject("Server");
         callEngine = server->AddComponent<data::server::WebCallJsonEngine>();

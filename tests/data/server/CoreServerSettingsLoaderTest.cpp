@@ -20,15 +20,15 @@ TEST(CoreServerSettingsLoaderTest, CommittedAssetDeciphersOnceToTheConfiguredKey
     platform::LogCapture log;
     const auto settings = CoreServerSettingsLoader::Load();
     EXPECT_EQ(log.Count(platform::LogType::Error) + log.Count(platform::LogType::Warning), 0);
-    ASSERT_FALSE(settings->_serverHash.empty());
-    EXPECT_EQ(settings->_passPhrase.size(), 20u);
+    ASSERT_FALSE(settings->serverHash_.empty());
+    EXPECT_EQ(settings->passPhrase_.size(), 20u);
 
     const auto key = settings->serverHash();
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(platform::Digest::ToLowerHex(platform::Digest::Sha256(platform::AsBytes(*key))),
               kCommittedKeyDigest);
 
-    settings->_serverHash = "replaced";
+    settings->serverHash_ = "replaced";
     EXPECT_EQ(settings->serverHash(), key);  // cached: not deciphered again
 }
 
@@ -59,14 +59,14 @@ TEST(CoreServerSettingsLoaderTest, AppliesMembersAndKeepsDefaultsForBadOnes) {
 
     EXPECT_EQ(settings.serverList[eSelectedServer::development], "https://dev.example.test/");
     EXPECT_EQ(settings.serverList[eSelectedServer::local], "");
-    EXPECT_EQ(settings._selectedServer, eSelectedServer::development);
-    EXPECT_EQ(settings._productionServer, eSelectedServer::local);
+    EXPECT_EQ(settings.selectedServer_, eSelectedServer::development);
+    EXPECT_EQ(settings.productionServer_, eSelectedServer::local);
     EXPECT_EQ(settings.S3URL(), "https://bucket.example.test/");
     EXPECT_EQ(settings.EntryPoint(), "index");
     EXPECT_TRUE(settings.isCoreDebug());
     EXPECT_EQ(settings.UserId(), "U-1");
-    EXPECT_EQ(settings._passPhrase, "Phrase");
-    EXPECT_EQ(log.Count(platform::LogType::Warning), 4);  // staging, local, _productionServer, _entryPoint
+    EXPECT_EQ(settings.passPhrase_, "Phrase");
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 4);  // staging, local, productionServer_, entryPoint_
 }
 
 TEST(CoreServerSettingsLoaderTest, MissingOrMalformedAssetsGiveDefaults) {

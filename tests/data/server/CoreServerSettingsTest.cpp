@@ -15,16 +15,16 @@ CoreServerSettings WithServers() {
     settings.serverList[eSelectedServer::development] = "https://dev.example.test/";
     settings.serverList[eSelectedServer::production] = "https://prod.example.test/";
     settings.serverList[eSelectedServer::localhost] = "http://127.0.0.1:9000/salon/";
-    settings._selectedServer = eSelectedServer::development;
-    settings._productionServer = eSelectedServer::production;
+    settings.selectedServer_ = eSelectedServer::development;
+    settings.productionServer_ = eSelectedServer::production;
     return settings;
 }
 
 TEST(CoreServerSettingsTest, DefaultsAreThoseOfAnUneditedAsset) {
     const CoreServerSettings settings;
     EXPECT_EQ(settings.serverList.size(), 4u);
-    EXPECT_EQ(settings._selectedServer, eSelectedServer::local);
-    EXPECT_EQ(settings._productionServer, eSelectedServer::local);
+    EXPECT_EQ(settings.selectedServer_, eSelectedServer::local);
+    EXPECT_EQ(settings.productionServer_, eSelectedServer::local);
     EXPECT_EQ(settings.EntryPoint(), "index");
     EXPECT_EQ(settings.UserId(), "FAKE-ID");
     EXPECT_EQ(settings.session(), "");
@@ -36,17 +36,17 @@ TEST(CoreServerSettingsTest, ServerUrlFollowsTheBuildKind) {
     EXPECT_EQ(settings.serverURL(), "https://prod.example.test/index.php/");
     settings.SetDebugBuild(true);
     EXPECT_EQ(settings.serverURL(), "https://dev.example.test/index.php/");
-    settings._selectedServer = eSelectedServer::localhost;
-    settings._entryPoint = "game";
+    settings.selectedServer_ = eSelectedServer::localhost;
+    settings.entryPoint_ = "game";
     EXPECT_EQ(settings.serverURL(), "http://127.0.0.1:9000/salon/game.php/");
 }
 
 TEST(CoreServerSettingsTest, DebugOverridesStayOffWhateverTheAssetSays) {
     CoreServerSettings settings;
-    settings._forceLoadFromLogin = settings._forceUserId = settings._forceRegister = true;
+    settings.forceLoadFromLogin_ = settings.forceUserId_ = settings.forceRegister_ = true;
     settings._abtest_user_test_phase = true;
     settings._abtest_forcetestname = "T1";
-    settings._avoidSocialLinking = true;
+    settings.avoidSocialLinking_ = true;
     settings.SetDebugBuild(true);
     EXPECT_FALSE(settings.forceLoadFromLogin());
     EXPECT_FALSE(settings.ForceUserId());
@@ -60,12 +60,12 @@ TEST(CoreServerSettingsTest, DebugOverridesStayOffWhateverTheAssetSays) {
 
 TEST(CoreServerSettingsTest, ServerHashIsDecipheredOnceUntilCleared) {
     CoreServerSettings settings;
-    settings._passPhrase = kPhrase;
-    settings._serverHash = StringCipher::Encrypt("the-key", kPhrase).value();
+    settings.passPhrase_ = kPhrase;
+    settings.serverHash_ = StringCipher::Encrypt("the-key", kPhrase).value();
     EXPECT_EQ(settings.serverHash(), "the-key");
 
     // A second read uses the cache: a stored value that no longer deciphers goes unnoticed.
-    settings._serverHash = "broken";
+    settings.serverHash_ = "broken";
     EXPECT_EQ(settings.serverHash(), "the-key");
 
     settings.ClearDecryptedData();
@@ -74,15 +74,15 @@ TEST(CoreServerSettingsTest, ServerHashIsDecipheredOnceUntilCleared) {
     EXPECT_EQ(log.Count(platform::LogType::Error), 1);
     EXPECT_FALSE(log.ContainsSubstring("the-key"));
 
-    settings._serverHash = StringCipher::Encrypt("new-key", kPhrase).value();
+    settings.serverHash_ = StringCipher::Encrypt("new-key", kPhrase).value();
     EXPECT_EQ(settings.serverHash(), "new-key");
 }
 
 TEST(CoreServerSettingsTest, EmptyStoredHashIsNotCached) {
     CoreServerSettings settings;
-    settings._passPhrase = kPhrase;
+    settings.passPhrase_ = kPhrase;
     EXPECT_EQ(settings.serverHash(), "");
-    settings._serverHash = StringCipher::Encrypt("late-key", kPhrase).value();
+    settings.serverHash_ = StringCipher::Encrypt("late-key", kPhrase).value();
     EXPECT_EQ(settings.serverHash(), "late-key");
 }
 

@@ -32,9 +32,8 @@ struct HandlerRig {
     }
 
     Rig rig;
-    std::shared_ptr<core::frameworks::AssertionSystem> assertions =
-        std::make_shared<core::frameworks::AssertionSystem>(
-            std::make_shared<core::frameworks::AssertionSystemSettings>(), rig.analytics);
+    std::shared_ptr<core::AssertionSystem> assertions = std::make_shared<core::AssertionSystem>(
+        std::make_shared<core::AssertionSystemSettings>(), rig.analytics);
     WebCallJsonEngineEventsHandler handler{rig.bus, rig.analytics, rig.json, assertions};
 };
 

@@ -517,8 +517,8 @@ TEST(WebCallJsonEngineLoopback, PostsFormFieldsAndSignatureToARealServer) {
 
     {
         auto serverSettings = std::make_shared<data::server::CoreServerSettings>();
-        serverSettings->_passPhrase = passPhrase;
-        serverSettings->_serverHash = data::server::StringCipher::Encrypt(key, passPhrase).value();
+        serverSettings->passPhrase_ = passPhrase;
+        serverSettings->serverHash_ = data::server::StringCipher::Encrypt(key, passPhrase).value();
         Rig::Options options;
         options.client = std::make_shared<platform::CurlHttpClient>();
         options.signer = std::make_shared<data::server::CallSecuritySigner>(serverSettings);

@@ -69,7 +69,7 @@ struct SplashRig {
 
         auto splashObject = engine.world().CreateGameObject("Splash");
         splash = splashObject->AddComponent<SplashScreen>();
-        splash->_progressBar = Child(splashObject, "Bar")->AddComponent<platform::ui::Slider>();
+        splash->progressBar_ = Child(splashObject, "Bar")->AddComponent<platform::ui::Slider>();
         splash->progressBarArea = Child(splashObject, "ProgressArea")->AddComponent<CanvasGroup>();
         auto tips = Child(splashObject, "TipArea");
         splash->tipArea = tips->AddComponent<CanvasGroup>();
@@ -84,23 +84,23 @@ struct SplashRig {
         auto errorObject = engine.world().CreateGameObject("LoginError");
         errorObject->SetActive(false);
         errorPopup = errorObject->AddComponent<LoginErrorPopup>();
-        errorPopup->_contentArea = Child(errorObject, "Content")->AddComponent<CanvasGroup>();
-        errorPopup->_errorMessageLabel = Child(errorObject, "Message")->AddComponent<Text>();
-        errorPopup->_errorCodeLabel = Child(errorObject, "Code")->AddComponent<Text>();
+        errorPopup->contentArea_ = Child(errorObject, "Content")->AddComponent<CanvasGroup>();
+        errorPopup->errorMessageLabel_ = Child(errorObject, "Message")->AddComponent<Text>();
+        errorPopup->errorCodeLabel_ = Child(errorObject, "Code")->AddComponent<Text>();
 
         auto versionObject = engine.world().CreateGameObject("NewVersion");
         versionObject->SetActive(false);
         versionPopup = versionObject->AddComponent<core::ui::NewVersionPopup>();
-        versionPopup->_contentArea = Child(versionObject, "Content")->AddComponent<CanvasGroup>();
-        versionPopup->_downloadButton =
+        versionPopup->contentArea_ = Child(versionObject, "Content")->AddComponent<CanvasGroup>();
+        versionPopup->downloadButton_ =
             Child(versionObject, "Download")->AddComponent<core::ui::ButtonBase>();
 
         task = engine.world()
                    .CreateGameObject("TaskRefreshSplashScreen")
                    ->AddComponent<TaskRefreshSplashScreen>();
         task->splashScreen = splash;
-        task->_errorPopup = errorPopup;
-        task->_newVersionPopup = versionPopup;
+        task->errorPopup_ = errorPopup;
+        task->newVersionPopup_ = versionPopup;
         task->enterOnStart = false;
         container.Inject(splash.Get());
         container.Inject(errorPopup.Get());
@@ -167,8 +167,8 @@ TEST(LoginPopupsTest, ARefusedLoginShowsTheUpdatePopupTheErrorPopupOrNothing) {
         EXPECT_EQ(rig.errorPopup->IsVisible, row.error);
         EXPECT_EQ(rig.errorPopup->gameObject()->activeSelf(), row.error);
         if (row.error) {
-            EXPECT_EQ(rig.errorPopup->_errorMessageLabel->text, row.message);
-            EXPECT_EQ(rig.errorPopup->_errorCodeLabel->text, row.code);
+            EXPECT_EQ(rig.errorPopup->errorMessageLabel_->text, row.message);
+            EXPECT_EQ(rig.errorPopup->errorCodeLabel_->text, row.code);
         }
     }
 }

@@ -41,7 +41,7 @@ struct FrameworkStatisticsSystemTest : ::testing::Test {
         installer.InstallBindings(container);
         container.Finalize();
         statistics = container.Resolve<StatisticsSystem>();
-        EXPECT_EQ(container.Resolve<core::frameworks::IStatisticsProvider>(), statistics);
+        EXPECT_EQ(container.Resolve<core::IStatisticsProvider>(), statistics);
 
         // "visits" lives in both sources with different values: the warehouse's copy wins.
         warehouse->Register("visits", std::make_shared<Statistic>(Record("visits", 10, "ten")));

@@ -134,10 +134,10 @@ TEST(DICoreServerInstaller, TheBuildKindChoosesTheServer) {
 TEST(DICoreServerInstaller, AStoredKeyIsDecipheredAfreshAfterInstalling) {
     const std::string pass = "0123456789abcdefghij";
     auto settings = std::make_shared<CoreServerSettings>();
-    settings->_passPhrase = pass;
-    settings->_serverHash = StringCipher::Encrypt("old-key", pass).value();
+    settings->passPhrase_ = pass;
+    settings->serverHash_ = StringCipher::Encrypt("old-key", pass).value();
     ASSERT_EQ(settings->serverHash(), "old-key");
-    settings->_serverHash = StringCipher::Encrypt("new-key", pass).value();
+    settings->serverHash_ = StringCipher::Encrypt("new-key", pass).value();
 
     platform::Engine engine;
     auto installer = engine.world().CreateGameObject("Server")->AddComponent<DICoreServerInstaller>().Get();

@@ -58,7 +58,7 @@ TEST(SaveCoreInstaller, InstalledPipelineSavesLocallyAndRemotelyAndLoadsTheBucke
     service->Load(listener);
     ASSERT_EQ(rig.http->Sent().size(), 2u);
     EXPECT_EQ(rig.http->Sent()[1].url, "https://bucket.test/index/user_data/0/00/000/0004/index00042/Save");
-    rig.http->EnqueueReply(core::util::ZipWrapper::CompressString(R"({"timestamp":7000,"name":"bucket"})"));
+    rig.http->EnqueueReply(core::ZipWrapper::CompressString(R"({"timestamp":7000,"name":"bucket"})"));
     rig.FramesUntil([&] { return listener->events.size() == 3; });
     EXPECT_EQ(listener->events.back(), "LoadFinished");
     EXPECT_EQ(service->GetPersistentModel<TestSave>()->name, "bucket");

@@ -24,7 +24,7 @@ std::shared_ptr<RankingModel> Ranking(std::vector<std::string> users) {
 TEST(RankingController, ARankingExpiresAtExactlyItsAge) {
     float now = 10.0f;
     auto settings = std::make_shared<RankingSettings>();
-    settings->_expirationDuration = 30.0f;
+    settings->expirationDuration_ = 30.0f;
     TemplateRankingController controller(templatetest::ClanJsonSystem(), settings, nullptr,
                                          [&] { return now; });
     EXPECT_TRUE(controller.IsRankingExpired("weekly")) << "never arrived";
@@ -45,12 +45,12 @@ TEST(RankingController, ARankingExpiresAtExactlyItsAge) {
 
 // The installer's cache on the scripted server: replies bring rankings through "rankingData".
 class RankingReplies : public ::testing::Test {
-  protected:
+  public:
     RankingReplies()
         : installer(installerEngine.world().CreateGameObject("Ranking")->AddComponent<DIRankingInstaller>()),
           rig(templatetest::TemplateGameOptions([this](platform::DiContainer& c) {
               installer->settings = std::make_shared<RankingSettings>();
-              installer->settings->_expirationDuration = 150.0f;
+              installer->settings->expirationDuration_ = 150.0f;
               c.Install(*installer);
           })) {
         rig.Frame();

@@ -34,7 +34,7 @@ using data::records::quests::QuestGroupStaticModel;
 using data::records::quests::QuestStaticModel;
 using Context = Quest::EContext;
 
-class FixedStatistics : public core::frameworks::IStatisticsProvider {
+class FixedStatistics : public core::IStatisticsProvider {
   public:
     void AddProgress(const std::string&, int) override {}
     int GetProgressValue(const std::string& id, int defaultValue) override {
@@ -241,7 +241,7 @@ TEST(QuestsSystem, EverySuccessfulCallRebuildsTheRegistriesUnlessSwitchedOff) {
     auto subscription = rig.server.bus->SubscribeToGlobalBus<core::messaging::EventQuestCompleted>(
         core::messaging::MessageHandler<core::messaging::EventQuestCompleted>(
             [&](const core::messaging::EventQuestCompleted& e) {
-                completed.push_back(e._idQuestCompleted);
+                completed.push_back(e.idQuestCompleted_);
             }));
     rig.server.bus->Notify(data::server::OnCallBaseOk(nullptr));
     EXPECT_FALSE(rig.quests->Find(std::optional<std::string>("q3"))) << "the registries stay as they are";

@@ -15,7 +15,7 @@ using platform::Ref;
 using systems::buildingtest::BuildingRig;
 
 class CityBuildingMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& container = *rig.server.container;
         // The system bound here is injected from this container when first resolved: its registries too.
@@ -33,26 +33,26 @@ class CityBuildingMenuTest : public ::testing::Test {
         auto cellObject = ui.AddElement(screen, "BuildingCell", {0, 0, 500, 200});
         cellObject->AddComponent<platform::ui::Button>();
         auto cell = cellObject->AddComponent<BuildingCellView>();
-        cell->_label = ui.AddLabel(cellObject, "Label");
+        cell->label_ = ui.AddLabel(cellObject, "Label");
         cellObject->SetActive(false);
 
         screen->SetActive(false);
         menu = screen->AddComponent<CityBuildingMenu>();
-        menu->_buildingsList = list;
+        menu->buildingsList_ = list;
         menu->buildingsCellViewBlueprint = cell;
         dropdownObject = ui.AddElement(screen, "Templates", {600, 1800, 400, 100});
-        menu->_templateIdsDropdown = dropdownObject->AddComponent<platform::ui::Dropdown>();
-        menu->_templateIdsDropdown->captionText = ui.AddLabel(dropdownObject, "Caption");
-        menu->_timeLeftLabel = ui.AddLabel(screen, "TimeLeft");
-        menu->_statsLabel = ui.AddLabel(screen, "Stats");
-        menu->_resultLabel = ui.AddLabel(screen, "Result");
-        menu->_resourcesLabel = ui.AddLabel(screen, "Resources");
+        menu->templateIdsDropdown_ = dropdownObject->AddComponent<platform::ui::Dropdown>();
+        menu->templateIdsDropdown_->captionText = ui.AddLabel(dropdownObject, "Caption");
+        menu->timeLeftLabel_ = ui.AddLabel(screen, "TimeLeft");
+        menu->statsLabel_ = ui.AddLabel(screen, "Stats");
+        menu->resultLabel_ = ui.AddLabel(screen, "Result");
+        menu->resourcesLabel_ = ui.AddLabel(screen, "Resources");
         const char* names[] = {"Create", "CreateInstantly", "Build",   "BuildInstantly",
                                "Cancel", "FinishInstantly", "Collect", "Boost"};
         Ref<platform::ui::Button>* fields[] = {
-            &menu->_createButton,           &menu->_createInstantlyButton, &menu->_buildButton,
-            &menu->_buildInstantlyButton,   &menu->_cancelButton,          &menu->_finishBuildInstantlyButton,
-            &menu->_collectResourcesButton, &menu->_boostProductionButton};
+            &menu->createButton_,           &menu->createInstantlyButton_, &menu->buildButton_,
+            &menu->buildInstantlyButton_,   &menu->cancelButton_,          &menu->finishBuildInstantlyButton_,
+            &menu->collectResourcesButton_, &menu->boostProductionButton_};
         for (int i = 0; i < 8; ++i)
             *fields[i] = ui.AddButton(screen, names[i], {600, 1600.0f - i * 150, 400, 120});
         for (const auto& component : screen->GetComponentsInChildren<platform::Component>(true))
@@ -67,19 +67,19 @@ class CityBuildingMenuTest : public ::testing::Test {
         std::vector<std::string> rows;
         for (const auto& row : list->activeCells())
             rows.push_back(row->gameObject()->name() + " " +
-                           row->GetComponent<BuildingCellView>()->_label->text);
+                           row->GetComponent<BuildingCellView>()->label_->text);
         return rows;
     }
     void PickTemplate(const std::string& id) {
-        for (int i = 0; i < 5 && menu->_templateIdsDropdown->currentText() != id; ++i)
+        for (int i = 0; i < 5 && menu->templateIdsDropdown_->currentText() != id; ++i)
             ui.ClickOn(dropdownObject);
-        ASSERT_EQ(menu->_templateIdsDropdown->currentText(), id);
+        ASSERT_EQ(menu->templateIdsDropdown_->currentText(), id);
     }
     void SelectRow(int index) { ui.ClickOn(list->activeCells().at(index)->gameObject()); }
-    const std::string& Result() const { return menu->_resultLabel->text; }
-    const std::string& Stats() const { return menu->_statsLabel->text; }
-    const std::string& TimeLeft() const { return menu->_timeLeftLabel->text; }
-    const std::string& Resources() const { return menu->_resourcesLabel->text; }
+    const std::string& Result() const { return menu->resultLabel_->text; }
+    const std::string& Stats() const { return menu->statsLabel_->text; }
+    const std::string& TimeLeft() const { return menu->timeLeftLabel_->text; }
+    const std::string& Resources() const { return menu->resourcesLabel_->text; }
 
     BuildingRig rig;
     test::EngineUi ui{rig.server.engine};
@@ -90,16 +90,16 @@ class CityBuildingMenuTest : public ::testing::Test {
 
 TEST_F(CityBuildingMenuTest, InitialisationListsTheBuildingsTemplatesAndResources) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Cell 0 Building MAIN_BUILDING"}));
-    EXPECT_EQ(menu->_templateIdsDropdown->options, (std::vector<std::string>{"MAIN_BUILDING", "mill"}));
+    EXPECT_EQ(menu->templateIdsDropdown_->options, (std::vector<std::string>{"MAIN_BUILDING", "mill"}));
     EXPECT_EQ(Stats(), "NO BUILDING SELECTED");
     EXPECT_EQ(TimeLeft(), "NO BUILDING SELECTED");
     EXPECT_EQ(Result(), "");
     EXPECT_EQ(Resources(), "wood: 100, gold: 0, gems: 50, time: 0");
 
     for (const auto& button :
-         {menu->_buildButton, menu->_buildInstantlyButton, menu->_cancelButton,
-          menu->_finishBuildInstantlyButton, menu->_collectResourcesButton, menu->_boostProductionButton}) {
-        menu->_resultLabel->text.clear();
+         {menu->buildButton_, menu->buildInstantlyButton_, menu->cancelButton_,
+          menu->finishBuildInstantlyButton_, menu->collectResourcesButton_, menu->boostProductionButton_}) {
+        menu->resultLabel_->text.clear();
         Press(button);
         EXPECT_EQ(Result(), "ERROR: NO BUILDING SELECTED") << button->name();
     }
@@ -107,7 +107,7 @@ TEST_F(CityBuildingMenuTest, InitialisationListsTheBuildingsTemplatesAndResource
 
 TEST_F(CityBuildingMenuTest, CreatingAMillAndLettingItFallDueFinishesItWithinAFrame) {
     PickTemplate("mill");
-    Press(menu->_createButton);
+    Press(menu->createButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     EXPECT_EQ(Resources(), "wood: 90, gold: 0, gems: 50, time: 0");
     ASSERT_EQ(Rows().size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(CityBuildingMenuTest, CreatingAMillAndLettingItFallDueFinishesItWithinAFr
     EXPECT_EQ(TimeLeft(), "BUILD TIME LEFT: 10s, BOOST TIME LEFT: 0s");
 
     SelectRow(0);
-    menu->_resultLabel->text.clear();
+    menu->resultLabel_->text.clear();
     rig.Wait(10);
     rig.server.Frame();
     EXPECT_EQ(Result(), "") << "due is strictly after the build time";
@@ -139,7 +139,7 @@ TEST_F(CityBuildingMenuTest, AFailedCreationShowsTheCodeAndChangesNothingElse) {
     menu->RefreshResources();
     const std::string before = Resources();
     PickTemplate("mill");
-    Press(menu->_createButton);
+    Press(menu->createButton_);
     EXPECT_EQ(Result(), "ERROR: 201");
     EXPECT_EQ(Resources(), before);
     EXPECT_EQ(Rows().size(), 1u);
@@ -147,23 +147,23 @@ TEST_F(CityBuildingMenuTest, AFailedCreationShowsTheCodeAndChangesNothingElse) {
 
 TEST_F(CityBuildingMenuTest, CancellingACreationClearsTheSelectionButCancellingAnUpgradeKeepsIt) {
     PickTemplate("mill");
-    Press(menu->_createInstantlyButton);
+    Press(menu->createInstantlyButton_);
     ASSERT_EQ(Result(), "SUCCESS");
-    Press(menu->_createButton);
+    Press(menu->createButton_);
     ASSERT_EQ(Rows().size(), 3u);
 
     SelectRow(1);
     const auto upgraded = menu->selectedBuilding();
-    Press(menu->_buildButton);
+    Press(menu->buildButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     EXPECT_EQ(Stats(), upgraded->Id() + ", template: mill, level: 0");
-    Press(menu->_cancelButton);
+    Press(menu->cancelButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     EXPECT_EQ(menu->selectedBuilding(), upgraded);
     EXPECT_EQ(Stats(), upgraded->Id() + ", template: mill, level: 0");
 
     SelectRow(2);
-    Press(menu->_cancelButton);
+    Press(menu->cancelButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     EXPECT_EQ(menu->selectedBuilding(), nullptr);
     EXPECT_EQ(Stats(), "NO BUILDING SELECTED");
@@ -172,26 +172,26 @@ TEST_F(CityBuildingMenuTest, CancellingACreationClearsTheSelectionButCancellingA
 
 TEST_F(CityBuildingMenuTest, CollectingReadsTheAmountAndTheProducedResourceOfTheLevel) {
     PickTemplate("mill");
-    Press(menu->_createButton);
+    Press(menu->createButton_);
     SelectRow(1);
-    Press(menu->_collectResourcesButton);
+    Press(menu->collectResourcesButton_);
     // A building being created is at level -1: the checked per-level read takes its first entry.
     EXPECT_EQ(Result(), "SUCCESS, resources collected: 0, resource id: gold");
 
-    Press(menu->_finishBuildInstantlyButton);
+    Press(menu->finishBuildInstantlyButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     rig.Wait(3600);
     rig.server.Frame();
-    Press(menu->_collectResourcesButton);
+    Press(menu->collectResourcesButton_);
     EXPECT_EQ(Result(), "SUCCESS, resources collected: 60, resource id: gold");
 }
 
 TEST_F(CityBuildingMenuTest, BoostingShowsTheBoostTimeLeftAndTheResourcesSpent) {
     PickTemplate("mill");
-    Press(menu->_createInstantlyButton);
+    Press(menu->createInstantlyButton_);
     SelectRow(1);
     const int gems = rig.Account("gems");
-    Press(menu->_boostProductionButton);
+    Press(menu->boostProductionButton_);
     EXPECT_EQ(Result(), "SUCCESS");
     EXPECT_NE(Resources().find("gems: " + std::to_string(gems - 5)), std::string::npos) << Resources();
     EXPECT_EQ(TimeLeft(), "BUILD TIME LEFT: 0s, BOOST TIME LEFT: 600s");

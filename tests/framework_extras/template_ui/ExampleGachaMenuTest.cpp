@@ -21,7 +21,7 @@ Prize MakePrize(const char* type, const char* json, int value, bool highlight = 
 }
 
 class ExampleGachaMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         platform::Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "framework_extras" /
                                      "template_ui" / "fixtures");
@@ -46,11 +46,11 @@ class ExampleGachaMenuTest : public ::testing::Test {
 
         screen->SetActive(false);
         menu = screen->AddComponent<ExampleGachaMenu>();
-        menu->_iconsGrid = grid->GetComponent<platform::ui::RectTransform>();
-        menu->_previewCamera = camera;
-        menu->_characterPlaceHolder = holder;
-        menu->_iconGachaView = icon;
-        menu->_characterGachaView = character;
+        menu->iconsGrid_ = grid->GetComponent<platform::ui::RectTransform>();
+        menu->previewCamera_ = camera;
+        menu->characterPlaceHolder_ = holder;
+        menu->iconGachaView_ = icon;
+        menu->characterGachaView_ = character;
         menu->Initialize();
         cameraObject_ = cameraObject;
     }

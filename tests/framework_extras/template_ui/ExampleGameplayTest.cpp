@@ -39,9 +39,9 @@ TEST(ExampleGameplaySystemTest, TheStartTaskInitialisesAndPlaysAndOnlyPlayingTic
     auto object = rig.ui.engine.world().CreateGameObject("Gameplay");
     auto ui = object->AddComponent<CountingUISystem>();
     auto gameplay = object->AddComponent<ExampleGameplaySystem>();
-    gameplay->_uiSystem = ui;
+    gameplay->uiSystem_ = ui;
     auto task = rig.ui.engine.world().CreateGameObject("Start")->AddComponent<TaskStartExmapleGameplay>();
-    task->_gameplaySystem = gameplay;
+    task->gameplaySystem_ = gameplay;
 
     rig.Steps(2, 0.05f);
     EXPECT_EQ(ui->ticks, 0) << "not playing before the task";
@@ -130,7 +130,7 @@ TEST(TemplateUtilitiesTest, TheFrameRateSetterActsWhenItsObjectWakes) {
     auto object = rig.ui.engine.world().CreateGameObject("FrameRate");
     object->SetActive(false);
     auto setter = object->AddComponent<SetupTargetFrameRate>();
-    setter->_targetFrameRate = 30;
+    setter->targetFrameRate_ = 30;
     EXPECT_NE(rig.ui.engine.application().targetFrameRate(), 30);
     object->SetActive(true);
     EXPECT_EQ(rig.ui.engine.application().targetFrameRate(), 30);
@@ -145,11 +145,11 @@ TEST(TemplateUtilitiesTest, CopyTakesThePlainLabelElseTheRichOneAndPlacesNothing
     EXPECT_EQ(log.Count(platform::LogType::Info), 0);
     auto rich = rig.AddLabel(object, "Rich");
     rich->text = "<b>rich</b>";
-    copier->_richLabel = rich;
+    copier->richLabel_ = rich;
     EXPECT_EQ(copier->Copy(), "<b>rich</b>");
     auto plain = rig.AddLabel(object, "Plain");
     plain->text = "plain";
-    copier->_label = plain;
+    copier->label_ = plain;
     EXPECT_EQ(copier->Copy(), "plain");
     EXPECT_TRUE(log.ContainsSubstring("#CopyToClipboard# No clipboard on this device"));
 }
@@ -172,7 +172,7 @@ TEST(ExampleAchievementsTest, TheInstallerBindsTheAndroidContainer) {
         std::shared_ptr<core::messaging::IMessageBus>(std::make_shared<core::messaging::MessageBus>()));
     DiAchievementSystemInstallerExampe installer;
     container.Install(installer);
-    const auto bound = container.TryResolve<core::frameworks::IAchievementsContainer>();
+    const auto bound = container.TryResolve<core::IAchievementsContainer>();
     ASSERT_TRUE(bound);
     EXPECT_EQ(bound->GetAchivementNativeId("ACHIEVEMENT_01"), AndroidAchievementsContainer::kAchievement01Id);
 }

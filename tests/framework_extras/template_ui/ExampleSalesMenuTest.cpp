@@ -50,7 +50,7 @@ class ScriptedSalesSystem : public services::purchases::ISalesSystem {
 };
 
 class ExampleSalesMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         rig.container->Bind<data::gamedata::IWarehouse<ISale>>().FromInstance(
             std::shared_ptr<data::gamedata::IWarehouse<ISale>>(warehouse));
@@ -68,8 +68,8 @@ class ExampleSalesMenuTest : public ::testing::Test {
         auto templateObject = rig.AddElement(screen, "SaleButtonTemplate", {0, 0, 400, 100});
         templateObject->AddComponent<platform::ui::Button>();
         auto button = templateObject->AddComponent<SaleButton>();
-        button->_background = templateObject->GetComponent<platform::ui::Image>();
-        button->_label = rig.AddLabel(templateObject, "Label");
+        button->background_ = templateObject->GetComponent<platform::ui::Image>();
+        button->label_ = rig.AddLabel(templateObject, "Label");
         button->normalSprite = "normal";
         button->successSprite = "success";
         button->errorSprite = "error";
@@ -82,8 +82,8 @@ class ExampleSalesMenuTest : public ::testing::Test {
 
         screen->SetActive(false);
         menu = screen->AddComponent<ExampleSalesMenu>();
-        menu->_salesContainer = list->GetComponent<platform::ui::RectTransform>();
-        menu->_saleButtonPool = pool;
+        menu->salesContainer_ = list->GetComponent<platform::ui::RectTransform>();
+        menu->saleButtonPool_ = pool;
         rig.InjectTree(screen);
         menu->Initialize();
     }
@@ -104,10 +104,10 @@ class ExampleSalesMenuTest : public ::testing::Test {
     }
     std::vector<std::string> Labels() const {
         std::vector<std::string> labels;
-        for (const auto& button : menu->buttons()) labels.push_back(button->_label->text);
+        for (const auto& button : menu->buttons()) labels.push_back(button->label_->text);
         return labels;
     }
-    std::string SpriteOf(int index) const { return menu->buttons()[index]->_background->sprite; }
+    std::string SpriteOf(int index) const { return menu->buttons()[index]->background_->sprite; }
     void ClickButton(int index) { rig.ClickOn(menu->buttons()[index]->gameObject()); }
 
     test::TemplateUiRig rig;

@@ -22,36 +22,36 @@ namespace {
 using platform::Ref;
 
 class ExampleUISystemTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& world = rig.ui.engine.world();
         auto root = rig.AddScreen("TemplateUI");
         ui = root->AddComponent<ExampleUISystem>();
-        ui->_uiContainer = root->AddComponent<platform::ui::RectTransform>();
-        ui->_menusContainer =
+        ui->uiContainer_ = root->AddComponent<platform::ui::RectTransform>();
+        ui->menusContainer_ =
             world.CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
-        ui->_topBarRect = world.CreateGameObject("Header", root)->AddComponent<platform::ui::RectTransform>();
+        ui->topBarRect_ = world.CreateGameObject("Header", root)->AddComponent<platform::ui::RectTransform>();
 
         auto mainObject = rig.AddScreen("MainMenu");
         main = mainObject->AddComponent<ExampleMainMenu>();
-        ui->_mainMenu = main;
+        ui->mainMenu_ = main;
 
         auto navigationObject = rig.AddScreen("NavigationMenu");
         gachaButton = rig.AddButton(navigationObject, "GachaButton", {100, 1500, 300, 200});
         salesButton = rig.AddButton(navigationObject, "SalesButton", {600, 1500, 300, 200});
         navigation = navigationObject->AddComponent<ExampleNavigationMenu>();
-        navigation->_gachaButton = gachaButton;
-        navigation->_salesButton = salesButton;
-        ui->_navigationMenu = navigation;
+        navigation->gachaButton_ = gachaButton;
+        navigation->salesButton_ = salesButton;
+        ui->navigationMenu_ = navigation;
 
         auto gachaObject = rig.AddScreen("GachaMenu");
         gachaObject->SetActive(false);
         gacha = gachaObject->AddComponent<ExampleGachaMenu>();
-        ui->_gachaMenu = gacha;
+        ui->gachaMenu_ = gacha;
         auto salesObject = rig.AddScreen("SalesMenu");
         salesObject->SetActive(false);
         sales = salesObject->AddComponent<ExampleSalesMenu>();
-        ui->_salesMenu = sales;
+        ui->salesMenu_ = sales;
 
         rig.container->Bind<core::ui::UISystem>().FromInstance(Ref<core::ui::UISystem>(ui));
         for (const auto& object : {root, mainObject, navigationObject, gachaObject, salesObject})
@@ -135,7 +135,7 @@ TEST_F(ExampleUISystemTest, ANavigationMenuWithoutTheExampleUISystemOpensNothing
 
 // A list 500 high showing rows 100 high, under a kernel whose scene 2 the engine cannot load.
 class LevelMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto& world = rig.ui.engine.world();
         auto kernelObject = world.CreateGameObject("Kernel");
@@ -155,19 +155,19 @@ class LevelMenuTest : public ::testing::Test {
         auto cellObject = rig.AddElement(screen, "LevelCell", {0, 0, 1000, 100});
         cellObject->AddComponent<platform::ui::Button>();
         auto cell = cellObject->AddComponent<LevelCellView>();
-        cell->_label = rig.AddLabel(cellObject, "Label");
+        cell->label_ = rig.AddLabel(cellObject, "Label");
         cellObject->SetActive(false);
 
         menu = screen->AddComponent<LevelMenu>();
-        menu->_levelList = list;
-        menu->_levelCellViewBlueprint = cell;
+        menu->levelList_ = list;
+        menu->levelCellViewBlueprint_ = cell;
         rig.InjectTree(screen);
     }
 
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (const auto& cell : list->activeCells())
-            rows.push_back(cell->GetComponent<LevelCellView>()->_label->text);
+            rows.push_back(cell->GetComponent<LevelCellView>()->label_->text);
         return rows;
     }
 

@@ -31,7 +31,7 @@ namespace {
 using platform::Ref;
 
 class TemplateUiSceneTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         rig.engine.screen().SetResolution(1080, 1920);
         auto& registry = rig.engine.scenes().componentRegistry();
@@ -139,12 +139,12 @@ TEST_F(TemplateUiSceneTest, TheCityAndInventoryScreensTakeTheSceneSystems) {
     const auto inventory = Find<InventoryMenu>("TemplateUI/InventoryMenu");
     ASSERT_TRUE(city && inventory);
     city->Initialize();
-    EXPECT_EQ(city->_statsLabel->text, "NO BUILDING SELECTED");
+    EXPECT_EQ(city->statsLabel_->text, "NO BUILDING SELECTED");
     city->OnBuildButtonClick();
-    EXPECT_EQ(city->_resultLabel->text, "ERROR: NO BUILDING SELECTED");
+    EXPECT_EQ(city->resultLabel_->text, "ERROR: NO BUILDING SELECTED");
     city->gameObject()->SetActive(true);
     city->OnCreateButtonClick();
-    EXPECT_EQ(city->_resultLabel->text, "ERROR: NO TEMPLATE SELECTED")
+    EXPECT_EQ(city->resultLabel_->text, "ERROR: NO TEMPLATE SELECTED")
         << "the template data defines no building";
 
     inventory->gameObject()->SetActive(true);

@@ -104,7 +104,7 @@ TEST_F(CameraBounds3dTest, InertiaAtSixtyFramesASecondKeepsAFixedShareOfTheVeloc
 TEST_F(CameraBounds3dTest, DragStartingOnTheInterfaceIsIgnoredWhenAskedTo) {
     auto canvas = scene.ui.AddCanvas("Canvas");
     scene.ui.AddElement(canvas, "Button", {0, 0, 1000, 400});
-    scene.bounds->_checkUIItself = true;
+    scene.bounds->checkUIItself_ = true;
     const Vector3 start = scene.CameraPosition();
     scene.driver.Press({500, 200});
     scene.driver.MoveTo({500, 200}, {500, 800}, 5);
@@ -136,7 +136,7 @@ TEST_F(CameraBounds3dTest, SecondFingerStopsTheDragWhileTheCameraStillEasesOn) {
 
 TEST_F(CameraBounds3dTest, RemoteListenerFollowsTheGroundCentre) {
     auto listener = scene.engine.world().CreateGameObject("Listener");
-    scene.bounds->_remoteAudioListener = listener->AddComponent<platform::audio::AudioListener>();
+    scene.bounds->remoteAudioListener_ = listener->AddComponent<platform::audio::AudioListener>();
     DragAndHold(kCentre, {800, 1100});
     ExpectNear(listener->transform().position(), scene.bounds->GetGroundCenter());
 }
@@ -340,7 +340,7 @@ TEST_F(CameraBounds3dTest, MouseDragPansAsTheSameFingerSwipeAndStopsAtTheBounds)
 TEST_F(CameraBounds3dTest, MouseDragStartingOnAButtonDoesNotPan) {
     auto canvas = scene.ui.AddCanvas("Canvas");
     scene.ui.AddElement(canvas, "Button", {0, 0, 1000, 400});
-    scene.bounds->_checkUIItself = true;
+    scene.bounds->checkUIItself_ = true;
     scene.driver.pointer = platform::GestureDriver::Pointer::Mouse;
     const Vector3 start = scene.CameraPosition();
     scene.driver.Drag({500, 200}, {500, 800}, 5);
@@ -406,7 +406,7 @@ TEST_F(CameraBounds3dTest, WheelNotchesZoomAsPinchesWithinTheLimits) {
          1},
         {"over the interface the wheel is the interface's",
          [](auto& s, auto&) {
-             s.bounds->_checkUIItself = true;
+             s.bounds->checkUIItself_ = true;
              s.ui.AddElement(s.ui.AddCanvas("Canvas"), "List", {0, 0, 1000, 400});
              s.engine.input().MoveMouse({500, 200});
              s.driver.Wheel(3);

@@ -106,10 +106,10 @@ struct CitySceneTest : ::testing::Test {
             std::make_shared<zones::ZonesInSceneDefaultService>(engine.world()));
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
-        auto finder = std::make_shared<core::util::SceneFinderService>(engine.world());
+        auto finder = std::make_shared<core::SceneFinderService>(engine.world());
         finder->Inject(container);
-        container.Bind<core::util::ISceneFinderService>().FromInstance(
-            std::shared_ptr<core::util::ISceneFinderService>(finder));
+        container.Bind<core::ISceneFinderService>().FromInstance(
+            std::shared_ptr<core::ISceneFinderService>(finder));
         container.Bind<platform::TaskRunner>().FromInstance(runner);
         container.Bind<Secondary::ICitySceneService>().FromInstance(
             std::make_shared<CitySceneDefaultService>(engine.scenes(), runner));

@@ -77,8 +77,8 @@ struct CitySystemTest : ::testing::Test {
             std::shared_ptr<Secondary::ICityPersistentDataService>(save));
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
-        container.Bind<core::util::ISceneFinderService>().FromInstance(
-            std::make_shared<core::util::SceneFinderService>(engine.world()));
+        container.Bind<core::ISceneFinderService>().FromInstance(
+            std::make_shared<core::SceneFinderService>(engine.world()));
         container.Bind<Secondary::ICityZonesService>().FromInstance(
             std::shared_ptr<Secondary::ICityZonesService>(zones));
         container.Bind<Secondary::ICityStaticModelsService>().FromInstance(

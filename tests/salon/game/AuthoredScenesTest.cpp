@@ -274,15 +274,15 @@ TEST_F(AuthoredScenesTest, ARefusedLoginShowsTheAuthoredPopupsOverTheSplash) {
     bus->Notify(core::messaging::LoginErrorEvent(1, 3));
     RunUntil([&] { return errorPopup->IsVisible; });
     EXPECT_TRUE(errorPopup->IsVisible);
-    EXPECT_EQ(errorPopup->_errorCodeLabel->text, "Error code: 3");
-    EXPECT_FALSE(errorPopup->_errorMessageLabel->text.starts_with("UI_")) << "localised";
+    EXPECT_EQ(errorPopup->errorCodeLabel_->text, "Error code: 3");
+    EXPECT_FALSE(errorPopup->errorMessageLabel_->text.starts_with("UI_")) << "localised";
     EXPECT_GT(errorPopup->SortingOrder(),
               engine.world().FindObjectOfType<salon::ui::splash::VeskoSplashScreen>()->SortingOrder());
 
     bus->Notify(core::messaging::LoginErrorEvent(1, 12));
     RunUntil([&] { return versionPopup->IsVisible; });
     ASSERT_TRUE(versionPopup->IsVisible);
-    versionPopup->_downloadButton->onClick.Invoke();
+    versionPopup->downloadButton_->onClick.Invoke();
     EXPECT_EQ(
         engine.application().openedUrls(),
         std::vector<std::string>{

@@ -23,8 +23,8 @@ struct PopupRig {
     PopupRig() {
         object->SetActive(false);
         popup = object->AddComponent<ConsentErrorPopup>();
-        popup->_closeButton = button;
-        popup->_label = label;
+        popup->closeButton_ = button;
+        popup->label_ = label;
         popup->OnCloseButton = [this] { ++closes; };
     }
 };

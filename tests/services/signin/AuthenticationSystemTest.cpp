@@ -151,7 +151,7 @@ TEST(EditorAuthenticationSystem, SucceedsOnlyWhenForced) {
     for (const bool forced : {true, false}) {
         SignInRig rig;
         auto system = std::make_shared<EditorAuthenticationSystem>(rig.preferences);
-        system->_forceEditorSocial = forced;
+        system->forceEditorSocial_ = forced;
         rig.Authenticate(*system);
         if (forced) {
             EXPECT_EQ(rig.outcome.userId, "forcedSocialUserId000001");

@@ -29,7 +29,7 @@ TEST(PlatformSignInTest, AnswersAsTheAuthenticationSystemAndRefusesWithoutOne) {
         std::shared_ptr<EditorAuthenticationSystem> system;
         if (row.hasSystem) {
             system = std::make_shared<EditorAuthenticationSystem>(preferences);
-            system->_forceEditorSocial = row.forceSocial;
+            system->forceEditorSocial_ = row.forceSocial;
         }
         PlatformSignIn signIn(system);
         std::optional<std::string> signedInAs;

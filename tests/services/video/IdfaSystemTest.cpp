@@ -26,8 +26,8 @@ TEST(IdfaConfirmationMenu, StartsHiddenSurvivesAndHidesItsPanelAgain) {
     auto content = engine.world().CreateGameObject("Content", root);
     root->SetActive(false);  // as in a scene: fields are set before the component wakes
     auto menu = root->AddComponent<IdfaConfirmationMenu>();
-    menu->_background = background;
-    menu->_content = content;
+    menu->background_ = background;
+    menu->content_ = content;
     root->SetActive(true);
     engine.Step(0.016f);
 

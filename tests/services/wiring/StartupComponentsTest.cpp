@@ -74,7 +74,7 @@ TEST(StartupComponents, ASceneFileBuildsTheTasksThePopupAndTheDebugSettings) {
     EXPECT_EQ(web->SendDelay, 0.5f);
     EXPECT_EQ(web->ForcedCallReplyContent, "{}");
     EXPECT_FALSE(web->ForceCallReply);
-    const auto assertion = scene->container()->Resolve<core::frameworks::AssertionSystemSettings>();
+    const auto assertion = scene->container()->Resolve<core::AssertionSystemSettings>();
     ASSERT_NE(assertion, nullptr);
     EXPECT_FALSE(assertion->SendAnalyticOnError);
     EXPECT_TRUE(assertion->ShowPopupOnError);
@@ -91,8 +91,8 @@ TEST(StartupComponents, ASceneFileBuildsTheTasksThePopupAndTheDebugSettings) {
 
     const auto popup = Find(*scene, "Popup")->GetComponent<consent::ConsentErrorPopup>();
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->_label);
-    EXPECT_TRUE(popup->_closeButton);
+    EXPECT_TRUE(popup->label_);
+    EXPECT_TRUE(popup->closeButton_);
 }
 
 TEST(DebugSettings, BindsDefaultsForSettingsItLacks) {
@@ -104,7 +104,7 @@ TEST(DebugSettings, BindsDefaultsForSettingsItLacks) {
     const auto web = container.Resolve<data::server::WebCallJsonEngineSettings>();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->ForcedCallReplyContent, "NO_CONTENT");
-    EXPECT_NE(container.Resolve<core::frameworks::AssertionSystemSettings>(), nullptr);
+    EXPECT_NE(container.Resolve<core::AssertionSystemSettings>(), nullptr);
 }
 
 TEST(DICharacterServiceInstaller, TheCallFactoryMakesEvolveCalls) {

@@ -15,23 +15,23 @@ class GachaPrizesModel {
   public:
     GachaPrizesModel() = default;
     GachaPrizesModel(std::optional<std::string> type, std::optional<std::string> json, int value,
-                     bool highlight, std::optional<std::vector<std::string>> items_created,
-                     std::optional<std::vector<std::string>> characters_created, int extraValue = 0,
+                     bool highlight, std::optional<std::vector<std::string>> itemsCreated,
+                     std::optional<std::vector<std::string>> charactersCreated, int extraValue = 0,
                      int extraGems = 0)
         : type(std::move(type)),
           json(std::move(json)),
           value(value),
           highlight(highlight),
-          items_created(std::move(items_created)),
-          characters_created(std::move(characters_created)),
+          items_created(std::move(itemsCreated)),
+          characters_created(std::move(charactersCreated)),
           extraValue(extraValue),
           extraGems(extraGems) {}
     virtual ~GachaPrizesModel() = default;
 
     // `type` read as a kind, whatever its letter case; NONE for a text that names no kind.
     [[nodiscard]] GachaType Type() const {
-        return core::util::StringExtensions::ToEnum(
-            type ? std::optional<std::string_view>(*type) : std::nullopt, GachaType::NONE);
+        return core::StringExtensions::ToEnum(type ? std::optional<std::string_view>(*type) : std::nullopt,
+                                              GachaType::NONE);
     }
     void SetType(GachaType kind) {
         for (const auto& [member, name] : JsonEnumNames(kind)) {

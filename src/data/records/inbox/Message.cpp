@@ -15,7 +15,7 @@ Message::MessageType Message::GetType() const {
     const auto first = text.find_first_not_of(blanks);
     text = first == std::string_view::npos ? std::string_view()
                                            : text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    const std::string upper = core::util::StringExtensions::ToUpper(text);
+    const std::string upper = core::StringExtensions::ToUpper(text);
     for (const auto& [member, name] : JsonEnumNames(MessageType::NONE)) {
         if (name == upper) return member;
     }

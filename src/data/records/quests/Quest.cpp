@@ -12,8 +12,7 @@ Quest::Quest(std::shared_ptr<QuestStaticModel> templateModel, std::shared_ptr<Qu
     if (Template->goal_context) {
         GoalContext.reserve(Template->goal_context->size());
         for (const std::string& context : *Template->goal_context) {
-            GoalContext.push_back(
-                core::util::StringExtensions::ToEnum(std::string_view(context), EContext::NONE));
+            GoalContext.push_back(core::StringExtensions::ToEnum(std::string_view(context), EContext::NONE));
         }
     }
 }

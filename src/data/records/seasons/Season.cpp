@@ -20,7 +20,7 @@ std::optional<std::string_view> ViewOf(const std::optional<std::string>& text) {
 
 void Season::AssociateWith(std::shared_ptr<SeasonStaticModel> templateModel) {
     template_ = std::move(templateModel);
-    using core::util::StringExtensions;
+    using core::StringExtensions;
     mode_ = StringExtensions::ToEnum(template_ ? ViewOf(template_->mode) : std::nullopt,
                                      ESeasonMode::Synchronous);
     period_ =

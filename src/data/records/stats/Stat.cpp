@@ -62,7 +62,7 @@ void Stat::SetModifiedValue(float value) { observed_->modified.SetValue(value); 
 
 void Stat::AddModifier(std::shared_ptr<StatModifier> modifier) {
     if (!modifier) {
-        core::util::Debug::LogError("#Stats# Received modifier is null");
+        core::Debug::LogError("#Stats# Received modifier is null");
         return;
     }
     modifier->ApplyTo(*this);
@@ -110,7 +110,7 @@ const Stat::Modifiers& Stat::GetModifiers(EStatValueType valueType) const {
 
 void Stat::AddLinker(std::shared_ptr<linking::StatLinker> linker) {
     if (!linker) {
-        core::util::Debug::LogError("#Stat# Trying to add a null linker");
+        core::Debug::LogError("#Stat# Trying to add a null linker");
         return;
     }
     LinkersOf(linker->valueType).push_back(linker);
@@ -120,7 +120,7 @@ void Stat::AddLinker(std::shared_ptr<linking::StatLinker> linker) {
 void Stat::RemoveLinker(const std::shared_ptr<linking::StatLinker>& toRemove) {
     const std::shared_ptr<linking::StatLinker> linker = toRemove;  // may be the list entry erased below
     if (!linker) {
-        core::util::Debug::LogError("#Stat# Trying to remove a null linker");
+        core::Debug::LogError("#Stat# Trying to remove a null linker");
         return;
     }
     if (EraseFirst(equippedLinkers_, linker) || EraseFirst(modifiedLinkers_, linker))

@@ -20,7 +20,7 @@ const StatType& StatType::NONE() { return Members().none; }
 const StatType& StatType::HP() { return Members().hp; }
 const StatType& StatType::MAX_HP() { return Members().maxHp; }
 
-std::span<const core::util::EnumBaseType::Field> StatType::Fields() {
+std::span<const core::EnumBaseType::Field> StatType::Fields() {
     static const std::array<Field, 3> fields = {{{"NONE", &NONE()}, {"HP", &HP()}, {"MAX_HP", &MAX_HP()}}};
     return fields;
 }

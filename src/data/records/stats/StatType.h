@@ -8,7 +8,7 @@
 namespace data::records::stats {
 
 // Which statistic a stat or a modifier is about, parsed by name (unknown names give NONE).
-class StatType : public core::util::EnumBaseType {
+class StatType : public core::EnumBaseType {
   public:
     explicit StatType(std::string_view name) : EnumBaseType(name) {}
 

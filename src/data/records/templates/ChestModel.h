@@ -13,11 +13,11 @@ namespace data::records::templates {
 class ChestModel {
   public:
     std::shared_ptr<ChestDynamicModel> data;
-    std::shared_ptr<ChestStaticModel> _template;
+    std::shared_ptr<ChestStaticModel> template_;
 
     void Init(std::shared_ptr<ChestDynamicModel> newData, std::shared_ptr<ChestStaticModel> newTemplate) {
         data = std::move(newData);
-        _template = std::move(newTemplate);
+        template_ = std::move(newTemplate);
     }
 };
 

@@ -33,10 +33,10 @@ void Item::Init(std::shared_ptr<ItemStaticModel> templateModel, std::shared_ptr<
     Type = &ItemType::NONE();
     Categories.clear();
     if (Template && Template->type) {
-        if (const auto* type = core::util::EnumBaseType::Parse<ItemType>(*Template->type)) Type = type;
+        if (const auto* type = core::EnumBaseType::Parse<ItemType>(*Template->type)) Type = type;
     }
     if (Template && Template->categories)
-        Categories = core::util::EnumBaseType::Parse<ItemCategory>(*Template->categories);
+        Categories = core::EnumBaseType::Parse<ItemCategory>(*Template->categories);
     Item::CreateAndSetModifiers();
 }
 
@@ -48,7 +48,7 @@ void Item::CreateAndSetModifiers() {
     const auto& values = Data->stats_modified_values ? *Data->stats_modified_values : noValues;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty()) continue;
-        const auto* type = core::util::EnumBaseType::Parse<stats::StatType>(names[i]);
+        const auto* type = core::EnumBaseType::Parse<stats::StatType>(names[i]);
         if (!type || type->Equals(&stats::StatType::NONE())) continue;
         if (i >= values.size()) {
             platform::Log::Warning("#Item# Item " + Id() + " has no modifier value for " + names[i]);

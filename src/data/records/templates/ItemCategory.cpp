@@ -38,7 +38,7 @@ const ItemCategory& ItemCategory::CRAFTING() { return Members().crafting; }
 const ItemCategory& ItemCategory::FRAGMENTS() { return Members().fragments; }
 const ItemCategory& ItemCategory::ALL() { return Members().all; }
 
-std::span<const core::util::EnumBaseType::Field> ItemCategory::Fields() {
+std::span<const core::EnumBaseType::Field> ItemCategory::Fields() {
     static const std::array<Field, 12> fields = {{{"NONE", &NONE()},
                                                   {"WEAPON", &WEAPON()},
                                                   {"SHIELD", &SHIELD()},

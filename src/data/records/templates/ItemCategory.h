@@ -9,7 +9,7 @@ namespace data::records::templates {
 
 // The category of a template item or inventory slot, parsed by name (unknown names give NONE); a slot of
 // category ALL accepts any item.
-class ItemCategory : public core::util::EnumBaseType {
+class ItemCategory : public core::EnumBaseType {
   public:
     explicit ItemCategory(std::string_view name) : EnumBaseType(name) {}
 

@@ -26,7 +26,7 @@ const ItemType& ItemType::PETFRAGMENT() { return Members().petFragment; }
 const ItemType& ItemType::SLOTITEM() { return Members().slotItem; }
 const ItemType& ItemType::CHEST() { return Members().chest; }
 
-std::span<const core::util::EnumBaseType::Field> ItemType::Fields() {
+std::span<const core::EnumBaseType::Field> ItemType::Fields() {
     static const std::array<Field, 6> fields = {{{"NONE", &NONE()},
                                                  {"ITEM", &ITEM()},
                                                  {"CRAFTING", &CRAFTING()},

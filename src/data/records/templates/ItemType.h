@@ -8,7 +8,7 @@
 namespace data::records::templates {
 
 // The kind of a template item, parsed by name from "type" (unknown names give NONE).
-class ItemType : public core::util::EnumBaseType {
+class ItemType : public core::EnumBaseType {
   public:
     explicit ItemType(std::string_view name) : EnumBaseType(name) {}
 

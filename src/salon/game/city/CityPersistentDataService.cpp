@@ -17,26 +17,26 @@ namespace salon::game::city {
 
 bool CityPersistentDataService::TryLoadPersistentModel() {
     const auto root =
-        _ports.saveService ? _ports.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
+        ports_.saveService ? ports_.saveService->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) {
         platform::Log::Error("#City# The save holds no game record; the city starts new");
         return false;
     }
-    if (_ports.reputationPersistence)
-        _ports.reputationPersistence->Save(std::make_shared<rules::ReputationSaveModel>(root->reputation));
+    if (ports_.reputationPersistence)
+        ports_.reputationPersistence->Save(std::make_shared<rules::ReputationSaveModel>(root->reputation));
 
     const auto saved = root->cities.records.find(root->currentCityLevel);
     if (saved != root->cities.records.end()) {
         LoadCityRecord(saved->second);
-        if (_ports.timeService) {
-            _ports.timeService->SetGameTime(root->gameTime);
-            _ports.timeService->Tick(0);
+        if (ports_.timeService) {
+            ports_.timeService->SetGameTime(root->gameTime);
+            ports_.timeService->Tick(0);
         }
         return true;
     }
 
-    const auto cityRecord = _ports.cityStaticModels
-                                ? _ports.cityStaticModels->FindCityStaticModel(root->currentCityLevel)
+    const auto cityRecord = ports_.cityStaticModels
+                                ? ports_.cityStaticModels->FindCityStaticModel(root->currentCityLevel)
                                 : nullptr;
     const rules::VeskoCityPersistentModel fresh(cityRecord ? cityRecord->initialMoney : 0.0);
     UpdateEmployeeCapacity();
@@ -45,21 +45,21 @@ bool CityPersistentDataService::TryLoadPersistentModel() {
 }
 
 void CityPersistentDataService::LoadCityRecord(const rules::VeskoCityPersistentModel& record) {
-    if (_ports.moneyPersistence)
-        _ports.moneyPersistence->Save(
+    if (ports_.moneyPersistence)
+        ports_.moneyPersistence->Save(
             std::make_shared<modules::currency::CurrencySaveModel>(record.currency));
-    if (_ports.currencyService) _ports.currencyService->Load();
-    if (_ports.zonesSaveService) {
+    if (ports_.currencyService) ports_.currencyService->Load();
+    if (ports_.zonesSaveService) {
         rules::Secondary::IZonesSystemSaveService::Records zones;
         for (const auto& [id, zone] : record.zones.records)
             if (zone) zones.emplace(id, zone);
-        _ports.zonesSaveService->Load(zones);
+        ports_.zonesSaveService->Load(zones);
     }
     UpdateEmployeeCapacity();
 }
 
 void CityPersistentDataService::UpdateEmployeeCapacity() {
-    const auto cities = _ports.citySystem.lock();
+    const auto cities = ports_.citySystem.lock();
     const auto city = cities ? cities->CurrentLoadedCity() : nullptr;
     if (!city) return;
     if (const auto model = std::dynamic_pointer_cast<VeskoCityModel>(city->Model()))

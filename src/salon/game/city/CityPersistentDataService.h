@@ -45,7 +45,7 @@ class CityPersistentDataService final : public modules::city::Secondary::ICityPe
         std::shared_ptr<modules::time::Primary::ITimeService> timeService;
     };
 
-    explicit CityPersistentDataService(Ports ports) : _ports(std::move(ports)) {}
+    explicit CityPersistentDataService(Ports ports) : ports_(std::move(ports)) {}
 
     // True when the save held a record for the current city.
     bool TryLoadPersistentModel() override;
@@ -54,7 +54,7 @@ class CityPersistentDataService final : public modules::city::Secondary::ICityPe
     void LoadCityRecord(const rules::VeskoCityPersistentModel& record);
     void UpdateEmployeeCapacity();
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::city

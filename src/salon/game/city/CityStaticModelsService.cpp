@@ -14,14 +14,14 @@ std::string CityStaticModelsService::CityId(int cityNumber) {
 }
 
 int CityStaticModelsService::CitiesCount() const {
-    const auto data = _gameData ? _gameData() : nullptr;
+    const auto data = gameData_ ? gameData_() : nullptr;
     return data ? static_cast<int>(data->cities.size()) : 0;
 }
 
 std::shared_ptr<const modules::city::CityStaticModel> CityStaticModelsService::FindCityStaticModel(
     int cityNumber) const {
     const std::string id = CityId(cityNumber);
-    const auto data = _gameData ? _gameData() : nullptr;
+    const auto data = gameData_ ? gameData_() : nullptr;
     if (const auto record = data ? data->GetCity(id) : nullptr) return record;
     platform::Log::Error("#City# No city found with id: " + id);
     return nullptr;

@@ -18,7 +18,7 @@ class CityStaticModelsService final : public modules::city::Secondary::ICityStat
     static constexpr const char* CITY_ID_FORMAT = "CITY_{0}";
     using GameData = std::function<std::shared_ptr<const VeskoGameStaticModel>()>;
 
-    explicit CityStaticModelsService(GameData gameData) : _gameData(std::move(gameData)) {}
+    explicit CityStaticModelsService(GameData gameData) : gameData_(std::move(gameData)) {}
 
     [[nodiscard]] static std::string CityId(int cityNumber);
 
@@ -28,7 +28,7 @@ class CityStaticModelsService final : public modules::city::Secondary::ICityStat
         int cityNumber) const override;
 
   private:
-    GameData _gameData;
+    GameData gameData_;
 };
 
 }  // namespace salon::game::city

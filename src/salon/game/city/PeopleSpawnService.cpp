@@ -31,10 +31,10 @@ int MinutesOfDay(int unifiedTime) { return unifiedTime / 100 * 60 + unifiedTime 
 
 }  // namespace
 
-PeopleSpawnService::PeopleSpawnService(Ports ports) : _ports(std::move(ports)) {
-    _citySystem = _ports.citySystem;
-    _ports.citySystem.reset();
-    if (!_ports.random) _ports.random = std::make_shared<platform::Random>(std::random_device{}());
+PeopleSpawnService::PeopleSpawnService(Ports ports) : ports_(std::move(ports)) {
+    citySystem_ = ports_.citySystem;
+    ports_.citySystem.reset();
+    if (!ports_.random) ports_.random = std::make_shared<platform::Random>(std::random_device{}());
 }
 
 std::function<void(int)> PeopleSpawnService::MinuteHook(platform::ContainerHandle container) {
@@ -77,12 +77,12 @@ rules::eWorkAreaType PeopleSpawnService::WorkAreaForDraw(
 }
 
 void PeopleSpawnService::OnGameMinuteElapsed(int currentUnifiedTime) {
-    const auto& clients = _ports.clientsSystem;
+    const auto& clients = ports_.clientsSystem;
     if (!clients || clients->Clients().size() >= static_cast<std::size_t>(MAX_CLIENTS)) return;
-    if (!_ports.receptionService || !_ports.receptionService->IsOpen) return;
-    if (ElapsedMinutes(_lastSpawnTime, currentUnifiedTime) < _minutesBetweenClientSpawn) return;
+    if (!ports_.receptionService || !ports_.receptionService->IsOpen) return;
+    if (ElapsedMinutes(lastSpawnTime_, currentUnifiedTime) < minutesBetweenClientSpawn_) return;
     SpawnNewClient();
-    _lastSpawnTime = currentUnifiedTime;
+    lastSpawnTime_ = currentUnifiedTime;
 }
 
 void PeopleSpawnService::UpdateSpawnRate() {
@@ -94,22 +94,22 @@ void PeopleSpawnService::UpdateSpawnRate() {
     }
     const float chairs = static_cast<float>(std::max(cityModel->TotalEmployeeCapacity() - 1, 0));
     const float generation =
-        _ports.bonusService
-            ? _ports.bonusService->GetClientGenerationBonus(rules::eUpgradeSubSystemType::General)
+        ports_.bonusService
+            ? ports_.bonusService->GetClientGenerationBonus(rules::eUpgradeSubSystemType::General)
             : 0.0f;
     // Only a running campaign brings clients: the steps chosen for the next one, or kept after a cancel, do
     // not.
-    const auto& campaign = _ports.marketingService;
+    const auto& campaign = ports_.marketingService;
     const float marketing = campaign && campaign->IsActive() ? campaign->GetClientsPerHour() : 0.0f;
     const float factor = record->extraChairsBonus * chairs + 1.0f + generation + marketing;
     const float low = record->baseClientsPerHourA * factor;
     const float high = record->baseClientsPerHourB * factor;
-    const float rate = _ports.random->Range(std::min(low, high), std::max(low, high));
-    _minutesBetweenClientSpawn = IntervalForRate(rate);
+    const float rate = ports_.random->Range(std::min(low, high), std::max(low, high));
+    minutesBetweenClientSpawn_ = IntervalForRate(rate);
 }
 
 void PeopleSpawnService::SpawnNewClient() {
-    const auto client = _ports.clientsSystem ? _ports.clientsSystem->SpawnClient() : nullptr;
+    const auto client = ports_.clientsSystem ? ports_.clientsSystem->SpawnClient() : nullptr;
     if (!client) {
         platform::Log::Error("Spawn Client return null");
         return;
@@ -121,7 +121,7 @@ void PeopleSpawnService::SpawnNewClient() {
 }
 
 std::shared_ptr<modules::city::CityController> PeopleSpawnService::CurrentCity() const {
-    const auto cities = _citySystem.lock();
+    const auto cities = citySystem_.lock();
     return cities ? cities->CurrentLoadedCity() : nullptr;
 }
 
@@ -132,10 +132,10 @@ std::shared_ptr<city::VeskoCityModel> PeopleSpawnService::CurrentCityModel() con
 
 rules::eWorkAreaType PeopleSpawnService::GetWorkAreaForNewClient(const city::VeskoCityModel& cityModel) {
     std::vector<std::pair<rules::eWorkAreaType, int>> capacities;
-    if (_ports.receptionService)
-        for (const auto& [area, reception] : _ports.receptionService->ReceptionByAreas)
+    if (ports_.receptionService)
+        for (const auto& [area, reception] : ports_.receptionService->ReceptionByAreas)
             capacities.emplace_back(area, cityModel.GetCapacityInArea(area));
-    return WorkAreaForDraw(capacities, cityModel.TotalEmployeeCapacity(), _ports.random->Value());
+    return WorkAreaForDraw(capacities, cityModel.TotalEmployeeCapacity(), ports_.random->Value());
 }
 
 void PeopleSpawnService::PlaceAtSpawnPoint(rules::ClientController& client) {

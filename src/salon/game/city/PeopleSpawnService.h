@@ -53,7 +53,7 @@ class PeopleSpawnService {
     explicit PeopleSpawnService(Ports ports);
 
     // On every city load: the last spawn goes back to 00:00.
-    void Initialize() { _lastSpawnTime = 0; }
+    void Initialize() { lastSpawnTime_ = 0; }
     void Dispose() {}
 
     // The per-minute check; `currentUnifiedTime` is HHMM.
@@ -69,8 +69,8 @@ class PeopleSpawnService {
     [[nodiscard]] static std::function<void(int unifiedTime)> MinuteHook(platform::ContainerHandle container);
     [[nodiscard]] static std::function<void()> SpawnRateHook(platform::ContainerHandle container);
 
-    [[nodiscard]] int MinutesBetweenClientSpawn() const { return _minutesBetweenClientSpawn; }
-    [[nodiscard]] int LastSpawnTime() const { return _lastSpawnTime; }
+    [[nodiscard]] int MinutesBetweenClientSpawn() const { return minutesBetweenClientSpawn_; }
+    [[nodiscard]] int LastSpawnTime() const { return lastSpawnTime_; }
 
     // Game minutes from one HHMM time to a later one; a smaller `to` lies on the next day.
     [[nodiscard]] static int ElapsedMinutes(int fromUnifiedTime, int toUnifiedTime);
@@ -88,10 +88,10 @@ class PeopleSpawnService {
     [[nodiscard]] rules::eWorkAreaType GetWorkAreaForNewClient(const city::VeskoCityModel& cityModel);
     void PlaceAtSpawnPoint(rules::ClientController& client);
 
-    Ports _ports;  // without the city system, which is held weakly: the cities hold the spawner
-    std::weak_ptr<modules::city::Primary::ICitySystem> _citySystem;
-    int _minutesBetweenClientSpawn = 0;
-    int _lastSpawnTime = 0;
+    Ports ports_;  // without the city system, which is held weakly: the cities hold the spawner
+    std::weak_ptr<modules::city::Primary::ICitySystem> citySystem_;
+    int minutesBetweenClientSpawn_ = 0;
+    int lastSpawnTime_ = 0;
 };
 
 }  // namespace salon::game::people

@@ -13,35 +13,35 @@ VeskoCityModel::VeskoCityModel(int level, std::shared_ptr<const modules::city::C
                                SpawnRateUpdate updateSpawnRate)
     : CityModel(level, staticModel),
       veskoStaticModel(std::dynamic_pointer_cast<const rules::VeskoCityStaticModel>(staticModel)),
-      _zones(std::move(zones)),
-      _updateSpawnRate(std::move(updateSpawnRate)) {}
+      zones_(std::move(zones)),
+      updateSpawnRate_(std::move(updateSpawnRate)) {}
 
 void VeskoCityModel::UpdateEmployeeCapacity() {
-    _employeeCapicityByArea.clear();
+    employeeCapicityByArea_.clear();
     for (const auto& [area, name] : JsonEnumNames(rules::eWorkAreaType{})) {
         if (area == rules::eWorkAreaType::None) continue;
         int capacity = 0;
-        if (_zones) {
-            for (const auto& zone : _zones->Zones()) {
+        if (zones_) {
+            for (const auto& zone : zones_->Zones()) {
                 const auto salonZone = std::dynamic_pointer_cast<rules::VeskoZoneController>(zone);
                 if (!salonZone || !salonZone->IsBuilt()) continue;
                 const auto& record = salonZone->StaticModel();
                 if (record.zoneType == kCuttingChairType && record.workArea == name) ++capacity;
             }
         }
-        _employeeCapicityByArea[area] = capacity;
+        employeeCapicityByArea_[area] = capacity;
     }
-    if (_updateSpawnRate) _updateSpawnRate();
+    if (updateSpawnRate_) updateSpawnRate_();
 }
 
 int VeskoCityModel::GetCapacityInArea(rules::eWorkAreaType area) const {
-    const auto it = _employeeCapicityByArea.find(area);
-    return it == _employeeCapicityByArea.end() ? 0 : it->second;
+    const auto it = employeeCapicityByArea_.find(area);
+    return it == employeeCapicityByArea_.end() ? 0 : it->second;
 }
 
 int VeskoCityModel::TotalEmployeeCapacity() const {
     int total = 0;
-    for (const auto& [area, capacity] : _employeeCapicityByArea) total += capacity;
+    for (const auto& [area, capacity] : employeeCapicityByArea_) total += capacity;
     return total;
 }
 

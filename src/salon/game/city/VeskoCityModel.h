@@ -37,13 +37,13 @@ class VeskoCityModel : public modules::city::CityModel {
     }
 
     [[nodiscard]] const std::map<rules::eWorkAreaType, int>& employeeCapicityByArea() const {
-        return _employeeCapicityByArea;
+        return employeeCapicityByArea_;
     }
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
-    SpawnRateUpdate _updateSpawnRate;
-    std::map<rules::eWorkAreaType, int> _employeeCapicityByArea;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
+    SpawnRateUpdate updateSpawnRate_;
+    std::map<rules::eWorkAreaType, int> employeeCapicityByArea_;
 };
 
 }  // namespace salon::game::city

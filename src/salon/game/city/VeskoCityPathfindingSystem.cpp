@@ -7,8 +7,8 @@
 namespace salon::game::city {
 
 void VeskoCityPathfindingSystem::Rebuild() {
-    if (!_tasks) return;
-    _tasks->Run([pathfinder = _pathfinder](platform::TaskOperation<void>&) -> platform::Routine {
+    if (!tasks_) return;
+    tasks_->Run([pathfinder = pathfinder_](platform::TaskOperation<void>&) -> platform::Routine {
         co_await platform::WaitForEndOfFrame{};
         if (const auto live = pathfinder.lock()) live->Rebuild();
     });

@@ -19,13 +19,13 @@ class VeskoCityPathfindingSystem final : public modules::city::Secondary::ICityP
   public:
     VeskoCityPathfindingSystem(std::shared_ptr<platform::TaskRunner> tasks,
                                std::weak_ptr<platform::pathfinding::Pathfinder> pathfinder)
-        : _tasks(std::move(tasks)), _pathfinder(std::move(pathfinder)) {}
+        : tasks_(std::move(tasks)), pathfinder_(std::move(pathfinder)) {}
 
     void Rebuild() override;
 
   private:
-    std::shared_ptr<platform::TaskRunner> _tasks;
-    std::weak_ptr<platform::pathfinding::Pathfinder> _pathfinder;
+    std::shared_ptr<platform::TaskRunner> tasks_;
+    std::weak_ptr<platform::pathfinding::Pathfinder> pathfinder_;
 };
 
 }  // namespace salon::game::city

@@ -5,7 +5,7 @@
 namespace salon::game::city {
 
 std::shared_ptr<const rules::VeskoCityStaticModel> VeskoCityPropertiesService::CurrentRecord() const {
-    const auto city = _cities ? _cities->CurrentLoadedCity() : nullptr;
+    const auto city = cities_ ? cities_->CurrentLoadedCity() : nullptr;
     if (!city || !city->Model()) return nullptr;
     return std::dynamic_pointer_cast<const rules::VeskoCityStaticModel>(city->Model()->staticModel);
 }

@@ -12,7 +12,7 @@ namespace salon::game::city {
 class VeskoCityPropertiesService final : public rules::Secondary::IVeskoCityPropertiesService {
   public:
     explicit VeskoCityPropertiesService(std::shared_ptr<modules::city::Primary::ICitySystem> cities)
-        : _cities(std::move(cities)) {}
+        : cities_(std::move(cities)) {}
 
     [[nodiscard]] float BarTickBaseTime() const override;
     [[nodiscard]] int BarTickBaseMoney() const override;
@@ -23,7 +23,7 @@ class VeskoCityPropertiesService final : public rules::Secondary::IVeskoCityProp
   private:
     [[nodiscard]] std::shared_ptr<const rules::VeskoCityStaticModel> CurrentRecord() const;
 
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::shared_ptr<modules::city::Primary::ICitySystem> cities_;
 };
 
 }  // namespace salon::game::city

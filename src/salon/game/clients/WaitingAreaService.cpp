@@ -12,31 +12,31 @@ namespace salon::game::clients {
 
 WaitingAreaService::WaitingAreaService(std::shared_ptr<time::ReceptionService> receptionService,
                                        FreeAttendingSlotOf freeAttendingSlotOf)
-    : _receptionService(std::move(receptionService)),
-      _freeAttendingSlotOf(freeAttendingSlotOf ? std::move(freeAttendingSlotOf) : FindFreeAttendingSlot) {}
+    : receptionService_(std::move(receptionService)),
+      freeAttendingSlotOf_(freeAttendingSlotOf ? std::move(freeAttendingSlotOf) : FindFreeAttendingSlot) {}
 
 void WaitingAreaService::Initialize() {
-    _elementsInQueue.clear();
-    _elementsToRemove.clear();
+    elementsInQueue_.clear();
+    elementsToRemove_.clear();
 }
 
 void WaitingAreaService::Dispose() {
-    _elementsInQueue.clear();
-    _elementsToRemove.clear();
+    elementsInQueue_.clear();
+    elementsToRemove_.clear();
 }
 
 void WaitingAreaService::AddElementToQueue(const Element& element) {
     if (!element) return;
-    if (std::ranges::find(_elementsInQueue, element) == _elementsInQueue.end())
-        _elementsInQueue.push_back(element);
+    if (std::ranges::find(elementsInQueue_, element) == elementsInQueue_.end())
+        elementsInQueue_.push_back(element);
     element->OnWaitStart();
 }
 
 void WaitingAreaService::Tick(float deltaTime) {
-    if (_elementsInQueue.empty()) return;
+    if (elementsInQueue_.empty()) return;
 
     // A copy: an element told it timed out may re-enter or empty the queue.
-    const auto elements = _elementsInQueue;
+    const auto elements = elementsInQueue_;
     for (const auto& element : elements) {
         element->Tick(deltaTime);
         if (element->TimeWaiting() >= element->GetMaxWaitTime() && !IsNotedForRemoval(element)) {
@@ -45,8 +45,8 @@ void WaitingAreaService::Tick(float deltaTime) {
         }
     }
 
-    if (!_elementsInQueue.empty()) {
-        const auto head = _elementsInQueue.front();
+    if (!elementsInQueue_.empty()) {
+        const auto head = elementsInQueue_.front();
         if (!IsNotedForRemoval(head)) {
             if (const auto slot = FindPlace()) {
                 NoteForRemoval(head);
@@ -55,15 +55,15 @@ void WaitingAreaService::Tick(float deltaTime) {
         }
     }
 
-    for (const auto& element : _elementsToRemove) std::erase(_elementsInQueue, element);
-    _elementsToRemove.clear();
+    for (const auto& element : elementsToRemove_) std::erase(elementsInQueue_, element);
+    elementsToRemove_.clear();
 }
 
 std::shared_ptr<modules::zones::SlotController> WaitingAreaService::FindPlace() const {
-    if (!_receptionService) return nullptr;
-    for (const auto& [area, reception] : _receptionService->ReceptionByAreas) {
+    if (!receptionService_) return nullptr;
+    for (const auto& [area, reception] : receptionService_->ReceptionByAreas) {
         if (!reception) continue;
-        if (auto slot = _freeAttendingSlotOf(reception)) return slot;
+        if (auto slot = freeAttendingSlotOf_(reception)) return slot;
     }
     return nullptr;
 }
@@ -79,11 +79,11 @@ std::shared_ptr<modules::zones::SlotController> WaitingAreaService::FindFreeAtte
 }
 
 void WaitingAreaService::NoteForRemoval(const Element& element) {
-    if (!IsNotedForRemoval(element)) _elementsToRemove.push_back(element);
+    if (!IsNotedForRemoval(element)) elementsToRemove_.push_back(element);
 }
 
 bool WaitingAreaService::IsNotedForRemoval(const Element& element) const {
-    return std::ranges::find(_elementsToRemove, element) != _elementsToRemove.end();
+    return std::ranges::find(elementsToRemove_, element) != elementsToRemove_.end();
 }
 
 }  // namespace salon::game::clients

@@ -31,14 +31,14 @@ class WaitingAreaService final : public rules::Secondary::IWaitingAreaService {
     explicit WaitingAreaService(std::shared_ptr<time::ReceptionService> receptionService,
                                 FreeAttendingSlotOf freeAttendingSlotOf = {});
 
-    [[nodiscard]] bool IsThereAnyElementWaiting() const override { return !_elementsInQueue.empty(); }
+    [[nodiscard]] bool IsThereAnyElementWaiting() const override { return !elementsInQueue_.empty(); }
     void Initialize() override;
     void Dispose() override;
     void AddElementToQueue(const Element& element) override;
     void Tick(float deltaTime) override;
-    void RemoveAllElementsFromQueue() override { _elementsInQueue.clear(); }
+    void RemoveAllElementsFromQueue() override { elementsInQueue_.clear(); }
 
-    [[nodiscard]] const std::vector<Element>& ElementsInQueue() const { return _elementsInQueue; }
+    [[nodiscard]] const std::vector<Element>& ElementsInQueue() const { return elementsInQueue_; }
 
     [[nodiscard]] static std::shared_ptr<modules::zones::SlotController> FindFreeAttendingSlot(
         const std::shared_ptr<time::IReceptionQueue>& reception);
@@ -48,10 +48,10 @@ class WaitingAreaService final : public rules::Secondary::IWaitingAreaService {
     [[nodiscard]] bool IsNotedForRemoval(const Element& element) const;
     [[nodiscard]] std::shared_ptr<modules::zones::SlotController> FindPlace() const;
 
-    std::shared_ptr<time::ReceptionService> _receptionService;
-    FreeAttendingSlotOf _freeAttendingSlotOf;
-    std::vector<Element> _elementsInQueue;
-    std::vector<Element> _elementsToRemove;
+    std::shared_ptr<time::ReceptionService> receptionService_;
+    FreeAttendingSlotOf freeAttendingSlotOf_;
+    std::vector<Element> elementsInQueue_;
+    std::vector<Element> elementsToRemove_;
 };
 
 }  // namespace salon::game::clients

@@ -70,7 +70,7 @@ void CutSceneEventsListener::OnCutSceneFinished(const std::string& cutSceneId) {
         const bool cutsceneAgain = game && game->IsCutsceneRunning;
         if (!cutsceneAgain && ports_.saveService) ports_.saveService->Save({});
     } else {
-        core::util::Debug::Log("#CUTSCENES# Cutscene " + cutSceneId + " has no story associated.");
+        core::Debug::Log("#CUTSCENES# Cutscene " + cutSceneId + " has no story associated.");
         TearDown();
         cutscenePlaying_.reset();
     }

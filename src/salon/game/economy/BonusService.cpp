@@ -12,16 +12,16 @@ namespace salon::game::economy {
 BonusService::BonusService(std::shared_ptr<rules::EmployeesBonusService> employeesBonus,
                            std::shared_ptr<rules::ZonesBonusService> zonesBonus) {
     if (zonesBonus) {
-        _sources.passive = [zonesBonus](System system, Sub sub, Resource resource, Reach reach, Area area) {
+        sources_.passive = [zonesBonus](System system, Sub sub, Resource resource, Reach reach, Area area) {
             return zonesBonus->GetTotalPassiveBonusFromZones(system, sub, resource, reach, area);
         };
-        _sources.active = [zonesBonus](const rules::UpgradeableZoneController& zone, System system, Sub sub,
+        sources_.active = [zonesBonus](const rules::UpgradeableZoneController& zone, System system, Sub sub,
                                        Resource resource) {
             return zonesBonus->GetActiveBonusFromZone(zone, system, sub, resource);
         };
     }
     if (employeesBonus) {
-        _sources.employee = [employeesBonus](const rules::EmployeeController& employee, System system,
+        sources_.employee = [employeesBonus](const rules::EmployeeController& employee, System system,
                                              Sub sub, Resource resource) {
             return employeesBonus->GetTotalBonusFromEmployee(employee, system, sub, resource);
         };
@@ -46,7 +46,7 @@ BonusService::Sub BonusService::ConvertToUpgradeSubSystemType(rules::eStyleCateg
 }
 
 float BonusService::P(System system, Sub sub, Resource resource, Reach reach, Area area) const {
-    return _sources.passive ? _sources.passive(system, sub, resource, reach, area) : 0.0f;
+    return sources_.passive ? sources_.passive(system, sub, resource, reach, area) : 0.0f;
 }
 
 float BonusService::PBoth(System system, Sub sub, Resource resource, Area area) const {
@@ -55,12 +55,12 @@ float BonusService::PBoth(System system, Sub sub, Resource resource, Area area) 
 
 float BonusService::A(const rules::UpgradeableZoneController* chair, System system, Sub sub,
                       Resource resource) const {
-    return chair && _sources.active ? _sources.active(*chair, system, sub, resource) : 0.0f;
+    return chair && sources_.active ? sources_.active(*chair, system, sub, resource) : 0.0f;
 }
 
 float BonusService::E(const rules::EmployeeController* employee, System system, Sub sub,
                       Resource resource) const {
-    return employee && _sources.employee ? _sources.employee(*employee, system, sub, resource) : 0.0f;
+    return employee && sources_.employee ? sources_.employee(*employee, system, sub, resource) : 0.0f;
 }
 
 float BonusService::StyleTerms(System system, Sub sub, const rules::UpgradeableZoneController* chair,

@@ -32,7 +32,7 @@ class BonusService final : public rules::IBonusService, public rules::Secondary:
         std::function<float(const rules::EmployeeController&, System, Sub, Resource)> employee;
     };
 
-    explicit BonusService(Sources sources) : _sources(std::move(sources)) {}
+    explicit BonusService(Sources sources) : sources_(std::move(sources)) {}
     BonusService(std::shared_ptr<rules::EmployeesBonusService> employeesBonus,
                  std::shared_ptr<rules::ZonesBonusService> zonesBonus);
 
@@ -70,7 +70,7 @@ class BonusService final : public rules::IBonusService, public rules::Secondary:
     [[nodiscard]] float StyleTerms(System system, Sub sub, const rules::UpgradeableZoneController* chair,
                                    const rules::EmployeeController* employee, Resource resource) const;
 
-    Sources _sources;
+    Sources sources_;
 };
 
 }  // namespace salon::game::economy

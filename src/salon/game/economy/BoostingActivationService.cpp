@@ -13,14 +13,14 @@ namespace salon::game::economy {
 
 template <typename F>
 void BoostingActivationService::ForEveryone(F&& visit) const {
-    if (_ports.clients) {
-        const auto clients = _ports.clients->Clients();
+    if (ports_.clients) {
+        const auto clients = ports_.clients->Clients();
         for (const auto& client : clients)
             if (client)
                 visit(static_cast<rules::VeskoPeopleController&>(*client), client->GameplayNavigation());
     }
-    if (_ports.employees) {
-        for (const auto& [area, employees] : _ports.employees->WorkingEmployeesByArea())
+    if (ports_.employees) {
+        for (const auto& [area, employees] : ports_.employees->WorkingEmployeesByArea())
             for (const auto& employee : employees)
                 if (employee)
                     visit(static_cast<rules::VeskoPeopleController&>(*employee),
@@ -29,22 +29,22 @@ void BoostingActivationService::ForEveryone(F&& visit) const {
 }
 
 void BoostingActivationService::Activate(float totalAmount) {
-    _isActivated = true;
-    _peopleSpeedsById.clear();
+    isActivated_ = true;
+    peopleSpeedsById_.clear();
     ForEveryone(
         [this, totalAmount](rules::VeskoPeopleController& person,
                             const std::shared_ptr<rules::PeopleGameplayNavigationSubController>& navigation) {
             const auto* view = person.View().Get();
             const auto walk = view ? view->Walk() : nullptr;
             const float speed = walk ? walk->SpeedForPath() : 0.0f;
-            _peopleSpeedsById[person.Id()] = speed;
+            peopleSpeedsById_[person.Id()] = speed;
             if (navigation) navigation->ApplyNewSpeed(speed * totalAmount);
         });
 }
 
 void BoostingActivationService::BoostSystems(float deltaAmount) {
-    if (!_ports.timedJobs) return;
-    const auto jobs = _ports.timedJobs->CurrentJobs();
+    if (!ports_.timedJobs) return;
+    const auto jobs = ports_.timedJobs->CurrentJobs();
     for (const auto& job : jobs)
         if (job) job->Tick(deltaAmount);
 }
@@ -54,8 +54,8 @@ void BoostingActivationService::Deactivate() {
                    const std::shared_ptr<rules::PeopleGameplayNavigationSubController>& navigation) {
         if (navigation) navigation->RestoreSpeed();
     });
-    _peopleSpeedsById.clear();
-    _isActivated = false;
+    peopleSpeedsById_.clear();
+    isActivated_ = false;
 }
 
 }  // namespace salon::game::economy

@@ -31,9 +31,9 @@ class BoostingActivationService final : public rules::Secondary::IBoostingActiva
         std::shared_ptr<modules::people::Primary::IPeopleSystem> people;
     };
 
-    explicit BoostingActivationService(Ports ports) : _ports(std::move(ports)) {}
+    explicit BoostingActivationService(Ports ports) : ports_(std::move(ports)) {}
 
-    [[nodiscard]] bool IsActivated() const override { return _isActivated; }
+    [[nodiscard]] bool IsActivated() const override { return isActivated_; }
     [[nodiscard]] bool WillAffectSomething() const override { return true; }
     // Everyone walking now walks at its path speed times the amount.
     void Activate(float totalAmount) override;
@@ -42,15 +42,15 @@ class BoostingActivationService final : public rules::Secondary::IBoostingActiva
     void Deactivate() override;
 
     // The walking speeds read at activation, by person id.
-    [[nodiscard]] const std::map<int, float>& PeopleSpeedsById() const { return _peopleSpeedsById; }
+    [[nodiscard]] const std::map<int, float>& PeopleSpeedsById() const { return peopleSpeedsById_; }
 
   private:
     template <typename F>
     void ForEveryone(F&& visit) const;
 
-    Ports _ports;
-    bool _isActivated = false;
-    std::map<int, float> _peopleSpeedsById;
+    Ports ports_;
+    bool isActivated_ = false;
+    std::map<int, float> peopleSpeedsById_;
 };
 
 }  // namespace salon::game::economy

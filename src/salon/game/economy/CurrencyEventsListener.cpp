@@ -7,18 +7,18 @@ namespace salon::game::economy {
 
 void CurrencyEventsListener::OnAmountAdded(double, double, const std::string& currencyType,
                                            const std::string&) {
-    Call(_ports.refreshHeader);
+    Call(ports_.refreshHeader);
     if (currencyType == REPUTATION_TYPE) {
-        if (const auto stories = _ports.storySystem.lock()) stories->RefreshUnlockedStories();
-        if (const auto styles = _ports.stylesSystem.lock()) styles->TrySendNewStyleAvailableEvent();
+        if (const auto stories = ports_.storySystem.lock()) stories->RefreshUnlockedStories();
+        if (const auto styles = ports_.stylesSystem.lock()) styles->TrySendNewStyleAvailableEvent();
     }
-    Call(_ports.refreshOpenScreens);
-    Call(_ports.refreshUpgradeableWidget);
+    Call(ports_.refreshOpenScreens);
+    Call(ports_.refreshUpgradeableWidget);
 }
 
 void CurrencyEventsListener::OnAmountSpent(double, double, const std::string&, const std::string&) {
-    Call(_ports.refreshHeader);
-    Call(_ports.refreshOpenScreens);
+    Call(ports_.refreshHeader);
+    Call(ports_.refreshOpenScreens);
 }
 
 }  // namespace salon::game::economy

@@ -30,7 +30,7 @@ class CurrencyEventsListener final : public modules::currency::Secondary::ICurre
         std::function<void()> refreshUpgradeableWidget;
     };
 
-    explicit CurrencyEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit CurrencyEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnAmountAdded(double delta, double total, const std::string& currencyType,
                        const std::string& tag) override;
@@ -42,7 +42,7 @@ class CurrencyEventsListener final : public modules::currency::Secondary::ICurre
         if (step) step();
     }
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::economy

@@ -15,14 +15,14 @@ class ManagerServiceEventListener final : public modules::managers::Secondary::I
     };
 
     ManagerServiceEventListener() = default;
-    explicit ManagerServiceEventListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit ManagerServiceEventListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnManagerHired() override {
-        if (_ports.refreshHeader) _ports.refreshHeader();
+        if (ports_.refreshHeader) ports_.refreshHeader();
     }
 
   private:
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::economy

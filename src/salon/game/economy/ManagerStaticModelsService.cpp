@@ -6,14 +6,14 @@ namespace salon::game::economy {
 
 std::shared_ptr<const modules::managers::ManagerStaticModel>
 ManagerStaticModelsService::FindManagerStaticModel(const std::string& id) const {
-    return _staticModel ? _staticModel->GetManager(id) : nullptr;
+    return staticModel_ ? staticModel_->GetManager(id) : nullptr;
 }
 
 std::map<std::string, std::shared_ptr<const modules::managers::ManagerStaticModel>>
 ManagerStaticModelsService::GetManagerStaticModels() const {
     std::map<std::string, std::shared_ptr<const modules::managers::ManagerStaticModel>> records;
-    if (!_staticModel) return records;
-    for (const auto& [id, record] : _staticModel->managers)
+    if (!staticModel_) return records;
+    for (const auto& [id, record] : staticModel_->managers)
         if (record) records.emplace(id, record);
     return records;
 }

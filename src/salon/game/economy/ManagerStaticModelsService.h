@@ -16,7 +16,7 @@ namespace salon::game::economy {
 class ManagerStaticModelsService final : public modules::managers::Secondary::IManagerStaticModelsService {
   public:
     explicit ManagerStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] std::shared_ptr<const modules::managers::ManagerStaticModel> FindManagerStaticModel(
         const std::string& id) const override;
@@ -24,7 +24,7 @@ class ManagerStaticModelsService final : public modules::managers::Secondary::IM
     GetManagerStaticModels() const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::game::economy

@@ -11,17 +11,17 @@ namespace salon::game::economy {
 class MarketingBonusProviderService final : public rules::Secondary::IMarketingBonusProviderService {
   public:
     explicit MarketingBonusProviderService(std::shared_ptr<rules::IBonusService> bonusService)
-        : _bonusService(std::move(bonusService)) {}
+        : bonusService_(std::move(bonusService)) {}
 
     [[nodiscard]] float GetPriceBonus() const override {
-        return _bonusService ? _bonusService->GetMarketingBonus(rules::eUpgradeResourceType::Price) : 0.0f;
+        return bonusService_ ? bonusService_->GetMarketingBonus(rules::eUpgradeResourceType::Price) : 0.0f;
     }
     [[nodiscard]] float GetPowerBonus() const override {
-        return _bonusService ? _bonusService->GetMarketingBonus(rules::eUpgradeResourceType::Power) : 0.0f;
+        return bonusService_ ? bonusService_->GetMarketingBonus(rules::eUpgradeResourceType::Power) : 0.0f;
     }
 
   private:
-    std::shared_ptr<rules::IBonusService> _bonusService;
+    std::shared_ptr<rules::IBonusService> bonusService_;
 };
 
 }  // namespace salon::game::economy

@@ -5,16 +5,16 @@
 namespace salon::game::economy {
 
 void MarketingEventsListenerProxy::OnCampaignLaunched() {
-    if (_ports.updateSpawnRate) _ports.updateSpawnRate();
-    if (_ports.setCampaignActivation) _ports.setCampaignActivation(true);
-    if (_ports.tutorials && !_ports.tutorials->IsAnyTutorialRunning())
-        _ports.tutorials->CompleteCompletedTutorials();
+    if (ports_.updateSpawnRate) ports_.updateSpawnRate();
+    if (ports_.setCampaignActivation) ports_.setCampaignActivation(true);
+    if (ports_.tutorials && !ports_.tutorials->IsAnyTutorialRunning())
+        ports_.tutorials->CompleteCompletedTutorials();
 }
 
 void MarketingEventsListenerProxy::OnCampaignFinished() {
-    if (_ports.updateSpawnRate) _ports.updateSpawnRate();
-    if (_ports.setCampaignActivation) _ports.setCampaignActivation(false);
-    if (_ports.refreshMarketingMenuButtons) _ports.refreshMarketingMenuButtons();
+    if (ports_.updateSpawnRate) ports_.updateSpawnRate();
+    if (ports_.setCampaignActivation) ports_.setCampaignActivation(false);
+    if (ports_.refreshMarketingMenuButtons) ports_.refreshMarketingMenuButtons();
 }
 
 }  // namespace salon::game::economy

@@ -24,13 +24,13 @@ class MarketingEventsListenerProxy final : public rules::Secondary::IMarketingEv
         std::function<void()> refreshMarketingMenuButtons;
     };
 
-    explicit MarketingEventsListenerProxy(Ports ports) : _ports(std::move(ports)) {}
+    explicit MarketingEventsListenerProxy(Ports ports) : ports_(std::move(ports)) {}
 
     void OnCampaignLaunched() override;
     void OnCampaignFinished() override;
 
   private:
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::economy

@@ -5,11 +5,11 @@
 namespace salon::game::economy {
 
 const MarketingStaticModelService::StaticModels& MarketingStaticModelService::Marketing() const {
-    _records.clear();
-    if (_staticModel)
-        for (const auto& [id, record] : _staticModel->marketing)
-            if (record) _records.emplace(id, record);
-    return _records;
+    records_.clear();
+    if (staticModel_)
+        for (const auto& [id, record] : staticModel_->marketing)
+            if (record) records_.emplace(id, record);
+    return records_;
 }
 
 }  // namespace salon::game::economy

@@ -14,13 +14,13 @@ namespace salon::game::economy {
 class MarketingStaticModelService final : public rules::Secondary::IMarketingStaticModelService {
   public:
     explicit MarketingStaticModelService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] const StaticModels& Marketing() const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
-    mutable StaticModels _records;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
+    mutable StaticModels records_;
 };
 
 }  // namespace salon::game::economy

@@ -6,8 +6,8 @@ namespace salon::game::economy {
 
 int MarketingStylesService::UnlockedStylesCount() const {
     int count = 0;
-    if (!_styles) return count;
-    for (const auto& [type, styles] : _styles->Styles())
+    if (!styles_) return count;
+    for (const auto& [type, styles] : styles_->Styles())
         for (const auto& style : styles)
             if (style && style->IsUnlocked()) ++count;
     return count;

@@ -14,12 +14,12 @@ namespace salon::game::economy {
 class MarketingStylesService final : public rules::Secondary::IMarketingStylesService {
   public:
     explicit MarketingStylesService(std::shared_ptr<rules::IStylesSystem> styles)
-        : _styles(std::move(styles)) {}
+        : styles_(std::move(styles)) {}
 
     [[nodiscard]] int UnlockedStylesCount() const override;
 
   private:
-    std::shared_ptr<rules::IStylesSystem> _styles;
+    std::shared_ptr<rules::IStylesSystem> styles_;
 };
 
 }  // namespace salon::game::economy

@@ -30,7 +30,7 @@ class PremiumCurrencyEventsListener final
     };
 
     PremiumCurrencyEventsListener() = default;
-    explicit PremiumCurrencyEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit PremiumCurrencyEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnGemsSpent(int delta, int total, const std::string& currencyType) override;
     void OnGemsSpentError(int total, const std::string& currencyType) override;
@@ -38,7 +38,7 @@ class PremiumCurrencyEventsListener final
   private:
     void AfterLoadingPopup(std::function<void()> next);
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::economy

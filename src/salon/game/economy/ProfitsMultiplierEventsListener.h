@@ -16,17 +16,17 @@ class ProfitsMultiplierEventsListener final : public rules::Secondary::IProfitsM
     };
 
     ProfitsMultiplierEventsListener() = default;
-    explicit ProfitsMultiplierEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit ProfitsMultiplierEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnProfitsMultiplierActivated(rules::ProfitsMultiplierController&) override {
-        if (_ports.onReputationMultiplierActivated) _ports.onReputationMultiplierActivated();
+        if (ports_.onReputationMultiplierActivated) ports_.onReputationMultiplierActivated();
     }
     void OnProfitsMultiplierDeactivated(rules::ProfitsMultiplierController&) override {
-        if (_ports.onReputationMultiplierDeactivated) _ports.onReputationMultiplierDeactivated();
+        if (ports_.onReputationMultiplierDeactivated) ports_.onReputationMultiplierDeactivated();
     }
 
   private:
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::economy

@@ -6,11 +6,11 @@ namespace salon::game::economy {
 
 const ProfitsMultiplierStaticModelsService::StaticModels&
 ProfitsMultiplierStaticModelsService::ProfitsMultipliers() const {
-    _records.clear();
-    if (_staticModel)
-        for (const auto& [id, record] : _staticModel->profitsMultipliers)
-            if (record) _records.emplace(id, record);
-    return _records;
+    records_.clear();
+    if (staticModel_)
+        for (const auto& [id, record] : staticModel_->profitsMultipliers)
+            if (record) records_.emplace(id, record);
+    return records_;
 }
 
 }  // namespace salon::game::economy

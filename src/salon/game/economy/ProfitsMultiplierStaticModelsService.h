@@ -15,13 +15,13 @@ class ProfitsMultiplierStaticModelsService final
     : public rules::Secondary::IProfitsMultiplierStaticModelsService {
   public:
     explicit ProfitsMultiplierStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] const StaticModels& ProfitsMultipliers() const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
-    mutable StaticModels _records;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
+    mutable StaticModels records_;
 };
 
 }  // namespace salon::game::economy

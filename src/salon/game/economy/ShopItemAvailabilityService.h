@@ -24,14 +24,14 @@ class ShopItemAvailabilityService final : public rules::IShopItemAvailabilitySer
 
     ShopItemAvailabilityService(std::shared_ptr<const data::gamedata::IGameStaticModel> staticModel,
                                 std::shared_ptr<const modules::managers::Primary::IManagerService> managers)
-        : _staticModel(std::move(staticModel)), _managers(std::move(managers)) {}
+        : staticModel_(std::move(staticModel)), managers_(std::move(managers)) {}
 
     [[nodiscard]] bool ArePacksAvailables() const override { return IsAvailable(ADVANCED_PACK); }
     [[nodiscard]] bool IsAvailable(const std::string& staticId) const override;
 
   private:
-    std::shared_ptr<const data::gamedata::IGameStaticModel> _staticModel;
-    std::shared_ptr<const modules::managers::Primary::IManagerService> _managers;
+    std::shared_ptr<const data::gamedata::IGameStaticModel> staticModel_;
+    std::shared_ptr<const modules::managers::Primary::IManagerService> managers_;
 };
 
 }  // namespace salon::game::economy

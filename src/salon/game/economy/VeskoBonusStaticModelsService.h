@@ -16,14 +16,14 @@ namespace salon::game::economy {
 class VeskoBonusStaticModelsService final : public modules::bonus::Secondary::IBonusStaticModelsService {
   public:
     explicit VeskoBonusStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] std::vector<std::string> BonusStaticIds() const override;
     [[nodiscard]] std::shared_ptr<const modules::bonus::BonusStaticModel> GetStaticModel(
         const std::string& id) const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::game::economy

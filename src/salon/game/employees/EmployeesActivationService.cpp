@@ -11,16 +11,16 @@ namespace salon::game::employees {
 
 void EmployeesActivationService::SetAsSpawnable(const std::string& templateId,
                                                 rules::eWorkAreaType workArea) {
-    _employeesToSpawn.try_emplace(templateId, workArea);
+    employeesToSpawn_.try_emplace(templateId, workArea);
 }
 
 void EmployeesActivationService::EmployeeHasSpawned(rules::EmployeeController& employee) {
     const auto& templateId = employee.TemplateId();
-    if (_employeesToSpawn.contains(templateId)) _toRemove.push_back(templateId);
+    if (employeesToSpawn_.contains(templateId)) toRemove_.push_back(templateId);
     if (auto* view = employee.BaseView().Get()) view->Hide();
     auto& model = employee.EmployeeModel();
     model.IsSleeping = true;
-    const auto cities = _cities.lock();
+    const auto cities = cities_.lock();
     auto* cityView = CurrentSalonCityView(cities.get());
     if (!cityView) return;
     const auto point = cityView->GetSpawnPoint(model.peopleType(), model.WorkArea);
@@ -30,8 +30,8 @@ void EmployeesActivationService::EmployeeHasSpawned(rules::EmployeeController& e
 }
 
 void EmployeesActivationService::Tick(float) {
-    for (const auto& templateId : _toRemove) _employeesToSpawn.erase(templateId);
-    _toRemove.clear();
+    for (const auto& templateId : toRemove_) employeesToSpawn_.erase(templateId);
+    toRemove_.clear();
 }
 
 }  // namespace salon::game::employees

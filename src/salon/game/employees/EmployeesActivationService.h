@@ -18,10 +18,10 @@ namespace salon::game::employees {
 class EmployeesActivationService final : public rules::Secondary::IEmployeesActivationService {
   public:
     explicit EmployeesActivationService(std::shared_ptr<modules::city::Primary::ICitySystem> cities)
-        : _cities(std::move(cities)) {}
+        : cities_(std::move(cities)) {}
 
     [[nodiscard]] const std::map<std::string, rules::eWorkAreaType>& EmployeesToSpawn() const override {
-        return _employeesToSpawn;
+        return employeesToSpawn_;
     }
     void SetAsSpawnable(const std::string& templateId, rules::eWorkAreaType workArea) override;
     void EmployeeHasSpawned(rules::EmployeeController& employee) override;
@@ -29,9 +29,9 @@ class EmployeesActivationService final : public rules::Secondary::IEmployeesActi
     void Tick(float deltaTime) override;
 
   private:
-    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;  // weak: the city's listener holds the staff
-    std::map<std::string, rules::eWorkAreaType> _employeesToSpawn;
-    std::vector<std::string> _toRemove;
+    std::weak_ptr<modules::city::Primary::ICitySystem> cities_;  // weak: the city's listener holds the staff
+    std::map<std::string, rules::eWorkAreaType> employeesToSpawn_;
+    std::vector<std::string> toRemove_;
 };
 
 }  // namespace salon::game::employees

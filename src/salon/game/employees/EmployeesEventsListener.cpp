@@ -12,7 +12,7 @@
 namespace salon::game::employees {
 
 void EmployeesEventsListener::WriteToSave(const rules::EmployeeController& employee, bool isWorking) const {
-    const auto saves = _ports.saveService.lock();
+    const auto saves = ports_.saveService.lock();
     const auto root = saves ? saves->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) return;
     rules::EmployeePersistentModel record(employee);
@@ -21,7 +21,7 @@ void EmployeesEventsListener::WriteToSave(const rules::EmployeeController& emplo
 }
 
 void EmployeesEventsListener::LoadFromSave(rules::EmployeeController& employee) const {
-    const auto saves = _ports.saveService.lock();
+    const auto saves = ports_.saveService.lock();
     const auto root = saves ? saves->GetPersistentModel<rules::GamePersistentModel>() : nullptr;
     if (!root) return;
     const auto found = root->people.employees.find(employee.TemplateId());
@@ -30,23 +30,23 @@ void EmployeesEventsListener::LoadFromSave(rules::EmployeeController& employee) 
 
 void EmployeesEventsListener::OnEmployeeHasSpawned(rules::EmployeeController& employee) {
     LoadFromSave(employee);
-    Call(_ports.refreshStaffMenuWhenVisible);
+    Call(ports_.refreshStaffMenuWhenVisible);
 }
 
 void EmployeesEventsListener::OnEmployeeHasDespawned(rules::EmployeeController& employee) {
     WriteToSave(employee, false);
-    Call(_ports.refreshStaffMenuWhenVisible);
+    Call(ports_.refreshStaffMenuWhenVisible);
 }
 
 void EmployeesEventsListener::OnEmployeeHasAttendedClient(rules::EmployeeController&) {
-    if (const auto stories = _ports.storySystem.lock()) stories->RefreshUnlockedStories();
-    if (const auto gameplay = _ports.gameplayEvents.lock()) gameplay->OnClientAttended();
-    const auto employees = _ports.employeesSystem.Get();
+    if (const auto stories = ports_.storySystem.lock()) stories->RefreshUnlockedStories();
+    if (const auto gameplay = ports_.gameplayEvents.lock()) gameplay->OnClientAttended();
+    const auto employees = ports_.employeesSystem.Get();
     if (employees) {
         employees->AddClientdAttended();
-        if (_ports.statistics) _ports.statistics->SetTotalClientsAttended(employees->TotalClientsAttended());
+        if (ports_.statistics) ports_.statistics->SetTotalClientsAttended(employees->TotalClientsAttended());
     }
-    Call(_ports.refreshAllQuestsAndMenu);
+    Call(ports_.refreshAllQuestsAndMenu);
 }
 
 }  // namespace salon::game::employees

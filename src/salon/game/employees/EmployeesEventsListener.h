@@ -39,7 +39,7 @@ class EmployeesEventsListener final : public rules::Secondary::IEmployeesEventsL
         std::function<void()> refreshAllQuestsAndMenu;
     };
 
-    explicit EmployeesEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit EmployeesEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     // Gives back the clients attended saved for it.
     void OnEmployeeHasSpawned(rules::EmployeeController& employee) override;
@@ -54,7 +54,7 @@ class EmployeesEventsListener final : public rules::Secondary::IEmployeesEventsL
         if (step) step();
     }
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::employees

@@ -5,9 +5,9 @@
 namespace salon::game::employees {
 
 int EmployeesLevelProviderService::GetEmployeeLevel(const std::string& templateId) const {
-    if (!_bonuses) return 0;
-    const auto found = _bonuses->employeesUnlockedLevels.find(templateId);
-    return found == _bonuses->employeesUnlockedLevels.end() ? 0 : found->second;
+    if (!bonuses_) return 0;
+    const auto found = bonuses_->employeesUnlockedLevels.find(templateId);
+    return found == bonuses_->employeesUnlockedLevels.end() ? 0 : found->second;
 }
 
 }  // namespace salon::game::employees

@@ -15,12 +15,12 @@ namespace salon::game::employees {
 class EmployeesLevelProviderService final : public rules::Secondary::IEmployeesLevelProviderService {
   public:
     explicit EmployeesLevelProviderService(std::shared_ptr<const rules::BonusRuntimeModel> bonuses)
-        : _bonuses(std::move(bonuses)) {}
+        : bonuses_(std::move(bonuses)) {}
 
     [[nodiscard]] int GetEmployeeLevel(const std::string& templateId) const override;
 
   private:
-    std::shared_ptr<const rules::BonusRuntimeModel> _bonuses;
+    std::shared_ptr<const rules::BonusRuntimeModel> bonuses_;
 };
 
 }  // namespace salon::game::employees

@@ -30,7 +30,7 @@ std::optional<std::uint32_t> LowestFree(const EmployeeList& employees, std::size
 
 std::uint32_t EmployeesPriorityService::GetPriorityForNewEmployee(const EmployeeList& currentEmployeesInArea,
                                                                   rules::eWorkAreaType workArea) const {
-    const auto city = CurrentSalonCity(_cities.lock().get());
+    const auto city = CurrentSalonCity(cities_.lock().get());
     const int capacity = city ? city->GetCapacityInArea(workArea) : 0;
     if (const auto free = LowestFree(currentEmployeesInArea, currentEmployeesInArea.size(), capacity))
         return *free;

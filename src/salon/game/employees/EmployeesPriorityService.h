@@ -18,14 +18,14 @@ namespace salon::game::employees {
 class EmployeesPriorityService final : public rules::Secondary::IEmployeesPriorityService {
   public:
     explicit EmployeesPriorityService(std::shared_ptr<modules::city::Primary::ICitySystem> cities)
-        : _cities(std::move(cities)) {}
+        : cities_(std::move(cities)) {}
 
     [[nodiscard]] std::uint32_t GetPriorityForNewEmployee(
         const std::vector<std::shared_ptr<rules::EmployeeController>>& currentEmployeesInArea,
         rules::eWorkAreaType workArea) const override;
 
   private:
-    std::weak_ptr<modules::city::Primary::ICitySystem> _cities;  // weak: the city's listener holds the staff
+    std::weak_ptr<modules::city::Primary::ICitySystem> cities_;  // weak: the city's listener holds the staff
 };
 
 }  // namespace salon::game::employees

@@ -10,9 +10,9 @@ namespace salon::game::employees {
 std::vector<std::shared_ptr<const rules::VeskoPeopleStaticModel>> EmployeesStaticModelsService::Employees()
     const {
     std::vector<std::shared_ptr<const rules::VeskoPeopleStaticModel>> employees;
-    if (!_gameData) return employees;
+    if (!gameData_) return employees;
     constexpr auto kTypes = JsonEnumNames(rules::eEmployeeType{});
-    for (const auto& [id, record] : _gameData->people) {
+    for (const auto& [id, record] : gameData_->people) {
         if (!record) continue;
         const auto type =
             platform::FromName(kTypes, record->employeeType).value_or(rules::eEmployeeType::None);

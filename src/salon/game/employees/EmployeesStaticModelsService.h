@@ -16,13 +16,13 @@ namespace salon::game::employees {
 class EmployeesStaticModelsService final : public rules::Secondary::IEmployeesStaticModelsService {
   public:
     explicit EmployeesStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> gameData)
-        : _gameData(std::move(gameData)) {}
+        : gameData_(std::move(gameData)) {}
 
     [[nodiscard]] std::vector<std::shared_ptr<const rules::VeskoPeopleStaticModel>> Employees()
         const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _gameData;
+    std::shared_ptr<const VeskoGameStaticModel> gameData_;
 };
 
 }  // namespace salon::game::employees

@@ -35,7 +35,7 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string> 
 
 std::string MenuName(core::ui::Menu& menu) {
     const auto object = menu.gameObject();
-    return core::util::StringExtensions::ToUpper(object ? object->name() : std::string());
+    return core::StringExtensions::ToUpper(object ? object->name() : std::string());
 }
 
 }  // namespace

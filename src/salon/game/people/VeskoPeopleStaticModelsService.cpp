@@ -7,7 +7,7 @@ namespace salon::game::people {
 
 std::shared_ptr<const modules::people::PeopleStaticModel>
 VeskoPeopleStaticModelsService::FindPeopleStaticModel(const std::string& id) {
-    auto record = _staticModel ? _staticModel->GetPeople(id) : nullptr;
+    auto record = staticModel_ ? staticModel_->GetPeople(id) : nullptr;
     if (!record) platform::Log::Error("#People# People with id " + id + " wasn't found.");
     return record;
 }

@@ -15,13 +15,13 @@ namespace salon::game::people {
 class VeskoPeopleStaticModelsService final : public modules::people::Secondary::IPeopleStaticModelsService {
   public:
     explicit VeskoPeopleStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] std::shared_ptr<const modules::people::PeopleStaticModel> FindPeopleStaticModel(
         const std::string& id) override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::game::people

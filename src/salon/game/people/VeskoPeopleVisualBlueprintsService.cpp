@@ -19,14 +19,14 @@ std::string TypeName(rules::eVeskoPeopleType type) {
 VeskoPeopleVisualBlueprintsService::VeskoPeopleVisualBlueprintsService(
     std::shared_ptr<const VeskoVisualSettings> settings, std::shared_ptr<platform::Random> random,
     platform::ContainerHandle injector)
-    : _settings(std::move(settings)),
-      _random(random ? std::move(random) : std::make_shared<platform::Random>()),
-      _injector(std::move(injector)) {}
+    : settings_(std::move(settings)),
+      random_(random ? std::move(random) : std::make_shared<platform::Random>()),
+      injector_(std::move(injector)) {}
 
 const PeopleVisualsSetting* VeskoPeopleVisualBlueprintsService::Find(
     rules::eVeskoPeopleType peopleType) const {
-    if (!_settings) return nullptr;
-    const auto* city = _settings->FindCityVisuals(std::string(DEFAULT_ID));
+    if (!settings_) return nullptr;
+    const auto* city = settings_->FindCityVisuals(std::string(DEFAULT_ID));
     if (!city) {
         platform::Log::Error("#People# Unable to find visual settings for city " + std::string(DEFAULT_ID));
         return nullptr;
@@ -43,7 +43,7 @@ VeskoPeopleVisualBlueprintsService::CreateBlueprintLoader(rules::eVeskoPeopleTyp
     const auto* visuals = Find(peopleType);
     if (!visuals) return nullptr;
     return std::make_shared<core::assets::BlueprintCollectionLoader>(
-        visuals->blueprintsFoder, visuals->blueprintPrefix, std::move(container), _injector);
+        visuals->blueprintsFoder, visuals->blueprintPrefix, std::move(container), injector_);
 }
 
 int VeskoPeopleVisualBlueprintsService::CalculateBlueprintsCount(rules::eVeskoPeopleType peopleType) const {
@@ -53,7 +53,7 @@ int VeskoPeopleVisualBlueprintsService::CalculateBlueprintsCount(rules::eVeskoPe
 
 int VeskoPeopleVisualBlueprintsService::SelectRandomBlueprintSuffix(rules::eVeskoPeopleType peopleType) {
     const int count = CalculateBlueprintsCount(peopleType);
-    return count <= 0 ? 1 : _random->Range(1, count + 1);
+    return count <= 0 ? 1 : random_->Range(1, count + 1);
 }
 
 std::string VeskoPeopleVisualBlueprintsService::GetPeopleVisualBlueprintPrefix(

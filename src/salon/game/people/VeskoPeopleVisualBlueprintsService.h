@@ -34,9 +34,9 @@ class VeskoPeopleVisualBlueprintsService : public rules::Secondary::IPeopleVisua
   private:
     [[nodiscard]] const PeopleVisualsSetting* Find(rules::eVeskoPeopleType peopleType) const;
 
-    std::shared_ptr<const VeskoVisualSettings> _settings;
-    std::shared_ptr<platform::Random> _random;
-    platform::ContainerHandle _injector;
+    std::shared_ptr<const VeskoVisualSettings> settings_;
+    std::shared_ptr<platform::Random> random_;
+    platform::ContainerHandle injector_;
 };
 
 }  // namespace salon::game

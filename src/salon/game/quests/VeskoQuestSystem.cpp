@@ -28,12 +28,12 @@ void VeskoQuestSystem::Inject(platform::DiContainer& container) {
 }
 
 std::shared_ptr<IQuestScreens> VeskoQuestSystem::Screens() const {
-    const auto owner = _container.Get();
+    const auto owner = container_.Get();
     return owner ? owner->TryResolve<IQuestScreens>() : nullptr;
 }
 
 std::shared_ptr<rules::IStorySystem> VeskoQuestSystem::Stories() const {
-    const auto owner = _container.Get();
+    const auto owner = container_.Get();
     return owner ? owner->TryResolve<rules::IStorySystem>() : nullptr;
 }
 

@@ -25,7 +25,7 @@ void SetNamedChildrenActive(const platform::GameObject& root, const std::vector<
         if (found) {
             found->SetActive(active);
         } else if (logMissing) {
-            core::util::Debug::Log("Unable to find object with name " + name + " under " + root.name());
+            core::Debug::Log("Unable to find object with name " + name + " under " + root.name());
         }
     }
 }

@@ -15,17 +15,17 @@ void DisableChildObjects::OnStateExit(platform::animation::Animator& animator, c
 }
 
 void DisableChildObjects::Deactivate(platform::animation::Animator& animator) {
-    if (!_searched) {
+    if (!searched_) {
         const auto owner = animator.gameObject().Lock();
         if (!owner) return;
         for (const std::string& name : objectNames) {
-            _found.push_back(FindNamedChild(*owner, name));
-            if (!_found.back())
-                core::util::Debug::Log("Unable to find object with name " + name + " under " + owner->name());
+            found_.push_back(FindNamedChild(*owner, name));
+            if (!found_.back())
+                core::Debug::Log("Unable to find object with name " + name + " under " + owner->name());
         }
-        _searched = true;
+        searched_ = true;
     }
-    for (const auto& object : _found)
+    for (const auto& object : found_)
         if (const auto live = object.Lock()) live->SetActive(false);
 }
 

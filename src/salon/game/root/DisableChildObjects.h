@@ -42,8 +42,8 @@ class DisableChildObjects
     void Deactivate(platform::animation::Animator& animator);
 
     // Aligned with objectNames; an entry stays empty when nothing of that name was found.
-    std::vector<platform::Ref<platform::GameObject>> _found;
-    bool _searched = false;
+    std::vector<platform::Ref<platform::GameObject>> found_;
+    bool searched_ = false;
 };
 
 }  // namespace salon::game::root

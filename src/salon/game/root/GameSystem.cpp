@@ -79,77 +79,77 @@ void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>
 
 void GameSystem::Inject(platform::DiContainer& c) {
     using namespace systems;
-    _stepsResolved = false;
-    _saveService = c.TryResolve<data::save::ISaveService>();
-    _walkSystem = c.TryResolve<modules::walk::UnitWalkSystem>();
+    stepsResolved_ = false;
+    saveService_ = c.TryResolve<data::save::ISaveService>();
+    walkSystem_ = c.TryResolve<modules::walk::UnitWalkSystem>();
 
-    FillPlain(_hooks, kCamera, c.TryResolve<modules::camera::Primary::ICameraService>(), true);
-    Fill(_hooks.initialize, kWalk, _walkSystem,
+    FillPlain(hooks_, kCamera, c.TryResolve<modules::camera::Primary::ICameraService>(), true);
+    Fill(hooks_.initialize, kWalk, walkSystem_,
          [](modules::walk::UnitWalkSystem& s, float deltaTime) { s.Initialize(deltaTime); });
-    Fill(_hooks.dispose, kWalk, _walkSystem, [](modules::walk::UnitWalkSystem& s, float) {
+    Fill(hooks_.dispose, kWalk, walkSystem_, [](modules::walk::UnitWalkSystem& s, float) {
         s.EndJob();
         s.Reset();
     });
     // Completes last frame's parallel job and reads the positions back before this frame's job starts.
-    Fill(_hooks.tick, kWalk, _walkSystem, [](modules::walk::UnitWalkSystem& s, float deltaTime) {
+    Fill(hooks_.tick, kWalk, walkSystem_, [](modules::walk::UnitWalkSystem& s, float deltaTime) {
         s.EndJob();
         s.ProcessEvents();
         s.StartJob(deltaTime);
     });
-    FillPlain(_hooks, kCurrency, c.TryResolve<rules::ICurrencyService>(), false);
-    FillPlain(_hooks, kStatistics, c.TryResolve<modules::statistics::Primary::IStatisticsSystem>(), false);
-    FillPlain(_hooks, kZones, c.TryResolve<modules::zones::Primary::IZonesSystem>(), true);
-    FillPlain(_hooks, kPeople, c.TryResolve<modules::people::Primary::IPeopleSystem>(), true);
-    FillPlain(_hooks, kClients, c.TryResolve<rules::IClientsSystem>(), true);
+    FillPlain(hooks_, kCurrency, c.TryResolve<rules::ICurrencyService>(), false);
+    FillPlain(hooks_, kStatistics, c.TryResolve<modules::statistics::Primary::IStatisticsSystem>(), false);
+    FillPlain(hooks_, kZones, c.TryResolve<modules::zones::Primary::IZonesSystem>(), true);
+    FillPlain(hooks_, kPeople, c.TryResolve<modules::people::Primary::IPeopleSystem>(), true);
+    FillPlain(hooks_, kClients, c.TryResolve<rules::IClientsSystem>(), true);
     const auto schedule = c.TryResolve<modules::schedule::Primary::IScheduleService>();
-    Fill(_hooks.initialize, kSchedule, schedule, [](modules::schedule::Primary::IScheduleService& s, float) {
+    Fill(hooks_.initialize, kSchedule, schedule, [](modules::schedule::Primary::IScheduleService& s, float) {
         s.Initialize(time::VeskoScheduleTypeConverter::GetScheduleTypes());
     });
-    Fill(_hooks.dispose, kSchedule, schedule,
+    Fill(hooks_.dispose, kSchedule, schedule,
          [](modules::schedule::Primary::IScheduleService& s, float) { s.Dispose(); });
     const auto city = c.TryResolve<modules::city::Primary::ICitySystem>();
-    Fill(_hooks.initialize, kCity, city,
+    Fill(hooks_.initialize, kCity, city,
          [](modules::city::Primary::ICitySystem& s, float) { s.Initialize(); });
     // The scene unload runs on as a task of its own; nothing here waits for it.
-    Fill(_hooks.dispose, kCity, city,
+    Fill(hooks_.dispose, kCity, city,
          [](modules::city::Primary::ICitySystem& s, float) { (void)s.Dispose(); });
-    FillPlain(_hooks, kStyles, c.TryResolve<rules::IStylesSystem>(), false);
-    FillPlain(_hooks, kSelect, c.TryResolve<modules::select::Primary::ISelectService>(), false);
-    FillPlain(_hooks, kVideo, c.TryResolve<rules::IVideoService>(), false);
-    FillPlain(_hooks, kTimedJobs, c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(), true);
-    FillPlain(_hooks, kFinancialSummary, c.TryResolve<rules::IFinancialSummaryService>(), false);
-    FillPlain(_hooks, kVfx, c.TryResolve<rules::IVfxService>(), false);
-    FillPlain(_hooks, kActors, c.TryResolve<rules::IActorsSystem>(), false);
-    FillPlain(_hooks, kBoosting, c.TryResolve<rules::IBoostingSystem>(), true);
-    FillPlain(_hooks, kStory, c.TryResolve<rules::IStorySystem>(), false);
-    FillPlain(_hooks, kQuest, c.TryResolve<VeskoQuestSystem>(), false);
-    FillPlain(_hooks, kManagers, c.TryResolve<modules::managers::Primary::IManagerService>(), false);
+    FillPlain(hooks_, kStyles, c.TryResolve<rules::IStylesSystem>(), false);
+    FillPlain(hooks_, kSelect, c.TryResolve<modules::select::Primary::ISelectService>(), false);
+    FillPlain(hooks_, kVideo, c.TryResolve<rules::IVideoService>(), false);
+    FillPlain(hooks_, kTimedJobs, c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(), true);
+    FillPlain(hooks_, kFinancialSummary, c.TryResolve<rules::IFinancialSummaryService>(), false);
+    FillPlain(hooks_, kVfx, c.TryResolve<rules::IVfxService>(), false);
+    FillPlain(hooks_, kActors, c.TryResolve<rules::IActorsSystem>(), false);
+    FillPlain(hooks_, kBoosting, c.TryResolve<rules::IBoostingSystem>(), true);
+    FillPlain(hooks_, kStory, c.TryResolve<rules::IStorySystem>(), false);
+    FillPlain(hooks_, kQuest, c.TryResolve<VeskoQuestSystem>(), false);
+    FillPlain(hooks_, kManagers, c.TryResolve<modules::managers::Primary::IManagerService>(), false);
     // Initialised by the city start-up; disposed here.
-    Fill(_hooks.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),
+    Fill(hooks_.dispose, kCards, c.TryResolve<modules::cards::Primary::ICardsService>(),
          [](modules::cards::Primary::ICardsService& s, float) { s.Dispose(); });
-    FillPlain(_hooks, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
-    FillPlain(_hooks, kCutscene, c.TryResolve<rules::ICutSceneSystem>(), false);
-    FillPlain(_hooks, kResourcesEffects, c.TryResolveRef<economy::IResourcesEffectsService>(), false);
+    FillPlain(hooks_, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
+    FillPlain(hooks_, kCutscene, c.TryResolve<rules::ICutSceneSystem>(), false);
+    FillPlain(hooks_, kResourcesEffects, c.TryResolveRef<economy::IResourcesEffectsService>(), false);
     const auto marketing = c.TryResolve<rules::IMarketingService>();
-    Fill(_hooks.initialize, kMarketing, marketing,
+    Fill(hooks_.initialize, kMarketing, marketing,
          [](rules::IMarketingService& s, float) { s.Initialize(); });
-    Fill(_hooks.tick, kMarketing, marketing,
+    Fill(hooks_.tick, kMarketing, marketing,
          [](rules::IMarketingService& s, float deltaTime) { s.Tick(deltaTime); });
-    FillPlain(_hooks, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
+    FillPlain(hooks_, kTutorials, c.TryResolve<modules::tutorials::Primary::ITutorialsService>(), false);
     // The scene's interface root (the salon's binds itself as the framework's).
-    FillPlain(_hooks, kUi, c.TryResolve<core::ui::UISystem>(), true);
-    FillPlain(_hooks, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
-    FillPlain(_hooks, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
-    FillPlain(_hooks, kPropPeople, c.TryResolve<rules::IPropPeopleSystem>(), false);
+    FillPlain(hooks_, kUi, c.TryResolve<core::ui::UISystem>(), true);
+    FillPlain(hooks_, kProfitsMultiplier, c.TryResolve<rules::IProfitsMultiplierSystem>(), true);
+    FillPlain(hooks_, kFlashOffer, c.TryResolve<rules::IFlashOfferSystem>(), true);
+    FillPlain(hooks_, kPropPeople, c.TryResolve<rules::IPropPeopleSystem>(), false);
     // Started and ended with the city scene; ticked here.
-    Fill(_hooks.tick, kEmployees, c.TryResolve<rules::IEmployeesSystem>(),
+    Fill(hooks_.tick, kEmployees, c.TryResolve<rules::IEmployeesSystem>(),
          [](rules::IEmployeesSystem& s, float deltaTime) { s.Tick(deltaTime); });
-    FillPlain(_hooks, kWaitingArea, c.TryResolve<rules::Secondary::IWaitingAreaService>(), true);
-    Fill(_hooks.tick, kClock, c.TryResolve<modules::time::Primary::ITimeService>(),
+    FillPlain(hooks_, kWaitingArea, c.TryResolve<rules::Secondary::IWaitingAreaService>(), true);
+    Fill(hooks_.tick, kClock, c.TryResolve<modules::time::Primary::ITimeService>(),
          [](modules::time::Primary::ITimeService& s, float deltaTime) { s.Tick(deltaTime); });
     // Freezes and unfreezes the people with the gameplay mode; a cut-scene leaves them to their actions.
     if (const auto events = c.TryResolve<rules::IGameplayEventsListener>()) {
-        _hooks.modeChanged.insert_or_assign(
+        hooks_.modeChanged.insert_or_assign(
             std::string(kGameplayEvents),
             [events = std::weak_ptr<rules::IGameplayEventsListener>(events)](bool running) {
                 const auto live = events.lock();
@@ -164,13 +164,13 @@ void GameSystem::Inject(platform::DiContainer& c) {
 
 void GameSystem::Initialize() {
     if (IsInitialized) return;
-    Run("initialize", kInitializeOrder, _hooks.initialize, FrameDelta());
+    Run("initialize", kInitializeOrder, hooks_.initialize, FrameDelta());
     IsInitialized = true;
 }
 
 void GameSystem::Dispose() {
     if (!IsInitialized) return;
-    Run("dispose", kDisposeOrder, _hooks.dispose, 0.0f);
+    Run("dispose", kDisposeOrder, hooks_.dispose, 0.0f);
     IsInitialized = false;
 }
 
@@ -178,33 +178,33 @@ void GameSystem::Tick(float deltaTime) {
     if (!IsInitialized || (!IsGameplayRunning && !IsCutsceneRunning)) return;
     ResolveSteps();
     if (IsGameplayRunning) {
-        for (const ResolvedStep& entry : _gameplaySteps) {
+        for (const ResolvedStep& entry : gameplaySteps_) {
             // The tutorial lock holds the clock alone; everything else goes on.
-            if (entry.isClock && _timeFlowLocked && _timeFlowLocked()) continue;
+            if (entry.isClock && timeFlowLocked_ && timeFlowLocked_()) continue;
             RunStep("gameplay tick", entry.name, entry.step, deltaTime);
         }
-        if (_trace) _trace("gameplay tick", {});
+        if (trace_) trace_("gameplay tick", {});
         return;
     }
-    for (const ResolvedStep& entry : _cutsceneSteps)
+    for (const ResolvedStep& entry : cutsceneSteps_)
         RunStep("cut-scene tick", entry.name, entry.step, deltaTime);
-    if (_trace) _trace("cut-scene tick", {});
+    if (trace_) trace_("cut-scene tick", {});
 }
 
 void GameSystem::ResolveSteps() {
-    if (_stepsResolved) return;
+    if (stepsResolved_) return;
     const auto resolve = [this](std::span<const RootEntry> order, std::vector<ResolvedStep>& steps) {
         steps.clear();
         for (const RootEntry& entry : order) {
             if (!entry.built) continue;
-            const auto hook = _hooks.tick.find(entry.name);
-            if (hook == _hooks.tick.end() || !hook->second) continue;
+            const auto hook = hooks_.tick.find(entry.name);
+            if (hook == hooks_.tick.end() || !hook->second) continue;
             steps.push_back({entry.name, entry.name == systems::kClock, hook->second});
         }
     };
-    resolve(kGameplayTickOrder, _gameplaySteps);
-    resolve(kCutsceneTickOrder, _cutsceneSteps);
-    _stepsResolved = true;
+    resolve(kGameplayTickOrder, gameplaySteps_);
+    resolve(kCutsceneTickOrder, cutsceneSteps_);
+    stepsResolved_ = true;
 }
 
 void GameSystem::PauseGameplay() {
@@ -225,8 +225,8 @@ void GameSystem::ResumeCutscene() {
 
 void GameSystem::OnLoseFocus() {
     // Nothing is saved during a cut-scene or before gameplay starts.
-    if (!IsGameplayRunning || IsCutsceneRunning || !_saveService) return;
-    _saveService->Save({});
+    if (!IsGameplayRunning || IsCutsceneRunning || !saveService_) return;
+    saveService_->Save({});
 }
 
 std::vector<std::string> GameSystem::NotBuiltEntries() {
@@ -248,9 +248,9 @@ void GameSystem::OnApplicationPause(bool paused) {
 }
 
 void GameSystem::OnDestroy() {
-    if (!_walkSystem) return;
-    _walkSystem->EndJob();
-    _walkSystem->Finish();
+    if (!walkSystem_) return;
+    walkSystem_->EndJob();
+    walkSystem_->Finish();
 }
 
 void GameSystem::Run(std::string_view order, std::span<const RootEntry> entries, const StepMap& hooks,
@@ -265,7 +265,7 @@ void GameSystem::Run(std::string_view order, std::span<const RootEntry> entries,
 
 void GameSystem::RunStep(std::string_view order, std::string_view name, const RootHooks::Step& step,
                          float deltaTime) {
-    if (_trace) _trace(order, name);
+    if (trace_) trace_(order, name);
     // One failing system must not keep the others from their step.
     platform::Guarded([&] { return "GameSystem " + std::string(order) + " of " + std::string(name); },
                       [&] { step(deltaTime); });
@@ -274,8 +274,8 @@ void GameSystem::RunStep(std::string_view order, std::string_view name, const Ro
 void GameSystem::NotifyMode(bool running) {
     for (const RootEntry& entry : kModeListeners) {
         if (!entry.built) continue;
-        const auto hook = _hooks.modeChanged.find(entry.name);
-        if (hook == _hooks.modeChanged.end() || !hook->second) continue;
+        const auto hook = hooks_.modeChanged.find(entry.name);
+        if (hook == hooks_.modeChanged.end() || !hook->second) continue;
         platform::Guarded([&] { return "GameSystem mode listener " + std::string(entry.name); },
                           [&] { hook->second(running); });
     }

@@ -69,17 +69,17 @@ class GameSystem : public platform::Cloneable<GameSystem> {
 
     // Whether the tutorial lock on the flow of time is set; while it is, gameplay frames leave the clock
     // alone. None means never set.
-    void SetTimeFlowLock(std::function<bool()> isLocked) { _timeFlowLocked = std::move(isLocked); }
+    void SetTimeFlowLock(std::function<bool()> isLocked) { timeFlowLocked_ = std::move(isLocked); }
 
     // Handing the hooks out makes the next tick look them up again.
     [[nodiscard]] RootHooks& Hooks() {
-        _stepsResolved = false;
-        return _hooks;
+        stepsResolved_ = false;
+        return hooks_;
     }
     // Called with each entry's name as its hook runs, in order, and with an empty name once a tick's
     // last entry has run.
     void SetTrace(std::function<void(std::string_view order, std::string_view entry)> trace) {
-        _trace = std::move(trace);
+        trace_ = std::move(trace);
     }
 
     // Reads the root's gameplay flag for the clock and schedule listeners; false once the root is gone.
@@ -116,14 +116,14 @@ class GameSystem : public platform::Cloneable<GameSystem> {
     void NotifyMode(bool running);
     [[nodiscard]] float FrameDelta() const;
 
-    RootHooks _hooks;
-    std::shared_ptr<data::save::ISaveService> _saveService;
-    std::shared_ptr<modules::walk::UnitWalkSystem> _walkSystem;
-    std::function<bool()> _timeFlowLocked;
-    std::function<void(std::string_view, std::string_view)> _trace;
-    std::vector<ResolvedStep> _gameplaySteps;
-    std::vector<ResolvedStep> _cutsceneSteps;
-    bool _stepsResolved = false;
+    RootHooks hooks_;
+    std::shared_ptr<data::save::ISaveService> saveService_;
+    std::shared_ptr<modules::walk::UnitWalkSystem> walkSystem_;
+    std::function<bool()> timeFlowLocked_;
+    std::function<void(std::string_view, std::string_view)> trace_;
+    std::vector<ResolvedStep> gameplaySteps_;
+    std::vector<ResolvedStep> cutsceneSteps_;
+    bool stepsResolved_ = false;
 };
 
 }  // namespace salon::game::root

@@ -14,29 +14,29 @@
 
 namespace salon::game::select {
 
-SelectServiceEventsListener::SelectServiceEventsListener(Ports ports) : _ports(std::move(ports)) {}
+SelectServiceEventsListener::SelectServiceEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
 std::shared_ptr<rules::VeskoZoneController> SelectServiceEventsListener::ZoneOf(
     const platform::GameObject& object) const {
     const auto view = object.GetComponentInParent<modules::zones::Secondary::IZoneView>(true);
-    if (!view || !_ports.zonesSystem) return nullptr;
-    return std::dynamic_pointer_cast<rules::VeskoZoneController>(_ports.zonesSystem->Find(view->Id()));
+    if (!view || !ports_.zonesSystem) return nullptr;
+    return std::dynamic_pointer_cast<rules::VeskoZoneController>(ports_.zonesSystem->Find(view->Id()));
 }
 
 void SelectServiceEventsListener::OnSceneObjectSelected(
     const platform::Ref<platform::GameObject>& sceneObject) {
     const auto object = sceneObject.Get();
     if (!object) return;
-    const float now = _ports.now ? _ports.now() : 0.0f;
-    if (_touched && now - _lastTouch < TIME_BETWEEN_TOUCHS) return;
-    _touched = true;
-    _lastTouch = now;
+    const float now = ports_.now ? ports_.now() : 0.0f;
+    if (touched_ && now - lastTouch_ < TIME_BETWEEN_TOUCHS) return;
+    touched_ = true;
+    lastTouch_ = now;
     if (object->GetComponentInParent<rules::Secondary::IZoneFlashOfferView>(true)) {
-        if (_ports.veskoZonesProxy) _ports.veskoZonesProxy->OnFlashOfferTapSuccess();
+        if (ports_.veskoZonesProxy) ports_.veskoZonesProxy->OnFlashOfferTapSuccess();
         return;
     }
     const auto zone = std::dynamic_pointer_cast<rules::UpgradeableZoneController>(ZoneOf(*object));
-    if (zone && zone->IsSelectable() && _ports.zonesProxy) _ports.zonesProxy->OnZoneClicked(*zone);
+    if (zone && zone->IsSelectable() && ports_.zonesProxy) ports_.zonesProxy->OnZoneClicked(*zone);
 }
 
 void SelectServiceEventsListener::OnSceneObjectLongTapStart(
@@ -44,26 +44,26 @@ void SelectServiceEventsListener::OnSceneObjectLongTapStart(
     const auto object = sceneObject.Get();
     const auto zone = object ? ZoneOf(*object) : nullptr;
     if (!zone || !zone->IsSelectable()) return;
-    _selectedZone = zone;
-    if (auto* view = _ports.selectView.Get()) {
+    selectedZone_ = zone;
+    if (auto* view = ports_.selectView.Get()) {
         view->SetPosition(screenPosition);
         view->StartShow();
     }
 }
 
 void SelectServiceEventsListener::OnSceneLongTapProcess(float process) {
-    if (auto* view = _ports.selectView.Get(); view && _selectedZone) view->ShowProgress(process);
+    if (auto* view = ports_.selectView.Get(); view && selectedZone_) view->ShowProgress(process);
 }
 
 void SelectServiceEventsListener::OnSceneObjectLongTapSuccess(const platform::Ref<platform::GameObject>&) {
-    if (!_selectedZone) return;
-    if (auto* view = _ports.selectView.Get()) view->Finish();
-    if (_ports.veskoZonesProxy) _ports.veskoZonesProxy->OnZoneLongTapSuccess(*_selectedZone);
+    if (!selectedZone_) return;
+    if (auto* view = ports_.selectView.Get()) view->Finish();
+    if (ports_.veskoZonesProxy) ports_.veskoZonesProxy->OnZoneLongTapSuccess(*selectedZone_);
 }
 
 void SelectServiceEventsListener::OnSceneObjectLongTapLifted(const platform::Ref<platform::GameObject>&) {
-    if (auto* view = _ports.selectView.Get()) view->Finish();
-    _selectedZone = nullptr;
+    if (auto* view = ports_.selectView.Get()) view->Finish();
+    selectedZone_ = nullptr;
 }
 
 }  // namespace salon::game::select

@@ -52,7 +52,7 @@ class SelectServiceEventsListener final : public modules::select::Secondary::ISe
     void OnSceneLongTapProcess(float process) override;
 
     [[nodiscard]] const std::shared_ptr<rules::VeskoZoneController>& SelectedZone() const {
-        return _selectedZone;
+        return selectedZone_;
     }
 
   private:
@@ -60,10 +60,10 @@ class SelectServiceEventsListener final : public modules::select::Secondary::ISe
     [[nodiscard]] std::shared_ptr<rules::VeskoZoneController> ZoneOf(
         const platform::GameObject& object) const;
 
-    Ports _ports;
-    float _lastTouch = 0;
-    bool _touched = false;
-    std::shared_ptr<rules::VeskoZoneController> _selectedZone;
+    Ports ports_;
+    float lastTouch_ = 0;
+    bool touched_ = false;
+    std::shared_ptr<rules::VeskoZoneController> selectedZone_;
 };
 
 }  // namespace salon::game::select

@@ -18,8 +18,8 @@ void SelectView::SetPosition(platform::Vector2 screenPosition) {
     auto* target = container.Get();
     const auto* screen = screen_.Get(*this);
     if (!target || !screen) return;
-    if (!_parentCanvas) _parentCanvas = target->GetComponentInParent<platform::ui::Canvas>(true);
-    const auto canvas = _parentCanvas.Get();
+    if (!parentCanvas_) parentCanvas_ = target->GetComponentInParent<platform::ui::Canvas>(true);
+    const auto canvas = parentCanvas_.Get();
     const auto rect = canvas ? canvas->gameObject()->GetComponent<platform::ui::RectTransform>() : nullptr;
     if (!rect || screen->width <= 0 || screen->height <= 0) return;
     const platform::Vector2 size = rect->size();

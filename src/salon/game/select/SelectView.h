@@ -39,7 +39,7 @@ class SelectView : public platform::Cloneable<SelectView>, public rules::Seconda
     // Scales the container over SCALE_DURATION; at once off a live engine.
     void ScaleTo(float scale, bool deactivateAfter);
 
-    platform::Ref<platform::ui::Canvas> _parentCanvas;
+    platform::Ref<platform::ui::Canvas> parentCanvas_;
     platform::InjectedService<platform::Screen> screen_;
     platform::InjectedService<platform::tween::TweenManager> tweens_;
 };

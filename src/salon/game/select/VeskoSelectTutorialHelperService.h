@@ -7,14 +7,14 @@ namespace salon::game::select {
 // The two switches with which tutorials turn zone taps off; both off at start.
 class VeskoSelectTutorialHelperService final : public rules::Secondary::IVeskoSelectTutorialHelperService {
   public:
-    [[nodiscard]] bool IsLongTapLocked() const override { return _longTapLocked; }
-    [[nodiscard]] bool IsSimpleTapLocked() const override { return _simpleTapLocked; }
-    void SetLongTapLock(bool value) override { _longTapLocked = value; }
-    void SetSimpleTapLock(bool value) override { _simpleTapLocked = value; }
+    [[nodiscard]] bool IsLongTapLocked() const override { return longTapLocked_; }
+    [[nodiscard]] bool IsSimpleTapLocked() const override { return simpleTapLocked_; }
+    void SetLongTapLock(bool value) override { longTapLocked_ = value; }
+    void SetSimpleTapLock(bool value) override { simpleTapLocked_ = value; }
 
   private:
-    bool _longTapLocked = false;
-    bool _simpleTapLocked = false;
+    bool longTapLocked_ = false;
+    bool simpleTapLocked_ = false;
 };
 
 }  // namespace salon::game::select

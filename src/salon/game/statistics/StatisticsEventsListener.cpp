@@ -8,7 +8,7 @@ namespace {
 
 template <class T>
 void LogChange(const std::string& id, T value) {
-    core::util::Debug::Log("#Statistics# Updated statistic " + id + " to " + std::to_string(value));
+    core::Debug::Log("#Statistics# Updated statistic " + id + " to " + std::to_string(value));
 }
 
 }  // namespace

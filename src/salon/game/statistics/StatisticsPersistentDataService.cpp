@@ -14,14 +14,14 @@ std::shared_ptr<rules::GamePersistentModel> RecordOf(const std::weak_ptr<data::s
 
 std::shared_ptr<const modules::statistics::StatisticsSaveModel>
 StatisticsPersistentDataService::LoadStatisticsPersistenceData() {
-    const auto record = RecordOf(_saveService);
+    const auto record = RecordOf(saveService_);
     if (!record) return nullptr;
     return std::shared_ptr<const modules::statistics::StatisticsSaveModel>(record, &record->statistics);
 }
 
 void StatisticsPersistentDataService::SaveStatisticsPersistentData(
     std::shared_ptr<modules::statistics::StatisticsSaveModel> saveModel) {
-    const auto record = RecordOf(_saveService);
+    const auto record = RecordOf(saveService_);
     if (record && saveModel) record->statistics = modules::statistics::StatisticsSaveModel(*saveModel);
 }
 

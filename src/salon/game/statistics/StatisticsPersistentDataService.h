@@ -16,7 +16,7 @@ class StatisticsPersistentDataService final
     : public modules::statistics::Secondary::IStatisticsPersistentDataService {
   public:
     explicit StatisticsPersistentDataService(std::weak_ptr<data::save::ISaveService> saveService)
-        : _saveService(std::move(saveService)) {}
+        : saveService_(std::move(saveService)) {}
 
     [[nodiscard]] std::shared_ptr<const modules::statistics::StatisticsSaveModel>
     LoadStatisticsPersistenceData() override;
@@ -24,7 +24,7 @@ class StatisticsPersistentDataService final
         std::shared_ptr<modules::statistics::StatisticsSaveModel> saveModel) override;
 
   private:
-    std::weak_ptr<data::save::ISaveService> _saveService;
+    std::weak_ptr<data::save::ISaveService> saveService_;
 };
 
 }  // namespace salon::game::statistics

@@ -34,36 +34,36 @@ bool VeskoStatisticsService::IsStoryCompletedStatistic(std::string_view name) {
 }
 
 void VeskoStatisticsService::SetZoneGotLevel(const std::string& zoneId, int level) {
-    _statistics->SetInt(Upper(zoneId) + "_LVL", level);
+    statistics_->SetInt(Upper(zoneId) + "_LVL", level);
 }
 
 void VeskoStatisticsService::SetZonesGotLevelCount(const std::string& zoneType, int level, int count) {
-    _statistics->SetInt(Upper(zoneType) + "_LVL_" + std::to_string(level) + "_COUNT", count);
+    statistics_->SetInt(Upper(zoneType) + "_LVL_" + std::to_string(level) + "_COUNT", count);
 }
 
 int VeskoStatisticsService::GetZonesGotLevelCount(const std::string& zoneType, int level) const {
-    return _statistics->GetInt(Upper(zoneType) + "_LVL_" + std::to_string(level) + "_COUNT");
+    return statistics_->GetInt(Upper(zoneType) + "_LVL_" + std::to_string(level) + "_COUNT");
 }
 
 void VeskoStatisticsService::SetZoneUpgradeGotLevel(const std::string& zoneId, const std::string& upgradeId,
                                                     int level) {
-    _statistics->SetInt(Upper(zoneId) + "_" + Upper(upgradeId) + "_LVL", level);
+    statistics_->SetInt(Upper(zoneId) + "_" + Upper(upgradeId) + "_LVL", level);
 }
 
 void VeskoStatisticsService::SetZoneHairUpgradesGotLevel(const std::string& zoneId, int level) {
-    _statistics->SetInt(zoneId + "_ALL_HAIR_UPGRADES_LVL_COUNT", level);
+    statistics_->SetInt(zoneId + "_ALL_HAIR_UPGRADES_LVL_COUNT", level);
 }
 
 void VeskoStatisticsService::SetZoneBeardUpgradesGotLevel(const std::string& zoneId, int level) {
-    _statistics->SetInt(zoneId + "_ALL_BEARD_UPGRADES_LVL_COUNT", level);
+    statistics_->SetInt(zoneId + "_ALL_BEARD_UPGRADES_LVL_COUNT", level);
 }
 
 void VeskoStatisticsService::SetZoneAllUpgradesGotLevel(const std::string& zoneId, int level) {
-    _statistics->SetInt(zoneId + "_ALL_UPGRADES_LVL_COUNT", level);
+    statistics_->SetInt(zoneId + "_ALL_UPGRADES_LVL_COUNT", level);
 }
 
 void VeskoStatisticsService::SetTotalClientsAttended(float count) {
-    _statistics->SetFloat("CLIENTS_ATTENDED_COUNT", count);
+    statistics_->SetFloat("CLIENTS_ATTENDED_COUNT", count);
 }
 
 void VeskoStatisticsService::SetCLientsAttendedDay(int count) {
@@ -83,15 +83,15 @@ void VeskoStatisticsService::SetClientReputationExpenses(int amount) {
 }
 
 void VeskoStatisticsService::SetBonusEarnedDay(int bonus, int amount) {
-    _statistics->SetInt("BONUS_" + std::to_string(bonus) + "_DAY_COUNT", amount);
+    statistics_->SetInt("BONUS_" + std::to_string(bonus) + "_DAY_COUNT", amount);
 }
 
 void VeskoStatisticsService::SetStoryUnlocked(const std::string& character, const std::string& storyId) {
-    _statistics->SetInt(character + "_STORY_UNLOCKED", StoryNumber(storyId));
+    statistics_->SetInt(character + "_STORY_UNLOCKED", StoryNumber(storyId));
 }
 
 int VeskoStatisticsService::GetStoryUnlocked(const std::string& character) const {
-    return _statistics->GetInt(character + "_STORY_UNLOCKED");
+    return statistics_->GetInt(character + "_STORY_UNLOCKED");
 }
 
 void VeskoStatisticsService::SetStoryCompleted(const std::string& storyId) {
@@ -102,31 +102,31 @@ void VeskoStatisticsService::SetStoryCompleted(const std::string& storyId) {
         return;
     }
     const auto underscore = storyId.rfind('_');
-    _statistics->SetInt(Upper(std::string_view(storyId).substr(0, underscore)) + "_COMPLETED", step);
+    statistics_->SetInt(Upper(std::string_view(storyId).substr(0, underscore)) + "_COMPLETED", step);
 }
 
 void VeskoStatisticsService::SetVeskoStyleChecked(const std::string& styleId, bool checked) {
-    _statistics->SetInt("STYLE_CHECKED_" + styleId, checked ? 1 : 0);
+    statistics_->SetInt("STYLE_CHECKED_" + styleId, checked ? 1 : 0);
 }
 
 bool VeskoStatisticsService::GetVeskoStyleChecked(const std::string& styleId) const {
-    return _statistics->GetInt("STYLE_CHECKED_" + styleId) != 0;
+    return statistics_->GetInt("STYLE_CHECKED_" + styleId) != 0;
 }
 
 void VeskoStatisticsService::SetStoryCharacterChecked(const std::string& characterId, bool checked) {
-    _statistics->SetInt("CHARACTER_CHECKED_" + characterId, checked ? 1 : 0);
+    statistics_->SetInt("CHARACTER_CHECKED_" + characterId, checked ? 1 : 0);
 }
 
 bool VeskoStatisticsService::GetStoryCharacterChecked(const std::string& characterId) const {
-    return _statistics->GetInt("CHARACTER_CHECKED_" + characterId) != 0;
+    return statistics_->GetInt("CHARACTER_CHECKED_" + characterId) != 0;
 }
 
 void VeskoStatisticsService::RaiseInt(const std::string& name, int value) {
-    if (value > _statistics->GetInt(name)) _statistics->SetInt(name, value);
+    if (value > statistics_->GetInt(name)) statistics_->SetInt(name, value);
 }
 
 void VeskoStatisticsService::RaiseDouble(const std::string& name, double value) {
-    if (value > _statistics->GetDouble(name)) _statistics->SetDouble(name, value);
+    if (value > statistics_->GetDouble(name)) statistics_->SetDouble(name, value);
 }
 
 }  // namespace salon::game::statistics

@@ -14,7 +14,7 @@ class VeskoStatisticsService {
   public:
     explicit VeskoStatisticsService(
         std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics)
-        : _statistics(std::move(statistics)) {}
+        : statistics_(std::move(statistics)) {}
 
     void SetZoneGotLevel(const std::string& zoneId, int level);
     void SetZonesGotLevelCount(const std::string& zoneType, int level, int count);
@@ -54,7 +54,7 @@ class VeskoStatisticsService {
     void RaiseInt(const std::string& name, int value);
     void RaiseDouble(const std::string& name, double value);
 
-    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<modules::statistics::Primary::IStatisticsSystem> statistics_;
 };
 
 }  // namespace salon::game::statistics

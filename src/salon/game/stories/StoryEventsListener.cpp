@@ -26,8 +26,8 @@ void StoryEventsListener::OnStoryStartPlay(rules::StoryController& story) {
         const auto current = cutScenes->CurrentCutScene();
         // Without its template the story is never finished, so it stays playable.
         if (!current || !current->IsPlaying() || current->Id() != model.cutsceneId)
-            core::util::Debug::Log("#CutScene# Story " + model.id + " has no cut-scene " + model.cutsceneId +
-                                   " to play; it stays playable");
+            core::Debug::Log("#CutScene# Story " + model.id + " has no cut-scene " + model.cutsceneId +
+                             " to play; it stays playable");
     }
     if (const auto events = ports_.gameplayEvents ? ports_.gameplayEvents() : nullptr)
         events->OnStoryStarted(story);

@@ -18,22 +18,22 @@ std::string TypeName(rules::eStyleType type) {
 
 StylesVisualBlueprintsService::StylesVisualBlueprintsService(
     std::shared_ptr<const VeskoVisualSettings> settings, platform::ContainerHandle injector)
-    : _settings(std::move(settings)), _injector(std::move(injector)) {}
+    : settings_(std::move(settings)), injector_(std::move(injector)) {}
 
 std::shared_ptr<core::assets::BlueprintCollectionLoader> StylesVisualBlueprintsService::CreateBlueprintLoader(
     rules::eStyleType type, platform::Ref<platform::GameObject> container) {
-    const auto* visuals = _settings ? _settings->FindStyleVisuals(type) : nullptr;
+    const auto* visuals = settings_ ? settings_->FindStyleVisuals(type) : nullptr;
     if (!visuals) {
         platform::Log::Error("#Styles# Couldn't find visual settings for style type " + TypeName(type));
         return nullptr;
     }
     return std::make_shared<core::assets::BlueprintCollectionLoader>(
-        visuals->blueprintsFoder, visuals->blueprintPrefix, std::move(container), _injector);
+        visuals->blueprintsFoder, visuals->blueprintPrefix, std::move(container), injector_);
 }
 
 std::shared_ptr<platform::rendering::Material> StylesVisualBlueprintsService::GetStyleColorMaterial(
     rules::eStyleColorType color, bool isInterior) const {
-    return _settings ? _settings->GetStyleColorMaterial(color, isInterior) : nullptr;
+    return settings_ ? settings_->GetStyleColorMaterial(color, isInterior) : nullptr;
 }
 
 }  // namespace salon::game

@@ -22,8 +22,8 @@ class StylesVisualBlueprintsService : public rules::Secondary::IStylesVisualBlue
         rules::eStyleColorType color, bool isInterior) const override;
 
   private:
-    std::shared_ptr<const VeskoVisualSettings> _settings;
-    platform::ContainerHandle _injector;
+    std::shared_ptr<const VeskoVisualSettings> settings_;
+    platform::ContainerHandle injector_;
 };
 
 }  // namespace salon::game

@@ -6,7 +6,7 @@
 namespace salon::game::time {
 
 void ClientsSystemMachines::SendToEveryClient(const char* fsmEvent) {
-    const auto clients = _clients.lock();
+    const auto clients = clients_.lock();
     if (!clients) return;
     // A copy: a machine that reacts by leaving may change the list.
     const auto snapshot = clients->Clients();

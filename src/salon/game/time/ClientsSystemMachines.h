@@ -15,11 +15,11 @@ namespace salon::game::time {
 class ClientsSystemMachines final : public IClientMachines {
   public:
     explicit ClientsSystemMachines(std::weak_ptr<rules::IClientsSystem> clients)
-        : _clients(std::move(clients)) {}
+        : clients_(std::move(clients)) {}
     void SendToEveryClient(const char* fsmEvent) override;
 
   private:
-    std::weak_ptr<rules::IClientsSystem> _clients;
+    std::weak_ptr<rules::IClientsSystem> clients_;
 };
 
 }  // namespace salon::game::time

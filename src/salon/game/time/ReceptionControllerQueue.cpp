@@ -5,7 +5,7 @@
 namespace salon::game::time {
 
 rules::eWorkAreaType ReceptionControllerQueue::WorkAreaType() const {
-    const auto reception = _reception.lock();
+    const auto reception = reception_.lock();
     if (!reception || !reception->veskoModel() || !reception->veskoModel()->zoneStaticModel)
         return rules::eWorkAreaType::None;
     const std::string& name = reception->StaticModel().workArea;
@@ -15,16 +15,16 @@ rules::eWorkAreaType ReceptionControllerQueue::WorkAreaType() const {
 }
 
 bool ReceptionControllerQueue::IsBuilt() const {
-    const auto reception = _reception.lock();
+    const auto reception = reception_.lock();
     return reception && reception->IsBuilt();
 }
 
 void ReceptionControllerQueue::OpenQueue() {
-    if (const auto reception = _reception.lock()) reception->OpenQueue();
+    if (const auto reception = reception_.lock()) reception->OpenQueue();
 }
 
 void ReceptionControllerQueue::CloseQueue() {
-    if (const auto reception = _reception.lock()) reception->CloseQueue();
+    if (const auto reception = reception_.lock()) reception->CloseQueue();
 }
 
 }  // namespace salon::game::time

@@ -15,7 +15,7 @@ namespace salon::game::time {
 class ReceptionControllerQueue final : public IReceptionQueue {
   public:
     explicit ReceptionControllerQueue(std::shared_ptr<rules::ReceptionController> reception)
-        : _reception(std::move(reception)) {}
+        : reception_(std::move(reception)) {}
 
     [[nodiscard]] rules::eWorkAreaType WorkAreaType() const override;
     [[nodiscard]] bool IsBuilt() const override;
@@ -23,11 +23,11 @@ class ReceptionControllerQueue final : public IReceptionQueue {
     void CloseQueue() override;
 
     // None once the zones registry has let the reception go.
-    [[nodiscard]] std::shared_ptr<rules::ReceptionController> Controller() const { return _reception.lock(); }
+    [[nodiscard]] std::shared_ptr<rules::ReceptionController> Controller() const { return reception_.lock(); }
 
   private:
     // Weak: the zones registry owns the reception, whose services reach back to the reception service.
-    std::weak_ptr<rules::ReceptionController> _reception;
+    std::weak_ptr<rules::ReceptionController> reception_;
 };
 
 }  // namespace salon::game::time

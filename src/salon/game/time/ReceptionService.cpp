@@ -8,9 +8,9 @@
 namespace salon::game::time {
 
 void ReceptionService::Inject(Ports ports) {
-    _ports = std::move(ports);
-    if (!_ports.receptionOf) {
-        _ports.receptionOf = [](const std::shared_ptr<modules::zones::ZoneController>& zone) {
+    ports_ = std::move(ports);
+    if (!ports_.receptionOf) {
+        ports_.receptionOf = [](const std::shared_ptr<modules::zones::ZoneController>& zone) {
             if (auto reception = std::dynamic_pointer_cast<rules::ReceptionController>(zone))
                 return std::shared_ptr<IReceptionQueue>(
                     std::make_shared<ReceptionControllerQueue>(reception));
@@ -31,16 +31,16 @@ void ReceptionService::Open() {
 
 void ReceptionService::Close() {
     for (const auto& reception : BuiltReceptions()) reception->CloseQueue();
-    if (_ports.clients) _ports.clients->SendToEveryClient(RECEPTION_CLOSED_EVENT);
+    if (ports_.clients) ports_.clients->SendToEveryClient(RECEPTION_CLOSED_EVENT);
     IsOpen = false;
 }
 
 std::vector<std::shared_ptr<IReceptionQueue>> ReceptionService::BuiltReceptions() const {
     std::vector<std::shared_ptr<IReceptionQueue>> found;
-    if (!_ports.zonesSystem) return found;
-    for (const auto& zone : _ports.zonesSystem->Zones()) {
+    if (!ports_.zonesSystem) return found;
+    for (const auto& zone : ports_.zonesSystem->Zones()) {
         if (!zone) continue;
-        if (auto reception = _ports.receptionOf(zone); reception && reception->IsBuilt())
+        if (auto reception = ports_.receptionOf(zone); reception && reception->IsBuilt())
             found.push_back(std::move(reception));
     }
     return found;

@@ -50,7 +50,7 @@ class ReceptionService {
   private:
     [[nodiscard]] std::vector<std::shared_ptr<IReceptionQueue>> BuiltReceptions() const;
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::time

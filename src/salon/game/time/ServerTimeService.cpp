@@ -4,6 +4,6 @@
 
 namespace salon::game::time {
 
-int ServerTimeService::ServerTimeStamp() const { return _serverTime ? _serverTime->Time() : 0; }
+int ServerTimeService::ServerTimeStamp() const { return serverTime_ ? serverTime_->Time() : 0; }
 
 }  // namespace salon::game::time

@@ -14,13 +14,13 @@ namespace salon::game::time {
 class ServerTimeService final : public modules::time::Secondary::IServerTimeService {
   public:
     explicit ServerTimeService(std::shared_ptr<const data::server::ServerTimeController> serverTime)
-        : _serverTime(std::move(serverTime)) {}
+        : serverTime_(std::move(serverTime)) {}
 
     // Whole Unix seconds; 0 without a server clock.
     [[nodiscard]] int ServerTimeStamp() const override;
 
   private:
-    std::shared_ptr<const data::server::ServerTimeController> _serverTime;
+    std::shared_ptr<const data::server::ServerTimeController> serverTime_;
 };
 
 }  // namespace salon::game::time

@@ -32,17 +32,17 @@ class VeskoScheduleEventsListener final : public modules::schedule::Secondary::I
         std::function<void(const std::string& scheduleType, const char* fsmEvent)> cuePropPeople;
     };
 
-    explicit VeskoScheduleEventsListener(Ports ports) : _ports(std::move(ports)) {}
+    explicit VeskoScheduleEventsListener(Ports ports) : ports_(std::move(ports)) {}
 
     void OnScheduleStarts(const std::string& type) override;
     void OnScheduleEnds(const std::string& type) override;
 
   private:
     [[nodiscard]] bool IsGameplayRunning() const {
-        return _ports.isGameplayRunning && _ports.isGameplayRunning();
+        return ports_.isGameplayRunning && ports_.isGameplayRunning();
     }
 
-    Ports _ports;
+    Ports ports_;
 };
 
 }  // namespace salon::game::time

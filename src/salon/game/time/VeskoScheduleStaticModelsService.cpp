@@ -14,7 +14,7 @@ std::shared_ptr<const modules::schedule::ScheduleStaticModel>
 VeskoScheduleStaticModelsService::FindScheduleStaticModel(const std::string& id) const {
     for (const auto& [key, record] : Rows())
         if (key == id) return record;
-    core::util::Debug::LogError("#Schedule# No schedule with id " + id + " found in templates.");
+    core::Debug::LogError("#Schedule# No schedule with id " + id + " found in templates.");
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ class VeskoScheduleStaticModelsService final
     // The table's rows (key, record) in table order; the game data's root answers it.
     using TableSource = std::function<std::vector<Row>()>;
 
-    explicit VeskoScheduleStaticModelsService(TableSource table) : _table(std::move(table)) {}
+    explicit VeskoScheduleStaticModelsService(TableSource table) : table_(std::move(table)) {}
 
     [[nodiscard]] std::vector<std::string> ScheduleIds() const override;
     // Logs "#Schedule# No schedule with id <id> found in templates." and answers none for a missing id.
@@ -28,9 +28,9 @@ class VeskoScheduleStaticModelsService final
         const std::string& type) const override;
 
   private:
-    [[nodiscard]] std::vector<Row> Rows() const { return _table ? _table() : std::vector<Row>{}; }
+    [[nodiscard]] std::vector<Row> Rows() const { return table_ ? table_() : std::vector<Row>{}; }
 
-    TableSource _table;
+    TableSource table_;
 };
 
 }  // namespace salon::game::time

@@ -21,10 +21,10 @@ class SettingEntry final : public ITutorialSetting {
     }
     [[nodiscard]] int Steps() const override {
         const auto* entry = Entry();
-        return entry ? entry->_steps : 0;
+        return entry ? entry->steps_ : 0;
     }
     void SetSteps(int steps) override {
-        if (auto* entry = Entry()) entry->_steps = steps;
+        if (auto* entry = Entry()) entry->steps_ = steps;
     }
     [[nodiscard]] std::shared_ptr<ITutorialView> View() const override {
         const auto* entry = Entry();
@@ -42,7 +42,7 @@ class SettingEntry final : public ITutorialSetting {
   private:
     [[nodiscard]] TutorialSetting* Entry() const {
         auto* settings = settings_.Get();
-        return settings && index_ < settings->_tutorials.size() ? &settings->_tutorials[index_] : nullptr;
+        return settings && index_ < settings->tutorials_.size() ? &settings->tutorials_[index_] : nullptr;
     }
 
     platform::Ref<TutorialSettings> settings_;
@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<ITutorialSetting>> EntriesOf(const platform::Ref<Tut
     std::vector<std::shared_ptr<ITutorialSetting>> entries;
     const auto* live = settings.Get();
     if (!live) return entries;
-    for (std::size_t index = 0; index < live->_tutorials.size(); ++index)
+    for (std::size_t index = 0; index < live->tutorials_.size(); ++index)
         entries.push_back(std::make_shared<SettingEntry>(settings, index));
     return entries;
 }

@@ -15,18 +15,18 @@ namespace salon::game::tutorials {
 
 // One tutorial as the editor sets it: its id, the step that completes it and its view.
 struct TutorialSetting {
-    eVeskoTutorial _id = eVeskoTutorial::INTRO;
-    int _steps = 0;
+    eVeskoTutorial id_ = eVeskoTutorial::INTRO;
+    int steps_ = 0;
     platform::Ref<VeskoTutorialView> sceneView;
     int lastCompletedStep = 0;
 
-    [[nodiscard]] std::string Id() const { return TutorialName(_id); }
-    [[nodiscard]] bool IsCompleted() const { return lastCompletedStep >= _steps; }
+    [[nodiscard]] std::string Id() const { return TutorialName(id_); }
+    [[nodiscard]] bool IsCompleted() const { return lastCompletedStep >= steps_; }
 
     template <class V>
     void Describe(V& v) {
-        v("_id", _id);
-        v("_steps", _steps);
+        v("_id", id_);
+        v("_steps", steps_);
         v("sceneView", sceneView);
         v("lastCompletedStep", lastCompletedStep);
     }
@@ -36,8 +36,8 @@ struct TutorialSetting {
 class TutorialSettings : public platform::Cloneable<TutorialSettings>,
                          public modules::tutorials::Secondary::ITutorialSettingsProvider {
   public:
-    bool _showProgress = false;
-    std::vector<TutorialSetting> _tutorials;
+    bool showProgress_ = false;
+    std::vector<TutorialSetting> tutorials_;
 
     // Handles over the array, in its order; each reads and writes its entry while this component lives.
     [[nodiscard]] std::vector<std::shared_ptr<modules::tutorials::Secondary::ITutorialSetting>> GetTutorials()
@@ -46,8 +46,8 @@ class TutorialSettings : public platform::Cloneable<TutorialSettings>,
     static constexpr std::string_view kTypeName = "TutorialSettings";
     template <class V>
     void Describe(V& v) {
-        v("_showProgress", _showProgress);
-        v("_tutorials", _tutorials);
+        v("_showProgress", showProgress_);
+        v("_tutorials", tutorials_);
     }
 };
 

@@ -6,7 +6,7 @@ namespace salon::game::tutorials {
 
 void VeskoTutorialView::Enable() {
     if (auto* object = gameObject().Get()) object->SetActive(true);
-    auto* fsm = _fsm.Get();
+    auto* fsm = fsm_.Get();
     if (!fsm) return;
     // The tutorial's machine steps itself every frame while it runs.
     fsm->isManualUpdate = false;
@@ -16,15 +16,15 @@ void VeskoTutorialView::Enable() {
 
 void VeskoTutorialView::Disable() {
     if (auto* object = gameObject().Get()) object->SetActive(false);
-    if (auto* fsm = _fsm.Get()) fsm->Disable();
+    if (auto* fsm = fsm_.Get()) fsm->Disable();
 }
 
 void VeskoTutorialView::SendEvent(std::string_view eventName) {
-    if (auto* fsm = _fsm.Get()) fsm->SendEvent(eventName);
+    if (auto* fsm = fsm_.Get()) fsm->SendEvent(eventName);
 }
 
 void VeskoTutorialView::Dispose() {
-    if (auto* fsm = _fsm.Get()) fsm->Dispose();
+    if (auto* fsm = fsm_.Get()) fsm->Dispose();
 }
 
 std::string TutorialViewHandle::TutorialId() const {

@@ -15,11 +15,11 @@ namespace salon::game::tutorials {
 // The scene object of one tutorial: its authored machine, enabled on automatic update while it runs.
 class VeskoTutorialView : public platform::Cloneable<VeskoTutorialView> {
   public:
-    eVeskoTutorial _tutorialId = eVeskoTutorial::INTRO;
-    platform::Ref<core::fsm::Fsm> _fsm;
+    eVeskoTutorial tutorialId_ = eVeskoTutorial::INTRO;
+    platform::Ref<core::fsm::Fsm> fsm_;
 
-    [[nodiscard]] std::string TutorialId() const { return TutorialName(_tutorialId); }
-    [[nodiscard]] core::fsm::IFsm* Fsm() const { return _fsm.Get(); }
+    [[nodiscard]] std::string TutorialId() const { return TutorialName(tutorialId_); }
+    [[nodiscard]] core::fsm::IFsm* Fsm() const { return fsm_.Get(); }
     void Initialize() { Disable(); }
     void Enable();
     void Disable();
@@ -29,8 +29,8 @@ class VeskoTutorialView : public platform::Cloneable<VeskoTutorialView> {
     static constexpr std::string_view kTypeName = "VeskoTutorialView";
     template <class V>
     void Describe(V& v) {
-        v("_tutorialId", _tutorialId);
-        v("_fsm", _fsm);
+        v("_tutorialId", tutorialId_);
+        v("_fsm", fsm_);
     }
 };
 

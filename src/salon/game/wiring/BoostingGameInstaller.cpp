@@ -24,7 +24,7 @@ void BoostingGameInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<rules::IBoostingSystem>()
-        .FromMethod([engineTime = _engineTime](DiContainer& c) {
+        .FromMethod([engineTime = engineTime_](DiContainer& c) {
             return std::make_shared<rules::BoostingSystem>(
                 rules::BoostingSystemPorts{c.TryResolve<rules::BoostingSettings>(),
                                            c.Resolve<rules::Secondary::IBoostingActivationService>(),

@@ -12,11 +12,11 @@ namespace salon::game::economy {
 class BoostingGameInstaller : public platform::Installer {
   public:
     explicit BoostingGameInstaller(std::function<float()> engineTime = {})
-        : _engineTime(std::move(engineTime)) {}
+        : engineTime_(std::move(engineTime)) {}
     void InstallBindings(platform::DiContainer& container) override;
 
   private:
-    std::function<float()> _engineTime;
+    std::function<float()> engineTime_;
 };
 
 }  // namespace salon::game::economy

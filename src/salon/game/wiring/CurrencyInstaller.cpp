@@ -76,10 +76,10 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
     // a restart that tears the scene's container down keeps the call creatable and binds nothing again.
     const auto application = container.Parent();
     DiContainer& owner = application ? *application : container;
-    if (_callBinded && owner.HasBinding<mcu::CallUsePremium::Factory>()) return;
+    if (callBinded_ && owner.HasBinding<mcu::CallUsePremium::Factory>()) return;
     owner.Bind<mcu::CallUsePremium::Factory>().AsSingle().NonLazy();
     if (owner.IsFinalized()) (void)owner.Resolve<mcu::CallUsePremium::Factory>();
-    _callBinded = true;
+    callBinded_ = true;
 }
 
 void ShopGameInstaller::InstallBindings(DiContainer& container) {

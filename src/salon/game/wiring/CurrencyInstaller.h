@@ -13,10 +13,10 @@ class CurrencyInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 
     // Whether the premium-spend call's factory has been bound in this process.
-    [[nodiscard]] static bool CallBound() { return _callBinded; }
+    [[nodiscard]] static bool CallBound() { return callBinded_; }
 
   private:
-    static inline bool _callBinded = false;
+    static inline bool callBinded_ = false;
 };
 
 // Binds IShopItemAvailabilityService -> ShopItemAvailabilityService, a single over the game data and the

@@ -242,7 +242,7 @@ constexpr std::array kRows{
     SceneInstallerRow{"StatisticsGameInstaller", Plain<statistics::StatisticsGameInstaller>},
     SceneInstallerRow{"TimeGameInstaller", Plain<time::TimeGameInstaller>},
     SceneInstallerRow{"VeskoCityGameInstaller", Component<city::VeskoCityGameInstaller>},
-    SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::util::SceneFinderModuleInstaller>},
+    SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::SceneFinderModuleInstaller>},
     SceneInstallerRow{"BlueprintCollectionLoader factory", BlueprintLoaders, false},
     SceneInstallerRow{"TimedJobsGameDefaultInstaller",
                       Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},
@@ -294,16 +294,16 @@ constexpr std::array kRows{
 }  // namespace
 
 void GameSceneInstaller::InstallBindings(DiContainer& container) {
-    if (!_gameSystem) platform::Log::Error("#Salon# GameSceneInstaller has no game root to bind");
-    container.Bind<GameSystem>().FromInstance(_gameSystem);
+    if (!gameSystem_) platform::Log::Error("#Salon# GameSceneInstaller has no game root to bind");
+    container.Bind<GameSystem>().FromInstance(gameSystem_);
     container.Bind<GameRootDisposal>()
-        .FromMethod([root = _gameSystem](DiContainer&) { return std::make_shared<GameRootDisposal>(root); })
+        .FromMethod([root = gameSystem_](DiContainer&) { return std::make_shared<GameRootDisposal>(root); })
         .AsSingle()
         .NonLazy();
     platform::Ref<platform::SceneCamera> camera;
-    if (const auto bounds = _cameraBounds3D.Lock()) camera = bounds->GetComponent<platform::SceneCamera>();
+    if (const auto bounds = cameraBounds3D_.Lock()) camera = bounds->GetComponent<platform::SceneCamera>();
     container.Bind<platform::SceneCamera>().FromInstance(camera);
-    container.Bind<modules::camera::CameraBounds3d>().FromInstance(_cameraBounds3D);
+    container.Bind<modules::camera::CameraBounds3d>().FromInstance(cameraBounds3D_);
     container.Bind<modules::walk::UnitWalkSystem>()
         .FromMethod([](DiContainer& c) {
             return std::make_shared<modules::walk::UnitWalkSystem>(
@@ -336,7 +336,7 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
     if (!container.HasBinding<platform::Random>())
         container.Bind<platform::Random>().FromInstance(
             std::make_shared<platform::Random>(randomSeed ? *randomSeed : std::random_device{}()));
-    _inputs = inputs;
+    inputs_ = inputs;
     for (const SceneInstallerRow& row : kRows) {
         if (!row.built()) continue;
         if (trace) trace(row.name);

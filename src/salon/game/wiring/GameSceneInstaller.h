@@ -56,8 +56,8 @@ struct SceneInstallerRow {
 // walk engine, then runs the feature installers in their one fixed order.
 class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, public platform::Installer {
   public:
-    platform::Ref<GameSystem> _gameSystem;
-    platform::Ref<modules::camera::CameraBounds3d> _cameraBounds3D;
+    platform::Ref<GameSystem> gameSystem_;
+    platform::Ref<modules::camera::CameraBounds3d> cameraBounds3D_;
     GameSceneInputs inputs;
 
     void InstallBindings(platform::DiContainer& container) override;
@@ -67,7 +67,7 @@ class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, publi
     // The names of the rows not in this build, as "scene installers: name".
     [[nodiscard]] static std::vector<std::string> NotBuiltEntries();
     // The inputs of the last build of the game scene.
-    [[nodiscard]] static const GameSceneInputs& Inputs() { return _inputs; }
+    [[nodiscard]] static const GameSceneInputs& Inputs() { return inputs_; }
     // Called with each row's name as it runs.
     static inline std::function<void(std::string_view)> trace;
     // The seed of the scene's shared random source; none draws one from the device. Tests set it.
@@ -76,8 +76,8 @@ class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, publi
     static constexpr std::string_view kTypeName = "GameSceneInstaller";
     template <class V>
     void Describe(V& v) {
-        v("_gameSystem", _gameSystem);
-        v("_cameraBounds3D", _cameraBounds3D);
+        v("_gameSystem", gameSystem_);
+        v("_cameraBounds3D", cameraBounds3D_);
         v("_peoplePoolContainer", inputs.peoplePoolContainer);
         v("_expensesPoolContainer", inputs.expensesPoolContainer);
         v("_expenseViewBlueprint", inputs.expenseViewBlueprint);
@@ -93,7 +93,7 @@ class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, publi
     }
 
   private:
-    static inline GameSceneInputs _inputs;
+    static inline GameSceneInputs inputs_;
 };
 
 }  // namespace salon::game::root

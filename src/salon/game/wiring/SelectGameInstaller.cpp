@@ -17,12 +17,12 @@
 namespace salon::game::select {
 
 void SelectGameInstaller::InstallBindings(platform::DiContainer& container) {
-    if (_selectView) container.Bind<rules::Secondary::ISelectView>().FromInstance(_selectView);
+    if (selectView_) container.Bind<rules::Secondary::ISelectView>().FromInstance(selectView_);
     container
         .BindInterfacesAndSelfTo<SelectServiceEventsListener,
                                  modules::select::Secondary::ISelectServiceEventsListener,
                                  rules::Secondary::IVeskoSelectServiceEventsListener>()
-        .FromMethod([now = _now](platform::DiContainer& c) {
+        .FromMethod([now = now_](platform::DiContainer& c) {
             SelectServiceEventsListener::Ports ports;
             ports.zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
             ports.zonesProxy = c.TryResolve<modules::zones::Secondary::IZonesEventsListenerProxy>();

@@ -15,13 +15,13 @@ class SelectView;
 class SelectGameInstaller : public platform::Installer {
   public:
     SelectGameInstaller(platform::Ref<SelectView> selectView, std::function<float()> now)
-        : _selectView(std::move(selectView)), _now(std::move(now)) {}
+        : selectView_(std::move(selectView)), now_(std::move(now)) {}
 
     void InstallBindings(platform::DiContainer& container) override;
 
   private:
-    platform::Ref<SelectView> _selectView;
-    std::function<float()> _now;
+    platform::Ref<SelectView> selectView_;
+    std::function<float()> now_;
 };
 
 }  // namespace salon::game::select

@@ -88,7 +88,7 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
             ports.eventListener = c.TryResolve<mc::Secondary::ICityEventListener>();
             ports.persistentLoadService = c.Resolve<mc::Secondary::ICityPersistentDataService>();
             ports.timeService = c.Resolve<modules::time::Primary::ITimeService>();
-            ports.sceneFinder = c.Resolve<core::util::ISceneFinderService>();
+            ports.sceneFinder = c.Resolve<core::ISceneFinderService>();
             ports.cityZonesService = c.Resolve<mc::Secondary::ICityZonesService>();
             return std::make_shared<mc::CityController>(std::move(model), std::move(ports));
         });

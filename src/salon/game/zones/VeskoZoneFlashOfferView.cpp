@@ -15,7 +15,7 @@
 namespace salon::game::zones {
 
 void VeskoZoneFlashOfferView::Inject(platform::DiContainer& di) {
-    _localization = di.TryResolve<platform::Localization>();
+    localization_ = di.TryResolve<platform::Localization>();
     tweens_.Inject(di);
 }
 
@@ -29,18 +29,18 @@ void VeskoZoneFlashOfferView::SetPosition(const platform::Vector3& position) {
 
 void VeskoZoneFlashOfferView::Show(const std::shared_ptr<rules::FlashOfferController>& offer,
                                    const std::shared_ptr<rules::Secondary::IZoneFlashOfferViewsPool>& pool) {
-    _flashOffer = offer;
-    _parentPool = pool;
+    flashOffer_ = offer;
+    parentPool_ = pool;
     if (auto* label = descriptionLabel.Get()) {
-        label->text = _localization ? _localization->Get(DESCRIPTION_KEY, DESCRIPTION_SHEET)
+        label->text = localization_ ? localization_->Get(DESCRIPTION_KEY, DESCRIPTION_SHEET)
                                     : std::string(DESCRIPTION_KEY);
     }
     ScaleTo(1, {});
 }
 
 void VeskoZoneFlashOfferView::Hide() {
-    _flashOffer.reset();
-    ScaleTo(0, [pool = _parentPool, handle = _poolHandle] {
+    flashOffer_.reset();
+    ScaleTo(0, [pool = parentPool_, handle = poolHandle_] {
         const auto parent = pool.lock();
         const auto self = handle.lock();
         if (parent && self) parent->Despawn(self);
@@ -48,11 +48,11 @@ void VeskoZoneFlashOfferView::Hide() {
 }
 
 void VeskoZoneFlashOfferView::Refresh() {
-    if (!_flashOffer) return;
+    if (!flashOffer_) return;
     if (auto* label = timerLabel.Get()) {
-        label->text = core::util::TimeSpanExtensions::ToCronometer(
-            platform::TimeSpan::FromSeconds(_flashOffer->RemainingTime()), core::util::TIME_UNIT::SECOND,
-            core::util::TIME_UNIT::HOUR);
+        label->text = core::TimeSpanExtensions::ToCronometer(
+            platform::TimeSpan::FromSeconds(flashOffer_->RemainingTime()), core::TIME_UNIT::SECOND,
+            core::TIME_UNIT::HOUR);
     }
 }
 

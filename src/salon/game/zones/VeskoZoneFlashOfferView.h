@@ -29,7 +29,7 @@ class VeskoZoneFlashOfferView : public platform::Cloneable<VeskoZoneFlashOfferVi
           container(other.container),
           timerLabel(other.timerLabel),
           descriptionLabel(other.descriptionLabel),
-          _localization(other._localization) {}
+          localization_(other.localization_) {}
 
     platform::Ref<platform::GameObject> container;
     platform::Ref<platform::ui::Text> timerLabel;
@@ -45,11 +45,11 @@ class VeskoZoneFlashOfferView : public platform::Cloneable<VeskoZoneFlashOfferVi
     void Refresh() override;
 
     [[nodiscard]] const std::shared_ptr<rules::FlashOfferController>& FlashOffer() const {
-        return _flashOffer;
+        return flashOffer_;
     }
     // What the pool handed out for this view; given back to the pool once hidden.
     void SetPoolHandle(std::weak_ptr<rules::Secondary::IZoneFlashOfferView> handle) {
-        _poolHandle = std::move(handle);
+        poolHandle_ = std::move(handle);
     }
 
     static constexpr std::string_view kTypeName = "VeskoZoneFlashOfferView";
@@ -64,10 +64,10 @@ class VeskoZoneFlashOfferView : public platform::Cloneable<VeskoZoneFlashOfferVi
     // Scales the container; `onDone` runs when the tween completes, at once when nothing can be tweened.
     void ScaleTo(float scale, std::function<void()> onDone);
 
-    std::shared_ptr<platform::Localization> _localization;
-    std::shared_ptr<rules::FlashOfferController> _flashOffer;
-    std::weak_ptr<rules::Secondary::IZoneFlashOfferViewsPool> _parentPool;
-    std::weak_ptr<rules::Secondary::IZoneFlashOfferView> _poolHandle;
+    std::shared_ptr<platform::Localization> localization_;
+    std::shared_ptr<rules::FlashOfferController> flashOffer_;
+    std::weak_ptr<rules::Secondary::IZoneFlashOfferViewsPool> parentPool_;
+    std::weak_ptr<rules::Secondary::IZoneFlashOfferView> poolHandle_;
     platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 

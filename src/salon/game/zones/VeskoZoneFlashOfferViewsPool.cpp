@@ -36,10 +36,10 @@ class FlashOfferViewHandle : public rules::Secondary::IZoneFlashOfferView {
 VeskoZoneFlashOfferViewsPool::VeskoZoneFlashOfferViewsPool(platform::Ref<VeskoZoneFlashOfferView> blueprint,
                                                            platform::Ref<platform::GameObject> container,
                                                            platform::ContainerHandle injector)
-    : _pool(std::move(blueprint), std::move(container), INITIAL_SIZE, std::move(injector)) {}
+    : pool_(std::move(blueprint), std::move(container), INITIAL_SIZE, std::move(injector)) {}
 
 std::shared_ptr<rules::Secondary::IZoneFlashOfferView> VeskoZoneFlashOfferViewsPool::Spawn() {
-    auto view = _pool.Spawn();
+    auto view = pool_.Spawn();
     auto* live = view.Get();
     if (!live) return nullptr;
     auto handle = std::make_shared<FlashOfferViewHandle>(std::move(view));
@@ -51,7 +51,7 @@ void VeskoZoneFlashOfferViewsPool::Despawn(
     const std::shared_ptr<rules::Secondary::IZoneFlashOfferView>& view) {
     const auto handle = std::dynamic_pointer_cast<FlashOfferViewHandle>(view);
     if (!handle) return;
-    _pool.Despawn(handle->view);
+    pool_.Despawn(handle->view);
 }
 
 }  // namespace salon::game::zones

@@ -23,10 +23,10 @@ class VeskoZoneFlashOfferViewsPool : public rules::Secondary::IZoneFlashOfferVie
     // Takes back a view this pool handed out; anything else is ignored.
     void Despawn(const std::shared_ptr<rules::Secondary::IZoneFlashOfferView>& view) override;
 
-    [[nodiscard]] const core::pools::InternalPool<VeskoZoneFlashOfferView>& pool() const { return _pool; }
+    [[nodiscard]] const core::pools::InternalPool<VeskoZoneFlashOfferView>& pool() const { return pool_; }
 
   private:
-    core::pools::InternalPool<VeskoZoneFlashOfferView> _pool;
+    core::pools::InternalPool<VeskoZoneFlashOfferView> pool_;
 };
 
 }  // namespace salon::game::zones

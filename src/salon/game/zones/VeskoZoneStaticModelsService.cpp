@@ -4,8 +4,8 @@ namespace salon::game::zones {
 
 std::shared_ptr<const modules::zones::ZoneStaticModel> VeskoZoneStaticModelsService::FindZoneStaticModel(
     const std::string& id) const {
-    if (!_staticModel) return nullptr;
-    return _staticModel->GetZone(id);
+    if (!staticModel_) return nullptr;
+    return staticModel_->GetZone(id);
 }
 
 }  // namespace salon::game::zones

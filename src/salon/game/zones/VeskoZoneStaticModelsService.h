@@ -12,13 +12,13 @@ namespace salon::game::zones {
 class VeskoZoneStaticModelsService : public modules::zones::Secondary::IZoneStaticModelsService {
   public:
     explicit VeskoZoneStaticModelsService(std::shared_ptr<const VeskoGameStaticModel> staticModel)
-        : _staticModel(std::move(staticModel)) {}
+        : staticModel_(std::move(staticModel)) {}
 
     [[nodiscard]] std::shared_ptr<const modules::zones::ZoneStaticModel> FindZoneStaticModel(
         const std::string& id) const override;
 
   private:
-    std::shared_ptr<const VeskoGameStaticModel> _staticModel;
+    std::shared_ptr<const VeskoGameStaticModel> staticModel_;
 };
 
 }  // namespace salon::game::zones

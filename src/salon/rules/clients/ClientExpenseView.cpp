@@ -41,18 +41,18 @@ ClientExpenseView::ClientExpenseView(const ClientExpenseView& other)
       expenseIcon(other.expenseIcon),
       moneyMultiplier(other.moneyMultiplier),
       reputationMultiplier(other.reputationMultiplier),
-      _assetProvider(other._assetProvider),
-      _soundService(other._soundService),
-      _currencyService(other._currencyService),
-      _cityProperties(other._cityProperties),
-      _localization(other._localization) {}
+      assetProvider_(other.assetProvider_),
+      soundService_(other.soundService_),
+      currencyService_(other.currencyService_),
+      cityProperties_(other.cityProperties_),
+      localization_(other.localization_) {}
 
 void ClientExpenseView::Inject(platform::DiContainer& container) {
-    _assetProvider = container.TryResolve<core::assets::IAssetProvider>();
-    _soundService = container.TryResolve<core::audio::ISoundService>();
-    _currencyService = container.TryResolve<ICurrencyService>();
-    _cityProperties = container.TryResolve<Secondary::IVeskoCityPropertiesService>();
-    _localization = container.TryResolve<platform::Localization>();
+    assetProvider_ = container.TryResolve<core::assets::IAssetProvider>();
+    soundService_ = container.TryResolve<core::audio::ISoundService>();
+    currencyService_ = container.TryResolve<ICurrencyService>();
+    cityProperties_ = container.TryResolve<Secondary::IVeskoCityPropertiesService>();
+    localization_ = container.TryResolve<platform::Localization>();
     tweens_.Inject(container);
 }
 
@@ -68,13 +68,13 @@ void ClientExpenseView::SetPosition(platform::Vector3 position) {
 void ClientExpenseView::Initialize(std::weak_ptr<IExpenseViewListener> listener, eExpenseCurrency currency,
                                    eExpenseMode mode, int amount,
                                    platform::Ref<platform::GameObject> refTransform) {
-    _listener = std::move(listener);
-    _currency = currency;
-    _mode = mode;
-    _amount = amount;
-    _refTransform = refTransform;
+    listener_ = std::move(listener);
+    currency_ = currency;
+    mode_ = mode;
+    amount_ = amount;
+    refTransform_ = refTransform;
     // Keeps to the person's x and z while rising a little on every step.
-    _bubble.Follow(std::move(refTransform), [](platform::Vector3 followed, platform::Vector3 current) {
+    bubble_.Follow(std::move(refTransform), [](platform::Vector3 followed, platform::Vector3 current) {
         return platform::Vector3{followed.x, current.y + RISE_PER_STEP, followed.z};
     });
 }
@@ -84,19 +84,19 @@ void ClientExpenseView::Show() {
     const auto owner = gameObject();
     if (!owner) return;
     owner->transform().SetLocalScale({0, 0, 0});
-    if (const auto reference = _refTransform.Get()) {
+    if (const auto reference = refTransform_.Get()) {
         SetPosition(reference->transform().position() + platform::Vector3{0, HEIGHT_ABOVE_PERSON, 0});
     }
-    const bool maxReputation = _currency == eExpenseCurrency::Reputation && _currencyService &&
-                               _currencyService->MaxReputationReached();
+    const bool maxReputation = currency_ == eExpenseCurrency::Reputation && currencyService_ &&
+                               currencyService_->MaxReputationReached();
     if (maxReputation) {
         ShowMaxReputation();
     } else {
         ShowAmount();
     }
     Animate();
-    if (_currency == eExpenseCurrency::Money && _soundService)
-        _soundService->PlaySound(std::string(MONEY_SOUND));
+    if (currency_ == eExpenseCurrency::Money && soundService_)
+        soundService_->PlaySound(std::string(MONEY_SOUND));
 }
 
 void ClientExpenseView::ShowMaxReputation() {
@@ -109,10 +109,10 @@ void ClientExpenseView::ShowMaxReputation() {
 }
 
 void ClientExpenseView::ShowAmount() {
-    const bool money = _currency == eExpenseCurrency::Money;
-    const bool multiplied = _mode != eExpenseMode::Plain;
+    const bool money = currency_ == eExpenseCurrency::Money;
+    const bool multiplied = mode_ != eExpenseMode::Plain;
     std::string icon = std::string(ICON_PREFIX) + StringExtensions::ToStringLower(platform::NameOf(
-                                                      JsonEnumNames(_currency), _currency, ""));
+                                                      JsonEnumNames(currency_), currency_, ""));
     if (multiplied) icon += MULTIPLIER_ICON_SUFFIX;
     SetIcon(icon);
     const auto& amountLabel = money ? moneyAmountText : reputationAmountText;
@@ -128,18 +128,17 @@ void ClientExpenseView::ShowAmount() {
 }
 
 std::string ClientExpenseView::AmountText() const {
-    const std::string digits = _localization
-                                   ? core::util::IntExtensions::ToDotSeparated(*_localization, _amount)
-                                   : std::to_string(_amount);
+    const std::string digits = localization_ ? core::IntExtensions::ToDotSeparated(*localization_, amount_)
+                                             : std::to_string(amount_);
     return "+" + digits;
 }
 
 std::string ClientExpenseView::MultiplierText() const {
     const auto city = [this](float (Secondary::IVeskoCityPropertiesService::*value)() const) {
-        return "x" + platform::ToText(_cityProperties ? ((*_cityProperties).*value)() : 1.0f);
+        return "x" + platform::ToText(cityProperties_ ? ((*cityProperties_).*value)() : 1.0f);
     };
     using City = Secondary::IVeskoCityPropertiesService;
-    switch (_mode) {
+    switch (mode_) {
         case eExpenseMode::Doubled:
             return "x2";
         case eExpenseMode::Tripled:
@@ -158,14 +157,14 @@ std::string ClientExpenseView::MultiplierText() const {
 void ClientExpenseView::SetIcon(const std::string& name) {
     const auto icon = expenseIcon.Get();
     if (!icon) return;
-    const auto sprite = _assetProvider ? _assetProvider->ProvideResourceByName<platform::Sprite>(
+    const auto sprite = assetProvider_ ? assetProvider_->ProvideResourceByName<platform::Sprite>(
                                              name, false, core::assets::CleanType::ON_EXIT_SCENE)
                                        : nullptr;
     if (!sprite) platform::Log::Warning("#Expenses# No sprite named '" + name + "'");
     icon->sprite = sprite ? sprite->name() : std::string();
 }
 
-void ClientExpenseView::Dispose() { _bubble.Stop(); }
+void ClientExpenseView::Dispose() { bubble_.Stop(); }
 
 void ClientExpenseView::Animate() {
     const auto owner = gameObject();
@@ -174,10 +173,10 @@ void ClientExpenseView::Animate() {
     const FloatingBubble::Timing timing{0, GROW_DURATION, platform::tween::Ease::OutBack, HOLD_DURATION,
                                         SHRINK_DURATION};
     const platform::Ref<ClientExpenseView> self(this);
-    _bubble.Play(*tweens, *owner, timing, [self] {
+    bubble_.Play(*tweens, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
-        if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
+        if (const auto listener = view->listener_.lock()) listener->OnViewHide(*view);
     });
 }
 

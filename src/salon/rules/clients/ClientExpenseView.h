@@ -53,10 +53,10 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     void Dispose() override;
     void Inject(platform::DiContainer& container) override;
 
-    [[nodiscard]] bool IsAnimating() const { return _bubble.IsAnimating(); }
-    [[nodiscard]] eExpenseCurrency Currency() const { return _currency; }
-    [[nodiscard]] eExpenseMode Mode() const { return _mode; }
-    [[nodiscard]] int Amount() const { return _amount; }
+    [[nodiscard]] bool IsAnimating() const { return bubble_.IsAnimating(); }
+    [[nodiscard]] eExpenseCurrency Currency() const { return currency_; }
+    [[nodiscard]] eExpenseMode Mode() const { return mode_; }
+    [[nodiscard]] int Amount() const { return amount_; }
 
     static constexpr std::string_view kTypeName = "ClientExpenseView";
     template <class V>
@@ -78,17 +78,17 @@ class ClientExpenseView : public platform::Cloneable<ClientExpenseView>, public 
     void SetIcon(const std::string& name);
     void Animate();
 
-    std::shared_ptr<core::assets::IAssetProvider> _assetProvider;
-    std::shared_ptr<core::audio::ISoundService> _soundService;
-    std::shared_ptr<ICurrencyService> _currencyService;
-    std::shared_ptr<Secondary::IVeskoCityPropertiesService> _cityProperties;
-    std::shared_ptr<platform::Localization> _localization;
-    std::weak_ptr<IExpenseViewListener> _listener;
-    eExpenseCurrency _currency = eExpenseCurrency::Money;
-    eExpenseMode _mode = eExpenseMode::Plain;
-    int _amount = 0;
-    platform::Ref<platform::GameObject> _refTransform;
-    FloatingBubble _bubble;
+    std::shared_ptr<core::assets::IAssetProvider> assetProvider_;
+    std::shared_ptr<core::audio::ISoundService> soundService_;
+    std::shared_ptr<ICurrencyService> currencyService_;
+    std::shared_ptr<Secondary::IVeskoCityPropertiesService> cityProperties_;
+    std::shared_ptr<platform::Localization> localization_;
+    std::weak_ptr<IExpenseViewListener> listener_;
+    eExpenseCurrency currency_ = eExpenseCurrency::Money;
+    eExpenseMode mode_ = eExpenseMode::Plain;
+    int amount_ = 0;
+    platform::Ref<platform::GameObject> refTransform_;
+    FloatingBubble bubble_;
     platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 

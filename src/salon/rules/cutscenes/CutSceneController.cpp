@@ -21,7 +21,7 @@ void CutSceneController::Start() {
     SubscribeToEvents();
     if (auto* view = view_.Get()) view->Enable();
     isPlaying_ = true;
-    core::util::Debug::Log("#CutScene# Starting CutScene " + Id());
+    core::Debug::Log("#CutScene# Starting CutScene " + Id());
     if (listener_) listener_->OnCutSceneStartedPlaying(Id());
 }
 

@@ -38,7 +38,7 @@ std::shared_ptr<CutSceneController> CutSceneSystem::Find(const std::string& cutS
         return current_;
     const auto view = loader_->Load(cutSceneId);
     if (!view) {
-        core::util::Debug::LogError("Missing scene view for cutscene " + cutSceneId + " in settings.");
+        core::Debug::LogError("Missing scene view for cutscene " + cutSceneId + " in settings.");
         return nullptr;
     }
     auto controller = factory_ ? factory_->Create(view) : nullptr;

@@ -23,7 +23,7 @@ bool VeskoCutSceneController::SetStringReference(core::fsm::IFsm* machine, const
                                                  const std::string& value) {
     if (!machine || name.empty() || value.empty()) return false;
     machine->SetGlobalString(name, value);
-    core::util::Debug::Log("#CutScene# " + name + " = " + value);
+    core::Debug::Log("#CutScene# " + name + " = " + value);
     return true;
 }
 
@@ -31,14 +31,14 @@ bool VeskoCutSceneController::SetBoolReference(core::fsm::IFsm* machine, const s
                                                bool value) {
     if (!machine || name.empty()) return false;
     machine->SetGlobalBool(name, value);
-    core::util::Debug::Log("#CutScene# " + name + " = " + (value ? "true" : "false"));
+    core::Debug::Log("#CutScene# " + name + " = " + (value ? "true" : "false"));
     return true;
 }
 
 bool VeskoCutSceneController::SetIntReference(core::fsm::IFsm* machine, const std::string& name, int value) {
     if (!machine || name.empty()) return false;
     machine->SetGlobalInt(name, value);
-    core::util::Debug::Log("#CutScene# " + name + " = " + std::to_string(value));
+    core::Debug::Log("#CutScene# " + name + " = " + std::to_string(value));
     return true;
 }
 
@@ -46,7 +46,7 @@ bool VeskoCutSceneController::SetFloatReference(core::fsm::IFsm* machine, const 
                                                 float value) {
     if (!machine || name.empty()) return false;
     machine->SetGlobalFloat(name, value);
-    core::util::Debug::Log("#CutScene# " + name + " = " + std::to_string(value));
+    core::Debug::Log("#CutScene# " + name + " = " + std::to_string(value));
     return true;
 }
 

@@ -32,12 +32,12 @@ EmoteView::EmoteView(const EmoteView& other)
       tierIcon(other.tierIcon),
       notAvailableIcon(other.notAvailableIcon),
       availableIcon(other.availableIcon),
-      _assetProvider(other._assetProvider),
-      _soundService(other._soundService) {}
+      assetProvider_(other.assetProvider_),
+      soundService_(other.soundService_) {}
 
 void EmoteView::Inject(platform::DiContainer& container) {
-    _assetProvider = container.TryResolve<core::assets::IAssetProvider>();
-    _soundService = container.TryResolve<core::audio::ISoundService>();
+    assetProvider_ = container.TryResolve<core::assets::IAssetProvider>();
+    soundService_ = container.TryResolve<core::audio::ISoundService>();
     tweens_.Inject(container);
 }
 
@@ -52,18 +52,18 @@ void EmoteView::SetPosition(platform::Vector3 position) {
 
 void EmoteView::Initialize(std::weak_ptr<IEmoteViewListener> listener,
                            platform::Ref<platform::GameObject> refTransform) {
-    _listener = std::move(listener);
-    _offset = {-0.75f, 1.75f, 0};
-    _bubble.Follow(
+    listener_ = std::move(listener);
+    offset_ = {-0.75f, 1.75f, 0};
+    bubble_.Follow(
         std::move(refTransform),
-        [offset = _offset](platform::Vector3 followed, platform::Vector3) { return followed + offset; });
+        [offset = offset_](platform::Vector3 followed, platform::Vector3) { return followed + offset; });
 }
 
 void EmoteView::SetSprite(const platform::Ref<platform::rendering::SpriteRenderer>& renderer,
                           const std::string& name) {
     const auto live = renderer.Get();
     if (!live) return;
-    const auto sprite = _assetProvider ? _assetProvider->ProvideResourceByName<platform::Sprite>(
+    const auto sprite = assetProvider_ ? assetProvider_->ProvideResourceByName<platform::Sprite>(
                                              name, false, core::assets::CleanType::ON_EXIT_SCENE)
                                        : nullptr;
     if (!sprite) platform::Log::Warning("#Emotes# No sprite named '" + name + "'");
@@ -83,7 +83,7 @@ void EmoteView::Show(eEmoteType type) {
     if (type == eEmoteType::Angry) sound = ANGRY_SOUND;
     if (type == eEmoteType::Happy) sound = HAPPY_SOUND;
     if (type == eEmoteType::Sad) sound = SAD_SOUND;
-    if (!sound.empty() && _soundService) _soundService->PlaySound(std::string(sound));
+    if (!sound.empty() && soundService_) soundService_->PlaySound(std::string(sound));
 }
 
 void EmoteView::ShowStyle(const StyleEmoteSetup& styleEmote) {
@@ -99,7 +99,7 @@ void EmoteView::ShowStyle(const StyleEmoteSetup& styleEmote) {
     DoAnimation(styleEmote.isResponding ? RESPONDING_DELAY : 0.0f);
 }
 
-void EmoteView::Dispose() { _bubble.Stop(); }
+void EmoteView::Dispose() { bubble_.Stop(); }
 
 void EmoteView::DoAnimation(float delay) {
     Dispose();
@@ -107,14 +107,14 @@ void EmoteView::DoAnimation(float delay) {
     auto* tweens = tweens_.Get(*this);
     if (!owner || !tweens) return;
     owner->transform().SetLocalScale({0, 0, 0});
-    _bubble.FollowReference(*owner);
+    bubble_.FollowReference(*owner);
     const FloatingBubble::Timing timing{delay, GROW_DURATION, platform::tween::Ease::Unset,
                                         SHOW_DURATION - delay, SHRINK_DURATION};
     const platform::Ref<EmoteView> self(this);
-    _bubble.Play(*tweens, *owner, timing, [self] {
+    bubble_.Play(*tweens, *owner, timing, [self] {
         const auto view = self.Get();
         if (!view) return;
-        if (const auto listener = view->_listener.lock()) listener->OnViewHide(*view);
+        if (const auto listener = view->listener_.lock()) listener->OnViewHide(*view);
     });
 }
 

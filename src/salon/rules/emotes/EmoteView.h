@@ -48,8 +48,8 @@ class EmoteView : public platform::Cloneable<EmoteView>, public IEmoteView {
     void Dispose() override;
     void Inject(platform::DiContainer& container) override;
 
-    [[nodiscard]] platform::Vector3 Offset() const { return _offset; }
-    [[nodiscard]] bool IsAnimating() const { return _bubble.IsAnimating(); }
+    [[nodiscard]] platform::Vector3 Offset() const { return offset_; }
+    [[nodiscard]] bool IsAnimating() const { return bubble_.IsAnimating(); }
 
     static constexpr std::string_view kTypeName = "EmoteView";
     template <class V>
@@ -66,11 +66,11 @@ class EmoteView : public platform::Cloneable<EmoteView>, public IEmoteView {
     void SetSprite(const platform::Ref<platform::rendering::SpriteRenderer>& renderer,
                    const std::string& name);
 
-    std::shared_ptr<core::assets::IAssetProvider> _assetProvider;
-    std::shared_ptr<core::audio::ISoundService> _soundService;
-    std::weak_ptr<IEmoteViewListener> _listener;
-    platform::Vector3 _offset{};
-    FloatingBubble _bubble;
+    std::shared_ptr<core::assets::IAssetProvider> assetProvider_;
+    std::shared_ptr<core::audio::ISoundService> soundService_;
+    std::weak_ptr<IEmoteViewListener> listener_;
+    platform::Vector3 offset_{};
+    FloatingBubble bubble_;
     platform::InjectedService<platform::tween::TweenManager> tweens_;
 };
 

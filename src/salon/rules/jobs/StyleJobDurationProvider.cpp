@@ -31,15 +31,15 @@ bool StyleJobDurationProvider::SetUpPeople(const VeskoZoneController& zone) {
         }
     }
     if (!client) {
-        core::util::Debug::LogError("#Jobs# Couldn't find client for zone " + zone.model()->id +
-                                    ". No clients assigned found.");
+        core::Debug::LogError("#Jobs# Couldn't find client for zone " + zone.model()->id +
+                              ". No clients assigned found.");
         clientAttending_.reset();
         return false;
     }
     clientAttending_ = client;
     if (!employee) {
-        core::util::Debug::LogError("#Jobs# Couldn't find employee for zone " + zone.model()->id +
-                                    ". No employees assigned found.");
+        core::Debug::LogError("#Jobs# Couldn't find employee for zone " + zone.model()->id +
+                              ". No employees assigned found.");
     } else {
         employeeAttending_ = employee;
     }
@@ -58,7 +58,7 @@ float StyleJobDurationProvider::GetStyleJobDuration(VeskoZoneController* zone) {
     const auto& request = requests ? requests->CurrentRequest() : nullptr;
     const auto& style = request ? request->Style() : nullptr;
     if (!style) {
-        core::util::Debug::LogError("#Jobs# No requested style for zone " + zone->model()->id + ".");
+        core::Debug::LogError("#Jobs# No requested style for zone " + zone->model()->id + ".");
         return plain;
     }
     const float base = style->Model()->GetTotalTime();

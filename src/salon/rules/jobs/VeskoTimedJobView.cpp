@@ -18,7 +18,7 @@ void VeskoTimedJobView::SetPosition(platform::Vector3 position) {
 }
 
 void VeskoTimedJobView::ShowProgress(float progress) {
-    if (auto* renderer = _renderer.Get()) renderer->OwnMaterial()->SetFloat(FILL_PROPERTY, progress);
+    if (auto* renderer = renderer_.Get()) renderer->OwnMaterial()->SetFloat(FILL_PROPERTY, progress);
 }
 
 void VeskoTimedJobView::ShowStart() {
@@ -32,7 +32,7 @@ void VeskoTimedJobView::ShowFinish() {
 }
 
 void VeskoTimedJobView::ScaleTo(float scale, bool growing) {
-    auto* container = _container.Get();
+    auto* container = container_.Get();
     auto* found = tweens_.Get(*this);
     if (!container || !found) return;
     auto& tweens = *found;

@@ -21,8 +21,8 @@ class VeskoTimedJobView : public platform::Cloneable<VeskoTimedJobView>,
     static constexpr float SCALE_DURATION = 0.2f;
     static constexpr float BACK_OVERSHOOT = 1.7f;
 
-    platform::Ref<platform::rendering::Renderer> _renderer;
-    platform::Ref<platform::GameObject> _container;
+    platform::Ref<platform::rendering::Renderer> renderer_;
+    platform::Ref<platform::GameObject> container_;
 
     void Inject(platform::DiContainer& container) override;
     [[nodiscard]] platform::Vector3 Position() const override;
@@ -34,8 +34,8 @@ class VeskoTimedJobView : public platform::Cloneable<VeskoTimedJobView>,
     static constexpr std::string_view kTypeName = "VeskoTimedJobView";
     template <class V>
     void Describe(V& v) {
-        v("_renderer", _renderer);
-        v("_container", _container);
+        v("_renderer", renderer_);
+        v("_container", container_);
     }
 
   private:

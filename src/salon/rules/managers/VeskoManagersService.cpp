@@ -27,10 +27,10 @@ void VeskoManagersService::InitializeScene(Secondary::IManagersView& managersVie
 void VeskoManagersService::HireManager(const std::string& managerId) {
     const auto definition = Find(managerId);
     if (!definition || HasManager(definition->id)) return;
-    _unlockedManagers.push_back(definition->id);
-    if (_listener) _listener->OnManagerHired();
+    unlockedManagers_.push_back(definition->id);
+    if (listener_) listener_->OnManagerHired();
     RefreshVisuals(definition->type);
-    if (_saveService) _saveService->Save({});
+    if (saveService_) saveService_->Save({});
 }
 
 float VeskoManagersService::GetUnlockedManagerBonusByType(const std::string& type) const {
@@ -41,8 +41,8 @@ float VeskoManagersService::GetUnlockedManagerBonusByType(const std::string& typ
 float VeskoManagersService::GetManagerMaxBonusByType(const std::string& type) const {
     float best = 0.0f;
     bool found = false;
-    if (!_staticModelService) return best;
-    for (const auto& [id, definition] : _staticModelService->GetManagerStaticModels()) {
+    if (!staticModelService_) return best;
+    for (const auto& [id, definition] : staticModelService_->GetManagerStaticModels()) {
         if (!definition || definition->type != type) continue;
         best = found ? std::max(best, definition->value) : definition->value;
         found = true;
@@ -52,7 +52,7 @@ float VeskoManagersService::GetManagerMaxBonusByType(const std::string& type) co
 
 VeskoManagersService::Definition VeskoManagersService::BestHired(const std::string& type) const {
     Definition best;
-    for (const auto& id : _unlockedManagers) {
+    for (const auto& id : unlockedManagers_) {
         const auto definition = Find(id);
         if (!definition || definition->type != type || definition->value < 0.0f) continue;
         if (!best || definition->value >= best->value) best = definition;
@@ -71,7 +71,7 @@ std::string VeskoManagersService::TypeOf(const std::string& viewId,
 
 void VeskoManagersService::RefreshVisuals(const std::string& type) {
     const auto best = BestHired(type);
-    for (const auto& [id, view] : _managerViews) {
+    for (const auto& [id, view] : managerViews_) {
         if (TypeOf(id, *view) != type) continue;
         if (best && best->id == id)
             view->ShowUnlocked();

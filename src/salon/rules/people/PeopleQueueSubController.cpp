@@ -18,7 +18,7 @@
 namespace salon::rules {
 
 PeopleQueueSubController::PeopleQueueSubController(VeskoPeopleController& people)
-    : _people(people.weak_from_this()) {}
+    : people_(people.weak_from_this()) {}
 
 void PeopleQueueSubController::Inject(platform::DiContainer& container) {
     if (auto settings = container.TryResolve<ZoneTimersSettings>()) timersSettings = std::move(settings);
@@ -26,7 +26,7 @@ void PeopleQueueSubController::Inject(platform::DiContainer& container) {
 }
 
 std::shared_ptr<VeskoPeopleController> PeopleQueueSubController::People() const {
-    return std::static_pointer_cast<VeskoPeopleController>(_people.lock());
+    return std::static_pointer_cast<VeskoPeopleController>(people_.lock());
 }
 
 void PeopleQueueSubController::SendEvent(std::string_view eventName) const {
@@ -34,8 +34,8 @@ void PeopleQueueSubController::SendEvent(std::string_view eventName) const {
 }
 
 void PeopleQueueSubController::ForgetQueue() {
-    _currentQueue.reset();
-    _isInQueue = false;
+    currentQueue_.reset();
+    isInQueue_ = false;
 }
 
 bool PeopleQueueSubController::HasCustomTimeOut() const { return IsInWaitingRoom() || bonusTimeOut > 1; }
@@ -82,19 +82,19 @@ void PeopleQueueSubController::Initialize() {
 }
 
 void PeopleQueueSubController::Dispose() {
-    _people.reset();
+    people_.reset();
     waitingAreaIds.clear();
     ForgetQueue();
 }
 
 void PeopleQueueSubController::AssignQueue(const std::shared_ptr<modules::queue::QueueController>& queue) {
-    _currentQueue = queue;
-    _isInQueue = true;
-    _enterQueueTime = 0;
+    currentQueue_ = queue;
+    isInQueue_ = true;
+    enterQueueTime_ = 0;
     if (const auto people = People()) {
         const auto* view = people->View().Get();
         const auto* world = view ? view->GetWorld() : nullptr;
-        if (world) _enterQueueTime = world->clock().realtimeSinceStartup();
+        if (world) enterQueueTime_ = world->clock().realtimeSinceStartup();
     }
 }
 
@@ -110,8 +110,8 @@ bool PeopleQueueSubController::IsInWaitingRoom() const {
 }
 
 float PeopleQueueSubController::TimeInQueue() const {
-    if (!_isInQueue) return 0;
-    const auto queue = _currentQueue.lock();
+    if (!isInQueue_) return 0;
+    const auto queue = currentQueue_.lock();
     if (!queue) return 0;
     return queue->GetTimeWaitingInQueue(
         std::const_pointer_cast<PeopleQueueSubController>(shared_from_this()));

@@ -58,11 +58,11 @@ class PeopleQueueSubController : public modules::queue::Secondary::IQueueElement
     [[nodiscard]] bool IsInWaitingRoom() const;
     // Seconds waited in the current queue; 0 outside a queue.
     [[nodiscard]] float TimeInQueue() const;
-    [[nodiscard]] bool IsInQueue() const { return _isInQueue; }
+    [[nodiscard]] bool IsInQueue() const { return isInQueue_; }
     // Real seconds since start when the person joined its queue.
-    [[nodiscard]] float EnterQueueTime() const { return _enterQueueTime; }
+    [[nodiscard]] float EnterQueueTime() const { return enterQueueTime_; }
     [[nodiscard]] std::shared_ptr<modules::queue::QueueController> CurrentQueue() const {
-        return _currentQueue.lock();
+        return currentQueue_.lock();
     }
 
     std::shared_ptr<const ZoneTimersSettings> timersSettings;
@@ -75,10 +75,10 @@ class PeopleQueueSubController : public modules::queue::Secondary::IQueueElement
     void SendEvent(std::string_view eventName) const;
     void ForgetQueue();
 
-    std::weak_ptr<modules::people::PeopleController> _people;
-    std::weak_ptr<modules::queue::QueueController> _currentQueue;
-    bool _isInQueue = false;
-    float _enterQueueTime = 0;
+    std::weak_ptr<modules::people::PeopleController> people_;
+    std::weak_ptr<modules::queue::QueueController> currentQueue_;
+    bool isInQueue_ = false;
+    float enterQueueTime_ = 0;
 };
 
 }  // namespace salon::rules

@@ -16,80 +16,80 @@ VeskoPeopleView::VeskoPeopleView(const VeskoPeopleView& other)
 
 void VeskoPeopleView::Inject(platform::DiContainer& container) {
     if (auto service = container.TryResolve<Secondary::IPeopleVisualBlueprintsService>())
-        _visualBlueprints = std::move(service);
+        visualBlueprints_ = std::move(service);
 }
 
-core::fsm::IFsm* VeskoPeopleView::Fsm() const { return _fsm.Get(); }
+core::fsm::IFsm* VeskoPeopleView::Fsm() const { return fsm_.Get(); }
 
 void VeskoPeopleView::Initialize(const std::shared_ptr<modules::walk::UnitWalkSystem>& walkSystem) {
-    _modifiedSpeed = false;
+    modifiedSpeed_ = false;
     auto* object = gameObject().Get();
     if (object) {
-        _fsm = object->GetComponent<core::fsm::FsmNode>();
-        _seeker = object->GetComponent<platform::pathfinding::Seeker>();
+        fsm_ = object->GetComponent<core::fsm::FsmNode>();
+        seeker_ = object->GetComponent<platform::pathfinding::Seeker>();
     }
-    _walkModelMap.clear();
-    for (const auto& model : walkModels) _walkModelMap.emplace(model.type, model);
-    if (!_walk) {
+    walkModelMap_.clear();
+    for (const auto& model : walkModels) walkModelMap_.emplace(model.type, model);
+    if (!walk_) {
         const platform::Ref<VeskoPeopleView> self(this);
-        _walk = std::make_shared<modules::walk::UnitWalkController>(_seeker, self, self, false);
+        walk_ = std::make_shared<modules::walk::UnitWalkController>(seeker_, self, self, false);
     }
-    _walk->Initialize(walkSystem);
-    if (auto* machine = _fsm.Get(); machine && !_fsmInitialized) {
+    walk_->Initialize(walkSystem);
+    if (auto* machine = fsm_.Get(); machine && !fsmInitialized_) {
         machine->Initialize();
-        _fsmInitialized = true;
+        fsmInitialized_ = true;
     }
     InitializeInternal();
 }
 
 void VeskoPeopleView::InitializeBlueprintLoader() {
-    if (_blueprintLoader || !_visualBlueprints) return;
-    _blueprintLoader = _visualBlueprints->CreateBlueprintLoader(type, gameObject());
+    if (blueprintLoader_ || !visualBlueprints_) return;
+    blueprintLoader_ = visualBlueprints_->CreateBlueprintLoader(type, gameObject());
 }
 
 void VeskoPeopleView::ShowVisual(const std::string& suffix) {
     ShowBlueprint(suffix);
-    if (auto* animator = _animator.Get()) animator->Rebind();
+    if (auto* animator = animator_.Get()) animator->Rebind();
 }
 
 void VeskoPeopleView::ShowBlueprint(const std::string& suffix) {
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->Dispose();
-    if (!_blueprintLoader) return;
-    const auto instance = _blueprintLoader->Load(suffix);
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->Dispose();
+    if (!blueprintLoader_) return;
+    const auto instance = blueprintLoader_->Load(suffix);
     auto* live = instance.Get();
     if (!live) {
         BindAnimator(nullptr);
-        _peopleFx.Reset();
+        peopleFx_.Reset();
         return;
     }
     auto* object = gameObject().Get();
-    _interiorMaterialChanger = object ? object->GetComponent<core::util::InteriorMaterialChanger>()
-                                      : platform::Ref<core::util::InteriorMaterialChanger>();
+    interiorMaterialChanger_ = object ? object->GetComponent<core::InteriorMaterialChanger>()
+                                      : platform::Ref<core::InteriorMaterialChanger>();
     if (object) platform::SetLayerRecursively(*object, object->layer());
     BindAnimator(live->GetComponentInChildren<platform::animation::Animator>(true));
-    if (auto* changer = _interiorMaterialChanger.Get()) {
+    if (auto* changer = interiorMaterialChanger_.Get()) {
         changer->Initialize();
         changer->ForceOverlap();
     }
-    _peopleFx = live->GetComponentInChildren<VeskoPeopleFX>(true);
+    peopleFx_ = live->GetComponentInChildren<VeskoPeopleFX>(true);
     live->SetActive(true);
 }
 
 void VeskoPeopleView::BindAnimator(platform::Ref<platform::animation::Animator> animator) {
-    if (_animator.Get() == animator.Get() && _animationFinished.IsActive()) return;
-    _animationFinished = {};
-    _animator = std::move(animator);
-    if (auto* live = _animator.Get()) {
-        _animationFinished = live->OnAnimationFinished([this](const std::string&) { OnAnimationFinished(); });
+    if (animator_.Get() == animator.Get() && animationFinished_.IsActive()) return;
+    animationFinished_ = {};
+    animator_ = std::move(animator);
+    if (auto* live = animator_.Get()) {
+        animationFinished_ = live->OnAnimationFinished([this](const std::string&) { OnAnimationFinished(); });
     }
 }
 
 void VeskoPeopleView::Dispose() {
-    if (_walk) _walk->Dispose();
-    if (auto* seeker = _seeker.Get()) seeker->CancelCurrentPathRequest();
-    if (auto* machine = _fsm.Get()) machine->Disable();
-    if (auto* changer = _interiorMaterialChanger.Get()) changer->Dispose();
-    _walkModelMap.clear();
+    if (walk_) walk_->Dispose();
+    if (auto* seeker = seeker_.Get()) seeker->CancelCurrentPathRequest();
+    if (auto* machine = fsm_.Get()) machine->Disable();
+    if (auto* changer = interiorMaterialChanger_.Get()) changer->Dispose();
+    walkModelMap_.clear();
     Hide();
 }
 
@@ -107,24 +107,24 @@ bool VeskoPeopleView::IsShowing() const {
 }
 
 platform::Ref<platform::GameObject> VeskoPeopleView::InstanceInScene() const {
-    return _blueprintLoader ? _blueprintLoader->InstanceInScene : platform::Ref<platform::GameObject>();
+    return blueprintLoader_ ? blueprintLoader_->InstanceInScene : platform::Ref<platform::GameObject>();
 }
 
 void VeskoPeopleView::SetWalkType(PeopleWalkType walkType) {
-    _currentWalkType = walkType;
-    if (auto* animator = _animator.Get()) animator->SetInteger("walkType", static_cast<int>(walkType));
+    currentWalkType_ = walkType;
+    if (auto* animator = animator_.Get()) animator->SetInteger("walkType", static_cast<int>(walkType));
 }
 
 void VeskoPeopleView::SetGameplayState(bool active) {
-    if (auto* fx = _peopleFx.Get()) fx->SetFxRootEnable(active);
+    if (auto* fx = peopleFx_.Get()) fx->SetFxRootEnable(active);
     if (auto* object = gameObject().Get()) {
         if (auto* doors = object->GetComponent<DoorActivator>().Get()) doors->canActivateDoors = active;
     }
-    if (!_walk) return;
+    if (!walk_) return;
     if (active)
-        _walk->Resume();
+        walk_->Resume();
     else
-        _walk->Pause();
+        walk_->Pause();
 }
 
 platform::Vector3 VeskoPeopleView::Position() const {
@@ -146,12 +146,12 @@ void VeskoPeopleView::SetRotation(platform::Quaternion rotation) {
 }
 
 const PeopleWalkModel* VeskoPeopleView::CurrentWalkModel() const {
-    const auto found = _walkModelMap.find(_currentWalkType);
-    return found == _walkModelMap.end() ? nullptr : &found->second;
+    const auto found = walkModelMap_.find(currentWalkType_);
+    return found == walkModelMap_.end() ? nullptr : &found->second;
 }
 
 float VeskoPeopleView::Speed() const {
-    if (_modifiedSpeed) return _currentModifiedSpeed;
+    if (modifiedSpeed_) return currentModifiedSpeed_;
     const auto* model = CurrentWalkModel();
     return model ? model->speed : DEFAULT_SPEED;
 }
@@ -159,13 +159,13 @@ float VeskoPeopleView::Speed() const {
 void VeskoPeopleView::SetSpeed(float speed) {
     // The configured speed is the list entry at the walk type's value; a list too short for the walk type
     // has none, so any speed set counts as a modification.
-    const auto index = static_cast<std::size_t>(_currentWalkType);
+    const auto index = static_cast<std::size_t>(currentWalkType_);
     if (index < walkModels.size() && walkModels[index].speed == speed) {
-        _modifiedSpeed = false;
+        modifiedSpeed_ = false;
         return;
     }
-    _currentModifiedSpeed = speed;
-    _modifiedSpeed = true;
+    currentModifiedSpeed_ = speed;
+    modifiedSpeed_ = true;
 }
 
 float VeskoPeopleView::RotationSpeed() const {
@@ -174,12 +174,12 @@ float VeskoPeopleView::RotationSpeed() const {
 }
 
 bool VeskoPeopleView::IsMoving() const {
-    const auto* animator = _animator.Get();
+    const auto* animator = animator_.Get();
     return animator && animator->GetBool(IS_MOVING);
 }
 
 void VeskoPeopleView::SetIsMoving(bool moving) {
-    if (auto* animator = _animator.Get()) animator->SetBool(IS_MOVING, moving);
+    if (auto* animator = animator_.Get()) animator->SetBool(IS_MOVING, moving);
 }
 
 platform::Transform* VeskoPeopleView::Transform() const {
@@ -188,20 +188,20 @@ platform::Transform* VeskoPeopleView::Transform() const {
 }
 
 void VeskoPeopleView::OnNavigationCompleted() {
-    if (auto* listener = _navigationListener.Get()) listener->OnNavigationCompleted();
+    if (auto* listener = navigationListener_.Get()) listener->OnNavigationCompleted();
 }
 
 void VeskoPeopleView::OnNavigationSegmentCompleted(platform::Vector3 directionNextPoint) {
-    if (auto* listener = _navigationListener.Get())
+    if (auto* listener = navigationListener_.Get())
         listener->OnNavigationSegmentCompleted(directionNextPoint);
 }
 
 void VeskoPeopleView::OnNavigationError(const std::string& errorMessage) {
-    if (auto* listener = _navigationListener.Get()) listener->OnNavigationError(errorMessage);
+    if (auto* listener = navigationListener_.Get()) listener->OnNavigationError(errorMessage);
 }
 
 void VeskoPeopleView::OnAnimationFinished() {
-    if (const auto listener = _animationListener.lock()) listener->OnAnimationFinished();
+    if (const auto listener = animationListener_.lock()) listener->OnAnimationFinished();
 }
 
 }  // namespace salon::rules

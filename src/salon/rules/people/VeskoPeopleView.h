@@ -58,22 +58,22 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
 
     // --- IPeopleView -------------------------------------------------------------------------------
     [[nodiscard]] core::fsm::IFsm* Fsm() const override;
-    [[nodiscard]] std::shared_ptr<modules::walk::UnitWalkController> Walk() const override { return _walk; }
-    [[nodiscard]] platform::animation::Animator* Animator() const override { return _animator.Get(); }
+    [[nodiscard]] std::shared_ptr<modules::walk::UnitWalkController> Walk() const override { return walk_; }
+    [[nodiscard]] platform::animation::Animator* Animator() const override { return animator_.Get(); }
     void Initialize(const std::shared_ptr<modules::walk::UnitWalkSystem>& walkSystem) override;
     void Dispose() override;
     void Show() override;
     void Hide() override;
     void ListenToNavigationEvents(
         platform::Ref<modules::walk::Secondary::INavigationEventsListener> listener) override {
-        _navigationListener = std::move(listener);
+        navigationListener_ = std::move(listener);
     }
-    void StopListeningToNavigationEvents() override { _navigationListener.Reset(); }
+    void StopListeningToNavigationEvents() override { navigationListener_.Reset(); }
     void ListenToAnimationEvents(std::weak_ptr<modules::people::Secondary::IPeopleAnimationEventsListener>
                                      animationListener) override {
-        _animationListener = std::move(animationListener);
+        animationListener_ = std::move(animationListener);
     }
-    void StopListeningToAnimationEvents() override { _animationListener.reset(); }
+    void StopListeningToAnimationEvents() override { animationListener_.reset(); }
 
     [[nodiscard]] platform::Vector3 Position() const override;
     void SetPosition(platform::Vector3 position) override;
@@ -87,7 +87,7 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
     void SetIsMoving(bool moving) override;
     [[nodiscard]] platform::Transform* Transform() const override;
     [[nodiscard]] platform::Ref<platform::pathfinding::Seeker> PathfindingSeeker() const override {
-        return _seeker;
+        return seeker_;
     }
 
     void OnNavigationCompleted() override;
@@ -102,7 +102,7 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
     void ShowVisual(const std::string& suffix);
     void ShowBlueprint(const std::string& suffix);
     void SetWalkType(PeopleWalkType walkType);
-    [[nodiscard]] PeopleWalkType CurrentWalkType() const { return _currentWalkType; }
+    [[nodiscard]] PeopleWalkType CurrentWalkType() const { return currentWalkType_; }
     // Effects, door opening and walking follow the gameplay's pause.
     void SetGameplayState(bool active);
     // The walking-speed boost's effect; a plain person shows none.
@@ -111,38 +111,38 @@ class VeskoPeopleView : public platform::Cloneable<VeskoPeopleView>,
     [[nodiscard]] bool IsShowing() const;
     [[nodiscard]] platform::Ref<platform::GameObject> InstanceInScene() const;
     [[nodiscard]] const std::shared_ptr<core::assets::BlueprintCollectionLoader>& BlueprintLoader() const {
-        return _blueprintLoader;
+        return blueprintLoader_;
     }
-    [[nodiscard]] const platform::Ref<VeskoPeopleFX>& PeopleFX() const { return _peopleFx; }
-    [[nodiscard]] const platform::Ref<core::util::InteriorMaterialChanger>& InteriorChanger() const {
-        return _interiorMaterialChanger;
+    [[nodiscard]] const platform::Ref<VeskoPeopleFX>& PeopleFX() const { return peopleFx_; }
+    [[nodiscard]] const platform::Ref<core::InteriorMaterialChanger>& InteriorChanger() const {
+        return interiorMaterialChanger_;
     }
-    [[nodiscard]] bool HasModifiedSpeed() const { return _modifiedSpeed; }
+    [[nodiscard]] bool HasModifiedSpeed() const { return modifiedSpeed_; }
 
   protected:
     virtual void InitializeInternal() {}
 
-    std::shared_ptr<Secondary::IPeopleVisualBlueprintsService> _visualBlueprints;
+    std::shared_ptr<Secondary::IPeopleVisualBlueprintsService> visualBlueprints_;
 
   private:
     [[nodiscard]] const PeopleWalkModel* CurrentWalkModel() const;
     void BindAnimator(platform::Ref<platform::animation::Animator> animator);
 
-    PeopleWalkType _currentWalkType = PeopleWalkType::Normal;
-    std::shared_ptr<core::assets::BlueprintCollectionLoader> _blueprintLoader;
-    platform::Ref<modules::walk::Secondary::INavigationEventsListener> _navigationListener;
-    std::weak_ptr<modules::people::Secondary::IPeopleAnimationEventsListener> _animationListener;
-    platform::Ref<core::util::InteriorMaterialChanger> _interiorMaterialChanger;
-    std::map<PeopleWalkType, PeopleWalkModel> _walkModelMap;
-    bool _modifiedSpeed = false;
-    float _currentModifiedSpeed = 0;
-    platform::Ref<core::fsm::FsmNode> _fsm;
-    bool _fsmInitialized = false;
-    platform::Ref<platform::pathfinding::Seeker> _seeker;
-    std::shared_ptr<modules::walk::UnitWalkController> _walk;
-    platform::Ref<platform::animation::Animator> _animator;
-    platform::Subscription _animationFinished;
-    platform::Ref<VeskoPeopleFX> _peopleFx;
+    PeopleWalkType currentWalkType_ = PeopleWalkType::Normal;
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> blueprintLoader_;
+    platform::Ref<modules::walk::Secondary::INavigationEventsListener> navigationListener_;
+    std::weak_ptr<modules::people::Secondary::IPeopleAnimationEventsListener> animationListener_;
+    platform::Ref<core::InteriorMaterialChanger> interiorMaterialChanger_;
+    std::map<PeopleWalkType, PeopleWalkModel> walkModelMap_;
+    bool modifiedSpeed_ = false;
+    float currentModifiedSpeed_ = 0;
+    platform::Ref<core::fsm::FsmNode> fsm_;
+    bool fsmInitialized_ = false;
+    platform::Ref<platform::pathfinding::Seeker> seeker_;
+    std::shared_ptr<modules::walk::UnitWalkController> walk_;
+    platform::Ref<platform::animation::Animator> animator_;
+    platform::Subscription animationFinished_;
+    platform::Ref<VeskoPeopleFX> peopleFx_;
 };
 
 }  // namespace salon::rules

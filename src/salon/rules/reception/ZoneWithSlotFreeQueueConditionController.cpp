@@ -6,7 +6,7 @@ namespace salon::rules {
 
 bool ZoneWithSlotFreeQueueConditionController::ShouldDequeue() const {
     const int type = static_cast<int>(slotType_);
-    return _veskoZone.FindSlotInHierarchy([type](const modules::zones::SlotController& slot) {
+    return veskoZone_.FindSlotInHierarchy([type](const modules::zones::SlotController& slot) {
         return slot.IsFree() && slot.Type() == type;
     }) != nullptr;
 }

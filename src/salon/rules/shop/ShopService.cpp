@@ -29,7 +29,7 @@ const services::purchases::NativeInApp* ShopService::FindNativeInApp(const std::
     const auto sku = SkuOf(staticId);
     auto* store = nativeInAppSystem_.Get();
     const auto* product = sku && store ? store->Find(*sku) : nullptr;
-    if (!product) core::util::Debug::LogError("Failed to find a native inapp with id " + staticId);
+    if (!product) core::Debug::LogError("Failed to find a native inapp with id " + staticId);
     return product;
 }
 

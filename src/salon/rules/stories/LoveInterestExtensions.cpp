@@ -13,7 +13,7 @@ eLoveInterest LoveInterestExtensions::ToLoveInterest(int loveInterestIntID) {
 }
 
 eLoveInterest LoveInterestExtensions::ToLoveInterest(std::string_view loveInterestName) {
-    const std::string upper = core::util::StringExtensions::ToUpper(loveInterestName);
+    const std::string upper = core::StringExtensions::ToUpper(loveInterestName);
     return platform::FromName(JsonEnumNames(eLoveInterest{}), upper).value_or(eLoveInterest::NONE);
 }
 

@@ -6,9 +6,7 @@
 
 namespace salon::rules {
 
-StoryType StoryStaticModel::Type() const {
-    return core::util::StringExtensions::ToEnum(type, StoryType::Unknown);
-}
+StoryType StoryStaticModel::Type() const { return core::StringExtensions::ToEnum(type, StoryType::Unknown); }
 
 StorySaveModel::StorySaveModel(const StoryModel& model) : id(model.id()), played(model.played) {}
 

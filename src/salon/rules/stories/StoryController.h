@@ -20,7 +20,7 @@ class StoryController {
 
     [[nodiscard]] const std::shared_ptr<StoryModel>& Model() const { return model_; }
     [[nodiscard]] bool IsPlayed() const { return model_->played; }
-    [[nodiscard]] const StoryStaticModel& StaticModel() const { return *model_->_template; }
+    [[nodiscard]] const StoryStaticModel& StaticModel() const { return *model_->template_; }
 
     void Initialize() {}
     void Dispose() {}

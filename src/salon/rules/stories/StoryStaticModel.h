@@ -44,13 +44,13 @@ struct StoryStaticModel {
 };
 
 struct StoryModel {
-    explicit StoryModel(std::shared_ptr<const StoryStaticModel> template_)
-        : _template(std::move(template_)) {}
+    explicit StoryModel(std::shared_ptr<const StoryStaticModel> storyTemplate)
+        : template_(std::move(storyTemplate)) {}
 
-    std::shared_ptr<const StoryStaticModel> _template;  // never null
+    std::shared_ptr<const StoryStaticModel> template_;  // never null
     bool played = false;
 
-    [[nodiscard]] const std::string& id() const { return _template->id; }
+    [[nodiscard]] const std::string& id() const { return template_->id; }
 };
 
 }  // namespace salon::rules

@@ -7,15 +7,15 @@
 namespace salon::rules {
 
 StyleColorMaterialChanger::StyleColorMaterialChanger(const StyleColorMaterialChanger& other)
-    : Cloneable(other), StyleColor(other.StyleColor), _blueprintsService(other._blueprintsService) {}
+    : Cloneable(other), StyleColor(other.StyleColor), blueprintsService_(other.blueprintsService_) {}
 
 void StyleColorMaterialChanger::Inject(platform::DiContainer& container) {
-    _blueprintsService = container.TryResolve<Secondary::IStylesVisualBlueprintsService>();
+    blueprintsService_ = container.TryResolve<Secondary::IStylesVisualBlueprintsService>();
 }
 
 void StyleColorMaterialChanger::ChangeMaterial(bool isInterior) {
-    if (!_renderer) _renderer = GetComponent<platform::rendering::MeshRenderer>();
-    const auto renderer = _renderer.Get();
+    if (!renderer_) renderer_ = GetComponent<platform::rendering::MeshRenderer>();
+    const auto renderer = renderer_.Get();
     if (!renderer) {
         const auto owner = gameObject();
         platform::Log::Warning("#Styles# No mesh renderer to paint on '" + (owner ? owner->name() : "") +
@@ -23,7 +23,7 @@ void StyleColorMaterialChanger::ChangeMaterial(bool isInterior) {
         return;
     }
     renderer->SetSharedMaterial(
-        _blueprintsService ? _blueprintsService->GetStyleColorMaterial(StyleColor, isInterior) : nullptr);
+        blueprintsService_ ? blueprintsService_->GetStyleColorMaterial(StyleColor, isInterior) : nullptr);
 }
 
 }  // namespace salon::rules

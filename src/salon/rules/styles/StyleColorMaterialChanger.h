@@ -31,8 +31,8 @@ class StyleColorMaterialChanger : public platform::Cloneable<StyleColorMaterialC
     }
 
   private:
-    platform::Ref<platform::rendering::MeshRenderer> _renderer;
-    std::shared_ptr<Secondary::IStylesVisualBlueprintsService> _blueprintsService;
+    platform::Ref<platform::rendering::MeshRenderer> renderer_;
+    std::shared_ptr<Secondary::IStylesVisualBlueprintsService> blueprintsService_;
 };
 
 }  // namespace salon::rules

@@ -72,14 +72,14 @@ void StyleInteriorMaterialChanger::ForceOverlap() {
 }
 
 void StyleInteriorMaterialChanger::OnTriggerEnter(platform::physics::Collider& other) {
-    const platform::Ref<core::util::InteriorArea> area = other.GetComponent<core::util::InteriorArea>();
+    const platform::Ref<core::InteriorArea> area = other.GetComponent<core::InteriorArea>();
     if (!area || Holds(areasInside_, area)) return;
     areasInside_.push_back(area);
     Paint(true);
 }
 
 void StyleInteriorMaterialChanger::OnTriggerExit(platform::physics::Collider& other) {
-    const platform::Ref<core::util::InteriorArea> area = other.GetComponent<core::util::InteriorArea>();
+    const platform::Ref<core::InteriorArea> area = other.GetComponent<core::InteriorArea>();
     if (!area) return;
     const auto it = std::find(areasInside_.begin(), areasInside_.end(), area);
     if (it == areasInside_.end()) return;

@@ -38,7 +38,7 @@ class StyleInteriorMaterialChanger : public platform::Cloneable<StyleInteriorMat
     void OnTriggerExit(platform::physics::Collider& other) override;
     void Inject(platform::DiContainer& container) override;
 
-    [[nodiscard]] const std::vector<platform::Ref<core::util::InteriorArea>>& AreasInside() const {
+    [[nodiscard]] const std::vector<platform::Ref<core::InteriorArea>>& AreasInside() const {
         return areasInside_;
     }
     [[nodiscard]] const std::vector<platform::Ref<StyleColorMaterialChanger>>& MaterialChangers() const {
@@ -49,7 +49,7 @@ class StyleInteriorMaterialChanger : public platform::Cloneable<StyleInteriorMat
   private:
     void Paint(bool isInterior);
 
-    std::vector<platform::Ref<core::util::InteriorArea>> areasInside_;
+    std::vector<platform::Ref<core::InteriorArea>> areasInside_;
     std::vector<platform::Ref<StyleColorMaterialChanger>> materialChangers_;
     std::weak_ptr<platform::physics::PhysicsWorld> physics_;
 };

@@ -31,7 +31,7 @@ std::shared_ptr<platform::tween::Tween> TweenMoney(platform::tween::TweenManager
 std::string MoneyUtils::ToReadableMoney(const platform::Localization& localization, double money) {
     std::string unit;
     const std::string number =
-        core::util::ExtensionsUtil::ToShortNeverDecimalsInUnit(localization, std::fabs(money), unit);
+        core::ExtensionsUtil::ToShortNeverDecimalsInUnit(localization, std::fabs(money), unit);
     return (money < 0 ? "-" : "") + number + unit;
 }
 

@@ -44,7 +44,7 @@ void RegisterRulesComponents(platform::ComponentRegistry& registry) {
     registry.Register<PeopleStyleBlueprintContainerReference>();
     registry.Register<StyleColorMaterialChanger>();
     registry.Register<StyleInteriorMaterialChanger>();
-    registry.Register<core::util::InteriorArea>();
+    registry.Register<core::InteriorArea>();
     registry.Register<EmployeePeopleView>();
     registry.Register<EmoteView>();
     registry.Register<EmotesModuleInstaller>();

@@ -36,7 +36,7 @@ std::shared_ptr<modules::zones::ZoneController> VeskoZoneControllerFactory::Crea
     std::shared_ptr<modules::zones::ZoneModel> model) {
     auto salonModel = std::dynamic_pointer_cast<VeskoZoneModel>(model);
     if (!salonModel) {
-        core::util::Debug::LogError(
+        core::Debug::LogError(
             "#Zones# Failed to create controller for zone with id = " + (model ? model->id : std::string()) +
             ". Model provided could not be casted correctly.");
         return nullptr;

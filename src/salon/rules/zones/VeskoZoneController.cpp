@@ -7,7 +7,7 @@
 namespace salon::rules {
 
 VeskoZoneSubController::VeskoZoneSubController(VeskoZoneController& zone)
-    : ZoneSubController(zone), _veskoZone(zone) {}
+    : ZoneSubController(zone), veskoZone_(zone) {}
 
 VeskoZoneController::VeskoZoneController(
     std::shared_ptr<VeskoZoneModel> model, std::shared_ptr<modules::zones::Secondary::IZoneSettings> settings,

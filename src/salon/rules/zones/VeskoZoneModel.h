@@ -20,13 +20,13 @@ class VeskoZoneModel : public modules::zones::ZoneModel {
     VeskoZoneModel(std::string id, std::shared_ptr<const VeskoZoneStaticModel> staticModel);
 
     std::shared_ptr<const VeskoZoneStaticModel> zoneStaticModel;  // the module's templateModel, typed
-    bool _isUnlocked = false;
+    bool isUnlocked_ = false;
     int CurrentStyle = NO_STYLE;
     eWorkAreaType WorkArea = eWorkAreaType::ZezuvIder;
 
     [[nodiscard]] eZoneType ZoneType() const;
     [[nodiscard]] int NextLevel() const { return std::clamp(level + 1, 0, zoneStaticModel->maxLevel); }
-    [[nodiscard]] bool IsUnlocked() const { return _isUnlocked; }
+    [[nodiscard]] bool IsUnlocked() const { return isUnlocked_; }
     [[nodiscard]] double GetStyleMoneyCost(int style) const;
     [[nodiscard]] std::string GetStyleName(int styleIndex) const;
 

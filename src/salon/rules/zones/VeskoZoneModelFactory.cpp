@@ -10,8 +10,8 @@ std::shared_ptr<modules::zones::ZoneModel> VeskoZoneModelFactory::Create(const s
     const auto record = staticModelService_ ? staticModelService_->FindZoneStaticModel(templateId) : nullptr;
     auto salonRecord = std::dynamic_pointer_cast<const VeskoZoneStaticModel>(record);
     if (!salonRecord) {
-        core::util::Debug::LogError("#Zones# Failed to create zone model " + id + ". No static model " +
-                                    templateId + " found.");
+        core::Debug::LogError("#Zones# Failed to create zone model " + id + ". No static model " +
+                              templateId + " found.");
         return nullptr;
     }
     return std::make_shared<VeskoZoneModel>(id, std::move(salonRecord));

@@ -38,7 +38,7 @@ std::shared_ptr<VeskoZonePersistentModel> VeskoZonePersistenceService::GetSaveMo
     record->id = model.id;
     record->templateId = model.zoneStaticModel->id;
     record->currentStyle = model.CurrentStyle;
-    record->unlocked = model._isUnlocked;
+    record->unlocked = model.isUnlocked_;
     if (const auto* style = zone.Style()) record->purchasedStyles = style->PurchasedStyles();
     return record;
 }
@@ -48,7 +48,7 @@ void VeskoZonePersistenceService::LoadGenericData(VeskoZoneController& zone,
     auto& model = *zone.veskoModel();
     model.level = record.level;
     if (zone.Build()) zone.Build()->Load(record.buildJob);
-    model._isUnlocked = record.unlocked;
+    model.isUnlocked_ = record.unlocked;
     if (auto* upgradeable = dynamic_cast<UpgradeableZoneController*>(&zone);
         upgradeable && upgradeable->Upgrades()) {
         // A plain record on an upgradeable zone carries no upgrades; they stay as they are.

@@ -12,7 +12,7 @@ class VeskoZoneSubController : public modules::zones::ZoneSubController {
     explicit VeskoZoneSubController(VeskoZoneController& zone);
 
   protected:
-    VeskoZoneController& _veskoZone;
+    VeskoZoneController& veskoZone_;
 };
 
 }  // namespace salon::rules

@@ -14,7 +14,7 @@ void ZoneAssignedPeopleSubController::UnassignPeople(int id) { std::erase(people
 
 std::vector<int> ZoneAssignedPeopleSubController::GetPeopleInHierarchy() const {
     std::vector<int> people = peopleAssigned_;
-    for (const auto& child : _veskoZone.SalonChildren()) {
+    for (const auto& child : veskoZone_.SalonChildren()) {
         if (!child->AssignedPeople()) continue;
         const auto more = child->AssignedPeople()->GetPeopleInHierarchy();
         people.insert(people.end(), more.begin(), more.end());

@@ -8,16 +8,16 @@ namespace salon::rules {
 
 ZoneFlashOfferSubController::ZoneFlashOfferSubController(
     VeskoZoneController& zone, std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> viewsPool)
-    : VeskoZoneSubController(zone), _viewsPool(std::move(viewsPool)) {}
+    : VeskoZoneSubController(zone), viewsPool_(std::move(viewsPool)) {}
 
 void ZoneFlashOfferSubController::SetFlashOffer(std::shared_ptr<FlashOfferController> flashOffer) {
     FlashOffer = std::move(flashOffer);
-    InGameID = _veskoZone.StaticModel().premiumStyleIngame;
+    InGameID = veskoZone_.StaticModel().premiumStyleIngame;
     RefreshView();
 }
 
 bool ZoneFlashOfferSubController::IsFlashOfferAvailable() const {
-    const auto* style = _veskoZone.Style();
+    const auto* style = veskoZone_.Style();
     return FlashOffer && FlashOffer->IsActive() && !(style && style->HasPurchasedPremiumStyle());
 }
 
@@ -28,13 +28,13 @@ void ZoneFlashOfferSubController::RefreshView() {
         OfferView.reset();
         return;
     }
-    const auto& view = _veskoZone.View();
+    const auto& view = veskoZone_.View();
     const auto point = view ? view->FlashOfferPoint() : std::nullopt;
     if (!point) return;
-    if (!OfferView && _viewsPool) OfferView = _viewsPool->Spawn();
+    if (!OfferView && viewsPool_) OfferView = viewsPool_->Spawn();
     if (!OfferView) return;
     OfferView->SetPosition(*point);
-    OfferView->Show(FlashOffer, _viewsPool);
+    OfferView->Show(FlashOffer, viewsPool_);
 }
 
 void ZoneFlashOfferSubController::Tick(float) {
@@ -42,7 +42,7 @@ void ZoneFlashOfferSubController::Tick(float) {
 }
 
 void ZoneFlashOfferSubController::Dispose() {
-    if (OfferView && _viewsPool) _viewsPool->Despawn(OfferView);
+    if (OfferView && viewsPool_) viewsPool_->Despawn(OfferView);
     OfferView.reset();
     FlashOffer.reset();
 }

@@ -28,7 +28,7 @@ class ZoneFlashOfferSubController : public VeskoZoneSubController {
     void Dispose();
 
   private:
-    std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> _viewsPool;
+    std::shared_ptr<Secondary::IZoneFlashOfferViewsPool> viewsPool_;
 };
 
 }  // namespace salon::rules

@@ -10,31 +10,31 @@ ZoneStyleSubController::ZoneStyleSubController(VeskoZoneController& zone) : Vesk
     zone.veskoModel()->CurrentStyle = VeskoZoneModel::NO_STYLE;
 }
 
-int ZoneStyleSubController::StyleIndex() const { return _veskoZone.veskoModel()->CurrentStyle; }
+int ZoneStyleSubController::StyleIndex() const { return veskoZone_.veskoModel()->CurrentStyle; }
 
 bool ZoneStyleSubController::IsValidStyle(int styleIndex) const {
-    return styleIndex >= 0 && styleIndex < _veskoZone.StaticModel().styles;
+    return styleIndex >= 0 && styleIndex < veskoZone_.StaticModel().styles;
 }
 
 std::string ZoneStyleSubController::GetStyleName(int index) const {
     if (!IsValidStyle(index)) return DefaultStyleName;
-    return _veskoZone.veskoModel()->GetStyleName(index);
+    return veskoZone_.veskoModel()->GetStyleName(index);
 }
 
 void ZoneStyleSubController::SetZoneStyle(int styleIndex, bool forceRefreshView) {
-    _veskoZone.veskoModel()->CurrentStyle = styleIndex;
+    veskoZone_.veskoModel()->CurrentStyle = styleIndex;
     SetZoneStyle(GetStyleName(styleIndex), forceRefreshView);
-    if (styleIndex != VeskoZoneModel::NO_STYLE) _veskoZone.veskoModel()->_isUnlocked = true;
+    if (styleIndex != VeskoZoneModel::NO_STYLE) veskoZone_.veskoModel()->isUnlocked_ = true;
     SaveStyleAsPurchased(styleIndex);
 }
 
 void ZoneStyleSubController::SetZoneStyle(const std::string& styleName, bool forceRefreshView) {
-    const auto& view = _veskoZone.View();
+    const auto& view = veskoZone_.View();
     if (!view) return;
     view->SetStyleName(styleName);
     if (!forceRefreshView) return;
     view->SetForceViewRefresh(true);
-    _veskoZone.ShowViewCurrentLevel();
+    veskoZone_.ShowViewCurrentLevel();
     view->SetForceViewRefresh(false);
 }
 
@@ -47,25 +47,25 @@ bool ZoneStyleSubController::HasPurchasedStyle(int styleIndex) const {
 }
 
 void ZoneStyleSubController::PreviewStyle(int styleIndex) {
-    if (const auto& view = _veskoZone.View()) view->ShowStylePlaceholder(GetStyleName(styleIndex));
+    if (const auto& view = veskoZone_.View()) view->ShowStylePlaceholder(GetStyleName(styleIndex));
 }
 
 void ZoneStyleSubController::HidePreviewStyle() {
-    const auto& view = _veskoZone.View();
+    const auto& view = veskoZone_.View();
     if (!view) return;
     view->HideStylePlaceholder(GetStyleName(StyleIndex()));
 }
 
 bool ZoneStyleSubController::HasPremiumStyle() const {
-    return !_veskoZone.StaticModel().premiumStyleName.empty();
+    return !veskoZone_.StaticModel().premiumStyleName.empty();
 }
 
 bool ZoneStyleSubController::IsPremiumStyle(int styleIndex) const {
-    return HasPremiumStyle() && _veskoZone.StaticModel().premiumStyleName == GetStyleName(styleIndex);
+    return HasPremiumStyle() && veskoZone_.StaticModel().premiumStyleName == GetStyleName(styleIndex);
 }
 
 int ZoneStyleSubController::GetIndexForStyleName(const std::string& name) const {
-    const auto& names = _veskoZone.StaticModel().styleNames;
+    const auto& names = veskoZone_.StaticModel().styleNames;
     for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i) {
         if (names[static_cast<std::size_t>(i)] == name) return i;
     }
@@ -74,7 +74,7 @@ int ZoneStyleSubController::GetIndexForStyleName(const std::string& name) const 
 
 bool ZoneStyleSubController::HasPurchasedPremiumStyle() const {
     return HasPremiumStyle() &&
-           HasPurchasedStyle(GetIndexForStyleName(_veskoZone.StaticModel().premiumStyleName));
+           HasPurchasedStyle(GetIndexForStyleName(veskoZone_.StaticModel().premiumStyleName));
 }
 
 void ZoneStyleSubController::LoadPurchasedStyles(const std::vector<int>& list) {

@@ -239,7 +239,7 @@ void DialogPopup::ShowCharacterTexture(const game::DialogData& data) {
     }
     const auto speaker = SpeakerName(data.characterType, LoveInterest());
     const auto face = std::string(platform::NameOf(JsonEnumNames(data.faceType), data.faceType, "NONE"));
-    using core::util::StringExtensions;
+    using core::StringExtensions;
     framework::ShowSprite(assets_.get(), currentPortrait_->face.Get(),
                           StringExtensions::ToLower(speaker + "_" + face));
     framework::ShowSprite(assets_.get(), currentPortrait_->body.Get(),

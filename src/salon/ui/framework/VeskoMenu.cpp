@@ -52,13 +52,13 @@ void VeskoMenu::UnSubscribeToEventsInternal() { backgroundClick_.Unsubscribe(); 
 platform::tween::SequencePtr VeskoMenu::ShowInternal() {
     PlaySound(APPEAR_SOUND);
     // Drawn at full opacity from its activation on: without an animation the fade only sets the pace.
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
     CompletePreviousTransition();
     sequence_ = NewSequence();
     if (const auto animation = menuAnimation_.Get())
         sequence_->Append(animation->Show());
     else
-        sequence_->Append(core::ui::UIAnimations::FadeIn(_canvasGroup, kFadeDuration));
+        sequence_->Append(core::ui::UIAnimations::FadeIn(canvasGroup_, kFadeDuration));
     return sequence_;
 }
 
@@ -69,18 +69,18 @@ platform::tween::SequencePtr VeskoMenu::HideInternal() {
     if (const auto animation = menuAnimation_.Get())
         sequence_->Append(animation->Hide());
     else
-        sequence_->Append(core::ui::UIAnimations::FadeOut(_canvasGroup, kFadeDuration));
+        sequence_->Append(core::ui::UIAnimations::FadeOut(canvasGroup_, kFadeDuration));
     return sequence_;
 }
 
 void VeskoMenu::ShowInstantlyInternal() {
     if (const auto object = gameObject()) object->SetActive(true);
-    if (const auto group = _canvasGroup.Get()) group->alpha = 1;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 1;
 }
 
 void VeskoMenu::HideInstantlyInternal() {
     if (const auto object = gameObject()) object->SetActive(false);
-    if (const auto group = _canvasGroup.Get()) group->alpha = 0;
+    if (const auto group = canvasGroup_.Get()) group->alpha = 0;
 }
 
 void VeskoMenu::PreShow() {
@@ -96,7 +96,7 @@ void VeskoMenu::PostHide() {
 
 void VeskoMenu::GainFocusInternal() {
     Menu::GainFocusInternal();
-    if (showHeader_ && _canvas) RaiseHeader();
+    if (showHeader_ && canvas_) RaiseHeader();
 }
 
 IHeaderWidget* VeskoMenu::HeaderWidget() const {

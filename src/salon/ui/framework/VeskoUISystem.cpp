@@ -148,12 +148,12 @@ void VeskoUISystem::ShowUpgradesMenu(rules::UpgradeableZoneController& zone) {
 }
 
 void VeskoUISystem::NotifyNewEvent(const std::string& iconName, const std::string& text, bool showAlert) {
-    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get()))
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(mainMenu_.Get()))
         hud->NotifyNewEvent(iconName, text, showAlert);
 }
 
 void VeskoUISystem::RefreshAlertIcons() {
-    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->RefreshAlertIcons();
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(mainMenu_.Get())) hud->RefreshAlertIcons();
 }
 
 void VeskoUISystem::RefreshStylesMenu() {
@@ -165,13 +165,13 @@ void VeskoUISystem::RefreshStaffMenu() {
 }
 
 void VeskoUISystem::RefreshUpgradeMarkers() {
-    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->RefreshUpgradeableWidgetWhenActive();
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(mainMenu_.Get())) hud->RefreshUpgradeableWidgetWhenActive();
 }
 
-Menu* VeskoUISystem::CurrentMenu() const { return _menusStack.empty() ? nullptr : _menusStack.back().Get(); }
+Menu* VeskoUISystem::CurrentMenu() const { return menusStack_.empty() ? nullptr : menusStack_.back().Get(); }
 
 Menu* VeskoUISystem::NextMenuInStack() const {
-    return _menusStack.size() < 2 ? nullptr : _menusStack[_menusStack.size() - 2].Get();
+    return menusStack_.size() < 2 ? nullptr : menusStack_[menusStack_.size() - 2].Get();
 }
 
 IHeaderWidget* VeskoUISystem::Header() const { return dynamic_cast<IHeaderWidget*>(header_.Get()); }
@@ -179,7 +179,7 @@ IHeaderWidget* VeskoUISystem::Header() const { return dynamic_cast<IHeaderWidget
 void VeskoUISystem::InitializeInternal() {
     if (isInitialized_) return;
     if (const auto header = header_.Get()) header->Initialize();
-    if (const auto main = _mainMenu.Get()) {
+    if (const auto main = mainMenu_.Get()) {
         main->Initialize();
         // The top bar shows the save's numbers from the moment the HUD first appears.
         mainMenuShown_ = main->onShow.AddListener([this](core::ui::Menu&) {
@@ -194,7 +194,7 @@ void VeskoUISystem::DisposeInternal() {
     if (!isInitialized_) return;
     if (const auto header = header_.Get()) header->Dispose();
     mainMenuShown_.Unsubscribe();
-    if (const auto main = _mainMenu.Get()) main->Dispose();
+    if (const auto main = mainMenu_.Get()) main->Dispose();
     for (const auto& controller : controllers_) controller->Dispose();
     isInitialized_ = false;
 }
@@ -202,7 +202,7 @@ void VeskoUISystem::DisposeInternal() {
 void VeskoUISystem::TickInternal(float deltaTime) {
     if (const auto header = header_.Get()) header->Tick(deltaTime);
     // The core has already handed the key to the top-most menu; a menu it closed locked the filter.
-    if (BackKeyWentDown() && FilterAllowsBackKey() && !_topMostMenu) ShowCloseGamePopup();
+    if (BackKeyWentDown() && FilterAllowsBackKey() && !topMostMenu_) ShowCloseGamePopup();
 }
 
 bool VeskoUISystem::BackKeyWentDown() const {
@@ -243,11 +243,11 @@ void VeskoUISystem::OnQuitGameConfirmButtonClicked() {
 }
 
 void VeskoUISystem::ShowMainMenuInstantly() {
-    if (const auto main = _mainMenu.Get()) main->ShowInstantly();
+    if (const auto main = mainMenu_.Get()) main->ShowInstantly();
 }
 
 void VeskoUISystem::HideMainMenuInstantly() {
-    const auto main = _mainMenu.Get();
+    const auto main = mainMenu_.Get();
     if (const auto object = main ? main->gameObject() : nullptr) object->SetActive(false);
 }
 
@@ -267,7 +267,7 @@ bool VeskoUISystem::HideHeaderIsValid(const VeskoMenu& currentMenu, const Menu* 
 
 void VeskoUISystem::OnMenuShowStarted(Menu& menu) {
     (void)menu;
-    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(_mainMenu.Get())) hud->SlideOutStoriesTab();
+    if (auto* hud = dynamic_cast<IVeskoMainMenu*>(mainMenu_.Get())) hud->SlideOutStoriesTab();
 }
 
 void VeskoUISystem::OnMenuShowFinished(Menu& menu) {

@@ -131,17 +131,17 @@ class VeskoUISystem : public platform::Cloneable<VeskoUISystem, core::ui::UISyst
     }
 
     // No menu or popup is open over the HUD.
-    [[nodiscard]] bool IsOnMainMenu() const { return _menusStack.empty(); }
+    [[nodiscard]] bool IsOnMainMenu() const { return menusStack_.empty(); }
     [[nodiscard]] core::ui::Menu* CurrentMenu() const;
     // The menu directly under the top one.
     [[nodiscard]] core::ui::Menu* NextMenuInStack() const;
     // The core's main menu when it is of the HUD's type, else none.
     template <class TMainMenu>
     [[nodiscard]] TMainMenu* MainMenu() const {
-        return dynamic_cast<TMainMenu*>(_mainMenu.Get());
+        return dynamic_cast<TMainMenu*>(mainMenu_.Get());
     }
     [[nodiscard]] IHeaderWidget* Header() const;
-    [[nodiscard]] const std::vector<platform::Ref<core::ui::Menu>>& MenusStack() const { return _menusStack; }
+    [[nodiscard]] const std::vector<platform::Ref<core::ui::Menu>>& MenusStack() const { return menusStack_; }
     [[nodiscard]] bool IsInitialized() const { return isInitialized_; }
 
     void ShowCloseGamePopup();

@@ -27,7 +27,7 @@ void SetSprite(const platform::Ref<platform::ui::Image>& image, const std::strin
 std::string DeviceNumber(float value, const platform::Localization* localization) {
     std::string text = platform::ToText(value);
     if (!localization) return text;
-    const auto& format = core::util::IntExtensions::GetCurrentCultureInfo(*localization).numberFormat;
+    const auto& format = core::IntExtensions::GetCurrentCultureInfo(*localization).numberFormat;
     if (const auto dot = text.find('.'); dot != std::string::npos)
         text.replace(dot, 1, format.decimalSeparator);
     if (!text.empty() && text.front() == '-') text.replace(0, 1, format.negativeSign);
@@ -57,7 +57,7 @@ void ManagersWidget::Inject(platform::DiContainer& container) {
     managerService_ = container.TryResolve<modules::managers::Primary::IManagerService>();
     managerStaticModels_ = container.TryResolve<modules::managers::Secondary::IManagerStaticModelsService>();
     shopItemAvailability_ = container.TryResolve<rules::IShopItemAvailabilityService>();
-    colorLibrary_ = container.TryResolve<core::util::IColorLibrary>();
+    colorLibrary_ = container.TryResolve<core::IColorLibrary>();
     localization_ = container.TryResolve<platform::Localization>();
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace core::util {
+namespace core {
 class IColorLibrary;
 }
 namespace modules::managers::Primary {
@@ -101,7 +101,7 @@ class ManagersWidget : public platform::Cloneable<ManagersWidget, core::ui::Base
     std::shared_ptr<modules::managers::Primary::IManagerService> managerService_;
     std::shared_ptr<modules::managers::Secondary::IManagerStaticModelsService> managerStaticModels_;
     std::shared_ptr<rules::IShopItemAvailabilityService> shopItemAvailability_;
-    std::shared_ptr<core::util::IColorLibrary> colorLibrary_;
+    std::shared_ptr<core::IColorLibrary> colorLibrary_;
     std::shared_ptr<const platform::Localization> localization_;
     bool moneyManager_ = false;
     bool reputationManager_ = false;

@@ -56,7 +56,7 @@ void VeskoSplashScreen::Update() {
 SequencePtr VeskoSplashScreen::ShowInternal() {
     auto sequence = NewSequence();
     sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea_, kBounciness, 0));
-    sequence->Append(UIAnimations::FadeIn(_canvasGroup, kDuration));
+    sequence->Append(UIAnimations::FadeIn(canvasGroup_, kDuration));
     sequence->Append(UIAnimations::BouncyScaleIn(progressBarArea_, kBounciness, kDuration));
     sequence->Join(UIAnimations::AppearHorizontal(versionArea_, kVersionHiddenX, kVersionShownX, kDuration));
     return sequence;
@@ -66,12 +66,12 @@ SequencePtr VeskoSplashScreen::HideInternal() {
     auto sequence = NewSequence();
     sequence->Append(UIAnimations::BouncyScaleOut(progressBarArea_, kBounciness, kDuration));
     sequence->AppendInterval(kDuration);
-    sequence->Append(UIAnimations::FadeOut(_canvasGroup, kDuration));
+    sequence->Append(UIAnimations::FadeOut(canvasGroup_, kDuration));
     return sequence;
 }
 
 void VeskoSplashScreen::HideInstantlyInternal() {
-    UIAnimations::FadeIn(_canvasGroup, 0);
+    UIAnimations::FadeIn(canvasGroup_, 0);
     UIAnimations::BouncyScaleOut(progressBarArea_, kBounciness, 0);
     UIAnimations::DisappearHorizontal(versionArea_, kVersionShownX, kVersionHiddenX, 0);
 }

@@ -51,24 +51,24 @@ using menus::StatsMenuController;
 using platform::DiContainer;
 
 void UiSystem(VeskoUIInstaller& installer, DiContainer& container) {
-    if (!installer._uiSystem) {
+    if (!installer.uiSystem_) {
         platform::Log::Error("#UI# VeskoUIInstaller has no UI system to bind");
         return;
     }
     container
         .BindInterfacesAndSelfTo<VeskoUISystem, core::ui::UISystem, game::zones::IZoneMenus,
                                  game::styles::IStylesScreens, game::employees::IStaffScreens>()
-        .FromInstance(installer._uiSystem);
-    container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer._uiSystem));
+        .FromInstance(installer.uiSystem_);
+    container.Bind<game::IGameScreens>().FromInstance(std::make_shared<GameScreens>(installer.uiSystem_));
 }
 
 void Cover(VeskoUIInstaller& installer, DiContainer& container) {
-    CoverGameInstaller cover(installer._coverCanvasGroup, installer._coverImage);
+    CoverGameInstaller cover(installer.coverCanvasGroup_, installer.coverImage_);
     container.Install(cover);
 }
 
 void Dialog(VeskoUIInstaller& installer, DiContainer& container) {
-    dialog::DialogGameInstaller installerOfDialog(installer._dialogPopup);
+    dialog::DialogGameInstaller installerOfDialog(installer.dialogPopup_);
     container.Install(installerOfDialog);
 }
 
@@ -111,7 +111,7 @@ void PremiumCurrencyPorts(VeskoUIInstaller&, DiContainer& container) {
 // The gameplay flows' loading and error popups.
 void BlockingPopupsPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::IBlockingPopups>()
-        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+        .FromMethod([system = installer.uiSystem_](DiContainer& c) {
             return std::make_shared<BlockingPopups>(system, c.TryResolve<platform::Localization>());
         })
         .AsSingle();
@@ -121,14 +121,14 @@ void BlockingPopupsPort(VeskoUIInstaller& installer, DiContainer& container) {
 void BoosterScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::boosters::IBoosterScreens>()
         .FromMethod(
-            [system = installer._uiSystem](DiContainer&) { return std::make_shared<BoosterScreens>(system); })
+            [system = installer.uiSystem_](DiContainer&) { return std::make_shared<BoosterScreens>(system); })
         .AsSingle();
 }
 
 // The marketing glue's HUD button and menu.
 void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::economy::IMarketingScreens>()
-        .FromMethod([system = installer._uiSystem](DiContainer&) {
+        .FromMethod([system = installer.uiSystem_](DiContainer&) {
             return std::make_shared<MarketingScreens>(system);
         })
         .AsSingle();
@@ -137,7 +137,7 @@ void MarketingScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
 // The profits-multiplier glue's HUD booster-timer tab.
 void ProfitsMultiplierScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::economy::IProfitsMultiplierScreens>()
-        .FromMethod([system = installer._uiSystem](DiContainer&) {
+        .FromMethod([system = installer.uiSystem_](DiContainer&) {
             return std::make_shared<ProfitsMultiplierScreens>(system);
         })
         .AsSingle();
@@ -147,7 +147,7 @@ void ProfitsMultiplierScreensPort(VeskoUIInstaller& installer, DiContainer& cont
 // them.
 void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::IFurnitureStyleScreens>()
-        .FromMethod([system = installer._uiSystem](DiContainer&) {
+        .FromMethod([system = installer.uiSystem_](DiContainer&) {
             return std::make_shared<FurnitureStyleScreens>(system);
         })
         .AsSingle();
@@ -156,7 +156,7 @@ void FurnitureStyleScreensPort(VeskoUIInstaller& installer, DiContainer& contain
 // The cut-scenes' and stories' screens.
 void CutSceneScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::cutscenes::ICutSceneScreens>()
-        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+        .FromMethod([system = installer.uiSystem_](DiContainer& c) {
             return std::make_shared<CutSceneScreens>(system, c.handle(),
                                                      c.TryResolve<platform::Localization>());
         })
@@ -166,7 +166,7 @@ void CutSceneScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
 // The quest system's HUD badge and notices.
 void QuestScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
     container.Bind<game::IQuestScreens>()
-        .FromMethod([system = installer._uiSystem](DiContainer& c) {
+        .FromMethod([system = installer.uiSystem_](DiContainer& c) {
             return std::make_shared<QuestScreens>(system, c.TryResolve<platform::Localization>());
         })
         .AsSingle();
@@ -176,29 +176,29 @@ void QuestScreensPort(VeskoUIInstaller& installer, DiContainer& container) {
 // cover and dialog installers; the other controllers.
 constexpr std::array kRows{
     UiInstallerRow{"VeskoUISystem", UiSystem},
-    UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::_optionsMenu>},
-    UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::_statsMenu>},
-    UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::_stylesMenu>},
-    UiInstallerRow{"StoryMenu view", View<menus::story::StoryMenu, &VeskoUIInstaller::_storyMenu>},
+    UiInstallerRow{"OptionsMenu view", View<OptionsMenu, &VeskoUIInstaller::optionsMenu_>},
+    UiInstallerRow{"StatsMenu view", View<StatsMenu, &VeskoUIInstaller::statsMenu_>},
+    UiInstallerRow{"StylesMenu view", View<menus::styles::StylesMenu, &VeskoUIInstaller::stylesMenu_>},
+    UiInstallerRow{"StoryMenu view", View<menus::story::StoryMenu, &VeskoUIInstaller::storyMenu_>},
     UiInstallerRow{"FurnitureStyleMenu view",
-                   View<menus::furniture::FurnitureStyleMenu, &VeskoUIInstaller::_furnitureStyleMenu>},
+                   View<menus::furniture::FurnitureStyleMenu, &VeskoUIInstaller::furnitureStyleMenu_>},
     UiInstallerRow{"UpgradesMenu view",
-                   View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::_upgradesMenu>},
+                   View<menus::upgrades::UpgradesMenu, &VeskoUIInstaller::upgradesMenu_>},
     UiInstallerRow{"LoveInterestMenu view",
-                   View<menus::loveinterest::LoveInterestMenu, &VeskoUIInstaller::_loveInterestMenu>},
-    UiInstallerRow{"ShopMenu view", View<menus::shop::ShopMenu, &VeskoUIInstaller::_shopMenu>},
-    UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::_welcomeMenu>},
-    UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::_staffMenu>},
-    UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::_gachaMenu>},
-    UiInstallerRow{"QuestMenu view", View<menus::quests::QuestMenu, &VeskoUIInstaller::_questMenu>},
+                   View<menus::loveinterest::LoveInterestMenu, &VeskoUIInstaller::loveInterestMenu_>},
+    UiInstallerRow{"ShopMenu view", View<menus::shop::ShopMenu, &VeskoUIInstaller::shopMenu_>},
+    UiInstallerRow{"WelcomeMenu view", View<menus::welcome::WelcomeMenu, &VeskoUIInstaller::welcomeMenu_>},
+    UiInstallerRow{"StaffMenu view", View<menus::staff::StaffMenu, &VeskoUIInstaller::staffMenu_>},
+    UiInstallerRow{"GachaMenu view", View<menus::gacha::GachaMenu, &VeskoUIInstaller::gachaMenu_>},
+    UiInstallerRow{"QuestMenu view", View<menus::quests::QuestMenu, &VeskoUIInstaller::questMenu_>},
     UiInstallerRow{"MarketingMenu view",
-                   View<menus::marketing::MarketingMenu, &VeskoUIInstaller::_marketingMenu>},
-    UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::_boosterPopup>},
-    UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::_choicePopup>},
-    UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::_loadingPopup>},
-    UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::_errorPopup>},
-    UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::_genericPopup>},
-    UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::_reviewPopup>},
+                   View<menus::marketing::MarketingMenu, &VeskoUIInstaller::marketingMenu_>},
+    UiInstallerRow{"BoosterPopup view", View<menus::booster::BoosterPopup, &VeskoUIInstaller::boosterPopup_>},
+    UiInstallerRow{"ChoicePopup view", View<ChoicePopup, &VeskoUIInstaller::choicePopup_>},
+    UiInstallerRow{"LoadingPopup view", View<LoadingPopup, &VeskoUIInstaller::loadingPopup_>},
+    UiInstallerRow{"ErrorPopup view", View<ErrorPopup, &VeskoUIInstaller::errorPopup_>},
+    UiInstallerRow{"GenericPopup view", View<GenericPopup, &VeskoUIInstaller::genericPopup_>},
+    UiInstallerRow{"ReviewPopup view", View<ReviewPopup, &VeskoUIInstaller::reviewPopup_>},
     UiInstallerRow{"OptionsMenuController",
                    ScreenController<OptionsMenuController, VeskoUISystem::kOptionsMenuController,
                                     IOptionsMenuEventsListener>},

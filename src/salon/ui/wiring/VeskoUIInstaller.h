@@ -49,29 +49,29 @@ struct UiInstallerRow {
 // one fixed order. Everything it binds is set on its scene object.
 class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public platform::Installer {
   public:
-    platform::Ref<framework::VeskoUISystem> _uiSystem;
-    platform::Ref<platform::ui::CanvasGroup> _coverCanvasGroup;
-    platform::Ref<platform::ui::Image> _coverImage;
-    platform::Ref<dialog::DialogPopup> _dialogPopup;
-    platform::Ref<framework::ChoicePopup> _choicePopup;
-    platform::Ref<framework::LoadingPopup> _loadingPopup;
-    platform::Ref<framework::ErrorPopup> _errorPopup;
-    platform::Ref<framework::GenericPopup> _genericPopup;
-    platform::Ref<framework::ReviewPopup> _reviewPopup;
-    platform::Ref<menus::OptionsMenu> _optionsMenu;
-    platform::Ref<menus::StatsMenu> _statsMenu;
-    platform::Ref<menus::upgrades::UpgradesMenu> _upgradesMenu;
-    platform::Ref<menus::welcome::WelcomeMenu> _welcomeMenu;
-    platform::Ref<menus::styles::StylesMenu> _stylesMenu;
-    platform::Ref<menus::furniture::FurnitureStyleMenu> _furnitureStyleMenu;
-    platform::Ref<menus::booster::BoosterPopup> _boosterPopup;
-    platform::Ref<menus::staff::StaffMenu> _staffMenu;
-    platform::Ref<menus::gacha::GachaMenu> _gachaMenu;
-    platform::Ref<menus::shop::ShopMenu> _shopMenu;
-    platform::Ref<menus::story::StoryMenu> _storyMenu;
-    platform::Ref<menus::loveinterest::LoveInterestMenu> _loveInterestMenu;
-    platform::Ref<menus::marketing::MarketingMenu> _marketingMenu;
-    platform::Ref<menus::quests::QuestMenu> _questMenu;
+    platform::Ref<framework::VeskoUISystem> uiSystem_;
+    platform::Ref<platform::ui::CanvasGroup> coverCanvasGroup_;
+    platform::Ref<platform::ui::Image> coverImage_;
+    platform::Ref<dialog::DialogPopup> dialogPopup_;
+    platform::Ref<framework::ChoicePopup> choicePopup_;
+    platform::Ref<framework::LoadingPopup> loadingPopup_;
+    platform::Ref<framework::ErrorPopup> errorPopup_;
+    platform::Ref<framework::GenericPopup> genericPopup_;
+    platform::Ref<framework::ReviewPopup> reviewPopup_;
+    platform::Ref<menus::OptionsMenu> optionsMenu_;
+    platform::Ref<menus::StatsMenu> statsMenu_;
+    platform::Ref<menus::upgrades::UpgradesMenu> upgradesMenu_;
+    platform::Ref<menus::welcome::WelcomeMenu> welcomeMenu_;
+    platform::Ref<menus::styles::StylesMenu> stylesMenu_;
+    platform::Ref<menus::furniture::FurnitureStyleMenu> furnitureStyleMenu_;
+    platform::Ref<menus::booster::BoosterPopup> boosterPopup_;
+    platform::Ref<menus::staff::StaffMenu> staffMenu_;
+    platform::Ref<menus::gacha::GachaMenu> gachaMenu_;
+    platform::Ref<menus::shop::ShopMenu> shopMenu_;
+    platform::Ref<menus::story::StoryMenu> storyMenu_;
+    platform::Ref<menus::loveinterest::LoveInterestMenu> loveInterestMenu_;
+    platform::Ref<menus::marketing::MarketingMenu> marketingMenu_;
+    platform::Ref<menus::quests::QuestMenu> questMenu_;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -82,29 +82,29 @@ class VeskoUIInstaller : public platform::Cloneable<VeskoUIInstaller>, public pl
     static constexpr std::string_view kTypeName = "VeskoUIInstaller";
     template <class V>
     void Describe(V& v) {
-        v("_uiSystem", _uiSystem);
-        v("_coverCanvasGroup", _coverCanvasGroup);
-        v("_coverImage", _coverImage);
-        v("_dialogPopup", _dialogPopup);
-        v("_choicePopup", _choicePopup);
-        v("_loadingPopup", _loadingPopup);
-        v("_errorPopup", _errorPopup);
-        v("_genericPopup", _genericPopup);
-        v("_reviewPopup", _reviewPopup);
-        v("_upgradesMenu", _upgradesMenu);
-        v("_optionsMenu", _optionsMenu);
-        v("_statsMenu", _statsMenu);
-        v("_welcomeMenu", _welcomeMenu);
-        v("_stylesMenu", _stylesMenu);
-        v("_furnitureStyleMenu", _furnitureStyleMenu);
-        v("_boosterPopup", _boosterPopup);
-        v("_staffMenu", _staffMenu);
-        v("_gachaMenu", _gachaMenu);
-        v("_shopMenu", _shopMenu);
-        v("_storyMenu", _storyMenu);
-        v("_loveInterestMenu", _loveInterestMenu);
-        v("_marketingMenu", _marketingMenu);
-        v("_questMenu", _questMenu);
+        v("_uiSystem", uiSystem_);
+        v("_coverCanvasGroup", coverCanvasGroup_);
+        v("_coverImage", coverImage_);
+        v("_dialogPopup", dialogPopup_);
+        v("_choicePopup", choicePopup_);
+        v("_loadingPopup", loadingPopup_);
+        v("_errorPopup", errorPopup_);
+        v("_genericPopup", genericPopup_);
+        v("_reviewPopup", reviewPopup_);
+        v("_upgradesMenu", upgradesMenu_);
+        v("_optionsMenu", optionsMenu_);
+        v("_statsMenu", statsMenu_);
+        v("_welcomeMenu", welcomeMenu_);
+        v("_stylesMenu", stylesMenu_);
+        v("_furnitureStyleMenu", furnitureStyleMenu_);
+        v("_boosterPopup", boosterPopup_);
+        v("_staffMenu", staffMenu_);
+        v("_gachaMenu", gachaMenu_);
+        v("_shopMenu", shopMenu_);
+        v("_storyMenu", storyMenu_);
+        v("_loveInterestMenu", loveInterestMenu_);
+        v("_marketingMenu", marketingMenu_);
+        v("_questMenu", questMenu_);
     }
 };
 

@@ -23,7 +23,7 @@ class RecordingBus : public core::messaging::IMessageBus {
     void NotifyHandlers(std::type_index type, const core::messaging::IMessageBusEvent& data) override {
         if (type == typeid(core::messaging::EventQuestCompleted)) {
             published.push_back(
-                static_cast<const core::messaging::EventQuestCompleted&>(data)._idQuestCompleted);
+                static_cast<const core::messaging::EventQuestCompleted&>(data).idQuestCompleted_);
         }
     }
     void Dispose() override {}

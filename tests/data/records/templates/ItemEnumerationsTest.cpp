@@ -7,7 +7,7 @@
 namespace data::records::templates {
 namespace {
 
-using core::util::EnumBaseType;
+using core::EnumBaseType;
 
 TEST(ItemEnumerations, ParseByTrimmedNameIgnoringCaseAndUnknownNamesGiveNone) {
     platform::LogCapture log;

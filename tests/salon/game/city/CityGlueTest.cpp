@@ -363,8 +363,8 @@ TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalon
     container.Bind<VeskoGameStaticModel>().FromInstance(data);
     container.Bind<modules::time::Primary::ITimeService>().FromInstance(
         std::shared_ptr<modules::time::Primary::ITimeService>(std::make_shared<Clock>()));
-    container.Bind<core::util::ISceneFinderService>().FromInstance(
-        std::make_shared<core::util::SceneFinderService>(engine.world()));
+    container.Bind<core::ISceneFinderService>().FromInstance(
+        std::make_shared<core::SceneFinderService>(engine.world()));
     const auto installer =
         engine.world().CreateGameObject("Installers")->AddComponent<VeskoCityGameInstaller>();
     installer->InstallBindings(container);

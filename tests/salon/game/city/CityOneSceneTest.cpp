@@ -131,10 +131,9 @@ class CityOneSceneTest : public ::testing::Test {
         settings->buildSpeedFactors = {0.0f, 1.0f};
         c.Bind<mz::Secondary::IZoneSettings>().FromInstance(
             std::shared_ptr<mz::Secondary::IZoneSettings>(settings));
-        auto finder = std::make_shared<core::util::SceneFinderService>(engine.world());
+        auto finder = std::make_shared<core::SceneFinderService>(engine.world());
         finder->Inject(c);
-        c.Bind<core::util::ISceneFinderService>().FromInstance(
-            std::shared_ptr<core::util::ISceneFinderService>(finder));
+        c.Bind<core::ISceneFinderService>().FromInstance(std::shared_ptr<core::ISceneFinderService>(finder));
         core::assets::BlueprintCollectionLoader::BindFactory(c);
         mz::ZonesModuleInstaller().InstallBindings(c);
         auto* installers = engine.world().CreateGameObject("Installers").Get();

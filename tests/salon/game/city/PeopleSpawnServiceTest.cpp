@@ -334,7 +334,7 @@ TEST_F(SpawnPlacementTest, ANewClientGetsItsDrawnWorkAreaAndStandsAtThatAreasSpa
         {eWorkAreaType::CoffeeShop, {{rules::eVeskoPeopleType::Client, {coffeePoint}, {}}}},
     };
     modules::city::CityController::Ports cityPorts;
-    cityPorts.sceneFinder = std::make_shared<core::util::SceneFinderService>(engine.world());
+    cityPorts.sceneFinder = std::make_shared<core::SceneFinderService>(engine.world());
     salon.cities->current = std::make_shared<modules::city::CityController>(salon.cityModel, cityPorts);
     salon.cities->current->SetupView();
 

@@ -45,7 +45,7 @@ TEST(EmployeeActivationInWorldTest, ANewEmployeeSleepsAtItsWorkAreasSpawnPoint) 
         {eWorkAreaType::CoffeeShop, {{eVeskoPeopleType::Employee, {coffeeDoor}, {}}}},
     };
     modules::city::CityController::Ports ports;
-    ports.sceneFinder = std::make_shared<core::util::SceneFinderService>(rig.engine.world());
+    ports.sceneFinder = std::make_shared<core::SceneFinderService>(rig.engine.world());
     const auto cities = std::make_shared<LoadedCity>();
     cities->current = std::make_shared<modules::city::CityController>(
         std::make_shared<modules::city::CityModel>(1, nullptr), ports);

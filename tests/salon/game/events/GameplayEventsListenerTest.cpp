@@ -127,7 +127,7 @@ class PlainMenu : public platform::Cloneable<PlainMenu, core::ui::Menu> {
 class StackUi : public platform::Cloneable<StackUi, core::ui::UISystem> {
   public:
     static constexpr std::string_view kTypeName = "StackUi";
-    void SetTop(platform::Ref<core::ui::Menu> menu) { _topMostMenu = std::move(menu); }
+    void SetTop(platform::Ref<core::ui::Menu> menu) { topMostMenu_ = std::move(menu); }
 };
 
 struct GameplayEventsListenerTest : ::testing::Test {
@@ -175,7 +175,7 @@ struct GameplayEventsListenerTest : ::testing::Test {
             viewObject->AddComponent<OtherCityView>();
         rig.engine.world().CreateGameObject(doorName, viewObject)->AddComponent<rules::DoorSensor>();
         modules::city::CityController::Ports ports;
-        ports.sceneFinder = std::make_shared<core::util::SceneFinderService>(rig.engine.world());
+        ports.sceneFinder = std::make_shared<core::SceneFinderService>(rig.engine.world());
         cities->current = std::make_shared<modules::city::CityController>(
             std::make_shared<modules::city::CityModel>(1, nullptr), ports);
         cities->current->SetupView();

@@ -101,8 +101,7 @@ struct PlayerProgressTest : ::testing::Test {
         const auto save =
             server::storage::ServerStore(rig.options.dataDir / GameServerConnection::kLocalServerFolder)
                 .FindSave(user, "Save");
-        return save ? json::parse(core::util::ZipWrapper::DecompressToString(save->body), nullptr, false)
-                    : json();
+        return save ? json::parse(core::ZipWrapper::DecompressToString(save->body), nullptr, false) : json();
     }
 
     // Every zone as the player left it, every employee with at least the clients they had attended, and at

@@ -206,8 +206,8 @@ TEST(StoriesInGame, ANewGameOpensOnTheFirstChapterWithAClientAtTheReceptionAndTh
     EXPECT_TRUE(root->IsCutsceneRunning);
     EXPECT_FALSE(root->IsGameplayRunning);
     const auto ui = game.Get<core::ui::UISystem>();
-    ASSERT_TRUE(ui && ui->_mainMenu);
-    EXPECT_FALSE(ui->_mainMenu->IsVisible) << "the HUD stays hidden under the cut-scene";
+    ASSERT_TRUE(ui && ui->mainMenu_);
+    EXPECT_FALSE(ui->mainMenu_->IsVisible) << "the HUD stays hidden under the cut-scene";
     EXPECT_TRUE(game.log.ContainsSubstring("#Tasks# TaskTryShowWelcomeMenu completed"));
     const auto welcome = game.Get<salon::game::IWelcomeMenuController>();
     ASSERT_NE(welcome, nullptr);

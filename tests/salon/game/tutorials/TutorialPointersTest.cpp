@@ -86,15 +86,15 @@ struct PointersRig {
             engine.world().CreateGameObject("Icon", hand)->AddComponent<platform::ui::RectTransform>();
         icon->sizeDelta = {100, 60};
         screen = hand->AddComponent<ScreenPointer>();
-        screen->_pointer = hand->AddComponent<platform::animation::Animator>();
-        screen->_iconRect = icon;
+        screen->pointer_ = hand->AddComponent<platform::animation::Animator>();
+        screen->iconRect_ = icon;
 
         auto pointer = engine.world().CreateGameObject("WorldPointer");
         marker = engine.world().CreateGameObject("Marker", pointer);
         marker->transform().SetLocalScale({2, 2, 2});
         world = pointer->AddComponent<WorldPointer>();
-        world->_animator = pointer->AddComponent<platform::animation::Animator>();
-        world->_pointer = marker;
+        world->animator_ = pointer->AddComponent<platform::animation::Animator>();
+        world->pointer_ = marker;
 
         screenService = std::make_shared<ScreenPointerService>(screen);
         worldService = std::make_shared<WorldPointerService>(world);
@@ -193,7 +193,7 @@ TEST(WorldPointerTest, TheMarkerShowsScaledOverTheElementFinishingAfterASecondAn
     EXPECT_EQ(PointersRig::StateOf(machine), "Act");
     rig.Frames(0.5f);
     EXPECT_EQ(PointersRig::StateOf(machine), "Act");
-    EXPECT_TRUE(rig.world->_animator->GetBool("IsVisible"));
+    EXPECT_TRUE(rig.world->animator_->GetBool("IsVisible"));
     EXPECT_EQ(rig.world->gameObject()->transform().position(), (Vector3{3, 2, 1}));
     rig.Frames(0.6f);
     EXPECT_EQ(PointersRig::StateOf(machine), "Finished");
@@ -201,7 +201,7 @@ TEST(WorldPointerTest, TheMarkerShowsScaledOverTheElementFinishingAfterASecondAn
     const auto hide = rig.Run(R"({"type": "HideWorldPointer"})");
     rig.Frames(0.5f);
     EXPECT_EQ(PointersRig::StateOf(hide), "Act");
-    EXPECT_FALSE(rig.world->_animator->GetBool("IsVisible"));
+    EXPECT_FALSE(rig.world->animator_->GetBool("IsVisible"));
     EXPECT_EQ(rig.marker->transform().localScale(), (Vector3{2, 2, 2}));
     rig.Frames(0.6f);
     EXPECT_EQ(PointersRig::StateOf(hide), "Finished");

@@ -125,8 +125,8 @@ struct GameSceneInstallerTest : ::testing::Test {
         camera->AddComponent<platform::SceneCamera>();
         auto bounds = camera->AddComponent<modules::camera::CameraBounds3d>();
         auto installer = object->AddComponent<GameSceneInstaller>();
-        installer->_gameSystem = root;
-        installer->_cameraBounds3D = bounds;
+        installer->gameSystem_ = root;
+        installer->cameraBounds3D_ = bounds;
         auto scene = std::make_shared<platform::DiContainer>(application.get());
         scene->Install(*installer);
         scene->Finalize();

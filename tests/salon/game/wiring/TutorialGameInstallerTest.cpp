@@ -28,7 +28,7 @@ struct InstalledTutorials {
 
     InstalledTutorials() {
         auto settings = engine.world().CreateGameObject("Tutorials")->AddComponent<TutorialSettings>();
-        settings->_tutorials.push_back({eVeskoTutorial::INTRO, 4, {}, 0});
+        settings->tutorials_.push_back({eVeskoTutorial::INTRO, 4, {}, 0});
         root = engine.world().CreateGameObject("GameRoot")->AddComponent<salon::game::root::GameSystem>();
         container.Bind<salon::game::root::GameSystem>().FromInstance(root);
         container.Bind<data::account::UserModel>().FromInstance(user);

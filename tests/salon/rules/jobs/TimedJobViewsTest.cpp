@@ -25,14 +25,14 @@ struct Bars {
         auto renderer = bar->AddComponent<platform::rendering::Renderer>();
         renderer->SetSharedMaterial(std::make_shared<platform::rendering::Material>("timed_job_bar"));
         view = blueprint->AddComponent<VeskoTimedJobView>();
-        view->_container = container;
-        view->_renderer = renderer;
+        view->container_ = container;
+        view->renderer_ = renderer;
     }
 
     static float Fill(const VeskoTimedJobView& bar) {
-        return bar._renderer->sharedMaterial()->GetFloat(VeskoTimedJobView::FILL_PROPERTY).value_or(-1);
+        return bar.renderer_->sharedMaterial()->GetFloat(VeskoTimedJobView::FILL_PROPERTY).value_or(-1);
     }
-    static float Scale(const VeskoTimedJobView& bar) { return bar._container->transform().localScale().x; }
+    static float Scale(const VeskoTimedJobView& bar) { return bar.container_->transform().localScale().x; }
 };
 
 TEST(TimedJobViewsTest, TheBarFillsItsOwnMaterialAndScalesInAndOutWithBackEases) {
@@ -48,7 +48,7 @@ TEST(TimedJobViewsTest, TheBarFillsItsOwnMaterialAndScalesInAndOutWithBackEases)
     ASSERT_EQ(views.size(), 10u);
     EXPECT_FLOAT_EQ(Bars::Fill(*views[0]), 0.4f);
     EXPECT_FLOAT_EQ(Bars::Fill(*views[1]), 0.9f) << "each bar has a material of its own";
-    EXPECT_EQ(bars.view->_renderer->sharedMaterial()->GetFloat("_Fill"), std::nullopt)
+    EXPECT_EQ(bars.view->renderer_->sharedMaterial()->GetFloat("_Fill"), std::nullopt)
         << "template untouched";
 
     bars.engine.Step(0.1f);

@@ -62,7 +62,7 @@ struct PeopleSubControllersTest : ::testing::Test, SalonPeopleWorld {
         const auto box = room->AddComponent<platform::physics::BoxCollider>();
         box->size = {2, 4, 4};
         box->SetTrigger(true);
-        const auto area = room->AddComponent<core::util::InteriorArea>();
+        const auto area = room->AddComponent<core::InteriorArea>();
         area->areaCollider = box;
         area->OnColliderChange(*box);
     }

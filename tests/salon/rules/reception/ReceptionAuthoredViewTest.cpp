@@ -48,7 +48,7 @@ struct AuthoredReception : SalonSceneRig {
         if (!view) return;
         view->Initialize();
         reception =
-            std::dynamic_pointer_cast<ReceptionController>(zones->Create(view->_id, view->_templateId));
+            std::dynamic_pointer_cast<ReceptionController>(zones->Create(view->id_, view->templateId_));
         reception->model()->level = 1;
         reception->BindView(view);
     }

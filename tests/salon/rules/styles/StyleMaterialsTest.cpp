@@ -85,7 +85,7 @@ struct StyleMaterialsTest : ::testing::Test {
         room->transform().SetPosition(position);
         const auto box = room->AddComponent<platform::physics::BoxCollider>();
         box->size = {4, 4, 4};
-        const auto area = room->AddComponent<core::util::InteriorArea>();
+        const auto area = room->AddComponent<core::InteriorArea>();
         area->areaCollider = box;
         area->OnColliderChange(*box);
     }

@@ -142,11 +142,11 @@ struct SalonSceneRig {
     template <class Zone>
     std::shared_ptr<Zone> Bind(const std::string& id, const std::string& templateId,
                                const platform::Ref<VeskoZoneView>& view, int level) {
-        view->_id = id;
-        view->_templateId = templateId;
+        view->id_ = id;
+        view->templateId_ = templateId;
         // No level objects: an empty prefix would let the loader take the first child for one.
         view->blueprintFolder = "templates/Salon/None";
-        view->_blueprintPrefix = id + "_lvl_";
+        view->blueprintPrefix_ = id + "_lvl_";
         view->Initialize();
         auto zone = std::dynamic_pointer_cast<Zone>(zones->Create(id, templateId));
         if (!zone) return nullptr;

@@ -44,7 +44,7 @@ TEST(VeskoZonePersistenceServiceTest, NoStyleLeavesTheZoneLockedOnItsInitialStyl
 
     record->unlockedByDefault = true;
     EXPECT_TRUE(zone->IsUnlocked());
-    EXPECT_FALSE(zone->veskoModel()->_isUnlocked);
+    EXPECT_FALSE(zone->veskoModel()->isUnlocked_);
 }
 
 TEST(VeskoZonePersistenceServiceTest, SavingTwiceWithoutChangesGivesEqualRecords) {

@@ -90,7 +90,7 @@ struct Store : sp::IInAppSystem {
     }
 };
 
-struct Colours : core::util::IColorLibrary {
+struct Colours : core::IColorLibrary {
     platform::Color GetAssociatedColor(std::string_view key) const override {
         return key == "reputation_color" ? platform::Color{0.75f, 0.55f, 0.05f, 1} : platform::Color::White();
     }

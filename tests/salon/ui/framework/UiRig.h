@@ -41,7 +41,7 @@ class UiRig {
         header->ResetSortingLayer();
         SetField(*ui, "_header", platform::Ref<core::ui::BaseWidget>(header));
         hud = AddScreen("HUD", true);
-        ui->_mainMenu = hud;
+        ui->mainMenu_ = hud;
         ui->InjectDependencies(module);
         ui->InjectDependencies(camera, gameplayEvents, nullptr);
     }

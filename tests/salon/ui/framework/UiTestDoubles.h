@@ -137,10 +137,10 @@ class PlainMenu : public platform::Cloneable<PlainMenu, core::ui::Menu> {
     void SubscribeToEventsInternal() override {}
     void UnSubscribeToEventsInternal() override {}
     platform::tween::SequencePtr ShowInternal() override {
-        return core::ui::UIAnimations::FadeIn(_canvasGroup, 0.2f);
+        return core::ui::UIAnimations::FadeIn(canvasGroup_, 0.2f);
     }
     platform::tween::SequencePtr HideInternal() override {
-        return core::ui::UIAnimations::FadeOut(_canvasGroup, 0.2f);
+        return core::ui::UIAnimations::FadeOut(canvasGroup_, 0.2f);
     }
     void ShowInstantlyInternal() override {}
     void HideInstantlyInternal() override {}

@@ -75,7 +75,7 @@ struct ManagersWidgetTest : ::testing::Test {
         records->Add("PROFITS_MANAGER_2", 2.5f);
         records->Add("REPUTATION_MANAGER_1", 4.0f);
         records->Add("REPUTATION_MANAGER_2", 8.0f);
-        auto colors = std::make_shared<core::util::ColorLibrary>();
+        auto colors = std::make_shared<core::ColorLibrary>();
         colors->colors = {{"managers_with_pack", kWithPack}, {"managers_no_pack", kNoPack}};
         rig.container.Bind<mm::Primary::IManagerService>().FromInstance(
             std::shared_ptr<mm::Primary::IManagerService>(managers));
@@ -83,8 +83,7 @@ struct ManagersWidgetTest : ::testing::Test {
             std::shared_ptr<mm::Secondary::IManagerStaticModelsService>(records));
         rig.container.Bind<rules::IShopItemAvailabilityService>().FromInstance(
             std::shared_ptr<rules::IShopItemAvailabilityService>(shop));
-        rig.container.Bind<core::util::IColorLibrary>().FromInstance(
-            std::shared_ptr<core::util::IColorLibrary>(colors));
+        rig.container.Bind<core::IColorLibrary>().FromInstance(std::shared_ptr<core::IColorLibrary>(colors));
 
         widget = rig.Widget<ManagersWidget>("Managers");
         const auto object = widget->gameObject();

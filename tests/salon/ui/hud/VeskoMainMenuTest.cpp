@@ -68,10 +68,10 @@ class VeskoMainMenuTest : public ::testing::Test {
         auto root = world.CreateGameObject("UI");
         root->AddComponent<platform::ui::Canvas>();
         ui = root->AddComponent<framework::VeskoUISystem>();
-        ui->_uiContainer = root->GetComponent<platform::ui::RectTransform>();
-        ui->_menusContainer =
+        ui->uiContainer_ = root->GetComponent<platform::ui::RectTransform>();
+        ui->menusContainer_ =
             world.CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
-        ui->_topBarRect = world.CreateGameObject("TopBar", root)->AddComponent<platform::ui::RectTransform>();
+        ui->topBarRect_ = world.CreateGameObject("TopBar", root)->AddComponent<platform::ui::RectTransform>();
         ui->InjectDependencies(module);
 
         loadingView = Popup<framework::LoadingPopup>(root, "LoadingPopup");
@@ -103,7 +103,7 @@ class VeskoMainMenuTest : public ::testing::Test {
         hud->staminaWidget->staminaSlider =
             world.CreateGameObject("Slider", hud->staminaWidget->gameObject())
                 ->AddComponent<platform::ui::Slider>();
-        ui->_mainMenu = hud;
+        ui->mainMenu_ = hud;
 
         hudContainer.Bind<framework::VeskoUISystem>().FromInstance(ui);
         hudContainer.Bind<rules::IBoostingSystem>().FromInstance(

@@ -286,7 +286,7 @@ TEST_F(OptionsMenuTest, EverySwitchKeepsItsStateAcrossReopeningAndRestarting) {
             restarted.Open();
             EXPECT_FALSE((restarted.*c.toggle)->IsOn()) << "after a restart";
             EXPECT_FALSE(c.isOn(restarted));
-            if (c.toggle == &OptionsRun::connectToggle) restarted.authentication->_forceEditorSocial = true;
+            if (c.toggle == &OptionsRun::connectToggle) restarted.authentication->forceEditorSocial_ = true;
             restarted.Flip(restarted.*c.toggle);
             EXPECT_TRUE(c.isOn(restarted));
             restarted.Close();
@@ -340,7 +340,7 @@ TEST_F(OptionsMenuTest, EachLinkOutcomeClosesTheLoadingPopupAndShowsItsMessage) 
         SCOPED_TRACE(static_cast<int>(c.outcome));
         std::filesystem::remove(file);
         OptionsRun run(file);
-        run.authentication->_forceEditorSocial = true;
+        run.authentication->forceEditorSocial_ = true;
         run.link->outcome = c.outcome;
         run.Open();
         run.Flip(run.connectToggle);

@@ -66,7 +66,7 @@ class StatsMenuTest : public ::testing::Test {
         return row;
     }
     [[nodiscard]] std::string N0(int value) const {
-        return core::util::IntExtensions::ToDotSeparated(*localization, value, "N0");
+        return core::IntExtensions::ToDotSeparated(*localization, value, "N0");
     }
     [[nodiscard]] bool IsOpen() const {
         for (const auto& open : rig.ui->MenusStack())

@@ -223,7 +223,7 @@ TEST_F(StoryMenuTest, ClosingAfterLookingAtEveryNewCharacterClearsTheHudAlert) {
     hud->newCharacterAlertIcon = rig.Object("NewCharacterAlert", hudObject);
     rig.container.Inject(hud);
     hud->InjectDependencies(rig.ui.ui, rig.ui.sounds);
-    rig.ui.ui->_mainMenu = hud;
+    rig.ui.ui->mainMenu_ = hud;
     rig.Play("MAIN_CHAPTER_1");
     rig.ui.ui->RefreshAlertIcons();
     ASSERT_TRUE(hud->newCharacterAlertIcon->activeSelf());

@@ -21,10 +21,10 @@ struct VeskoUIInstallerTest : ::testing::Test {
     void SetUp() override {
         auto installers = rig.engine.world().CreateGameObject("Installers");
         installer = installers->AddComponent<VeskoUIInstaller>();
-        installer->_uiSystem = rig.ui;
+        installer->uiSystem_ = rig.ui;
         auto cover = rig.engine.world().CreateGameObject("Cover", rig.root);
-        installer->_coverCanvasGroup = cover->AddComponent<platform::ui::CanvasGroup>();
-        installer->_coverImage = cover->AddComponent<platform::ui::Image>();
+        installer->coverCanvasGroup_ = cover->AddComponent<platform::ui::CanvasGroup>();
+        installer->coverImage_ = cover->AddComponent<platform::ui::Image>();
         container.Install(*installer);
     }
 
@@ -68,7 +68,7 @@ TEST_F(VeskoUIInstallerTest, TheQuitConfirmationIsTheChoicePopupAndQuitsOnceClos
     popup->confirmButton =
         rig.engine.world().CreateGameObject("Confirm", popupObject)->AddComponent<core::ui::ButtonBase>();
     platform::DiContainer scene;
-    installer->_choicePopup = popup;
+    installer->choicePopup_ = popup;
     scene.Install(*installer);
     scene.Finalize();
     scene.Inject(rig.ui);
@@ -94,8 +94,8 @@ TEST_F(VeskoUIInstallerTest, TheOptionsAndStatisticsControllersAreTheUiSystemsOv
     optionsObject->SetActive(false);
     auto statsObject = rig.engine.world().CreateGameObject("StatsMenu", rig.root);
     statsObject->SetActive(false);
-    installer->_optionsMenu = optionsObject->AddComponent<menus::OptionsMenu>();
-    installer->_statsMenu = statsObject->AddComponent<menus::StatsMenu>();
+    installer->optionsMenu_ = optionsObject->AddComponent<menus::OptionsMenu>();
+    installer->statsMenu_ = statsObject->AddComponent<menus::StatsMenu>();
     platform::DiContainer scene;
     scene.Install(*installer);
     scene.Finalize();
@@ -104,8 +104,8 @@ TEST_F(VeskoUIInstallerTest, TheOptionsAndStatisticsControllersAreTheUiSystemsOv
     const auto options = rig.ui->Controller<menus::OptionsMenuController>();
     const auto stats = rig.ui->Controller<menus::StatsMenuController>();
     ASSERT_TRUE(options && stats);
-    EXPECT_EQ(options->menu.Get(), installer->_optionsMenu.Get());
-    EXPECT_EQ(stats->menu.Get(), installer->_statsMenu.Get());
+    EXPECT_EQ(options->menu.Get(), installer->optionsMenu_.Get());
+    EXPECT_EQ(stats->menu.Get(), installer->statsMenu_.Get());
     EXPECT_EQ(scene.TryResolve<menus::IOptionsMenuEventsListener>().get(),
               static_cast<menus::IOptionsMenuEventsListener*>(options.get()));
 }

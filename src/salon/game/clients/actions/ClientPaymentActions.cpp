@@ -73,9 +73,9 @@ float MultiplierOf(rules::eExpenseMode mode) {
 }  // namespace
 
 void ProcessShampooEffects::Inject(platform::DiContainer& container) {
-    _bonusService = container.TryResolve<rules::IBonusService>();
-    _timeService = container.TryResolve<modules::time::Primary::ITimeService>();
-    _financialSummary = container.TryResolve<rules::IFinancialSummaryService>();
+    bonusService_ = container.TryResolve<rules::IBonusService>();
+    timeService_ = container.TryResolve<modules::time::Primary::ITimeService>();
+    financialSummary_ = container.TryResolve<rules::IFinancialSummaryService>();
 }
 
 void ProcessShampooEffects::OnEnter() {
@@ -84,18 +84,18 @@ void ProcessShampooEffects::OnEnter() {
     const auto& requests = client ? client->Requests() : nullptr;
     if (!requests) return ReportNoClient(kTypeName);
     requests->HasUsedShampooChair = true;
-    if (!_bonusService) return;
+    if (!bonusService_) return;
 
-    auto generator = Draws(generatorOf, WholeSeconds(_timeService));
+    auto generator = Draws(generatorOf, WholeSeconds(timeService_));
     const auto chair = ChairOf(*client);
     const auto employee = requests->EmployeeAttending();
     const double u1 = generator.NextDouble();
     const double u2 = generator.NextDouble();
     const auto chance = [&](eUpgradeSubSystemType kind, eUpgradeResourceType resource) {
         return static_cast<double>(
-            _bonusService->GetShampooBonus(chair.get(), employee.get(), kind, resource));
+            bonusService_->GetShampooBonus(chair.get(), employee.get(), kind, resource));
     };
-    auto* today = Today(_financialSummary);
+    auto* today = Today(financialSummary_);
 
     if (u1 < chance(eUpgradeSubSystemType::TripleChance, eUpgradeResourceType::Money)) {
         requests->HaveDoubledMoney = false;
@@ -116,8 +116,8 @@ void ProcessShampooEffects::OnEnter() {
 }
 
 void AddExpenseFromStyleJob::Inject(platform::DiContainer& container) {
-    _bonusService = container.TryResolve<rules::IBonusService>();
-    _financialSummary = container.TryResolve<rules::IFinancialSummaryService>();
+    bonusService_ = container.TryResolve<rules::IBonusService>();
+    financialSummary_ = container.TryResolve<rules::IFinancialSummaryService>();
 }
 
 void AddExpenseFromStyleJob::OnEnter() {
@@ -135,7 +135,7 @@ void AddExpenseFromStyleJob::OnEnter() {
 
     const auto chair = ChairOf(*client);
     const auto bonus = [&](eUpgradeResourceType resource) {
-        return _bonusService ? _bonusService->GetStyleBonus(*style, chair.get(), employee.get(), resource)
+        return bonusService_ ? bonusService_->GetStyleBonus(*style, chair.get(), employee.get(), resource)
                              : 0.0f;
     };
     const auto moneyMode = ModeOf(requests->HaveTripledMoney, requests->HaveDoubledMoney);
@@ -151,36 +151,36 @@ void AddExpenseFromStyleJob::OnEnter() {
                                  style->Model()->GetTotalReputation() *
                                      (bonus(eUpgradeResourceType::Reputation) + MultiplierOf(reputationMode)),
                                  reputationMode);
-    if (auto* today = Today(_financialSummary)) ++today->cutsDone;
+    if (auto* today = Today(financialSummary_)) ++today->cutsDone;
     platform::Log::Info("#Clients# Client " + std::to_string(client->Id()) + " served " + style->ID() +
                         " by " + EmployeeName(*employee));
 }
 
 void SetSellingStandItemsPurchase::Inject(platform::DiContainer& container) {
-    _zonesSystem = container.TryResolve<modules::zones::Primary::IZonesSystem>();
-    _bonusService = container.TryResolve<rules::IBonusService>();
-    _timeService = container.TryResolve<modules::time::Primary::ITimeService>();
-    _citySystem = container.TryResolve<modules::city::Primary::ICitySystem>();
+    zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    bonusService_ = container.TryResolve<rules::IBonusService>();
+    timeService_ = container.TryResolve<modules::time::Primary::ITimeService>();
+    citySystem_ = container.TryResolve<modules::city::Primary::ICitySystem>();
 }
 
 void SetSellingStandItemsPurchase::OnEnter() {
     Finish();
     const auto client = ClientController();
     if (!client || !client->Wallet()) return ReportNoClient(kTypeName);
-    const auto stand = _zonesSystem ? _zonesSystem->Find(std::string(SELLING_STAND_ID)) : nullptr;
-    if (!stand || !stand->IsBuilt() || !_bonusService) return;
+    const auto stand = zonesSystem_ ? zonesSystem_->Find(std::string(SELLING_STAND_ID)) : nullptr;
+    if (!stand || !stand->IsBuilt() || !bonusService_) return;
 
     const auto bonus = [&](eUpgradeSubSystemType item, eUpgradeResourceType resource) {
-        return _bonusService->GetSellingStandBonus(item, resource);
+        return bonusService_->GetSellingStandBonus(item, resource);
     };
     const float generalChance = bonus(eUpgradeSubSystemType::General, eUpgradeResourceType::Chance);
-    auto generator = Draws(generatorOf, WholeSeconds(_timeService));
+    auto generator = Draws(generatorOf, WholeSeconds(timeService_));
     const double u1 = generator.NextDouble();
     const double u2 = generator.NextDouble();
     const float priceFactor = 1 + bonus(eUpgradeSubSystemType::General, eUpgradeResourceType::Price);
 
     std::shared_ptr<const rules::VeskoCityStaticModel> city;
-    if (const auto loaded = _citySystem ? _citySystem->CurrentLoadedCity() : nullptr) {
+    if (const auto loaded = citySystem_ ? citySystem_->CurrentLoadedCity() : nullptr) {
         if (const auto model = std::dynamic_pointer_cast<city::VeskoCityModel>(loaded->Model()))
             city = model->veskoStaticModel;
     }
@@ -202,7 +202,7 @@ void SetSellingStandItemsPurchase::OnEnter() {
 }
 
 void ProcessClientWallet::Inject(platform::DiContainer& container) {
-    _statistics = container.TryResolve<statistics::VeskoStatisticsService>();
+    statistics_ = container.TryResolve<statistics::VeskoStatisticsService>();
 }
 
 void ProcessClientWallet::OnEnter() {
@@ -214,23 +214,23 @@ void ProcessClientWallet::OnEnter() {
     platform::Log::Info("#Clients# Client " + std::to_string(client->Id()) + " paid " +
                         platform::ToText(wallet->TotalMoneyExpenses()) + " money and " +
                         platform::ToText(wallet->TotalReputationExpenses()) + " reputation");
-    if (_statistics) {
-        _statistics->SetClientMoneyExpenses(wallet->TotalMoneyExpenses());
-        _statistics->SetClientReputationExpenses(wallet->TotalReputationExpenses());
+    if (statistics_) {
+        statistics_->SetClientMoneyExpenses(wallet->TotalMoneyExpenses());
+        statistics_->SetClientReputationExpenses(wallet->TotalReputationExpenses());
     }
     const auto employee = client->Requests() ? client->Requests()->EmployeeAttending() : nullptr;
     if (employee && employee->ClientsAttended()) employee->ClientsAttended()->AddClientAttended();
 }
 
 void DespawnClient::Inject(platform::DiContainer& container) {
-    _clientsSystem = container.TryResolve<rules::IClientsSystem>();
+    clientsSystem_ = container.TryResolve<rules::IClientsSystem>();
 }
 
 void DespawnClient::OnEnter() {
     Finish();
     const auto client = ClientController();
     if (!client) return ReportNoClient(kTypeName);
-    if (_clientsSystem) _clientsSystem->DespawnClient(client);
+    if (clientsSystem_) clientsSystem_->DespawnClient(client);
 }
 
 void SetViewActive::Describe(platform::fsm::ParamVisitor& v) { v("isActive", isActive); }

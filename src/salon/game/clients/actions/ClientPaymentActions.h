@@ -46,9 +46,9 @@ class ProcessShampooEffects : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IBonusService> _bonusService;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<rules::IFinancialSummaryService> _financialSummary;
+    std::shared_ptr<rules::IBonusService> bonusService_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<rules::IFinancialSummaryService> financialSummary_;
 };
 
 // The finished style's money and reputation into the wallet: the style's totals times (bonus + the
@@ -61,8 +61,8 @@ class AddExpenseFromStyleJob : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IBonusService> _bonusService;
-    std::shared_ptr<rules::IFinancialSummaryService> _financialSummary;
+    std::shared_ptr<rules::IBonusService> bonusService_;
+    std::shared_ptr<rules::IFinancialSummaryService> financialSummary_;
 };
 
 // The selling stand's items, when "B_SELLING_STAND" is built: one draw per item against its chance.
@@ -77,10 +77,10 @@ class SetSellingStandItemsPurchase : public people::fsm::FlowClientControllerAct
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    std::shared_ptr<rules::IBonusService> _bonusService;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<modules::city::Primary::ICitySystem> _citySystem;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    std::shared_ptr<rules::IBonusService> bonusService_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<modules::city::Primary::ICitySystem> citySystem_;
 };
 
 // Payment: the wallet credits its expenses, the client statistics follow, and the attending employee
@@ -93,7 +93,7 @@ class ProcessClientWallet : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<statistics::VeskoStatisticsService> _statistics;
+    std::shared_ptr<statistics::VeskoStatisticsService> statistics_;
 };
 
 // Lets the clients system remove the client on its next tick.
@@ -105,7 +105,7 @@ class DespawnClient : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IClientsSystem> _clientsSystem;
+    std::shared_ptr<rules::IClientsSystem> clientsSystem_;
 };
 
 // Shows or hides the person's view.

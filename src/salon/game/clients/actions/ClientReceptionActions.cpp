@@ -47,38 +47,38 @@ bool TakeLastAttendingPlace(rules::ClientController& client, const time::Recepti
 }  // namespace
 
 void AddClientVisit::Inject(platform::DiContainer& container) {
-    _financialSummary = container.TryResolve<rules::IFinancialSummaryService>();
+    financialSummary_ = container.TryResolve<rules::IFinancialSummaryService>();
 }
 
 void AddClientVisit::OnEnter() {
     Finish();
-    if (auto* today = Today(_financialSummary)) ++today->visitsReceived;
+    if (auto* today = Today(financialSummary_)) ++today->visitsReceived;
 }
 
 void FindAttendingReception::Inject(platform::DiContainer& container) {
-    _reception = container.TryResolve<time::ReceptionService>();
+    reception_ = container.TryResolve<time::ReceptionService>();
 }
 
 void FindAttendingReception::OnEnter() {
     Finish();
     const auto client = ClientController();
     if (!client || !client->Slot()) return ReportNoClient(kTypeName);
-    if (!_reception) return;
-    const auto own = _reception->ReceptionByAreas.find(client->veskoModel().WorkArea);
-    if (own != _reception->ReceptionByAreas.end()) {
+    if (!reception_) return;
+    const auto own = reception_->ReceptionByAreas.find(client->veskoModel().WorkArea);
+    if (own != reception_->ReceptionByAreas.end()) {
         if (const auto slot = WaitingAreaService::FindFreeAttendingSlot(own->second)) {
             client->Slot()->LockSlot(slot);
             return;
         }
     }
-    TakeLastAttendingPlace(*client, *_reception);
+    TakeLastAttendingPlace(*client, *reception_);
 }
 
 void FindSlotForClientLeavingQueue::Inject(platform::DiContainer& container) {
-    _reception = container.TryResolve<time::ReceptionService>();
-    _waitingArea = container.TryResolve<rules::Secondary::IWaitingAreaService>();
-    _random = container.TryResolve<platform::Random>();
-    if (!_random) _random = std::make_shared<platform::Random>(std::random_device{}());
+    reception_ = container.TryResolve<time::ReceptionService>();
+    waitingArea_ = container.TryResolve<rules::Secondary::IWaitingAreaService>();
+    random_ = container.TryResolve<platform::Random>();
+    if (!random_) random_ = std::make_shared<platform::Random>(std::random_device{}());
 }
 
 void FindSlotForClientLeavingQueue::OnEnter() {
@@ -87,15 +87,15 @@ void FindSlotForClientLeavingQueue::OnEnter() {
         Finish();
         return ReportNoClient(kTypeName);
     }
-    if (!_reception) return;
-    const auto own = _reception->ReceptionByAreas.find(client->veskoModel().WorkArea);
-    if (own == _reception->ReceptionByAreas.end()) return;
+    if (!reception_) return;
+    const auto own = reception_->ReceptionByAreas.find(client->veskoModel().WorkArea);
+    if (own == reception_->ReceptionByAreas.end()) return;
     const auto ownReception = ReceptionControllerOf(own->second);
     Finish();
 
     // Clients already waiting go first.
-    const bool anyoneWaiting = _waitingArea && _waitingArea->IsThereAnyElementWaiting();
-    if (!anyoneWaiting && TakeLastAttendingPlace(*client, *_reception)) return;
+    const bool anyoneWaiting = waitingArea_ && waitingArea_->IsThereAnyElementWaiting();
+    if (!anyoneWaiting && TakeLastAttendingPlace(*client, *reception_)) return;
 
     const auto waitingArea = ownReception ? ownReception->WaitingArea() : nullptr;
     if (!waitingArea || !waitingArea->IsBuilt()) return;
@@ -105,20 +105,20 @@ void FindSlotForClientLeavingQueue::OnEnter() {
                owner->IsBuilt();
     });
     if (seats.empty()) return;
-    const int pick = _random->Range(0, static_cast<int>(seats.size()));
+    const int pick = random_->Range(0, static_cast<int>(seats.size()));
     client->ZoneAssociated()->AssociateZone(waitingArea);
     client->Slot()->LockSlot(seats[static_cast<std::size_t>(pick)]);
 }
 
 void StartClientWaiting::Inject(platform::DiContainer& container) {
-    _waitingArea = container.TryResolve<rules::Secondary::IWaitingAreaService>();
+    waitingArea_ = container.TryResolve<rules::Secondary::IWaitingAreaService>();
 }
 
 void StartClientWaiting::OnEnter() {
     Finish();
     const auto client = ClientController();
     if (!client) return ReportNoClient(kTypeName);
-    if (_waitingArea && client->Waiting()) _waitingArea->AddElementToQueue(client->Waiting());
+    if (waitingArea_ && client->Waiting()) waitingArea_->AddElementToQueue(client->Waiting());
 }
 
 void AssignEmployeeFromSlot::Describe(platform::fsm::ParamVisitor& v) {
@@ -127,7 +127,7 @@ void AssignEmployeeFromSlot::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void AssignEmployeeFromSlot::Inject(platform::DiContainer& container) {
-    _peopleSystem = container.TryResolve<modules::people::Primary::IPeopleSystem>();
+    peopleSystem_ = container.TryResolve<modules::people::Primary::IPeopleSystem>();
 }
 
 void AssignEmployeeFromSlot::OnEnter() {
@@ -137,9 +137,9 @@ void AssignEmployeeFromSlot::OnEnter() {
         return ReportNoClient(kTypeName);
     }
     std::shared_ptr<rules::EmployeeController> employee;
-    if (client->Slot()->CurrentLockedSlot() && _peopleSystem) {
+    if (client->Slot()->CurrentLockedSlot() && peopleSystem_) {
         employee = std::dynamic_pointer_cast<rules::EmployeeController>(
-            _peopleSystem->Find(client->Slot()->FindCurrentSlotDependencyPeople()));
+            peopleSystem_->Find(client->Slot()->FindCurrentSlotDependencyPeople()));
     }
     if (!employee) return SendToPerson(onErrorEvent);
     const auto serving = employee->ClientsAttended() ? employee->ClientsAttended()->CurrentClient() : nullptr;
@@ -154,23 +154,23 @@ void WaitJobTimer::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void WaitJobTimer::Inject(platform::DiContainer& container) {
-    _timers = container.TryResolve<rules::ZoneTimersSettings>();
-    _timeService = container.TryResolve<modules::time::Primary::ITimeService>();
+    timers_ = container.TryResolve<rules::ZoneTimersSettings>();
+    timeService_ = container.TryResolve<modules::time::Primary::ITimeService>();
 }
 
 void WaitJobTimer::OnEnter() {
     float seconds = 0;
-    if (_timers && jobType == rules::eJobType::Acceptance) seconds = _timers->acceptanceBaseTime;
-    if (_timers && jobType == rules::eJobType::Payment) seconds = _timers->paymentBaseTime;
-    _timeToWait = _timeService ? _timeService->ConvertFromRealDurationToUnifiedDuration(seconds) : 0;
-    _timeStartWait = _timeService ? _timeService->GameTime() : 0;
+    if (timers_ && jobType == rules::eJobType::Acceptance) seconds = timers_->acceptanceBaseTime;
+    if (timers_ && jobType == rules::eJobType::Payment) seconds = timers_->paymentBaseTime;
+    timeToWait_ = timeService_ ? timeService_->ConvertFromRealDurationToUnifiedDuration(seconds) : 0;
+    timeStartWait_ = timeService_ ? timeService_->GameTime() : 0;
 }
 
 void WaitJobTimer::OnUpdate() {
-    if (!_timeService) return;
+    if (!timeService_) return;
     const int elapsed =
-        modules::time::TimeService::CalculateDuration(_timeStartWait, _timeService->GameTime());
-    if (elapsed > _timeToWait) SendToPerson(OnWaitFinishedEvent);
+        modules::time::TimeService::CalculateDuration(timeStartWait_, timeService_->GameTime());
+    if (elapsed > timeToWait_) SendToPerson(OnWaitFinishedEvent);
 }
 
 }  // namespace salon::game::clients::actions

@@ -38,7 +38,7 @@ class AddClientVisit : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IFinancialSummaryService> _financialSummary;
+    std::shared_ptr<rules::IFinancialSummaryService> financialSummary_;
 };
 
 // Locks a free, ready attending place at the client's own reception; without one there, the last
@@ -51,7 +51,7 @@ class FindAttendingReception : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<time::ReceptionService> _reception;
+    std::shared_ptr<time::ReceptionService> reception_;
 };
 
 // For a client at the head of the reception queue: an attending place when nobody waits, else a seat in
@@ -64,9 +64,9 @@ class FindSlotForClientLeavingQueue : public people::fsm::FlowClientControllerAc
     void OnEnter() override;
 
   private:
-    std::shared_ptr<time::ReceptionService> _reception;
-    std::shared_ptr<rules::Secondary::IWaitingAreaService> _waitingArea;
-    std::shared_ptr<platform::Random> _random;
+    std::shared_ptr<time::ReceptionService> reception_;
+    std::shared_ptr<rules::Secondary::IWaitingAreaService> waitingArea_;
+    std::shared_ptr<platform::Random> random_;
 };
 
 // Queues the client in the waiting area; its wait starts again.
@@ -78,7 +78,7 @@ class StartClientWaiting : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::Secondary::IWaitingAreaService> _waitingArea;
+    std::shared_ptr<rules::Secondary::IWaitingAreaService> waitingArea_;
 };
 
 // The employee standing behind the client's place attends the client, unless it serves another one.
@@ -94,7 +94,7 @@ class AssignEmployeeFromSlot : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::people::Primary::IPeopleSystem> _peopleSystem;
+    std::shared_ptr<modules::people::Primary::IPeopleSystem> peopleSystem_;
 };
 
 // Sends OnWaitFinishedEvent every frame once more game time than the job's base wait has passed.
@@ -111,10 +111,10 @@ class WaitJobTimer : public people::fsm::FlowClientControllerAction {
     void OnUpdate() override;
 
   private:
-    std::shared_ptr<const rules::ZoneTimersSettings> _timers;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    int _timeToWait = 0;
-    int _timeStartWait = 0;
+    std::shared_ptr<const rules::ZoneTimersSettings> timers_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    int timeToWait_ = 0;
+    int timeStartWait_ = 0;
 };
 
 }  // namespace salon::game::clients::actions

@@ -41,7 +41,7 @@ bool IsClientPlace(const modules::zones::SlotController& slot) {
 }  // namespace
 
 void AssignShampooChair::Inject(platform::DiContainer& container) {
-    _zonesSystem = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
 }
 
 void AssignShampooChair::OnEnter() {
@@ -49,19 +49,19 @@ void AssignShampooChair::OnEnter() {
     const auto client = ClientController();
     if (!client || !client->ZoneAssociated()) return ReportNoClient(kTypeName);
     const auto employee = AttendingOf(*client);
-    if (!employee || !_zonesSystem) return;
-    _workArea = employee->veskoModel().WorkArea;
+    if (!employee || !zonesSystem_) return;
+    workArea_ = employee->veskoModel().WorkArea;
     const auto chair =
-        _zonesSystem->FindFirst<rules::VeskoZoneController>([&](const rules::VeskoZoneController& zone) {
+        zonesSystem_->FindFirst<rules::VeskoZoneController>([&](const rules::VeskoZoneController& zone) {
             return zone.ZoneType() == rules::eZoneType::ShampooChair && zone.IsBuilt() &&
-                   zone.veskoModel()->WorkArea == _workArea && zone.Slots() &&
+                   zone.veskoModel()->WorkArea == workArea_ && zone.Slots() &&
                    zone.Slots()->HasSlot(IsClientPlace);
         });
     if (chair) client->ZoneAssociated()->AssociateZone(chair);
 }
 
 void AssignCuttingChair::Inject(platform::DiContainer& container) {
-    _zonesSystem = container.TryResolve<modules::zones::Primary::IZonesSystem>();
+    zonesSystem_ = container.TryResolve<modules::zones::Primary::IZonesSystem>();
 }
 
 void AssignCuttingChair::OnEnter() {
@@ -69,11 +69,11 @@ void AssignCuttingChair::OnEnter() {
     const auto client = ClientController();
     if (!client || !client->ZoneAssociated()) return ReportNoClient(kTypeName);
     const auto employee = AttendingOf(*client);
-    if (!employee || !_zonesSystem) return;
-    _workArea = employee->veskoModel().WorkArea;
-    const auto first = _zonesSystem->FindFirst<rules::UpgradeableZoneController>(
+    if (!employee || !zonesSystem_) return;
+    workArea_ = employee->veskoModel().WorkArea;
+    const auto first = zonesSystem_->FindFirst<rules::UpgradeableZoneController>(
         [&](const rules::UpgradeableZoneController& zone) {
-            return zone.ZoneType() == rules::eZoneType::ChairCut && zone.veskoModel()->WorkArea == _workArea;
+            return zone.ZoneType() == rules::eZoneType::ChairCut && zone.veskoModel()->WorkArea == workArea_;
         });
     if (!first) {
         ReportMissing(kTypeName, *client, "cutting chair in its employee's work area");
@@ -85,7 +85,7 @@ void AssignCuttingChair::OnEnter() {
     const std::string base = cut == std::string::npos ? std::string() : firstId.substr(0, cut + 1);
     const std::string chairId = base + std::to_string(employee->EmployeeModel().Priority + 1);
     if (const auto chair =
-            std::dynamic_pointer_cast<rules::UpgradeableZoneController>(_zonesSystem->Find(chairId)))
+            std::dynamic_pointer_cast<rules::UpgradeableZoneController>(zonesSystem_->Find(chairId)))
         client->ZoneAssociated()->AssociateZone(chair);
 }
 
@@ -111,9 +111,9 @@ void FindClientCuttingSlot::OnEnter() {
     const auto& request = client->Requests()->CurrentRequest();
     const auto zone = ZoneOf(*client);
     if (!request || !request->Style() || !zone || !zone->Slots()) return;
-    _slotType = request->Style()->Type() == rules::eStyleType::Beard ? rules::eSlotType::ClientBeard
+    slotType_ = request->Style()->Type() == rules::eStyleType::Beard ? rules::eSlotType::ClientBeard
                                                                      : rules::eSlotType::ClientHair;
-    const int type = static_cast<int>(_slotType);
+    const int type = static_cast<int>(slotType_);
     if (const auto slot = zone->Slots()->GetRandomSlot(
             [type](const modules::zones::SlotController& s) { return s.Type() == type && s.IsFree(); }))
         client->Slot()->LockSlot(slot);
@@ -161,7 +161,7 @@ void SendEventToAttendingEmployee::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void SendEventToAttendingEmployee::Inject(platform::DiContainer& container) {
-    _gameplayEvents = container.TryResolve<rules::IGameplayEventsListener>();
+    gameplayEvents_ = container.TryResolve<rules::IGameplayEventsListener>();
 }
 
 void SendEventToAttendingEmployee::OnEnter() {
@@ -174,7 +174,7 @@ void SendEventToAttendingEmployee::OnEnter() {
         employee->SendEvent(eventToSend.Name());
         client->SendEvent(eventToSend.Name());
     }
-    if (_gameplayEvents) _gameplayEvents->OnClientHairCutted();
+    if (gameplayEvents_) gameplayEvents_->OnClientHairCutted();
 }
 
 void SendIntValueToAttendingEmployee::Describe(platform::fsm::ParamVisitor& v) {
@@ -198,7 +198,7 @@ void SendIntValueToAttendingEmployee::OnEnter() {
 void SetRequestFulfilled::Describe(platform::fsm::ParamVisitor& v) { v("onErrorEvent", onErrorEvent); }
 
 void SetRequestFulfilled::Inject(platform::DiContainer& container) {
-    _vfx = container.TryResolve<rules::IVfxService>();
+    vfx_ = container.TryResolve<rules::IVfxService>();
 }
 
 void SetRequestFulfilled::OnEnter() {
@@ -212,8 +212,8 @@ void SetRequestFulfilled::OnEnter() {
     request->IsRequestFulfilled = true;
     if (const auto& style = request->Style()) {
         const auto& styles = client->Styles();
-        if (_vfx) {
-            if (auto* vfx = _vfx->SpawnVfx(rules::eVfxType::StyleTransition).Get()) {
+        if (vfx_) {
+            if (auto* vfx = vfx_->SpawnVfx(rules::eVfxType::StyleTransition).Get()) {
                 if (styles) vfx->SetPosition(styles->GetStylePosition(style->Type()));
                 vfx->Play();
             }

@@ -28,8 +28,8 @@ class AssignShampooChair : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    rules::eWorkAreaType _workArea = rules::eWorkAreaType::ZezuvIder;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    rules::eWorkAreaType workArea_ = rules::eWorkAreaType::ZezuvIder;
 };
 
 // The attending employee's own cutting chair becomes the client's zone: the work area's chairs are
@@ -42,8 +42,8 @@ class AssignCuttingChair : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zonesSystem;
-    rules::eWorkAreaType _workArea = rules::eWorkAreaType::ZezuvIder;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zonesSystem_;
+    rules::eWorkAreaType workArea_ = rules::eWorkAreaType::ZezuvIder;
 };
 
 // The client's zone becomes the attending employee's zone too.
@@ -65,7 +65,7 @@ class FindClientCuttingSlot : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    rules::eSlotType _slotType = rules::eSlotType::ClientHair;
+    rules::eSlotType slotType_ = rules::eSlotType::ClientHair;
 };
 
 // Every frame: the attending employee must run the sub-state and serve this client; it is pinned to its
@@ -95,7 +95,7 @@ class SendEventToAttendingEmployee : public people::fsm::FlowClientControllerAct
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IGameplayEventsListener> _gameplayEvents;
+    std::shared_ptr<rules::IGameplayEventsListener> gameplayEvents_;
 };
 
 // Sets the employee machine's int variable of the same name as valueToSend's variable to its value.
@@ -122,7 +122,7 @@ class SetRequestFulfilled : public people::fsm::FlowClientControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IVfxService> _vfx;
+    std::shared_ptr<rules::IVfxService> vfx_;
 };
 
 // The employee lets go of the client.

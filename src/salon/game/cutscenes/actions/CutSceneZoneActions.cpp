@@ -46,7 +46,7 @@ void LevelUpZone::OnEnter() {
 }
 
 void UnlockZone::OnEnter() {
-    if (const auto zone = FindZone(); zone && zone->veskoModel()) zone->veskoModel()->_isUnlocked = true;
+    if (const auto zone = FindZone(); zone && zone->veskoModel()) zone->veskoModel()->isUnlocked_ = true;
     Finish();
 }
 

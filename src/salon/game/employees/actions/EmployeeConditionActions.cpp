@@ -9,13 +9,13 @@ namespace salon::game::employees::actions {
 bool IsEmployeeSleeping::Condition() { return EmployeeController()->EmployeeModel().IsSleeping; }
 
 void AreAllEmployeesGoingToSleep::Inject(platform::DiContainer& container) {
-    _employees = container.TryResolve<rules::IEmployeesSystem>();
+    employees_ = container.TryResolve<rules::IEmployeesSystem>();
 }
 
 bool AreAllEmployeesGoingToSleep::Condition() {
-    if (!_employees) return true;
+    if (!employees_) return true;
     const auto self = EmployeeController();
-    for (const auto& [area, list] : _employees->WorkingEmployeesByArea()) {
+    for (const auto& [area, list] : employees_->WorkingEmployeesByArea()) {
         for (const auto& other : list) {
             if (other && other != self && !other->EmployeeModel().IsSleeping) return false;
         }

@@ -31,7 +31,7 @@ class AreAllEmployeesGoingToSleep final : public people::fsm::FlowEmployeeCondit
     bool Condition() override;
 
   private:
-    std::shared_ptr<rules::IEmployeesSystem> _employees;
+    std::shared_ptr<rules::IEmployeesSystem> employees_;
 };
 
 }  // namespace salon::game::employees::actions

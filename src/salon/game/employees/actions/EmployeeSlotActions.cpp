@@ -59,12 +59,12 @@ void CheckIsCorrectEmployeeSlot::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void CheckIsCorrectEmployeeSlot::OnEnter() {
-    _client = CurrentClientOf(EmployeeController().get());
-    if (_client.expired()) SendToPerson(noClientErrorEvent);
+    client_ = CurrentClientOf(EmployeeController().get());
+    if (client_.expired()) SendToPerson(noClientErrorEvent);
 }
 
 void CheckIsCorrectEmployeeSlot::OnUpdate() {
-    const auto client = _client.lock();
+    const auto client = client_.lock();
     if (!client) {
         SendToPerson(noClientErrorEvent);
         return;

@@ -32,10 +32,10 @@ class CheckIsCorrectEmployeeSlot final : public people::fsm::FlowEmployeeControl
     void Describe(platform::fsm::ParamVisitor& v) override;
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override { _client.reset(); }
+    void OnExit() override { client_.reset(); }
 
   private:
-    std::weak_ptr<rules::ClientController> _client;
+    std::weak_ptr<rules::ClientController> client_;
 };
 
 // The employee's answer bubble for the current client's request: the style's icon and category, and

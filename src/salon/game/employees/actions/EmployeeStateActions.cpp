@@ -33,7 +33,7 @@ void FreeClient::OnEnter() {
 }
 
 void DespawnEmployee::Inject(platform::DiContainer& container) {
-    _employees = container.TryResolve<rules::IEmployeesSystem>();
+    employees_ = container.TryResolve<rules::IEmployeesSystem>();
 }
 
 void DespawnEmployee::OnEnter() {
@@ -43,7 +43,7 @@ void DespawnEmployee::OnEnter() {
         people::fsm::ReportNoPerson(*this, "employee");
         return;
     }
-    if (_employees) _employees->DespawnEmployee(employee);
+    if (employees_) employees_->DespawnEmployee(employee);
 }
 
 }  // namespace salon::game::employees::actions

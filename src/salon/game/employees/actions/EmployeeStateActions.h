@@ -37,7 +37,7 @@ class DespawnEmployee final : public people::fsm::FlowEmployeeControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<rules::IEmployeesSystem> _employees;
+    std::shared_ptr<rules::IEmployeesSystem> employees_;
 };
 
 }  // namespace salon::game::employees::actions

@@ -34,20 +34,20 @@ void ReportNoGame(const platform::fsm::Action& action) {
 
 }  // namespace
 
-void PauseGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
+void PauseGameplay::Inject(platform::DiContainer& container) { game_ = Game(container); }
 
 void PauseGameplay::OnEnter() {
-    if (const auto game = _game.Lock())
+    if (const auto game = game_.Lock())
         game->PauseGameplay();
     else
         ReportNoGame(*this);
     Finish();
 }
 
-void ResumeGameplay::Inject(platform::DiContainer& container) { _game = Game(container); }
+void ResumeGameplay::Inject(platform::DiContainer& container) { game_ = Game(container); }
 
 void ResumeGameplay::OnEnter() {
-    if (const auto game = _game.Lock())
+    if (const auto game = game_.Lock())
         game->ResumeGameplay();
     else
         ReportNoGame(*this);

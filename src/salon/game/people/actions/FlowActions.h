@@ -34,7 +34,7 @@ class PauseGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    platform::Ref<root::GameSystem> _game;
+    platform::Ref<root::GameSystem> game_;
 };
 
 // Resumes the game root's gameplay; finishes.
@@ -45,7 +45,7 @@ class ResumeGameplay : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    platform::Ref<root::GameSystem> _game;
+    platform::Ref<root::GameSystem> game_;
 };
 
 // The day's summary screen, shown with this action as its listener when no tutorial runs and the main menu

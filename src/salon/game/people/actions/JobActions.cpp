@@ -39,12 +39,12 @@ void WaitForJobFinish::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void WaitForJobFinish::OnEnterWith(rules::VeskoPeopleController& person) {
-    _job = person.TimedJob() ? person.TimedJob()->CurrentJob : nullptr;
-    if (!_job) SendToPerson(onFinishJobEvent.Value());
+    job_ = person.TimedJob() ? person.TimedJob()->CurrentJob : nullptr;
+    if (!job_) SendToPerson(onFinishJobEvent.Value());
 }
 
 void WaitForJobFinish::OnUpdate() {
-    if (_job && _job->IsFinished()) SendToPerson(onFinishJobEvent.Value());
+    if (job_ && job_->IsFinished()) SendToPerson(onFinishJobEvent.Value());
 }
 
 }  // namespace salon::game::people::actions

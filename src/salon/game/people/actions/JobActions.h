@@ -33,13 +33,13 @@ class WaitForJobFinish : public PersonAction {
     platform::fsm::StringParam onFinishJobEvent;
     void Describe(platform::fsm::ParamVisitor& v) override;
     void OnUpdate() override;
-    void OnExit() override { _job.reset(); }
+    void OnExit() override { job_.reset(); }
 
   protected:
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::timedjobs::TimedJobController> _job;
+    std::shared_ptr<modules::timedjobs::TimedJobController> job_;
 };
 
 }  // namespace salon::game::people::actions

@@ -53,11 +53,11 @@ void TeleportToAssignedZoneEntry::Reach(rules::VeskoPeopleController& person, co
 }
 
 void GoToDespawnPoint::Inject(platform::DiContainer& container) {
-    _cities = container.TryResolve<modules::city::Primary::ICitySystem>();
+    cities_ = container.TryResolve<modules::city::Primary::ICitySystem>();
 }
 
 void GoToDespawnPoint::OnEnterWith(rules::VeskoPeopleController& person) {
-    auto* city = CurrentCityView(_cities.get());
+    auto* city = CurrentCityView(cities_.get());
     const auto point =
         city ? city->GetDespawnPoint(person.veskoModel().peopleType(), person.veskoModel().WorkArea)
              : nullptr;
@@ -69,12 +69,12 @@ void GoToDespawnPoint::OnEnterWith(rules::VeskoPeopleController& person) {
 }
 
 void TeleportToSpawnPoint::Inject(platform::DiContainer& container) {
-    _cities = container.TryResolve<modules::city::Primary::ICitySystem>();
+    cities_ = container.TryResolve<modules::city::Primary::ICitySystem>();
 }
 
 void TeleportToSpawnPoint::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
-    auto* city = CurrentCityView(_cities.get());
+    auto* city = CurrentCityView(cities_.get());
     const auto point =
         city ? city->GetSpawnPoint(person.veskoModel().peopleType(), person.veskoModel().WorkArea) : nullptr;
     if (const auto* object = point.Get()) {

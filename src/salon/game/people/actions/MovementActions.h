@@ -47,7 +47,7 @@ class GoToDespawnPoint : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::shared_ptr<modules::city::Primary::ICitySystem> cities_;
 };
 
 // Puts the person at the current city's spawn point for its type and work area, turned as the point is.
@@ -61,7 +61,7 @@ class TeleportToSpawnPoint : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::city::Primary::ICitySystem> _cities;
+    std::shared_ptr<modules::city::Primary::ICitySystem> cities_;
 };
 
 class StopMoving : public PersonAction {

@@ -48,7 +48,7 @@ platform::GameObject* ExitOf(const rules::ReceptionController& reception) {
 
 bool EnterReceptionQueueBase::Condition() {
     const auto person = PeopleController();
-    const auto reception = ReceptionOfPerson(_reception.get(), *person);
+    const auto reception = ReceptionOfPerson(reception_.get(), *person);
     auto* queue = reception ? QueueOf(*reception) : nullptr;
     // A reception whose view has no such queue has nothing to bind to.
     if (!queue || !queue->HasQueue() || !person->Queue()) return false;
@@ -81,7 +81,7 @@ void ExitReceptionQueue::OnEnter() {
     Finish();
     const auto person = PersonOrReport(*this);
     if (!person) return;
-    const auto reception = ReceptionOfPerson(_reception.get(), *person);
+    const auto reception = ReceptionOfPerson(reception_.get(), *person);
     if (!reception || !reception->Queue()) {
         platform::Log::Error("#People# ExitReceptionQueue: people " + std::to_string(person->Id()) +
                              " has no reception in its work area");
@@ -92,7 +92,7 @@ void ExitReceptionQueue::OnEnter() {
 
 void GoToReceptionEntry::OnEnter() {
     const auto person = PersonOrReport(*this);
-    const auto reception = person ? ReceptionOfPerson(_reception.get(), *person) : nullptr;
+    const auto reception = person ? ReceptionOfPerson(reception_.get(), *person) : nullptr;
     if (const auto* entry = reception ? EntryOf(*reception) : nullptr)
         WalkTo(*person, entry->transform().position());
 }
@@ -100,7 +100,7 @@ void GoToReceptionEntry::OnEnter() {
 void GoToReceptionExit::OnEnter() {
     const auto person = PersonOrReport(*this);
     if (!person) return;
-    const auto reception = ReceptionOfPerson(_reception.get(), *person);
+    const auto reception = ReceptionOfPerson(reception_.get(), *person);
     const auto* exit = reception ? ExitOf(*reception) : nullptr;
     if (!exit) {
         platform::Log::Error("#People# GoToReceptionExit: people " + std::to_string(person->Id()) +
@@ -110,14 +110,14 @@ void GoToReceptionExit::OnEnter() {
     WalkTo(*person, exit->transform().position());
 }
 
-bool IsZezuviderOpen::Condition() { return _reception && _reception->IsOpen; }
+bool IsZezuviderOpen::Condition() { return reception_ && reception_->IsOpen; }
 
 void CheckReceptionIsOpen::Describe(platform::fsm::ParamVisitor& v) {
     v("onReceptionClosedEvent", onReceptionClosedEvent);
 }
 
 void CheckReceptionIsOpen::OnUpdate() {
-    if (_reception && !_reception->IsOpen) SendToPerson(onReceptionClosedEvent);
+    if (reception_ && !reception_->IsOpen) SendToPerson(onReceptionClosedEvent);
 }
 
 }  // namespace salon::game::people::actions

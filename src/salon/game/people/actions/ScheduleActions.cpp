@@ -16,16 +16,16 @@ void IsScheduleEventActive::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void IsScheduleEventActive::Inject(platform::DiContainer& container) {
-    _time = container.TryResolve<modules::time::Primary::ITimeService>();
-    _schedules = container.TryResolve<modules::schedule::Primary::IScheduleService>();
+    time_ = container.TryResolve<modules::time::Primary::ITimeService>();
+    schedules_ = container.TryResolve<modules::schedule::Primary::IScheduleService>();
 }
 
 bool IsScheduleEventActive::Condition() {
-    if (!_time || !_schedules) return false;
+    if (!time_ || !schedules_) return false;
     const int lead = withCustomDelay.Value()
                          ? modules::time::TimeService::AddUnifiedDurationToTime(0, customDelay.Value())
                          : 0;
-    return _schedules->IsScheduleEventActive(time::ScheduleTypeName(schedule), _time->GameTime(), lead, 0);
+    return schedules_->IsScheduleEventActive(time::ScheduleTypeName(schedule), time_->GameTime(), lead, 0);
 }
 
 void SetGameTime::Describe(platform::fsm::ParamVisitor& v) {
@@ -33,17 +33,17 @@ void SetGameTime::Describe(platform::fsm::ParamVisitor& v) {
 }
 
 void SetGameTime::Inject(platform::DiContainer& container) {
-    _time = container.TryResolve<modules::time::Primary::ITimeService>();
+    time_ = container.TryResolve<modules::time::Primary::ITimeService>();
 }
 
 void SetGameTime::OnEnter() {
     Finish();
-    if (!_time) {
+    if (!time_) {
         platform::Log::Error("#People# SetGameTime has no time service; the clock stays");
         return;
     }
-    _time->SetGameTime(gameTime.Value());
-    _time->Tick(0.0f);
+    time_->SetGameTime(gameTime.Value());
+    time_->Tick(0.0f);
 }
 
 }  // namespace salon::game::people::actions

@@ -30,8 +30,8 @@ class IsScheduleEventActive : public fsm::FlowConditionalPeopleControllerAction 
     bool Condition() override;
 
   private:
-    std::shared_ptr<modules::time::Primary::ITimeService> _time;
-    std::shared_ptr<modules::schedule::Primary::IScheduleService> _schedules;
+    std::shared_ptr<modules::time::Primary::ITimeService> time_;
+    std::shared_ptr<modules::schedule::Primary::IScheduleService> schedules_;
 };
 
 // Sets the game clock to `gameTime` (HHMM) and ticks the clock once with 0 s, so its listeners see the new
@@ -45,7 +45,7 @@ class SetGameTime : public fsm::FlowPeopleControllerAction {
     void OnEnter() override;
 
   private:
-    std::shared_ptr<modules::time::Primary::ITimeService> _time;
+    std::shared_ptr<modules::time::Primary::ITimeService> time_;
 };
 
 }  // namespace salon::game::people::actions

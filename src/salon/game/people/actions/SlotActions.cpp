@@ -32,7 +32,7 @@ void FindSlotInAssignedZone::Describe(platform::fsm::ParamVisitor& v) {
     v("mustSlotOwnerZoneBeBuilt", mustSlotOwnerZoneBeBuilt);
 }
 
-void FindSlotInAssignedZone::Inject(platform::DiContainer& container) { _random = SharedRandom(container); }
+void FindSlotInAssignedZone::Inject(platform::DiContainer& container) { random_ = SharedRandom(container); }
 
 void FindSlotInAssignedZone::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
@@ -62,7 +62,7 @@ void FindSlotInAssignedZone::OnEnterWith(rules::VeskoPeopleController& person) {
     else if (zone->Slots())
         candidates = zone->Slots()->FindSlots(passes);
     if (candidates.empty()) return;
-    const int pick = _random ? _random->Range(0, static_cast<int>(candidates.size())) : 0;
+    const int pick = random_ ? random_->Range(0, static_cast<int>(candidates.size())) : 0;
     person.Slot()->LockSlot(candidates[static_cast<std::size_t>(pick)]);
 }
 
@@ -88,7 +88,7 @@ void ReachSlot::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
 }
 
-void UseAssignedSlot::Inject(platform::DiContainer& container) { _random = SharedRandom(container); }
+void UseAssignedSlot::Inject(platform::DiContainer& container) { random_ = SharedRandom(container); }
 
 void UseAssignedSlot::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
@@ -102,7 +102,7 @@ void UseAssignedSlot::OnEnterWith(rules::VeskoPeopleController& person) {
         const auto& names = salonView->animationNames;
         if (!names.empty())
             animation = names[static_cast<std::size_t>(
-                _random ? _random->Range(0, static_cast<int>(names.size())) : 0)];
+                random_ ? random_->Range(0, static_cast<int>(names.size())) : 0)];
     } else if (const auto* marker = dynamic_cast<const modules::zones::BaseSlotView*>(view);
                marker && marker->hasAnimationAssociated) {
         animation = marker->animationName;

@@ -29,7 +29,7 @@ class FindSlotInAssignedZone : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<platform::Random> _random;
+    std::shared_ptr<platform::Random> random_;
 };
 
 class FreeSlot : public PersonAction {
@@ -71,7 +71,7 @@ class UseAssignedSlot : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<platform::Random> _random;
+    std::shared_ptr<platform::Random> random_;
 };
 
 // Each frame: once the person's slot can start being used, raises `onUsableEvent` on this action's own

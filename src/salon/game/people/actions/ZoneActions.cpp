@@ -55,16 +55,16 @@ void AssignClosestZoneOfType::Describe(platform::fsm::ParamVisitor& v) {
     v(platform::fsm::Required("zoneType"), zoneType);
 }
 
-void AssignClosestZoneOfType::Inject(platform::DiContainer& container) { _zones = Zones(container); }
+void AssignClosestZoneOfType::Inject(platform::DiContainer& container) { zones_ = Zones(container); }
 
 void AssignClosestZoneOfType::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
     const auto* view = person.View().Get();
-    if (!_zones || !view) return;
+    if (!zones_ || !view) return;
     const auto from = view->Position();
     std::shared_ptr<VeskoZoneController> closest;
     float best = std::numeric_limits<float>::max();
-    for (const auto& zone : _zones->Find<VeskoZoneController>([this](const VeskoZoneController& z) {
+    for (const auto& zone : zones_->Find<VeskoZoneController>([this](const VeskoZoneController& z) {
              return z.ZoneType() == zoneType && z.IsBuilt() && z.IsParentBuilt();
          })) {
         const auto point = ReferencePoint(*zone);
@@ -83,25 +83,25 @@ void AssignFirstZoneOfType::Describe(platform::fsm::ParamVisitor& v) {
     v("ShouldBeSameWorkArea", ShouldBeSameWorkArea);
 }
 
-void AssignFirstZoneOfType::Inject(platform::DiContainer& container) { _zones = Zones(container); }
+void AssignFirstZoneOfType::Inject(platform::DiContainer& container) { zones_ = Zones(container); }
 
 void AssignFirstZoneOfType::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
-    if (!_zones) return;
+    if (!zones_) return;
     const bool sameArea = ShouldBeSameWorkArea.Value();
     const auto area = person.veskoModel().WorkArea;
-    Associate(person, _zones->FindFirst<VeskoZoneController>([&](const VeskoZoneController& zone) {
+    Associate(person, zones_->FindFirst<VeskoZoneController>([&](const VeskoZoneController& zone) {
         return zone.ZoneType() == zoneType && (!sameArea || zone.veskoModel()->WorkArea == area);
     }));
 }
 
-void AssignWorkAreaWaitingZone::Inject(platform::DiContainer& container) { _zones = Zones(container); }
+void AssignWorkAreaWaitingZone::Inject(platform::DiContainer& container) { zones_ = Zones(container); }
 
 void AssignWorkAreaWaitingZone::OnEnterWith(rules::VeskoPeopleController& person) {
     Finish();
-    if (!_zones) return;
+    if (!zones_) return;
     const auto area = person.veskoModel().WorkArea;
-    const auto zone = _zones->FindFirst<rules::UpgradeableZoneController>(
+    const auto zone = zones_->FindFirst<rules::UpgradeableZoneController>(
         [area](const rules::UpgradeableZoneController& candidate) {
             const auto& record = candidate.model()->templateModel;
             const bool waiting = record && std::find(kWaitingAreaIds.begin(), kWaitingAreaIds.end(),
@@ -128,11 +128,11 @@ bool CheckAssignedZoneType::Condition() {
 
 bool HasZoneAssociated::Condition() { return AssociatedZone(*PeopleController()) != nullptr; }
 
-void IsQuarterAreaBuilt::Inject(platform::DiContainer& container) { _zones = Zones(container); }
+void IsQuarterAreaBuilt::Inject(platform::DiContainer& container) { zones_ = Zones(container); }
 
 bool IsQuarterAreaBuilt::Condition() {
-    if (!_zones) return false;
-    const auto zone = _zones->FindFirst<VeskoZoneController>(
+    if (!zones_) return false;
+    const auto zone = zones_->FindFirst<VeskoZoneController>(
         [](const VeskoZoneController& z) { return z.ZoneType() == rules::eZoneType::QuarterArea; });
     return zone && zone->IsBuilt();
 }

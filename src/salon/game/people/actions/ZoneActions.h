@@ -26,7 +26,7 @@ class AssignClosestZoneOfType : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
 };
 
 // The first salon zone of the type (of the person's work area when asked) becomes its zone, built or not.
@@ -42,7 +42,7 @@ class AssignFirstZoneOfType : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
 };
 
 // The first built waiting zone ("B_WAITING_AREA", "B_TAVERN_COUNTER") of the person's work area becomes
@@ -56,7 +56,7 @@ class AssignWorkAreaWaitingZone : public PersonAction {
     void OnEnterWith(rules::VeskoPeopleController& person) override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
 };
 
 // The person leaves its zone (remembered as the last one). Finishes.
@@ -96,7 +96,7 @@ class IsQuarterAreaBuilt : public fsm::FlowConditionalPeopleControllerAction {
     bool Condition() override;
 
   private:
-    std::shared_ptr<modules::zones::Primary::IZonesSystem> _zones;
+    std::shared_ptr<modules::zones::Primary::IZonesSystem> zones_;
 };
 
 }  // namespace salon::game::people::actions

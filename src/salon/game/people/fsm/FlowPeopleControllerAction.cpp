@@ -6,7 +6,7 @@
 namespace salon::game::people::fsm {
 
 void FlowReceptionPeopleControllerAction::Inject(platform::DiContainer& container) {
-    _reception = container.TryResolve<time::ReceptionService>();
+    reception_ = container.TryResolve<time::ReceptionService>();
 }
 
 }  // namespace salon::game::people::fsm

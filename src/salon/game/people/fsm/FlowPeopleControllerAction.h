@@ -40,7 +40,7 @@ class FlowReceptionPeopleControllerAction : public FlowPeopleControllerAction {
     void Inject(platform::DiContainer& container) override;
 
   protected:
-    std::shared_ptr<time::ReceptionService> _reception;
+    std::shared_ptr<time::ReceptionService> reception_;
 };
 
 extern template class FlowConditionalAction<FlowReceptionPeopleControllerAction>;

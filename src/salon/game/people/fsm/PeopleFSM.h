@@ -28,15 +28,15 @@ template <class T>
 class PeopleFSM : public core::fsm::AsyncLoadedFsm {
   public:
     PeopleFSM() = default;
-    PeopleFSM(const PeopleFSM& other) : core::fsm::AsyncLoadedFsm(other), _state(other._state) {}
+    PeopleFSM(const PeopleFSM& other) : core::fsm::AsyncLoadedFsm(other), state_(other.state_) {}
 
     // The sub-state this machine stands for.
-    T _state{};
+    T state_{};
 
-    // The state of the first enabled child when one is enabled (the sub-machine that runs), else _state.
+    // The state of the first enabled child when one is enabled (the sub-machine that runs), else state_.
     [[nodiscard]] T State() const {
         if (const auto* child = dynamic_cast<const PeopleFSM*>(FirstEnabledChild())) return child->State();
-        return _state;
+        return state_;
     }
 
     // None until a salon person has been handed over, and once it is gone.
@@ -55,7 +55,7 @@ class PeopleFSM : public core::fsm::AsyncLoadedFsm {
     template <class V>
     void Describe(V& v) {
         core::fsm::AsyncLoadedFsm::Describe(v);
-        v("_state", _state);
+        v("_state", state_);
     }
 
   private:

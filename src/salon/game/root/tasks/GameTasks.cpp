@@ -277,7 +277,7 @@ void TaskShowMainMenu::Inject(DiContainer& c) {
 
 void TaskShowMainMenu::DoStart() {
     const auto system = uiSystem_.Get();
-    if (!system || !system->_mainMenu) {
+    if (!system || !system->mainMenu_) {
         NotBuilt(kTypeName, "the main menu");
         Complete();
         return;

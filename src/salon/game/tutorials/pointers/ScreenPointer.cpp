@@ -32,7 +32,7 @@ void ScreenPointer::Initialize() {
 }
 
 bool ScreenPointer::IsVisible() const {
-    const auto* animator = _pointer.Get();
+    const auto* animator = pointer_.Get();
     return animator && animator->GetBool(VISIBLE);
 }
 
@@ -48,7 +48,7 @@ std::optional<platform::Vector2> ScreenPointer::CanvasPointOf(const platform::Ga
 }
 
 void ScreenPointer::ShowAt(platform::Vector2 canvasPoint) {
-    const auto* icon = _iconRect.Get();
+    const auto* icon = iconRect_.Get();
     const auto placement = PlaceAround(canvasPoint, icon ? icon->size() : platform::Vector2{});
     if (auto* rect = rect_.Get()) {
         rect->anchoredPosition = placement.position;
@@ -58,28 +58,28 @@ void ScreenPointer::ShowAt(platform::Vector2 canvasPoint) {
 }
 
 void ScreenPointer::SetVisible(bool visible) {
-    if (auto* animator = _pointer.Get()) animator->SetBool(VISIBLE, visible);
+    if (auto* animator = pointer_.Get()) animator->SetBool(VISIBLE, visible);
 }
 
 void WorldPointer::RememberScale() {
-    if (const auto* marker = _pointer.Get()) originalScale_ = marker->transform().localScale();
+    if (const auto* marker = pointer_.Get()) originalScale_ = marker->transform().localScale();
 }
 
 void WorldPointer::MoveAndScale(platform::Vector3 worldPoint, float scaleFactor) {
     if (auto* object = gameObject().Get()) object->transform().SetPosition(worldPoint);
-    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(originalScale_ * scaleFactor);
+    if (auto* marker = pointer_.Get()) marker->transform().SetLocalScale(originalScale_ * scaleFactor);
 }
 
 void WorldPointer::RestoreScale() {
-    if (auto* marker = _pointer.Get()) marker->transform().SetLocalScale(originalScale_);
+    if (auto* marker = pointer_.Get()) marker->transform().SetLocalScale(originalScale_);
 }
 
 void WorldPointer::SetVisible(bool visible) {
-    if (auto* animator = _animator.Get()) animator->SetBool(VISIBLE, visible);
+    if (auto* animator = animator_.Get()) animator->SetBool(VISIBLE, visible);
 }
 
 void WorldPointer::PlayAnimation(std::string_view name) {
-    if (auto* animator = _animator.Get()) animator->Play(name);
+    if (auto* animator = animator_.Get()) animator->Play(name);
 }
 
 }  // namespace salon::game::tutorials

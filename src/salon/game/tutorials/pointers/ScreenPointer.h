@@ -17,8 +17,8 @@ class ScreenPointer : public platform::Cloneable<ScreenPointer> {
     static constexpr std::string_view VISIBLE = "IsVisible";
     static constexpr float MOVE_PAUSE = 0.5f;
 
-    platform::Ref<platform::animation::Animator> _pointer;
-    platform::Ref<platform::ui::RectTransform> _iconRect;
+    platform::Ref<platform::animation::Animator> pointer_;
+    platform::Ref<platform::ui::RectTransform> iconRect_;
 
     // Where the icon goes and how it is turned for a target: half an icon towards the canvas centre,
     // pointing back at the target.
@@ -44,8 +44,8 @@ class ScreenPointer : public platform::Cloneable<ScreenPointer> {
     static constexpr std::string_view kTypeName = "ScreenPointer";
     template <class V>
     void Describe(V& v) {
-        v("_pointer", _pointer);
-        v("_iconRect", _iconRect);
+        v("_pointer", pointer_);
+        v("_iconRect", iconRect_);
     }
 
   private:
@@ -59,9 +59,9 @@ class WorldPointer : public platform::Cloneable<WorldPointer> {
     static constexpr std::string_view VISIBLE = "IsVisible";
     static constexpr float SEQUENCE_SECONDS = 1.0f;
 
-    platform::Ref<platform::animation::Animator> _animator;
+    platform::Ref<platform::animation::Animator> animator_;
     // The marker model, whose scale the show multiplies.
-    platform::Ref<platform::GameObject> _pointer;
+    platform::Ref<platform::GameObject> pointer_;
 
     [[nodiscard]] platform::Vector3 OriginalScale() const { return originalScale_; }
     void RememberScale();
@@ -73,8 +73,8 @@ class WorldPointer : public platform::Cloneable<WorldPointer> {
     static constexpr std::string_view kTypeName = "WorldPointer";
     template <class V>
     void Describe(V& v) {
-        v("_animator", _animator);
-        v("_pointer", _pointer);
+        v("_animator", animator_);
+        v("_pointer", pointer_);
     }
 
   private:

@@ -6,7 +6,7 @@
 
 namespace salon::rules {
 
-using core::util::Debug;
+using core::Debug;
 
 MarketingPersistanceModel::MarketingPersistanceModel(const IMarketingService& service)
     : lastactivationTimestamp(service.LastactivationTimestamp()),

@@ -40,16 +40,16 @@ int VeskoVideoBoosterModel::TierFor(const std::vector<float>& probabilities, flo
 
 void VeskoVideoBoosterModel::RestartDelay() {
     if (!StaticModel) return;
-    _currentTier = TierFor(StaticModel->probabilities, draw_(0.0f, 100.0f));
-    _currentRandomLerp = std::clamp(draw_(0.0f, 1.0f), 0.0f, 1.0f);
-    Delay = Lerp(At(StaticModel->minWaitTime, _currentTier), At(StaticModel->maxWaitTime, _currentTier),
-                 _currentRandomLerp);
+    currentTier_ = TierFor(StaticModel->probabilities, draw_(0.0f, 100.0f));
+    currentRandomLerp_ = std::clamp(draw_(0.0f, 1.0f), 0.0f, 1.0f);
+    Delay = Lerp(At(StaticModel->minWaitTime, currentTier_), At(StaticModel->maxWaitTime, currentTier_),
+                 currentRandomLerp_);
 }
 
 float VeskoVideoBoosterModel::GetAmount() const {
     if (!StaticModel) return 0;
-    return Lerp(At(StaticModel->minAmount, _currentTier), At(StaticModel->maxAmount, _currentTier),
-                _currentRandomLerp);
+    return Lerp(At(StaticModel->minAmount, currentTier_), At(StaticModel->maxAmount, currentTier_),
+                currentRandomLerp_);
 }
 
 bool VeskoVideoBoosterModel::ShouldBeDismissed() const {

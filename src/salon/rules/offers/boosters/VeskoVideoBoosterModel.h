@@ -25,8 +25,8 @@ struct VeskoVideoBoosterModel : VideoBoosterModel {
     [[nodiscard]] bool ShouldBeDismissed() const;
 
     std::shared_ptr<const VeskoVideoBoosterStaticModel> StaticModel;
-    int _currentTier = -1;
-    float _currentRandomLerp = 0;
+    int currentTier_ = -1;
+    float currentRandomLerp_ = 0;
 
   private:
     Draw draw_;

@@ -13,29 +13,29 @@ namespace salon::rules {
 
 VeskoZoneView::VeskoZoneView(const VeskoZoneView& other)
     : Cloneable(other),
-      _id(other._id),
-      _templateId(other._templateId),
-      _initialLevel(other._initialLevel),
-      _initialStyle(other._initialStyle),
-      _orderInMenu(other._orderInMenu),
-      _fsm(other._fsm),
+      id_(other.id_),
+      templateId_(other.templateId_),
+      initialLevel_(other.initialLevel_),
+      initialStyle_(other.initialStyle_),
+      orderInMenu_(other.orderInMenu_),
+      fsm_(other.fsm_),
       hasZoomPoint(other.hasZoomPoint),
       zoomPoint(other.zoomPoint),
       hasEntryPoint(other.hasEntryPoint),
       entryPoint(other.entryPoint),
       blueprintFolder(other.blueprintFolder),
-      _blueprintPrefix(other._blueprintPrefix),
+      blueprintPrefix_(other.blueprintPrefix_),
       buildIndicatorPivot(other.buildIndicatorPivot),
       buildIndicatorScale(other.buildIndicatorScale),
-      _placeholderMaterial(other._placeholderMaterial),
+      placeholderMaterial_(other.placeholderMaterial_),
       hasFxOnBuild(other.hasFxOnBuild),
       fxPoint(other.fxPoint),
       fxType(other.fxType),
       flashOfferPoint(other.flashOfferPoint) {}
 
 void VeskoZoneView::Inject(platform::DiContainer& container) {
-    _diContainer = container.handle();
-    _timeService = container.TryResolve<modules::time::Primary::ITimeService>();
+    diContainer_ = container.handle();
+    timeService_ = container.TryResolve<modules::time::Primary::ITimeService>();
 }
 
 std::string VeskoZoneView::LevelSuffix(const std::string& styleName, int visualLevel) {
@@ -45,46 +45,46 @@ std::string VeskoZoneView::LevelSuffix(const std::string& styleName, int visualL
 }
 
 std::shared_ptr<core::assets::BlueprintCollectionLoader> VeskoZoneView::MakeLoader() const {
-    const auto container = _diContainer.Get();
+    const auto container = diContainer_.Get();
     if (const auto factory =
             container ? container->TryResolve<core::assets::BlueprintCollectionLoader::Factory>() : nullptr) {
-        if (auto loader = factory->Create(blueprintFolder, _blueprintPrefix, gameObject())) return loader;
+        if (auto loader = factory->Create(blueprintFolder, blueprintPrefix_, gameObject())) return loader;
     }
-    return std::make_shared<core::assets::BlueprintCollectionLoader>(blueprintFolder, _blueprintPrefix,
-                                                                     gameObject(), _diContainer);
+    return std::make_shared<core::assets::BlueprintCollectionLoader>(blueprintFolder, blueprintPrefix_,
+                                                                     gameObject(), diContainer_);
 }
 
 void VeskoZoneView::Initialize() {
-    _blueprintLoader = MakeLoader();
-    _placeholderLoader = MakeLoader();
+    blueprintLoader_ = MakeLoader();
+    placeholderLoader_ = MakeLoader();
     const auto* own = gameObject().Get();
     const auto parent = own ? own->parent() : platform::Ref<platform::GameObject>();
     const auto* parentObject = parent.Get();
-    _parentZoneView = parentObject ? platform::Ref<modules::zones::Secondary::IZoneView>(
+    parentZoneView_ = parentObject ? platform::Ref<modules::zones::Secondary::IZoneView>(
                                          parentObject->GetComponentInParent<VeskoZoneView>(true))
                                    : platform::Ref<modules::zones::Secondary::IZoneView>();
-    _visualLevelsOverrideService.Initialize();
+    visualLevelsOverrideService_.Initialize();
     RegisterSlotsFromLevelInstance();
-    _fsmInitialized = false;
-    _visualLevel = -1;
+    fsmInitialized_ = false;
+    visualLevel_ = -1;
 }
 
 void VeskoZoneView::Dispose() {
-    _visualLevel = -1;
+    visualLevel_ = -1;
     UnregisterLevelInstance();
-    _materialChanger.reset();
-    _placeholderMaterialChanger.reset();
-    if (_blueprintLoader) _blueprintLoader->Unload();
-    if (_placeholderLoader) _placeholderLoader->Unload();
-    _visualLevelsOverrideService.Clear();
+    materialChanger_.reset();
+    placeholderMaterialChanger_.reset();
+    if (blueprintLoader_) blueprintLoader_->Unload();
+    if (placeholderLoader_) placeholderLoader_->Unload();
+    visualLevelsOverrideService_.Clear();
 }
 
 platform::Ref<platform::GameObject> VeskoZoneView::BlueprintInstance() const {
-    return _blueprintLoader ? _blueprintLoader->InstanceInScene : platform::Ref<platform::GameObject>();
+    return blueprintLoader_ ? blueprintLoader_->InstanceInScene : platform::Ref<platform::GameObject>();
 }
 
 platform::Ref<platform::GameObject> VeskoZoneView::PlaceholderInstance() const {
-    return _placeholderLoader ? _placeholderLoader->InstanceInScene : platform::Ref<platform::GameObject>();
+    return placeholderLoader_ ? placeholderLoader_->InstanceInScene : platform::Ref<platform::GameObject>();
 }
 
 std::optional<platform::Vector3> VeskoZoneView::FlashOfferPoint() const {
@@ -93,22 +93,22 @@ std::optional<platform::Vector3> VeskoZoneView::FlashOfferPoint() const {
     return point->transform().position();
 }
 
-core::util::MaterialChanger::Renderers VeskoZoneView::RenderersUnder(const platform::GameObject& root) {
-    core::util::MaterialChanger::Renderers renderers;
+core::MaterialChanger::Renderers VeskoZoneView::RenderersUnder(const platform::GameObject& root) {
+    core::MaterialChanger::Renderers renderers;
     for (auto& renderer : root.GetComponentsInChildren<platform::rendering::Renderer>(true))
         renderers.push_back(std::move(renderer));
     return renderers;
 }
 
 void VeskoZoneView::RegisterSlotsFromLevelInstance() {
-    _slots.clear();
-    _hasSlots = true;
+    slots_.clear();
+    hasSlots_ = true;
     const auto append = [this](const platform::GameObject* parent) {
         if (!parent) return;
         for (const auto& child : parent->children()) {
             if (const auto* object = child.Get()) {
                 if (auto slot = object->GetComponent<modules::zones::Secondary::ISlotView>())
-                    _slots.push_back(std::move(slot));
+                    slots_.push_back(std::move(slot));
             }
         }
     };
@@ -119,36 +119,36 @@ void VeskoZoneView::RegisterSlotsFromLevelInstance() {
 void VeskoZoneView::UnregisterLevelInstance() {
     if (const auto* instance = BlueprintInstance().Get()) {
         const auto under = instance->GetComponentsInChildren<VeskoSlotView>(true);
-        std::erase_if(_slots, [&](const auto& slot) {
+        std::erase_if(slots_, [&](const auto& slot) {
             return std::any_of(under.begin(), under.end(), [&](const auto& own) { return slot == own; });
         });
     }
-    for (const auto& element : _scheduled) {
-        if (_timeService) _timeService->Unregister(element);
+    for (const auto& element : scheduled_) {
+        if (timeService_) timeService_->Unregister(element);
         if (auto* live = element.Get()) live->Dispose();
     }
-    _scheduled.clear();
+    scheduled_.clear();
 }
 
 void VeskoZoneView::RegisterTimeScheduled(const platform::GameObject& instance) {
     for (auto& element : instance.GetComponentsInChildren<modules::time::Secondary::ITimeScheduled>(true)) {
         if (auto* live = element.Get()) live->Initialize();
-        if (_timeService) _timeService->Register(element);
-        _scheduled.push_back(std::move(element));
+        if (timeService_) timeService_->Register(element);
+        scheduled_.push_back(std::move(element));
     }
 }
 
 void VeskoZoneView::ShowLevel(int level) {
-    _level = level;
-    const int visual = _visualLevelsOverrideService.FindFinalVisualLevel(level);
-    if (visual == _visualLevel && !_forceViewRefresh) return;
-    _visualLevel = visual;
+    level_ = level;
+    const int visual = visualLevelsOverrideService_.FindFinalVisualLevel(level);
+    if (visual == visualLevel_ && !forceViewRefresh_) return;
+    visualLevel_ = visual;
     UnregisterLevelInstance();
-    if (!_blueprintLoader) return;
-    const auto instance = _blueprintLoader->Load(LevelSuffix(_styleName, visual));
+    if (!blueprintLoader_) return;
+    const auto instance = blueprintLoader_->Load(LevelSuffix(styleName_, visual));
     const auto* object = instance.Get();
     if (!object) return;
-    _materialChanger.emplace(RenderersUnder(*object));
+    materialChanger_.emplace(RenderersUnder(*object));
     RegisterSlotsFromLevelInstance();
     RegisterTimeScheduled(*object);
     Show();
@@ -157,9 +157,9 @@ void VeskoZoneView::ShowLevel(int level) {
 void VeskoZoneView::ShowBuilding() {
     UnregisterLevelInstance();
     // The building look replaces the level object, so the next level shown must load again.
-    _visualLevel = -1;
-    if (!_blueprintLoader) return;
-    if (auto* object = _blueprintLoader->Load(kBuildingSuffix).Get()) object->SetActive(true);
+    visualLevel_ = -1;
+    if (!blueprintLoader_) return;
+    if (auto* object = blueprintLoader_->Load(kBuildingSuffix).Get()) object->SetActive(true);
     RegisterSlotsFromLevelInstance();
 }
 
@@ -170,67 +170,67 @@ void VeskoZoneView::Show() {
 
 void VeskoZoneView::Hide() {
     if (auto* object = BlueprintInstance().Get()) object->SetActive(false);
-    _fsmInitialized = false;
+    fsmInitialized_ = false;
 }
 
 void VeskoZoneView::InitializeFSM() {
-    if (_fsmInitialized) return;
+    if (fsmInitialized_) return;
     const auto* own = gameObject().Get();
-    auto* machine = _fsm.Get();
+    auto* machine = fsm_.Get();
     if (!own || !own->activeInHierarchy() || !machine) return;
-    if (const auto container = _diContainer.Get()) container->Inject(_fsm);
+    if (const auto container = diContainer_.Get()) container->Inject(fsm_);
     machine->Initialize();
-    machine->SetString("ZoneId", _id);
+    machine->SetString("ZoneId", id_);
     machine->Enable();
     machine->SendEvent("INITIALIZE");
-    _fsmInitialized = true;
+    fsmInitialized_ = true;
 }
 
 void VeskoZoneView::Tick(float deltaTime) {
-    if (auto* machine = _fsm.Get()) machine->Tick(deltaTime);
+    if (auto* machine = fsm_.Get()) machine->Tick(deltaTime);
 }
 
 void VeskoZoneView::OnUseStarted() {
-    if (auto* machine = _fsm.Get()) machine->SendEvent("USING_STARTED");
+    if (auto* machine = fsm_.Get()) machine->SendEvent("USING_STARTED");
 }
 
 void VeskoZoneView::OnUseFinished() {
-    if (auto* machine = _fsm.Get()) machine->SendEvent("USING_FINISHED");
+    if (auto* machine = fsm_.Get()) machine->SendEvent("USING_FINISHED");
 }
 
 void VeskoZoneView::SetVisualOverrides(const std::vector<int>& levels) {
-    _visualLevelsOverrideService.SetLevelsOverride(levels);
+    visualLevelsOverrideService_.SetLevelsOverride(levels);
 }
 
 void VeskoZoneView::SetLevel(int level) {
-    if (level == _level) return;
-    _level = level;
+    if (level == level_) return;
+    level_ = level;
     RegisterSlotsFromLevelInstance();
 }
 
 void VeskoZoneView::ShowStylePlaceholder(const std::string& styleName) {
     Hide();
-    _styleName = styleName;
+    styleName_ = styleName;
     ShowPlaceholder();
-    if (_placeholderMaterialChanger)
-        _placeholderMaterialChanger->ChangeMaterial(_placeholderMaterial, MATERIAL_EXCLUDE_WORDS);
+    if (placeholderMaterialChanger_)
+        placeholderMaterialChanger_->ChangeMaterial(placeholderMaterial_, MATERIAL_EXCLUDE_WORDS);
 }
 
 void VeskoZoneView::HideStylePlaceholder(const std::string& styleName) {
     HidePlaceholder();
-    _placeholderMaterialChanger.reset();
-    _styleName = styleName;
+    placeholderMaterialChanger_.reset();
+    styleName_ = styleName;
     Show();
 }
 
 void VeskoZoneView::ShowPlaceholder() {
-    if (!_placeholderLoader) return;
+    if (!placeholderLoader_) return;
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", _visualLevel);
-    const auto instance = _placeholderLoader->Load(_styleName + "_" + digits);
+    std::snprintf(digits, sizeof digits, "%02d", visualLevel_);
+    const auto instance = placeholderLoader_->Load(styleName_ + "_" + digits);
     auto* object = instance.Get();
     if (!object) return;
-    _placeholderMaterialChanger.emplace(RenderersUnder(*object));
+    placeholderMaterialChanger_.emplace(RenderersUnder(*object));
     object->SetActive(true);
 }
 
@@ -246,7 +246,7 @@ std::string VeskoZoneView::BlueprintPrefixOf(const std::string& blueprintName) {
 
 void VeskoZoneView::OnBlueprintFolderPathChanged(const std::string& folder) {
     const auto names = platform::Resources::ListFolder(folder);
-    _blueprintPrefix = names.empty() ? std::string() : BlueprintPrefixOf(names.front());
+    blueprintPrefix_ = names.empty() ? std::string() : BlueprintPrefixOf(names.front());
 }
 
 int VeskoZoneView::ZoneViewComparer(const VeskoZoneView& x, const VeskoZoneView& y) {

@@ -23,7 +23,7 @@
 namespace salon::rules {
 
 // A salon zone in the city scene. It shows one level object at a time, made from the templates
-// blueprintFolder/_blueprintPrefix + [style + "_"] + two-digit visual level (or "Building"), a grey
+// blueprintFolder/blueprintPrefix_ + [style + "_"] + two-digit visual level (or "Building"), a grey
 // placeholder of a style while styles are browsed, and runs the zone's own state machine while shown.
 // Its slots are the slot views among its direct children, then those among the level object's.
 class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondary::IVeskoZoneView {
@@ -32,21 +32,21 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     static inline const std::vector<std::string> MATERIAL_EXCLUDE_WORDS = {"shadow", "fx", "glass", "pole"};
     static constexpr const char* kBuildingSuffix = "Building";
 
-    std::string _id;
-    std::string _templateId;
-    int _initialLevel = 0;
-    std::string _initialStyle;
-    int _orderInMenu = 0;
-    platform::Ref<core::fsm::Fsm> _fsm;
+    std::string id_;
+    std::string templateId_;
+    int initialLevel_ = 0;
+    std::string initialStyle_;
+    int orderInMenu_ = 0;
+    platform::Ref<core::fsm::Fsm> fsm_;
     bool hasZoomPoint = false;
     platform::Ref<modules::zones::ZoneZoomPoint> zoomPoint;
     bool hasEntryPoint = false;
     platform::Ref<platform::GameObject> entryPoint;
     std::string blueprintFolder;
-    std::string _blueprintPrefix;
+    std::string blueprintPrefix_;
     platform::Ref<platform::GameObject> buildIndicatorPivot;
     float buildIndicatorScale = 1;
-    std::shared_ptr<platform::rendering::Material> _placeholderMaterial;
+    std::shared_ptr<platform::rendering::Material> placeholderMaterial_;
     bool hasFxOnBuild = false;
     platform::Ref<platform::GameObject> fxPoint;
     eVfxType fxType = eVfxType::StyleTransition;
@@ -57,13 +57,13 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     VeskoZoneView(const VeskoZoneView& other);
 
     // --- the module's zone view ---
-    [[nodiscard]] std::string Id() const override { return _id; }
-    [[nodiscard]] std::string TemplateId() const override { return _templateId; }
-    [[nodiscard]] int InitialLevel() const override { return _initialLevel; }
+    [[nodiscard]] std::string Id() const override { return id_; }
+    [[nodiscard]] std::string TemplateId() const override { return templateId_; }
+    [[nodiscard]] int InitialLevel() const override { return initialLevel_; }
     [[nodiscard]] platform::Ref<modules::zones::Secondary::IZoneView> ParentZoneView() const override {
-        return _parentZoneView;
+        return parentZoneView_;
     }
-    [[nodiscard]] const SlotViews* Slots() const override { return _hasSlots ? &_slots : nullptr; }
+    [[nodiscard]] const SlotViews* Slots() const override { return hasSlots_ ? &slots_ : nullptr; }
     void Initialize() override;
     void Dispose() override;
     void ShowLevel(int level) override;
@@ -74,17 +74,17 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     void OnUseStarted() override;
     void OnUseFinished() override;
     void SetVisualOverrides(const std::vector<int>& levels) override;
-    void ClearVisualOverrides() override { _visualLevelsOverrideService.Clear(); }
+    void ClearVisualOverrides() override { visualLevelsOverrideService_.Clear(); }
     void RefreshSlots() override { RegisterSlotsFromLevelInstance(); }
 
     // --- the salon's ---
-    [[nodiscard]] std::string InitialStyleName() const override { return _initialStyle; }
-    [[nodiscard]] std::string StyleName() const override { return _styleName; }
+    [[nodiscard]] std::string InitialStyleName() const override { return initialStyle_; }
+    [[nodiscard]] std::string StyleName() const override { return styleName_; }
     void SetStyleName(const std::string& styleName) override { SetVisualStyle(styleName); }
-    [[nodiscard]] bool ForceViewRefresh() const override { return _forceViewRefresh; }
-    void SetForceViewRefresh(bool force) override { _forceViewRefresh = force; }
-    [[nodiscard]] int VisualLevel() const override { return _visualLevel; }
-    [[nodiscard]] int CurrentLevel() const override { return _level; }
+    [[nodiscard]] bool ForceViewRefresh() const override { return forceViewRefresh_; }
+    void SetForceViewRefresh(bool force) override { forceViewRefresh_ = force; }
+    [[nodiscard]] int VisualLevel() const override { return visualLevel_; }
+    [[nodiscard]] int CurrentLevel() const override { return level_; }
     void SetCurrentLevel(int level) override { SetLevel(level); }
     [[nodiscard]] std::optional<platform::Vector3> FlashOfferPoint() const override;
     void ShowStylePlaceholder(const std::string& styleName) override;
@@ -93,26 +93,26 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     // Ticks the state machine when there is one.
     void Tick(float deltaTime);
     [[nodiscard]] int GetVisualLevel(int level) const {
-        return _visualLevelsOverrideService.FindFinalVisualLevel(level);
+        return visualLevelsOverrideService_.FindFinalVisualLevel(level);
     }
     // A new level re-registers the slots of the level object.
     void SetLevel(int level);
     // Takes the style name without redrawing.
-    void SetVisualStyle(const std::string& styleName) { _styleName = styleName; }
+    void SetVisualStyle(const std::string& styleName) { styleName_ = styleName; }
     virtual void ShowPlaceholder();
     virtual void HidePlaceholder();
 
     [[nodiscard]] platform::Ref<platform::GameObject> BlueprintInstance() const;
     [[nodiscard]] platform::Ref<platform::GameObject> PlaceholderInstance() const;
-    [[nodiscard]] const platform::Ref<core::fsm::Fsm>& Fsm() const { return _fsm; }
+    [[nodiscard]] const platform::Ref<core::fsm::Fsm>& Fsm() const { return fsm_; }
     [[nodiscard]] const std::string& BlueprintFolder() const { return blueprintFolder; }
-    [[nodiscard]] const std::string& BlueprintPrefix() const { return _blueprintPrefix; }
-    [[nodiscard]] const std::string& InitialStyle() const { return _initialStyle; }
-    [[nodiscard]] int OrderInMenu() const { return _orderInMenu; }
+    [[nodiscard]] const std::string& BlueprintPrefix() const { return blueprintPrefix_; }
+    [[nodiscard]] const std::string& InitialStyle() const { return initialStyle_; }
+    [[nodiscard]] int OrderInMenu() const { return orderInMenu_; }
     [[nodiscard]] const std::shared_ptr<platform::rendering::Material>& PlaceholderMaterial() const {
-        return _placeholderMaterial;
+        return placeholderMaterial_;
     }
-    [[nodiscard]] bool IsFsmInitialized() const { return _fsmInitialized; }
+    [[nodiscard]] bool IsFsmInitialized() const { return fsmInitialized_; }
     // The suffix of a level object: the two-digit visual level, after the style name and "_" when there is
     // a style ("03", "Classic_03").
     [[nodiscard]] static std::string LevelSuffix(const std::string& styleName, int visualLevel);
@@ -130,23 +130,23 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     static constexpr std::string_view kTypeName = "VeskoZoneView";
     template <class V>
     void Describe(V& v) {
-        v("_id", _id);
-        v("_templateId", _templateId);
-        v("_initialLevel", _initialLevel);
-        v("_initialStyle", _initialStyle);
-        v("_orderInMenu", _orderInMenu);
-        v("_fsm", _fsm);
+        v("_id", id_);
+        v("_templateId", templateId_);
+        v("_initialLevel", initialLevel_);
+        v("_initialStyle", initialStyle_);
+        v("_orderInMenu", orderInMenu_);
+        v("_fsm", fsm_);
         v("hasZoomPoint", hasZoomPoint);
         v("zoomPoint", zoomPoint);
         v("hasEntryPoint", hasEntryPoint);
         v("entryPoint", entryPoint);
         v("blueprintFolder", blueprintFolder);
-        v("_blueprintPrefix", _blueprintPrefix);
+        v("_blueprintPrefix", blueprintPrefix_);
         v("buildIndicatorPivot", buildIndicatorPivot);
         v("buildIndicatorScale", buildIndicatorScale);
         v.Custom("_placeholderMaterial", [this](const auto& in) {
             std::string name;
-            if (in(name)) _placeholderMaterial = std::make_shared<platform::rendering::Material>(name);
+            if (in(name)) placeholderMaterial_ = std::make_shared<platform::rendering::Material>(name);
         });
         v("hasFxOnBuild", hasFxOnBuild);
         v("fxPoint", fxPoint);
@@ -161,25 +161,24 @@ class VeskoZoneView : public platform::Cloneable<VeskoZoneView>, public Secondar
     void RegisterTimeScheduled(const platform::GameObject& instance);
     void InitializeFSM();
     [[nodiscard]] std::shared_ptr<core::assets::BlueprintCollectionLoader> MakeLoader() const;
-    [[nodiscard]] static core::util::MaterialChanger::Renderers RenderersUnder(
-        const platform::GameObject& root);
+    [[nodiscard]] static core::MaterialChanger::Renderers RenderersUnder(const platform::GameObject& root);
 
-    platform::ContainerHandle _diContainer;
-    std::shared_ptr<modules::time::Primary::ITimeService> _timeService;
-    std::shared_ptr<core::assets::BlueprintCollectionLoader> _blueprintLoader;
-    std::shared_ptr<core::assets::BlueprintCollectionLoader> _placeholderLoader;
-    int _level = 0;
-    int _visualLevel = -1;
-    std::string _styleName;
-    std::optional<core::util::MaterialChanger> _materialChanger;
-    std::optional<core::util::MaterialChanger> _placeholderMaterialChanger;
-    bool _fsmInitialized = false;
-    VeskoZoneVisualLevelOverrideService _visualLevelsOverrideService;
-    platform::Ref<modules::zones::Secondary::IZoneView> _parentZoneView;
-    SlotViews _slots;
-    bool _hasSlots = false;
-    bool _forceViewRefresh = false;
-    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> _scheduled;
+    platform::ContainerHandle diContainer_;
+    std::shared_ptr<modules::time::Primary::ITimeService> timeService_;
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> blueprintLoader_;
+    std::shared_ptr<core::assets::BlueprintCollectionLoader> placeholderLoader_;
+    int level_ = 0;
+    int visualLevel_ = -1;
+    std::string styleName_;
+    std::optional<core::MaterialChanger> materialChanger_;
+    std::optional<core::MaterialChanger> placeholderMaterialChanger_;
+    bool fsmInitialized_ = false;
+    VeskoZoneVisualLevelOverrideService visualLevelsOverrideService_;
+    platform::Ref<modules::zones::Secondary::IZoneView> parentZoneView_;
+    SlotViews slots_;
+    bool hasSlots_ = false;
+    bool forceViewRefresh_ = false;
+    std::vector<platform::Ref<modules::time::Secondary::ITimeScheduled>> scheduled_;
 };
 
 }  // namespace salon::rules

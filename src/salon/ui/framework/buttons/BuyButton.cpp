@@ -14,7 +14,7 @@ namespace salon::ui::framework {
 
 void BuyButton::Inject(platform::DiContainer& container) {
     ButtonBase::Inject(container);
-    colorLibrary_ = container.TryResolve<core::util::IColorLibrary>();
+    colorLibrary_ = container.TryResolve<core::IColorLibrary>();
     currencyService_ = container.TryResolve<rules::ICurrencyService>();
     localization_ = container.TryResolve<platform::Localization>();
 }

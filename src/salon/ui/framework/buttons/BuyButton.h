@@ -13,7 +13,7 @@
 namespace platform {
 class Localization;
 }
-namespace core::util {
+namespace core {
 class IColorLibrary;
 }
 namespace salon::rules {
@@ -61,7 +61,7 @@ class BuyButton : public platform::Cloneable<BuyButton, core::ui::ButtonBase> {
     platform::Color PriceColor() const;
 
     platform::Ref<platform::ui::Text> valueLabel_;
-    std::shared_ptr<core::util::IColorLibrary> colorLibrary_;
+    std::shared_ptr<core::IColorLibrary> colorLibrary_;
     std::shared_ptr<rules::ICurrencyService> currencyService_;
     std::shared_ptr<platform::Localization> localization_;
 

@@ -18,7 +18,7 @@ void BuyStyleButton::OnInteractableSet() {
     if (const auto icon = resourceButtonImage_.Get())
         icon->sprite = SpriteNamed(gems ? kGemsIcon : kMoneyIcon);
     // Not affordable: the framework's disabled sprite stays.
-    if (const auto background = _background.Get(); background && Interactable())
+    if (const auto background = background_.Get(); background && Interactable())
         background->sprite = SpriteNamed(gems ? kGemsBackground : kMoneyBackground);
 }
 

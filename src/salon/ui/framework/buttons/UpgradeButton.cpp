@@ -21,9 +21,8 @@ void UpgradeButton::SetValue(float value) {
     ShowResourceGroup(true);
     if (const auto label = upgradeLabel_.Get()) label->text = Localized(kUpgradeKey);
     if (const auto label = valueLabel_.Get()) {
-        label->text = localization_
-                          ? core::util::FloatExtensions::ToDotSeparated(*localization_, value_, "N0")
-                          : platform::ToText(static_cast<long long>(std::llround(value_)));
+        label->text = localization_ ? core::FloatExtensions::ToDotSeparated(*localization_, value_, "N0")
+                                    : platform::ToText(static_cast<long long>(std::llround(value_)));
     }
 }
 

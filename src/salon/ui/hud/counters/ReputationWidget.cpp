@@ -31,7 +31,7 @@ void ReputationWidget::Refresh() {
     if (!next) {
         // Every main chapter played.
         if (auto* label = reputationLabel.Get())
-            label->text = core::util::StringExtensions::ToUpper(
+            label->text = core::StringExtensions::ToUpper(
                 localization_ ? localization_->Get(MAX_TEXT_KEY, MAX_TEXT_SHEET) : std::string());
         ShowAtMax();
         return;
@@ -54,8 +54,8 @@ void ReputationWidget::Refresh() {
     if (auto* slider = reputationSlider.Get()) slider->SetValue(fraction);
     if (auto* label = reputationLabel.Get()) {
         if (localization_)
-            label->text = core::util::IntExtensions::ToDotSeparated(*localization_, current, "N0") + "/" +
-                          core::util::IntExtensions::ToDotSeparated(*localization_, needed, "N0");
+            label->text = core::IntExtensions::ToDotSeparated(*localization_, current, "N0") + "/" +
+                          core::IntExtensions::ToDotSeparated(*localization_, needed, "N0");
         else
             label->text = std::to_string(current) + "/" + std::to_string(needed);
     }

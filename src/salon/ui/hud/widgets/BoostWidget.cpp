@@ -36,7 +36,7 @@ void BoostWidget::RefreshImages() {
     const bool bonus = boostingSystem_->BonusActivated();
     if (bonus != energyBonusIsActive_) {
         energyBonusIsActive_ = bonus;
-        if (auto* background = _background.Get())
+        if (auto* background = background_.Get())
             background->sprite = bonus ? goldButtonSprite : normalButtonSprite;
         if (auto* slider = staminaSlider.Get()) {
             if (const auto object = slider->gameObject()) object->SetActive(!bonus);

@@ -12,8 +12,7 @@ namespace salon::ui::hud {
 namespace {
 
 std::string MinutesToSeconds(int seconds) {
-    return core::util::IntExtensions::ToCronometer(seconds, core::util::TIME_UNIT::SECOND,
-                                                   core::util::TIME_UNIT::MINUTE);
+    return core::IntExtensions::ToCronometer(seconds, core::TIME_UNIT::SECOND, core::TIME_UNIT::MINUTE);
 }
 
 }  // namespace

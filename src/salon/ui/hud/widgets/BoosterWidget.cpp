@@ -40,7 +40,7 @@ void BoosterWidget::Notify(std::shared_ptr<rules::VideoBoosterController> booste
     const auto record = booster_ ? booster_->StaticModel() : nullptr;
     if (record) {
         framework::ShowSprite(assetProvider_.get(), iconImage.Get(),
-                              core::util::StringExtensions::ToLower(record->id) + BOOSTER_ICON_SUFIX);
+                              core::StringExtensions::ToLower(record->id) + BOOSTER_ICON_SUFIX);
     }
     SlideInTab();
     if (analyticsService_)

@@ -14,8 +14,8 @@ void MarketingWidget::SetCampaignActivation(bool isActive) {
 void MarketingWidget::SetTimer(int seconds) {
     if (!campaignActive_) return;
     if (auto* label = timerLabel.Get())
-        label->text = core::util::IntExtensions::ToCronometer(seconds, core::util::TIME_UNIT::MINUTE,
-                                                              core::util::TIME_UNIT::HOUR);
+        label->text =
+            core::IntExtensions::ToCronometer(seconds, core::TIME_UNIT::MINUTE, core::TIME_UNIT::HOUR);
 }
 
 }  // namespace salon::ui::hud

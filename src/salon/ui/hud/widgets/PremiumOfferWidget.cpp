@@ -73,8 +73,8 @@ void PremiumOfferWidget::TickInternal(float deltaTime) {
     (void)deltaTime;
     if (!activeOffer_ || !offer_) return;
     if (auto* label = timerLabel.Get())
-        label->text = core::util::IntExtensions::ToCronometer(
-            offer_->RemainingTime(), core::util::TIME_UNIT::SECOND, core::util::TIME_UNIT::HOUR);
+        label->text = core::IntExtensions::ToCronometer(offer_->RemainingTime(), core::TIME_UNIT::SECOND,
+                                                        core::TIME_UNIT::HOUR);
 }
 
 std::string PremiumOfferWidget::ZoneToOpen() const {

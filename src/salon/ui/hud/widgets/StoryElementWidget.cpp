@@ -23,7 +23,7 @@ void StoryElementWidget::Inject(platform::DiContainer& container) {
 std::string StoryElementWidget::FaceSpriteOf(const std::string& employeeId) {
     const auto cut = employeeId.find('_');
     const std::string name = cut == std::string::npos ? employeeId : employeeId.substr(cut + 1);
-    return EMPLOYEE_ICON_PREFIX + core::util::StringExtensions::ToLower(name);
+    return EMPLOYEE_ICON_PREFIX + core::StringExtensions::ToLower(name);
 }
 
 void StoryElementWidget::InitializeInternal() {

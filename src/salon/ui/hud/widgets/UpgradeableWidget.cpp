@@ -71,7 +71,7 @@ void UpgradeableWidget::Refresh() {
 void UpgradeableWidget::ToggleUpgradeableViews() {
     areActive_ = !areActive_;
     Refresh();
-    if (auto* background = _background.Get())
+    if (auto* background = background_.Get())
         background->sprite = areActive_ ? SELECTED_BACKGROUND : UNSELECTED_BACKGROUND;
     if (auto* image = icon.Get()) image->color = areActive_ ? iconColorSelected_ : platform::Color::White();
 }

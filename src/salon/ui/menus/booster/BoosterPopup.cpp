@@ -17,14 +17,14 @@
 namespace salon::ui::menus::booster {
 
 namespace {
-using core::util::FloatExtensions;
+using core::FloatExtensions;
 }  // namespace
 
 void BoosterPopup::Inject(platform::DiContainer& container) {
     VeskoMenu::Inject(container);
     InjectServices({.listener = container.TryResolve<IBoosterPopupEventsListener>(),
                     .assetProvider = container.TryResolve<core::assets::IAssetProvider>(),
-                    .colorLibrary = container.TryResolve<core::util::IColorLibrary>(),
+                    .colorLibrary = container.TryResolve<core::IColorLibrary>(),
                     .localization = container.TryResolve<platform::Localization>(),
                     .videoService = container.TryResolve<rules::IVideoService>()});
 }
@@ -50,7 +50,7 @@ void BoosterPopup::Refresh() {
         platform::Log::Error("#UI# The booster popup has no booster to show");
         return;
     }
-    const std::string lowerId = core::util::StringExtensions::ToLower(record->id);
+    const std::string lowerId = core::StringExtensions::ToLower(record->id);
     framework::ShowSprite(services_.assetProvider.get(), boosterImage.Get(), lowerId + ICON_SUFFIX);
     framework::ShowSprite(services_.assetProvider.get(), incomeImage.Get(), record->icon);
     const std::string key = KEY_PREFIX + record->id;

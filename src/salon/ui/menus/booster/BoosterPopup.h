@@ -17,7 +17,7 @@
 namespace core::assets {
 class IAssetProvider;
 }
-namespace core::util {
+namespace core {
 class IColorLibrary;
 }
 namespace platform {
@@ -90,7 +90,7 @@ class BoosterPopup : public platform::Cloneable<BoosterPopup, framework::VeskoMe
     struct Services {
         std::shared_ptr<IBoosterPopupEventsListener> listener;
         std::shared_ptr<core::assets::IAssetProvider> assetProvider;
-        std::shared_ptr<core::util::IColorLibrary> colorLibrary;
+        std::shared_ptr<core::IColorLibrary> colorLibrary;
         std::shared_ptr<const platform::Localization> localization;
         std::shared_ptr<rules::IVideoService> videoService;
     };

@@ -117,10 +117,10 @@ void PremiumStyleBannerWidget::SetTimer() {
     const auto* offer = zone_ ? zone_->FlashOffer() : nullptr;
     if (!label || !offer || !offer->FlashOffer) return;
     const int seconds = offer->FlashOffer->RemainingTime();
-    label->text = localization_ ? core::util::IntExtensions::ToShortReadableTime(
-                                      *localization_, seconds, -1, core::util::TIME_UNIT::SECOND,
-                                      core::util::TIME_UNIT::DAY)
-                                : std::to_string(seconds);
+    label->text = localization_
+                      ? core::IntExtensions::ToShortReadableTime(
+                            *localization_, seconds, -1, core::TIME_UNIT::SECOND, core::TIME_UNIT::DAY)
+                      : std::to_string(seconds);
 }
 
 void PremiumStyleBannerWidget::SetIcon() {

@@ -45,11 +45,10 @@ void MarketingMenuController::InitializeInternal() {
     if (!record) platform::Log::Error("#UI# Marketing menu has no campaign record; its ads add nothing");
     if (!video) return;
     const int seconds = record ? record->durationPerAd : 0;
-    video->SetLabel("+" + (services_.localization
-                               ? core::util::IntExtensions::ToShortReadableTime(
-                                     *services_.localization, seconds, -1, core::util::TIME_UNIT::SECOND,
-                                     core::util::TIME_UNIT::DAY)
-                               : std::to_string(seconds) + "s"));
+    video->SetLabel("+" + (services_.localization ? core::IntExtensions::ToShortReadableTime(
+                                                        *services_.localization, seconds, -1,
+                                                        core::TIME_UNIT::SECOND, core::TIME_UNIT::DAY)
+                                                  : std::to_string(seconds) + "s"));
 }
 
 void MarketingMenuController::PreShow() {
@@ -134,7 +133,7 @@ void MarketingMenuController::RefreshInvestmentLabels() {
     const double cost = marketing ? marketing->GetCampaignCost() : 0;
     SetText(view->investmentAmountLabel,
             services_.localization
-                ? core::util::DoubleExtensions::ToDotSeparated(*services_.localization, cost, "N0")
+                ? core::DoubleExtensions::ToDotSeparated(*services_.localization, cost, "N0")
                 : std::to_string(static_cast<long long>(cost)));
     SetText(view->maxInvestmentLabel,
             Format("UI_MAX_INVESTMENT", HIGHLIGHT_OPEN + std::to_string(steps) + HIGHLIGHT_CLOSE + "/" +

@@ -36,7 +36,7 @@ std::string Format(const platform::Localization* localization, const std::string
 }
 
 std::string Number(const platform::Localization* localization, double value) {
-    if (localization) return core::util::DoubleExtensions::ToDotSeparated(*localization, value, "N0");
+    if (localization) return core::DoubleExtensions::ToDotSeparated(*localization, value, "N0");
     return std::to_string(static_cast<long long>(std::llround(value)));
 }
 

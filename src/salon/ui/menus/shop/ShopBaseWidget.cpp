@@ -45,7 +45,7 @@ void ShopBaseWidget::InitializeInternal() {
     if (auto* label = gemsLabel.Get()) {
         const int reward = GetGemsReward(staticModel_.get());
         if (reward > 0) {
-            const std::string amount = services_.localization ? core::util::IntExtensions::ToDotSeparated(
+            const std::string amount = services_.localization ? core::IntExtensions::ToDotSeparated(
                                                                     *services_.localization, reward, "N0")
                                                               : std::to_string(reward);
             label->text = services_.localization

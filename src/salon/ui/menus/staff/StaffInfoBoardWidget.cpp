@@ -185,7 +185,7 @@ void StaffInfoBoardWidget::SetChapterInfo() {
     }
     const auto number = [this](int value) {
         return services_.localization
-                   ? core::util::IntExtensions::ToDotSeparated(*services_.localization, value, "N0")
+                   ? core::IntExtensions::ToDotSeparated(*services_.localization, value, "N0")
                    : std::to_string(value);
     };
     const auto format = [this](const char* key, const std::string& value) {

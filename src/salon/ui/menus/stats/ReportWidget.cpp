@@ -11,9 +11,8 @@ namespace salon::ui::menus {
 namespace {
 
 std::string Amount(const platform::Localization* localization, int value) {
-    if (localization)
-        return core::util::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
-    return core::util::IntExtensions::ToSpaceSeparated(value);
+    if (localization) return core::IntExtensions::ToDotSeparated(*localization, value, ReportWidget::kFormat);
+    return core::IntExtensions::ToSpaceSeparated(value);
 }
 
 }  // namespace

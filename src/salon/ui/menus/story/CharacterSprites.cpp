@@ -7,7 +7,7 @@
 
 namespace salon::ui::menus::story {
 
-std::string LowerId(const std::string& id) { return core::util::StringExtensions::ToLower(id); }
+std::string LowerId(const std::string& id) { return core::StringExtensions::ToLower(id); }
 
 bool HasSprite(core::assets::IAssetProvider* assets, const std::string& name) {
     return assets && assets->ProvideResourceByName<platform::Sprite>(name, false,

@@ -15,7 +15,7 @@ std::string StyleTexts::IconName(const std::string& styleId) {
 }
 
 std::string StyleTexts::Number(const platform::Localization* localization, float value) {
-    if (localization) return core::util::FloatExtensions::ToDotSeparated(*localization, value, "N0");
+    if (localization) return core::FloatExtensions::ToDotSeparated(*localization, value, "N0");
     return std::to_string(static_cast<long long>(std::lround(value)));
 }
 

@@ -15,7 +15,7 @@ std::string Fixed(const platform::Localization* localization, float value, const
     std::snprintf(buffer, sizeof buffer, pattern, static_cast<double>(value));
     std::string text = buffer;
     if (!localization) return text;
-    const auto& format = core::util::IntExtensions::GetCurrentCultureInfo(*localization).numberFormat;
+    const auto& format = core::IntExtensions::GetCurrentCultureInfo(*localization).numberFormat;
     if (const auto dot = text.find('.'); dot != std::string::npos)
         text.replace(dot, 1, format.decimalSeparator);
     return text;
@@ -25,9 +25,9 @@ std::string Fixed(const platform::Localization* localization, float value, const
 
 std::string UpgradeTexts::Percentage(const platform::Localization* localization, float percentage) {
     const char* format = percentage > 99 ? "N0" : "N1";
-    const std::string number =
-        localization ? core::util::FloatExtensions::ToDotSeparated(*localization, percentage, format)
-                     : Fixed(nullptr, percentage, percentage > 99 ? "%.0f" : "%.1f");
+    const std::string number = localization
+                                   ? core::FloatExtensions::ToDotSeparated(*localization, percentage, format)
+                                   : Fixed(nullptr, percentage, percentage > 99 ? "%.0f" : "%.1f");
     return number + "%";
 }
 

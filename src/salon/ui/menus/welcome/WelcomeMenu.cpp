@@ -172,11 +172,10 @@ void WelcomeMenu::RefreshLabels() {
     SetText(timeLimitText_,
             Format("UI_WELCOMEBACK_SUBTITLE_DESCRIPTION_02", std::to_string(limit / SECONDS_IN_HOUR)));
     const int away = simulationResult_ ? simulationResult_->RealTimeElapsed() : 0;
-    const std::string awayText = services_.localization
-                                     ? core::util::IntExtensions::ToShortReadableTime(
-                                           *services_.localization, away, -1, core::util::TIME_UNIT::MINUTE,
-                                           core::util::TIME_UNIT::HOUR)
-                                     : std::to_string(away / 60) + "m";
+    const std::string awayText = services_.localization ? core::IntExtensions::ToShortReadableTime(
+                                                              *services_.localization, away, -1,
+                                                              core::TIME_UNIT::MINUTE, core::TIME_UNIT::HOUR)
+                                                        : std::to_string(away / 60) + "m";
     SetText(timeOpenedMessage_, Format("UI_WELCOMEBACK_SUBTITLE_DESCRIPTION_03", awayText));
     if (const auto video = videoButton_.Get())
         video->SetLabel(Format("UI_WELCOMEBACK_BUTTON_01", std::to_string(WELCOME_MENU_VIDEO_MULTIPLIER)));

@@ -105,8 +105,8 @@ void VideoButtonWidget::ApplyMode(Mode mode) {
     SetGroup(videoAvailableGroup_, mode == Mode::Normal);
     SetGroup(noVideoAvailableGroup_, mode == Mode::NoVideo);
     SetGroup(noAdsUnlockedGroup_, mode == Mode::NoAdsUnlocked);
-    if (mode == Mode::NoAdsUnlocked) _enabledSprite = noAdsBackground_;
-    if (mode == Mode::Normal) _enabledSprite = normalBackground_;
+    if (mode == Mode::NoAdsUnlocked) enabledSprite_ = noAdsBackground_;
+    if (mode == Mode::Normal) enabledSprite_ = normalBackground_;
     // Re-applies the interactable visuals with the new enabled sprite.
     SetInteractable(IsInteractableInternal());
 }

@@ -71,11 +71,11 @@ struct ChairViews : SalonSceneRig {
         auto object = Object(name, parent);
         Slot(object, "Entry", eSlotType::Use);
         auto view = object->AddComponent<VeskoZoneView>();
-        view->_id = name;
-        view->_templateId = "B_CHAIR_CUT_1";
+        view->id_ = name;
+        view->templateId_ = "B_CHAIR_CUT_1";
         view->blueprintFolder = "templates/Salon/ChairCut";
-        view->_blueprintPrefix = "b_chair_lvl_";
-        view->_placeholderMaterial = std::make_shared<platform::rendering::Material>("placeholder_grey");
+        view->blueprintPrefix_ = "b_chair_lvl_";
+        view->placeholderMaterial_ = std::make_shared<platform::rendering::Material>("placeholder_grey");
         container.Inject(view);
         view->Initialize();
         return view;
@@ -86,7 +86,7 @@ struct ChairViews : SalonSceneRig {
         auto object = Object("ZoneMachine", view->gameObject());
         object->AddComponent<platform::fsm::MachineComponent>()->SetDefinition(
             machines, machines->Load("fsm/SalonZone.json"));
-        view->_fsm = object->AddComponent<core::fsm::Fsm>();
+        view->fsm_ = object->AddComponent<core::fsm::Fsm>();
     }
 
     static Names SlotNames(const VeskoZoneView& view) {
@@ -221,11 +221,11 @@ TEST(VeskoZoneViewTest, TheZoneMachineStartsOncePerShowWithTheZoneId) {
     view->ShowLevel(1);
     view->Show();
     EXPECT_EQ(ready(), 1) << "a second Show while shown starts nothing";
-    EXPECT_EQ(view->_fsm->GetString("ZoneId"), "chair_7");
+    EXPECT_EQ(view->fsm_->GetString("ZoneId"), "chair_7");
     view->OnUseStarted();
-    EXPECT_TRUE(view->_fsm->GetBool("InUse"));
+    EXPECT_TRUE(view->fsm_->GetBool("InUse"));
     view->OnUseFinished();
-    EXPECT_FALSE(view->_fsm->GetBool("InUse"));
+    EXPECT_FALSE(view->fsm_->GetBool("InUse"));
 
     const int before = ready();
     view->Hide();
@@ -263,7 +263,7 @@ TEST(VeskoZoneViewTest, NestingInTheSceneBuildsTheZoneHierarchy) {
     ASSERT_EQ(found.size(), 3u) << "active salon views only";
 
     for (const auto& view : {area, chair, alone}) {
-        auto zone = scene.zones->Create(view->_id, view->_id == "Area" ? "B_WAITING_AREA" : "B_CHAIR_CUT_1");
+        auto zone = scene.zones->Create(view->id_, view->id_ == "Area" ? "B_WAITING_AREA" : "B_CHAIR_CUT_1");
         zone->model()->level = 1;
         zone->BindView(view);
     }

@@ -75,7 +75,7 @@ class BuyButtonsTest : public ::testing::Test {
                            {BuyButton::kGemsAvailable, kGemsOn},
                            {BuyButton::kGemsUnavailable, kGemsOff}};
         container.Bind<rules::ICurrencyService>().FromInstance(currencies);
-        container.Bind<core::util::IColorLibrary>().FromInstance(library);
+        container.Bind<core::IColorLibrary>().FromInstance(library);
         container.Bind<platform::Localization>().FromInstance(localization);
         container.Bind<core::assets::IAssetProvider>().FromInstance(std::make_shared<AnySprite>());
         canvas = scene.AddCanvas("Canvas");
@@ -97,7 +97,7 @@ class BuyButtonsTest : public ::testing::Test {
         sheets.Write("EN", R"({"sheets": {"UI": {"UI_UPGRADE": "Upgrade", "UI_UPGRADE_MAX": "Max level"}}})")
             .Folder());
     std::shared_ptr<FakeCurrencies> currencies = std::make_shared<FakeCurrencies>();
-    std::shared_ptr<core::util::ColorLibrary> library = std::make_shared<core::util::ColorLibrary>();
+    std::shared_ptr<core::ColorLibrary> library = std::make_shared<core::ColorLibrary>();
     platform::DiContainer container;
     platform::ui::test::UiTestScene scene;
     Ref<platform::GameObject> canvas;

@@ -56,12 +56,12 @@ class PopupsTest : public ::testing::Test {
         root = engine.world().CreateGameObject("UI");
         root->AddComponent<platform::ui::Canvas>();
         ui = root->AddComponent<core::ui::UISystem>();
-        ui->_uiContainer = root->GetComponent<platform::ui::RectTransform>();
-        ui->_menusContainer =
+        ui->uiContainer_ = root->GetComponent<platform::ui::RectTransform>();
+        ui->menusContainer_ =
             engine.world().CreateGameObject("Menus", root)->AddComponent<platform::ui::RectTransform>();
-        ui->_topBarRect =
+        ui->topBarRect_ =
             engine.world().CreateGameObject("Header", root)->AddComponent<platform::ui::RectTransform>();
-        ui->_mainMenu = Popup<LoadingPopup>("Main", true);
+        ui->mainMenu_ = Popup<LoadingPopup>("Main", true);
         ui->InjectDependencies(module);
         ui->Initialize();
     }

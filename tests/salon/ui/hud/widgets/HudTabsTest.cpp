@@ -201,8 +201,8 @@ TEST_F(HudTabsTest, ABoosterOfferedWhileTheTabSlidesOutChangesTheIconButLeavesTh
 
 TEST_F(HudTabsTest, TheEnergyButtonFollowsTheEnergyTheBoostAndTheBonus) {
     auto button = rig.Widget<BoostWidget>("Energy");
-    button->_background = button->gameObject()->AddComponent<platform::ui::Image>();
-    button->_background->sprite = "button_energy";
+    button->background_ = button->gameObject()->AddComponent<platform::ui::Image>();
+    button->background_->sprite = "button_energy";
     button->normalButtonSprite = "button_energy";
     button->goldButtonSprite = "button_energy_gold";
     button->staminaSlider = rig.Child<platform::ui::Slider>(button->gameObject(), "Slider");
@@ -223,14 +223,14 @@ TEST_F(HudTabsTest, TheEnergyButtonFollowsTheEnergyTheBoostAndTheBonus) {
     boost->bonus = true;
     boost->canBeActivated = true;
     button->Tick(0.1f);
-    EXPECT_EQ(button->_background->sprite, "button_energy_gold");
+    EXPECT_EQ(button->background_->sprite, "button_energy_gold");
     EXPECT_FALSE(button->staminaSlider->gameObject()->activeSelf());
     EXPECT_FALSE(button->Interactable());  // left as it was while the bonus runs
 
     boost->bonus = false;
     boost->active = false;
     button->Tick(0.1f);
-    EXPECT_EQ(button->_background->sprite, "button_energy");
+    EXPECT_EQ(button->background_->sprite, "button_energy");
     EXPECT_TRUE(button->staminaSlider->gameObject()->activeSelf());
     EXPECT_FALSE(button->staminaImage->activeSelf());
     EXPECT_TRUE(button->Interactable());
