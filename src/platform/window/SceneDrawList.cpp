@@ -348,7 +348,21 @@ void SceneDrawList::Known::Joined(Component& component) {
 
 template <typename T, typename Kept>
 void SceneDrawList::Known::Add(std::vector<Member<T, Kept>>& members, T& renderer) {
-    if (!renderers.insert(&renderer).second) return;
+    if (!renderers.insert(&renderer).second) {
+        // Known at this address: the renderer itself joining again, or one that left since the last
+        // refresh and whose memory the new one took. The new one takes its place; in the other kind's list
+        // only a search finds it.
+        for (auto& member : members) {
+            if (member.address != &renderer) continue;
+            if (member.renderer.Get() == &renderer) return;
+            Ref<T> handle(&renderer);
+            if (!handle) break;
+            member = {std::move(handle), &renderer, {}};
+            return;
+        }
+        renderersStale = true;
+        return;
+    }
     Ref<T> handle(&renderer);
     if (!handle) {
         renderersStale = true;  // not owned yet: found by the next search
