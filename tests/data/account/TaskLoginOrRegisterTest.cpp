@@ -42,7 +42,7 @@ std::string LoginReply(const std::string& userId, const std::string& bundleName,
 }
 
 class TaskLoginOrRegisterTest : public ::testing::Test {
-  protected:
+  public:
     TaskLoginOrRegisterTest() {
         rig.subscriptions.push_back(rig.bus->SubscribeToGlobalBus<core::messaging::EventUserLoaded>(
             core::messaging::MessageHandler<core::messaging::EventUserLoaded>(

@@ -34,7 +34,7 @@ class Levels : public ICharacterLevelSource {
 };
 
 class UserControllerTest : public ::testing::Test {
-  protected:
+  public:
     UserControllerTest()
         : rig(ServerLayerRig::Options{
               .bindUserModel = true, .developmentBuild = false, .bind = [this](platform::DiContainer& c) {
