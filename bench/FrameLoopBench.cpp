@@ -156,7 +156,7 @@ static void BM_FrameIdleGameScene(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");

@@ -41,7 +41,7 @@ static void BM_BootToGameplay(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = base / "server";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");

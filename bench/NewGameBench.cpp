@@ -81,10 +81,10 @@ class NewPlayers {
   private:
     std::filesystem::path base_;
     core::app::AppOptions options_;
-    salon::game::GameServerConnection connection_{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection_{app::salon::StartLocalGameServer,
                                                   [](platform::ComponentRegistry& registry) {
                                                       salon::ui::RegisterUiComponents(registry);
-                                                      salon::app::RegisterDormantComponents(registry);
+                                                      app::salon::RegisterDormantComponents(registry);
                                                   }};
     bool started_ = false;
     int run_ = 0;

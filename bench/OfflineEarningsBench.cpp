@@ -56,7 +56,7 @@ struct LocalServer {
     std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("salon-away-bench-" + std::to_string(::getpid()));
     core::app::AppOptions options;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  salon::ui::RegisterUiComponents};
     bool started = false;
 

@@ -64,7 +64,7 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
     platform::Resources::SetRoot(SALON_ASSETS_DIR);
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  salon::ui::RegisterUiComponents};
     if (!connection.Open(options) || !WriteLocalSave(options.dataDir)) {
         state.SkipWithError("the local server or the save did not start");
@@ -91,7 +91,7 @@ static void BM_SalonFrame500Clients20Employees(benchmark::State& state) {
         }
         const auto container = GameContainer(application);
         const auto clients = container->TryResolve<salon::rules::IClientsSystem>();
-        const auto spawner = container->TryResolve<salon::game::people::PeopleSpawnService>();
+        const auto spawner = container->TryResolve<salon::game::city::PeopleSpawnService>();
         const auto employees = container->TryResolve<salon::rules::IEmployeesSystem>();
         const auto staff = container->TryResolve<salon::rules::Secondary::IEmployeesSpawnService>();
         if (!clients || !spawner || !employees || !staff) {

@@ -94,7 +94,7 @@ class SalonInPlay {
         if (!root || !root->IsGameplayRunning) return "gameplay did not start";
         const auto container = Container();
         clients_ = container->TryResolve<salon::rules::IClientsSystem>();
-        spawner_ = container->TryResolve<salon::game::people::PeopleSpawnService>();
+        spawner_ = container->TryResolve<salon::game::city::PeopleSpawnService>();
         const auto employees = container->TryResolve<salon::rules::IEmployeesSystem>();
         const auto staff = container->TryResolve<salon::rules::Secondary::IEmployeesSpawnService>();
         if (!clients_ || !spawner_ || !employees || !staff) return "the salon's systems are missing";
@@ -159,11 +159,11 @@ class SalonInPlay {
 
     std::filesystem::path path_;
     core::app::AppOptions options_;
-    salon::game::GameServerConnection connection_{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection_{app::salon::StartLocalGameServer,
                                                   salon::ui::RegisterUiComponents};
     std::unique_ptr<core::app::Application> application_;
     std::shared_ptr<salon::rules::IClientsSystem> clients_;
-    std::shared_ptr<salon::game::people::PeopleSpawnService> spawner_;
+    std::shared_ptr<salon::game::city::PeopleSpawnService> spawner_;
     std::vector<platform::Ref<platform::GameObject>> people_;
     std::size_t crowd_ = 500;
     int employees_ = 0;

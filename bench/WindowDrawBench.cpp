@@ -131,7 +131,7 @@ static void BM_DrawBootSplash(benchmark::State& state) {
     core::app::AppOptions options;
     options.dataDir = folder.path / "data";
     options.autoEnter = false;
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  salon::ui::RegisterUiComponents};
     if (!connection.Open(options)) {
         state.SkipWithError("the local server did not start");

@@ -20,7 +20,7 @@
 #include "platform/wiring/PathfindingComponents.h"
 #include "platform/wiring/RenderingComponents.h"
 
-namespace salon::app {
+namespace app::salon {
 
 std::optional<std::string> DemoApp::SceneName(std::string_view demo) {
     if (demo == "fsm") return "FsmDemo";
@@ -46,10 +46,10 @@ bool DemoApp::Load() {
     }
     auto& scenes = engine_.scenes();
     auto& registry = scenes.componentRegistry();
-    platform::fsm::RegisterFsmComponents(registry, machines_);
-    core::fsm::RegisterFsmWrapperComponents(registry);
-    platform::rendering::RegisterRenderingComponents(registry);
-    platform::pathfinding::RegisterPathfindingComponents(registry);
+    platform::wiring::RegisterFsmComponents(registry, machines_);
+    core::wiring::RegisterFsmWrapperComponents(registry);
+    platform::wiring::RegisterRenderingComponents(registry);
+    platform::wiring::RegisterPathfindingComponents(registry);
     if (!registry.Contains(platform::SceneCamera::kTypeName)) registry.Register<platform::SceneCamera>();
     devtools::RegisterDevToolsComponents(registry);
     platform::fsm::actions::RegisterStockActions(machines_->Actions());
@@ -83,4 +83,4 @@ int DemoApp::Run(const std::atomic<bool>& stop, platform::IFrontEnd& frontEnd,
     return 0;
 }
 
-}  // namespace salon::app
+}  // namespace app::salon

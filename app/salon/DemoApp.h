@@ -16,7 +16,7 @@ class MachineLibrary;
 }
 }  // namespace platform
 
-namespace salon::app {
+namespace app::salon {
 
 // A developer demo scene (assets/demos/scenes) run on an engine of its own in place of the game: "fsm",
 // the state-machine demo, or "walk", the walking demo. While it lives, the resource root is the demos'
@@ -48,4 +48,4 @@ class DemoApp {
     bool loaded_ = false;
 };
 
-}  // namespace salon::app
+}  // namespace app::salon

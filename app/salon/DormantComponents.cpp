@@ -5,13 +5,13 @@
 #include "framework_extras/wiring/TemplateSystemsComponents.h"
 #include "framework_extras/wiring/TemplateUiComponents.h"
 
-namespace salon::app {
+namespace app::salon {
 
 void RegisterDormantComponents(platform::ComponentRegistry& registry) {
-    framework_extras::sales::RegisterSalesComponents(registry);
-    framework_extras::systems::RegisterTemplateSystemsComponents(registry);
-    framework_extras::template_ui::RegisterTemplateUiComponents(registry);
+    framework_extras::wiring::RegisterSalesComponents(registry);
+    framework_extras::wiring::RegisterTemplateSystemsComponents(registry);
+    framework_extras::wiring::RegisterTemplateUiComponents(registry);
     devtools::RegisterDevToolsComponents(registry);
 }
 
-}  // namespace salon::app
+}  // namespace app::salon

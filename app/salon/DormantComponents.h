@@ -4,10 +4,10 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::app {
+namespace app::salon {
 
 // The scene components the game itself does not reach but its scene files name: the dormant features'
 // (the sales, the template systems and screens) and the developer tools' (the debug overlay).
 void RegisterDormantComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::app
+}  // namespace app::salon

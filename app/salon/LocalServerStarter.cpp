@@ -9,10 +9,10 @@
 #include "server/LocalGameServer.h"
 #include "server/settings/ServerSettings.h"
 
-namespace salon::app {
+namespace app::salon {
 namespace {
 
-class InProcessServer final : public game::LocalServer {
+class InProcessServer final : public ::salon::game::LocalServer {
   public:
     explicit InProcessServer(std::unique_ptr<server::LocalGameServer> server) : server_(std::move(server)) {}
     ~InProcessServer() override { server_->Stop(); }
@@ -27,10 +27,11 @@ class InProcessServer final : public game::LocalServer {
 
 }  // namespace
 
-std::unique_ptr<game::LocalServer> StartLocalGameServer(
-    const std::filesystem::path& dataDir, const game::GameServerConnection::LocalServerClock& clock,
+std::unique_ptr<::salon::game::LocalServer> StartLocalGameServer(
+    const std::filesystem::path& dataDir, const ::salon::game::GameServerConnection::LocalServerClock& clock,
     std::string& error) {
-    const auto settingsFile = platform::Resources::Root() / game::GameServerConnection::kLocalServerSettings;
+    const auto settingsFile =
+        platform::Resources::Root() / ::salon::game::GameServerConnection::kLocalServerSettings;
     auto settings = server::ServerSettings::Load(settingsFile, error);
     if (!settings) return nullptr;
     std::error_code dirError;
@@ -41,8 +42,8 @@ std::unique_ptr<game::LocalServer> StartLocalGameServer(
     }
     // The server's request threads write its lines; the engine log is the main thread's, so they go to a
     // file of their own.
-    auto log =
-        std::make_shared<std::ofstream>(dataDir / game::GameServerConnection::kLocalServerLog, std::ios::app);
+    auto log = std::make_shared<std::ofstream>(dataDir / ::salon::game::GameServerConnection::kLocalServerLog,
+                                               std::ios::app);
     server::ServerOptions options;
     options.settings = std::move(*settings);
     options.dataDir = dataDir;
@@ -56,4 +57,4 @@ std::unique_ptr<game::LocalServer> StartLocalGameServer(
     return std::make_unique<InProcessServer>(std::move(local));
 }
 
-}  // namespace salon::app
+}  // namespace app::salon

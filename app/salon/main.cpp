@@ -56,14 +56,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     // A developer demo runs in place of the game, without a game server.
     if (options->demo) {
-        salon::app::DemoApp demo(*options->demo);
+        app::salon::DemoApp demo(*options->demo);
         return demo.Run(stopRequested, *frontEnd, options->seconds);
     }
     // A player sits at a window and presses the enter button; headless runs press it themselves.
     auto gameOptions = *options;
     if (!gameOptions.autoEnterGiven) gameOptions.autoEnter = frontEnd->name() != "window";
     // Declared first, so the local server outlives the game and stops after it.
-    salon::game::GameServerConnection server(salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection server(app::salon::StartLocalGameServer,
                                              salon::ui::RegisterUiComponents);
     if (!server.Open(gameOptions)) return 1;
     core::app::Application application(
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         [game = server.Registration()](platform::ComponentRegistry& registry,
                                        const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             game(registry, machines);
-            salon::app::RegisterDormantComponents(registry);
+            app::salon::RegisterDormantComponents(registry);
         });
     return application.Run(stopRequested, *frontEnd);
 }

@@ -164,7 +164,7 @@ struct ServerLayerRig {
         userView =
             engine.world().CreateGameObject("UserView", account)->AddComponent<data::account::UserView>();
         userController->InitialView = userView;
-        auto userInstaller = account->AddComponent<data::account::DIUserControllerInstaller>().Get();
+        auto userInstaller = account->AddComponent<data::wiring::DIUserControllerInstaller>().Get();
         userInstaller->userController = userController;
 
         auto& c = *container;
@@ -185,7 +185,7 @@ struct ServerLayerRig {
         c.Bind<data::account::IPlatformSignIn>().FromInstance(
             std::static_pointer_cast<data::account::IPlatformSignIn>(signIn));
         c.Install(*installer);
-        data::gamedata::DIGameDataInstaller gameData;
+        data::wiring::DIGameDataInstaller gameData;
         if (options.bindGameData) c.Install(gameData);
         c.Install(*userInstaller);
         if (options.bind) options.bind(c);

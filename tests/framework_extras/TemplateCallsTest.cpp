@@ -121,7 +121,7 @@ TEST(TemplateCalls, EachFeatureCallSendsItsRouteParametersAndSession) {
     };
 
     ServerLayerRig rig(templatetest::TemplateGameOptions([](platform::DiContainer& c) {
-        systems::DiCombatLogInstaller combatLog;
+        wiring::DiCombatLogInstaller combatLog;
         c.Install(combatLog);
     }));
     rig.Frame();

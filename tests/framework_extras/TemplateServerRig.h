@@ -54,7 +54,7 @@ class ClanPlayerState : public data::gamedata::TemplateGameDynamicModel,
     }
 };
 
-class CharacterWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Character> {
+class CharacterWarehouse : public data::gamedata::DataWarehouse<data::template_runtime::Character> {
   public:
     CharacterWarehouse() = default;
 };
@@ -75,9 +75,8 @@ inline void BindTemplateGame(platform::DiContainer& c) {
         .FromMethod(data::server::MakeLiveModel<ClanPlayerState, IGameDynamicModel>)
         .AsSingle()
         .NonLazy();
-    c.BindInterfacesAndSelfTo<CharacterWarehouse, IWarehouse<data::records::templates::Character>>()
-        .AsSingle();
-    framework_extras::clans::DiClanSystemInstaller clans;
+    c.BindInterfacesAndSelfTo<CharacterWarehouse, IWarehouse<data::template_runtime::Character>>().AsSingle();
+    framework_extras::wiring::DiClanSystemInstaller clans;
     c.Install(clans);
     namespace f = data::calls::friends;
     c.Bind<f::CallInvite::Factory>().AsSingle().NonLazy();

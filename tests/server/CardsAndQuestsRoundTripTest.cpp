@@ -108,9 +108,9 @@ struct ModulesClient {
                 return std::make_shared<CardsData>(owner.Resolve<CardsDynamicModel>());
             })
             .AsSingle();
-        modules::cards::CardsModuleInstaller cardsInstaller;
+        modules::wiring::CardsModuleInstaller cardsInstaller;
         c.Install(cardsInstaller);
-        modules::quests::QuestsInstaller questsInstaller;
+        modules::wiring::QuestsInstaller questsInstaller;
         c.Install(questsInstaller);
         c.Finalize();
         dynamicData = c.Resolve<CardsDynamicModel>();

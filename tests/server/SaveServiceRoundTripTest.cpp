@@ -33,7 +33,7 @@ struct SaveClient {
         scene.Bind<platform::IPreferences>().FromInstance(std::make_shared<platform::MemoryPreferences>());
         scene.Bind<data::save::IPersistentModelGeneratorService<savetest::TestSave>>().FromInstance(
             generator);
-        data::save::SaveCoreInstaller<savetest::TestSave> installer;
+        data::wiring::SaveCoreInstaller<savetest::TestSave> installer;
         installer.persistentDataPath = folder.Path();
         scene.Install(installer);
         scene.Finalize();

@@ -76,7 +76,7 @@ struct PurchaseRig {
         inApps = object->AddComponent<services::purchases::InAppSystem>();
         scene.Bind<services::purchases::INativeInAppSystem>().FromInstance(
             platform::Ref<services::purchases::INativeInAppSystem>(nativeStore));
-        framework_extras::sales::DISalesInstaller sales;
+        framework_extras::wiring::DISalesInstaller sales;
         scene.Install(sales);
         scene.Finalize();
         dynamicData = scene.Resolve<data::gamedata::TemplateGameDynamicModel>();
@@ -147,8 +147,8 @@ struct PurchaseRig {
     std::shared_ptr<platform::MemoryPreferences> preferences =
         std::make_shared<platform::MemoryPreferences>();
     std::shared_ptr<ScriptedStoreSdk> store = std::make_shared<ScriptedStoreSdk>();
-    std::shared_ptr<data::gamedata::InAppStaticModel> product =
-        std::make_shared<data::gamedata::InAppStaticModel>();
+    std::shared_ptr<data::records::sales::InAppStaticModel> product =
+        std::make_shared<data::records::sales::InAppStaticModel>();
     platform::DiContainer scene{call.container.get()};
     platform::Ref<services::purchases::NativeInAppSystemEngine> nativeStore;
     platform::Ref<services::purchases::InAppSystem> inApps;

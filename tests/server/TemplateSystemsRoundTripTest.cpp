@@ -66,7 +66,7 @@ struct TemplateClient {
             .FromMethod(
                 data::server::MakeLiveModel<TemplateGameDynamicModel, data::gamedata::IGameDynamicModel>)
             .AsSingle();
-        data::calls::templates::DIBuildingServiceInstaller buildings;
+        data::wiring::DIBuildingServiceInstaller buildings;
         c.Install(buildings);
         c.Bind<t::CallStartOpen::Factory>().AsSingle().NonLazy();
         c.Bind<t::CallFinishOpen::Factory>().AsSingle().NonLazy();
@@ -83,9 +83,9 @@ struct TemplateClient {
         c.Bind<clans::CallJoinClan::Factory>().AsSingle();
         c.Bind<systems::FriendsSystem>().AsSingle();
         c.Bind<systems::CoreInBoxSystem>().AsSingle();
-        framework_extras::ranking::DIRankingInstaller ranking;
+        framework_extras::wiring::DIRankingInstaller ranking;
         c.Install(ranking);
-        systems::DiCombatLogInstaller combatLog;
+        framework_extras::wiring::DiCombatLogInstaller combatLog;
         c.Install(combatLog);
         c.Finalize();
         state = c.Resolve<TemplateGameDynamicModel>();

@@ -65,7 +65,7 @@ struct TutorialClient {
 
         platform::fsm::actions::RegisterStockActions(library->Actions());
         platform::ComponentRegistry components;
-        modules::coretutorial::RegisterCoreTutorialComponents(components, library->Actions());
+        modules::wiring::RegisterCoreTutorialComponents(components, library->Actions());
         library->Actions().Register("ResumingStep",
                                     [this] { return std::make_shared<ResumingStep>(skipped); });
 

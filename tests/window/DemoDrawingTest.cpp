@@ -26,7 +26,7 @@ class DemoDrawingTest : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void Open(const char* name) {
-        demo = std::make_unique<salon::app::DemoApp>(name);
+        demo = std::make_unique<app::salon::DemoApp>(name);
         demo->engine().screen().SetResolution(kSize, kSize);
         ASSERT_TRUE(demo->Load());
         camera = demo->engine().world().FindObjectOfType<platform::SceneCamera>();
@@ -55,7 +55,7 @@ class DemoDrawingTest : public ::testing::Test {
         EXPECT_TRUE(target.SavePng((artefacts / file).c_str()));
     }
 
-    std::unique_ptr<salon::app::DemoApp> demo;
+    std::unique_ptr<app::salon::DemoApp> demo;
     platform::Ref<platform::SceneCamera> camera;
     platform::window::OffscreenTarget target{kSize, kSize};
 };

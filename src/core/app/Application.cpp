@@ -68,7 +68,7 @@ bool Application::Boot() {
             if (engineSetup) engineSetup(c);
             c.Bind<platform::fsm::MachineLibrary>().FromInstance(machines);
         });
-    kernel::RegisterKernelComponents(scenes.componentRegistry());
+    wiring::RegisterKernelComponents(scenes.componentRegistry());
     if (registerComponents_) registerComponents_(scenes.componentRegistry(), machines_);
     RegisterScenes();
     if (options_.taskLogs) EnableTaskLogs();
@@ -104,8 +104,8 @@ void Application::RegisterScenes() {
 }
 
 void Application::EnableTaskLogs() {
-    engine_.scenes().componentRegistry().AfterConfigure<kernel::DITaskManagerInstaller>(
-        "DITaskManagerInstaller", [](kernel::DITaskManagerInstaller& installer) {
+    engine_.scenes().componentRegistry().AfterConfigure<wiring::DITaskManagerInstaller>(
+        "DITaskManagerInstaller", [](wiring::DITaskManagerInstaller& installer) {
             if (!installer.settings) installer.settings = std::make_shared<kernel::TaskManagerSettings>();
             installer.settings->SetEnableTaskLogs(true);
         });

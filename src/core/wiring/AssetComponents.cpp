@@ -7,13 +7,13 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::assets {
+namespace core::wiring {
 
 void RegisterAssetComponents(platform::ComponentRegistry& registry) {
-    registry.Register<Atlas>();
-    registry.Register<CustomAtlasSettings>();
+    registry.Register<assets::Atlas>();
+    registry.Register<assets::CustomAtlasSettings>();
     registry.Register<DIBundleInstaller>();
     registry.Register<core::SceneFinderModuleInstaller>();
 }
 
-}  // namespace core::assets
+}  // namespace core::wiring

@@ -4,7 +4,7 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace core::assets {
+namespace core::wiring {
 
 // Registers the scene component types of the asset chain and the scene finder under their type names:
 //   Atlas: "spritesData" [{"name": text, "sprite": text (the sprite's own name; default the entry's name)}]
@@ -14,4 +14,4 @@ namespace core::assets {
 // Entries of the wrong kind are logged and skipped.
 void RegisterAssetComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::assets
+}  // namespace core::wiring

@@ -9,15 +9,15 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::audio {
+namespace core::wiring {
 
 void RegisterAudioComponents(platform::ComponentRegistry& registry) {
     registry.Register<platform::audio::AudioSource>();
     registry.Register<platform::audio::AudioListener>();
-    registry.Register<MusicSettings>();
-    registry.Register<SoundSettings>();
-    registry.Register<PlayMusic>();
+    registry.Register<audio::MusicSettings>();
+    registry.Register<audio::SoundSettings>();
+    registry.Register<audio::PlayMusic>();
     registry.Register<AudioInstaller>();
 }
 
-}  // namespace core::audio
+}  // namespace core::wiring

@@ -4,7 +4,7 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace core::audio {
+namespace core::wiring {
 
 // Registers the audio scene components. Clips and mixer groups are named by text and looked up in the
 // engine's audio library when the components wake:
@@ -15,4 +15,4 @@ namespace core::audio {
 //   AudioInstaller "musicSettings", "soundSettings" (references)
 void RegisterAudioComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::audio
+}  // namespace core::wiring

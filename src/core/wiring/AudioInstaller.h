@@ -8,16 +8,18 @@
 #include "platform/objects/Ref.h"
 
 namespace core::audio {
-
 class MusicSettings;
 class SoundSettings;
+}  // namespace core::audio
+
+namespace core::wiring {
 
 // Binds, in this order: the music settings, the sound settings, ISoundService to one SoundService and
 // IMusicService to one MusicService, each built with its settings on first use.
 class AudioInstaller : public platform::Cloneable<AudioInstaller>, public platform::Installer {
   public:
-    platform::Ref<MusicSettings> musicSettings;
-    platform::Ref<SoundSettings> soundSettings;
+    platform::Ref<audio::MusicSettings> musicSettings;
+    platform::Ref<audio::SoundSettings> soundSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "AudioInstaller";
@@ -28,4 +30,4 @@ class AudioInstaller : public platform::Cloneable<AudioInstaller>, public platfo
     }
 };
 
-}  // namespace core::audio
+}  // namespace core::wiring

@@ -10,15 +10,15 @@
 #include "platform/prefs/IPreferences.h"
 #include "platform/scenes/SceneManager.h"
 
-namespace core::assets {
+namespace core::wiring {
 
 void DIBundleInstaller::InstallBindings(platform::DiContainer& container) {
     const platform::Ref<DIBundleInstaller> self =
         std::static_pointer_cast<DIBundleInstaller>(shared_from_this());
-    container.Bind<IAssetProvider>()
-        .FromMethod([self](platform::DiContainer& owner) -> std::shared_ptr<AssetManager> {
+    container.Bind<assets::IAssetProvider>()
+        .FromMethod([self](platform::DiContainer& owner) -> std::shared_ptr<assets::AssetManager> {
             const auto installer = self.Get();
-            AssetSources sources;
+            assets::AssetSources sources;
             sources.scenes = owner.TryResolve<platform::SceneManager>().get();
             if (!installer || !sources.scenes) {
                 platform::Log::Error(
@@ -30,12 +30,12 @@ void DIBundleInstaller::InstallBindings(platform::DiContainer& container) {
             const float seconds =
                 installer->downloadTimeoutSeconds > 0.0f ? installer->downloadTimeoutSeconds : 0.0f;
             sources.downloadTimeout = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0f));
-            return std::make_shared<AssetManager>(
-                owner.Resolve<messaging::IMessageBus>(), owner.TryResolve<IBundleCatalog>(),
-                owner.Resolve<CustomAtlasSettings>().Get(), std::move(sources));
+            return std::make_shared<assets::AssetManager>(
+                owner.Resolve<messaging::IMessageBus>(), owner.TryResolve<assets::IBundleCatalog>(),
+                owner.Resolve<assets::CustomAtlasSettings>().Get(), std::move(sources));
         })
         .AsSingle()
         .NonLazy();
 }
 
-}  // namespace core::assets
+}  // namespace core::wiring

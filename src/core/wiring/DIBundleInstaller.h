@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::assets {
+namespace core::wiring {
 
 // Binds IAssetProvider to an AssetManager, one instance created when the container is built. The manager
 // receives the bus, the static game data's bundle rows (IBundleCatalog, when bound), the CustomAtlasSettings,
@@ -24,4 +24,4 @@ class DIBundleInstaller : public platform::Cloneable<DIBundleInstaller>, public 
     }
 };
 
-}  // namespace core::assets
+}  // namespace core::wiring

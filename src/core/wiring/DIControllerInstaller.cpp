@@ -3,14 +3,14 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace core::mvc {
+namespace core::wiring {
 
 void DIControllerInstaller::InstallBindings(platform::DiContainer& container) {
     if (!pooledByTypeController) {
         platform::Log::Error("DIControllerInstaller " + name() + " has no PooledByTypeController set");
         return;
     }
-    container.Bind<PooledByTypeController>().FromInstance(pooledByTypeController);
+    container.Bind<mvc::PooledByTypeController>().FromInstance(pooledByTypeController);
 }
 
-}  // namespace core::mvc
+}  // namespace core::wiring

@@ -7,7 +7,7 @@
 #include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 
-namespace core::mvc {
+namespace core::wiring {
 
 // Binds the scene's PooledByTypeController set on this installer.
 class DIControllerInstaller : public platform::Described<DIControllerInstaller>, public platform::Installer {
@@ -17,9 +17,9 @@ class DIControllerInstaller : public platform::Described<DIControllerInstaller>,
     void Describe(V& v) {
         v("pooledByTypeController", pooledByTypeController);
     }
-    platform::Ref<PooledByTypeController> pooledByTypeController;
+    platform::Ref<mvc::PooledByTypeController> pooledByTypeController;
 
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace core::mvc
+}  // namespace core::wiring

@@ -4,14 +4,14 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace core::ui {
+namespace core::wiring {
 
 void DIEventSystemInstaller::InstallBindings(platform::DiContainer& container) {
     if (!inputModule) {
         platform::Log::Error("#UI# DIEventSystemInstaller has no input module to bind");
         return;
     }
-    container.Bind<FilteredInputModule>().FromInstance(inputModule);
+    container.Bind<ui::FilteredInputModule>().FromInstance(inputModule);
 }
 
-}  // namespace core::ui
+}  // namespace core::wiring

@@ -8,15 +8,17 @@
 #include "platform/objects/Ref.h"
 
 namespace core::ui {
-
 class FilteredInputModule;
+}  // namespace core::ui
+
+namespace core::wiring {
 
 // Binds the scene's input module (field `inputModule`) as FilteredInputModule in the scene container,
 // for the UI system, tutorial actions and services.
 class DIEventSystemInstaller : public platform::Cloneable<DIEventSystemInstaller>,
                                public platform::Installer {
   public:
-    platform::Ref<FilteredInputModule> inputModule;
+    platform::Ref<ui::FilteredInputModule> inputModule;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -27,4 +29,4 @@ class DIEventSystemInstaller : public platform::Cloneable<DIEventSystemInstaller
     }
 };
 
-}  // namespace core::ui
+}  // namespace core::wiring

@@ -4,14 +4,14 @@
 #include "core/json/JsonSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace core::json {
+namespace core::wiring {
 
 void DIJsonInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<IJsonSystem>()
+    container.Bind<json::IJsonSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<JsonSystem>(c.Resolve<IJsonCreationConverterBase>());
+            return std::make_shared<json::JsonSystem>(c.Resolve<json::IJsonCreationConverterBase>());
         })
         .AsSingle();
 }
 
-}  // namespace core::json
+}  // namespace core::wiring

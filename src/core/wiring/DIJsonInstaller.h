@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace core::json {
+namespace core::wiring {
 
 // Binds IJsonSystem to one JsonSystem, built with the container's IJsonCreationConverterBase (the clan
 // member creation converter, bound by the clan installer, which must therefore be installed too).
@@ -11,4 +11,4 @@ class DIJsonInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace core::json
+}  // namespace core::wiring

@@ -8,7 +8,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<platform::ContainerHandle>()
@@ -16,23 +16,23 @@ void DIKernelInstaller::InstallBindings(platform::DiContainer& container) {
         .FromInstance(std::make_shared<platform::ContainerHandle>(container.handle()));
     if (!settings) {
         platform::Log::Error("#Kernel# DIKernelInstaller has no KernelSettings; binding the defaults");
-        settings = std::make_shared<KernelSettings>();
+        settings = std::make_shared<kernel::KernelSettings>();
     }
-    container.Bind<KernelSettings>().FromInstance(settings);
+    container.Bind<kernel::KernelSettings>().FromInstance(settings);
     // The kernel's one interface is the initialisation hook, which the container finds on the instance
     // itself; binding that interface as a key would collide with every other initialisable.
     if (kernel) {
-        container.Bind<Kernel>().FromInstance(kernel);
+        container.Bind<kernel::Kernel>().FromInstance(kernel);
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no Kernel to bind");
     }
     if (restartManager) {
-        container.Bind<RestartManager>().FromInstance(restartManager);
+        container.Bind<kernel::RestartManager>().FromInstance(restartManager);
     } else {
         platform::Log::Error("#Kernel# DIKernelInstaller has no RestartManager to bind");
     }
-    if (!gameSettings) gameSettings = std::make_shared<GameSettings>();
-    container.Bind<GameSettings>().FromInstance(gameSettings);
+    if (!gameSettings) gameSettings = std::make_shared<kernel::GameSettings>();
+    container.Bind<kernel::GameSettings>().FromInstance(gameSettings);
     // The interface texts; the start-up's locale task picks their language.
     if (!container.HasBinding<platform::Localization>())
         container.Bind<platform::Localization>().FromInstance(std::make_shared<platform::Localization>());
@@ -52,4 +52,4 @@ void DIKernelInstaller::InstallOptional(platform::DiContainer& container,
     }
 }
 
-}  // namespace core::kernel
+}  // namespace core::wiring

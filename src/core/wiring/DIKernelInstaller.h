@@ -11,9 +11,11 @@
 #include "platform/objects/Ref.h"
 
 namespace core::kernel {
-
 class KernelSettings;
 struct GameSettings;
+}  // namespace core::kernel
+
+namespace core::wiring {
 
 // The application container's kernel bindings, all from the given instances and single: the container
 // itself under "MainContainer", the kernel settings, the kernel, the restart manager, the game settings,
@@ -23,11 +25,11 @@ class DIKernelInstaller : public platform::Cloneable<DIKernelInstaller>, public 
   public:
     static constexpr const char* kMainContainerId = "MainContainer";
 
-    std::shared_ptr<KernelSettings> settings;
-    platform::Ref<RestartManager> restartManager;
-    platform::Ref<Kernel> kernel;
+    std::shared_ptr<kernel::KernelSettings> settings;
+    platform::Ref<kernel::RestartManager> restartManager;
+    platform::Ref<kernel::Kernel> kernel;
     platform::Ref<platform::Component> notificationApi;
-    std::shared_ptr<GameSettings> gameSettings;
+    std::shared_ptr<kernel::GameSettings> gameSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -46,4 +48,4 @@ class DIKernelInstaller : public platform::Cloneable<DIKernelInstaller>, public 
                                 const platform::Ref<platform::Component>& field, const char* fieldName);
 };
 
-}  // namespace core::kernel
+}  // namespace core::wiring

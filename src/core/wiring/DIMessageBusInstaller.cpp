@@ -6,16 +6,16 @@
 #include "core/messaging/MessageBusController.h"
 #include "platform/di/DiContainer.h"
 
-namespace core::messaging {
+namespace core::wiring {
 
 void DIMessageBusInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<MessageBus, IMessageBus>().AsSingle().NonLazy();
-    container.Bind<IMessageBusGlobalSubscriber>()
+    container.BindInterfacesAndSelfTo<messaging::MessageBus, messaging::IMessageBus>().AsSingle().NonLazy();
+    container.Bind<messaging::IMessageBusGlobalSubscriber>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<MessageBusController>(c.Resolve<IMessageBus>());
+            return std::make_shared<messaging::MessageBusController>(c.Resolve<messaging::IMessageBus>());
         })
         .AsSingle()
         .NonLazy();
 }
 
-}  // namespace core::messaging
+}  // namespace core::wiring

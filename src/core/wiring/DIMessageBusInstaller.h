@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::messaging {
+namespace core::wiring {
 
 // Binds the local bus (as MessageBus and IMessageBus) and the facade (as IMessageBusGlobalSubscriber),
 // both single and created with the container. Belongs on the application container, so that every
@@ -18,4 +18,4 @@ class DIMessageBusInstaller : public platform::Cloneable<DIMessageBusInstaller>,
     static constexpr std::string_view kTypeName = "DIMessageBusInstaller";
 };
 
-}  // namespace core::messaging
+}  // namespace core::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 void DIProjectContextInstaller::InstallBindings(platform::DiContainer& container) {
     auto context = mainProjectContext;
@@ -14,4 +14,4 @@ void DIProjectContextInstaller::InstallBindings(platform::DiContainer& container
         std::make_shared<platform::ContainerHandle>(context));
 }
 
-}  // namespace core::kernel
+}  // namespace core::wiring

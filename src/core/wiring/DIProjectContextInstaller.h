@@ -8,7 +8,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 // Binds a handle to the application-wide container as a single instance (into a scene container). Without
 // a given container it binds the root of the container chain it installs into.
@@ -22,4 +22,4 @@ class DIProjectContextInstaller : public platform::Cloneable<DIProjectContextIns
     static constexpr std::string_view kTypeName = "DIProjectContextInstaller";
 };
 
-}  // namespace core::kernel
+}  // namespace core::wiring

@@ -4,15 +4,15 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 void DITaskManagerInstaller::InstallBindings(platform::DiContainer& container) {
     if (!settings) {
         platform::Log::Error(
             "#Kernel# DITaskManagerInstaller has no TaskManagerSettings; binding the defaults");
-        settings = std::make_shared<TaskManagerSettings>();
+        settings = std::make_shared<kernel::TaskManagerSettings>();
     }
-    container.Bind<TaskManagerSettings>().FromInstance(settings);
+    container.Bind<kernel::TaskManagerSettings>().FromInstance(settings);
 }
 
-}  // namespace core::kernel
+}  // namespace core::wiring

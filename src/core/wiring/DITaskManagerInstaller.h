@@ -8,14 +8,16 @@
 #include "platform/objects/Cloneable.h"
 
 namespace core::kernel {
-
 class TaskManagerSettings;
+}  // namespace core::kernel
+
+namespace core::wiring {
 
 // Binds the task runner's settings asset as a single instance.
 class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller>,
                                public platform::Installer {
   public:
-    std::shared_ptr<TaskManagerSettings> settings;
+    std::shared_ptr<kernel::TaskManagerSettings> settings;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -26,4 +28,4 @@ class DITaskManagerInstaller : public platform::Cloneable<DITaskManagerInstaller
     }
 };
 
-}  // namespace core::kernel
+}  // namespace core::wiring

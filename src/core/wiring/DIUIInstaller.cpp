@@ -4,14 +4,14 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace core::ui {
+namespace core::wiring {
 
 void DIUIInstaller::InstallBindings(platform::DiContainer& container) {
     if (!uiSystem) {
         platform::Log::Error("#UI# DIUIInstaller has no UI system to bind");
         return;
     }
-    container.Bind<UISystem>().FromInstance(uiSystem);
+    container.Bind<ui::UISystem>().FromInstance(uiSystem);
 }
 
-}  // namespace core::ui
+}  // namespace core::wiring

@@ -8,13 +8,15 @@
 #include "platform/objects/Ref.h"
 
 namespace core::ui {
-
 class UISystem;
+}  // namespace core::ui
+
+namespace core::wiring {
 
 // Binds the scene's UI system (field `uiSystem`) as UISystem in the scene container.
 class DIUIInstaller : public platform::Cloneable<DIUIInstaller>, public platform::Installer {
   public:
-    platform::Ref<UISystem> uiSystem;
+    platform::Ref<ui::UISystem> uiSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "DIUIInstaller";
@@ -24,4 +26,4 @@ class DIUIInstaller : public platform::Cloneable<DIUIInstaller>, public platform
     }
 };
 
-}  // namespace core::ui
+}  // namespace core::wiring

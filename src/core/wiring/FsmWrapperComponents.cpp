@@ -5,11 +5,11 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::fsm {
+namespace core::wiring {
 
 void RegisterFsmWrapperComponents(platform::ComponentRegistry& registry) {
-    registry.Register<Fsm>();
-    registry.Register<AsyncLoadedFsm>();
+    registry.Register<fsm::Fsm>();
+    registry.Register<fsm::AsyncLoadedFsm>();
 }
 
-}  // namespace core::fsm
+}  // namespace core::wiring

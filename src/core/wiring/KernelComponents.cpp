@@ -19,22 +19,22 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 void RegisterKernelComponents(platform::ComponentRegistry& registry) {
-    registry.Register<Task>();
-    registry.Register<TaskCacheable>();
-    registry.Register<TaskSetSceneContext>();
-    registry.Register<TaskWait>();
-    registry.Register<TaskManager>();
-    registry.Register<SceneController>();
-    registry.Register<Kernel>();
-    registry.Register<KernelHack>();
+    registry.Register<kernel::Task>();
+    registry.Register<kernel::TaskCacheable>();
+    registry.Register<kernel::TaskSetSceneContext>();
+    registry.Register<kernel::TaskWait>();
+    registry.Register<kernel::TaskManager>();
+    registry.Register<kernel::SceneController>();
+    registry.Register<kernel::Kernel>();
+    registry.Register<kernel::KernelHack>();
     registry.Register<DIKernelInstaller>();
     registry.Register<DIProjectContextInstaller>();
     registry.Register<DITaskManagerInstaller>();
-    registry.Register<messaging::DIMessageBusInstaller>();
+    registry.Register<DIMessageBusInstaller>();
     RegisterKernelTaskComponents(registry);
 }
 
-}  // namespace core::kernel
+}  // namespace core::wiring

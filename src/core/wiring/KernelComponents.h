@@ -4,7 +4,7 @@ namespace platform {
 class ComponentRegistry;
 }  // namespace platform
 
-namespace core::kernel {
+namespace core::wiring {
 
 // Registers the scene component types of the application spine under their type names: Task,
 // TaskCacheable, TaskSetSceneContext, TaskWait, TaskManager, SceneController, Kernel, KernelHack, the
@@ -12,4 +12,4 @@ namespace core::kernel {
 // the restart manager with the kernel's task kinds (RegisterKernelTaskComponents).
 void RegisterKernelComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::kernel
+}  // namespace core::wiring

@@ -14,19 +14,19 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::kernel {
+namespace core::wiring {
 
 void RegisterKernelTaskComponents(platform::ComponentRegistry& registry) {
-    registry.Register<RestartManager>();
-    registry.Register<TaskEnableInactivityCheck>();
-    registry.Register<TaskEnterInitialScene>();
-    registry.Register<TaskEnterScene>();
-    registry.Register<TaskInitLocale>();
-    registry.Register<TaskRestart>();
-    registry.Register<TaskStartKernel>();
-    registry.Register<TaskStopKernel>();
-    registry.Register<TaskUnloadScene>();
-    registry.Register<rules::TaskInitControllers>();
+    registry.Register<kernel::RestartManager>();
+    registry.Register<kernel::TaskEnableInactivityCheck>();
+    registry.Register<kernel::TaskEnterInitialScene>();
+    registry.Register<kernel::TaskEnterScene>();
+    registry.Register<kernel::TaskInitLocale>();
+    registry.Register<kernel::TaskRestart>();
+    registry.Register<kernel::TaskStartKernel>();
+    registry.Register<kernel::TaskStopKernel>();
+    registry.Register<kernel::TaskUnloadScene>();
+    registry.Register<kernel::rules::TaskInitControllers>();
 }
 
-}  // namespace core::kernel
+}  // namespace core::wiring

@@ -4,7 +4,7 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace core::kernel {
+namespace core::wiring {
 
 // Registers the restart manager and the kernel's own task kinds under their type names: RestartManager
 // ("restartTasks", "inactivityTasks"), TaskEnableInactivityCheck, TaskEnterInitialScene, TaskEnterScene
@@ -12,4 +12,4 @@ namespace core::kernel {
 // ("sceneName") and kernel.TaskInitControllers. Services come from the container.
 void RegisterKernelTaskComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::kernel
+}  // namespace core::wiring

@@ -7,13 +7,13 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace core::mvc {
+namespace core::wiring {
 
 void RegisterMvcComponents(platform::ComponentRegistry& registry) {
     registry.Register<pools::ObjectPool>();
-    registry.Register<GenericPooledController>();
-    registry.Register<PooledByTypeController>();
+    registry.Register<mvc::GenericPooledController>();
+    registry.Register<mvc::PooledByTypeController>();
     registry.Register<DIControllerInstaller>();
 }
 
-}  // namespace core::mvc
+}  // namespace core::wiring

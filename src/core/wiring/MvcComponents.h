@@ -2,7 +2,7 @@
 
 #include "platform/scenes/ComponentRegistry.h"
 
-namespace core::mvc {
+namespace core::wiring {
 
 // Registers the scene component types of pools and controllers under their type names: ObjectPool,
 // GenericPooledController, PooledByTypeController and DIControllerInstaller. Fields:
@@ -13,4 +13,4 @@ namespace core::mvc {
 // A field of the wrong kind logs an error and keeps its default.
 void RegisterMvcComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::mvc
+}  // namespace core::wiring

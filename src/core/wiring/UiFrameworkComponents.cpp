@@ -31,28 +31,28 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-namespace core::ui {
+namespace core::wiring {
 
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry) {
-    registry.Register<FilteredInputModule>();
+    registry.Register<ui::FilteredInputModule>();
     registry.Register<DIEventSystemInstaller>();
     registry.Register<core::DIGameEditorInstaller>();
-    registry.Register<UISystem>();
-    registry.Register<TaskInitializeUi>();
+    registry.Register<ui::UISystem>();
+    registry.Register<ui::TaskInitializeUi>();
     registry.Register<DIUIInstaller>();
     registry.Register<core::DIColorLibraryInstaller>();
-    registry.Register<TextLocalize>();
-    registry.Register<iPadCanvasScaler>();
+    registry.Register<ui::TextLocalize>();
+    registry.Register<ui::iPadCanvasScaler>();
     registry.Register<platform::SceneCamera>();
-    registry.Register<ButtonBase>();
-    registry.Register<ButtonRepeatable>();
-    registry.Register<TabButton>();
-    registry.Register<TabButtonsGroup>();
-    registry.Register<ButtonToggle>();
-    registry.Register<LoadingScreen>();
-    registry.Register<DefaultLoadingScreen>();
-    registry.Register<NewVersionPopup>();
-    audio::RegisterAudioComponents(registry);
+    registry.Register<ui::ButtonBase>();
+    registry.Register<ui::ButtonRepeatable>();
+    registry.Register<ui::TabButton>();
+    registry.Register<ui::TabButtonsGroup>();
+    registry.Register<ui::ButtonToggle>();
+    registry.Register<ui::LoadingScreen>();
+    registry.Register<ui::DefaultLoadingScreen>();
+    registry.Register<ui::NewVersionPopup>();
+    RegisterAudioComponents(registry);
 }
 
-}  // namespace core::ui
+}  // namespace core::wiring

@@ -4,7 +4,7 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace core::ui {
+namespace core::wiring {
 
 // Registers the interface framework's scene component types: FilteredInputModule (the standalone
 // module's fields, plus "clickableObject" (text or null) and "clickableWithoutCallbackObjects" (array of
@@ -14,4 +14,4 @@ namespace core::ui {
 // by platform::ui::RegisterUiComponents.
 void RegisterUiFrameworkComponents(platform::ComponentRegistry& registry);
 
-}  // namespace core::ui
+}  // namespace core::wiring

@@ -141,7 +141,7 @@ class DataWarehouse : public IWarehouse<T> {
         return name;
     }
 
-    IdTable<Model> dictionary_;
+    records::IdTable<Model> dictionary_;
     core::collections::LinkedQueue<Model> failed_;
     Models all_{dictionary_, nullptr};
 };

@@ -27,7 +27,7 @@ class FilteredValues {
         using reference = const V&;
 
         iterator() = default;
-        iterator(const IdTable<V>* table, const Filter* filter, std::size_t index)
+        iterator(const records::IdTable<V>* table, const Filter* filter, std::size_t index)
             : table_(table), filter_(filter), index_(index) {
             SkipRejected();
         }
@@ -42,7 +42,7 @@ class FilteredValues {
         bool operator==(const iterator& other) const { return index_ == other.index_; }
 
       private:
-        const typename IdTable<V>::value_type& Entry() const {
+        const typename records::IdTable<V>::value_type& Entry() const {
             return *(table_->begin() + static_cast<std::ptrdiff_t>(index_));
         }
         void SkipRejected() {
@@ -50,19 +50,20 @@ class FilteredValues {
                 ++index_;
         }
 
-        const IdTable<V>* table_ = nullptr;
+        const records::IdTable<V>* table_ = nullptr;
         const Filter* filter_ = nullptr;
         std::size_t index_ = 0;
     };
 
-    FilteredValues(const IdTable<V>& table, Filter filter) : table_(&table), filter_(std::move(filter)) {}
+    FilteredValues(const records::IdTable<V>& table, Filter filter)
+        : table_(&table), filter_(std::move(filter)) {}
 
     // Iterators refer to this sequence's filter: keep the sequence while walking it.
     [[nodiscard]] iterator begin() const { return iterator(table_, &filter_, 0); }
     [[nodiscard]] iterator end() const { return iterator(table_, &filter_, table_->size()); }
 
   private:
-    const IdTable<V>* table_;
+    const records::IdTable<V>* table_;
     Filter filter_;
 };
 

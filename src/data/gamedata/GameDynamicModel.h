@@ -125,7 +125,7 @@ class GameDynamicModel : public IGameDynamicModel {
         return main_player_id ? FindIn(characters, *main_player_id) : nullptr;
     }
 
-    [[nodiscard]] IdList Players() const override { return players.Ids(); }
+    [[nodiscard]] records::IdList Players() const override { return players.Ids(); }
     [[nodiscard]] std::vector<std::string> Characters() const override {
         std::vector<std::string> ids;
         for (const auto& [id, character] : characters) {
@@ -133,17 +133,17 @@ class GameDynamicModel : public IGameDynamicModel {
         }
         return ids;
     }
-    [[nodiscard]] IdList Items() const override { return items.Ids(); }
-    [[nodiscard]] IdList Buildings() const override { return buildings.Ids(); }
-    [[nodiscard]] IdList Inventories() const override { return inventories.Ids(); }
-    [[nodiscard]] IdList Progress() const override { return progress.Ids(); }
-    [[nodiscard]] IdList Quests() const override { return quests.Ids(); }
-    [[nodiscard]] IdList QuestsGroups() const override { return questGroups.Ids(); }
-    [[nodiscard]] IdList Statistics() const override { return statistics.Ids(); }
-    [[nodiscard]] IdList Sales() const override { return sales.Ids(); }
-    [[nodiscard]] IdList IncrementalSales() const override { return incrementalSales.Ids(); }
-    [[nodiscard]] IdList PlayerChests() const override { return playerChests.Ids(); }
-    [[nodiscard]] IdList FreeChests() const override { return freeChests.Ids(); }
+    [[nodiscard]] records::IdList Items() const override { return items.Ids(); }
+    [[nodiscard]] records::IdList Buildings() const override { return buildings.Ids(); }
+    [[nodiscard]] records::IdList Inventories() const override { return inventories.Ids(); }
+    [[nodiscard]] records::IdList Progress() const override { return progress.Ids(); }
+    [[nodiscard]] records::IdList Quests() const override { return quests.Ids(); }
+    [[nodiscard]] records::IdList QuestsGroups() const override { return questGroups.Ids(); }
+    [[nodiscard]] records::IdList Statistics() const override { return statistics.Ids(); }
+    [[nodiscard]] records::IdList Sales() const override { return sales.Ids(); }
+    [[nodiscard]] records::IdList IncrementalSales() const override { return incrementalSales.Ids(); }
+    [[nodiscard]] records::IdList PlayerChests() const override { return playerChests.Ids(); }
+    [[nodiscard]] records::IdList FreeChests() const override { return freeChests.Ids(); }
 
     [[nodiscard]] std::shared_ptr<records::templates::PlayerDynamicModel> GetPlayer(
         const std::string& id) const override {
@@ -396,7 +396,9 @@ class GameDynamicModel : public IGameDynamicModel {
 
     template <class Table>
     [[nodiscard]] std::string Serialized(const Table& table) const {
-        return json_ ? json_->SerializeObject(static_cast<const IdTable<typename Table::mapped_type>&>(table))
+        return json_ ? json_
+                           ->SerializeObject(
+                               static_cast<const records::IdTable<typename Table::mapped_type>&>(table))
                            .value_or("")
                      : std::string();
     }

@@ -26,7 +26,7 @@ template <class TInApps, class TInGames, class TResources, class TCharacters, cl
           class TBuildings, class TInventory, class TConfig, class TGachaSpin, class TBundle, class TArena,
           class TQuest, class TQuestGroup>
 class GameStaticModel : public GameStaticModelBase {
-    static_assert(std::is_base_of_v<InAppStaticModel, TInApps>);
+    static_assert(std::is_base_of_v<records::sales::InAppStaticModel, TInApps>);
     static_assert(std::is_base_of_v<InGameStaticModel, TInGames>);
     static_assert(std::is_base_of_v<records::templates::ResourceStaticModel, TResources>);
     static_assert(std::is_base_of_v<records::templates::CharacterStaticModel, TCharacters>);
@@ -43,11 +43,11 @@ class GameStaticModel : public GameStaticModelBase {
 
   public:
     template <class R>
-    using Table = IdTable<std::shared_ptr<R>>;
+    using Table = records::IdTable<std::shared_ptr<R>>;
 
     static constexpr std::string_view kConfigurationId = "config";
 
-    IdTable<std::string> crcList;
+    records::IdTable<std::string> crcList;
     Table<TInApps> inApps;
     Table<TInGames> inGames;
     Table<TResources> resources;
@@ -84,22 +84,22 @@ class GameStaticModel : public GameStaticModelBase {
         v("chests", chests);
     }
 
-    [[nodiscard]] IdList Crcs() const override { return crcList.Ids(); }
-    [[nodiscard]] IdList InApps() const override { return inApps.Ids(); }
-    [[nodiscard]] IdList InGames() const override { return inGames.Ids(); }
-    [[nodiscard]] IdList Resources() const override { return resources.Ids(); }
-    [[nodiscard]] IdList Characters() const override { return characters.Ids(); }
-    [[nodiscard]] IdList Levelings() const override { return leveling.Ids(); }
-    [[nodiscard]] IdList Items() const override { return items.Ids(); }
-    [[nodiscard]] IdList Buildings() const override { return buildings.Ids(); }
-    [[nodiscard]] IdList Inventories() const override { return inventories.Ids(); }
-    [[nodiscard]] IdList Configurations() const override { return config.Ids(); }
-    [[nodiscard]] IdList GachaSpins() const override { return spins.Ids(); }
-    [[nodiscard]] IdList Bundles() const override { return bundles.Ids(); }
-    [[nodiscard]] IdList Arenas() const override { return arenas.Ids(); }
-    [[nodiscard]] IdList QuestGroups() const override { return questGroups.Ids(); }
-    [[nodiscard]] IdList Quests() const override { return quests.Ids(); }
-    [[nodiscard]] IdList Chests() const override { return chests.Ids(); }
+    [[nodiscard]] records::IdList Crcs() const override { return crcList.Ids(); }
+    [[nodiscard]] records::IdList InApps() const override { return inApps.Ids(); }
+    [[nodiscard]] records::IdList InGames() const override { return inGames.Ids(); }
+    [[nodiscard]] records::IdList Resources() const override { return resources.Ids(); }
+    [[nodiscard]] records::IdList Characters() const override { return characters.Ids(); }
+    [[nodiscard]] records::IdList Levelings() const override { return leveling.Ids(); }
+    [[nodiscard]] records::IdList Items() const override { return items.Ids(); }
+    [[nodiscard]] records::IdList Buildings() const override { return buildings.Ids(); }
+    [[nodiscard]] records::IdList Inventories() const override { return inventories.Ids(); }
+    [[nodiscard]] records::IdList Configurations() const override { return config.Ids(); }
+    [[nodiscard]] records::IdList GachaSpins() const override { return spins.Ids(); }
+    [[nodiscard]] records::IdList Bundles() const override { return bundles.Ids(); }
+    [[nodiscard]] records::IdList Arenas() const override { return arenas.Ids(); }
+    [[nodiscard]] records::IdList QuestGroups() const override { return questGroups.Ids(); }
+    [[nodiscard]] records::IdList Quests() const override { return quests.Ids(); }
+    [[nodiscard]] records::IdList Chests() const override { return chests.Ids(); }
 
     [[nodiscard]] std::string GetCrc(const std::string& id) const override {
         const auto it = crcList.find(id);
@@ -107,7 +107,8 @@ class GameStaticModel : public GameStaticModelBase {
         this->SendMissingDefinitionError("Crc", id);
         return {};
     }
-    [[nodiscard]] std::shared_ptr<InAppStaticModel> GetInApp(const std::string& id) const override {
+    [[nodiscard]] std::shared_ptr<records::sales::InAppStaticModel> GetInApp(
+        const std::string& id) const override {
         return Lookup(inApps, "InApp", id);
     }
     [[nodiscard]] std::shared_ptr<InGameStaticModel> GetInGame(const std::string& id) const override {
@@ -179,7 +180,7 @@ class GameStaticModel : public GameStaticModelBase {
     }
 
     void SetCrc(const std::string& id, const std::string& value) override { crcList.Set(id, value); }
-    void SetInApp(const std::string& id, std::shared_ptr<InAppStaticModel> inApp) override {
+    void SetInApp(const std::string& id, std::shared_ptr<records::sales::InAppStaticModel> inApp) override {
         inApps.Set(id, std::dynamic_pointer_cast<TInApps>(inApp));
     }
     void SetInGame(const std::string& id, std::shared_ptr<InGameStaticModel> inGame) override {

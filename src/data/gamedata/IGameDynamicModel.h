@@ -30,7 +30,7 @@ namespace data::gamedata {
 // Lookups answer none for an absent id.
 class IGameDynamicModel {
   public:
-    using VariableTable = IdTable<std::shared_ptr<GameVariableModel>>;
+    using VariableTable = records::IdTable<std::shared_ptr<GameVariableModel>>;
     using Variables = FilteredValues<std::shared_ptr<GameVariableModel>>;
 
     static constexpr std::string_view kMainPlayerId = "MAIN_PLAYER";
@@ -38,19 +38,19 @@ class IGameDynamicModel {
     virtual ~IGameDynamicModel() = default;
 
     // Live views of the tables' ids, except Characters: a new list of every id but "MAIN_PLAYER".
-    [[nodiscard]] virtual IdList Players() const = 0;
+    [[nodiscard]] virtual records::IdList Players() const = 0;
     [[nodiscard]] virtual std::vector<std::string> Characters() const = 0;
-    [[nodiscard]] virtual IdList Items() const = 0;
-    [[nodiscard]] virtual IdList Buildings() const = 0;
-    [[nodiscard]] virtual IdList Inventories() const = 0;
-    [[nodiscard]] virtual IdList Progress() const = 0;
-    [[nodiscard]] virtual IdList Quests() const = 0;
-    [[nodiscard]] virtual IdList QuestsGroups() const = 0;
-    [[nodiscard]] virtual IdList Statistics() const = 0;
-    [[nodiscard]] virtual IdList Sales() const = 0;
-    [[nodiscard]] virtual IdList IncrementalSales() const = 0;
-    [[nodiscard]] virtual IdList PlayerChests() const = 0;
-    [[nodiscard]] virtual IdList FreeChests() const = 0;
+    [[nodiscard]] virtual records::IdList Items() const = 0;
+    [[nodiscard]] virtual records::IdList Buildings() const = 0;
+    [[nodiscard]] virtual records::IdList Inventories() const = 0;
+    [[nodiscard]] virtual records::IdList Progress() const = 0;
+    [[nodiscard]] virtual records::IdList Quests() const = 0;
+    [[nodiscard]] virtual records::IdList QuestsGroups() const = 0;
+    [[nodiscard]] virtual records::IdList Statistics() const = 0;
+    [[nodiscard]] virtual records::IdList Sales() const = 0;
+    [[nodiscard]] virtual records::IdList IncrementalSales() const = 0;
+    [[nodiscard]] virtual records::IdList PlayerChests() const = 0;
+    [[nodiscard]] virtual records::IdList FreeChests() const = 0;
 
     // The id should be present: an absent one logs an error and answers none.
     [[nodiscard]] virtual std::shared_ptr<records::templates::PlayerDynamicModel> GetPlayer(

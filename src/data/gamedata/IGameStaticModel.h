@@ -30,7 +30,7 @@ namespace data::gamedata {
 // that is not in its table reports "MISSING_STATIC" to analytics, logs, and answers none.
 class IGameStaticModel {
   public:
-    using LevelingTable = IdTable<std::shared_ptr<records::templates::LevelingStaticModel>>;
+    using LevelingTable = records::IdTable<std::shared_ptr<records::templates::LevelingStaticModel>>;
 
     virtual ~IGameStaticModel() = default;
 
@@ -39,26 +39,27 @@ class IGameStaticModel {
     virtual void SetLocalUserId(const std::string& userId) = 0;
 
     // Live views of the tables' ids.
-    [[nodiscard]] virtual IdList Crcs() const = 0;
-    [[nodiscard]] virtual IdList InApps() const = 0;
-    [[nodiscard]] virtual IdList InGames() const = 0;
-    [[nodiscard]] virtual IdList Resources() const = 0;
-    [[nodiscard]] virtual IdList Characters() const = 0;
-    [[nodiscard]] virtual IdList Levelings() const = 0;
-    [[nodiscard]] virtual IdList Items() const = 0;
-    [[nodiscard]] virtual IdList Buildings() const = 0;
-    [[nodiscard]] virtual IdList Inventories() const = 0;
-    [[nodiscard]] virtual IdList Configurations() const = 0;
-    [[nodiscard]] virtual IdList GachaSpins() const = 0;
-    [[nodiscard]] virtual IdList Bundles() const = 0;
-    [[nodiscard]] virtual IdList Arenas() const = 0;
-    [[nodiscard]] virtual IdList QuestGroups() const = 0;
-    [[nodiscard]] virtual IdList Quests() const = 0;
-    [[nodiscard]] virtual IdList Chests() const = 0;
+    [[nodiscard]] virtual records::IdList Crcs() const = 0;
+    [[nodiscard]] virtual records::IdList InApps() const = 0;
+    [[nodiscard]] virtual records::IdList InGames() const = 0;
+    [[nodiscard]] virtual records::IdList Resources() const = 0;
+    [[nodiscard]] virtual records::IdList Characters() const = 0;
+    [[nodiscard]] virtual records::IdList Levelings() const = 0;
+    [[nodiscard]] virtual records::IdList Items() const = 0;
+    [[nodiscard]] virtual records::IdList Buildings() const = 0;
+    [[nodiscard]] virtual records::IdList Inventories() const = 0;
+    [[nodiscard]] virtual records::IdList Configurations() const = 0;
+    [[nodiscard]] virtual records::IdList GachaSpins() const = 0;
+    [[nodiscard]] virtual records::IdList Bundles() const = 0;
+    [[nodiscard]] virtual records::IdList Arenas() const = 0;
+    [[nodiscard]] virtual records::IdList QuestGroups() const = 0;
+    [[nodiscard]] virtual records::IdList Quests() const = 0;
+    [[nodiscard]] virtual records::IdList Chests() const = 0;
 
     // Lookups by id; GetCrc answers the empty text for a missing id.
     [[nodiscard]] virtual std::string GetCrc(const std::string& id) const = 0;
-    [[nodiscard]] virtual std::shared_ptr<InAppStaticModel> GetInApp(const std::string& id) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<records::sales::InAppStaticModel> GetInApp(
+        const std::string& id) const = 0;
     [[nodiscard]] virtual std::shared_ptr<InGameStaticModel> GetInGame(const std::string& id) const = 0;
     [[nodiscard]] virtual std::shared_ptr<records::templates::ResourceStaticModel> GetResource(
         const std::string& id) const = 0;
@@ -96,7 +97,7 @@ class IGameStaticModel {
     // Writers: store the record under the id, replacing any there. A record that is not of the table's own
     // record type is stored as an empty entry (a later lookup answers none without a report).
     virtual void SetCrc(const std::string& id, const std::string& value) = 0;
-    virtual void SetInApp(const std::string& id, std::shared_ptr<InAppStaticModel> inApp) = 0;
+    virtual void SetInApp(const std::string& id, std::shared_ptr<records::sales::InAppStaticModel> inApp) = 0;
     virtual void SetInGame(const std::string& id, std::shared_ptr<InGameStaticModel> inGame) = 0;
     virtual void SetResource(const std::string& id,
                              std::shared_ptr<records::templates::ResourceStaticModel> resource) = 0;

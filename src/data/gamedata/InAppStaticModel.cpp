@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
-namespace data::gamedata {
-
 namespace {
 
 bool IsFilledSlot(const std::optional<std::string>& resource) { return resource != "-"; }
 
 }  // namespace
 
-int InAppStaticModel::GetResourcesCount() const {
+int data::records::sales::InAppStaticModel::GetResourcesCount() const {
     if (IsFilledSlot(resource3)) return 3;
     if (IsFilledSlot(resource2)) return 2;
     if (IsFilledSlot(resource1)) return 1;
     return 0;
 }
 
-std::optional<std::string> InAppStaticModel::GetResourceType(int index) const {
+std::optional<std::string> data::records::sales::InAppStaticModel::GetResourceType(int index) const {
     switch (index) {
         case 0:
             return resource1;
@@ -30,7 +28,7 @@ std::optional<std::string> InAppStaticModel::GetResourceType(int index) const {
     }
 }
 
-int InAppStaticModel::GetResourceAmount(int index) const {
+int data::records::sales::InAppStaticModel::GetResourceAmount(int index) const {
     switch (index) {
         case 0:
             return amount1;
@@ -43,10 +41,8 @@ int InAppStaticModel::GetResourceAmount(int index) const {
     }
 }
 
-bool InAppStaticModel::IsWarehouseFilled(std::string_view resourceName) const {
+bool data::records::sales::InAppStaticModel::IsWarehouseFilled(std::string_view resourceName) const {
     if (!fill_warehouses) return false;
     return std::find(fill_warehouses->begin(), fill_warehouses->end(), resourceName) !=
            fill_warehouses->end();
 }
-
-}  // namespace data::gamedata

@@ -32,11 +32,11 @@ class JsonBound {
 // without its null members (so objects held elsewhere see the new values), a new id is added with the
 // received record, and ids the reply lacks stay.
 template <class V>
-class MergeTable : public IdTable<V>, public JsonBound {};
+class MergeTable : public records::IdTable<V>, public JsonBound {};
 
 // A table a reply replaces whole: ids the reply lacks disappear and every record is a new object.
 template <class V>
-class ReplaceTable : public IdTable<V>, public JsonBound {};
+class ReplaceTable : public records::IdTable<V>, public JsonBound {};
 
 // One record a reply replaces: the received object becomes the member (none until a reply brings it).
 template <class T>

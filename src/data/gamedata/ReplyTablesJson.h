@@ -13,7 +13,7 @@ template <class V>
 core::json::Json core::json::JsonAdapter<data::gamedata::MergeTable<V>>::Write(
     const data::gamedata::MergeTable<V>& table) {
     Json out;
-    WriteValue(static_cast<const data::gamedata::IdTable<V>&>(table), out, table.JsonService().Context());
+    WriteValue(static_cast<const data::records::IdTable<V>&>(table), out, table.JsonService().Context());
     return out;
 }
 
@@ -21,9 +21,9 @@ template <class V>
 void core::json::JsonAdapter<data::gamedata::MergeTable<V>>::Read(const Json& in,
                                                                   data::gamedata::MergeTable<V>& target) {
     const IJsonSystem& json = target.JsonService();
-    data::gamedata::IdTable<V> received;
+    data::records::IdTable<V> received;
     ReadValue(in, received, json.Context());
-    if (!json.PopulateDictionary(static_cast<data::gamedata::IdTable<V>&>(target), received)) {
+    if (!json.PopulateDictionary(static_cast<data::records::IdTable<V>&>(target), received)) {
         throw JsonError("The received table could not be merged.");
     }
 }
@@ -32,16 +32,16 @@ template <class V>
 core::json::Json core::json::JsonAdapter<data::gamedata::ReplaceTable<V>>::Write(
     const data::gamedata::ReplaceTable<V>& table) {
     Json out;
-    WriteValue(static_cast<const data::gamedata::IdTable<V>&>(table), out, table.JsonService().Context());
+    WriteValue(static_cast<const data::records::IdTable<V>&>(table), out, table.JsonService().Context());
     return out;
 }
 
 template <class V>
 void core::json::JsonAdapter<data::gamedata::ReplaceTable<V>>::Read(const Json& in,
                                                                     data::gamedata::ReplaceTable<V>& target) {
-    data::gamedata::IdTable<V> received;
+    data::records::IdTable<V> received;
     ReadValue(in, received, target.JsonService().Context());
-    static_cast<data::gamedata::IdTable<V>&>(target) = std::move(received);
+    static_cast<data::records::IdTable<V>&>(target) = std::move(received);
 }
 
 template <class T>

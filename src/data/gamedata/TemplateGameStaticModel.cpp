@@ -6,7 +6,7 @@
 
 SALON_JSON_RECORD_UNIT(data::gamedata::TemplateGameStaticModel);
 template class data::gamedata::GameStaticModel<
-    data::gamedata::InAppStaticModel, data::gamedata::InGameStaticModel,
+    data::records::sales::InAppStaticModel, data::gamedata::InGameStaticModel,
     data::records::templates::ResourceStaticModel, data::records::templates::CharacterStaticModel,
     data::records::templates::LevelingStaticModel, data::records::templates::ItemStaticModel,
     data::records::templates::BuildingStaticModel, data::records::templates::InventoryStaticModel,

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace data::gamedata {
+namespace data::records {
 
 // The ids of a table as a read-only sequence, whatever the table's value type.
 class IIdSequence {
@@ -154,4 +154,4 @@ class IdTable : public IIdSequence {
     std::unordered_map<std::string, std::size_t, detail::IdHash, std::equal_to<>> index_;
 };
 
-}  // namespace data::gamedata
+}  // namespace data::records

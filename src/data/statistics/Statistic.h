@@ -8,7 +8,7 @@
 #include "data/records/quests/StatisticsDynamicModel.h"
 #include "platform/di/Factory.h"
 
-namespace data::frameworks {
+namespace data::statistics {
 
 // One statistic of the player as a model: its id and the server-side record it shares (changes land in
 // the record).
@@ -30,4 +30,4 @@ class Statistic : public core::mvc::IModel {
     std::shared_ptr<records::quests::StatisticsDynamicModel> data_;
 };
 
-}  // namespace data::frameworks
+}  // namespace data::statistics

@@ -7,7 +7,7 @@
 #include "data/gamedata/IGameDynamicModel.h"
 #include "platform/log/Log.h"
 
-namespace data::frameworks {
+namespace data::statistics {
 
 StatisticsSystem::StatisticsSystem(std::shared_ptr<Statistic::Factory> statisticFactory,
                                    std::shared_ptr<gamedata::IWarehouse<Statistic>> statisticsWarehouse,
@@ -59,4 +59,4 @@ std::string StatisticsSystem::GetProgressMessage(const std::string& statisticId,
     return statistic->Data()->string_value.value_or(std::string());
 }
 
-}  // namespace data::frameworks
+}  // namespace data::statistics

@@ -11,7 +11,7 @@ namespace data::gamedata {
 class IGameDynamicModel;
 }
 
-namespace data::frameworks {
+namespace data::statistics {
 
 // The player's statistics by id: first the statistics warehouse, then the server-side state (wrapped in a
 // new Statistic that is not stored, sharing the record). A negative amount adds nothing; an id neither
@@ -38,4 +38,4 @@ class StatisticsSystem : public core::IStatisticsProvider {
     std::shared_ptr<gamedata::IGameDynamicModel> gameDynamicModel_;
 };
 
-}  // namespace data::frameworks
+}  // namespace data::statistics

@@ -7,18 +7,18 @@
 #include "core/debug/Debug.h"
 #include "platform/log/Log.h"
 
-namespace data::records::templates {
+namespace data::template_runtime {
 
-Character::Character(std::shared_ptr<CharacterStaticModel> templateModel,
-                     std::shared_ptr<CharacterDynamicModel> data, LevelingTable leveling,
+Character::Character(std::shared_ptr<records::templates::CharacterStaticModel> templateModel,
+                     std::shared_ptr<records::templates::CharacterDynamicModel> data, LevelingTable leveling,
                      Inventories inventories)
     : Template(std::move(templateModel)),
       Data(std::move(data)),
       leveling_(std::move(leveling)),
       inventories_(std::move(inventories)) {
-    MAX_HP = std::make_shared<stats::Stat>(stats::StatType::MAX_HP(), InitialMaxHp());
-    HP = std::make_shared<stats::Stat>(stats::StatType::HP(), MAX_HP->GetCurrentValue());
-    stats_ = stats::StatsCollection{MAX_HP, HP};
+    MAX_HP = std::make_shared<records::stats::Stat>(records::stats::StatType::MAX_HP(), InitialMaxHp());
+    HP = std::make_shared<records::stats::Stat>(records::stats::StatType::HP(), MAX_HP->GetCurrentValue());
+    stats_ = records::stats::StatsCollection{MAX_HP, HP};
     Character::SetupStats();
     EquipAllItems();
 }
@@ -57,7 +57,7 @@ void Character::EquipAllItems() {
     }
 }
 
-void Character::EquipItem(const std::shared_ptr<Item>& item) {
+void Character::EquipItem(const std::shared_ptr<records::templates::Item>& item) {
     if (!item) {
         core::Debug::LogWarning("#Item# trying to add null item");
         return;
@@ -66,7 +66,7 @@ void Character::EquipItem(const std::shared_ptr<Item>& item) {
     equipped_.push_back(item);
 }
 
-void Character::UnEquipitem(const std::shared_ptr<Item>& item) {
+void Character::UnEquipitem(const std::shared_ptr<records::templates::Item>& item) {
     const auto it = std::find(equipped_.begin(), equipped_.end(), item);
     if (!item || it == equipped_.end()) {
         core::Debug::LogError("#Item# trying to delete unequiped item");
@@ -76,11 +76,11 @@ void Character::UnEquipitem(const std::shared_ptr<Item>& item) {
     equipped_.erase(it);
 }
 
-void Character::EquipItems(std::vector<std::shared_ptr<Item>> items) {
+void Character::EquipItems(std::vector<std::shared_ptr<records::templates::Item>> items) {
     for (const auto& item : items) EquipItem(item);
 }
 
-void Character::UnEquipItems(std::vector<std::shared_ptr<Item>> items) {
+void Character::UnEquipItems(std::vector<std::shared_ptr<records::templates::Item>> items) {
     for (const auto& item : items) UnEquipitem(item);
 }
 
@@ -89,11 +89,13 @@ std::shared_ptr<Inventory> Character::GetInventoryByTemplate(const std::string& 
     return it == inventories_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<stats::IStat> Character::GetStat(const stats::StatType& type) const {
+std::shared_ptr<records::stats::IStat> Character::GetStat(const records::stats::StatType& type) const {
     return stats_.GetStat(type);
 }
 
-float Character::GetStatValue(const stats::StatType& type) const { return GetStat(type)->GetCurrentValue(); }
+float Character::GetStatValue(const records::stats::StatType& type) const {
+    return GetStat(type)->GetCurrentValue();
+}
 
 std::string Character::ToString() const { return Id() + "[" + staticId() + "]"; }
 
@@ -122,4 +124,4 @@ std::optional<std::vector<std::string>> Character::InventoriesIDs() const {
     return Data ? Data->inventories : std::nullopt;
 }
 
-}  // namespace data::records::templates
+}  // namespace data::template_runtime

@@ -14,7 +14,7 @@
 #include "data/records/templates/Item.h"
 #include "data/template_runtime/Inventory.h"
 
-namespace data::records::templates {
+namespace data::template_runtime {
 
 // A template character at run time: its definition and record, its inventories by template id, and its
 // stats. MAX_HP starts at the definition's "hp" range read on the "hp_curve" levelling curve at the
@@ -23,16 +23,17 @@ namespace data::records::templates {
 class Character {
   public:
     using LevelingTable = gamedata::IGameStaticModel::LevelingTable;
-    using Inventories = gamedata::IdTable<std::shared_ptr<Inventory>>;
+    using Inventories = records::IdTable<std::shared_ptr<Inventory>>;
 
-    Character(std::shared_ptr<CharacterStaticModel> templateModel,
-              std::shared_ptr<CharacterDynamicModel> data, LevelingTable leveling, Inventories inventories);
+    Character(std::shared_ptr<records::templates::CharacterStaticModel> templateModel,
+              std::shared_ptr<records::templates::CharacterDynamicModel> data, LevelingTable leveling,
+              Inventories inventories);
     virtual ~Character() = default;
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
-    std::shared_ptr<CharacterStaticModel> Template;
-    std::shared_ptr<CharacterDynamicModel> Data;
+    std::shared_ptr<records::templates::CharacterStaticModel> Template;
+    std::shared_ptr<records::templates::CharacterDynamicModel> Data;
 
     // With the range's minimum and maximum and n curve entries: the entry at level x n / max_level (0 for a
     // max_level of 0), clamped into the curve, gives (max - min) x entry + min, rounded up. Single
@@ -42,19 +43,21 @@ class Character {
 
     // Unequips everything, then equips every item of the inventories that affect their owner.
     void EquipAllItems();
-    void EquipItem(const std::shared_ptr<Item>& item);
-    void UnEquipitem(const std::shared_ptr<Item>& item);
+    void EquipItem(const std::shared_ptr<records::templates::Item>& item);
+    void UnEquipitem(const std::shared_ptr<records::templates::Item>& item);
     // By value, so that the equipped list itself may be handed in.
-    void EquipItems(std::vector<std::shared_ptr<Item>> items);
-    void UnEquipItems(std::vector<std::shared_ptr<Item>> items);
-    [[nodiscard]] const std::vector<std::shared_ptr<Item>>& EquippedItems() const { return equipped_; }
+    void EquipItems(std::vector<std::shared_ptr<records::templates::Item>> items);
+    void UnEquipItems(std::vector<std::shared_ptr<records::templates::Item>> items);
+    [[nodiscard]] const std::vector<std::shared_ptr<records::templates::Item>>& EquippedItems() const {
+        return equipped_;
+    }
 
     [[nodiscard]] std::shared_ptr<Inventory> GetInventoryByTemplate(const std::string& id) const;
     [[nodiscard]] const Inventories& GetInventories() const { return inventories_; }
     [[nodiscard]] const LevelingTable& GetLeveling() const { return leveling_; }
-    [[nodiscard]] std::shared_ptr<stats::IStat> GetStat(const stats::StatType& type) const;
-    [[nodiscard]] float GetStatValue(const stats::StatType& type) const;
-    [[nodiscard]] const stats::StatsCollection& Stats() const { return stats_; }
+    [[nodiscard]] std::shared_ptr<records::stats::IStat> GetStat(const records::stats::StatType& type) const;
+    [[nodiscard]] float GetStatValue(const records::stats::StatType& type) const;
+    [[nodiscard]] const records::stats::StatsCollection& Stats() const { return stats_; }
     // "<record id>[<template id>]".
     [[nodiscard]] std::string ToString() const;
 
@@ -78,8 +81,8 @@ class Character {
     [[nodiscard]] int MaxLevel() const;
     [[nodiscard]] std::optional<std::vector<std::string>> InventoriesIDs() const;
 
-    std::shared_ptr<stats::Stat> MAX_HP;
-    std::shared_ptr<stats::Stat> HP;
+    std::shared_ptr<records::stats::Stat> MAX_HP;
+    std::shared_ptr<records::stats::Stat> HP;
 
   protected:
     // A hook for derived characters to add stats; the base adds none. The constructor runs the base's.
@@ -90,9 +93,9 @@ class Character {
 
     LevelingTable leveling_;
     Inventories inventories_;
-    std::vector<std::shared_ptr<Item>> equipped_;
+    std::vector<std::shared_ptr<records::templates::Item>> equipped_;
     std::weak_ptr<Character> evolutionTarget_;
-    stats::StatsCollection stats_;
+    records::stats::StatsCollection stats_;
 };
 
-}  // namespace data::records::templates
+}  // namespace data::template_runtime

@@ -6,7 +6,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace data::records::templates {
+namespace data::template_runtime {
 
 CharacterFactory::CharacterFactory(std::shared_ptr<gamedata::IGameStaticModel> staticModel,
                                    std::shared_ptr<InventoryWarehouse> inventoryWarehouse)
@@ -17,8 +17,9 @@ void CharacterFactory::Inject(platform::DiContainer& container) {
     inventories_ = container.Resolve<InventoryWarehouse>();
 }
 
-std::shared_ptr<Character> CharacterFactory::Create(std::shared_ptr<CharacterStaticModel> templateModel,
-                                                    std::shared_ptr<CharacterDynamicModel> data) {
+std::shared_ptr<Character> CharacterFactory::Create(
+    std::shared_ptr<records::templates::CharacterStaticModel> templateModel,
+    std::shared_ptr<records::templates::CharacterDynamicModel> data) {
     Character::Inventories inventories;
     if (data && data->inventories && inventories_) {
         for (const auto& id : *data->inventories) {
@@ -39,4 +40,4 @@ std::shared_ptr<Character> CharacterFactory::Create(std::shared_ptr<CharacterSta
                                        std::move(inventories));
 }
 
-}  // namespace data::records::templates
+}  // namespace data::template_runtime

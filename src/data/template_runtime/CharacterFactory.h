@@ -14,11 +14,13 @@ namespace platform {
 class DiContainer;
 }
 
-namespace data::records::templates {
+namespace data::template_runtime {
 
 // Builds template characters with their inventories, found by the record's "inventories" ids in the
 // inventory warehouse, and the whole levelling table of the static game data.
-class CharacterFactory : public ICharacterFactory<Character, CharacterStaticModel, CharacterDynamicModel> {
+class CharacterFactory
+    : public records::templates::ICharacterFactory<Character, records::templates::CharacterStaticModel,
+                                                   records::templates::CharacterDynamicModel> {
   public:
     using InventoryWarehouse = gamedata::IWarehouse<Inventory>;
 
@@ -31,12 +33,13 @@ class CharacterFactory : public ICharacterFactory<Character, CharacterStaticMode
 
     // Inventory ids the warehouse lacks are skipped; of two inventories of one template the first is kept
     // and the second reported.
-    [[nodiscard]] std::shared_ptr<Character> Create(std::shared_ptr<CharacterStaticModel> templateModel,
-                                                    std::shared_ptr<CharacterDynamicModel> data) override;
+    [[nodiscard]] std::shared_ptr<Character> Create(
+        std::shared_ptr<records::templates::CharacterStaticModel> templateModel,
+        std::shared_ptr<records::templates::CharacterDynamicModel> data) override;
 
   private:
     std::shared_ptr<gamedata::IGameStaticModel> staticModel_;
     std::shared_ptr<InventoryWarehouse> inventories_;
 };
 
-}  // namespace data::records::templates
+}  // namespace data::template_runtime

@@ -6,11 +6,11 @@
 #include "data/records/ListReads.h"
 #include "platform/di/DiContainer.h"
 
-namespace data::records::templates {
+namespace data::template_runtime {
 
 // Init is virtual, but a constructor runs the one of the class being built, as every override must allow.
-Inventory::Inventory(std::shared_ptr<InventoryStaticModel> templateModel,
-                     std::shared_ptr<InventoryDynamicModel> data) {
+Inventory::Inventory(std::shared_ptr<records::templates::InventoryStaticModel> templateModel,
+                     std::shared_ptr<records::templates::InventoryDynamicModel> data) {
     Inventory::Init(std::move(templateModel), std::move(data));
 }
 
@@ -31,16 +31,18 @@ void Inventory::SetId(std::string id) {
     if (Data) Data->id = std::move(id);
 }
 
-void Inventory::Init(std::shared_ptr<InventoryStaticModel> templateModel,
-                     std::shared_ptr<InventoryDynamicModel> data) {
+void Inventory::Init(std::shared_ptr<records::templates::InventoryStaticModel> templateModel,
+                     std::shared_ptr<records::templates::InventoryDynamicModel> data) {
     Template = std::move(templateModel);
     Data = std::move(data);
     CategoriesAllowed.clear();
     if (!Template || !Template->size || Template->size->empty()) return;
     const int slots = std::max(Template->size->back(), 0);
-    std::vector<const ItemCategory*> groups;
-    if (Template->slot_groups) groups = core::EnumBaseType::Parse<ItemCategory>(*Template->slot_groups);
-    const ItemCategory* last = groups.empty() ? &ItemCategory::NONE() : groups.back();
+    std::vector<const records::templates::ItemCategory*> groups;
+    if (Template->slot_groups)
+        groups = core::EnumBaseType::Parse<records::templates::ItemCategory>(*Template->slot_groups);
+    const records::templates::ItemCategory* last =
+        groups.empty() ? &records::templates::ItemCategory::NONE() : groups.back();
     CategoriesAllowed.reserve(static_cast<std::size_t>(slots));
     for (int i = 0; i < slots; ++i) {
         const auto index = static_cast<std::size_t>(i);
@@ -51,22 +53,22 @@ void Inventory::Init(std::shared_ptr<InventoryStaticModel> templateModel,
 std::string Inventory::TemplateId() const { return Data ? Data->templateId.value_or("") : std::string(); }
 int Inventory::Level() const { return Data ? Data->level : 0; }
 bool Inventory::IsOwnerAffected() const { return Template && Template->affect_owner; }
-int Inventory::Size() const { return Template ? ClampedItemOr(Template->size, Level(), 0) : 0; }
+int Inventory::Size() const { return Template ? records::ClampedItemOr(Template->size, Level(), 0) : 0; }
 int Inventory::UpgradeCost() const {
-    return Template ? ClampedItemOr(Template->upgrade_cost, Level(), 0) : 0;
+    return Template ? records::ClampedItemOr(Template->upgrade_cost, Level(), 0) : 0;
 }
 
-std::shared_ptr<Item> Inventory::GetItemBySlotPosition(int position) const {
+std::shared_ptr<records::templates::Item> Inventory::GetItemBySlotPosition(int position) const {
     if (!Data || !items_) return nullptr;
-    const Slot& slot = Data->GetSlotByPosition(position);
+    const records::templates::Slot& slot = Data->GetSlotByPosition(position);
     if (slot.itemId.empty()) return nullptr;
     return items_->Find(std::optional<std::string>(slot.itemId));
 }
 
-std::vector<std::shared_ptr<Item>> Inventory::GetItems() const {
-    std::vector<std::shared_ptr<Item>> held;
+std::vector<std::shared_ptr<records::templates::Item>> Inventory::GetItems() const {
+    std::vector<std::shared_ptr<records::templates::Item>> held;
     if (!Data || !items_) return held;
-    for (const Slot& slot : Data->slots.List()) {
+    for (const records::templates::Slot& slot : Data->slots.List()) {
         if (slot.itemId.empty()) continue;
         if (auto item = items_->Find(std::optional<std::string>(slot.itemId)))
             held.push_back(std::move(item));
@@ -74,17 +76,19 @@ std::vector<std::shared_ptr<Item>> Inventory::GetItems() const {
     return held;
 }
 
-bool Inventory::IsValidSlot(int slotIndex, const std::shared_ptr<Item>& item) const {
+bool Inventory::IsValidSlot(int slotIndex, const std::shared_ptr<records::templates::Item>& item) const {
     if (!item || !Data || slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= CategoriesAllowed.size())
         return false;
-    const ItemCategory* category = CategoriesAllowed[static_cast<std::size_t>(slotIndex)];
-    if (!ItemCategory::ALL().Equals(category) && !(category && item->HasCategory(*category))) return false;
+    const records::templates::ItemCategory* category = CategoriesAllowed[static_cast<std::size_t>(slotIndex)];
+    if (!records::templates::ItemCategory::ALL().Equals(category) &&
+        !(category && item->HasCategory(*category)))
+        return false;
     if (Data->GetSlotByPosition(slotIndex).itemId.empty()) return true;
     const auto held = GetItemBySlotPosition(slotIndex);
     return held && held->TemplateId() == item->TemplateId();
 }
 
-int Inventory::FindFreeValidSlotForItem(const std::shared_ptr<Item>& item) const {
+int Inventory::FindFreeValidSlotForItem(const std::shared_ptr<records::templates::Item>& item) const {
     const int slots = std::min(Size(), static_cast<int>(CategoriesAllowed.size()));
     for (int i = 0; i < slots; ++i) {
         if (IsValidSlot(i, item)) return i;
@@ -92,14 +96,15 @@ int Inventory::FindFreeValidSlotForItem(const std::shared_ptr<Item>& item) const
     return -1;
 }
 
-bool Inventory::CanStoreItem(const std::shared_ptr<Item>& item) const {
+bool Inventory::CanStoreItem(const std::shared_ptr<records::templates::Item>& item) const {
     return FindFreeValidSlotForItem(item) != -1;
 }
 
-std::shared_ptr<Item> Inventory::GetitemByTemplate(const std::string& templateName) const {
-    std::shared_ptr<Item> last;
+std::shared_ptr<records::templates::Item> Inventory::GetitemByTemplate(
+    const std::string& templateName) const {
+    std::shared_ptr<records::templates::Item> last;
     if (!Data || !items_) return last;
-    for (const Slot& slot : Data->slots.List()) {
+    for (const records::templates::Slot& slot : Data->slots.List()) {
         if (slot.itemId.empty()) continue;
         auto item = items_->Find(std::optional<std::string>(slot.itemId));
         if (!item || item->TemplateId() != templateName) continue;
@@ -109,12 +114,12 @@ std::shared_ptr<Item> Inventory::GetitemByTemplate(const std::string& templateNa
     return last;
 }
 
-bool Inventory::AddItem(const std::shared_ptr<Item>& item) {
+bool Inventory::AddItem(const std::shared_ptr<records::templates::Item>& item) {
     const int slot = FindFreeValidSlotForItem(item);
     return slot != -1 && DoAddItemAtSlot(slot, item);
 }
 
-bool Inventory::DoAddItemAtSlot(int slotPosition, const std::shared_ptr<Item>& item) {
+bool Inventory::DoAddItemAtSlot(int slotPosition, const std::shared_ptr<records::templates::Item>& item) {
     // An item without an id could never be found in its slot again.
     if (!item || !Data || item->Id().empty() || Contains(item->Id())) return false;
     if (const auto stack = GetitemByTemplate(item->TemplateId())) {
@@ -125,7 +130,7 @@ bool Inventory::DoAddItemAtSlot(int slotPosition, const std::shared_ptr<Item>& i
     return true;
 }
 
-bool Inventory::AddItemAtSlot(int slotPosition, const std::shared_ptr<Item>& item) {
+bool Inventory::AddItemAtSlot(int slotPosition, const std::shared_ptr<records::templates::Item>& item) {
     return IsValidSlot(slotPosition, item) && DoAddItemAtSlot(slotPosition, item);
 }
 
@@ -133,7 +138,7 @@ bool Inventory::Contains(const std::string& itemId) const {
     return Data && !itemId.empty() && Data->slots.FindByItemId(itemId) != nullptr;
 }
 
-std::shared_ptr<Item> Inventory::GetItemById(const std::string& itemId) const {
+std::shared_ptr<records::templates::Item> Inventory::GetItemById(const std::string& itemId) const {
     if (!Contains(itemId) || !items_) return nullptr;
     return items_->Find(std::optional<std::string>(itemId));
 }
@@ -151,16 +156,16 @@ void Inventory::RemoveSlot(int slotId) {
     if (dynamicModel_) dynamicModel_->RemoveItem(itemId);
 }
 
-void Inventory::Remove(const std::shared_ptr<Item>& item) {
+void Inventory::Remove(const std::shared_ptr<records::templates::Item>& item) {
     if (!item || !Contains(item->Id())) return;
     Data->RemoveSlot(Data->GetSlotByItemId(item->Id()));
 }
 
-void Inventory::Remove(const Slot& slot) {
+void Inventory::Remove(const records::templates::Slot& slot) {
     if (Data) Data->RemoveSlot(slot.position);
 }
 
-int Inventory::GetSlotPostion(const std::shared_ptr<Item>& item) {
+int Inventory::GetSlotPostion(const std::shared_ptr<records::templates::Item>& item) {
     if (!item) return -1;
     const auto stack = GetitemByTemplate(item->TemplateId());
     if (stack && stack->Id() != item->Id()) return GetSlotPostion(stack->Id());
@@ -173,4 +178,4 @@ int Inventory::GetSlotPostion(const std::string& itemID) const {
     return Data->GetSlotByItemId(itemID).position;
 }
 
-}  // namespace data::records::templates
+}  // namespace data::template_runtime

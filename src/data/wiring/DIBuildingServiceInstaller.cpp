@@ -13,20 +13,20 @@
 #include "data/calls/templates/CallProduce.h"
 #include "platform/di/DiContainer.h"
 
-namespace data::calls::templates {
+namespace data::wiring {
 
 void DIBuildingServiceInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<CallCreateMainBuilding::Factory>().AsSingle().NonLazy();
-    container.Bind<CallCreate::Factory>().AsSingle().NonLazy();
-    container.Bind<CallCreateInstantly::Factory>().AsSingle().NonLazy();
-    container.Bind<CallCancelLevelUp::Factory>().AsSingle().NonLazy();
-    container.Bind<CallLevelUp::Factory>().AsSingle().NonLazy();
-    container.Bind<CallLevelUpInstantly::Factory>().AsSingle().NonLazy();
-    container.Bind<CallFinishLevelUp::Factory>().AsSingle().NonLazy();
-    container.Bind<CallFinishLevelUpInstantly::Factory>().AsSingle().NonLazy();
-    container.Bind<CallProduce::Factory>().AsSingle().NonLazy();
-    container.Bind<CallCollect::Factory>().AsSingle().NonLazy();
-    container.Bind<CallBoost::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCreateMainBuilding::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCreate::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCreateInstantly::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCancelLevelUp::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallLevelUp::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallLevelUpInstantly::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallFinishLevelUp::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallFinishLevelUpInstantly::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallProduce::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCollect::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallBoost::Factory>().AsSingle().NonLazy();
 }
 
-}  // namespace data::calls::templates
+}  // namespace data::wiring

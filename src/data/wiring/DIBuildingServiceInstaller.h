@@ -5,7 +5,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace data::calls::templates {
+namespace data::wiring {
 
 // Installer of the template building calls: one call factory per building call, each created with the
 // container so the call factory knows it from the start.
@@ -17,4 +17,4 @@ class DIBuildingServiceInstaller : public platform::Cloneable<DIBuildingServiceI
     static constexpr std::string_view kTypeName = "DIBuildingServiceInstaller";
 };
 
-}  // namespace data::calls::templates
+}  // namespace data::wiring

@@ -3,11 +3,11 @@
 #include "data/calls/templates/CallCharacterEvolve.h"
 #include "platform/di/DiContainer.h"
 
-namespace data::calls::templates {
+namespace data::wiring {
 
 void DICharacterServiceInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<CallCharacterEvolve>().AsTransient();
-    container.Bind<CallCharacterEvolve::Factory>().AsSingle().NonLazy();
+    container.Bind<calls::templates::CallCharacterEvolve>().AsTransient();
+    container.Bind<calls::templates::CallCharacterEvolve::Factory>().AsSingle().NonLazy();
 }
 
-}  // namespace data::calls::templates
+}  // namespace data::wiring

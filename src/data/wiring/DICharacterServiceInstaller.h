@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace data::calls::templates {
+namespace data::wiring {
 
 // Installer of the template character feature: binds the evolve call to itself (a new call per request)
 // and its call factory, created with the container so the call factory knows it.
@@ -18,4 +18,4 @@ class DICharacterServiceInstaller : public platform::Cloneable<DICharacterServic
     static constexpr std::string_view kTypeName = "DICharacterServiceInstaller";
 };
 
-}  // namespace data::calls::templates
+}  // namespace data::wiring

@@ -6,18 +6,18 @@
 #include "data/server/LiveModelJson.h"
 #include "platform/di/DiContainer.h"
 
-namespace data::gamedata {
+namespace data::wiring {
 
 void DIGameDataInstaller::InstallBindings(platform::DiContainer& container) {
     // Server replies populate these very objects through their interfaces.
-    container.BindInterfacesAndSelfTo<TemplateGameStaticModel, IGameStaticModel>()
-        .FromMethod(server::MakeLiveModel<TemplateGameStaticModel, IGameStaticModel>)
+    container.BindInterfacesAndSelfTo<gamedata::TemplateGameStaticModel, gamedata::IGameStaticModel>()
+        .FromMethod(server::MakeLiveModel<gamedata::TemplateGameStaticModel, gamedata::IGameStaticModel>)
         .AsSingle()
         .NonLazy();
-    container.BindInterfacesAndSelfTo<TemplateGameDynamicModel, IGameDynamicModel>()
-        .FromMethod(server::MakeLiveModel<TemplateGameDynamicModel, IGameDynamicModel>)
+    container.BindInterfacesAndSelfTo<gamedata::TemplateGameDynamicModel, gamedata::IGameDynamicModel>()
+        .FromMethod(server::MakeLiveModel<gamedata::TemplateGameDynamicModel, gamedata::IGameDynamicModel>)
         .AsSingle()
         .NonLazy();
 }
 
-}  // namespace data::gamedata
+}  // namespace data::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace data::gamedata {
+namespace data::wiring {
 
 // Binds the static and the dynamic game data over the framework's own record types, each as itself and as
 // its interface, one shared instance each, created when the container is finalised and registered with the
@@ -12,4 +12,4 @@ class DIGameDataInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace data::gamedata
+}  // namespace data::wiring

@@ -6,17 +6,18 @@
 #include "data/statistics/StatisticsSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace data::frameworks {
+namespace data::wiring {
 
 void DIStatisticsSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindFactory<Statistic, std::shared_ptr<records::quests::StatisticsDynamicModel>>();
-    container.BindInterfacesAndSelfTo<StatisticsSystem, core::IStatisticsProvider>()
+    container.BindFactory<statistics::Statistic, std::shared_ptr<records::quests::StatisticsDynamicModel>>();
+    container.BindInterfacesAndSelfTo<statistics::StatisticsSystem, core::IStatisticsProvider>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<StatisticsSystem>(c.Resolve<Statistic::Factory>(),
-                                                      c.TryResolve<gamedata::IWarehouse<Statistic>>(),
-                                                      c.Resolve<gamedata::IGameDynamicModel>());
+            return std::make_shared<statistics::StatisticsSystem>(
+                c.Resolve<statistics::Statistic::Factory>(),
+                c.TryResolve<gamedata::IWarehouse<statistics::Statistic>>(),
+                c.Resolve<gamedata::IGameDynamicModel>());
         })
         .AsSingle();
 }
 
-}  // namespace data::frameworks
+}  // namespace data::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace data::frameworks {
+namespace data::wiring {
 
 // Binds one StatisticsSystem to IStatisticsProvider and itself, built from the bound statistics warehouse
 // (IWarehouse<Statistic>, optional) and IGameDynamicModel, and binds the factory of Statistic from a
@@ -12,4 +12,4 @@ class DIStatisticsSystemInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace data::frameworks
+}  // namespace data::wiring

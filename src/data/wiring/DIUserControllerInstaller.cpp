@@ -5,7 +5,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace data::account {
+namespace data::wiring {
 
 void DIUserControllerInstaller::InstallBindings(platform::DiContainer& container) {
     const auto controller = userController.Get();
@@ -15,12 +15,12 @@ void DIUserControllerInstaller::InstallBindings(platform::DiContainer& container
     }
     // The container initialises and disposes the instance by its lifecycle interfaces; binding those as
     // keys would collide with every other lifecycle object.
-    container.Bind<UserController>().FromInstance(userController);
+    container.Bind<account::UserController>().FromInstance(userController);
     if (controller->InitialView) {
-        container.Bind<UserView>().FromInstance(controller->InitialView);
+        container.Bind<account::UserView>().FromInstance(controller->InitialView);
     } else {
         platform::Log::Error("DIUserControllerInstaller: the UserController has no initial view");
     }
 }
 
-}  // namespace data::account
+}  // namespace data::wiring

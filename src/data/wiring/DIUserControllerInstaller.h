@@ -8,14 +8,16 @@
 #include "platform/objects/Ref.h"
 
 namespace data::account {
-
 class UserController;
+}  // namespace data::account
+
+namespace data::wiring {
 
 // Binds the scene's account controller as a single instance, and its initial view as the UserView.
 class DIUserControllerInstaller : public platform::Cloneable<DIUserControllerInstaller>,
                                   public platform::Installer {
   public:
-    platform::Ref<UserController> userController;
+    platform::Ref<account::UserController> userController;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -26,4 +28,4 @@ class DIUserControllerInstaller : public platform::Cloneable<DIUserControllerIns
     }
 };
 
-}  // namespace data::account
+}  // namespace data::wiring

@@ -20,7 +20,7 @@
 #include "platform/engine/ApplicationState.h"
 #include "platform/objects/Cloneable.h"
 
-namespace data::save {
+namespace data::wiring {
 
 // The save pipeline for root record T, every binding single: the service (as itself, ISaveService and
 // ISaveEventListener), the remote transport, the save clock, the serializer, the adapter, the cipher's key
@@ -37,30 +37,31 @@ class SaveCoreInstaller : public platform::Cloneable<SaveCoreInstaller<T>>, publ
     std::filesystem::path persistentDataPath;
 
     void InstallBindings(platform::DiContainer& container) override {
-        container.BindInterfacesAndSelfTo<SaveService<T>, ISaveService, ISaveEventListener>()
+        container
+            .BindInterfacesAndSelfTo<save::SaveService<T>, save::ISaveService, save::ISaveEventListener>()
             .FromMethod([path = persistentDataPath](platform::DiContainer& c) {
                 std::filesystem::path folder = path;
                 if (folder.empty()) {
                     if (const auto application = c.TryResolve<platform::ApplicationState>())
                         folder = application->persistentDataPath();
                 }
-                auto service = std::make_shared<SaveService<T>>(folder);
+                auto service = std::make_shared<save::SaveService<T>>(folder);
                 service->Inject(c);
                 return service;
             })
             .AsSingle();
-        container.Bind<ISaveRemoteService>().template To<SaveRemoteServiceCore>().AsSingle();
-        container.Bind<ISaveTimeReader>().template To<SaveTimeReaderCore>().AsSingle();
-        container.Bind<GameSaveSerializerService<T>>().AsSingle();
-        container.Bind<SaveCoreAdapter>().AsSingle();
-        if (!container.HasBinding<SaveEncoderSettings>()) {
-            container.Bind<SaveEncoderSettings>().FromInstance(SaveEncoderSettings::Load());
+        container.Bind<save::ISaveRemoteService>().template To<save::SaveRemoteServiceCore>().AsSingle();
+        container.Bind<save::ISaveTimeReader>().template To<save::SaveTimeReaderCore>().AsSingle();
+        container.Bind<save::GameSaveSerializerService<T>>().AsSingle();
+        container.Bind<save::SaveCoreAdapter>().AsSingle();
+        if (!container.HasBinding<save::SaveEncoderSettings>()) {
+            container.Bind<save::SaveEncoderSettings>().FromInstance(save::SaveEncoderSettings::Load());
         }
-        container.Bind<CallSaveData::Factory>().AsSingle().NonLazy();
-        container.Bind<CallLoadData::Factory>().AsSingle().NonLazy();
+        container.Bind<save::CallSaveData::Factory>().AsSingle().NonLazy();
+        container.Bind<save::CallLoadData::Factory>().AsSingle().NonLazy();
     }
 
     static constexpr std::string_view kTypeName = "SaveCoreInstaller";
 };
 
-}  // namespace data::save
+}  // namespace data::wiring

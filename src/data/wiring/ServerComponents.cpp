@@ -29,7 +29,7 @@ void RegisterServerComponents(platform::ComponentRegistry& registry) {
     registry.Register<CallGeoIp>();
     registry.Register<account::UserController>();
     registry.Register<account::UserView>();
-    registry.Register<account::DIUserControllerInstaller>();
+    registry.Register<DIUserControllerInstaller>();
     registry.Register<TaskStopWebCallEngine>();
     registry.Register<account::TaskLoginOrRegister>();
     registry.Register<calls::TaskAuthenticate>();

@@ -12,13 +12,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-namespace data::splash {
+namespace data::wiring {
 
 void RegisterSplashComponents(platform::ComponentRegistry& registry) {
-    registry.Register<SplashScreen>();
-    registry.Register<LoginErrorPopup>();
-    registry.Register<TaskRefreshSplashScreen>();
-    registry.Register<TaskHideSplashScreen>();
+    registry.Register<splash::SplashScreen>();
+    registry.Register<splash::LoginErrorPopup>();
+    registry.Register<splash::TaskRefreshSplashScreen>();
+    registry.Register<splash::TaskHideSplashScreen>();
 }
 
-}  // namespace data::splash
+}  // namespace data::wiring

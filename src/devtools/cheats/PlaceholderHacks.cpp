@@ -6,7 +6,7 @@
 namespace devtools::cheats {
 
 void SpawnHacks::Inject(platform::DiContainer& container) {
-    spawnService_ = container.TryResolve<salon::game::people::PeopleSpawnService>();
+    spawnService_ = container.TryResolve<salon::game::city::PeopleSpawnService>();
 }
 
 }  // namespace devtools::cheats

@@ -6,7 +6,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
 
-namespace salon::game::people {
+namespace salon::game::city {
 class PeopleSpawnService;
 }
 
@@ -62,7 +62,7 @@ class SpawnHacks final : public platform::Cloneable<SpawnHacks> {
     float overrideClientsPerHour = 0.0f;
 
     void Inject(platform::DiContainer& container) override;
-    [[nodiscard]] const std::shared_ptr<salon::game::people::PeopleSpawnService>& spawnService() const {
+    [[nodiscard]] const std::shared_ptr<salon::game::city::PeopleSpawnService>& spawnService() const {
         return spawnService_;
     }
 
@@ -73,7 +73,7 @@ class SpawnHacks final : public platform::Cloneable<SpawnHacks> {
     }
 
   private:
-    std::shared_ptr<salon::game::people::PeopleSpawnService> spawnService_;
+    std::shared_ptr<salon::game::city::PeopleSpawnService> spawnService_;
 };
 
 }  // namespace devtools::cheats

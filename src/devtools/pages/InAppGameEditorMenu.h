@@ -6,9 +6,11 @@
 
 namespace data::gamedata {
 class IGameStaticModel;
-class InAppStaticModel;
 class InGameStaticModel;
 }  // namespace data::gamedata
+namespace data::records::sales {
+class InAppStaticModel;
+}
 namespace services::purchases {
 class IInAppSystem;
 class IInGameSystem;
@@ -46,7 +48,7 @@ class InAppGameEditorMenu final : public GameEditorPage {
     bool skusCollapsibleOpen_ = false;
     bool inAppsCollapsibleOpen_ = false;
     bool inGamesCollapsibleOpen_ = false;
-    std::shared_ptr<data::gamedata::InAppStaticModel> currentInApp_;
+    std::shared_ptr<data::records::sales::InAppStaticModel> currentInApp_;
     std::shared_ptr<data::gamedata::InGameStaticModel> currentInGame_;
 };
 

@@ -71,7 +71,7 @@ ClanSystem::Services& ClanSystem::Use() {
         s.dynamicModel = c->Resolve<data::gamedata::IGameDynamicModel>();
         s.staticModel = c->Resolve<data::gamedata::IGameStaticModel>();
         s.serverTime = c->Resolve<data::server::ServerTimeController>();
-        s.characters = c->TryResolve<data::gamedata::IWarehouse<data::records::templates::Character>>();
+        s.characters = c->TryResolve<data::gamedata::IWarehouse<data::template_runtime::Character>>();
         s.clans = c->Resolve<data::gamedata::IWarehouse<IClan>>();
         s.clanFactory = c->Resolve<ClanFactory>();
         s.bus = c->Resolve<core::messaging::IMessageBusGlobalSubscriber>();

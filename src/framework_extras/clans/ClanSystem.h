@@ -28,7 +28,7 @@ class IGameDynamicModel;
 class IGameStaticModel;
 class ConfigurationStaticModel;
 }  // namespace data::gamedata
-namespace data::records::templates {
+namespace data::template_runtime {
 class Character;
 }
 namespace data::server {
@@ -80,7 +80,7 @@ class ClanSystem : public IClanSystem,
         std::shared_ptr<data::gamedata::IGameDynamicModel> dynamicModel;
         std::shared_ptr<data::gamedata::IGameStaticModel> staticModel;
         std::shared_ptr<data::server::ServerTimeController> serverTime;
-        std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Character>> characters;
+        std::shared_ptr<data::gamedata::IWarehouse<data::template_runtime::Character>> characters;
         std::shared_ptr<data::gamedata::IWarehouse<IClan>> clans;
         std::shared_ptr<ClanFactory> clanFactory;
         std::shared_ptr<core::messaging::IMessageBusGlobalSubscriber> bus;

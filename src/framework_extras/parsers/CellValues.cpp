@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace framework_extras::parsers::cells {
+namespace framework_extras::parsers {
 
 std::string Trim(std::string_view text) {
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -87,4 +87,4 @@ std::optional<long long> ParseDate(std::string_view text, std::chrono::minutes u
     return std::chrono::duration_cast<std::chrono::seconds>(local - utcOffset).count();
 }
 
-}  // namespace framework_extras::parsers::cells
+}  // namespace framework_extras::parsers

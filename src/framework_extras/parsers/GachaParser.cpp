@@ -37,7 +37,7 @@ class Cells {
     // Integers of the workbook; a cell that holds none reads as 0, with a line.
     long long Integer(const Json& row, const std::string& column) {
         const std::string text = Text(row, column);
-        const auto value = cells::ParseInteger(text);
+        const auto value = ParseInteger(text);
         if (!value)
             platform::Log::Warning("#GachaParser# " + column + " is not an integer: \"" + text +
                                    "\"; 0 used");
@@ -66,8 +66,8 @@ void AddChests(const Json& document, Json& gachas) {
                    {"force_total", sheet.Integer(row, "gsx_forcetotal")},
                    {"force_total_columns", Json::array()},
                    {"prizes", Json::array()}};
-        for (const auto& part : cells::Split(sheet.Text(row, "gsx_forcetotalcolumns"), ",")) {
-            const auto value = cells::ParseInteger(part);
+        for (const auto& part : Split(sheet.Text(row, "gsx_forcetotalcolumns"), ",")) {
+            const auto value = ParseInteger(part);
             if (value) chest["force_total_columns"].push_back(*value);
         }
         for (int n = 1; sheet.Has(row, "gsx_prize" + std::to_string(n)); ++n) {
@@ -77,7 +77,7 @@ void AddChests(const Json& document, Json& gachas) {
             const auto probability = sheet.Find(row, "gsx_probability" + line);
             double chance = 1;
             if (probability) {
-                const auto value = cells::ParseDecimal(*probability);
+                const auto value = ParseDecimal(*probability);
                 if (!value)
                     platform::Log::Warning("#GachaParser# probability" + line + " is not a number; 1 used");
                 chance = value.value_or(1);

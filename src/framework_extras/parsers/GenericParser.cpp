@@ -57,7 +57,7 @@ Json NumberOrNull(const std::optional<double>& value) { return value ? Json(*val
 
 Json DecimalList(std::string_view text) {
     Json list = Json::array();
-    for (const auto& part : cells::Split(text, ",")) list.push_back(NumberOrNull(cells::ParseDecimal(part)));
+    for (const auto& part : Split(text, ",")) list.push_back(NumberOrNull(ParseDecimal(part)));
     return list;
 }
 
@@ -69,8 +69,7 @@ Json TextList(std::string_view text) {
     items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(',', start);
-        items.emplace_back(
-            cells::Trim(text.substr(start, end == std::string_view::npos ? end : end - start)));
+        items.emplace_back(Trim(text.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -82,9 +81,9 @@ Json TextList(std::string_view text) {
 Json IntegerCell(const std::string& name, const std::string& text) {
     constexpr long long kLowest = std::numeric_limits<int>::min();
     constexpr long long kHighest = std::numeric_limits<int>::max();
-    const auto value = cells::ParseInteger(text);
+    const auto value = ParseInteger(text);
     if (value && *value >= kLowest && *value <= kHighest) return *value;
-    const auto decimal = value ? std::nullopt : cells::ParseDecimal(text);
+    const auto decimal = value ? std::nullopt : ParseDecimal(text);
     if (value || (decimal && std::trunc(*decimal) == *decimal)) {
         platform::Log::Warning("#GenericParser# " + name + " holds " + text + ", beyond the integer range " +
                                std::to_string(kLowest) + " to " + std::to_string(kHighest) + "; null stored");
@@ -196,18 +195,18 @@ class SheetWalk {
                     set(column.slot, IntegerCell(name, text));
                     break;
                 case ColumnType::Bool:
-                    set(column.slot, cells::ParseBool(text));
+                    set(column.slot, ParseBool(text));
                     break;
                 case ColumnType::Date: {
                     candidate = text;
-                    const auto value = cells::ParseDate(text, options_.utcOffset);
+                    const auto value = ParseDate(text, options_.utcOffset);
                     if (!value)
                         platform::Log::Warning("#GenericParser# Not a date (dd/mm/yyyy hh:mm:ss): " + text);
                     set(column.slot, value ? Json(*value) : Json(nullptr));
                     break;
                 }
                 case ColumnType::Float:
-                    set(column.slot, NumberOrNull(cells::ParseDecimal(text)));
+                    set(column.slot, NumberOrNull(ParseDecimal(text)));
                     break;
                 case ColumnType::List:
                     if (!text.empty()) set(column.slot, TextList(text));
@@ -218,7 +217,7 @@ class SheetWalk {
                     break;
                 case ColumnType::MatrixFloat: {
                     Json matrix = Json::array();
-                    for (auto part : cells::Split(text, "],[")) {
+                    for (auto part : Split(text, "],[")) {
                         part = RemoveAll(RemoveAll(std::move(part), "["), "]");
                         matrix.push_back(DecimalList(part));
                     }
@@ -241,14 +240,14 @@ class SheetWalk {
     }
 
     Json Calc(const std::string& text) {
-        const auto parts = cells::Split(text, ",");
-        const auto sheet = parts.size() == 2 ? cells::ParseInteger(parts[1]) : std::nullopt;
+        const auto parts = Split(text, ",");
+        const auto sheet = parts.size() == 2 ? ParseInteger(parts[1]) : std::nullopt;
         // A number beyond int names no sheet; narrowing it would name another one and dodge the cycle check.
         if (!sheet || *sheet < std::numeric_limits<int>::min() || *sheet > std::numeric_limits<int>::max()) {
             platform::Log::Warning("#GenericParser# Not a sheet reference (id,sheet): " + text);
             return nullptr;
         }
-        const std::string id = cells::Trim(parts[0]);
+        const std::string id = Trim(parts[0]);
         const std::string target = id + "/" + std::to_string(*sheet);
         if (std::find(chain_.begin(), chain_.end(), target) != chain_.end()) {
             platform::Log::Error("#GenericParser# Sheet " + target +

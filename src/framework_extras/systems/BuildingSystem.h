@@ -47,7 +47,7 @@ namespace framework_extras::systems {
 class BuildingSystem : public data::account::IPremiumPriceSource {
   public:
     using Building = data::records::templates::Building;
-    using Character = data::records::templates::Character;
+    using Character = data::template_runtime::Character;
     using BuildingRecord = data::records::templates::BuildingDynamicModel;
     using OperationRecord = buildings::BuildingOperationRecord;
 

@@ -32,7 +32,7 @@ ICombatLogSystem::Entries CombatLogSystem::FindEntries(std::optional<std::string
                                                        EVictoryFilter victoryFilter,
                                                        ETypeFilter typeFilter) const {
     if (!combatLogEntries_) {
-        static const data::gamedata::IdTable<std::shared_ptr<ICombatLogEntry>> kNoEntries;
+        static const data::records::IdTable<std::shared_ptr<ICombatLogEntry>> kNoEntries;
         return Entries(kNoEntries, nullptr);
     }
     return combatLogEntries_->Find([context = std::move(contextFilter), victoryFilter,

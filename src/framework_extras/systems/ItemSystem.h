@@ -37,7 +37,7 @@ namespace framework_extras::systems {
 class ItemSystem {
   public:
     using Item = data::records::templates::Item;
-    using Inventory = data::records::templates::Inventory;
+    using Inventory = data::template_runtime::Inventory;
     using OnFinish = std::function<void(bool)>;
 
     struct Services {

@@ -36,7 +36,7 @@ void QuestsSystem::Inject(platform::DiContainer& container) {
     s.arenas = container.TryResolve<data::gamedata::IWarehouse<Arena>>();
     s.progress = container.TryResolve<data::gamedata::IWarehouse<data::records::quests::Progress>>();
     s.buildings = container.TryResolve<data::gamedata::IWarehouse<data::records::templates::Building>>();
-    s.characters = container.TryResolve<data::gamedata::IWarehouse<data::records::templates::Character>>();
+    s.characters = container.TryResolve<data::gamedata::IWarehouse<data::template_runtime::Character>>();
     s.items = container.TryResolve<data::gamedata::IWarehouse<data::records::templates::Item>>();
     s.serverTime = container.TryResolve<data::server::ServerTimeController>();
     s.userController = container.TryResolve<data::account::UserController>();

@@ -67,7 +67,7 @@ class QuestsSystem : public platform::IInitializable {
         std::shared_ptr<data::gamedata::IWarehouse<Arena>> arenas;
         std::shared_ptr<data::gamedata::IWarehouse<data::records::quests::Progress>> progress;
         std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Building>> buildings;
-        std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Character>> characters;
+        std::shared_ptr<data::gamedata::IWarehouse<data::template_runtime::Character>> characters;
         std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Item>> items;
         std::shared_ptr<data::server::ServerTimeController> serverTime;
         platform::Ref<data::account::UserController> userController;

@@ -32,14 +32,14 @@ namespace framework_extras::systems {
 class TaskInitWarehouses : public platform::Cloneable<TaskInitWarehouses, core::kernel::Task> {
   public:
     using Building = data::records::templates::Building;
-    using Character = data::records::templates::Character;
+    using Character = data::template_runtime::Character;
     using CharacterFactory =
         data::records::templates::ICharacterFactory<Character, data::records::templates::CharacterStaticModel,
                                                     data::records::templates::CharacterDynamicModel>;
     using ChestModel = data::records::templates::ChestModel;
-    using Inventory = data::records::templates::Inventory;
+    using Inventory = data::template_runtime::Inventory;
     using Item = data::records::templates::Item;
-    using Player = data::records::templates::Player;
+    using Player = data::template_runtime::Player;
     using IIncrementalSale = data::records::sales::IIncrementalSale;
 
     void Inject(platform::DiContainer& container) override;

@@ -18,7 +18,7 @@ void InventoryMenu::Inject(platform::DiContainer& container) { TakeServices(cont
 void InventoryMenu::TakeServices(platform::DiContainer& container) {
     container_ = container.handle();
     itemSystem_ = container.TryResolve<systems::ItemSystem>();
-    inventories_ = container.TryResolve<data::gamedata::IWarehouse<data::records::templates::Inventory>>();
+    inventories_ = container.TryResolve<data::gamedata::IWarehouse<data::template_runtime::Inventory>>();
     playerState_ = container.TryResolve<data::gamedata::IGameDynamicModel>();
 }
 

@@ -50,7 +50,7 @@ class InventoryMenu : public platform::Cloneable<InventoryMenu, PlainMenu> {
 
     platform::ContainerHandle container_;
     std::shared_ptr<systems::ItemSystem> itemSystem_;
-    std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Inventory>> inventories_;
+    std::shared_ptr<data::gamedata::IWarehouse<data::template_runtime::Inventory>> inventories_;
     std::shared_ptr<data::gamedata::IGameDynamicModel> playerState_;
 };
 

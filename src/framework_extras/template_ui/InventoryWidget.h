@@ -24,7 +24,7 @@ namespace framework_extras::template_ui {
 // refresh.
 class InventoryWidget : public platform::Cloneable<InventoryWidget> {
   public:
-    using Inventory = data::records::templates::Inventory;
+    using Inventory = data::template_runtime::Inventory;
 
     platform::Ref<platform::ui::RectTransform> draggingItemTransform;
     platform::Ref<platform::GameObject> slotsContainer;

@@ -6,21 +6,21 @@
 #include "platform/di/DiContainer.h"
 #include "platform/time/Clock.h"
 
-namespace framework_extras::ranking {
+namespace framework_extras::wiring {
 
 void DIRankingInstaller::InstallBindings(platform::DiContainer& container) {
-    if (!settings) settings = std::make_shared<RankingSettings>();
-    container.Bind<RankingSettings>().FromInstance(settings);
+    if (!settings) settings = std::make_shared<ranking::RankingSettings>();
+    container.Bind<ranking::RankingSettings>().FromInstance(settings);
     container
-        .BindInterfacesAndSelfTo<TemplateRankingController, IRankingController,
+        .BindInterfacesAndSelfTo<ranking::TemplateRankingController, ranking::IRankingController,
                                  data::records::ranking::IRankingData>()
         .FromMethod([](platform::DiContainer& c) {
             auto json = c.Resolve<core::json::IJsonSystem>();
             if (json)
-                data::server::RegisterLiveModel<TemplateRankingController,
+                data::server::RegisterLiveModel<ranking::TemplateRankingController,
                                                 data::records::ranking::IRankingData>(*json);
-            return std::make_shared<TemplateRankingController>(
-                json, c.Resolve<RankingSettings>(), c.Resolve<data::server::CallFactory>(),
+            return std::make_shared<ranking::TemplateRankingController>(
+                json, c.Resolve<ranking::RankingSettings>(), c.Resolve<data::server::CallFactory>(),
                 [clock = c.TryResolve<platform::Clock>()] {
                     return clock ? clock->realtimeSinceStartup() : 0.0f;
                 });
@@ -29,4 +29,4 @@ void DIRankingInstaller::InstallBindings(platform::DiContainer& container) {
         .NonLazy();
 }
 
-}  // namespace framework_extras::ranking
+}  // namespace framework_extras::wiring

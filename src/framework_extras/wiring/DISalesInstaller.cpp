@@ -5,13 +5,13 @@
 #include "platform/di/DiContainer.h"
 #include "services/purchases/SalesSystem.h"
 
-namespace framework_extras::sales {
+namespace framework_extras::wiring {
 
 void DISalesInstaller::InstallBindings(platform::DiContainer& container) {
     using data::records::sales::ISale;
-    container.Bind<data::gamedata::IWarehouse<ISale>, SalesWarehouse>()
+    container.Bind<data::gamedata::IWarehouse<ISale>, sales::SalesWarehouse>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<SalesWarehouse>(c.TryResolve<data::gamedata::IGameStaticModel>());
+            return std::make_shared<sales::SalesWarehouse>(c.TryResolve<data::gamedata::IGameStaticModel>());
         })
         .AsSingle();
     container.BindFactory<data::records::sales::Sale>();
@@ -20,4 +20,4 @@ void DISalesInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace framework_extras::sales
+}  // namespace framework_extras::wiring

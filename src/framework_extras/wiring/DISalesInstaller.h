@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace framework_extras::sales {
+namespace framework_extras::wiring {
 
 // Binds the sales system under its interfaces and its own type, with the sales warehouse and the sale
 // factory, each as one instance.
@@ -16,4 +16,4 @@ class DISalesInstaller : public platform::Cloneable<DISalesInstaller>, public pl
     static constexpr std::string_view kTypeName = "DISalesInstaller";
 };
 
-}  // namespace framework_extras::sales
+}  // namespace framework_extras::wiring

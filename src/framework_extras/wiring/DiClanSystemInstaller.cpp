@@ -10,39 +10,42 @@
 #include "framework_extras/clans/ClanWarehouse.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::clans {
+namespace framework_extras::wiring {
 
 void DiClanSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindFactory<IClan>().FromMethod([](platform::DiContainer& c) -> std::shared_ptr<IClan> {
-        auto clan = std::make_shared<Clan>();
-        c.Inject(clan);
-        return clan;
-    });
-    container.BindFactory<IClanMember>().FromMethod(
-        [](platform::DiContainer& c) -> std::shared_ptr<IClanMember> {
-            auto member = std::make_shared<ClanMember>();
+    container.BindFactory<clans::IClan>().FromMethod(
+        [](platform::DiContainer& c) -> std::shared_ptr<clans::IClan> {
+            auto clan = std::make_shared<clans::Clan>();
+            c.Inject(clan);
+            return clan;
+        });
+    container.BindFactory<clans::IClanMember>().FromMethod(
+        [](platform::DiContainer& c) -> std::shared_ptr<clans::IClanMember> {
+            auto member = std::make_shared<clans::ClanMember>();
             c.Inject(member);
             return member;
         });
     container
-        .BindInterfacesAndSelfTo<ClanMemberJsonCreationConverter, core::json::IJsonCreationConverterBase>()
+        .BindInterfacesAndSelfTo<clans::ClanMemberJsonCreationConverter,
+                                 core::json::IJsonCreationConverterBase>()
         .FromMethod([](platform::DiContainer&) {
-            return std::make_shared<ClanMemberJsonCreationConverter>(
-                [] { return std::make_shared<ClanMember>(); });
+            return std::make_shared<clans::ClanMemberJsonCreationConverter>(
+                [] { return std::make_shared<clans::ClanMember>(); });
         })
         .AsSingle();
-    container.BindInterfacesAndSelfTo<ClanWarehouse, data::gamedata::IWarehouse<IClan>>().AsSingle();
+    container.BindInterfacesAndSelfTo<clans::ClanWarehouse, data::gamedata::IWarehouse<clans::IClan>>()
+        .AsSingle();
     // Created and initialised with the container; it takes the template's services on first use.
-    container.BindInterfacesAndSelfTo<ClanSystem, IClanSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<clans::ClanSystem, clans::IClanSystem>().AsSingle();
     // Made when the clan system first sends a call, so a container without the call registry stays quiet.
-    container.Bind<CallCreateClan::Factory>().AsSingle();
-    container.Bind<CallJoinClan::Factory>().AsSingle();
-    container.Bind<CallFindClan::Factory>().AsSingle();
-    container.Bind<CallFindClanSuggestions::Factory>().AsSingle();
-    container.Bind<CallGetClanInfo::Factory>().AsSingle();
-    container.Bind<CallKickPlayerFromClan::Factory>().AsSingle();
-    container.Bind<CallLeaveClan::Factory>().AsSingle();
-    container.Bind<CallUpdateClanDetails::Factory>().AsSingle();
+    container.Bind<clans::CallCreateClan::Factory>().AsSingle();
+    container.Bind<clans::CallJoinClan::Factory>().AsSingle();
+    container.Bind<clans::CallFindClan::Factory>().AsSingle();
+    container.Bind<clans::CallFindClanSuggestions::Factory>().AsSingle();
+    container.Bind<clans::CallGetClanInfo::Factory>().AsSingle();
+    container.Bind<clans::CallKickPlayerFromClan::Factory>().AsSingle();
+    container.Bind<clans::CallLeaveClan::Factory>().AsSingle();
+    container.Bind<clans::CallUpdateClanDetails::Factory>().AsSingle();
 }
 
-}  // namespace framework_extras::clans
+}  // namespace framework_extras::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace framework_extras::clans {
+namespace framework_extras::wiring {
 
 // The clan feature: the clan and member factories, the clan-member creation converter the JSON service
 // is built with (one instance as itself and as the service's creation converter, making plain ClanMember
@@ -12,4 +12,4 @@ class DiClanSystemInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace framework_extras::clans
+}  // namespace framework_extras::wiring

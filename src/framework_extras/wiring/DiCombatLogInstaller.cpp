@@ -7,17 +7,19 @@
 #include "framework_extras/systems/CombatLogSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 void DiCombatLogInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<CombatLogEntryWarehouse, data::gamedata::IWarehouse<ICombatLogEntry>>()
+    container
+        .BindInterfacesAndSelfTo<systems::CombatLogEntryWarehouse,
+                                 data::gamedata::IWarehouse<systems::ICombatLogEntry>>()
         .AsSingle();
-    container.BindFactory<ICombatLogEntry>().FromMethod(
-        [](platform::DiContainer&) -> std::shared_ptr<ICombatLogEntry> {
-            return std::make_shared<CombatLogEntry>();
+    container.BindFactory<systems::ICombatLogEntry>().FromMethod(
+        [](platform::DiContainer&) -> std::shared_ptr<systems::ICombatLogEntry> {
+            return std::make_shared<systems::CombatLogEntry>();
         });
-    container.BindInterfacesAndSelfTo<CombatLogSystem, ICombatLogSystem>().AsSingle();
-    container.Bind<CallRefreshCombatLog::Factory>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<systems::CombatLogSystem, systems::ICombatLogSystem>().AsSingle();
+    container.Bind<systems::CallRefreshCombatLog::Factory>().AsSingle().NonLazy();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

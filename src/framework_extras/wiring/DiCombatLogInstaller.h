@@ -7,9 +7,12 @@
 #include "platform/objects/Cloneable.h"
 
 namespace framework_extras::systems {
-
 class ICombatLogEntry;
-using CombatLogEntryFactory = platform::Factory<ICombatLogEntry()>;
+}  // namespace framework_extras::systems
+
+namespace framework_extras::wiring {
+
+using CombatLogEntryFactory = platform::Factory<systems::ICombatLogEntry()>;
 
 // Binds the combat log: its registry, the entry factory, the system and the refresh call's factory.
 class DiCombatLogInstaller : public platform::Cloneable<DiCombatLogInstaller>, public platform::Installer {
@@ -21,4 +24,4 @@ class DiCombatLogInstaller : public platform::Cloneable<DiCombatLogInstaller>, p
     void Describe(V&) {}
 };
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

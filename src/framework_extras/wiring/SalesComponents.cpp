@@ -4,8 +4,8 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace framework_extras::sales {
+namespace framework_extras::wiring {
 
 void RegisterSalesComponents(platform::ComponentRegistry& registry) { registry.Register<DISalesInstaller>(); }
 
-}  // namespace framework_extras::sales
+}  // namespace framework_extras::wiring

@@ -15,7 +15,7 @@
 #include "framework_extras/systems/ItemSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 namespace t = data::records::templates;
 
@@ -24,44 +24,48 @@ void DIBuildingInstaller::InstallBindings(platform::DiContainer& container) {
                           std::shared_ptr<t::BuildingDynamicModel>>();
     container.Bind<buildings::BuildingsController>().FromInstance(
         std::make_shared<buildings::BuildingsController>());
-    container.Bind<BuildingSystem>().AsSingle();
+    container.Bind<systems::BuildingSystem>().AsSingle();
 }
 
 void DIBuildingsEventsDispatcher::InstallBindings(platform::DiContainer& container) {
     container
-        .BindInterfacesAndSelfTo<BuildingsEventsDispatcher, platform::IInitializable, platform::ITickable>()
+        .BindInterfacesAndSelfTo<systems::BuildingsEventsDispatcher, platform::IInitializable,
+                                 platform::ITickable>()
         .AsSingle();
 }
 
 void DICharacterInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<t::ICharacterFactory<t::Character, t::CharacterStaticModel, t::CharacterDynamicModel>>()
-        .To<t::CharacterFactory>()
+    container
+        .Bind<t::ICharacterFactory<data::template_runtime::Character, t::CharacterStaticModel,
+                                   t::CharacterDynamicModel>>()
+        .To<data::template_runtime::CharacterFactory>()
         .AsSingle()
         .NonLazy();
 }
 
 void DIChestInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<ChestSystem>().AsSingle();
+    container.Bind<systems::ChestSystem>().AsSingle();
     container.BindFactory<t::ChestModel>();
 }
 
 void DIItemInstaller::InstallBindings(platform::DiContainer& container) {
     container
         .BindFactory<t::Item, std::shared_ptr<t::ItemStaticModel>, std::shared_ptr<t::ItemDynamicModel>>();
-    container.Bind<ItemSystem>().AsSingle();
+    container.Bind<systems::ItemSystem>().AsSingle();
 }
 
 void DIInventoryServiceInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindFactory<t::Inventory, std::shared_ptr<t::InventoryStaticModel>,
+    container.BindFactory<data::template_runtime::Inventory, std::shared_ptr<t::InventoryStaticModel>,
                           std::shared_ptr<t::InventoryDynamicModel>>();
 }
 
 void DIPlayerInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<t::Player>()
+    container.Bind<data::template_runtime::Player>()
         .FromMethod([](platform::DiContainer&) {
-            return std::make_shared<t::Player>(std::make_shared<t::PlayerDynamicModel>());
+            return std::make_shared<data::template_runtime::Player>(
+                std::make_shared<t::PlayerDynamicModel>());
         })
         .AsSingle();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -5,7 +5,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 // The game template's installers, one per feature; which of them a scene installs is scene data.
 
@@ -100,4 +100,4 @@ class DIFactoriesInstaller : public platform::Cloneable<DIFactoriesInstaller>, p
     static constexpr std::string_view kTypeName = "DIFactoriesInstaller";
 };
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -14,7 +14,7 @@
 #include "framework_extras/wiring/TemplateWarehouseBinding.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 namespace q = data::records::quests;
 namespace s = data::records::seasons;
@@ -25,25 +25,25 @@ void DIQuestsSystemInstaller::InstallBindings(platform::DiContainer& container) 
         .BindFactory<q::Quest, std::shared_ptr<q::QuestStaticModel>, std::shared_ptr<q::QuestDynamicModel>>();
     container.BindFactory<q::QuestGroup, std::shared_ptr<q::QuestGroupStaticModel>,
                           std::shared_ptr<q::QuestGroupDynamicModel>>();
-    BindWarehouse<QuestsWarehouse, q::Quest>(container);
-    container.BindInterfacesAndSelfTo<QuestsGroupsWarehouse, IWarehouse<q::QuestGroup>>()
+    BindWarehouse<systems::QuestsWarehouse, q::Quest>(container);
+    container.BindInterfacesAndSelfTo<systems::QuestsGroupsWarehouse, IWarehouse<q::QuestGroup>>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<QuestsGroupsWarehouse>(c.TryResolve<IWarehouse<q::Quest>>());
+            return std::make_shared<systems::QuestsGroupsWarehouse>(c.TryResolve<IWarehouse<q::Quest>>());
         })
         .AsSingle();
-    container.Bind<QuestsSystem>().AsSingle().NonLazy();
+    container.Bind<systems::QuestsSystem>().AsSingle().NonLazy();
 }
 
 void DISeasonsInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindFactory<s::Season>();
     container.BindFactory<s::SeasonReward>();
-    BindWarehouse<SeasonRewardsWarehouse, s::ISeasonReward>(container);
-    container.BindInterfacesAndSelfTo<SeasonsWarehouse, IWarehouse<s::ISeason>>()
+    BindWarehouse<systems::SeasonRewardsWarehouse, s::ISeasonReward>(container);
+    container.BindInterfacesAndSelfTo<systems::SeasonsWarehouse, IWarehouse<s::ISeason>>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<SeasonsWarehouse>(c.TryResolve<IWarehouse<s::ISeasonReward>>());
+            return std::make_shared<systems::SeasonsWarehouse>(c.TryResolve<IWarehouse<s::ISeasonReward>>());
         })
         .AsSingle();
-    container.Bind<SeasonSystem>().AsSingle();
+    container.Bind<systems::SeasonSystem>().AsSingle();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -5,15 +5,15 @@
 #include "framework_extras/wiring/TemplateInstallers.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 void DIInboxSystemInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<CoreInBoxSystem>().AsSingle().NonLazy();
+    container.Bind<systems::CoreInBoxSystem>().AsSingle().NonLazy();
 }
 
 void DIFriendSystemInstaller::InstallBindings(platform::DiContainer& container) {
     namespace f = data::calls::friends;
-    container.Bind<FriendsSystem>().AsSingle().NonLazy();
+    container.Bind<systems::FriendsSystem>().AsSingle().NonLazy();
     container.Bind<f::CallInvite>().AsTransient();
     container.Bind<f::CallAccept>().AsTransient();
     container.Bind<f::CallRemove>().AsTransient();
@@ -26,4 +26,4 @@ void DIFriendSystemInstaller::InstallBindings(platform::DiContainer& container) 
     container.Bind<f::CallSendGift::Factory>().AsSingle().NonLazy();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -6,7 +6,7 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry) {
     registry.Register<DIWarehousesInstaller>();
@@ -22,8 +22,8 @@ void RegisterTemplateSystemsComponents(platform::ComponentRegistry& registry) {
     registry.Register<DIQuestsSystemInstaller>();
     registry.Register<DISeasonsInstaller>();
     registry.Register<DIFactoriesInstaller>();
-    registry.Register<ranking::DIRankingInstaller>();
-    registry.Register<TaskInitWarehouses>();
+    registry.Register<DIRankingInstaller>();
+    registry.Register<systems::TaskInitWarehouses>();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -29,40 +29,40 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace framework_extras::template_ui {
+namespace framework_extras::wiring {
 
 void RegisterTemplateUiComponents(platform::ComponentRegistry& registry) {
-    registry.Register<SaleButton>();
-    registry.Register<ExampleSalesMenu>();
-    registry.Register<GachaPrizeView>();
-    registry.Register<IconGachaView>();
-    registry.Register<CharacterGachaView>();
-    registry.Register<ExampleGachaMenu>();
-    registry.Register<ExampleUISystem>();
-    registry.Register<ExampleNavigationMenu>();
-    registry.Register<ExampleMainMenu>();
-    registry.Register<MainMenu>();
-    registry.Register<LevelMenu>();
-    registry.Register<LevelCellView>();
-    registry.Register<SettingsMenu>();
-    registry.Register<GameTemplateMenu>();
-    registry.Register<ExampleGameplaySystem>();
-    registry.Register<TaskStartExmapleGameplay>();
-    registry.Register<SetupTargetFrameRate>();
-    registry.Register<CopyToClipboard>();
-    registry.Register<SnapshotCamera>();
-    registry.Register<UINotificationController>();
-    registry.Register<DiAchievementSystemInstallerExampe>();
-    registry.Register<CityBuildingMenu>();
-    registry.Register<BuildingCellView>();
-    registry.Register<InventoryMenu>();
-    registry.Register<InventoryWidget>();
-    registry.Register<InventorySlotWidget>();
-    registry.Register<InventoryItemWidget>();
-    registry.Register<ItemInfoWidget>();
-    registry.Register<RemoveItemSlotWidget>();
+    registry.Register<template_ui::SaleButton>();
+    registry.Register<template_ui::ExampleSalesMenu>();
+    registry.Register<template_ui::GachaPrizeView>();
+    registry.Register<template_ui::IconGachaView>();
+    registry.Register<template_ui::CharacterGachaView>();
+    registry.Register<template_ui::ExampleGachaMenu>();
+    registry.Register<template_ui::ExampleUISystem>();
+    registry.Register<template_ui::ExampleNavigationMenu>();
+    registry.Register<template_ui::ExampleMainMenu>();
+    registry.Register<template_ui::MainMenu>();
+    registry.Register<template_ui::LevelMenu>();
+    registry.Register<template_ui::LevelCellView>();
+    registry.Register<template_ui::SettingsMenu>();
+    registry.Register<template_ui::GameTemplateMenu>();
+    registry.Register<template_ui::ExampleGameplaySystem>();
+    registry.Register<template_ui::TaskStartExmapleGameplay>();
+    registry.Register<template_ui::SetupTargetFrameRate>();
+    registry.Register<template_ui::CopyToClipboard>();
+    registry.Register<template_ui::SnapshotCamera>();
+    registry.Register<template_ui::UINotificationController>();
+    registry.Register<template_ui::DiAchievementSystemInstallerExampe>();
+    registry.Register<template_ui::CityBuildingMenu>();
+    registry.Register<template_ui::BuildingCellView>();
+    registry.Register<template_ui::InventoryMenu>();
+    registry.Register<template_ui::InventoryWidget>();
+    registry.Register<template_ui::InventorySlotWidget>();
+    registry.Register<template_ui::InventoryItemWidget>();
+    registry.Register<template_ui::ItemInfoWidget>();
+    registry.Register<template_ui::RemoveItemSlotWidget>();
     // The sprite holders of the resource icon templates the gacha views read.
     registry.Register<platform::rendering::SpriteRenderer>();
 }
 
-}  // namespace framework_extras::template_ui
+}  // namespace framework_extras::wiring

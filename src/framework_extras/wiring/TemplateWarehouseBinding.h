@@ -3,7 +3,7 @@
 #include "data/gamedata/IWarehouse.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 // One registry under its interface and its own type, made with the container.
 template <class Warehouse, class Model>
@@ -11,4 +11,4 @@ void BindWarehouse(platform::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Warehouse, data::gamedata::IWarehouse<Model>>().AsSingle().NonLazy();
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

@@ -10,27 +10,28 @@
 #include "framework_extras/wiring/TemplateWarehouseBinding.h"
 #include "platform/di/DiContainer.h"
 
-namespace framework_extras::systems {
+namespace framework_extras::wiring {
 
 namespace t = data::records::templates;
 namespace q = data::records::quests;
 using data::gamedata::IWarehouse;
 
 void DIWarehousesInstaller::InstallBindings(platform::DiContainer& container) {
-    BindWarehouse<BuildingWarehouse, t::Building>(container);
-    BindWarehouse<CharacterWarehouse, t::Character>(container);
-    BindWarehouse<InventoryWarehouse, t::Inventory>(container);
-    BindWarehouse<ItemWarehouse, t::Item>(container);
-    container.BindInterfacesAndSelfTo<PlayerWarehouse, IWarehouse<t::Player>>()
+    BindWarehouse<systems::BuildingWarehouse, t::Building>(container);
+    BindWarehouse<systems::CharacterWarehouse, data::template_runtime::Character>(container);
+    BindWarehouse<systems::InventoryWarehouse, data::template_runtime::Inventory>(container);
+    BindWarehouse<systems::ItemWarehouse, t::Item>(container);
+    container.BindInterfacesAndSelfTo<systems::PlayerWarehouse, IWarehouse<data::template_runtime::Player>>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<PlayerWarehouse>(c.TryResolve<IWarehouse<t::Character>>());
+            return std::make_shared<systems::PlayerWarehouse>(
+                c.TryResolve<IWarehouse<data::template_runtime::Character>>());
         })
         .AsSingle()
         .NonLazy();
-    BindWarehouse<ProgressWarehouse, q::Progress>(container);
-    BindWarehouse<ArenasWarehouse, Arena>(container);
-    BindWarehouse<StatisticsWarehouse, data::frameworks::Statistic>(container);
-    BindWarehouse<ChestWarehouse, t::ChestModel>(container);
+    BindWarehouse<systems::ProgressWarehouse, q::Progress>(container);
+    BindWarehouse<systems::ArenasWarehouse, systems::Arena>(container);
+    BindWarehouse<systems::StatisticsWarehouse, data::statistics::Statistic>(container);
+    BindWarehouse<systems::ChestWarehouse, t::ChestModel>(container);
 }
 
-}  // namespace framework_extras::systems
+}  // namespace framework_extras::wiring

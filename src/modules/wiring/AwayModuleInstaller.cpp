@@ -5,16 +5,16 @@
 #include "modules/away/AwayService.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::away {
+namespace modules::wiring {
 
 void AwayModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::IAwayService>()
+    container.Bind<away::Primary::IAwayService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<AwayService>(c.Resolve<Secondary::IAwayTimeService>(),
-                                                 c.Resolve<Secondary::IAwaySimulatorService>(),
-                                                 c.TryResolve<AwayService::Settings>());
+            return std::make_shared<away::AwayService>(c.Resolve<away::Secondary::IAwayTimeService>(),
+                                                       c.Resolve<away::Secondary::IAwaySimulatorService>(),
+                                                       c.TryResolve<away::AwayService::Settings>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::away
+}  // namespace modules::wiring

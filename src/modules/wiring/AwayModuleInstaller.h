@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::away {
+namespace modules::wiring {
 
 // Binds IAwayService to AwayService as a single, over the bound time and simulator ports and settings.
 class AwayModuleInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class AwayModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::away
+}  // namespace modules::wiring

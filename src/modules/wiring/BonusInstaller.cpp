@@ -5,16 +5,17 @@
 #include "modules/bonus/BonusSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::bonus {
+namespace modules::wiring {
 
 void BonusInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::IBonusSystem>()
+    container.Bind<bonus::Primary::IBonusSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<BonusSystem>(c.Resolve<Secondary::IBonusStaticModelsService>(),
-                                                 c.Resolve<Secondary::IBonusApplicatorFactory>(),
-                                                 c.TryResolve<Secondary::IBonusEventsListener>());
+            return std::make_shared<bonus::BonusSystem>(
+                c.Resolve<bonus::Secondary::IBonusStaticModelsService>(),
+                c.Resolve<bonus::Secondary::IBonusApplicatorFactory>(),
+                c.TryResolve<bonus::Secondary::IBonusEventsListener>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::bonus
+}  // namespace modules::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::bonus {
+namespace modules::wiring {
 
 // Binds IBonusSystem to BonusSystem as a single, over the bound definitions service, applicator factory
 // and (optional) events listener.
@@ -11,4 +11,4 @@ class BonusInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::bonus
+}  // namespace modules::wiring

@@ -9,19 +9,19 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::camera {
+namespace modules::wiring {
 
 void RegisterCameraComponents(platform::ComponentRegistry& registry, platform::fsm::ActionRegistry& actions) {
-    registry.Register<CameraBounds3d>();
-    registry.Register<CameraInsideVolume3d>();
-    registry.Register<CameraBounds3dZoom>();
+    registry.Register<camera::CameraBounds3d>();
+    registry.Register<camera::CameraInsideVolume3d>();
+    registry.Register<camera::CameraBounds3dZoom>();
     registry.Register<CameraModuleInstaller>();
     registry.Register<CameraGameInstaller>();
-    actions.Register<CenterCameraOnElement>();
-    actions.Register<CenterCameraOnPoint>();
-    actions.Register<LockCamera>();
-    actions.Register<LockCameraOnElement>();
-    actions.Register<UnlockCameraFromSceneElement>();
+    actions.Register<camera::CenterCameraOnElement>();
+    actions.Register<camera::CenterCameraOnPoint>();
+    actions.Register<camera::LockCamera>();
+    actions.Register<camera::LockCameraOnElement>();
+    actions.Register<camera::UnlockCameraFromSceneElement>();
 }
 
-}  // namespace modules::camera
+}  // namespace modules::wiring

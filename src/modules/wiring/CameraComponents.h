@@ -7,9 +7,9 @@ class ActionRegistry;
 }
 }  // namespace platform
 
-namespace modules::camera {
+namespace modules::wiring {
 
 // The camera module's scene components and installers, and its five state-machine actions.
 void RegisterCameraComponents(platform::ComponentRegistry& registry, platform::fsm::ActionRegistry& actions);
 
-}  // namespace modules::camera
+}  // namespace modules::wiring

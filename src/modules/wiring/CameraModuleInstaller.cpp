@@ -9,16 +9,16 @@
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
 
-namespace modules::camera {
+namespace modules::wiring {
 
 void CameraModuleInstaller::InstallBindings(platform::DiContainer& container) {
     if (!worldCamera) platform::Log::Error("#Camera# CameraModuleInstaller has no world camera to bind");
-    container.Bind<Primary::ICameraService>()
+    container.Bind<camera::Primary::ICameraService>()
         .FromMethod([camera = worldCamera, zoom = worldCameraZoom](platform::DiContainer& c) {
-            return std::make_shared<CameraService>(camera, zoom,
-                                                   c.TryResolve<platform::tween::TweenManager>());
+            return std::make_shared<camera::CameraService>(camera, zoom,
+                                                           c.TryResolve<platform::tween::TweenManager>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::camera
+}  // namespace modules::wiring

@@ -7,16 +7,18 @@
 #include "platform/objects/Ref.h"
 
 namespace modules::camera {
-
 class CameraBounds3d;
 class CameraBounds3dZoom;
+}  // namespace modules::camera
+
+namespace modules::wiring {
 
 // Scene installer: binds ICameraService to a single CameraService over the scene's bounded camera and
 // zoom, which only the service receives.
 class CameraModuleInstaller : public platform::Cloneable<CameraModuleInstaller>, public platform::Installer {
   public:
-    platform::Ref<CameraBounds3d> worldCamera;
-    platform::Ref<CameraBounds3dZoom> worldCameraZoom;
+    platform::Ref<camera::CameraBounds3d> worldCamera;
+    platform::Ref<camera::CameraBounds3dZoom> worldCameraZoom;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -34,4 +36,4 @@ class CameraGameInstaller : public platform::Cloneable<CameraGameInstaller, Came
     static constexpr std::string_view kTypeName = "CameraGameInstaller";
 };
 
-}  // namespace modules::camera
+}  // namespace modules::wiring

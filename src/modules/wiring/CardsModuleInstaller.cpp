@@ -7,24 +7,25 @@
 #include "platform/di/DiContainer.h"
 #include "services/purchases/GachaSpinSystem.h"
 
-namespace modules::cards {
+namespace modules::wiring {
 
 void CardsModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::ICardsService>()
+    container.Bind<cards::Primary::ICardsService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<CardsService>(c.TryResolve<bonus::Primary::IBonusSystem>(),
-                                                  c.Resolve<Secondary::ICardsDataService>(),
-                                                  c.Resolve<Secondary::ICardPacksOpenerService>(),
-                                                  c.TryResolve<Secondary::ICardModelFactory>());
+            return std::make_shared<cards::CardsService>(
+                c.TryResolve<bonus::Primary::IBonusSystem>(),
+                c.Resolve<cards::Secondary::ICardsDataService>(),
+                c.Resolve<cards::Secondary::ICardPacksOpenerService>(),
+                c.TryResolve<cards::Secondary::ICardModelFactory>());
         })
         .AsSingle();
-    container.Bind<Secondary::ICardPacksOpenerService>()
+    container.Bind<cards::Secondary::ICardPacksOpenerService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<CardPacksOpenerService>(
+            return std::make_shared<cards::CardPacksOpenerService>(
                 c.Resolve<services::purchases::GachaSpinSystem>(), c.handle(),
-                c.TryResolve<Secondary::ICardsEventsListener>(), c.TryResolve<platform::TaskRunner>());
+                c.TryResolve<cards::Secondary::ICardsEventsListener>(), c.TryResolve<platform::TaskRunner>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::cards
+}  // namespace modules::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::cards {
+namespace modules::wiring {
 
 // Binds ICardsService to CardsService and ICardPacksOpenerService to CardPacksOpenerService, both single,
 // over the bound bonus system, gacha spin system, task runner and the game's data port, model factory and
@@ -12,4 +12,4 @@ class CardsModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::cards
+}  // namespace modules::wiring

@@ -5,11 +5,11 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::city {
+namespace modules::wiring {
 
 void RegisterCityComponents(platform::ComponentRegistry& registry) {
-    registry.Register<CityView>();
+    registry.Register<city::CityView>();
     registry.Register<CityModuleInstaller>();
 }
 
-}  // namespace modules::city
+}  // namespace modules::wiring

@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/routines/RoutineScheduler.h"
 
-namespace modules::city {
+namespace modules::wiring {
 
 void BindCitiesTaskRunner(platform::DiContainer& container) {
     if (container.HasBinding<platform::TaskRunner>()) return;
@@ -27,37 +27,38 @@ void BindCitiesTaskRunner(platform::DiContainer& container) {
 void CityModuleInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     BindCitiesTaskRunner(container);
-    container.BindFactory<CityModel, int, std::shared_ptr<const CityStaticModel>>();
-    container.BindFactory<CityController, std::shared_ptr<CityModel>>().FromMethod(
-        [](DiContainer& c, std::shared_ptr<CityModel> model) {
-            CityController::Ports ports;
+    container.BindFactory<city::CityModel, int, std::shared_ptr<const city::CityStaticModel>>();
+    container.BindFactory<city::CityController, std::shared_ptr<city::CityModel>>().FromMethod(
+        [](DiContainer& c, std::shared_ptr<city::CityModel> model) {
+            city::CityController::Ports ports;
             ports.tasks = c.Resolve<platform::TaskRunner>();
-            ports.sceneLoader = c.Resolve<Secondary::ICitySceneService>();
-            ports.eventListener = c.TryResolve<Secondary::ICityEventListener>();
-            ports.persistentLoadService = c.Resolve<Secondary::ICityPersistentDataService>();
+            ports.sceneLoader = c.Resolve<city::Secondary::ICitySceneService>();
+            ports.eventListener = c.TryResolve<city::Secondary::ICityEventListener>();
+            ports.persistentLoadService = c.Resolve<city::Secondary::ICityPersistentDataService>();
             ports.timeService = c.Resolve<time::Primary::ITimeService>();
             ports.sceneFinder = c.Resolve<core::ISceneFinderService>();
-            ports.cityZonesService = c.Resolve<Secondary::ICityZonesService>();
-            return std::make_shared<CityController>(std::move(model), std::move(ports));
+            ports.cityZonesService = c.Resolve<city::Secondary::ICityZonesService>();
+            return std::make_shared<city::CityController>(std::move(model), std::move(ports));
         });
-    container.Bind<CitiesDictionary>()
+    container.Bind<city::CitiesDictionary>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<CitiesDictionary>(c.Resolve<Secondary::ICityStaticModelsService>(),
-                                                      c.Resolve<CitiesDictionary::ModelFactory>(),
-                                                      c.Resolve<CitiesDictionary::ControllerFactory>());
+            return std::make_shared<city::CitiesDictionary>(
+                c.Resolve<city::Secondary::ICityStaticModelsService>(),
+                c.Resolve<city::CitiesDictionary::ModelFactory>(),
+                c.Resolve<city::CitiesDictionary::ControllerFactory>());
         })
         .AsSingle();
-    container.Bind<Primary::ICitySystem>()
+    container.Bind<city::Primary::ICitySystem>()
         .FromMethod([](DiContainer& c) {
-            CitySystem::Ports ports;
+            city::CitySystem::Ports ports;
             ports.tasks = c.Resolve<platform::TaskRunner>();
-            ports.pathFindingSystem = c.TryResolve<Secondary::ICityPathfindingSystem>();
-            ports.progressService = c.TryResolve<Secondary::ICityProgressService>();
+            ports.pathFindingSystem = c.TryResolve<city::Secondary::ICityPathfindingSystem>();
+            ports.progressService = c.TryResolve<city::Secondary::ICityProgressService>();
             ports.zonesSystem = c.TryResolve<zones::Primary::IZonesSystem>();
-            ports.citiesDictionary = c.Resolve<CitiesDictionary>();
-            return std::make_shared<CitySystem>(std::move(ports));
+            ports.citiesDictionary = c.Resolve<city::CitiesDictionary>();
+            return std::make_shared<city::CitySystem>(std::move(ports));
         })
         .AsSingle();
 }
 
-}  // namespace modules::city
+}  // namespace modules::wiring

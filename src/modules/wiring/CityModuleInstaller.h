@@ -9,7 +9,7 @@ class DiContainer;
 }
 #include "platform/objects/Cloneable.h"
 
-namespace modules::city {
+namespace modules::wiring {
 
 // Binds ICitySystem to CitySystem and the CitiesDictionary as single instances, the city model factory
 // (number, record -> CityModel) and the controller factory (CityModel -> CityController, its ports from the
@@ -23,4 +23,4 @@ class CityModuleInstaller : public platform::Cloneable<CityModuleInstaller>, pub
 // Binds the cities' task runner over the engine's routines (from the container) unless one is bound.
 void BindCitiesTaskRunner(platform::DiContainer& container);
 
-}  // namespace modules::city
+}  // namespace modules::wiring

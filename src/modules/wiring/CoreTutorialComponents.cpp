@@ -8,21 +8,21 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::coretutorial {
+namespace modules::wiring {
 
 void RegisterCoreTutorialComponents(platform::ComponentRegistry& registry,
                                     platform::fsm::ActionRegistry& actions) {
-    registry.Register<TutorialController>();
-    registry.Register<TaskInitTutorial>();
-    registry.Register<TaskStopAllTutorials>();
+    registry.Register<coretutorial::TutorialController>();
+    registry.Register<coretutorial::TaskInitTutorial>();
+    registry.Register<coretutorial::TaskStopAllTutorials>();
     registry.Register<DITutorialControllersInstaller>();
-    actions.Register<ResumableTutorialStep>();
-    actions.Register<FinishTutorial>();
-    actions.Register<SetTutorialProgress>();
-    actions.Register<TrackTutorialStep>();
-    actions.Register<FilterInput>();
-    actions.Register<UnfilterInput>();
-    actions.Register<PlaySound>();
+    actions.Register<coretutorial::ResumableTutorialStep>();
+    actions.Register<coretutorial::FinishTutorial>();
+    actions.Register<coretutorial::SetTutorialProgress>();
+    actions.Register<coretutorial::TrackTutorialStep>();
+    actions.Register<coretutorial::FilterInput>();
+    actions.Register<coretutorial::UnfilterInput>();
+    actions.Register<coretutorial::PlaySound>();
 }
 
-}  // namespace modules::coretutorial
+}  // namespace modules::wiring

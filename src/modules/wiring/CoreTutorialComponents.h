@@ -7,10 +7,10 @@ namespace platform::fsm {
 class ActionRegistry;
 }
 
-namespace modules::coretutorial {
+namespace modules::wiring {
 
 // The framework tutorial controller, its tasks, its installer and its machine actions.
 void RegisterCoreTutorialComponents(platform::ComponentRegistry& registry,
                                     platform::fsm::ActionRegistry& actions);
 
-}  // namespace modules::coretutorial
+}  // namespace modules::wiring

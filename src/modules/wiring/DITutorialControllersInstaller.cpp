@@ -3,7 +3,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace modules::coretutorial {
+namespace modules::wiring {
 
 void DITutorialControllersInstaller::InstallBindings(platform::DiContainer& container) {
     for (const auto& controller : controllers) {
@@ -11,8 +11,10 @@ void DITutorialControllersInstaller::InstallBindings(platform::DiContainer& cont
             platform::Log::Error("DITutorialControllersInstaller " + name() + " lists a missing controller");
             continue;
         }
-        container.Bind<TutorialController>().WithId(controller->progressId()).FromInstance(controller);
+        container.Bind<coretutorial::TutorialController>()
+            .WithId(controller->progressId())
+            .FromInstance(controller);
     }
 }
 
-}  // namespace modules::coretutorial
+}  // namespace modules::wiring

@@ -8,13 +8,13 @@
 #include "platform/objects/Described.h"
 #include "platform/objects/Ref.h"
 
-namespace modules::coretutorial {
+namespace modules::wiring {
 
 // Binds each listed tutorial controller under its progress id ("tutorial_<id>").
 class DITutorialControllersInstaller : public platform::Described<DITutorialControllersInstaller>,
                                        public platform::Installer {
   public:
-    std::vector<platform::Ref<TutorialController>> controllers;
+    std::vector<platform::Ref<coretutorial::TutorialController>> controllers;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -25,4 +25,4 @@ class DITutorialControllersInstaller : public platform::Described<DITutorialCont
     }
 };
 
-}  // namespace modules::coretutorial
+}  // namespace modules::wiring

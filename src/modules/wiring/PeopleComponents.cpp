@@ -6,14 +6,14 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::people {
+namespace modules::wiring {
 
 void RegisterPeopleComponents(platform::ComponentRegistry& registry) {
-    registry.Register<PeopleDefaultView>();
+    registry.Register<people::PeopleDefaultView>();
 }
 
 void RegisterPeopleActions(platform::fsm::ActionRegistry& registry) {
-    using namespace actions;
+    using namespace people::actions;
     registry.Register<PeopleChangeAnimationState>();
     registry.Register<PeopleDespawn>();
     registry.Register<PeopleMoveToPoint>();
@@ -24,4 +24,4 @@ void RegisterPeopleActions(platform::fsm::ActionRegistry& registry) {
     registry.Register<PeopleTriggerAnimation>();
 }
 
-}  // namespace modules::people
+}  // namespace modules::wiring

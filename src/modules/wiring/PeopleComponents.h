@@ -7,10 +7,10 @@ namespace platform::fsm {
 class ActionRegistry;
 }
 
-namespace modules::people {
+namespace modules::wiring {
 
 void RegisterPeopleComponents(platform::ComponentRegistry& registry);
 // The person actions of authored machines.
 void RegisterPeopleActions(platform::fsm::ActionRegistry& registry);
 
-}  // namespace modules::people
+}  // namespace modules::wiring

@@ -10,32 +10,33 @@
 #include "platform/di/DiContainer.h"
 #include "platform/tween/TweenManager.h"
 
-namespace modules::people {
+namespace modules::wiring {
 
 void PeopleModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::IPeopleSystem>()
+    container.Bind<people::Primary::IPeopleSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<PeopleSystem>(c.Resolve<Secondary::IPeopleModelFactory>(),
-                                                  c.Resolve<Secondary::IPeopleControllerFactory>(),
-                                                  c.Resolve<Secondary::IPeopleViewsPoolService>());
+            return std::make_shared<people::PeopleSystem>(
+                c.Resolve<people::Secondary::IPeopleModelFactory>(),
+                c.Resolve<people::Secondary::IPeopleControllerFactory>(),
+                c.Resolve<people::Secondary::IPeopleViewsPoolService>());
         })
         .AsSingle();
-    container.Bind<PeopleSubControllerFactories>()
+    container.Bind<people::PeopleSubControllerFactories>()
         .FromMethod([](platform::DiContainer& c) {
             const auto tweens = c.TryResolve<platform::tween::TweenManager>();
-            PeopleSubControllerFactories factories;
-            factories.navigation = [tweens](PeopleController& person) {
-                return std::make_shared<PeopleNavigationSubController>(person, tweens);
+            people::PeopleSubControllerFactories factories;
+            factories.navigation = [tweens](people::PeopleController& person) {
+                return std::make_shared<people::PeopleNavigationSubController>(person, tweens);
             };
-            factories.animation = [](PeopleController& person) {
-                return std::make_shared<PeopleAnimationSubController>(person);
+            factories.animation = [](people::PeopleController& person) {
+                return std::make_shared<people::PeopleAnimationSubController>(person);
             };
-            factories.timedJob = [tweens](PeopleController& person) {
-                return std::make_shared<PeopleTimedJobSubController>(person, tweens);
+            factories.timedJob = [tweens](people::PeopleController& person) {
+                return std::make_shared<people::PeopleTimedJobSubController>(person, tweens);
             };
-            return std::make_shared<PeopleSubControllerFactories>(std::move(factories));
+            return std::make_shared<people::PeopleSubControllerFactories>(std::move(factories));
         })
         .AsSingle();
 }
 
-}  // namespace modules::people
+}  // namespace modules::wiring

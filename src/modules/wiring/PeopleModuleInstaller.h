@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::people {
+namespace modules::wiring {
 
 // Binds IPeopleSystem to PeopleSystem as a single over the bound ports, and the module's sub-controller
 // factories. The game binds the ports (models, controllers, views pool, records) next to it.
@@ -11,4 +11,4 @@ class PeopleModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::people
+}  // namespace modules::wiring

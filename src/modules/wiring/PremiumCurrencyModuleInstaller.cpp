@@ -6,23 +6,23 @@
 #include "modules/currency/PremiumCurrencyStatistic.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::currency {
+namespace modules::wiring {
 
 void PremiumCurrencyModuleInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
-    container.Bind<Secondary::IPremiumCurrencyStatistic>()
+    container.Bind<currency::Secondary::IPremiumCurrencyStatistic>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<PremiumCurrencyStatistic>(
+            return std::make_shared<currency::PremiumCurrencyStatistic>(
                 c.Resolve<statistics::Primary::IStatisticsSystem>());
         })
         .AsSingle();
-    container.Bind<Primary::IPremiumCurrencyController>()
+    container.Bind<currency::Primary::IPremiumCurrencyController>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<GemsController>(
+            return std::make_shared<currency::GemsController>(
                 c.Resolve<data::account::UserModel>(), c.Resolve<data::server::CallFactory>(),
-                c.TryResolve<Secondary::IPremiumCurrencyEventsListener>());
+                c.TryResolve<currency::Secondary::IPremiumCurrencyEventsListener>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::currency
+}  // namespace modules::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::currency {
+namespace modules::wiring {
 
 // Binds IPremiumCurrencyStatistic to PremiumCurrencyStatistic and IPremiumCurrencyController to
 // GemsController as singles (over the live account record, the call factory and the optional listener).
@@ -11,4 +11,4 @@ class PremiumCurrencyModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::currency
+}  // namespace modules::wiring

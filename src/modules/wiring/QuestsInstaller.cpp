@@ -8,18 +8,24 @@
 #include "modules/quests/QuestSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::quests {
+namespace modules::wiring {
 
 void QuestsInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<QuestController>().WithId("LOCAL").To<QuestControllerLocal>().AsTransient();
-    container.Bind<QuestController>().WithId("SERVER").To<QuestControllerServer>().AsTransient();
-    container.Bind<Secondary::IGoalChecker>()
-        .WithId("CHECK_STATISTIC")
-        .To<GoalStatisticChecker>()
+    container.Bind<quests::QuestController>()
+        .WithId("LOCAL")
+        .To<quests::QuestControllerLocal>()
         .AsTransient();
-    container.Bind<Secondary::IQuestDataService>().To<QuestDataServiceCore>().AsSingle();
-    container.Bind<QuestGroupController>().AsTransient();
-    container.Bind<QuestSystem>().AsSingle();
+    container.Bind<quests::QuestController>()
+        .WithId("SERVER")
+        .To<quests::QuestControllerServer>()
+        .AsTransient();
+    container.Bind<quests::Secondary::IGoalChecker>()
+        .WithId("CHECK_STATISTIC")
+        .To<quests::GoalStatisticChecker>()
+        .AsTransient();
+    container.Bind<quests::Secondary::IQuestDataService>().To<quests::QuestDataServiceCore>().AsSingle();
+    container.Bind<quests::QuestGroupController>().AsTransient();
+    container.Bind<quests::QuestSystem>().AsSingle();
 }
 
-}  // namespace modules::quests
+}  // namespace modules::wiring

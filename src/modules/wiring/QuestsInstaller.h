@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::quests {
+namespace modules::wiring {
 
 // Quest controllers under "LOCAL" and "SERVER" and the statistic goal checker under "CHECK_STATISTIC"
 // (new per resolve), the group controller (new per resolve), the data service and the quest system
@@ -12,4 +12,4 @@ class QuestsInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::quests
+}  // namespace modules::wiring

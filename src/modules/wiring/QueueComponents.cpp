@@ -4,8 +4,8 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::queue {
+namespace modules::wiring {
 
-void RegisterQueueComponents(platform::ComponentRegistry& registry) { registry.Register<QueueView>(); }
+void RegisterQueueComponents(platform::ComponentRegistry& registry) { registry.Register<queue::QueueView>(); }
 
-}  // namespace modules::queue
+}  // namespace modules::wiring

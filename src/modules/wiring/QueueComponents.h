@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace modules::queue {
+namespace modules::wiring {
 
 // Registers the queue's scene components under their type names.
 void RegisterQueueComponents(platform::ComponentRegistry& registry);
 
-}  // namespace modules::queue
+}  // namespace modules::wiring

@@ -5,16 +5,17 @@
 #include "modules/schedule/ScheduleService.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::schedule {
+namespace modules::wiring {
 
 void ScheduleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::IScheduleService>()
+    container.Bind<schedule::Primary::IScheduleService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<ScheduleService>(c.Resolve<Secondary::IScheduleTypeConverter>(),
-                                                     c.Resolve<Secondary::IScheduleStaticModelsService>(),
-                                                     c.TryResolve<Secondary::IScheduleEventsListener>());
+            return std::make_shared<schedule::ScheduleService>(
+                c.Resolve<schedule::Secondary::IScheduleTypeConverter>(),
+                c.Resolve<schedule::Secondary::IScheduleStaticModelsService>(),
+                c.TryResolve<schedule::Secondary::IScheduleEventsListener>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::schedule
+}  // namespace modules::wiring

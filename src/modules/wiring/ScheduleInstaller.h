@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::schedule {
+namespace modules::wiring {
 
 // Binds IScheduleService to ScheduleService as a single, over the bound type converter, static records
 // and (optional) listener.
@@ -11,4 +11,4 @@ class ScheduleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::schedule
+}  // namespace modules::wiring

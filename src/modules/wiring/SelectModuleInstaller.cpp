@@ -10,13 +10,13 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/physics/PhysicsWorld.h"
 
-namespace modules::select {
+namespace modules::wiring {
 
 void SelectModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::ISelectService>()
+    container.Bind<select::Primary::ISelectService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<SelectService>(
-                c.Resolve<Secondary::ISelectServiceEventsListener>(),
+            return std::make_shared<select::SelectService>(
+                c.Resolve<select::Secondary::ISelectServiceEventsListener>(),
                 c.Resolve<camera::Primary::ICameraService>(),
                 platform::Ref<core::ui::FilteredInputModule>(c.TryResolve<core::ui::FilteredInputModule>()),
                 c.TryResolve<platform::physics::PhysicsWorld>(),
@@ -25,4 +25,4 @@ void SelectModuleInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace modules::select
+}  // namespace modules::wiring

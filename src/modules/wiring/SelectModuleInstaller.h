@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::select {
+namespace modules::wiring {
 
 // Binds ISelectService to SelectService as a single, over the bound listener, camera service, interface
 // input module and physics.
@@ -11,4 +11,4 @@ class SelectModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::select
+}  // namespace modules::wiring

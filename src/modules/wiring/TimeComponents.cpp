@@ -4,10 +4,10 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::time {
+namespace modules::wiring {
 
 void RegisterTimeComponents(platform::ComponentRegistry& registry) {
-    registry.Register<TimeScheduledObject>();
+    registry.Register<time::TimeScheduledObject>();
 }
 
-}  // namespace modules::time
+}  // namespace modules::wiring

@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace modules::time {
+namespace modules::wiring {
 
 // The time module's scene components.
 void RegisterTimeComponents(platform::ComponentRegistry& registry);
 
-}  // namespace modules::time
+}  // namespace modules::wiring

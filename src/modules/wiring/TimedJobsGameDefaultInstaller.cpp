@@ -6,16 +6,18 @@
 #include "modules/timedjobs/TimedJobModelDefaultFactory.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::timedjobs {
+namespace modules::wiring {
 
 void TimedJobsGameDefaultInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Secondary::ITimedJobControllerFactory>()
+    container.Bind<timedjobs::Secondary::ITimedJobControllerFactory>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<TimedJobControllerDefaultFactory>(
-                c.TryResolve<Secondary::ITimedJobViewsPool>());
+            return std::make_shared<timedjobs::TimedJobControllerDefaultFactory>(
+                c.TryResolve<timedjobs::Secondary::ITimedJobViewsPool>());
         })
         .AsSingle();
-    container.Bind<Secondary::ITimedJobModelFactory>().To<TimedJobModelDefaultFactory>().AsSingle();
+    container.Bind<timedjobs::Secondary::ITimedJobModelFactory>()
+        .To<timedjobs::TimedJobModelDefaultFactory>()
+        .AsSingle();
 }
 
-}  // namespace modules::timedjobs
+}  // namespace modules::wiring

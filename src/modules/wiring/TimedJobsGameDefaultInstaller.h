@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::timedjobs {
+namespace modules::wiring {
 
 // Binds the module's model and controller factories as singles; controllers take their views from the
 // bound ITimedJobViewsPool when there is one.
@@ -11,4 +11,4 @@ class TimedJobsGameDefaultInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::timedjobs
+}  // namespace modules::wiring

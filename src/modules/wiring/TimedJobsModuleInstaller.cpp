@@ -5,15 +5,16 @@
 #include "modules/timedjobs/TimedJobsSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::timedjobs {
+namespace modules::wiring {
 
 void TimedJobsModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::ITimedJobsSystem>()
+    container.Bind<timedjobs::Primary::ITimedJobsSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<TimedJobsSystem>(c.Resolve<Secondary::ITimedJobModelFactory>(),
-                                                     c.Resolve<Secondary::ITimedJobControllerFactory>());
+            return std::make_shared<timedjobs::TimedJobsSystem>(
+                c.Resolve<timedjobs::Secondary::ITimedJobModelFactory>(),
+                c.Resolve<timedjobs::Secondary::ITimedJobControllerFactory>());
         })
         .AsSingle();
 }
 
-}  // namespace modules::timedjobs
+}  // namespace modules::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::timedjobs {
+namespace modules::wiring {
 
 // Binds ITimedJobsSystem to TimedJobsSystem as a single, over the bound model and controller factories.
 class TimedJobsModuleInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class TimedJobsModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::timedjobs
+}  // namespace modules::wiring

@@ -6,27 +6,30 @@
 #include "modules/tutorials/TutorialsService.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::tutorials {
+namespace modules::wiring {
 
 void TutorialModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::ITutorialsService>()
+    container.Bind<tutorials::Primary::ITutorialsService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<TutorialsService>(c.Resolve<Secondary::ITutorialSettingsProvider>(),
-                                                      c.Resolve<TutorialControllerFactory>());
+            return std::make_shared<tutorials::TutorialsService>(
+                c.Resolve<tutorials::Secondary::ITutorialSettingsProvider>(),
+                c.Resolve<tutorials::TutorialControllerFactory>());
         })
         .AsSingle();
 }
 
 void DefaultTutorialGameInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Secondary::ITutorialProgressService>()
+    container.Bind<tutorials::Secondary::ITutorialProgressService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<DefaultTutorialProgressService>(
-                c.TryResolve<Secondary::ITutorialSettingsProvider>());
+            return std::make_shared<tutorials::DefaultTutorialProgressService>(
+                c.TryResolve<tutorials::Secondary::ITutorialSettingsProvider>());
         })
         .AsSingle();
-    container.Bind<Secondary::ITutorialEventsListener>().To<DefaultTutorialEventsListener>().AsSingle();
+    container.Bind<tutorials::Secondary::ITutorialEventsListener>()
+        .To<tutorials::DefaultTutorialEventsListener>()
+        .AsSingle();
     TutorialModuleInstaller module;
     module.InstallBindings(container);
 }
 
-}  // namespace modules::tutorials
+}  // namespace modules::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::tutorials {
+namespace modules::wiring {
 
 // Binds ITutorialsService to TutorialsService as a single, over the bound settings provider and the
 // game's TutorialControllerFactory.
@@ -17,4 +17,4 @@ class DefaultTutorialGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::tutorials
+}  // namespace modules::wiring

@@ -9,16 +9,16 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace modules::zones {
+namespace modules::wiring {
 
 void RegisterZoneComponents(platform::ComponentRegistry& registry) {
-    registry.Register<ZoneView>();
-    registry.Register<BaseSlotView>();
-    registry.Register<ZoneZoomPoint>();
+    registry.Register<zones::ZoneView>();
+    registry.Register<zones::BaseSlotView>();
+    registry.Register<zones::ZoneZoomPoint>();
 }
 
 void RegisterZoneActions(platform::fsm::ActionRegistry& registry) {
-    using namespace actions;
+    using namespace zones::actions;
     registry.Register<ZoneFindByType>();
     registry.Register<ZoneFindChidlByType>();
     registry.Register<ZoneGetLinkedSlotId>();
@@ -32,4 +32,4 @@ void RegisterZoneActions(platform::fsm::ActionRegistry& registry) {
     registry.Register<ZoneReachSlot>();
 }
 
-}  // namespace modules::zones
+}  // namespace modules::wiring

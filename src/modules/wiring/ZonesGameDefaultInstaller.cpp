@@ -13,51 +13,55 @@
 #include "platform/di/DiContainer.h"
 #include "platform/objects/Component.h"
 
-namespace modules::zones {
+namespace modules::wiring {
 
 void ZonesGameDefaultInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
-    container.Bind<Primary::IZonesHierarchyService>()
+    container.Bind<zones::Primary::IZonesHierarchyService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ZonesHierarchyDefaultService>(c.Resolve<Primary::IZonesSystem>());
+            return std::make_shared<zones::ZonesHierarchyDefaultService>(
+                c.Resolve<zones::Primary::IZonesSystem>());
         })
         .AsSingle();
-    container.Bind<Primary::IZonesCreationService>()
+    container.Bind<zones::Primary::IZonesCreationService>()
         .FromMethod([](DiContainer& c) {
             // Scene views are injected through this container before they are initialised.
-            auto inject = [handle = c.handle()](const platform::Ref<Secondary::IZoneView>& view) {
+            auto inject = [handle = c.handle()](const platform::Ref<zones::Secondary::IZoneView>& view) {
                 const auto container = handle.Get();
                 if (auto* component = dynamic_cast<platform::Component*>(view.Get()); container && component)
                     container->Inject(component);
             };
-            return std::make_shared<ZonesCreationDefaultService>(
-                c.Resolve<Primary::IZonesSystem>(), c.Resolve<Secondary::IZonesInSceneService>(), inject);
+            return std::make_shared<zones::ZonesCreationDefaultService>(
+                c.Resolve<zones::Primary::IZonesSystem>(),
+                c.Resolve<zones::Secondary::IZonesInSceneService>(), inject);
         })
         .AsSingle();
-    container.Bind<Secondary::IZoneControllerFactory>()
+    container.Bind<zones::Secondary::IZoneControllerFactory>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ZoneControllerDefaultFactory>(c.Resolve<Secondary::IZoneSettings>(),
-                                                                  c.Resolve<ZoneSubControllerFactories>());
+            return std::make_shared<zones::ZoneControllerDefaultFactory>(
+                c.Resolve<zones::Secondary::IZoneSettings>(), c.Resolve<zones::ZoneSubControllerFactories>());
         })
         .AsSingle();
-    container.Bind<Secondary::IZoneModelFactory>()
+    container.Bind<zones::Secondary::IZoneModelFactory>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ZoneModelDefaultFactory>(
-                c.Resolve<Secondary::IZoneStaticModelsService>());
+            return std::make_shared<zones::ZoneModelDefaultFactory>(
+                c.Resolve<zones::Secondary::IZoneStaticModelsService>());
         })
         .AsSingle();
-    container.Bind<Secondary::IZoneSettings>().FromInstance(
-        std::make_shared<ZoneDefaultSettings>(std::vector<float>{0.0f, 1.0f}));
-    container.Bind<Secondary::ISlotControllerFactory>()
+    container.Bind<zones::Secondary::IZoneSettings>().FromInstance(
+        std::make_shared<zones::ZoneDefaultSettings>(std::vector<float>{0.0f, 1.0f}));
+    container.Bind<zones::Secondary::ISlotControllerFactory>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<SlotControllerDefaultFactory>(
-                c.TryResolve<Secondary::ISlotEventsListener>());
+            return std::make_shared<zones::SlotControllerDefaultFactory>(
+                c.TryResolve<zones::Secondary::ISlotEventsListener>());
         })
         .AsSingle();
-    container.Bind<Secondary::IZoneBuildJobViewsPool>().To<ZoneBuildJobViewsDefaultPool>().AsSingle();
-    container.Bind<Secondary::IZoneTimedJobEffectsService>()
-        .To<ZoneTimedJobEffectsDefaultService>()
+    container.Bind<zones::Secondary::IZoneBuildJobViewsPool>()
+        .To<zones::ZoneBuildJobViewsDefaultPool>()
+        .AsSingle();
+    container.Bind<zones::Secondary::IZoneTimedJobEffectsService>()
+        .To<zones::ZoneTimedJobEffectsDefaultService>()
         .AsSingle();
 }
 
-}  // namespace modules::zones
+}  // namespace modules::wiring

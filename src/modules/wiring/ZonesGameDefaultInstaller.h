@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::zones {
+namespace modules::wiring {
 
 // The module's default for every zones port a game may supply: hierarchy and creation services, model
 // and controller factories, settings with build speed factors {0, 1}, slot factory, silent build
@@ -12,4 +12,4 @@ class ZonesGameDefaultInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::zones
+}  // namespace modules::wiring

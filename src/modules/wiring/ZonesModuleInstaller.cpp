@@ -5,30 +5,32 @@
 #include "modules/zones/ZonesSystem.h"
 #include "platform/di/DiContainer.h"
 
-namespace modules::zones {
+namespace modules::wiring {
 
 void ZonesModuleInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<Primary::IZonesSystem>()
+    container.Bind<zones::Primary::IZonesSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<ZonesSystem>(c.Resolve<Secondary::IZoneModelFactory>(),
-                                                 c.Resolve<Secondary::IZoneControllerFactory>(),
-                                                 c.TryResolve<Secondary::IZonesInSceneService>());
+            return std::make_shared<zones::ZonesSystem>(
+                c.Resolve<zones::Secondary::IZoneModelFactory>(),
+                c.Resolve<zones::Secondary::IZoneControllerFactory>(),
+                c.TryResolve<zones::Secondary::IZonesInSceneService>());
         })
         .AsSingle();
-    container.Bind<ZoneSubControllerFactories>()
+    container.Bind<zones::ZoneSubControllerFactories>()
         .FromMethod([](platform::DiContainer& c) {
-            ZoneServices services;
-            services.settings = c.TryResolve<Secondary::IZoneSettings>();
-            services.buildJobViewsPool = c.TryResolve<Secondary::IZoneBuildJobViewsPool>();
-            services.eventsListener = c.TryResolve<Secondary::IZonesEventsListenerProxy>();
-            services.slotControllerFactory = c.TryResolve<Secondary::ISlotControllerFactory>();
+            zones::ZoneServices services;
+            services.settings = c.TryResolve<zones::Secondary::IZoneSettings>();
+            services.buildJobViewsPool = c.TryResolve<zones::Secondary::IZoneBuildJobViewsPool>();
+            services.eventsListener = c.TryResolve<zones::Secondary::IZonesEventsListenerProxy>();
+            services.slotControllerFactory = c.TryResolve<zones::Secondary::ISlotControllerFactory>();
             services.random = c.TryResolve<platform::Random>();
             services.jobsSystem = c.TryResolve<timedjobs::Primary::ITimedJobsSystem>();
-            services.effectsService = c.TryResolve<Secondary::IZoneTimedJobEffectsService>();
-            services.jobDurationProvider = c.TryResolve<Secondary::ITimedJobDurationProvider>();
-            return std::make_shared<ZoneSubControllerFactories>(MakeDefaultSubControllerFactories(services));
+            services.effectsService = c.TryResolve<zones::Secondary::IZoneTimedJobEffectsService>();
+            services.jobDurationProvider = c.TryResolve<zones::Secondary::ITimedJobDurationProvider>();
+            return std::make_shared<zones::ZoneSubControllerFactories>(
+                zones::MakeDefaultSubControllerFactories(services));
         })
         .AsSingle();
 }
 
-}  // namespace modules::zones
+}  // namespace modules::wiring

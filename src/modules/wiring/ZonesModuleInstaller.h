@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace modules::zones {
+namespace modules::wiring {
 
 // Binds IZonesSystem to ZonesSystem as a single and the sub-controller factories every zone is made
 // with (ZoneSubControllerFactories), over the bound zone ports.
@@ -11,4 +11,4 @@ class ZonesModuleInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace modules::zones
+}  // namespace modules::wiring

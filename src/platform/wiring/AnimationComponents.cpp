@@ -4,8 +4,8 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace platform::animation {
+namespace platform::wiring {
 
-void RegisterAnimationComponents(ComponentRegistry& registry) { registry.Register<Animator>(); }
+void RegisterAnimationComponents(ComponentRegistry& registry) { registry.Register<animation::Animator>(); }
 
-}  // namespace platform::animation
+}  // namespace platform::wiring

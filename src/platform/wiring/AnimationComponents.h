@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace platform::animation {
+namespace platform::wiring {
 
 // Registers the Animator under its type name.
 void RegisterAnimationComponents(ComponentRegistry& registry);
 
-}  // namespace platform::animation
+}  // namespace platform::wiring

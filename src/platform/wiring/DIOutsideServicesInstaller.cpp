@@ -13,20 +13,28 @@
 #include "platform/outside/ScriptedSocialPlatformSdk.h"
 #include "platform/outside/ScriptedStoreSdk.h"
 
-namespace platform::outside {
+namespace platform::wiring {
 
 void DIOutsideServicesInstaller::InstallBindings(DiContainer& container) {
-    container.BindInterfacesAndSelfTo<RecordingProductAnalyticsSdk, IProductAnalyticsSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<RecordingMessagingAnalyticsSdk, IMessagingAnalyticsSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedConsentSdk, IConsentSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<RecordingSocialSdk, ISocialSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<RecordingAttributionSdk, IAttributionSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedGamesServiceSdk, IGamesServiceSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedSocialPlatformSdk, ISocialPlatformSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedAchievementsSdk, IAchievementsSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<RecordingAdsIntegrationSdk, IAdsIntegrationSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedStoreSdk, IStoreSdk>().AsSingle();
-    container.BindInterfacesAndSelfTo<ScriptedAdNetworkSdk, IAdNetworkSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<outside::RecordingProductAnalyticsSdk, outside::IProductAnalyticsSdk>()
+        .AsSingle();
+    container
+        .BindInterfacesAndSelfTo<outside::RecordingMessagingAnalyticsSdk, outside::IMessagingAnalyticsSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedConsentSdk, outside::IConsentSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<outside::RecordingSocialSdk, outside::ISocialSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<outside::RecordingAttributionSdk, outside::IAttributionSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedGamesServiceSdk, outside::IGamesServiceSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedSocialPlatformSdk, outside::ISocialPlatformSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedAchievementsSdk, outside::IAchievementsSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::RecordingAdsIntegrationSdk, outside::IAdsIntegrationSdk>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedStoreSdk, outside::IStoreSdk>().AsSingle();
+    container.BindInterfacesAndSelfTo<outside::ScriptedAdNetworkSdk, outside::IAdNetworkSdk>().AsSingle();
 }
 
-}  // namespace platform::outside
+}  // namespace platform::wiring

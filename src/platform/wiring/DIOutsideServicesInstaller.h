@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace platform::outside {
+namespace platform::wiring {
 
 // Binds the stand-ins of the outside services (analytics, attribution, consent, sign-in, achievements, the
 // ad SDKs' set-up, store, ad network) as single instances under their interfaces and their own types, so
@@ -17,4 +17,4 @@ class DIOutsideServicesInstaller : public Cloneable<DIOutsideServicesInstaller>,
     static constexpr std::string_view kTypeName = "DIOutsideServicesInstaller";
 };
 
-}  // namespace platform::outside
+}  // namespace platform::wiring

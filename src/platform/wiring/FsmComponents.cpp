@@ -10,13 +10,13 @@
 #include "platform/scenes/ReferenceResolver.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace platform::fsm {
+namespace platform::wiring {
 
 namespace {
 
 // "objects": {"<variable>": <scene reference>, ...} sets the machine's scene-object variables to objects
 // of the same scene file, as a machine placed in a scene holds its scene's objects.
-void BindSceneObjects(MachineComponent& component, const ComponentRegistry::Json& fields,
+void BindSceneObjects(fsm::MachineComponent& component, const ComponentRegistry::Json& fields,
                       const ReferenceResolver& resolver) {
     const auto objects = fields.find("objects");
     if (objects == fields.end()) return;
@@ -24,7 +24,7 @@ void BindSceneObjects(MachineComponent& component, const ComponentRegistry::Json
         Log::Error("#Fsm# MachineComponent on " + component.name() + ": \"objects\" is not an object");
         return;
     }
-    Machine* machine = component.GetMachine();
+    fsm::Machine* machine = component.GetMachine();
     if (!machine) return;  // the machine file was refused; the reader said why
     for (const auto& [name, reference] : objects->items()) {
         const auto variable = machine->GetVariables().Find<Ref<GameObject>>(name);
@@ -39,24 +39,25 @@ void BindSceneObjects(MachineComponent& component, const ComponentRegistry::Json
 
 }  // namespace
 
-void RegisterFsmComponents(ComponentRegistry& registry, std::shared_ptr<MachineLibrary> library) {
-    registry.Register<MachineComponent>("MachineComponent", [library](MachineComponent& component,
-                                                                      const ComponentRegistry::Json& fields,
-                                                                      const ReferenceResolver& resolver) {
-        if (const auto it = fields.find("manualUpdate"); it != fields.end() && it->is_boolean()) {
-            component.SetManualUpdate(it->get<bool>());
-        }
-        std::shared_ptr<const MachineDefinition> definition;
-        if (const auto file = fields.find("file"); file != fields.end() && file->is_string()) {
-            definition = library->Load(file->get<std::string>());
-        } else if (const auto inlineMachine = fields.find("machine"); inlineMachine != fields.end()) {
-            definition = library->Read(*inlineMachine, "inline machine of " + component.name());
-        } else {
-            Log::Error("#Fsm# MachineComponent on " + component.name() + " names no \"file\" or \"machine\"");
-        }
-        component.SetDefinition(library, std::move(definition));
-        BindSceneObjects(component, fields, resolver);
-    });
+void RegisterFsmComponents(ComponentRegistry& registry, std::shared_ptr<fsm::MachineLibrary> library) {
+    registry.Register<fsm::MachineComponent>(
+        "MachineComponent", [library](fsm::MachineComponent& component, const ComponentRegistry::Json& fields,
+                                      const ReferenceResolver& resolver) {
+            if (const auto it = fields.find("manualUpdate"); it != fields.end() && it->is_boolean()) {
+                component.SetManualUpdate(it->get<bool>());
+            }
+            std::shared_ptr<const fsm::MachineDefinition> definition;
+            if (const auto file = fields.find("file"); file != fields.end() && file->is_string()) {
+                definition = library->Load(file->get<std::string>());
+            } else if (const auto inlineMachine = fields.find("machine"); inlineMachine != fields.end()) {
+                definition = library->Read(*inlineMachine, "inline machine of " + component.name());
+            } else {
+                Log::Error("#Fsm# MachineComponent on " + component.name() +
+                           " names no \"file\" or \"machine\"");
+            }
+            component.SetDefinition(library, std::move(definition));
+            BindSceneObjects(component, fields, resolver);
+        });
 }
 
-}  // namespace platform::fsm
+}  // namespace platform::wiring

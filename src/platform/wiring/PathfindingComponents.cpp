@@ -5,11 +5,11 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace platform::pathfinding {
+namespace platform::wiring {
 
 void RegisterPathfindingComponents(ComponentRegistry& registry) {
-    registry.Register<WaypointGraph>();
-    registry.Register<Seeker>();
+    registry.Register<pathfinding::WaypointGraph>();
+    registry.Register<pathfinding::Seeker>();
 }
 
-}  // namespace platform::pathfinding
+}  // namespace platform::wiring

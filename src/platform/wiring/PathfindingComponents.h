@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace platform::pathfinding {
+namespace platform::wiring {
 
 // Registers the path-finding scene components (WaypointGraph, Seeker) under their type names.
 void RegisterPathfindingComponents(ComponentRegistry& registry);
 
-}  // namespace platform::pathfinding
+}  // namespace platform::wiring

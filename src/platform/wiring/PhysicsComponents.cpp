@@ -6,12 +6,12 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace platform::physics {
+namespace platform::wiring {
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-    registry.Register<BoxCollider>();
-    registry.Register<SphereCollider>();
-    registry.Register<Rigidbody>();
+    registry.Register<physics::BoxCollider>();
+    registry.Register<physics::SphereCollider>();
+    registry.Register<physics::Rigidbody>();
 }
 
-}  // namespace platform::physics
+}  // namespace platform::wiring

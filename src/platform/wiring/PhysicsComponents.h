@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace platform::physics {
+namespace platform::wiring {
 
 // Colliders and bodies for scene files.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 
-}  // namespace platform::physics
+}  // namespace platform::wiring

@@ -6,12 +6,12 @@
 #include "platform/scenes/ComponentRegistry.h"
 #include "platform/scenes/SceneFieldReaderJson.h"
 
-namespace platform::rendering {
+namespace platform::wiring {
 
 void RegisterRenderingComponents(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>();
-    registry.Register<SkinnedMeshRenderer>();
-    registry.Register<SpriteRenderer>();
+    registry.Register<rendering::MeshRenderer>();
+    registry.Register<rendering::SkinnedMeshRenderer>();
+    registry.Register<rendering::SpriteRenderer>();
 }
 
-}  // namespace platform::rendering
+}  // namespace platform::wiring

@@ -4,10 +4,10 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace platform::rendering {
+namespace platform::wiring {
 
 // Renderers for scene files: "MeshRenderer" and "SkinnedMeshRenderer" (each naming its "material") and
 // "SpriteRenderer".
 void RegisterRenderingComponents(ComponentRegistry& registry);
 
-}  // namespace platform::rendering
+}  // namespace platform::wiring

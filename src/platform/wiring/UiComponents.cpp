@@ -21,27 +21,27 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
-namespace platform::ui {
+namespace platform::wiring {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-    registry.Register<RectTransform>();
-    registry.Register<Canvas>();
-    registry.Register<CanvasScaler>();
-    registry.Register<CanvasGroup>();
-    registry.Register<GraphicRaycaster>();
-    registry.Register<Image>();
-    registry.Register<Text>();
-    registry.Register<Button>();
-    registry.Register<Toggle>();
-    registry.Register<Slider>();
-    registry.Register<LayoutElement>();
-    registry.Register<LayoutGroup>();
-    registry.Register<ListView>();
-    registry.Register<Dropdown>();
-    registry.Register<ParticleEffect>();
-    registry.Register<StandaloneInputModule>();
-    registry.Register<ScrollRect>();
-    registry.Register<EventSystem>();
+    registry.Register<ui::RectTransform>();
+    registry.Register<ui::Canvas>();
+    registry.Register<ui::CanvasScaler>();
+    registry.Register<ui::CanvasGroup>();
+    registry.Register<ui::GraphicRaycaster>();
+    registry.Register<ui::Image>();
+    registry.Register<ui::Text>();
+    registry.Register<ui::Button>();
+    registry.Register<ui::Toggle>();
+    registry.Register<ui::Slider>();
+    registry.Register<ui::LayoutElement>();
+    registry.Register<ui::LayoutGroup>();
+    registry.Register<ui::ListView>();
+    registry.Register<ui::Dropdown>();
+    registry.Register<ui::ParticleEffect>();
+    registry.Register<ui::StandaloneInputModule>();
+    registry.Register<ui::ScrollRect>();
+    registry.Register<ui::EventSystem>();
 }
 
-}  // namespace platform::ui
+}  // namespace platform::wiring

@@ -12,12 +12,12 @@ namespace services::purchases {
 class IInAppSystem {
   public:
     virtual ~IInAppSystem() = default;
-    [[nodiscard]] virtual std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<data::records::sales::InAppStaticModel> InApp() const = 0;
     [[nodiscard]] virtual PURCHASE_RESULT LastPurchaseResult() const = 0;
-    virtual void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
-                          OnPurchase purchaseFinishedAction) = 0;
-    virtual void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
-                          OnPurchaseEnds onPurchaseEnds) = 0;
+    virtual void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp,
+                          const std::string& context, OnPurchase purchaseFinishedAction) = 0;
+    virtual void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp,
+                          const std::string& context, OnPurchaseEnds onPurchaseEnds) = 0;
 };
 
 }  // namespace services::purchases

@@ -61,7 +61,7 @@ std::string InAppSystem::PriceValueText(float value, const platform::Localizatio
     return text;
 }
 
-void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp,
+void InAppSystem::Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp,
                            const std::string& context, OnPurchase purchaseFinishedAction) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseFinished_ = std::move(purchaseFinishedAction);
@@ -69,7 +69,7 @@ void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inA
     Start(std::move(inApp), context);
 }
 
-void InAppSystem::Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp,
+void InAppSystem::Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp,
                            const std::string& context, OnPurchaseEnds onPurchaseEnds) {
     if (lastPurchaseResult_ == PURCHASE_RESULT::IN_PROCESS) return;
     purchaseEnds_ = std::move(onPurchaseEnds);
@@ -86,7 +86,8 @@ std::shared_ptr<data::calls::CallInApp> InAppSystem::CreateCall() const {
     return call ? call : std::make_shared<data::calls::CallInApp>();
 }
 
-void InAppSystem::Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context) {
+void InAppSystem::Start(std::shared_ptr<data::records::sales::InAppStaticModel> inApp,
+                        const std::string& context) {
     inApp_ = std::move(inApp);
     context_ = context;
     // A definition the store did not list has no price to check out or redeem with: it fails like a store
@@ -173,7 +174,7 @@ void InAppSystem::RedeemAtServer() {
 }
 
 void InAppSystem::RedeemUnclaimed(const UnclaimedDelivery& delivery) {
-    std::shared_ptr<data::gamedata::InAppStaticModel> inApp;
+    std::shared_ptr<data::records::sales::InAppStaticModel> inApp;
     if (c_.staticData) {
         for (const auto& id : c_.staticData->InApps()) {
             const auto candidate = c_.staticData->GetInApp(id);

@@ -66,11 +66,13 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
     // redeemed at the server and confirmed to the store once credited (or refused as already redeemed).
     void Initialize() override;
 
-    [[nodiscard]] std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const override { return inApp_; }
+    [[nodiscard]] std::shared_ptr<data::records::sales::InAppStaticModel> InApp() const override {
+        return inApp_;
+    }
     [[nodiscard]] PURCHASE_RESULT LastPurchaseResult() const override { return lastPurchaseResult_; }
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp, const std::string& context,
                   OnPurchase purchaseFinishedAction) override;
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp, const std::string& context,
                   OnPurchaseEnds onPurchaseEnds) override;
 
     // The advertising id for server calls; the device model when ad tracking is limited, the id is empty
@@ -85,7 +87,7 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
     static constexpr std::string_view kTypeName = "InAppSystem";
 
   private:
-    void Start(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context);
+    void Start(std::shared_ptr<data::records::sales::InAppStaticModel> inApp, const std::string& context);
     void StoreFinished(PURCHASE_RESULT result);
     void RedeemAtServer();
     void RedeemUnclaimed(const UnclaimedDelivery& delivery);
@@ -106,7 +108,7 @@ class InAppSystem : public platform::Cloneable<InAppSystem>,
 
     Collaborators c_;
     PURCHASE_RESULT lastPurchaseResult_ = PURCHASE_RESULT::ERROR;
-    std::shared_ptr<data::gamedata::InAppStaticModel> inApp_;
+    std::shared_ptr<data::records::sales::InAppStaticModel> inApp_;
     std::string context_;
     OnPurchase purchaseFinished_;
     OnPurchaseEnds purchaseEnds_;

@@ -3,14 +3,14 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace services::analytics {
+namespace services::wiring {
 
 void AttributionResolveInstaller::InstallBindings(platform::DiContainer& container) {
     if (!attributionSystem) {
         platform::Log::Error("AttributionResolveInstaller: attributionSystem is not set");
         return;
     }
-    container.Bind<AttributionResolveSystem>().FromInstance(attributionSystem);
+    container.Bind<analytics::AttributionResolveSystem>().FromInstance(attributionSystem);
 }
 
-}  // namespace services::analytics
+}  // namespace services::wiring

@@ -8,13 +8,13 @@
 #include "platform/objects/Ref.h"
 #include "services/analytics/AttributionResolveSystem.h"
 
-namespace services::analytics {
+namespace services::wiring {
 
 // Binds the scene's AttributionResolveSystem as one instance of its own type.
 class AttributionResolveInstaller : public platform::Cloneable<AttributionResolveInstaller>,
                                     public platform::Installer {
   public:
-    platform::Ref<AttributionResolveSystem> attributionSystem;
+    platform::Ref<analytics::AttributionResolveSystem> attributionSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "AttributionResolveInstaller";
@@ -24,4 +24,4 @@ class AttributionResolveInstaller : public platform::Cloneable<AttributionResolv
     }
 };
 
-}  // namespace services::analytics
+}  // namespace services::wiring

@@ -8,7 +8,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/SettingsHack.h"
 
-namespace services::analytics {
+namespace services::wiring {
 
 namespace ae = core::analytics_events;
 namespace outside = platform::outside;
@@ -20,7 +20,7 @@ std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAna
     auto chosen = analyticsSettings;
     const auto world = container.TryResolve<platform::World>();
     if (!build.isRelease() && world) {
-        const auto hack = world->FindObjectOfType<SettingsHack>(true);
+        const auto hack = world->FindObjectOfType<analytics::SettingsHack>(true);
         if (hack && hack->analyticsSettings) chosen = hack->analyticsSettings;
     }
     if (!chosen) {
@@ -35,51 +35,54 @@ std::shared_ptr<ae::AnalyticsSettings> DIAnalyticsControllerInstaller::ChooseAna
 void DIAnalyticsControllerInstaller::InstallBindings(platform::DiContainer& container) {
     // A scene without the outside services gets providers that say so once and stay disabled.
     const auto settings = ChooseAnalyticsSettings(container);
-    container.Bind<MetricsAnalyticsProvider>()
+    container.Bind<analytics::MetricsAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            return std::make_shared<MetricsAnalyticsProvider>(c.TryResolve<outside::IProductAnalyticsSdk>(),
-                                                              settings);
+            return std::make_shared<analytics::MetricsAnalyticsProvider>(
+                c.TryResolve<outside::IProductAnalyticsSdk>(), settings);
         })
         .AsSingle();
-    container.Bind<SocialAnalyticsProvider>()
+    container.Bind<analytics::SocialAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            return std::make_shared<SocialAnalyticsProvider>(c.TryResolve<outside::ISocialSdk>(), settings);
+            return std::make_shared<analytics::SocialAnalyticsProvider>(c.TryResolve<outside::ISocialSdk>(),
+                                                                        settings);
         })
         .AsSingle();
-    container.Bind<AttributionAnalyticsProvider>()
+    container.Bind<analytics::AttributionAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            auto provider = std::make_shared<AttributionAnalyticsProvider>(
-                c.TryResolve<outside::IAttributionSdk>(), c.Resolve<AttributionSettings>(),
-                c.TryResolve<AttributionCallbackObject>(), settings);
+            auto provider = std::make_shared<analytics::AttributionAnalyticsProvider>(
+                c.TryResolve<outside::IAttributionSdk>(), c.Resolve<analytics::AttributionSettings>(),
+                c.TryResolve<analytics::AttributionCallbackObject>(), settings);
             if (const auto localization = c.TryResolve<platform::Localization>()) {
                 provider->SetCurrentCulture(localization->CurrentCulture());
             }
             return provider;
         })
         .AsSingle();
-    if (!attributionSettings) attributionSettings = std::make_shared<AttributionSettings>();
-    container.Bind<AttributionSettings>().FromInstance(attributionSettings);
+    if (!attributionSettings) attributionSettings = std::make_shared<analytics::AttributionSettings>();
+    container.Bind<analytics::AttributionSettings>().FromInstance(attributionSettings);
     if (attributionCallbackObject) {
-        container.Bind<AttributionCallbackObject>().FromInstance(attributionCallbackObject);
+        container.Bind<analytics::AttributionCallbackObject>().FromInstance(attributionCallbackObject);
     }
-    container.Bind<CloudAnalyticsProvider>()
+    container.Bind<analytics::CloudAnalyticsProvider>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<CloudAnalyticsProvider>(c.TryResolve<outside::IMessagingAnalyticsSdk>(),
-                                                            c.TryResolve<outside::IConsentSdk>());
+            return std::make_shared<analytics::CloudAnalyticsProvider>(
+                c.TryResolve<outside::IMessagingAnalyticsSdk>(), c.TryResolve<outside::IConsentSdk>());
         })
         .AsSingle();
-    container.Bind<EditorAnalyticsProvider>().AsSingle();
-    container.BindInterfacesAndSelfTo<AnalyticsController, ae::IAnalyticsProvider>()
+    container.Bind<analytics::EditorAnalyticsProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<analytics::AnalyticsController, ae::IAnalyticsProvider>()
         .FromMethod([settings](platform::DiContainer& c) {
-            return std::make_shared<AnalyticsController>(
-                AnalyticsController::Providers{
-                    c.Resolve<MetricsAnalyticsProvider>(), c.Resolve<SocialAnalyticsProvider>(),
-                    c.Resolve<AttributionAnalyticsProvider>(), c.Resolve<CloudAnalyticsProvider>(),
-                    c.Resolve<EditorAnalyticsProvider>()},
+            return std::make_shared<analytics::AnalyticsController>(
+                analytics::AnalyticsController::Providers{
+                    c.Resolve<analytics::MetricsAnalyticsProvider>(),
+                    c.Resolve<analytics::SocialAnalyticsProvider>(),
+                    c.Resolve<analytics::AttributionAnalyticsProvider>(),
+                    c.Resolve<analytics::CloudAnalyticsProvider>(),
+                    c.Resolve<analytics::EditorAnalyticsProvider>()},
                 settings);
         })
         .AsSingle();
     container.Bind<ae::AnalyticsSettings>().FromInstance(settings);
 }
 
-}  // namespace services::analytics
+}  // namespace services::wiring

@@ -11,7 +11,7 @@
 #include "services/analytics/AttributionCallbackObject.h"
 #include "services/analytics/AttributionSettings.h"
 
-namespace services::analytics {
+namespace services::wiring {
 
 // Binds the four providers, the editor provider, the attribution settings and callback object, the
 // controller (as IAnalyticsProvider and itself) and the analytics settings, all single, in that order.
@@ -20,8 +20,8 @@ class DIAnalyticsControllerInstaller : public platform::Cloneable<DIAnalyticsCon
                                        public platform::Installer {
   public:
     std::shared_ptr<core::analytics_events::AnalyticsSettings> analyticsSettings;
-    std::shared_ptr<AttributionSettings> attributionSettings;
-    platform::Ref<AttributionCallbackObject> attributionCallbackObject;
+    std::shared_ptr<analytics::AttributionSettings> attributionSettings;
+    platform::Ref<analytics::AttributionCallbackObject> attributionCallbackObject;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "DIAnalyticsControllerInstaller";
@@ -38,4 +38,4 @@ class DIAnalyticsControllerInstaller : public platform::Cloneable<DIAnalyticsCon
         platform::DiContainer& container) const;
 };
 
-}  // namespace services::analytics
+}  // namespace services::wiring

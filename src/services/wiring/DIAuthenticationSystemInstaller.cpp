@@ -9,36 +9,37 @@
 #include "services/signin/IOsAuthenticationSystem.h"
 #include "services/signin/PlatformLinkService.h"
 
-namespace services::signin {
+namespace services::wiring {
 
 void DIAuthenticationSystemInstaller::InstallBindings(platform::DiContainer& container) {
     const auto application = container.TryResolve<platform::ApplicationState>();
     const platform::BuildFlags build = application ? application->build() : platform::BuildFlags{};
     const bool forceSocial = forceEditorSocial;
-    container.Bind<IAuthenticationSystem>()
-        .FromMethod([build, forceSocial](platform::DiContainer& c) -> std::shared_ptr<IAuthenticationSystem> {
-            auto analytics = c.TryResolve<core::analytics_events::IAnalyticsProvider>();
-            auto preferences = c.TryResolve<platform::IPreferences>();
-            if (build.isEditor) {
-                auto editor = std::make_shared<EditorAuthenticationSystem>(preferences);
-                editor->forceEditorSocial_ = forceSocial;
-                return editor;
-            }
-            if (build.platform == "IOS") {
-                return std::make_shared<IOsAuthenticationSystem>(
-                    c.Resolve<platform::outside::ISocialPlatformSdk>(), analytics, preferences);
-            }
-            return std::make_shared<AndroidAuthenticationSystem>(
-                c.Resolve<platform::outside::IGamesServiceSdk>(), analytics, preferences);
-        })
+    container.Bind<signin::IAuthenticationSystem>()
+        .FromMethod(
+            [build, forceSocial](platform::DiContainer& c) -> std::shared_ptr<signin::IAuthenticationSystem> {
+                auto analytics = c.TryResolve<core::analytics_events::IAnalyticsProvider>();
+                auto preferences = c.TryResolve<platform::IPreferences>();
+                if (build.isEditor) {
+                    auto editor = std::make_shared<signin::EditorAuthenticationSystem>(preferences);
+                    editor->forceEditorSocial_ = forceSocial;
+                    return editor;
+                }
+                if (build.platform == "IOS") {
+                    return std::make_shared<signin::IOsAuthenticationSystem>(
+                        c.Resolve<platform::outside::ISocialPlatformSdk>(), analytics, preferences);
+                }
+                return std::make_shared<signin::AndroidAuthenticationSystem>(
+                    c.Resolve<platform::outside::IGamesServiceSdk>(), analytics, preferences);
+            })
         .AsSingle();
-    container.Bind<IPlatformLinkService>()
+    container.Bind<signin::IPlatformLinkService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<PlatformLinkService>(c.TryResolve<IAuthenticationSystem>(),
-                                                         c.TryResolve<data::server::CallFactory>(),
-                                                         c.TryResolve<data::account::UserModel>());
+            return std::make_shared<signin::PlatformLinkService>(
+                c.TryResolve<signin::IAuthenticationSystem>(), c.TryResolve<data::server::CallFactory>(),
+                c.TryResolve<data::account::UserModel>());
         })
         .AsSingle();
 }
 
-}  // namespace services::signin
+}  // namespace services::wiring

@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace services::signin {
+namespace services::wiring {
 
 // Binds IAuthenticationSystem as one instance: the editor implementation in editor builds, the other
 // mobile platform's on "IOS", the games-service one everywhere else.
@@ -24,4 +24,4 @@ class DIAuthenticationSystemInstaller : public platform::Cloneable<DIAuthenticat
     bool forceEditorSocial = false;
 };
 
-}  // namespace services::signin
+}  // namespace services::wiring

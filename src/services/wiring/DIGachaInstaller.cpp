@@ -3,10 +3,10 @@
 #include "platform/di/DiContainer.h"
 #include "services/purchases/GachaSpinSystem.h"
 
-namespace services::purchases {
+namespace services::wiring {
 
 void DIGachaInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<GachaSpinSystem>().AsSingle();
+    container.Bind<purchases::GachaSpinSystem>().AsSingle();
 }
 
-}  // namespace services::purchases
+}  // namespace services::wiring

@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace services::purchases {
+namespace services::wiring {
 
 // Binds GachaSpinSystem as one instance of its own type.
 class DIGachaInstaller : public platform::Cloneable<DIGachaInstaller>, public platform::Installer {
@@ -15,4 +15,4 @@ class DIGachaInstaller : public platform::Cloneable<DIGachaInstaller>, public pl
     static constexpr std::string_view kTypeName = "DIGachaInstaller";
 };
 
-}  // namespace services::purchases
+}  // namespace services::wiring

@@ -10,17 +10,19 @@
 #include "services/purchases/InAppSettings.h"
 
 namespace services::purchases {
-
 class InAppSystem;
 class NativeInAppSystemEngine;
+}  // namespace services::purchases
+
+namespace services::wiring {
 
 // Binds the purchase services, each as one instance: the scene's native store, the store settings, the
 // scene's store purchase system and a new in-game purchase system.
 class DIInAppInstaller : public platform::Cloneable<DIInAppInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<InAppSettings> settings;
-    platform::Ref<InAppSystem> inAppSystem;
-    platform::Ref<NativeInAppSystemEngine> engineInAppSystem;
+    std::shared_ptr<purchases::InAppSettings> settings;
+    platform::Ref<purchases::InAppSystem> inAppSystem;
+    platform::Ref<purchases::NativeInAppSystemEngine> engineInAppSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "DIInAppInstaller";
@@ -32,4 +34,4 @@ class DIInAppInstaller : public platform::Cloneable<DIInAppInstaller>, public pl
     }
 };
 
-}  // namespace services::purchases
+}  // namespace services::wiring

@@ -4,16 +4,16 @@
 #include "platform/log/Log.h"
 #include "services/video/VideoAdSystem.h"
 
-namespace services::video {
+namespace services::wiring {
 
 void DIVideoAdInstaller::InstallBindings(platform::DiContainer& container) {
-    if (!settings) settings = std::make_shared<AdNetworkSettings>();
-    container.Bind<AdNetworkSettings>().FromInstance(settings);
+    if (!settings) settings = std::make_shared<video::AdNetworkSettings>();
+    container.Bind<video::AdNetworkSettings>().FromInstance(settings);
     if (videoAdSystem) {
-        container.Bind<VideoAdSystem>().FromInstance(videoAdSystem);
+        container.Bind<video::VideoAdSystem>().FromInstance(videoAdSystem);
     } else {
         platform::Log::Error("DIVideoAdInstaller: videoAdSystem is not set");
     }
 }
 
-}  // namespace services::video
+}  // namespace services::wiring

@@ -10,14 +10,16 @@
 #include "services/video/AdNetworkSettings.h"
 
 namespace services::video {
-
 class VideoAdSystem;
+}  // namespace services::video
+
+namespace services::wiring {
 
 // Binds the ad-network settings and the scene's VideoAdSystem, each as one instance.
 class DIVideoAdInstaller : public platform::Cloneable<DIVideoAdInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<AdNetworkSettings> settings;
-    platform::Ref<VideoAdSystem> videoAdSystem;
+    std::shared_ptr<video::AdNetworkSettings> settings;
+    platform::Ref<video::VideoAdSystem> videoAdSystem;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "DIVideoAdInstaller";
@@ -28,4 +30,4 @@ class DIVideoAdInstaller : public platform::Cloneable<DIVideoAdInstaller>, publi
     }
 };
 
-}  // namespace services::video
+}  // namespace services::wiring

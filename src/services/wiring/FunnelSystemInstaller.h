@@ -8,12 +8,12 @@
 #include "platform/objects/Cloneable.h"
 #include "services/analytics/FunnelSettings.h"
 
-namespace services::analytics {
+namespace services::wiring {
 
 // Binds the funnel settings and FunnelSystem (as IFunnelSystem and itself), both single.
 class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>, public platform::Installer {
   public:
-    std::shared_ptr<FunnelSettings> settings_;
+    std::shared_ptr<analytics::FunnelSettings> settings_;
 
     void InstallBindings(platform::DiContainer& container) override;
     static constexpr std::string_view kTypeName = "FunnelSystemInstaller";
@@ -23,4 +23,4 @@ class FunnelSystemInstaller : public platform::Cloneable<FunnelSystemInstaller>,
     }
 };
 
-}  // namespace services::analytics
+}  // namespace services::wiring

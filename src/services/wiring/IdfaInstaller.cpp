@@ -4,15 +4,16 @@
 #include "services/video/CallAdvertisingTrackingRequest.h"
 #include "services/video/IdfaSystem.h"
 
-namespace services::video {
+namespace services::wiring {
 
 void IdfaInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<CallAdvertisingTrackingRequest::Factory>().AsSingle().NonLazy();
-    container.Bind<IdfaSystem>()
+    container.Bind<video::CallAdvertisingTrackingRequest::Factory>().AsSingle().NonLazy();
+    container.Bind<video::IdfaSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<IdfaSystem>(c.TryResolve<core::analytics_events::IAnalyticsProvider>());
+            return std::make_shared<video::IdfaSystem>(
+                c.TryResolve<core::analytics_events::IAnalyticsProvider>());
         })
         .AsSingle();
 }
 
-}  // namespace services::video
+}  // namespace services::wiring

@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace services::video {
+namespace services::wiring {
 
 // Registers the tracking-request call's factory (created at once) and binds IdfaSystem as one instance.
 class IdfaInstaller : public platform::Cloneable<IdfaInstaller>, public platform::Installer {
@@ -15,4 +15,4 @@ class IdfaInstaller : public platform::Cloneable<IdfaInstaller>, public platform
     static constexpr std::string_view kTypeName = "IdfaInstaller";
 };
 
-}  // namespace services::video
+}  // namespace services::wiring

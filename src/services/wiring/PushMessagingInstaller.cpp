@@ -4,14 +4,14 @@
 #include "platform/log/Log.h"
 #include "services/notifications/PushMessagingController.h"
 
-namespace services::notifications {
+namespace services::wiring {
 
 void PushMessagingInstaller::InstallBindings(platform::DiContainer& container) {
     if (controller) {
-        container.Bind<PushMessagingController>().FromInstance(controller);
+        container.Bind<notifications::PushMessagingController>().FromInstance(controller);
     } else {
         platform::Log::Error("#PushMessaging# PushMessagingInstaller has no PushMessagingController to bind");
     }
 }
 
-}  // namespace services::notifications
+}  // namespace services::wiring

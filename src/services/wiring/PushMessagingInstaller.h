@@ -8,13 +8,13 @@
 #include "platform/objects/Ref.h"
 #include "services/notifications/PushMessagingController.h"
 
-namespace services::notifications {
+namespace services::wiring {
 
 // Binds the scene's PushMessagingController instance as a single.
 class PushMessagingInstaller : public platform::Cloneable<PushMessagingInstaller>,
                                public platform::Installer {
   public:
-    platform::Ref<PushMessagingController> controller;
+    platform::Ref<notifications::PushMessagingController> controller;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -25,4 +25,4 @@ class PushMessagingInstaller : public platform::Cloneable<PushMessagingInstaller
     }
 };
 
-}  // namespace services::notifications
+}  // namespace services::wiring

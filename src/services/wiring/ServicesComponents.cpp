@@ -30,29 +30,29 @@
 namespace services {
 
 void RegisterServicesComponents(platform::ComponentRegistry& registry) {
-    registry.Register<platform::outside::DIOutsideServicesInstaller>();
-    registry.Register<analytics::DIAnalyticsControllerInstaller>();
+    registry.Register<platform::wiring::DIOutsideServicesInstaller>();
+    registry.Register<wiring::DIAnalyticsControllerInstaller>();
     registry.Register<analytics::AttributionCallbackObject>();
-    registry.Register<analytics::FunnelSystemInstaller>();
+    registry.Register<wiring::FunnelSystemInstaller>();
     registry.Register<analytics::SettingsHack>();
     registry.Register<analytics::TaskInitializeAttribution>();
     registry.Register<analytics::TaskStartAttribution>();
     registry.Register<analytics::TaskAttributionResolve>();
     registry.Register<analytics::AttributionResolveSystem>();
-    registry.Register<analytics::AttributionResolveInstaller>();
-    registry.Register<signin::DIAuthenticationSystemInstaller>();
+    registry.Register<wiring::AttributionResolveInstaller>();
+    registry.Register<wiring::DIAuthenticationSystemInstaller>();
     registry.Register<purchases::InAppSystem>();
     registry.Register<purchases::NativeInAppSystemEngine>();
-    registry.Register<purchases::DIInAppInstaller>();
+    registry.Register<wiring::DIInAppInstaller>();
     registry.Register<purchases::TaskInitNativeInApps>();
-    registry.Register<purchases::DIGachaInstaller>();
+    registry.Register<wiring::DIGachaInstaller>();
     registry.Register<video::AdNetworkVideoProvider>();
     registry.Register<video::VideoAdSystem>();
-    registry.Register<video::DIVideoAdInstaller>();
+    registry.Register<wiring::DIVideoAdInstaller>();
     registry.Register<video::TaskInitVideoAds>();
     registry.Register<video::TaskPreloadVideoAd>();
     registry.Register<video::TaskStopVideoAds>();
-    registry.Register<video::IdfaInstaller>();
+    registry.Register<wiring::IdfaInstaller>();
     registry.Register<video::IdfaConfirmationMenu>();
     RegisterStartupComponents(registry);
 }

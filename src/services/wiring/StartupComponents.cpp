@@ -23,7 +23,7 @@
 namespace services {
 
 void RegisterStartupComponents(platform::ComponentRegistry& registry) {
-    data::splash::RegisterSplashComponents(registry);
+    data::wiring::RegisterSplashComponents(registry);
     registry.Register<consent::TaskConsentForm>();
     registry.Register<video::TaskIDFATracking>();
     registry.Register<analytics::TaskTrackAppLaunch>();
@@ -34,8 +34,8 @@ void RegisterStartupComponents(platform::ComponentRegistry& registry) {
     registry.Register<data::gamedata::TaskLoadBundles>();
     registry.Register<consent::ConsentErrorPopup>();
     registry.Register<data::server::DebugSettings>();
-    registry.Register<data::calls::templates::DICharacterServiceInstaller>();
-    registry.Register<data::calls::templates::DIBuildingServiceInstaller>();
+    registry.Register<data::wiring::DICharacterServiceInstaller>();
+    registry.Register<data::wiring::DIBuildingServiceInstaller>();
 }
 
 }  // namespace services

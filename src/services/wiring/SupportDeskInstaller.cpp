@@ -11,23 +11,23 @@
 #include "services/support/SupportDeskProvider.h"
 #include "services/support/SupportDeskSystem.h"
 
-namespace services::support {
+namespace services::wiring {
 
 void SupportDeskInstaller::InstallBindings(platform::DiContainer& container) {
-    container.Bind<IHelpProviderService>()
+    container.Bind<support::IHelpProviderService>()
         .FromMethod([](platform::DiContainer& c) {
             const auto json = c.Resolve<core::json::IJsonSystem>();
-            return std::make_shared<SupportDeskProvider>(
+            return std::make_shared<support::SupportDeskProvider>(
                 c.Resolve<data::account::UserModel>(), c.Resolve<platform::outside::ISupportDeskSdk>(),
                 c.Resolve<platform::outside::IPushMessagingSdk>(), c.Resolve<platform::IPreferences>(),
-                json ? SupportDeskSettings::Load(*json) : SupportDeskSettings{});
+                json ? support::SupportDeskSettings::Load(*json) : support::SupportDeskSettings{});
         })
         .AsSingle();
-    container.Bind<IHelpSystem>()
+    container.Bind<support::IHelpSystem>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<SupportDeskSystem>(c.Resolve<IHelpProviderService>());
+            return std::make_shared<support::SupportDeskSystem>(c.Resolve<support::IHelpProviderService>());
         })
         .AsSingle();
 }
 
-}  // namespace services::support
+}  // namespace services::wiring

@@ -6,7 +6,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace services::support {
+namespace services::wiring {
 
 // Binds IHelpProviderService to SupportDeskProvider and IHelpSystem to SupportDeskSystem, both single and
 // made when first asked for. The provider's settings asset is loaded then.
@@ -17,4 +17,4 @@ class SupportDeskInstaller : public platform::Cloneable<SupportDeskInstaller>, p
     static constexpr std::string_view kTypeName = "SupportDeskInstaller";
 };
 
-}  // namespace services::support
+}  // namespace services::wiring

@@ -52,7 +52,7 @@ struct AssetManagerTest : ::testing::Test {
     std::shared_ptr<CustomAtlasSettings> settings = std::make_shared<CustomAtlasSettings>();
 
     AssetManagerTest() {
-        RegisterAssetComponents(engine.scenes().componentRegistry());
+        wiring::RegisterAssetComponents(engine.scenes().componentRegistry());
         files.Write("gold.json", Json::parse(R"({"sprite": {"name": "gold from resources"}})"));
         files.Write("coin.json", Json::parse(R"({"sprite": {"name": "coin from resources"}})"));
         files.Write("star.json", Json::parse(R"({"components": []})"));
@@ -208,7 +208,7 @@ TEST_F(AssetManagerTest, DisposeUnloadsOpenBundlesAndStopsListening) {
 
 TEST_F(AssetManagerTest, InstallerBindsOneManagerFromTheContainersServices) {
     auto object = engine.world().CreateGameObject("Assets");
-    auto installer = object->AddComponent<DIBundleInstaller>();
+    auto installer = object->AddComponent<wiring::DIBundleInstaller>();
     platform::DiContainer container;
     engine.BindSubsystems(container);
     container.Bind<messaging::IMessageBus>().FromInstance(

@@ -214,7 +214,7 @@ TEST_F(AudioTest, SoundsPlayByTheirExactClipName) {
 
 TEST_F(AudioTest, InstallerBindsOneInstanceOfEachService) {
     auto object = engine.world().CreateGameObject("Installer");
-    auto installer = object->AddComponent<AudioInstaller>();
+    auto installer = object->AddComponent<wiring::AudioInstaller>();
     installer->musicSettings = music;
     installer->soundSettings = sound;
     platform::DiContainer container;

@@ -48,8 +48,8 @@ struct AsyncLoadedFsmTest : ::testing::Test, WrapperFixture {
     platform::Ref<AsyncLoadedFsm> person;
 
     AsyncLoadedFsmTest() {
-        platform::fsm::RegisterFsmComponents(engine.scenes().componentRegistry(), library);
-        RegisterFsmWrapperComponents(engine.scenes().componentRegistry());
+        platform::wiring::RegisterFsmComponents(engine.scenes().componentRegistry(), library);
+        wiring::RegisterFsmWrapperComponents(engine.scenes().componentRegistry());
         SubFSMLoader::BindFactory(container);
         container.Finalize();
         WriteSub("Queue");

@@ -53,7 +53,7 @@ class KernelTasksTest : public ::testing::Test {
     platform::Ref<TaskManager> bootTasks;
 
     void SetUp() override {
-        RegisterKernelComponents(engine.scenes().componentRegistry());
+        wiring::RegisterKernelComponents(engine.scenes().componentRegistry());
         for (const char* name : {"Start", "Play"}) {
             const std::string controller = std::string(name) + "Controller";
             files.WriteScene(
@@ -68,8 +68,8 @@ class KernelTasksTest : public ::testing::Test {
         AddScene("Play", 1, LOAD_TYPE::ASYNC, "PlayController");
         AddScene("Extra", 2, LOAD_TYPE::ADDITIVE_SYNC, "");
 
-        messaging::DIMessageBusInstaller busInstaller;
-        DITaskManagerInstaller taskInstaller;
+        wiring::DIMessageBusInstaller busInstaller;
+        wiring::DITaskManagerInstaller taskInstaller;
         taskInstaller.settings = std::make_shared<TaskManagerSettings>(0.016f, false);
         app->Install(static_cast<platform::Installer&>(busInstaller));
         app->Install(static_cast<platform::Installer&>(taskInstaller));

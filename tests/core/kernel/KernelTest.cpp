@@ -87,7 +87,7 @@ class KernelTest : public ::testing::Test {
 
     void SetUp() override {
         auto& registry = engine.scenes().componentRegistry();
-        RegisterKernelComponents(registry);
+        wiring::RegisterKernelComponents(registry);
         platform::ComponentRegistry::Entry entry;
         entry.create = [this] {
             auto task = std::make_shared<RecordingTask>();
@@ -116,8 +116,8 @@ class KernelTest : public ::testing::Test {
         AddScene("Gamma", 5, LOAD_TYPE::SYNC);
         settings->initialSceneId = 1;
 
-        messaging::DIMessageBusInstaller busInstaller;
-        DITaskManagerInstaller taskInstaller;
+        wiring::DIMessageBusInstaller busInstaller;
+        wiring::DITaskManagerInstaller taskInstaller;
         taskInstaller.settings = std::make_shared<TaskManagerSettings>(0.016f, false);
         app->Install(static_cast<platform::Installer&>(busInstaller));
         app->Install(static_cast<platform::Installer&>(taskInstaller));

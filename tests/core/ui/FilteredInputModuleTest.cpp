@@ -178,7 +178,7 @@ TEST(DIEventSystemInstallerTest, BindsTheSceneModuleAndReportsAMissingOne) {
     platform::Engine engine;
     auto object = engine.world().CreateGameObject("EventSystem");
     auto module = object->AddComponent<FilteredInputModule>();
-    auto installer = object->AddComponent<DIEventSystemInstaller>();
+    auto installer = object->AddComponent<wiring::DIEventSystemInstaller>();
     installer->inputModule = module;
     platform::DiContainer container;
     container.Install(*installer);
@@ -186,7 +186,7 @@ TEST(DIEventSystemInstallerTest, BindsTheSceneModuleAndReportsAMissingOne) {
     EXPECT_EQ(container.Resolve<FilteredInputModule>(), module);
 
     platform::LogCapture log;
-    DIEventSystemInstaller empty;
+    wiring::DIEventSystemInstaller empty;
     platform::DiContainer other;
     other.Install(empty);
     EXPECT_TRUE(log.Contains("#UI# DIEventSystemInstaller has no input module to bind"));
@@ -194,8 +194,8 @@ TEST(DIEventSystemInstallerTest, BindsTheSceneModuleAndReportsAMissingOne) {
 
 TEST(UiFrameworkComponentsTest, SceneFileSetsTheFilterAndWiresTheInstaller) {
     platform::Engine engine;
-    platform::ui::RegisterUiComponents(engine.scenes().componentRegistry());
-    RegisterUiFrameworkComponents(engine.scenes().componentRegistry());
+    platform::wiring::RegisterUiComponents(engine.scenes().componentRegistry());
+    wiring::RegisterUiFrameworkComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "context": {"installers": [{"ref": "installer"}]},
       "objects": [{"name": "EventSystem", "components": [

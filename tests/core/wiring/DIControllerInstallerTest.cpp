@@ -11,7 +11,7 @@ namespace {
 TEST(DIControllerInstallerTest, BindsTheControllerSetOnIt) {
     platform::Engine engine;
     auto object = engine.world().CreateGameObject("Installers");
-    auto installer = object->AddComponent<DIControllerInstaller>();
+    auto installer = object->AddComponent<wiring::DIControllerInstaller>();
     auto controller = object->AddComponent<PooledByTypeController>();
     installer->pooledByTypeController = controller;
 
@@ -22,7 +22,7 @@ TEST(DIControllerInstallerTest, BindsTheControllerSetOnIt) {
 }
 
 TEST(DIControllerInstallerTest, MissingControllerIsReportedAndBindsNothing) {
-    DIControllerInstaller installer;
+    wiring::DIControllerInstaller installer;
     platform::DiContainer container;
     platform::LogCapture log;
     container.Install(installer);

@@ -21,7 +21,7 @@ TEST(DIJsonInstallerTest, BindsOneJsonSystemBuiltWithTheContainersCreator) {
     platform::DiContainer container;
     auto creator = std::make_shared<Creator>();
     container.Bind<IJsonCreationConverterBase>().FromInstance(creator);
-    DIJsonInstaller installer;
+    wiring::DIJsonInstaller installer;
     container.Install(installer);
     container.Finalize();
 

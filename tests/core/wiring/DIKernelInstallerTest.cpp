@@ -22,7 +22,7 @@ struct SelfBinding : platform::Cloneable<SelfBinding>, platform::Installer {
 TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::Engine engine;
     const auto object = engine.world().CreateGameObject("Kernel");
-    const auto installer = object->AddComponent<DIKernelInstaller>();
+    const auto installer = object->AddComponent<wiring::DIKernelInstaller>();
     const auto kernel = object->AddComponent<Kernel>();
     const auto restart = object->AddComponent<RestartManager>();
     const auto notifications = object->AddComponent<SelfBinding>();
@@ -35,9 +35,10 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
     platform::LogCapture capture;
     platform::DiContainer container;
     installer->InstallBindings(container);
-    EXPECT_EQ(
-        container.TryResolve<platform::ContainerHandle>(DIKernelInstaller::kMainContainerId)->Get().get(),
-        &container);
+    EXPECT_EQ(container.TryResolve<platform::ContainerHandle>(wiring::DIKernelInstaller::kMainContainerId)
+                  ->Get()
+                  .get(),
+              &container);
     EXPECT_EQ(container.TryResolve<Kernel>(), kernel);
     EXPECT_EQ(container.TryResolve<KernelSettings>(), installer->settings);
     EXPECT_EQ(container.TryResolve<GameSettings>(), installer->gameSettings);
@@ -48,7 +49,7 @@ TEST(DIKernelInstallerTest, BindsTheGivenInstancesAndTheContainerItself) {
 
 TEST(DIKernelInstallerTest, ANotificationComponentThatCannotBindItselfIsSkipped) {
     platform::Engine engine;
-    DIKernelInstaller installer;
+    wiring::DIKernelInstaller installer;
     installer.settings = std::make_shared<KernelSettings>();
     installer.restartManager = engine.world().CreateGameObject("Restart")->AddComponent<RestartManager>();
     installer.notificationApi =
@@ -61,7 +62,7 @@ TEST(DIKernelInstallerTest, ANotificationComponentThatCannotBindItselfIsSkipped)
 
 TEST(DIKernelInstallerTest, MissingSettingsBindDefaultsWithAnError) {
     platform::LogCapture capture;
-    DIKernelInstaller installer;
+    wiring::DIKernelInstaller installer;
     platform::DiContainer container;
     installer.InstallBindings(container);
     EXPECT_NE(container.TryResolve<KernelSettings>(), nullptr);

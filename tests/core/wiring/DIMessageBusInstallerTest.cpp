@@ -15,7 +15,7 @@ using platform::Subscription;
 
 TEST(DIMessageBusInstallerTest, SceneContainersReachTheApplicationBuses) {
     platform::DiContainer app;
-    DIMessageBusInstaller installer;
+    wiring::DIMessageBusInstaller installer;
     app.Install(static_cast<platform::Installer&>(installer));
     app.Finalize();
     platform::DiContainer scene(&app);

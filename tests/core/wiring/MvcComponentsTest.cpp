@@ -21,7 +21,7 @@ using testing::ClientView;
 
 TEST(MvcComponentsTest, SceneFileWiresPoolsControllersAndTheInstaller) {
     platform::Engine engine;
-    RegisterMvcComponents(engine.scenes().componentRegistry());
+    wiring::RegisterMvcComponents(engine.scenes().componentRegistry());
     engine.scenes().componentRegistry().Register<ClientView>("ClientView");
     const auto file = nlohmann::ordered_json::parse(R"({
       "context": {"installers": [{"ref": "installer"}]},
@@ -64,7 +64,7 @@ TEST(MvcComponentsTest, SceneFileWiresPoolsControllersAndTheInstaller) {
 
 TEST(MvcComponentsTest, FieldsOfTheWrongKindKeepTheirDefaults) {
     platform::Engine engine;
-    RegisterMvcComponents(engine.scenes().componentRegistry());
+    wiring::RegisterMvcComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({"objects": [{"name": "Pool", "components": [
         {"type": "ObjectPool", "fields": {"pooledPosition": [1, 2], "initialElements": "three",
                                           "reparentOnFree": 0}}]}]})");

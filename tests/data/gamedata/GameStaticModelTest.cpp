@@ -17,12 +17,12 @@ using core::analytics_events::ErrorEvent;
 using records::templates::ResourceStaticModel;
 
 // A game's own product record and a table the game adds, as the salon's subclass does.
-class ShopProduct : public InAppStaticModel {
+class ShopProduct : public records::sales::InAppStaticModel {
   public:
     std::optional<std::vector<std::string>> managers;
     template <class V>
     void Describe(V& v) {
-        InAppStaticModel::Describe(v);
+        records::sales::InAppStaticModel::Describe(v);
         v("managers", managers);
     }
 };
@@ -48,7 +48,7 @@ class GameWithZones
           records::templates::ArenaStaticModel, records::quests::QuestStaticModel,
           records::quests::QuestGroupStaticModel> {
   public:
-    IdTable<std::shared_ptr<ZoneDefinition>> zones;
+    records::IdTable<std::shared_ptr<ZoneDefinition>> zones;
     template <class V>
     void Describe(V& v) {
         GameStaticModel::Describe(v);
@@ -143,7 +143,7 @@ TEST(GameStaticModel, EachFailedLookupReportsAMissingDefinition) {
 TEST(GameStaticModel, WritersStoreAnEmptyEntryForARecordOfAnotherType) {
     datatest::StaticModelRig<GameWithZones> rig;
     IGameStaticModel& model = *rig.model;
-    model.SetInApp("plain", std::make_shared<InAppStaticModel>());
+    model.SetInApp("plain", std::make_shared<records::sales::InAppStaticModel>());
     model.SetInApp("own", std::make_shared<ShopProduct>());
     EXPECT_EQ(model.InApps().ToVector(), (std::vector<std::string>{"plain", "own"}));
     EXPECT_EQ(model.GetInApp("plain"), nullptr);

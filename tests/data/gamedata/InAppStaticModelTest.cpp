@@ -8,9 +8,9 @@
 namespace data::gamedata {
 namespace {
 
-InAppStaticModel Product(std::optional<std::string> r1, std::optional<std::string> r2,
-                         std::optional<std::string> r3) {
-    InAppStaticModel product;
+records::sales::InAppStaticModel Product(std::optional<std::string> r1, std::optional<std::string> r2,
+                                         std::optional<std::string> r3) {
+    records::sales::InAppStaticModel product;
     product.resource1 = std::move(r1);
     product.amount1 = 100;
     product.resource2 = std::move(r2);
@@ -39,7 +39,7 @@ TEST(InAppStaticModel, ResourcesCountIsDecidedFromTheThirdSlotDown) {
 }
 
 TEST(InAppStaticModel, IndexedReadsAnswerNoneAndZeroOutsideTheThreeSlots) {
-    const InAppStaticModel product = Product("gems", "money", "wood");
+    const records::sales::InAppStaticModel product = Product("gems", "money", "wood");
     EXPECT_EQ(product.GetResourceType(0), "gems");
     EXPECT_EQ(product.GetResourceType(2), "wood");
     EXPECT_EQ(product.GetResourceAmount(1), 200);
@@ -50,7 +50,7 @@ TEST(InAppStaticModel, IndexedReadsAnswerNoneAndZeroOutsideTheThreeSlots) {
 }
 
 TEST(InAppStaticModel, WarehouseFilledComparesExactlyAndWithoutTheListFillsNothing) {
-    InAppStaticModel product;
+    records::sales::InAppStaticModel product;
     EXPECT_FALSE(product.IsWarehouseFilled("money"));
     product.fill_warehouses = std::vector<std::string>{"money", "wood"};
     EXPECT_TRUE(product.IsWarehouseFilled("wood"));

@@ -84,7 +84,7 @@ void ExpectSameDocument(const IJsonSystem& json, const std::vector<FormCase>& ca
 
 TEST_F(RecordJsonFormTest, PurchaseAndConfigurationDefinitions) {
     ExpectSameDocument(*json, {
-                                  Form<gamedata::InAppStaticModel>(
+                                  Form<records::sales::InAppStaticModel>(
                                       "InAppStaticModel", R"({"id":"gems_s","pseudoprice":5,"code":"GEMS",
             "sku":"com.salon.gems_s","resource1":"gems","amount1":100,"resource2":"-","amount2":0,
             "resource3":"-","amount3":0,"gacha":null,"event_name":"buy_gems","show_in_shop":true,

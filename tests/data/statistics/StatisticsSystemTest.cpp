@@ -16,7 +16,7 @@ namespace {
 
 using records::quests::StatisticsDynamicModel;
 
-class StatisticsWarehouse : public gamedata::DataWarehouse<Statistic> {};
+class StatisticsWarehouse : public gamedata::DataWarehouse<statistics::Statistic> {};
 
 std::shared_ptr<StatisticsDynamicModel> Record(const std::string& id, int value,
                                                std::optional<std::string> text) {
@@ -32,19 +32,19 @@ struct FrameworkStatisticsSystemTest : ::testing::Test {
         std::make_shared<gamedata::TemplateGameDynamicModel>();
     std::shared_ptr<StatisticsWarehouse> warehouse = std::make_shared<StatisticsWarehouse>();
     platform::DiContainer container;
-    std::shared_ptr<StatisticsSystem> statistics;
+    std::shared_ptr<statistics::StatisticsSystem> statistics;
 
     FrameworkStatisticsSystemTest() {
         container.Bind<gamedata::IGameDynamicModel>().FromInstance(dynamicModel);
-        container.Bind<gamedata::IWarehouse<Statistic>>().FromInstance(warehouse);
-        DIStatisticsSystemInstaller installer;
+        container.Bind<gamedata::IWarehouse<statistics::Statistic>>().FromInstance(warehouse);
+        wiring::DIStatisticsSystemInstaller installer;
         installer.InstallBindings(container);
         container.Finalize();
-        statistics = container.Resolve<StatisticsSystem>();
+        statistics = container.Resolve<statistics::StatisticsSystem>();
         EXPECT_EQ(container.Resolve<core::IStatisticsProvider>(), statistics);
 
         // "visits" lives in both sources with different values: the warehouse's copy wins.
-        warehouse->Register("visits", std::make_shared<Statistic>(Record("visits", 10, "ten")));
+        warehouse->Register("visits", std::make_shared<statistics::Statistic>(Record("visits", 10, "ten")));
         dynamicModel->SetStatistic("visits", Record("visits", 99, "ninety-nine"));
         dynamicModel->SetStatistic("cuts", Record("cuts", 4, std::nullopt));
     }

@@ -58,7 +58,7 @@ TEST(Character, MaxHpIsTheHpRangeReadOnTheCurveAtTheLevel) {
         SCOPED_TRACE(c.name);
         datatest::TemplateModelRig rig;
         rig.statics->AddCurve("hp", c.curve);
-        CharacterFactory factory(rig.statics, rig.inventories);
+        template_runtime::CharacterFactory factory(rig.statics, rig.inventories);
         const auto character = factory.Create(Definition({100, 500}, c.maxLevel), Record(c.level));
         EXPECT_FLOAT_EQ(character->MAX_HP->GetBaseValue(), c.expected);
         EXPECT_FLOAT_EQ(character->HP->GetCurrentValue(), c.expected);
@@ -68,7 +68,7 @@ TEST(Character, MaxHpIsTheHpRangeReadOnTheCurveAtTheLevel) {
 
 TEST(Character, MissingCurveOrRangeGivesNoHealthAndALine) {
     datatest::TemplateModelRig rig;
-    CharacterFactory factory(rig.statics, rig.inventories);
+    template_runtime::CharacterFactory factory(rig.statics, rig.inventories);
     platform::LogCapture log;
     const auto noCurve = factory.Create(Definition({100, 500}, 10), Record(1));
     EXPECT_FLOAT_EQ(noCurve->GetStatValue(StatType::MAX_HP()), 0);
@@ -83,8 +83,10 @@ TEST(Character, MissingCurveOrRangeGivesNoHealthAndALine) {
 
 struct EquipRig {
     datatest::TemplateModelRig rig;
-    std::shared_ptr<Inventory> gear = rig.MakeInventory("inv-gear", "GEAR", {3}, {"ALL"}, true);
-    std::shared_ptr<Inventory> bag = rig.MakeInventory("inv-bag", "BAG", {3}, {"ALL"}, false);
+    std::shared_ptr<template_runtime::Inventory> gear =
+        rig.MakeInventory("inv-gear", "GEAR", {3}, {"ALL"}, true);
+    std::shared_ptr<template_runtime::Inventory> bag =
+        rig.MakeInventory("inv-bag", "BAG", {3}, {"ALL"}, false);
     std::shared_ptr<Item> sword = rig.MakeItem("s1", "SWORD", {"WEAPON"}, 1, {"MAX_HP"}, {"50"});
     std::shared_ptr<Item> amulet =
         rig.MakeItem("a1", "AMULET", {"HEAD"}, 1, {"MAX_HP", "HP"}, {"*0.5", "-20"});
@@ -96,8 +98,8 @@ struct EquipRig {
         gear->AddItem(amulet);
         bag->AddItem(potion);
     }
-    std::shared_ptr<Character> Make() {
-        CharacterFactory factory(rig.statics, rig.inventories);
+    std::shared_ptr<template_runtime::Character> Make() {
+        template_runtime::CharacterFactory factory(rig.statics, rig.inventories);
         return factory.Create(Definition({100, 500}, 10), Record(5, {"inv-gear", "missing", "inv-bag"}));
     }
 };
@@ -145,7 +147,7 @@ TEST(CharacterFactory, EntersInventoriesByTemplateKeepingTheFirstOfATemplate) {
     const auto first = rig.MakeInventory("i1", "BAG", {1}, {"ALL"});
     rig.MakeInventory("i2", "BAG", {1}, {"ALL"});
     const auto chest = rig.MakeInventory("i3", "CHEST", {1}, {"ALL"});
-    CharacterFactory factory(rig.statics, rig.inventories);
+    template_runtime::CharacterFactory factory(rig.statics, rig.inventories);
     platform::LogCapture log;
     const auto character = factory.Create(Definition({0, 10}, 1), Record(0, {"i1", "i2", "gone", "i3"}));
     EXPECT_EQ(character->GetInventories().size(), 2u);
@@ -162,12 +164,12 @@ TEST(CharacterFactory, ContainerHandsTheModelsTheirCollaborators) {
     rig.statics->AddCurve("hp", {1.0f});
     platform::DiContainer container;
     container.Bind<gamedata::IWarehouse<Item>>().FromInstance(rig.items);
-    container.Bind<gamedata::IWarehouse<Inventory>>().FromInstance(rig.inventories);
+    container.Bind<gamedata::IWarehouse<template_runtime::Inventory>>().FromInstance(rig.inventories);
     container.Bind<gamedata::IGameStaticModel>().FromInstance(rig.statics);
     container.Bind<gamedata::IGameDynamicModel>().FromInstance(rig.dynamics);
-    container.BindFactory<Inventory, std::shared_ptr<InventoryStaticModel>,
+    container.BindFactory<template_runtime::Inventory, std::shared_ptr<InventoryStaticModel>,
                           std::shared_ptr<InventoryDynamicModel>>();
-    container.Bind<CharacterFactory>().AsSingle();
+    container.Bind<template_runtime::CharacterFactory>().AsSingle();
     container.Finalize();
 
     auto definition = std::make_shared<InventoryStaticModel>();
@@ -177,13 +179,14 @@ TEST(CharacterFactory, ContainerHandsTheModelsTheirCollaborators) {
     auto record = std::make_shared<InventoryDynamicModel>();
     record->id = "gear";
     record->templateId = "GEAR";
-    const auto inventory = container.Resolve<Inventory::Factory>()->Create(definition, record);
+    const auto inventory =
+        container.Resolve<template_runtime::Inventory::Factory>()->Create(definition, record);
     ASSERT_NE(inventory, nullptr);
     ASSERT_TRUE(inventory->AddItem(rig.MakeItem("s1", "SWORD", {"WEAPON"}, 1, {"MAX_HP"}, {"5"})));
     rig.inventories->Register("gear", inventory);
 
-    const auto character =
-        container.Resolve<CharacterFactory>()->Create(Definition({0, 10}, 1), Record(0, {"gear"}));
+    const auto character = container.Resolve<template_runtime::CharacterFactory>()->Create(
+        Definition({0, 10}, 1), Record(0, {"gear"}));
     EXPECT_FLOAT_EQ(character->GetStatValue(StatType::MAX_HP()), 15);
     EXPECT_TRUE(rig.dynamics->HasItemRecord("s1"));
     inventory->RemoveSlot(0);

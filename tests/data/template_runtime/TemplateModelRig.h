@@ -15,12 +15,12 @@
 
 namespace datatest {
 
-using data::records::templates::Inventory;
 using data::records::templates::InventoryDynamicModel;
 using data::records::templates::InventoryStaticModel;
 using data::records::templates::Item;
 using data::records::templates::ItemDynamicModel;
 using data::records::templates::ItemStaticModel;
+using data::template_runtime::Inventory;
 
 class TestItemWarehouse : public data::gamedata::DataWarehouse<Item> {};
 class TestInventoryWarehouse : public data::gamedata::DataWarehouse<Inventory> {};

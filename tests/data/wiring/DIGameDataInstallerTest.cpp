@@ -30,7 +30,7 @@ TEST(DIGameDataInstaller, BindsOneInjectedInstanceOfEachModelUnderItselfAndItsIn
     container.Bind<core::analytics_events::IAnalyticsProvider>().FromInstance(
         std::static_pointer_cast<core::analytics_events::IAnalyticsProvider>(
             std::make_shared<core::analytics_events::CapturingAnalyticsProvider>()));
-    DIGameDataInstaller installer;
+    wiring::DIGameDataInstaller installer;
     container.Install(installer);
     container.Finalize();
 

@@ -28,7 +28,7 @@ TEST(SaveCoreInstaller, InstalledPipelineSavesLocallyAndRemotelyAndLoadsTheBucke
     scene.Bind<data::account::UserModel>().FromInstance(user);
     scene.Bind<platform::IPreferences>().FromInstance(preferences);
     scene.Bind<data::save::IPersistentModelGeneratorService<TestSave>>().FromInstance(generator);
-    data::save::SaveCoreInstaller<TestSave> installer;
+    data::wiring::SaveCoreInstaller<TestSave> installer;
     installer.persistentDataPath = folder.Path();
     platform::LogCapture log;
     scene.Install(installer);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(DemoApp, LoadsTheNamedDemoSceneWithItsCameraAndController) {
     {
-        salon::app::DemoApp demo("fsm");
+        app::salon::DemoApp demo("fsm");
         platform::LogCapture log;
         ASSERT_TRUE(demo.Load());
         EXPECT_EQ(log.Count(platform::LogType::Error), 0);
@@ -20,13 +20,13 @@ TEST(DemoApp, LoadsTheNamedDemoSceneWithItsCameraAndController) {
         EXPECT_TRUE(demo.engine().world().FindObjectOfType<devtools::demos::fsm::FSMDemoController>());
         EXPECT_TRUE(demo.engine().world().FindObjectOfType<platform::SceneCamera>());
     }
-    salon::app::DemoApp demo("walk");
+    app::salon::DemoApp demo("walk");
     ASSERT_TRUE(demo.Load());
     EXPECT_TRUE(demo.engine().world().FindObjectOfType<devtools::demos::walk::WalkDemoController>());
 }
 
 TEST(DemoApp, AnUnknownDemoLoadsNothingAndSaysSo) {
-    salon::app::DemoApp demo("boot");
+    app::salon::DemoApp demo("boot");
     platform::LogCapture log;
     EXPECT_FALSE(demo.Load());
     EXPECT_TRUE(log.ContainsSubstring("#Demo# No demo named \"boot\""));

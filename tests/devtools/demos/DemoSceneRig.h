@@ -33,10 +33,10 @@ class DemoSceneRig {
     DemoSceneRig() : previousRoot_(platform::Resources::Root()) {
         platform::Resources::SetRoot(std::filesystem::path(SALON_ASSETS_DIR) / "demos");
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
-        platform::rendering::RegisterRenderingComponents(registry);
-        platform::pathfinding::RegisterPathfindingComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterRenderingComponents(registry);
+        platform::wiring::RegisterPathfindingComponents(registry);
         registry.Register<platform::SceneCamera>();
         devtools::RegisterDevToolsComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());

@@ -68,12 +68,12 @@ class ClanSystemTest : public ::testing::Test {
     void SetLevel(int level) {
         auto record = std::make_shared<data::records::templates::CharacterDynamicModel>();
         record->level.SetValue(level);
-        auto character = std::make_shared<data::records::templates::Character>(
+        auto character = std::make_shared<data::template_runtime::Character>(
             std::make_shared<data::records::templates::CharacterStaticModel>(), record,
             data::gamedata::IGameStaticModel::LevelingTable{},
-            data::records::templates::Character::Inventories{});
+            data::template_runtime::Character::Inventories{});
         auto characters =
-            rig.container->Resolve<data::gamedata::IWarehouse<data::records::templates::Character>>();
+            rig.container->Resolve<data::gamedata::IWarehouse<data::template_runtime::Character>>();
         characters->Unregister("MAIN_PLAYER-u1");
         characters->Register("MAIN_PLAYER-u1", character);
     }
@@ -520,7 +520,7 @@ TEST_F(ClanSystemTest, LeaderRepliesRefreshTheCacheAndLeavingAnnouncesIt) {
 TEST(ClanSystemContainer, AContainerWithoutTheTemplateGameBuildsTheSystemQuietly) {
     platform::LogCapture log;
     platform::DiContainer container;
-    DiClanSystemInstaller clans;
+    wiring::DiClanSystemInstaller clans;
     container.Install(clans);
     container.Finalize();
     const auto system = container.Resolve<IClanSystem>();

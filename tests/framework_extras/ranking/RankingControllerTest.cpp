@@ -47,7 +47,9 @@ TEST(RankingController, ARankingExpiresAtExactlyItsAge) {
 class RankingReplies : public ::testing::Test {
   public:
     RankingReplies()
-        : installer(installerEngine.world().CreateGameObject("Ranking")->AddComponent<DIRankingInstaller>()),
+        : installer(installerEngine.world()
+                        .CreateGameObject("Ranking")
+                        ->AddComponent<wiring::DIRankingInstaller>()),
           rig(templatetest::TemplateGameOptions([this](platform::DiContainer& c) {
               installer->settings = std::make_shared<RankingSettings>();
               installer->settings->expirationDuration_ = 150.0f;
@@ -70,7 +72,7 @@ class RankingReplies : public ::testing::Test {
     }
 
     platform::Engine installerEngine;  // holds the installer's object
-    platform::Ref<DIRankingInstaller> installer;
+    platform::Ref<wiring::DIRankingInstaller> installer;
     servertest::ServerLayerRig rig;
     std::shared_ptr<IRankingController> controller;
 };

@@ -38,11 +38,10 @@ inline constexpr const char* kFailed = R"({"result":2,"errorCode":216})";
 // 0 gold, 50 gems and 0 stone; the main character is "hero".
 struct BuildingRig {
     explicit BuildingRig(bool withMainBuilding = true)
-        : server(servertest::ServerLayerRig::Options{
-              true, false, [](platform::DiContainer& c) {
-                  data::calls::templates::DIBuildingServiceInstaller calls;
-                  c.Install(calls);
-              }}) {
+        : server(servertest::ServerLayerRig::Options{true, false, [](platform::DiContainer& c) {
+                                                         data::wiring::DIBuildingServiceInstaller calls;
+                                                         c.Install(calls);
+                                                     }}) {
         server.User()->id_user = "u-1";
         server.User()->SetResources({{"wood", 100}, {"gold", 0}, {"gems", 50}, {"stone", 0}});
         server.userController->Show(server.User());

@@ -18,7 +18,7 @@ class CombatLogTest : public ::testing::Test {
   protected:
     CombatLogTest()
         : rig(templatetest::TemplateGameOptions([](platform::DiContainer& c) {
-              DiCombatLogInstaller combatLog;
+              wiring::DiCombatLogInstaller combatLog;
               c.Install(combatLog);
           })) {
         rig.Frame();
@@ -32,7 +32,7 @@ class CombatLogTest : public ::testing::Test {
     }
 
     void Add(const std::string& id, const std::string& context, bool victory, bool defense) {
-        auto entry = rig.container->Resolve<CombatLogEntryFactory>()->Create();
+        auto entry = rig.container->Resolve<wiring::CombatLogEntryFactory>()->Create();
         auto record = std::make_shared<CombatLogEntryDynamicModel>();
         record->id = id;
         record->context = context;

@@ -61,14 +61,14 @@ TEST(TemplateScene, BootsHeadlessBindsEverySystemAndRebuildsTheRegistriesFromThe
     ASSERT_TRUE(rig.json->PopulateObject(kPlayerDocument, *rig.DynamicData()));
 
     auto& scenes = rig.engine.scenes();
-    core::kernel::RegisterKernelComponents(scenes.componentRegistry());
-    RegisterTemplateSystemsComponents(scenes.componentRegistry());
-    sales::RegisterSalesComponents(scenes.componentRegistry());
+    core::wiring::RegisterKernelComponents(scenes.componentRegistry());
+    wiring::RegisterTemplateSystemsComponents(scenes.componentRegistry());
+    wiring::RegisterSalesComponents(scenes.componentRegistry());
     // The template screens the scene also holds.
-    platform::ui::RegisterUiComponents(scenes.componentRegistry());
-    core::ui::RegisterUiFrameworkComponents(scenes.componentRegistry());
-    core::mvc::RegisterMvcComponents(scenes.componentRegistry());
-    template_ui::RegisterTemplateUiComponents(scenes.componentRegistry());
+    platform::wiring::RegisterUiComponents(scenes.componentRegistry());
+    core::wiring::RegisterUiFrameworkComponents(scenes.componentRegistry());
+    core::wiring::RegisterMvcComponents(scenes.componentRegistry());
+    wiring::RegisterTemplateUiComponents(scenes.componentRegistry());
     scenes.SetApplicationContainer(rig.container);
     scenes.RegisterScene("Template");
     const auto scene = scenes.LoadScene("Template", platform::LoadSceneMode::Additive);
@@ -98,12 +98,12 @@ TEST(TemplateScene, BootsHeadlessBindsEverySystemAndRebuildsTheRegistriesFromThe
     EXPECT_TRUE(manager->bootCompleted());
 
     const auto item = c.Resolve<data::gamedata::IWarehouse<Item>>()->Find(std::optional<std::string>("i1"));
-    const auto inventory =
-        c.Resolve<data::gamedata::IWarehouse<Inventory>>()->Find(std::optional<std::string>("bag1"));
-    const auto character =
-        c.Resolve<data::gamedata::IWarehouse<Character>>()->Find(std::optional<std::string>("c1"));
-    const auto player =
-        c.Resolve<data::gamedata::IWarehouse<Player>>()->Find(std::optional<std::string>("p1"));
+    const auto inventory = c.Resolve<data::gamedata::IWarehouse<data::template_runtime::Inventory>>()->Find(
+        std::optional<std::string>("bag1"));
+    const auto character = c.Resolve<data::gamedata::IWarehouse<data::template_runtime::Character>>()->Find(
+        std::optional<std::string>("c1"));
+    const auto player = c.Resolve<data::gamedata::IWarehouse<data::template_runtime::Player>>()->Find(
+        std::optional<std::string>("p1"));
     ASSERT_TRUE(item && inventory && character && player);
     EXPECT_EQ(inventory->GetItemBySlotPosition(0), item) << "items before inventories";
     EXPECT_EQ(character->GetInventoryByTemplate("bag"), inventory) << "inventories before characters";

@@ -20,14 +20,16 @@ namespace {
 
 using namespace data::records::templates;
 
-std::shared_ptr<Character> MakeCharacter(const std::string& id, const std::string& evolutionTarget = "") {
+std::shared_ptr<data::template_runtime::Character> MakeCharacter(const std::string& id,
+                                                                 const std::string& evolutionTarget = "") {
     auto definition = std::make_shared<CharacterStaticModel>();
     definition->id = "hero";
     if (!evolutionTarget.empty()) definition->evolution_target = evolutionTarget;
     auto record = std::make_shared<CharacterDynamicModel>();
     record->id = id;
-    return std::make_shared<Character>(definition, record, Character::LevelingTable{},
-                                       Character::Inventories{});
+    return std::make_shared<data::template_runtime::Character>(
+        definition, record, data::template_runtime::Character::LevelingTable{},
+        data::template_runtime::Character::Inventories{});
 }
 
 TEST(TemplateWarehouses, APlayerWalkedAgainHoldsEachOwnedCharacterOnce) {
@@ -37,7 +39,7 @@ TEST(TemplateWarehouses, APlayerWalkedAgainHoldsEachOwnedCharacterOnce) {
     PlayerWarehouse players(characters);
     auto record = std::make_shared<PlayerDynamicModel>();
     record->ownedCharactersId = std::vector<std::string>{"b", "missing", "a"};
-    auto player = std::make_shared<Player>(record);
+    auto player = std::make_shared<data::template_runtime::Player>(record);
     players.Register("p", player);
     EXPECT_FALSE(players.ResolvePending()) << "a missing id keeps the player pending";
     EXPECT_FALSE(players.ResolvePending());
@@ -82,14 +84,16 @@ struct TaskRig {
             std::static_pointer_cast<data::gamedata::IGameStaticModel>(statics));
         c.Bind<data::gamedata::IWarehouse<Building>>().FromInstance(
             std::static_pointer_cast<data::gamedata::IWarehouse<Building>>(buildings));
-        c.Bind<data::gamedata::IWarehouse<Character>>().FromInstance(
-            std::static_pointer_cast<data::gamedata::IWarehouse<Character>>(characters));
-        c.Bind<data::gamedata::IWarehouse<Inventory>>().FromInstance(
-            std::static_pointer_cast<data::gamedata::IWarehouse<Inventory>>(inventories));
+        c.Bind<data::gamedata::IWarehouse<data::template_runtime::Character>>().FromInstance(
+            std::static_pointer_cast<data::gamedata::IWarehouse<data::template_runtime::Character>>(
+                characters));
+        c.Bind<data::gamedata::IWarehouse<data::template_runtime::Inventory>>().FromInstance(
+            std::static_pointer_cast<data::gamedata::IWarehouse<data::template_runtime::Inventory>>(
+                inventories));
         c.Bind<data::gamedata::IWarehouse<Item>>().FromInstance(
             std::static_pointer_cast<data::gamedata::IWarehouse<Item>>(items));
-        c.Bind<data::gamedata::IWarehouse<Player>>().FromInstance(
-            std::static_pointer_cast<data::gamedata::IWarehouse<Player>>(players));
+        c.Bind<data::gamedata::IWarehouse<data::template_runtime::Player>>().FromInstance(
+            std::static_pointer_cast<data::gamedata::IWarehouse<data::template_runtime::Player>>(players));
         c.Bind<data::gamedata::IWarehouse<ChestModel>>().FromInstance(
             std::static_pointer_cast<data::gamedata::IWarehouse<ChestModel>>(chests));
         c.Bind<data::gamedata::IWarehouse<Arena>>().FromInstance(
@@ -97,12 +101,14 @@ struct TaskRig {
         c.Bind<services::purchases::ISalesSystem>().FromInstance(
             std::static_pointer_cast<services::purchases::ISalesSystem>(sales));
         c.BindFactory<Item, std::shared_ptr<ItemStaticModel>, std::shared_ptr<ItemDynamicModel>>();
-        c.BindFactory<Inventory, std::shared_ptr<InventoryStaticModel>,
+        c.BindFactory<data::template_runtime::Inventory, std::shared_ptr<InventoryStaticModel>,
                       std::shared_ptr<InventoryDynamicModel>>();
         c.BindFactory<Building, std::shared_ptr<BuildingStaticModel>,
                       std::shared_ptr<BuildingDynamicModel>>();
         c.BindFactory<ChestModel>();
-        c.Bind<TaskInitWarehouses::CharacterFactory>().To<CharacterFactory>().AsSingle();
+        c.Bind<TaskInitWarehouses::CharacterFactory>()
+            .To<data::template_runtime::CharacterFactory>()
+            .AsSingle();
         c.Finalize();
         task = engine.world().CreateGameObject("Tasks")->AddComponent<TaskInitWarehouses>();
         c.Inject(task);

@@ -25,7 +25,7 @@ class ExampleGachaMenuTest : public ::testing::Test {
     void SetUp() override {
         platform::Resources::SetRoot(std::filesystem::path(SALON_TESTS_DIR) / "framework_extras" /
                                      "template_ui" / "fixtures");
-        RegisterTemplateUiComponents(rig.ui.engine.scenes().componentRegistry());
+        wiring::RegisterTemplateUiComponents(rig.ui.engine.scenes().componentRegistry());
 
         auto screen = rig.AddScreen("GachaMenu");
         grid = rig.AddElement(screen, "Grid", {0, 1000, 1000, 1000}, false);

@@ -24,12 +24,12 @@
 namespace framework_extras::template_ui {
 namespace {
 
-using data::records::templates::Inventory;
 using data::records::templates::InventoryDynamicModel;
 using data::records::templates::InventoryStaticModel;
 using data::records::templates::Item;
 using data::records::templates::ItemDynamicModel;
 using data::records::templates::ItemStaticModel;
+using data::template_runtime::Inventory;
 using platform::Ref;
 using platform::Vector2;
 namespace calls = data::calls::templates;

@@ -35,13 +35,13 @@ class TemplateUiSceneTest : public ::testing::Test {
     void SetUp() override {
         rig.engine.screen().SetResolution(1080, 1920);
         auto& registry = rig.engine.scenes().componentRegistry();
-        core::kernel::RegisterKernelComponents(registry);
-        systems::RegisterTemplateSystemsComponents(registry);
-        sales::RegisterSalesComponents(registry);
-        platform::ui::RegisterUiComponents(registry);
-        core::ui::RegisterUiFrameworkComponents(registry);
-        core::mvc::RegisterMvcComponents(registry);
-        RegisterTemplateUiComponents(registry);
+        core::wiring::RegisterKernelComponents(registry);
+        wiring::RegisterTemplateSystemsComponents(registry);
+        wiring::RegisterSalesComponents(registry);
+        platform::wiring::RegisterUiComponents(registry);
+        core::wiring::RegisterUiFrameworkComponents(registry);
+        core::wiring::RegisterMvcComponents(registry);
+        wiring::RegisterTemplateUiComponents(registry);
         rig.engine.scenes().SetApplicationContainer(rig.container);
         rig.engine.scenes().RegisterScene("Template");
         scene = rig.engine.scenes().LoadScene("Template", platform::LoadSceneMode::Additive);

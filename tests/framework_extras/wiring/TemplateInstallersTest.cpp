@@ -27,21 +27,21 @@ using namespace data::records::templates;
 
 // Every template installer on one container, as a template scene installs them.
 void InstallTemplate(platform::DiContainer& c) {
-    DIWarehousesInstaller warehouses;
-    DIBuildingInstaller building;
-    DIBuildingsEventsDispatcher dispatcher;
-    DICharacterInstaller character;
-    DIChestInstaller chest;
-    DIItemInstaller item;
-    DIInventoryServiceInstaller inventory;
-    DIPlayerInstaller player;
-    DIInboxSystemInstaller inbox;
-    DIFriendSystemInstaller friends;
-    DIQuestsSystemInstaller quests;
-    DISeasonsInstaller seasons;
-    DIFactoriesInstaller factories;
-    sales::DISalesInstaller sales;
-    ranking::DIRankingInstaller ranking;
+    wiring::DIWarehousesInstaller warehouses;
+    wiring::DIBuildingInstaller building;
+    wiring::DIBuildingsEventsDispatcher dispatcher;
+    wiring::DICharacterInstaller character;
+    wiring::DIChestInstaller chest;
+    wiring::DIItemInstaller item;
+    wiring::DIInventoryServiceInstaller inventory;
+    wiring::DIPlayerInstaller player;
+    wiring::DIInboxSystemInstaller inbox;
+    wiring::DIFriendSystemInstaller friends;
+    wiring::DIQuestsSystemInstaller quests;
+    wiring::DISeasonsInstaller seasons;
+    wiring::DIFactoriesInstaller factories;
+    wiring::DISalesInstaller sales;
+    wiring::DIRankingInstaller ranking;
     for (platform::Installer* installer : std::initializer_list<platform::Installer*>{
              &warehouses, &building, &dispatcher, &character, &chest, &item, &inventory, &player, &inbox,
              &friends, &quests, &seasons, &factories, &sales, &ranking}) {
@@ -84,8 +84,8 @@ TEST(TemplateInstallers, EverySystemIsBoundAndTheStartUpTaskRebuildsTheRegistrie
     c.Inject(task);
     task->DoStart();
     EXPECT_TRUE(task->IsCompleted());
-    const auto inventory =
-        c.Resolve<data::gamedata::IWarehouse<Inventory>>()->Find(std::optional<std::string>("bag1"));
+    const auto inventory = c.Resolve<data::gamedata::IWarehouse<data::template_runtime::Inventory>>()->Find(
+        std::optional<std::string>("bag1"));
     ASSERT_TRUE(inventory);
     EXPECT_EQ(inventory->GetItemBySlotPosition(0),
               c.Resolve<data::gamedata::IWarehouse<Item>>()->Find(std::optional<std::string>("i1")));

@@ -123,7 +123,7 @@ TEST(AwayServiceTest, InstallerBindsOneServiceThatSimulatesThroughThePort) {
     auto simulator = std::make_shared<Simulator>();
     container.Bind<Secondary::IAwayTimeService>().FromInstance(clock);
     container.Bind<Secondary::IAwaySimulatorService>().FromInstance(simulator);
-    AwayModuleInstaller installer;
+    wiring::AwayModuleInstaller installer;
     installer.InstallBindings(container);
 
     const auto away = container.Resolve<Primary::IAwayService>();

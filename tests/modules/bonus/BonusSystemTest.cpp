@@ -167,7 +167,7 @@ TEST(BonusInstallerTest, BindsTheSystemOverTheGamesPorts) {
     container.Bind<Secondary::IBonusStaticModelsService>().FromInstance(definitions);
     container.Bind<Secondary::IBonusApplicatorFactory>().FromInstance(applicators);
     container.Bind<Secondary::IBonusEventsListener>().FromInstance(dispatcher);
-    BonusInstaller installer;
+    wiring::BonusInstaller installer;
     container.Install(installer);
     container.Finalize();
     const auto system = container.Resolve<Primary::IBonusSystem>();

@@ -169,7 +169,7 @@ TEST_F(CameraServiceTest, HideAndShowSwitchTheCameraComponent) {
 TEST_F(CameraServiceTest, ActionsReachTheInjectedServiceAndCentringWaitsForTheMove) {
     platform::fsm::ActionRegistry actions;
     platform::ComponentRegistry components;
-    RegisterCameraComponents(components, actions);
+    wiring::RegisterCameraComponents(components, actions);
     auto shared = std::shared_ptr<Primary::ICameraService>(&service, [](Primary::ICameraService*) {});
     platform::DiContainer container;
     container.Bind<Primary::ICameraService>().FromInstance(shared);
@@ -215,7 +215,7 @@ TEST_F(CameraServiceTest, ActionsReachTheInjectedServiceAndCentringWaitsForTheMo
 }
 
 TEST_F(CameraServiceTest, InstallerBindsTheServiceOverTheSceneCamera) {
-    CameraGameInstaller installer;
+    wiring::CameraGameInstaller installer;
     installer.worldCamera = scene.bounds;
     installer.worldCameraZoom = zoom;
     platform::DiContainer container;
@@ -232,7 +232,7 @@ TEST_F(CameraServiceTest, InstallerBindsTheServiceOverTheSceneCamera) {
 // the stand-in's updates play it.
 TEST_F(CameraServiceTest, TheInstalledServiceZoomsOnTheContainersTweensNotItsWorlds) {
     auto tweens = std::make_shared<platform::tween::TweenManager>();
-    CameraGameInstaller installer;
+    wiring::CameraGameInstaller installer;
     installer.worldCamera = scene.bounds;
     installer.worldCameraZoom = zoom;
     platform::DiContainer container;

@@ -115,7 +115,7 @@ struct CardsRig {
             std::static_pointer_cast<Secondary::ICardsDataService>(data));
         c.Bind<Secondary::ICardsEventsListener>().FromInstance(
             std::static_pointer_cast<Secondary::ICardsEventsListener>(listener));
-        CardsModuleInstaller installer;
+        wiring::CardsModuleInstaller installer;
         c.Install(installer);
         c.Finalize();
         cards = c.Resolve<Primary::ICardsService>();

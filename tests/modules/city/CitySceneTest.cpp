@@ -85,20 +85,20 @@ struct CitySceneTest : ::testing::Test {
 
     CitySceneTest() {
         auto& registry = engine.scenes().componentRegistry();
-        zones::RegisterZoneComponents(registry);
-        RegisterCityComponents(registry);
-        modules::time::RegisterTimeComponents(registry);
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        modules::wiring::RegisterZoneComponents(registry);
+        modules::wiring::RegisterCityComponents(registry);
+        modules::wiring::RegisterTimeComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        zones::RegisterZoneActions(machines->Actions());
+        modules::wiring::RegisterZoneActions(machines->Actions());
         engine.scenes().RegisterScene("TestCity");
         zoneRecords->Add("test_salon", 3);
         zoneRecords->Add("test_chair", 3);
 
         using platform::DiContainer;
-        zones::ZonesModuleInstaller().InstallBindings(container);
-        zones::ZonesGameDefaultInstaller().InstallBindings(container);
+        modules::wiring::ZonesModuleInstaller().InstallBindings(container);
+        modules::wiring::ZonesGameDefaultInstaller().InstallBindings(container);
         core::assets::BlueprintCollectionLoader::BindFactory(container);
         container.Bind<zones::Secondary::IZoneStaticModelsService>().FromInstance(
             std::shared_ptr<zones::Secondary::IZoneStaticModelsService>(zoneRecords));
@@ -130,7 +130,7 @@ struct CitySceneTest : ::testing::Test {
         container.Bind<Secondary::ICityStaticModelsService>().FromInstance(std::make_shared<TestCities>());
         engine.world()
             .CreateGameObject("Installers")
-            ->AddComponent<CityModuleInstaller>()
+            ->AddComponent<modules::wiring::CityModuleInstaller>()
             ->InstallBindings(container);
         system = container.Resolve<Primary::ICitySystem>();
         system->Initialize();

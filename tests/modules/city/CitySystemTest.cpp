@@ -84,8 +84,9 @@ struct CitySystemTest : ::testing::Test {
         container.Bind<Secondary::ICityStaticModelsService>().FromInstance(
             std::shared_ptr<Secondary::ICityStaticModelsService>(records));
         container.Bind<Secondary::ICityPathfindingSystem>().FromInstance(std::make_shared<Paths>(trace));
-        const auto installer =
-            engine.world().CreateGameObject("Installers")->AddComponent<CityModuleInstaller>();
+        const auto installer = engine.world()
+                                   .CreateGameObject("Installers")
+                                   ->AddComponent<modules::wiring::CityModuleInstaller>();
         installer->InstallBindings(container);
         system = container.Resolve<Primary::ICitySystem>();
     }

@@ -106,7 +106,7 @@ TEST(PremiumCurrencyModuleInstallerTest, BindsTheGemsControllerOverTheLiveRecord
     platform::DiContainer container(rig.container.get());
     container.Bind<statistics::Primary::IStatisticsSystem>().FromInstance(statistics);
     container.Bind<Secondary::IPremiumCurrencyEventsListener>().FromInstance(rig.listener);
-    PremiumCurrencyModuleInstaller installer;
+    wiring::PremiumCurrencyModuleInstaller installer;
     container.Install(installer);
     container.Finalize();
 

@@ -13,7 +13,7 @@ namespace {
 TEST(PeopleSceneTest, TheAuthoredPersonWalksTheAuthoredGraphAndArrivesOnce) {
     PeopleTestWorld world;
     platform::LogCapture log;
-    queue::RegisterQueueComponents(world.engine.scenes().componentRegistry());
+    wiring::RegisterQueueComponents(world.engine.scenes().componentRegistry());
     world.engine.scenes().RegisterScene("TestPeople");
     ASSERT_NE(world.engine.scenes().LoadScene("TestPeople"), nullptr);
     world.pathfinder->Rebuild();

@@ -157,13 +157,13 @@ struct PeopleTestWorld {
 
     explicit PeopleTestWorld(const char* machine = kPersonMachine) {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
-        platform::pathfinding::RegisterPathfindingComponents(registry);
-        platform::animation::RegisterAnimationComponents(registry);
-        RegisterPeopleComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterPathfindingComponents(registry);
+        platform::wiring::RegisterAnimationComponents(registry);
+        wiring::RegisterPeopleComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        RegisterPeopleActions(machines->Actions());
+        wiring::RegisterPeopleActions(machines->Actions());
 
         platform::pathfinding::NavGraph graph;
         graph.AddNode({0, 0, 0});
@@ -185,7 +185,7 @@ struct PeopleTestWorld {
             std::shared_ptr<Secondary::IPeopleControllerFactory>(controllers));
         container.Bind<Secondary::IPeopleViewsPoolService>().FromInstance(
             std::shared_ptr<Secondary::IPeopleViewsPoolService>(pool));
-        PeopleModuleInstaller().InstallBindings(container);
+        wiring::PeopleModuleInstaller().InstallBindings(container);
         controllers->services = {pool, walkSystem, container.Resolve<PeopleSubControllerFactories>()};
         people = std::dynamic_pointer_cast<PeopleSystem>(container.Resolve<Primary::IPeopleSystem>());
         AddRecord("client", "walker");

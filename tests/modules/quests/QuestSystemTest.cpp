@@ -63,7 +63,7 @@ struct QuestsRig {
             std::static_pointer_cast<Secondary::IQuestPersistentService>(saves));
         c.Bind<Secondary::IQuestEventListener>().FromInstance(
             std::static_pointer_cast<Secondary::IQuestEventListener>(events));
-        QuestsInstaller installer;
+        wiring::QuestsInstaller installer;
         c.Install(installer);
         c.Finalize();
         system = c.Resolve<QuestSystem>();

@@ -75,7 +75,7 @@ TEST(QueueViewTest, ACopyOfAScannedViewUsesTheCopysPlaces) {
 
 TEST(QueueViewTest, IsRegisteredForSceneFiles) {
     platform::ComponentRegistry registry;
-    RegisterQueueComponents(registry);
+    wiring::RegisterQueueComponents(registry);
     const auto* entry = registry.Find("QueueView");
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<QueueView>(entry->create()), nullptr);

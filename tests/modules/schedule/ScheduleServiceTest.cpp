@@ -233,7 +233,7 @@ TEST(ScheduleServiceTest, InstallerBindsOneServiceOverTheGamePorts) {
     container.Bind<Secondary::IScheduleTypeConverter>().FromInstance(std::make_shared<NamedTypes>());
     container.Bind<Secondary::IScheduleStaticModelsService>().FromInstance(records);
     container.Bind<Secondary::IScheduleEventsListener>().FromInstance(listener);
-    ScheduleInstaller installer;
+    wiring::ScheduleInstaller installer;
     installer.InstallBindings(container);
 
     const auto service = container.Resolve<Primary::IScheduleService>();

@@ -123,7 +123,7 @@ TEST_F(SelectServiceTest, InstallerBuildsTheServiceFromTheBoundPorts) {
     container.Bind<camera::Primary::ICameraService>().FromInstance(
         std::static_pointer_cast<camera::Primary::ICameraService>(cameraService));
     container.Bind<platform::physics::PhysicsWorld>().FromInstance(physics);
-    SelectModuleInstaller installer;
+    wiring::SelectModuleInstaller installer;
     container.Install(installer);
     container.Finalize();
     const auto bound = container.Resolve<Primary::ISelectService>();

@@ -109,7 +109,7 @@ struct TutorialsRig {
                 c.Inject(std::static_pointer_cast<TutorialController>(controller));
                 return controller;
             });
-        TutorialModuleInstaller installer;
+        wiring::TutorialModuleInstaller installer;
         container->Install(installer);
         container->Finalize();
         service = container->Resolve<Primary::ITutorialsService>();
@@ -217,7 +217,7 @@ TEST(DefaultTutorialGameInstaller, BindsTheDefaultsAndTheService) {
     container.Bind<Secondary::ITutorialSettingsProvider>().FromInstance(
         std::static_pointer_cast<Secondary::ITutorialSettingsProvider>(std::make_shared<Settings>()));
     container.BindFactory<TutorialController, std::string, std::shared_ptr<Secondary::ITutorialView>>();
-    DefaultTutorialGameInstaller installer;
+    wiring::DefaultTutorialGameInstaller installer;
     container.Install(installer);
     container.Finalize();
     EXPECT_TRUE(container.Resolve<Primary::ITutorialsService>());

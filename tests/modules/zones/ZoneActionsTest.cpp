@@ -25,7 +25,7 @@ struct ZoneActionsTest : ::testing::Test, platform::fsm::testing::FsmFixture {
     std::shared_ptr<ZoneController> room, chair1, chair2;
 
     ZoneActionsTest() {
-        modules::zones::RegisterZoneActions(library->Actions());
+        modules::wiring::RegisterZoneActions(library->Actions());
         container.Bind<Primary::IZonesSystem>().FromInstance(
             std::shared_ptr<Primary::IZonesSystem>(rig.zones));
         rig.statics->Add("room", 3);

@@ -38,11 +38,11 @@ struct ZoneViewComponentTest : ::testing::Test {
 
     ZoneViewComponentTest() {
         auto& registry = engine.scenes().componentRegistry();
-        modules::zones::RegisterZoneComponents(registry);
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        modules::wiring::RegisterZoneComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        modules::zones::RegisterZoneActions(machines->Actions());
+        modules::wiring::RegisterZoneActions(machines->Actions());
         core::assets::BlueprintCollectionLoader::BindFactory(container);
         container.Bind<Primary::IZonesSystem>().FromInstance(
             std::shared_ptr<Primary::IZonesSystem>(rig.zones));

@@ -263,10 +263,10 @@ TEST(ZonesInstallersTest, ModuleAndDefaultInstallersWireAPlayableZonesSystem) {
     container.Bind<Secondary::IZoneStaticModelsService>().FromInstance(statics);
     container.Bind<Secondary::IZonesInSceneService>().FromInstance(scene);
     container.Bind<Secondary::ISlotEventsListener>().FromInstance(slotEvents);
-    modules::timedjobs::TimedJobsGameDefaultInstaller timedJobsDefaults;
-    modules::timedjobs::TimedJobsModuleInstaller timedJobsModule;
-    ZonesGameDefaultInstaller zonesDefaults;
-    ZonesModuleInstaller zonesModule;
+    modules::wiring::TimedJobsGameDefaultInstaller timedJobsDefaults;
+    modules::wiring::TimedJobsModuleInstaller timedJobsModule;
+    modules::wiring::ZonesGameDefaultInstaller zonesDefaults;
+    modules::wiring::ZonesModuleInstaller zonesModule;
     container.Install(timedJobsDefaults);
     container.Install(timedJobsModule);
     container.Install(zonesDefaults);

@@ -120,7 +120,7 @@ TEST_F(AnimatorTest, AnEndedSubscriptionHearsNothing) {
     engine.Step(1.0f);
     EXPECT_TRUE(finished.empty());
     ComponentRegistry registry;
-    RegisterAnimationComponents(registry);
+    wiring::RegisterAnimationComponents(registry);
     EXPECT_TRUE(registry.Contains("Animator"));
 }
 

@@ -63,7 +63,7 @@ TEST_F(MachineComponentTest, StartInStateEnablesAndEntersAtOnce) {
 }
 
 TEST_F(MachineComponentTest, SceneFilesNameTheMachineByFileOrInlineAndCopiesRunTheirOwn) {
-    RegisterFsmComponents(engine.scenes().componentRegistry(), library);
+    wiring::RegisterFsmComponents(engine.scenes().componentRegistry(), library);
     const auto entry = SceneLoader::Json::parse(std::string(R"({"name": "Template", "components": [
         {"type": "MachineComponent", "fields": {"manualUpdate": false, "machine": )") +
                                                 kTwoStates + "}}]}");

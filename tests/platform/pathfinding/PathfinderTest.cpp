@@ -32,7 +32,7 @@ struct PathfinderTest : ::testing::Test {
     std::shared_ptr<Pathfinder> pathfinder = std::make_shared<Pathfinder>(engine.world(), engine);
 
     PathfinderTest() {
-        RegisterPathfindingComponents(engine.scenes().componentRegistry());
+        wiring::RegisterPathfindingComponents(engine.scenes().componentRegistry());
         engine.scenes().RegisterScene("Walkable");
         engine.scenes().LoadScene("Walkable");
     }

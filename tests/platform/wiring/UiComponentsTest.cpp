@@ -36,7 +36,7 @@ Ref<GameObject> At(const Scene& scene, std::string_view path) {
 
 TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
     Engine engine;
-    RegisterUiComponents(engine.scenes().componentRegistry());
+    wiring::RegisterUiComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "objects": [
         {"name": "EventSystem", "components": [
@@ -98,7 +98,7 @@ TEST(UiComponentsTest, SceneFileAuthorsTheInterfaceTree) {
 
 TEST(UiComponentsTest, WrongFieldsKeepTheirDefaultsAndSaySo) {
     Engine engine;
-    RegisterUiComponents(engine.scenes().componentRegistry());
+    wiring::RegisterUiComponents(engine.scenes().componentRegistry());
     const auto file = nlohmann::ordered_json::parse(R"({
       "objects": [{"name": "Canvas", "components": [
         {"type": "Canvas", "fields": {"sortingOrder": "high"}},

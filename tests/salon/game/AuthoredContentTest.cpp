@@ -173,11 +173,11 @@ struct AuthoredContentTest : ::testing::Test {
 
     void SetUp() override {
         platform::Resources::SetRoot(kAssets);
-        core::kernel::RegisterKernelComponents(registry);
+        core::wiring::RegisterKernelComponents(registry);
         salon::game::RegisterGameComponents(registry, machines);
-        salon::app::RegisterDormantComponents(registry);
+        app::salon::RegisterDormantComponents(registry);
         salon::ui::RegisterUiComponents(registry);
-        core::mvc::RegisterMvcComponents(registry);
+        core::wiring::RegisterMvcComponents(registry);
     }
     void TearDown() override { platform::Resources::SetRoot(previousRoot); }
 
@@ -457,7 +457,7 @@ std::vector<std::string> QuestGoalProblems(const VeskoGameStaticModel& data,
                                            const StatisticsSaveModel& written) {
     using modules::quests::QuestController;
     platform::DiContainer container;
-    modules::quests::QuestsInstaller().InstallBindings(container);
+    modules::wiring::QuestsInstaller().InstallBindings(container);
     std::vector<std::string> problems;
     std::vector<Requisite> statistics;
     const std::vector<std::string> none;

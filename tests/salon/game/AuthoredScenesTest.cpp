@@ -83,7 +83,7 @@ class AuthoredScenesTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(rig.started);
         engine.application().SetPersistentDataPath(rig.options.dataDir);
-        core::kernel::RegisterKernelComponents(engine.scenes().componentRegistry());
+        core::wiring::RegisterKernelComponents(engine.scenes().componentRegistry());
         rig.connection.Registration()(engine.scenes().componentRegistry(), machines);
         engine.scenes().RegisterScene("Boot");
         engine.scenes().RegisterScene("Game");

@@ -30,10 +30,10 @@ using platform::GameObject;
 using platform::Object;
 
 void RegisterEverything(ComponentRegistry& registry) {
-    core::kernel::RegisterKernelComponents(registry);
+    core::wiring::RegisterKernelComponents(registry);
     salon::game::RegisterGameComponents(registry, std::make_shared<platform::fsm::MachineLibrary>());
-    core::mvc::RegisterMvcComponents(registry);
-    salon::app::RegisterDormantComponents(registry);
+    core::wiring::RegisterMvcComponents(registry);
+    app::salon::RegisterDormantComponents(registry);
     salon::ui::RegisterUiComponents(registry);
 }
 

@@ -41,10 +41,10 @@ class LocalGameRig {
 
     core::app::AppOptions options;
     // The screens and the dormant components, as the game's executable registers them.
-    salon::game::GameServerConnection connection{salon::app::StartLocalGameServer,
+    salon::game::GameServerConnection connection{app::salon::StartLocalGameServer,
                                                  [](platform::ComponentRegistry& registry) {
                                                      salon::ui::RegisterUiComponents(registry);
-                                                     salon::app::RegisterDormantComponents(registry);
+                                                     app::salon::RegisterDormantComponents(registry);
                                                  }};
     bool started = false;
 

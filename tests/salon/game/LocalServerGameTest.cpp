@@ -145,7 +145,7 @@ TEST_F(LocalServerGameTest, RegistersLogsInWithThePackagedDocumentAndRestoresThe
                     const std::shared_ptr<platform::fsm::MachineLibrary>& machines) {
             RegisterGameComponents(registry, machines);
             salon::ui::RegisterUiComponents(registry);
-            salon::app::RegisterDormantComponents(registry);
+            app::salon::RegisterDormantComponents(registry);
             data::wiring::UseServerAddresses(registry, addresses);
         };
     EXPECT_GE(Play(noBucket, [] { return true; }), saved);

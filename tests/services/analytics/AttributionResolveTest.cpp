@@ -151,7 +151,7 @@ TEST(AttributionResolveSystem, InitializeRestartsWithTheBudgetReadAfreshAndEndRo
 
 TEST(AttributionResolveInstaller, BindsTheSceneSystem) {
     AttributionResolveRig rig(30);
-    AttributionResolveInstaller installer;
+    wiring::AttributionResolveInstaller installer;
     installer.attributionSystem = platform::RefTo<AttributionResolveSystem>(*rig.system);
     platform::DiContainer scene(rig.server.container.get());
     scene.Install(installer);

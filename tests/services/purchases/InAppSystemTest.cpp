@@ -67,8 +67,8 @@ struct InAppRig {
 
     servertest::ServerLayerRig server;
     std::shared_ptr<ScriptedStoreSdk> store = std::make_shared<ScriptedStoreSdk>();
-    std::shared_ptr<data::gamedata::InAppStaticModel> product =
-        std::make_shared<data::gamedata::InAppStaticModel>();
+    std::shared_ptr<data::records::sales::InAppStaticModel> product =
+        std::make_shared<data::records::sales::InAppStaticModel>();
     platform::Ref<NativeInAppSystemEngine> native;
     platform::Ref<InAppSystem> system;
 };

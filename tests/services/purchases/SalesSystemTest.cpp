@@ -30,7 +30,7 @@ using EError = SalesSystem::EError;
 // Every sale is paid through the one product.
 class OneProductWarehouse final : public data::gamedata::DataWarehouse<ISale> {
   public:
-    explicit OneProductWarehouse(std::shared_ptr<data::gamedata::InAppStaticModel> product)
+    explicit OneProductWarehouse(std::shared_ptr<data::records::sales::InAppStaticModel> product)
         : product_(std::move(product)) {}
 
   protected:
@@ -40,7 +40,7 @@ class OneProductWarehouse final : public data::gamedata::DataWarehouse<ISale> {
     }
 
   private:
-    std::shared_ptr<data::gamedata::InAppStaticModel> product_;
+    std::shared_ptr<data::records::sales::InAppStaticModel> product_;
 };
 
 // The sales system over the scripted store with one sale, "spring"; the server answers from a script.
@@ -119,8 +119,8 @@ struct SalesRig {
 
     servertest::ServerLayerRig server;
     std::shared_ptr<ScriptedStoreSdk> store = std::make_shared<ScriptedStoreSdk>();
-    std::shared_ptr<data::gamedata::InAppStaticModel> product =
-        std::make_shared<data::gamedata::InAppStaticModel>();
+    std::shared_ptr<data::records::sales::InAppStaticModel> product =
+        std::make_shared<data::records::sales::InAppStaticModel>();
     platform::Ref<NativeInAppSystemEngine> native;
     std::shared_ptr<SalesSystem> system;
 };

@@ -169,7 +169,7 @@ TEST(SupportDeskInstaller, BindsTheSystemOverTheProviderMadeWhenFirstAskedFor) {
     container.Bind<platform::outside::IPushMessagingSdk>().FromInstance(r.push);
     container.Bind<platform::IPreferences>().FromInstance(r.prefs);
     container.Bind<core::json::IJsonSystem>().FromInstance(std::make_shared<core::json::JsonSystem>(nullptr));
-    services::support::SupportDeskInstaller installer;
+    services::wiring::SupportDeskInstaller installer;
     container.Install(installer);
     container.Finalize();
     EXPECT_TRUE(r.desk->calls.empty());

@@ -28,14 +28,15 @@ namespace ae = core::analytics_events;
 struct InstalledAnalytics {
     platform::Engine engine;
     platform::DiContainer container;
-    platform::Ref<DIAnalyticsControllerInstaller> installer;
+    platform::Ref<wiring::DIAnalyticsControllerInstaller> installer;
     std::shared_ptr<ae::AnalyticsSettings> own = std::make_shared<ae::AnalyticsSettings>();
 
     explicit InstalledAnalytics(bool editor, bool withHack, bool withOutside = true) {
         engine.application().build().isEditor = editor;
         engine.BindSubsystems(container);
-        installer =
-            engine.world().CreateGameObject("Analytics")->AddComponent<DIAnalyticsControllerInstaller>();
+        installer = engine.world()
+                        .CreateGameObject("Analytics")
+                        ->AddComponent<wiring::DIAnalyticsControllerInstaller>();
         installer->analyticsSettings = own;
         installer->attributionSettings =
             std::make_shared<AttributionSettings>(AttributionSettings{"store.id", "key", ""});
@@ -46,7 +47,7 @@ struct InstalledAnalytics {
             hack->analyticsSettings = std::make_shared<ae::AnalyticsSettings>();
             hack->analyticsSettings->analyticsInDevelopmentEnabled = true;
         }
-        platform::outside::DIOutsideServicesInstaller outside;
+        platform::wiring::DIOutsideServicesInstaller outside;
         if (withOutside) container.Install(outside);
         container.Install(*installer);
         container.Finalize();

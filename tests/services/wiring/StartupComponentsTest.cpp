@@ -38,7 +38,7 @@ platform::Ref<platform::GameObject> Find(const platform::Scene& scene, const std
 TEST(StartupComponents, ASceneFileBuildsTheTasksThePopupAndTheDebugSettings) {
     platform::Engine engine;
     auto& registry = engine.scenes().componentRegistry();
-    platform::ui::RegisterUiComponents(registry);
+    platform::wiring::RegisterUiComponents(registry);
     RegisterStartupComponents(registry);
     const auto file = nlohmann::ordered_json::parse(R"({
       "context": {"installers": [{"ref": "debug"}]},
@@ -110,7 +110,7 @@ TEST(DebugSettings, BindsDefaultsForSettingsItLacks) {
 TEST(DICharacterServiceInstaller, TheCallFactoryMakesEvolveCalls) {
     servertest::ServerLayerRig server{
         servertest::ServerLayerRig::Options{.bind = [](platform::DiContainer& c) {
-            data::calls::templates::DICharacterServiceInstaller installer;
+            data::wiring::DICharacterServiceInstaller installer;
             c.Install(installer);
         }}};
     platform::LogCapture log;

@@ -16,8 +16,8 @@ class FriendModel {
   public:
     virtual ~FriendModel() = default;
 
-    gamedata::IdTable<std::shared_ptr<Friend>> friends;  // by nickname
-    int last_refresh = 0;                                // Unix seconds
+    IdTable<std::shared_ptr<Friend>> friends;  // by nickname
+    int last_refresh = 0;                      // Unix seconds
     platform::IntReactiveProperty friendsCount{0};
 
     // The entry under that nickname, or none; never adds an entry.

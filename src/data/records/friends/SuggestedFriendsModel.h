@@ -14,7 +14,7 @@ class SuggestedFriendsModel {
   public:
     virtual ~SuggestedFriendsModel() = default;
 
-    gamedata::IdTable<std::shared_ptr<Friend>> friends;
+    IdTable<std::shared_ptr<Friend>> friends;
     int last_refresh = 0;
     platform::IntReactiveProperty friendsCount{0};
 

@@ -15,7 +15,7 @@ class BodyType {
   public:
     std::optional<TextType> text;
     std::optional<std::vector<gacha::GachaPrizesModel>> loot;
-    gamedata::IdTable<std::string> extra;
+    IdTable<std::string> extra;
 
     template <class V>
     void Describe(V& v) {

@@ -19,7 +19,7 @@ class InBoxModel {
     virtual ~InBoxModel() = default;
 
     int last_refresh = 0;
-    gamedata::IdTable<std::shared_ptr<Message>> messages;  // by message id
+    IdTable<std::shared_ptr<Message>> messages;  // by message id
     platform::IntReactiveProperty message_count{0};
 
     // The callback hears the current count at once and then every change, while the subscription lasts.

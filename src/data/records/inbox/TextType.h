@@ -16,7 +16,7 @@ class TextType {
   public:
     bool translate = false;
     std::optional<std::string> key;
-    gamedata::IdTable<std::string> translations;  // by language code ("EN", "AR_SA")
+    IdTable<std::string> translations;  // by language code ("EN", "AR_SA")
 
     // With "translate": the key's text; a key "SHEET/KEY" reads that sheet, a key without "/" the sheet
     // "MESSAGES"; an empty key logs and gives empty text. Without it: the entry of the current language,

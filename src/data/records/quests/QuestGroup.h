@@ -19,7 +19,7 @@ class QuestGroup : public core::mvc::IModel {
   public:
     using Factory = platform::Factory<QuestGroup(std::shared_ptr<QuestGroupStaticModel>,
                                                  std::shared_ptr<QuestGroupDynamicModel>)>;
-    using QuestTable = gamedata::IdTable<std::shared_ptr<Quest>>;
+    using QuestTable = IdTable<std::shared_ptr<Quest>>;
 
     QuestGroup(std::shared_ptr<QuestGroupStaticModel> templateModel,
                std::shared_ptr<QuestGroupDynamicModel> data);

@@ -17,8 +17,8 @@ class ISale {
     virtual ~ISale() = default;
     [[nodiscard]] virtual std::shared_ptr<SaleDynamicModel> Data() const = 0;
     [[nodiscard]] virtual std::optional<std::string> InAppId() const = 0;
-    [[nodiscard]] virtual std::shared_ptr<gamedata::InAppStaticModel> InApp() const = 0;
-    virtual void SetInApp(std::shared_ptr<gamedata::InAppStaticModel> inApp) = 0;
+    [[nodiscard]] virtual std::shared_ptr<InAppStaticModel> InApp() const = 0;
+    virtual void SetInApp(std::shared_ptr<InAppStaticModel> inApp) = 0;
     [[nodiscard]] virtual int StartTime() const = 0;
     [[nodiscard]] virtual int EndTime() const = 0;
     // The product's pseudo-price; 0 without a product.

@@ -3,4 +3,4 @@
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 
-SALON_JSON_RECORD_UNIT(data::gamedata::InAppStaticModel);
+SALON_JSON_RECORD_UNIT(data::records::sales::InAppStaticModel);

@@ -7,7 +7,7 @@
 
 #include "core/json/JsonRecordUnit.h"
 
-namespace data::gamedata {
+namespace data::records::sales {
 
 // One store product of the static game data (table "inApps"). A resource slot is empty exactly when its
 // resource text is "-".
@@ -58,6 +58,6 @@ class InAppStaticModel {
     }
 };
 
-}  // namespace data::gamedata
+}  // namespace data::records::sales
 
-SALON_JSON_RECORD_IN_OWN_UNIT(data::gamedata::InAppStaticModel);
+SALON_JSON_RECORD_IN_OWN_UNIT(data::records::sales::InAppStaticModel);

@@ -19,8 +19,8 @@ class Sale : public ISale, public core::mvc::IModel {
     [[nodiscard]] std::optional<std::string> InAppId() const override {
         return data_ ? data_->in_app : std::nullopt;
     }
-    [[nodiscard]] std::shared_ptr<gamedata::InAppStaticModel> InApp() const override { return inApp_; }
-    void SetInApp(std::shared_ptr<gamedata::InAppStaticModel> inApp) override { inApp_ = std::move(inApp); }
+    [[nodiscard]] std::shared_ptr<InAppStaticModel> InApp() const override { return inApp_; }
+    void SetInApp(std::shared_ptr<InAppStaticModel> inApp) override { inApp_ = std::move(inApp); }
     [[nodiscard]] int StartTime() const override { return data_ ? data_->start_time : 0; }
     [[nodiscard]] int EndTime() const override { return data_ ? data_->end_time : 0; }
     [[nodiscard]] float Price() const override {
@@ -39,7 +39,7 @@ class Sale : public ISale, public core::mvc::IModel {
 
   private:
     std::shared_ptr<SaleDynamicModel> data_;
-    std::shared_ptr<gamedata::InAppStaticModel> inApp_;
+    std::shared_ptr<InAppStaticModel> inApp_;
 };
 
 using SaleFactory = platform::Factory<Sale()>;

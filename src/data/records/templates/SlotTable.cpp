@@ -42,21 +42,17 @@ void SlotTable::Assign(const std::vector<Slot>& listed) {
 
 }  // namespace data::records::templates
 
-namespace core::json {
-
 // A slot holds only plain members, so the default settings read and write it like the service does.
-Json JsonAdapter<data::records::templates::SlotTable>::Write(
+core::json::Json core::json::JsonAdapter<data::records::templates::SlotTable>::Write(
     const data::records::templates::SlotTable& table) {
     Json out;
     WriteValue(table.List(), out, JsonContext{});
     return out;
 }
 
-void JsonAdapter<data::records::templates::SlotTable>::Read(const Json& in,
-                                                            data::records::templates::SlotTable& target) {
+void core::json::JsonAdapter<data::records::templates::SlotTable>::Read(
+    const Json& in, data::records::templates::SlotTable& target) {
     std::vector<data::records::templates::Slot> listed;
     ReadValue(in, listed, JsonContext{});
     target.Assign(listed);
 }
-
-}  // namespace core::json

@@ -23,10 +23,10 @@ class BuildingWarehouse : public data::gamedata::DataWarehouse<data::records::te
 class ChestWarehouse : public data::gamedata::DataWarehouse<data::records::templates::ChestModel> {};
 class IncrementalSalesWarehouse
     : public data::gamedata::DataWarehouse<data::records::sales::IIncrementalSale> {};
-class InventoryWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Inventory> {};
+class InventoryWarehouse : public data::gamedata::DataWarehouse<data::template_runtime::Inventory> {};
 class ItemWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Item> {};
 class ProgressWarehouse : public data::gamedata::DataWarehouse<data::records::quests::Progress> {};
-class StatisticsWarehouse : public data::gamedata::DataWarehouse<data::frameworks::Statistic> {};
+class StatisticsWarehouse : public data::gamedata::DataWarehouse<data::statistics::Statistic> {};
 class ArenasWarehouse : public data::gamedata::DataWarehouse<Arena> {};
 class SeasonRewardsWarehouse : public data::gamedata::DataWarehouse<data::records::seasons::ISeasonReward> {};
 
@@ -47,25 +47,25 @@ class SeasonsWarehouse : public data::gamedata::DataWarehouse<data::records::sea
 
 // A character whose template names an evolution target links to the character registered under that id
 // here, and stays unresolved while there is none.
-class CharacterWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Character> {
+class CharacterWarehouse : public data::gamedata::DataWarehouse<data::template_runtime::Character> {
   protected:
     bool ResolveModelReferences(const Model& model) override;
 };
 
 // A player's owned characters are the characters registered under its record's ids, in order. Each walk
 // rebuilds the list, so a player walked again while one id is still missing holds each character once.
-class PlayerWarehouse : public data::gamedata::DataWarehouse<data::records::templates::Player> {
+class PlayerWarehouse : public data::gamedata::DataWarehouse<data::template_runtime::Player> {
   public:
     PlayerWarehouse() = default;
     explicit PlayerWarehouse(
-        std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Character>> characters)
+        std::shared_ptr<data::gamedata::IWarehouse<data::template_runtime::Character>> characters)
         : characters_(std::move(characters)) {}
 
   protected:
     bool ResolveModelReferences(const Model& model) override;
 
   private:
-    std::shared_ptr<data::gamedata::IWarehouse<data::records::templates::Character>> characters_;
+    std::shared_ptr<data::gamedata::IWarehouse<data::template_runtime::Character>> characters_;
 };
 
 }  // namespace framework_extras::systems

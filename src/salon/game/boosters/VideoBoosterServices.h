@@ -19,7 +19,7 @@ class IVideoBoosterEventsListener;
 }  // namespace salon::rules
 namespace salon::game {
 class IBlockingPopups;
-namespace economy {
+namespace root {
 class IResourcesEffectsService;
 }
 }  // namespace salon::game
@@ -48,7 +48,7 @@ struct VideoBoosterServices {
     std::function<std::shared_ptr<IBlockingPopups>()> popups;
     std::function<std::shared_ptr<IBoosterScreens>()> screens;
     // A scene component: asked for when used.
-    std::function<economy::IResourcesEffectsService*()> effects;
+    std::function<root::IResourcesEffectsService*()> effects;
 };
 
 }  // namespace salon::game::boosters

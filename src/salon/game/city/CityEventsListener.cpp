@@ -29,35 +29,35 @@ void CityEventsListener::OnCitySceneLoaded(modules::city::CityController& city) 
 void CityEventsListener::RunStep(std::string_view step, const rules::GamePersistentModel* save,
                                  modules::city::CityController& city) {
     auto& p = ports_;
-    if (step == start::kClientSpawner) {
+    if (step == kClientSpawner) {
         if (p.clientSpawner) p.clientSpawner->Initialize();
-    } else if (step == start::kEmployees) {
+    } else if (step == kEmployees) {
         if (p.employeesSystem) p.employeesSystem->Initialize();
-    } else if (step == start::kPeopleSave) {
+    } else if (step == kPeopleSave) {
         if (p.peoplePersistence) p.peoplePersistence->Load(save ? &save->people : nullptr);
-    } else if (step == start::kManagers) {
+    } else if (step == kManagers) {
         auto* view = dynamic_cast<VeskoCityView*>(city.View().Get());
         auto* managersView = view ? view->ManagersView() : nullptr;
         if (p.managerService && managersView) p.managerService->InitializeScene(*managersView);
-    } else if (step == start::kFlashOffers) {
+    } else if (step == kFlashOffers) {
         if (p.flashOfferPersistence)
             p.flashOfferPersistence->LoadPersistentData(save ? &save->flashOffers : nullptr);
-    } else if (step == start::kCards) {
+    } else if (step == kCards) {
         if (p.cardsService) p.cardsService->Initialize();
-    } else if (step == start::kVideoBooster) {
+    } else if (step == kVideoBooster) {
         if (p.activateVideoBooster) p.activateVideoBooster();
-    } else if (step == start::kTotalClients) {
+    } else if (step == kTotalClients) {
         if (p.statistics && p.employeesSystem)
             p.statistics->SetTotalClientsAttended(p.employeesSystem->TotalClientsAttended());
-    } else if (step == start::kMarketing) {
+    } else if (step == kMarketing) {
         if (p.marketingPersistence && save) p.marketingPersistence->Load(save->marketing);
-    } else if (step == start::kQuests) {
+    } else if (step == kQuests) {
         if (p.questPersistence)
             p.questPersistence->LoadPersistentData(
                 save ? std::make_shared<rules::VeskoQuestSystemPersistentModel>(save->quests) : nullptr);
-    } else if (step == start::kQuestSystem) {
+    } else if (step == kQuestSystem) {
         if (p.questSystem) p.questSystem->InitializeQuests();
-    } else if (step == start::kPropPeople) {
+    } else if (step == kPropPeople) {
         if (p.propPeople) p.propPeople->RefreshPropPeople();
     }
 }

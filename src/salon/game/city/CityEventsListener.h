@@ -29,7 +29,7 @@ class PeoplePersistenceService;
 namespace salon::game {
 class VeskoQuestSystem;
 }
-namespace salon::game::people {
+namespace salon::game::city {
 class PeopleSpawnService;
 }
 namespace salon::game::statistics {
@@ -45,7 +45,7 @@ class CityEventsListener final : public modules::city::Secondary::ICityEventList
   public:
     struct Ports {
         std::shared_ptr<data::save::ISaveService> saveService;
-        std::shared_ptr<people::PeopleSpawnService> clientSpawner;
+        std::shared_ptr<PeopleSpawnService> clientSpawner;
         std::shared_ptr<rules::IEmployeesSystem> employeesSystem;
         std::shared_ptr<rules::PeoplePersistenceService> peoplePersistence;
         std::shared_ptr<modules::managers::Primary::IManagerService> managerService;

@@ -23,7 +23,7 @@
 #include "salon/rules/people/VeskoPeopleView.h"
 #include "salon/rules/zones/Primary/IBonusService.h"
 
-namespace salon::game::people {
+namespace salon::game::city {
 
 namespace {
 
@@ -155,4 +155,4 @@ void PeopleSpawnService::PlaceAtSpawnPoint(rules::ClientController& client) {
     }
 }
 
-}  // namespace salon::game::people
+}  // namespace salon::game::city

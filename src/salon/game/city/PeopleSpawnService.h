@@ -30,7 +30,7 @@ namespace salon::game::time {
 class ReceptionService;
 }
 
-namespace salon::game::people {
+namespace salon::game::city {
 
 // Decides each game minute whether the next client walks in from the street, and in which work area.
 // The interval follows the city's arrival rates, its built cutting chairs, the client generation bonus
@@ -94,4 +94,4 @@ class PeopleSpawnService {
     int lastSpawnTime_ = 0;
 };
 
-}  // namespace salon::game::people
+}  // namespace salon::game::city

@@ -34,7 +34,7 @@ namespace salon::game::economy {
 // Scene fields: "uiCanvas", "worldCamera", "moneyExplosion", "moneyTrail", "moneyTarget", "gemsExplosion",
 // "gemsTrail", "gemsTarget".
 class ResourcesEffectsService : public platform::Cloneable<ResourcesEffectsService>,
-                                public IResourcesEffectsService {
+                                public root::IResourcesEffectsService {
   public:
     static constexpr std::string_view kTypeName = "ResourcesEffectsService";
     static constexpr const char* kSequenceId = "UI";

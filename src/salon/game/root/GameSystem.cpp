@@ -78,7 +78,6 @@ void FillPlain(RootHooks& hooks, std::string_view name, const std::shared_ptr<T>
 }  // namespace
 
 void GameSystem::Inject(platform::DiContainer& c) {
-    using namespace systems;
     stepsResolved_ = false;
     saveService_ = c.TryResolve<data::save::ISaveService>();
     walkSystem_ = c.TryResolve<modules::walk::UnitWalkSystem>();
@@ -129,7 +128,7 @@ void GameSystem::Inject(platform::DiContainer& c) {
          [](modules::cards::Primary::ICardsService& s, float) { s.Dispose(); });
     FillPlain(hooks_, kVideoBooster, c.TryResolve<rules::IVideoBoosterSystem>(), true);
     FillPlain(hooks_, kCutscene, c.TryResolve<rules::ICutSceneSystem>(), false);
-    FillPlain(hooks_, kResourcesEffects, c.TryResolveRef<economy::IResourcesEffectsService>(), false);
+    FillPlain(hooks_, kResourcesEffects, c.TryResolveRef<IResourcesEffectsService>(), false);
     const auto marketing = c.TryResolve<rules::IMarketingService>();
     Fill(hooks_.initialize, kMarketing, marketing,
          [](rules::IMarketingService& s, float) { s.Initialize(); });
@@ -199,7 +198,7 @@ void GameSystem::ResolveSteps() {
             if (!entry.built) continue;
             const auto hook = hooks_.tick.find(entry.name);
             if (hook == hooks_.tick.end() || !hook->second) continue;
-            steps.push_back({entry.name, entry.name == systems::kClock, hook->second});
+            steps.push_back({entry.name, entry.name == kClock, hook->second});
         }
     };
     resolve(kGameplayTickOrder, gameplaySteps_);

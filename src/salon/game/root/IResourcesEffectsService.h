@@ -6,7 +6,7 @@
 #include "platform/values/Vector.h"
 #include "salon/rules/currency/eCurrencyConcept.h"
 
-namespace salon::game::economy {
+namespace salon::game::root {
 
 // Money and gems fly from where they were won to the header's counters; money is credited when its
 // flight arrives. Origins are world points or points on the interface canvas (relative to its centre).
@@ -27,4 +27,4 @@ class IResourcesEffectsService {
     virtual void ShowGemsExplosion() = 0;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::root

@@ -20,7 +20,7 @@ class TimeEventsListener final : public modules::time::Secondary::ITimeEventsLis
         std::shared_ptr<modules::schedule::Primary::IScheduleService> scheduleService;
         // Whether tap-to-boost can be activated (IBoostingSystem::CanBeActivated); none reads as not.
         std::function<bool()> canBoostBeActivated;
-        // The client spawner's minute check (people::PeopleSpawnService::OnGameMinuteElapsed).
+        // The client spawner's minute check (city::PeopleSpawnService::OnGameMinuteElapsed).
         std::function<void(int unifiedTime)> spawnerMinuteElapsed;
         // Whether no menu or popup is open (UI system), and the tutorial gate starting the ENERGY tutorial;
         // the check is skipped while either is empty.

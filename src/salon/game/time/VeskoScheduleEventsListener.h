@@ -26,7 +26,7 @@ class VeskoScheduleEventsListener final : public modules::schedule::Secondary::I
         std::function<bool()> isGameplayRunning;  // the game root's flag; none reads as not running
         std::shared_ptr<ReceptionService> reception;
         std::shared_ptr<rules::Secondary::IWaitingAreaService> waitingArea;
-        // The client spawner's spawn-rate update (people::PeopleSpawnService::UpdateSpawnRate).
+        // The client spawner's spawn-rate update (city::PeopleSpawnService::UpdateSpawnRate).
         std::function<void()> updateSpawnRate;
         // The decorative people whose schedule trigger equals the type hear the event (PropPeopleCues).
         std::function<void(const std::string& scheduleType, const char* fsmEvent)> cuePropPeople;

@@ -12,21 +12,21 @@
 #include "salon/rules/actors/ActorsSystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
 
-namespace salon::game::cutscenes {
+namespace salon::game::wiring {
 
 void ActorsGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     namespace rs = rules::Secondary;
     container.Bind<rs::IActorsSpawnService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ActorsSpawnService>(
+            return std::make_shared<cutscenes::ActorsSpawnService>(
                 c.TryResolve<modules::people::Primary::IPeopleSystem>());
         })
         .AsSingle();
     container.Bind<rs::IActorsStyleService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ActorsStyleService>(c.TryResolve<rules::IStylesSystem>(),
-                                                        c.TryResolve<platform::Random>());
+            return std::make_shared<cutscenes::ActorsStyleService>(c.TryResolve<rules::IStylesSystem>(),
+                                                                   c.TryResolve<platform::Random>());
         })
         .AsSingle();
     container.Bind<rules::IActorsSystem>()
@@ -36,12 +36,12 @@ void ActorsGameInstaller::InstallBindings(platform::DiContainer& container) {
                                                          c.TryResolve<platform::Random>());
         })
         .AsSingle();
-    container.Bind<IActorsDespawner>()
+    container.Bind<cutscenes::IActorsDespawner>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ActorsDespawner>(c.TryResolve<rules::IActorsSystem>(),
-                                                     c.TryResolve<modules::city::Primary::ICitySystem>());
+            return std::make_shared<cutscenes::ActorsDespawner>(
+                c.TryResolve<rules::IActorsSystem>(), c.TryResolve<modules::city::Primary::ICitySystem>());
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::cutscenes
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::cutscenes {
+namespace salon::game::wiring {
 
 // Binds the cut-scene actors, all single instances: the actors system of the rules, its spawn service over
 // the people system and its style service over the styles system.
@@ -11,4 +11,4 @@ class ActorsGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::cutscenes
+}  // namespace salon::game::wiring

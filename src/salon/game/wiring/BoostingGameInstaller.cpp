@@ -11,16 +11,17 @@
 #include "salon/rules/economy/boosting/BoostingSystem.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void BoostingGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     container.Bind<rules::Secondary::IBoostingActivationService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<BoostingActivationService>(BoostingActivationService::Ports{
-                c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(),
-                c.TryResolve<rules::IClientsSystem>(), c.TryResolve<rules::IEmployeesSystem>(),
-                c.TryResolve<modules::people::Primary::IPeopleSystem>()});
+            return std::make_shared<economy::BoostingActivationService>(
+                economy::BoostingActivationService::Ports{
+                    c.TryResolve<modules::timedjobs::Primary::ITimedJobsSystem>(),
+                    c.TryResolve<rules::IClientsSystem>(), c.TryResolve<rules::IEmployeesSystem>(),
+                    c.TryResolve<modules::people::Primary::IPeopleSystem>()});
         })
         .AsSingle();
     container.Bind<rules::IBoostingSystem>()
@@ -41,4 +42,4 @@ void BoostingGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -4,7 +4,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the tap boost: IBoostingActivationService -> BoostingActivationService, IBoostingSystem ->
 // BoostingSystem and BoostingPersistanceDataService as itself, all single instances. The boost runs on the
@@ -19,4 +19,4 @@ class BoostingGameInstaller : public platform::Installer {
     std::function<float()> engineTime_;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

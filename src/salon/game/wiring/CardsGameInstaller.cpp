@@ -11,7 +11,7 @@
 #include "salon/game/root/VeskoGameDynamicModel.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 
-namespace salon::game::cards {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -29,19 +29,19 @@ std::function<std::shared_ptr<T>()> Later(platform::DiContainer& container) {
 void CardsGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     namespace mc = modules::cards::Secondary;
-    container.Bind<mc::ICardModelFactory>().To<CardModelFactory>().AsSingle();
+    container.Bind<mc::ICardModelFactory>().To<cards::CardModelFactory>().AsSingle();
     container.Bind<mc::ICardsDataService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<CardsDataService>(c.TryResolve<VeskoGameStaticModel>(),
-                                                      c.TryResolve<VeskoGameDynamicModel>());
+            return std::make_shared<cards::CardsDataService>(c.TryResolve<VeskoGameStaticModel>(),
+                                                             c.TryResolve<VeskoGameDynamicModel>());
         })
         .AsSingle();
     container.Bind<mc::ICardsEventsListener>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<CardsEventsListener>(CardsEventsListener::Ports{
+            return std::make_shared<cards::CardsEventsListener>(cards::CardsEventsListener::Ports{
                 .popups = Later<IBlockingPopups>(c), .gachaMenu = Later<IGachaMenuController>(c)});
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::cards
+}  // namespace salon::game::wiring

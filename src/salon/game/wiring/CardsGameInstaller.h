@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::cards {
+namespace salon::game::wiring {
 
 // Binds the cards module's ports to the salon: ICardModelFactory -> CardModelFactory, ICardsDataService ->
 // CardsDataService, ICardsEventsListener -> CardsEventsListener, all single.
@@ -11,4 +11,4 @@ class CardsGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::cards
+}  // namespace salon::game::wiring

@@ -5,11 +5,11 @@
 #include "salon/game/city/VeskoCityView.h"
 #include "salon/game/wiring/VeskoCityGameInstaller.h"
 
-namespace salon::game::city {
+namespace salon::game::wiring {
 
 void RegisterCityComponents(platform::ComponentRegistry& registry) {
-    registry.Register<VeskoCityView>();
+    registry.Register<city::VeskoCityView>();
     registry.Register<VeskoCityGameInstaller>();
 }
 
-}  // namespace salon::game::city
+}  // namespace salon::game::wiring

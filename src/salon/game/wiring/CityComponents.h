@@ -4,8 +4,8 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::game::city {
+namespace salon::game::wiring {
 
 void RegisterCityComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::game::city
+}  // namespace salon::game::wiring

@@ -4,10 +4,10 @@
 #include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/wiring/ClientsGameInstaller.h"
 
-namespace salon::game::clients {
+namespace salon::game::wiring {
 
 void RegisterClientsComponents(platform::ComponentRegistry& registry) {
     registry.Register<ClientsGameInstaller>();
 }
 
-}  // namespace salon::game::clients
+}  // namespace salon::game::wiring

@@ -4,9 +4,9 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::game::clients {
+namespace salon::game::wiring {
 
 // The clients glue's scene components.
 void RegisterClientsComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::game::clients
+}  // namespace salon::game::wiring

@@ -10,7 +10,7 @@
 #include "salon/rules/clients/ClientsSystem.h"
 #include "salon/rules/clients/ExpenseViewPool.h"
 
-namespace salon::game::clients {
+namespace salon::game::wiring {
 
 void ClientsGameInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<rules::IClientsSystem>()
@@ -21,7 +21,7 @@ void ClientsGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<rules::Secondary::IClientsSpawnService>()
         .FromMethod([](platform::DiContainer& c) {
-            return std::make_shared<ClientsSpawnService>(
+            return std::make_shared<clients::ClientsSpawnService>(
                 c.TryResolve<modules::people::Primary::IPeopleSystem>(),
                 root::GameSystem::GameplayRunningOf(c.TryResolve<root::GameSystem>()));
         })
@@ -40,4 +40,4 @@ void ClientsGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::clients
+}  // namespace salon::game::wiring

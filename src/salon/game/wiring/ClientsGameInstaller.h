@@ -8,7 +8,7 @@
 #include "platform/objects/Ref.h"
 #include "salon/rules/clients/ClientExpenseView.h"
 
-namespace salon::game::clients {
+namespace salon::game::wiring {
 
 // Binds the clients feature: the clients system over the people-backed spawn service, the factories of
 // the client's own sub-controllers and the pool of amount bubbles over the scene's template and container.
@@ -27,4 +27,4 @@ class ClientsGameInstaller : public platform::Cloneable<ClientsGameInstaller>, p
     }
 };
 
-}  // namespace salon::game::clients
+}  // namespace salon::game::wiring

@@ -18,7 +18,7 @@
 #include "salon/rules/stories/IStorySystem.h"
 #include "salon/rules/styles/IStylesSystem.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 namespace {
 using platform::DiContainer;
@@ -47,14 +47,15 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
                         (*bound.*step)();
                 };
             };
-            return std::make_shared<CurrencyEventsListener>(CurrencyEventsListener::Ports{
+            return std::make_shared<economy::CurrencyEventsListener>(economy::CurrencyEventsListener::Ports{
                 c.TryResolve<rules::IStorySystem>(), c.TryResolve<rules::IStylesSystem>(),
                 screens(&IGameScreens::RefreshHeader), screens(&IGameScreens::RefreshOpenScreens),
                 screens(&IGameScreens::RefreshUpgradeableWidget)});
         })
         .AsSingle();
-    container.BindInterfacesAndSelfTo<MoneyPersistenceService, MoneyPersistence>().AsSingle();
-    container.BindInterfacesAndSelfTo<ReputationPersistenceService, ReputationPersistence>().AsSingle();
+    container.BindInterfacesAndSelfTo<economy::MoneyPersistenceService, MoneyPersistence>().AsSingle();
+    container.BindInterfacesAndSelfTo<economy::ReputationPersistenceService, ReputationPersistence>()
+        .AsSingle();
     container.BindInterfacesAndSelfTo<mcu::CurrencyModelConversor, MoneyConversor>().AsSingle();
     container.BindInterfacesAndSelfTo<rules::ReputationModelConversor, ReputationConversor>().AsSingle();
     container.BindInterfacesAndSelfTo<rules::CurrencyService, rules::ICurrencyService>()
@@ -85,11 +86,11 @@ void CurrencyInstaller::InstallBindings(DiContainer& container) {
 void ShopGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<rules::IShopItemAvailabilityService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<rules::IShopItemAvailabilityService> {
-            return std::make_shared<ShopItemAvailabilityService>(
+            return std::make_shared<economy::ShopItemAvailabilityService>(
                 c.TryResolve<data::gamedata::IGameStaticModel>(),
                 c.TryResolve<modules::managers::Primary::IManagerService>());
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

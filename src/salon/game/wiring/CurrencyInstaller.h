@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the salon's currencies, all single: the currency statistics, the currency listener, the money and
 // reputation persistence ports and their model converters, and CurrencyService under its interface and its
@@ -26,4 +26,4 @@ class ShopGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

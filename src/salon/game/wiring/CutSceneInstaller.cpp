@@ -21,7 +21,7 @@
 #include "salon/rules/input/IInputService.h"
 #include "salon/rules/stories/IStorySystem.h"
 
-namespace salon::game::cutscenes {
+namespace salon::game::wiring {
 
 void CutSceneInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
@@ -41,7 +41,7 @@ void CutSceneInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<rules::Secondary::ICutSceneEventsListener>()
         .FromMethod([](DiContainer& c) {
-            CutSceneEventsListener::Ports ports;
+            cutscenes::CutSceneEventsListener::Ports ports;
             ports.gameSystem = c.TryResolve<root::GameSystem>();
             ports.camera = c.TryResolve<modules::camera::Primary::ICameraService>();
             ports.input = c.TryResolve<rules::IInputService>();
@@ -57,17 +57,17 @@ void CutSceneInstaller::InstallBindings(platform::DiContainer& container) {
                 const auto owner = handle.Get();
                 return owner ? owner->TryResolve<rules::IStorySystem>() : nullptr;
             };
-            ports.screens = [handle]() -> ICutSceneScreens* {
+            ports.screens = [handle]() -> cutscenes::ICutSceneScreens* {
                 const auto owner = handle.Get();
-                return owner ? owner->TryResolveRef<ICutSceneScreens>().Get() : nullptr;
+                return owner ? owner->TryResolveRef<cutscenes::ICutSceneScreens>().Get() : nullptr;
             };
-            ports.actors = [handle]() -> IActorsDespawner* {
+            ports.actors = [handle]() -> cutscenes::IActorsDespawner* {
                 const auto owner = handle.Get();
-                return owner ? owner->TryResolveRef<IActorsDespawner>().Get() : nullptr;
+                return owner ? owner->TryResolveRef<cutscenes::IActorsDespawner>().Get() : nullptr;
             };
-            return std::make_shared<CutSceneEventsListener>(std::move(ports));
+            return std::make_shared<cutscenes::CutSceneEventsListener>(std::move(ports));
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::cutscenes
+}  // namespace salon::game::wiring

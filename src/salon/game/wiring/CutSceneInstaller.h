@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::cutscenes {
+namespace salon::game::wiring {
 
 // Binds the cut-scene system, the game's cut-scene listener and the cut-scene controller factory (a view to
 // the salon's controller), all single instances.
@@ -11,4 +11,4 @@ class CutSceneInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::cutscenes
+}  // namespace salon::game::wiring

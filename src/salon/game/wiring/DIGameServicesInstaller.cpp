@@ -29,9 +29,9 @@ void DIGameServicesInstaller::InstallBindings(platform::DiContainer& container) 
             return std::make_shared<platform::SystemDeviceIdentity>(c.TryResolve<platform::IPreferences>());
         })
         .AsSingle();
-    framework_extras::clans::DiClanSystemInstaller clans;
+    framework_extras::wiring::DiClanSystemInstaller clans;
     container.Install(clans);
-    core::json::DIJsonInstaller json;
+    core::wiring::DIJsonInstaller json;
     container.Install(json);
     container.Bind<data::account::IPlatformSignIn>()
         .FromMethod([](platform::DiContainer& c) -> std::shared_ptr<data::account::IPlatformSignIn> {

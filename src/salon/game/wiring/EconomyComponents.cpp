@@ -6,12 +6,12 @@
 #include "salon/game/economy/ResourcesEffectsService.h"
 #include "salon/game/wiring/ResourcesEffectsServiceInstaller.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void RegisterEconomyComponents(platform::ComponentRegistry& registry) {
-    registry.Register<ManagersView>();
-    registry.Register<ResourcesEffectsService>();
+    registry.Register<economy::ManagersView>();
+    registry.Register<economy::ResourcesEffectsService>();
     registry.Register<ResourcesEffectsServiceInstaller>();
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

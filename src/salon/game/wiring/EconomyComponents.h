@@ -4,8 +4,8 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void RegisterEconomyComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -4,10 +4,10 @@
 #include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/wiring/EmployeesGameInstaller.h"
 
-namespace salon::game::employees {
+namespace salon::game::wiring {
 
 void RegisterEmployeesComponents(platform::ComponentRegistry& registry) {
     registry.Register<EmployeesGameInstaller>();
 }
 
-}  // namespace salon::game::employees
+}  // namespace salon::game::wiring

@@ -24,7 +24,7 @@
 #include "salon/rules/save/GamePersistentModel.h"
 #include "salon/rules/stories/IStorySystem.h"
 
-namespace salon::game::employees {
+namespace salon::game::wiring {
 
 void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
@@ -38,19 +38,20 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<IEmployeesSpawnService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<EmployeesSpawnService>(
+            return std::make_shared<employees::EmployeesSpawnService>(
                 c.TryResolve<modules::people::Primary::IPeopleSystem>(), c.TryResolve<ICitySystem>(),
                 root::GameSystem::GameplayRunningOf(c.TryResolve<root::GameSystem>()));
         })
         .AsSingle();
     container.Bind<IEmployeesActivationService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<EmployeesActivationService>(c.TryResolve<ICitySystem>());
+            return std::make_shared<employees::EmployeesActivationService>(c.TryResolve<ICitySystem>());
         })
         .AsSingle();
     container.Bind<IEmployeesLevelProviderService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<EmployeesLevelProviderService>(c.TryResolve<rules::BonusRuntimeModel>());
+            return std::make_shared<employees::EmployeesLevelProviderService>(
+                c.TryResolve<rules::BonusRuntimeModel>());
         })
         .AsSingle();
     container.Bind<IEmployeesEventsListener>()
@@ -58,29 +59,32 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
             // The staff screen is bound by the screens' installer, after this one: looked up at each call.
             auto refreshStaffMenu = [handle = c.handle()] {
                 const auto owner = handle.Get();
-                const auto screens =
-                    owner ? owner->TryResolveRef<IStaffScreens>() : platform::Ref<IStaffScreens>();
+                const auto screens = owner ? owner->TryResolveRef<employees::IStaffScreens>()
+                                           : platform::Ref<employees::IStaffScreens>();
                 if (auto* live = screens.Get()) live->RefreshStaffMenu();
             };
-            return std::make_shared<EmployeesEventsListener>(EmployeesEventsListener::Ports{
-                c.TryResolve<data::save::ISaveService>(), c.TryResolve<rules::IStorySystem>(),
-                c.TryResolve<rules::IGameplayEventsListener>(), platform::Lazy<rules::IEmployeesSystem>(c),
-                c.TryResolve<statistics::VeskoStatisticsService>(), std::move(refreshStaffMenu),
-                [handle = c.handle()] {
-                    const auto owner = handle.Get();
-                    if (const auto quests = owner ? owner->TryResolve<VeskoQuestSystem>() : nullptr)
-                        quests->RefreshAllQuestsAndMenu();
-                }});
+            return std::make_shared<employees::EmployeesEventsListener>(
+                employees::EmployeesEventsListener::Ports{
+                    c.TryResolve<data::save::ISaveService>(), c.TryResolve<rules::IStorySystem>(),
+                    c.TryResolve<rules::IGameplayEventsListener>(),
+                    platform::Lazy<rules::IEmployeesSystem>(c),
+                    c.TryResolve<statistics::VeskoStatisticsService>(), std::move(refreshStaffMenu),
+                    [handle = c.handle()] {
+                        const auto owner = handle.Get();
+                        if (const auto quests = owner ? owner->TryResolve<VeskoQuestSystem>() : nullptr)
+                            quests->RefreshAllQuestsAndMenu();
+                    }});
         })
         .AsSingle();
     container.Bind<IEmployeesStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<EmployeesStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<employees::EmployeesStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<IEmployeesPriorityService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<EmployeesPriorityService>(c.TryResolve<ICitySystem>());
+            return std::make_shared<employees::EmployeesPriorityService>(c.TryResolve<ICitySystem>());
         })
         .AsSingle();
     container.Bind<rules::IEmployeesSystem>()
@@ -104,4 +108,4 @@ void EmployeesGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::employees
+}  // namespace salon::game::wiring

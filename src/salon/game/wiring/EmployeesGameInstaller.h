@@ -5,7 +5,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace salon::game::employees {
+namespace salon::game::wiring {
 
 // Binds the employees feature, all single instances, in this order: the employee's sub-controller
 // factories, IEmployeesSpawnService, IEmployeesActivationService, IEmployeesLevelProviderService,
@@ -18,4 +18,4 @@ class EmployeesGameInstaller : public platform::Cloneable<EmployeesGameInstaller
     static constexpr std::string_view kTypeName = "EmployeesGameInstaller";
 };
 
-}  // namespace salon::game::employees
+}  // namespace salon::game::wiring

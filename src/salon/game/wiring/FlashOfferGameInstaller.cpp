@@ -10,22 +10,26 @@
 #include "salon/game/root/IGameScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 
-namespace salon::game::offers {
+namespace salon::game::wiring {
 
 void FlashOfferGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     container.Bind<rules::Secondary::IFlashOfferStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<FlashOfferStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<offers::FlashOfferStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
-    container.Bind<rules::Secondary::IFlashOfferModelFactory>().To<FlashOfferModelFactory>().AsSingle();
+    container.Bind<rules::Secondary::IFlashOfferModelFactory>()
+        .To<offers::FlashOfferModelFactory>()
+        .AsSingle();
     container.Bind<rules::Secondary::IFlashOfferControllerFactory>()
-        .FromMethod([](DiContainer& c) { return std::make_shared<FlashOfferControllerFactory>(c.handle()); })
+        .FromMethod(
+            [](DiContainer& c) { return std::make_shared<offers::FlashOfferControllerFactory>(c.handle()); })
         .AsSingle();
     container.Bind<rules::Secondary::IFlashOfferEventsListener>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<FlashOfferEventsListener>([handle = c.handle()] {
+            return std::make_shared<offers::FlashOfferEventsListener>([handle = c.handle()] {
                 const auto live = handle.Get();
                 return live ? live->TryResolve<IFurnitureStyleScreens>() : nullptr;
             });
@@ -33,4 +37,4 @@ void FlashOfferGameInstaller::InstallBindings(platform::DiContainer& container) 
         .AsSingle();
 }
 
-}  // namespace salon::game::offers
+}  // namespace salon::game::wiring

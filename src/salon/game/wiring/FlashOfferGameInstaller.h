@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::offers {
+namespace salon::game::wiring {
 
 // Binds the flash offers' records, model and controller factories and events listener, single instances.
 class FlashOfferGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class FlashOfferGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::offers
+}  // namespace salon::game::wiring

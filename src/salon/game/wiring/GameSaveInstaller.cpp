@@ -15,7 +15,7 @@ void GameSaveInstaller::InstallBindings(platform::DiContainer& container) {
     container.Bind<data::save::SaveSettings>().FromInstance(settings);
     SaveGameInstaller generator;
     container.Install(generator);
-    data::save::SaveCoreInstaller<GamePersistentModel> core;
+    data::wiring::SaveCoreInstaller<GamePersistentModel> core;
     container.Install(core);
 }
 

@@ -80,7 +80,7 @@
 #include "salon/rules/wiring/VideoModuleInstaller.h"
 #include "services/wiring/SupportDeskInstaller.h"
 
-namespace salon::game::root {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -110,7 +110,7 @@ void Component(GameSceneInstaller& scene, DiContainer& container) {
 }
 
 void Zones(GameSceneInstaller& scene, DiContainer& container) {
-    const auto installer = OnSceneObject<zones::VeskoZonesGameInstaller>(scene);
+    const auto installer = OnSceneObject<VeskoZonesGameInstaller>(scene);
     const auto live = installer.Lock();
     if (!live) return;
     const auto& in = GameSceneInstaller::Inputs();
@@ -125,21 +125,21 @@ void Zones(GameSceneInstaller& scene, DiContainer& container) {
 // application already holds one (the boot scene loads the save), the scene keeps it.
 void SaveCore(GameSceneInstaller& scene, DiContainer& container) {
     if (container.HasBinding<data::save::ISaveService>()) return;
-    const auto installer = OnSceneObject<data::save::SaveCoreInstaller<rules::GamePersistentModel>>(scene);
+    const auto installer = OnSceneObject<data::wiring::SaveCoreInstaller<rules::GamePersistentModel>>(scene);
     if (const auto live = installer.Lock()) container.Install(*live);
 }
 
 void People(GameSceneInstaller&, DiContainer& container) {
-    people::VeskoPeopleGameInstaller::PeoplePoolContainer = GameSceneInstaller::Inputs().peoplePoolContainer;
-    people::VeskoPeopleGameInstaller installer;
+    VeskoPeopleGameInstaller::PeoplePoolContainer = GameSceneInstaller::Inputs().peoplePoolContainer;
+    VeskoPeopleGameInstaller installer;
     container.Install(installer);
 }
 
 // The module's gems controller and statistic, then the salon's gems listener (the statistic is kept).
 void Gems(GameSceneInstaller&, DiContainer& container) {
-    modules::currency::PremiumCurrencyModuleInstaller module;
+    modules::wiring::PremiumCurrencyModuleInstaller module;
     container.Install(module);
-    economy::PremiumCurrencyInstaller game;
+    PremiumCurrencyInstaller game;
     container.Install(game);
 }
 
@@ -158,7 +158,7 @@ void SaveGame(GameSceneInstaller&, DiContainer& container) {
 }
 
 void Clients(GameSceneInstaller&, DiContainer& container) {
-    clients::ClientsGameInstaller installer;
+    ClientsGameInstaller installer;
     installer.expensesPoolContainer = GameSceneInstaller::Inputs().expensesPoolContainer;
     installer.expenseViewBlueprint = GameSceneInstaller::Inputs().expenseViewBlueprint;
     container.Install(installer);
@@ -169,9 +169,8 @@ void BlueprintLoaders(GameSceneInstaller&, DiContainer& container) {
 }
 
 void TimedJobs(GameSceneInstaller&, DiContainer& container) {
-    zones::VeskoTimedJobsInstaller::timedJobViewBlueprint =
-        GameSceneInstaller::Inputs().timedJobViewBlueprint;
-    zones::VeskoTimedJobsInstaller installer;
+    VeskoTimedJobsInstaller::timedJobViewBlueprint = GameSceneInstaller::Inputs().timedJobViewBlueprint;
+    VeskoTimedJobsInstaller installer;
     container.Install(installer);
 }
 
@@ -199,12 +198,12 @@ std::function<float()> EngineTime(DiContainer& container) {
 }
 
 void Boosting(GameSceneInstaller&, DiContainer& container) {
-    economy::BoostingGameInstaller installer(EngineTime(container));
+    BoostingGameInstaller installer(EngineTime(container));
     container.Install(installer);
 }
 
 void SelectGame(GameSceneInstaller&, DiContainer& container) {
-    select::SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(container));
+    SelectGameInstaller installer(GameSceneInstaller::Inputs().selectView, EngineTime(container));
     container.Install(installer);
 }
 
@@ -212,7 +211,7 @@ void SelectGame(GameSceneInstaller&, DiContainer& container) {
 // they are disposed.
 class GameRootDisposal final : public platform::IDisposable {
   public:
-    explicit GameRootDisposal(platform::Ref<GameSystem> root) : root_(std::move(root)) {}
+    explicit GameRootDisposal(platform::Ref<root::GameSystem> root) : root_(std::move(root)) {}
     void Dispose() override {
         if (const auto root = root_.Lock(); root && root->IsInitialized) {
             root->PauseGameplay();
@@ -221,81 +220,80 @@ class GameRootDisposal final : public platform::IDisposable {
     }
 
   private:
-    platform::Ref<GameSystem> root_;
+    platform::Ref<root::GameSystem> root_;
 };
 
 // Every feature of the game scene in its order. A row whose installer is not in this build names it alone;
 // bringing the feature in means giving its row the installer.
 constexpr std::array kRows{
     SceneInstallerRow{"VeskoPeopleGameInstaller", People},
-    SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::people::PeopleModuleInstaller>},
+    SceneInstallerRow{"PeopleModuleInstaller", Plain<modules::wiring::PeopleModuleInstaller>},
     SceneInstallerRow{"ClientsGameInstaller", Clients},
-    SceneInstallerRow{"EmployeesGameInstaller", Plain<employees::EmployeesGameInstaller>},
+    SceneInstallerRow{"EmployeesGameInstaller", Plain<EmployeesGameInstaller>},
     SceneInstallerRow{"VeskoZonesGameInstaller", Zones},
-    SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::zones::ZonesModuleInstaller>},
-    SceneInstallerRow{"UpgradesGameInstaller", Plain<upgrades::UpgradesGameInstaller>},
+    SceneInstallerRow{"ZonesModuleInstaller", Plain<modules::wiring::ZonesModuleInstaller>},
+    SceneInstallerRow{"UpgradesGameInstaller", Plain<UpgradesGameInstaller>},
     SceneInstallerRow{"SaveCoreInstaller", SaveCore},
     SceneInstallerRow{"SaveGameInstaller", SaveGame},
-    SceneInstallerRow{"CurrencyInstaller", Plain<economy::CurrencyInstaller>},
+    SceneInstallerRow{"CurrencyInstaller", Plain<CurrencyInstaller>},
     SceneInstallerRow{"PremiumCurrencyInstaller", Gems},
-    SceneInstallerRow{"ScheduleGameInstaller", Plain<time::ScheduleGameInstaller>},
-    SceneInstallerRow{"StatisticsGameInstaller", Plain<statistics::StatisticsGameInstaller>},
-    SceneInstallerRow{"TimeGameInstaller", Plain<time::TimeGameInstaller>},
-    SceneInstallerRow{"VeskoCityGameInstaller", Component<city::VeskoCityGameInstaller>},
+    SceneInstallerRow{"ScheduleGameInstaller", Plain<ScheduleGameInstaller>},
+    SceneInstallerRow{"StatisticsGameInstaller", Plain<StatisticsGameInstaller>},
+    SceneInstallerRow{"TimeGameInstaller", Plain<TimeGameInstaller>},
+    SceneInstallerRow{"VeskoCityGameInstaller", Component<VeskoCityGameInstaller>},
     SceneInstallerRow{"SceneFinderModuleInstaller", Component<core::SceneFinderModuleInstaller>},
     SceneInstallerRow{"BlueprintCollectionLoader factory", BlueprintLoaders, false},
-    SceneInstallerRow{"TimedJobsGameDefaultInstaller",
-                      Plain<modules::timedjobs::TimedJobsGameDefaultInstaller>},
+    SceneInstallerRow{"TimedJobsGameDefaultInstaller", Plain<modules::wiring::TimedJobsGameDefaultInstaller>},
     SceneInstallerRow{"VeskoTimedJobsInstaller", TimedJobs},
-    SceneInstallerRow{"VeskoBonusInstaller", Plain<economy::VeskoBonusInstaller>},
+    SceneInstallerRow{"VeskoBonusInstaller", Plain<VeskoBonusInstaller>},
     SceneInstallerRow{"VeskoSelectModuleInstaller", Plain<rules::VeskoSelectModuleInstaller>},
     SceneInstallerRow{"SelectGameInstaller", SelectGame},
-    SceneInstallerRow{"CardsModuleInstaller", Plain<modules::cards::CardsModuleInstaller>},
-    SceneInstallerRow{"CardsGameInstaller", Plain<cards::CardsGameInstaller>},
-    SceneInstallerRow{"ManagerGameInstaller", Plain<economy::ManagerGameInstaller>},
-    SceneInstallerRow{"StylesGameInstaller", Plain<styles::StylesGameInstaller>},
+    SceneInstallerRow{"CardsModuleInstaller", Plain<modules::wiring::CardsModuleInstaller>},
+    SceneInstallerRow{"CardsGameInstaller", Plain<CardsGameInstaller>},
+    SceneInstallerRow{"ManagerGameInstaller", Plain<ManagerGameInstaller>},
+    SceneInstallerRow{"StylesGameInstaller", Plain<StylesGameInstaller>},
     SceneInstallerRow{"EmotesModuleInstaller", Emotes},
     SceneInstallerRow{"FinancialSummaryModuleInstaller", Plain<rules::FinancialSummaryModuleInstaller>},
     SceneInstallerRow{"VfxModuleInstaller", Vfx},
-    SceneInstallerRow{"ActorsGameInstaller", Plain<cutscenes::ActorsGameInstaller>},
+    SceneInstallerRow{"ActorsGameInstaller", Plain<ActorsGameInstaller>},
     SceneInstallerRow{"InputModuleInstaller", Plain<rules::InputModuleInstaller>},
-    SceneInstallerRow{"CutSceneInstaller", Plain<cutscenes::CutSceneInstaller>},
+    SceneInstallerRow{"CutSceneInstaller", Plain<CutSceneInstaller>},
     SceneInstallerRow{"BoostingGameInstaller", Boosting},
     SceneInstallerRow{"StoryModuleInstaller", Plain<rules::StoryModuleInstaller>},
     SceneInstallerRow{"StoryGameInstaller", Plain<StoryGameInstaller>},
     SceneInstallerRow{"StoryCharacterModuleInstaller", Plain<rules::StoryCharacterModuleInstaller>},
     SceneInstallerRow{"StoryCharacterGameInstaller", Plain<StoryCharacterGameInstaller>},
-    SceneInstallerRow{"AwayModuleInstaller", Plain<modules::away::AwayModuleInstaller>},
+    SceneInstallerRow{"AwayModuleInstaller", Plain<modules::wiring::AwayModuleInstaller>},
     SceneInstallerRow{"AwayGameInstaller", Plain<away::AwayGameInstaller>},
     SceneInstallerRow{"VideoBoosterModuleInstaller", Plain<rules::VideoBoosterModuleInstaller>},
-    SceneInstallerRow{"VideoBoosterGameInstaller", Plain<boosters::VideoBoosterGameInstaller>},
-    SceneInstallerRow{"VeskoGachaSpinGameInstaller", Plain<cards::VeskoGachaSpinGameInstaller>},
-    SceneInstallerRow{"GameplayEventsInstaller", Plain<events::GameplayEventsInstaller>},
+    SceneInstallerRow{"VideoBoosterGameInstaller", Plain<VideoBoosterGameInstaller>},
+    SceneInstallerRow{"VeskoGachaSpinGameInstaller", Plain<VeskoGachaSpinGameInstaller>},
+    SceneInstallerRow{"GameplayEventsInstaller", Plain<GameplayEventsInstaller>},
     SceneInstallerRow{"VideoModuleInstaller", Plain<rules::VideoModuleInstaller>},
-    SceneInstallerRow{"VideoGameInstaller", Plain<boosters::VideoGameInstaller>},
-    SceneInstallerRow{"PurchasesGameInstaller", Plain<purchases::PurchasesGameInstaller>},
-    SceneInstallerRow{"ShopGameInstaller", Plain<economy::ShopGameInstaller>},
+    SceneInstallerRow{"VideoGameInstaller", Plain<VideoGameInstaller>},
+    SceneInstallerRow{"PurchasesGameInstaller", Plain<PurchasesGameInstaller>},
+    SceneInstallerRow{"ShopGameInstaller", Plain<ShopGameInstaller>},
     SceneInstallerRow{"ShopModuleInstaller", Plain<rules::ShopModuleInstaller>},
     SceneInstallerRow{"NotificationsGameInstaller", Plain<notifications::NotificationsGameInstaller>},
-    SceneInstallerRow{"SupportDeskInstaller", Component<services::support::SupportDeskInstaller>},
-    SceneInstallerRow{"QuestsInstaller", Plain<modules::quests::QuestsInstaller>},
+    SceneInstallerRow{"SupportDeskInstaller", Component<services::wiring::SupportDeskInstaller>},
+    SceneInstallerRow{"QuestsInstaller", Plain<modules::wiring::QuestsInstaller>},
     SceneInstallerRow{"QuestModuleInstaller", Plain<QuestModuleInstaller>},
     SceneInstallerRow{"ProfitsMultiplierModuleInstaller", Plain<rules::ProfitsMultiplierModuleInstaller>},
-    SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<economy::ProfitsMultiplierGameInstaller>},
+    SceneInstallerRow{"ProfitsMultiplierGameInstaller", Plain<ProfitsMultiplierGameInstaller>},
     SceneInstallerRow{"FlashOfferModuleInstaller", Plain<rules::FlashOfferModuleInstaller>},
-    SceneInstallerRow{"FlashOfferGameInstaller", Plain<offers::FlashOfferGameInstaller>},
+    SceneInstallerRow{"FlashOfferGameInstaller", Plain<FlashOfferGameInstaller>},
     SceneInstallerRow{"MarketingModuleInstaller", Plain<rules::MarketingModuleInstaller>},
-    SceneInstallerRow{"MarketingGameInstaller", Plain<economy::MarketingGameInstaller>},
-    SceneInstallerRow{"ReceptionGameInstaller", Plain<time::ReceptionGameInstaller>},
-    SceneInstallerRow{"PropPeopleGameInstaller", Plain<props::PropPeopleGameInstaller>},
-    SceneInstallerRow{"WaitingServiceGameInstaller", Plain<clients::WaitingServiceGameInstaller>},
+    SceneInstallerRow{"MarketingGameInstaller", Plain<MarketingGameInstaller>},
+    SceneInstallerRow{"ReceptionGameInstaller", Plain<ReceptionGameInstaller>},
+    SceneInstallerRow{"PropPeopleGameInstaller", Plain<PropPeopleGameInstaller>},
+    SceneInstallerRow{"WaitingServiceGameInstaller", Plain<WaitingServiceGameInstaller>},
 };
 
 }  // namespace
 
 void GameSceneInstaller::InstallBindings(DiContainer& container) {
     if (!gameSystem_) platform::Log::Error("#Salon# GameSceneInstaller has no game root to bind");
-    container.Bind<GameSystem>().FromInstance(gameSystem_);
+    container.Bind<root::GameSystem>().FromInstance(gameSystem_);
     container.Bind<GameRootDisposal>()
         .FromMethod([root = gameSystem_](DiContainer&) { return std::make_shared<GameRootDisposal>(root); })
         .AsSingle()
@@ -353,4 +351,4 @@ std::vector<std::string> GameSceneInstaller::NotBuiltEntries() {
     return marked;
 }
 
-}  // namespace salon::game::root
+}  // namespace salon::game::wiring

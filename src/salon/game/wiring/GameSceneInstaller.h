@@ -21,8 +21,10 @@
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 
 namespace salon::game::root {
-
 class GameSystem;
+}  // namespace salon::game::root
+
+namespace salon::game::wiring {
 
 // The scene references the feature installers are handed. Written class-wide by the game scene's installer
 // before its feature installers run, so a later build of the scene overwrites them.
@@ -56,7 +58,7 @@ struct SceneInstallerRow {
 // walk engine, then runs the feature installers in their one fixed order.
 class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, public platform::Installer {
   public:
-    platform::Ref<GameSystem> gameSystem_;
+    platform::Ref<root::GameSystem> gameSystem_;
     platform::Ref<modules::camera::CameraBounds3d> cameraBounds3D_;
     GameSceneInputs inputs;
 
@@ -96,4 +98,4 @@ class GameSceneInstaller : public platform::Cloneable<GameSceneInstaller>, publi
     static inline GameSceneInputs inputs_;
 };
 
-}  // namespace salon::game::root
+}  // namespace salon::game::wiring

@@ -5,13 +5,14 @@
 #include "platform/di/DiContainer.h"
 #include "salon/game/events/GameplayEventsListener.h"
 
-namespace salon::game::events {
+namespace salon::game::wiring {
 
 void GameplayEventsInstaller::InstallBindings(platform::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<GameplayEventsListener, rules::IGameplayEventsListener>()
-        .FromMethod(
-            [](platform::DiContainer& c) { return std::make_shared<GameplayEventsListener>(c.handle()); })
+    container.BindInterfacesAndSelfTo<events::GameplayEventsListener, rules::IGameplayEventsListener>()
+        .FromMethod([](platform::DiContainer& c) {
+            return std::make_shared<events::GameplayEventsListener>(c.handle());
+        })
         .AsSingle();
 }
 
-}  // namespace salon::game::events
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::events {
+namespace salon::game::wiring {
 
 // Binds the salon's GameplayEventsListener as one single instance, under IGameplayEventsListener and its
 // own type.
@@ -11,4 +11,4 @@ class GameplayEventsInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::events
+}  // namespace salon::game::wiring

@@ -11,7 +11,7 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/managers/VeskoManagersService.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void ManagerGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
@@ -28,14 +28,15 @@ void ManagerGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<mm::Secondary::IManagerStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ManagerStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<economy::ManagerStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<mm::Secondary::IManagersServiceEventListener>()
         .FromMethod([](DiContainer& c) {
             // The screens are bound by the screens' installer, after this one: looked up at each call.
-            return std::make_shared<ManagerServiceEventListener>(
-                ManagerServiceEventListener::Ports{[handle = c.handle()] {
+            return std::make_shared<economy::ManagerServiceEventListener>(
+                economy::ManagerServiceEventListener::Ports{[handle = c.handle()] {
                     const auto owner = handle.Get();
                     if (const auto screens = owner ? owner->TryResolve<IGameScreens>() : nullptr)
                         screens->RefreshHeader();
@@ -43,12 +44,14 @@ void ManagerGameInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container
-        .BindInterfacesAndSelfTo<ManagerMultipliersService, mm::Secondary::IManagerMultipliersService,
+        .BindInterfacesAndSelfTo<economy::ManagerMultipliersService,
+                                 mm::Secondary::IManagerMultipliersService,
                                  rules::IVeskoManagerMultipliersService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ManagerMultipliersService>(c.Resolve<mm::Primary::IManagerService>());
+            return std::make_shared<economy::ManagerMultipliersService>(
+                c.Resolve<mm::Primary::IManagerService>());
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the salon's manager service (to all its interfaces and itself), the manager records, the hire
 // listener and the managers' multipliers (to all their interfaces and themselves), all single instances.
@@ -11,4 +11,4 @@ class ManagerGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -13,26 +13,27 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/styles/IStylesSystem.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void MarketingGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     namespace rs = rules::Secondary;
     container.Bind<rs::IMarketingStaticModelService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<MarketingStaticModelService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<economy::MarketingStaticModelService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<rs::IMarketingEventsListenerProxy>()
         .FromMethod([](DiContainer& c) {
-            MarketingEventsListenerProxy::Ports ports;
+            economy::MarketingEventsListenerProxy::Ports ports;
             // The spawner reads the marketing service this listener belongs to: looked up at each call.
-            ports.updateSpawnRate = people::PeopleSpawnService::SpawnRateHook(c.handle());
+            ports.updateSpawnRate = city::PeopleSpawnService::SpawnRateHook(c.handle());
             ports.tutorials = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();
             // The screens are bound by the screens' installer, after this one: looked up at each call.
             const auto screens = [handle = c.handle()] {
                 const auto owner = handle.Get();
-                return owner ? owner->TryResolve<IMarketingScreens>() : nullptr;
+                return owner ? owner->TryResolve<economy::IMarketingScreens>() : nullptr;
             };
             ports.setCampaignActivation = [screens](bool isActive) {
                 if (const auto live = screens()) live->SetCampaignActivation(isActive);
@@ -40,19 +41,20 @@ void MarketingGameInstaller::InstallBindings(platform::DiContainer& container) {
             ports.refreshMarketingMenuButtons = [screens] {
                 if (const auto live = screens()) live->RefreshMarketingMenuButtons();
             };
-            return std::make_shared<MarketingEventsListenerProxy>(std::move(ports));
+            return std::make_shared<economy::MarketingEventsListenerProxy>(std::move(ports));
         })
         .AsSingle();
     container.Bind<rs::IMarketingBonusProviderService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<MarketingBonusProviderService>(c.TryResolve<rules::IBonusService>());
+            return std::make_shared<economy::MarketingBonusProviderService>(
+                c.TryResolve<rules::IBonusService>());
         })
         .AsSingle();
     container.Bind<rs::IMarketingStylesService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<MarketingStylesService>(c.TryResolve<rules::IStylesSystem>());
+            return std::make_shared<economy::MarketingStylesService>(c.TryResolve<rules::IStylesSystem>());
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the marketing ports, all single instances: the campaign records, the events listener, the bonus
 // provider and the unlocked-styles count.
@@ -11,4 +11,4 @@ class MarketingGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

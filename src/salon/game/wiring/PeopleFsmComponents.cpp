@@ -6,16 +6,16 @@
 #include "salon/game/people/fsm/GoToSubState.h"
 #include "salon/game/people/fsm/PersonMachines.h"
 
-namespace salon::game::people::fsm {
+namespace salon::game::wiring {
 
 void RegisterPeopleFsmComponents(platform::ComponentRegistry& registry,
                                  platform::fsm::ActionRegistry& actions) {
-    registry.Register<ClientFSM>();
-    registry.Register<EmployeeFSM>();
-    registry.Register<PropPeopleFSM>();
-    actions.Register<GoToClientSubState>();
-    actions.Register<GoToEmployeeSubState>();
-    actions.Register<GoToPropSubState>();
+    registry.Register<people::fsm::ClientFSM>();
+    registry.Register<people::fsm::EmployeeFSM>();
+    registry.Register<people::fsm::PropPeopleFSM>();
+    actions.Register<people::fsm::GoToClientSubState>();
+    actions.Register<people::fsm::GoToEmployeeSubState>();
+    actions.Register<people::fsm::GoToPropSubState>();
 }
 
-}  // namespace salon::game::people::fsm
+}  // namespace salon::game::wiring

@@ -7,10 +7,10 @@ class ActionRegistry;
 }
 }  // namespace platform
 
-namespace salon::game::people::fsm {
+namespace salon::game::wiring {
 
 // The person machines (ClientFSM, EmployeeFSM, PropPeopleFSM) and the actions that enter their sub-states.
 void RegisterPeopleFsmComponents(platform::ComponentRegistry& registry,
                                  platform::fsm::ActionRegistry& actions);
 
-}  // namespace salon::game::people::fsm
+}  // namespace salon::game::wiring

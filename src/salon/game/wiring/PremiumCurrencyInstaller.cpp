@@ -7,7 +7,7 @@
 #include "platform/di/DiContainer.h"
 #include "salon/game/economy/PremiumCurrencyEventsListener.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void PremiumCurrencyInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
@@ -15,9 +15,9 @@ void PremiumCurrencyInstaller::InstallBindings(platform::DiContainer& container)
     // The screens it reaches are the UI wiring's ports, when the UI is in the scene.
     container.Bind<mcs::IPremiumCurrencyEventsListener>()
         .FromMethod([](DiContainer& c) {
-            const auto ports = c.TryResolve<PremiumCurrencyEventsListener::Ports>();
-            return std::make_shared<PremiumCurrencyEventsListener>(
-                ports ? *ports : PremiumCurrencyEventsListener::Ports{});
+            const auto ports = c.TryResolve<economy::PremiumCurrencyEventsListener::Ports>();
+            return std::make_shared<economy::PremiumCurrencyEventsListener>(
+                ports ? *ports : economy::PremiumCurrencyEventsListener::Ports{});
         })
         .AsSingle();
     // The premium-currency module binds the same statistic; one binding is kept.
@@ -31,4 +31,4 @@ void PremiumCurrencyInstaller::InstallBindings(platform::DiContainer& container)
     }
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the gems spending listener and, unless the module already did, the premium-currency statistic,
 // both single instances.
@@ -11,4 +11,4 @@ class PremiumCurrencyInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

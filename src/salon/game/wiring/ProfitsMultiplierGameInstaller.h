@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the timed multipliers' records and their events listener, both single instances.
 class ProfitsMultiplierGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class ProfitsMultiplierGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -9,14 +9,15 @@
 #include "salon/game/root/VeskoGameStaticModel.h"
 #include "salon/rules/people/PropPeopleSystem.h"
 
-namespace salon::game::props {
+namespace salon::game::wiring {
 
 void PropPeopleGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     using rules::Secondary::IPropPeopleStaticModelsService;
     container.Bind<IPropPeopleStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<PropPeopleStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<props::PropPeopleStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<rules::IPropPeopleSystem>()
@@ -29,4 +30,4 @@ void PropPeopleGameInstaller::InstallBindings(platform::DiContainer& container) 
         .AsSingle();
 }
 
-}  // namespace salon::game::props
+}  // namespace salon::game::wiring

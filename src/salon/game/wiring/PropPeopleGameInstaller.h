@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::props {
+namespace salon::game::wiring {
 
 // Binds the decorative people, single instances: their records, then the system that spawns them.
 class PropPeopleGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class PropPeopleGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::props
+}  // namespace salon::game::wiring

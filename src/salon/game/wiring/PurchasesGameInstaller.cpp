@@ -9,13 +9,13 @@
 #include "services/purchases/IInAppSystem.h"
 #include "services/purchases/IInGameSystem.h"
 
-namespace salon::game::purchases {
+namespace salon::game::wiring {
 
 void PurchasesGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
-    container.Bind<PurchasesService>()
+    container.Bind<purchases::PurchasesService>()
         .FromMethod([](DiContainer& c) {
-            PurchasesService::Ports ports;
+            purchases::PurchasesService::Ports ports;
             // The screens' popups are bound after the game's installers: looked up per purchase.
             ports.popups = [handle = c.handle()]() -> std::shared_ptr<IBlockingPopups> {
                 const auto container = handle.Get();
@@ -26,9 +26,9 @@ void PurchasesGameInstaller::InstallBindings(platform::DiContainer& container) {
             };
             ports.inGameSystem = c.TryResolve<services::purchases::IInGameSystem>();
             ports.gameStaticModel = c.TryResolve<VeskoGameStaticModel>();
-            return std::make_shared<PurchasesService>(std::move(ports));
+            return std::make_shared<purchases::PurchasesService>(std::move(ports));
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::purchases
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::purchases {
+namespace salon::game::wiring {
 
 // Binds the purchases front, a single instance of itself.
 class PurchasesGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class PurchasesGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::purchases
+}  // namespace salon::game::wiring

@@ -3,15 +3,15 @@
 #include "platform/di/DiContainer.h"
 #include "platform/log/Log.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void ResourcesEffectsServiceInstaller::InstallBindings(platform::DiContainer& container) {
     if (!effectsService) {
         platform::Log::Error("#Currency# ResourcesEffectsServiceInstaller has no effects service to bind");
         return;
     }
-    container.Bind<IResourcesEffectsService>().FromInstance(
-        platform::Ref<IResourcesEffectsService>(effectsService));
+    container.Bind<root::IResourcesEffectsService>().FromInstance(
+        platform::Ref<root::IResourcesEffectsService>(effectsService));
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

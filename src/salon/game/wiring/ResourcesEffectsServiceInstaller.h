@@ -7,13 +7,13 @@
 #include "platform/objects/Ref.h"
 #include "salon/game/economy/ResourcesEffectsService.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds IResourcesEffectsService to the scene's effects service ("effectsService").
 class ResourcesEffectsServiceInstaller : public platform::Cloneable<ResourcesEffectsServiceInstaller>,
                                          public platform::Installer {
   public:
-    platform::Ref<ResourcesEffectsService> effectsService;
+    platform::Ref<economy::ResourcesEffectsService> effectsService;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -24,4 +24,4 @@ class ResourcesEffectsServiceInstaller : public platform::Cloneable<ResourcesEff
     }
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

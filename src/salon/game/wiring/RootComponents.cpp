@@ -11,17 +11,17 @@
 #include "salon/game/wiring/GameSceneInstaller.h"
 #include "salon/game/wiring/VeskoGeneralSettingsInstaller.h"
 
-namespace salon::game::root {
+namespace salon::game::wiring {
 
 void RegisterRootComponents(platform::ComponentRegistry& registry) {
-    registry.Register<GameSystem>();
-    registry.Register<EnableChildObjects>();
-    registry.Register<DisableChildObjects>();
-    registry.Register<ShowChildObjects>();
-    registry.Register<AnimationFinishedInformer>();
+    registry.Register<root::GameSystem>();
+    registry.Register<root::EnableChildObjects>();
+    registry.Register<root::DisableChildObjects>();
+    registry.Register<root::ShowChildObjects>();
+    registry.Register<root::AnimationFinishedInformer>();
     registry.Register<GameSceneInstaller>();
     registry.Register<VeskoGeneralSettingsInstaller>();
-    RegisterGameTasks(registry);
+    root::RegisterGameTasks(registry);
 }
 
-}  // namespace salon::game::root
+}  // namespace salon::game::wiring

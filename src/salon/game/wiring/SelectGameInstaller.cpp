@@ -14,28 +14,28 @@
 #include "salon/rules/select/Secondary/IVeskoSelectTutorialHelperService.h"
 #include "salon/rules/zones/Secondary/IVeskoZonesEventsListenerProxy.h"
 
-namespace salon::game::select {
+namespace salon::game::wiring {
 
 void SelectGameInstaller::InstallBindings(platform::DiContainer& container) {
     if (selectView_) container.Bind<rules::Secondary::ISelectView>().FromInstance(selectView_);
     container
-        .BindInterfacesAndSelfTo<SelectServiceEventsListener,
+        .BindInterfacesAndSelfTo<select::SelectServiceEventsListener,
                                  modules::select::Secondary::ISelectServiceEventsListener,
                                  rules::Secondary::IVeskoSelectServiceEventsListener>()
         .FromMethod([now = now_](platform::DiContainer& c) {
-            SelectServiceEventsListener::Ports ports;
+            select::SelectServiceEventsListener::Ports ports;
             ports.zonesSystem = c.TryResolve<modules::zones::Primary::IZonesSystem>();
             ports.zonesProxy = c.TryResolve<modules::zones::Secondary::IZonesEventsListenerProxy>();
             ports.veskoZonesProxy = c.TryResolve<rules::Secondary::IVeskoZonesEventsListenerProxy>();
             ports.selectView = c.TryResolveRef<rules::Secondary::ISelectView>();
             ports.now = now;
-            return std::make_shared<SelectServiceEventsListener>(std::move(ports));
+            return std::make_shared<select::SelectServiceEventsListener>(std::move(ports));
         })
         .AsSingle();
     container
-        .BindInterfacesAndSelfTo<VeskoSelectTutorialHelperService,
+        .BindInterfacesAndSelfTo<select::VeskoSelectTutorialHelperService,
                                  rules::Secondary::IVeskoSelectTutorialHelperService>()
         .AsSingle();
 }
 
-}  // namespace salon::game::select
+}  // namespace salon::game::wiring

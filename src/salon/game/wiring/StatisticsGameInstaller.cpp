@@ -8,7 +8,7 @@
 #include "salon/game/statistics/StatisticsPersistentDataService.h"
 #include "salon/game/statistics/VeskoStatisticsService.h"
 
-namespace salon::game::statistics {
+namespace salon::game::wiring {
 
 namespace {
 using platform::DiContainer;
@@ -16,10 +16,12 @@ namespace mst = modules::statistics;
 }  // namespace
 
 void StatisticsGameInstaller::InstallBindings(DiContainer& container) {
-    container.Bind<mst::Secondary::IStatisticsEventsListener>().To<StatisticsEventsListener>().AsSingle();
+    container.Bind<mst::Secondary::IStatisticsEventsListener>()
+        .To<statistics::StatisticsEventsListener>()
+        .AsSingle();
     container.Bind<mst::Secondary::IStatisticsPersistentDataService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mst::Secondary::IStatisticsPersistentDataService> {
-            return std::make_shared<StatisticsPersistentDataService>(
+            return std::make_shared<statistics::StatisticsPersistentDataService>(
                 c.TryResolve<data::save::ISaveService>());
         })
         .AsSingle();
@@ -30,14 +32,15 @@ void StatisticsGameInstaller::InstallBindings(DiContainer& container) {
                 c.TryResolve<mst::Secondary::IStatisticsEventsListener>());
         })
         .AsSingle();
-    container.Bind<VeskoStatisticsService>()
+    container.Bind<statistics::VeskoStatisticsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoStatisticsService>(c.TryResolve<mst::Primary::IStatisticsSystem>());
+            return std::make_shared<statistics::VeskoStatisticsService>(
+                c.TryResolve<mst::Primary::IStatisticsSystem>());
         })
         .AsSingle();
-    if (!container.HasBinding<data::frameworks::Statistic::Factory>())
-        container.BindFactory<data::frameworks::Statistic,
+    if (!container.HasBinding<data::statistics::Statistic::Factory>())
+        container.BindFactory<data::statistics::Statistic,
                               std::shared_ptr<data::records::quests::StatisticsDynamicModel>>();
 }
 
-}  // namespace salon::game::statistics
+}  // namespace salon::game::wiring

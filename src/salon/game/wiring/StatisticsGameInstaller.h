@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::statistics {
+namespace salon::game::wiring {
 
 // Binds the statistics, all single: IStatisticsSystem -> the module's StatisticsSystem,
 // IStatisticsEventsListener -> StatisticsEventsListener, IStatisticsPersistentDataService ->
@@ -13,4 +13,4 @@ class StatisticsGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::statistics
+}  // namespace salon::game::wiring

@@ -17,7 +17,7 @@
 #include "salon/rules/styles/StyleControllerFactory.h"
 #include "salon/rules/styles/StylesSystem.h"
 
-namespace salon::game::styles {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -60,11 +60,11 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<rs::IStylesEventsListener>()
         .FromMethod([](DiContainer& c) {
             // The interface is bound by its own installer, after this one: looked up at each call.
-            const auto screens = [handle = c.handle()]() -> IStylesScreens* {
+            const auto screens = [handle = c.handle()]() -> styles::IStylesScreens* {
                 const auto owner = handle.Get();
-                return owner ? owner->TryResolveRef<IStylesScreens>().Get() : nullptr;
+                return owner ? owner->TryResolveRef<styles::IStylesScreens>().Get() : nullptr;
             };
-            StylesEventsListener::Ports ports;
+            styles::StylesEventsListener::Ports ports;
             ports.localization = c.TryResolve<platform::Localization>();
             ports.notifyNewEvent = [screens](const std::string& icon, const std::string& text, bool alert) {
                 if (auto* live = screens()) live->NotifyNewEvent(icon, text, alert);
@@ -72,7 +72,7 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
             ports.refreshAlertIcons = [screens] {
                 if (auto* live = screens()) live->RefreshAlertIcons();
             };
-            return std::make_shared<StylesEventsListener>(std::move(ports));
+            return std::make_shared<styles::StylesEventsListener>(std::move(ports));
         })
         .AsSingle();
     // The styles system holds this service through its styles, so the service is made without it and
@@ -111,4 +111,4 @@ void StylesGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::styles
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::styles {
+namespace salon::game::wiring {
 
 // Binds the styles feature, all single instances: the styles table of the game data, the new-styles
 // service over the statistics, the style controller factory, the styles system with its events listener
@@ -12,4 +12,4 @@ class StylesGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::styles
+}  // namespace salon::game::wiring

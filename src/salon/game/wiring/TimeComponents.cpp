@@ -4,10 +4,10 @@
 #include "platform/scenes/SceneFieldReaderJson.h"
 #include "salon/game/time/VeskoTimeScheduled.h"
 
-namespace salon::game::time {
+namespace salon::game::wiring {
 
 void RegisterTimeComponents(platform::ComponentRegistry& registry) {
-    registry.Register<VeskoTimeScheduled>();
+    registry.Register<time::VeskoTimeScheduled>();
 }
 
-}  // namespace salon::game::time
+}  // namespace salon::game::wiring

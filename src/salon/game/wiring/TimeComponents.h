@@ -4,8 +4,8 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::game::time {
+namespace salon::game::wiring {
 
 void RegisterTimeComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::game::time
+}  // namespace salon::game::wiring

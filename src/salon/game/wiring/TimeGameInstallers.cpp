@@ -26,7 +26,7 @@
 #include "salon/rules/economy/boosting/IBoostingSystem.h"
 #include "salon/rules/people/IPropPeopleSystem.h"
 
-namespace salon::game::time {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -44,22 +44,23 @@ std::function<bool()> GameplayRunning(DiContainer& c) {
 void TimeGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<mt::Secondary::IServerTimeService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::IServerTimeService> {
-            return std::make_shared<ServerTimeService>(c.TryResolve<data::server::ServerTimeController>());
+            return std::make_shared<time::ServerTimeService>(
+                c.TryResolve<data::server::ServerTimeController>());
         })
         .AsSingle();
     container.Bind<mt::Secondary::ITimeEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<mt::Secondary::ITimeEventsListener> {
-            return std::make_shared<TimeEventsListener>(
+            return std::make_shared<time::TimeEventsListener>(
                 // The boost and the spawner read the clock, and the UI system and the tutorial gate come
                 // later: each is looked up at each minute.
-                TimeEventsListener::Ports{
+                time::TimeEventsListener::Ports{
                     GameplayRunning(c), c.TryResolve<ms::Primary::IScheduleService>(),
                     [handle = c.handle()] {
                         const auto owner = handle.Get();
                         const auto boost = owner ? owner->TryResolve<rules::IBoostingSystem>() : nullptr;
                         return boost && boost->CanBeActivated();
                     },
-                    people::PeopleSpawnService::MinuteHook(c.handle()),
+                    city::PeopleSpawnService::MinuteHook(c.handle()),
                     [handle = c.handle()] {
                         const auto owner = handle.Get();
                         const auto* ui = owner ? owner->TryResolveRef<core::ui::UISystem>().Get() : nullptr;
@@ -89,30 +90,32 @@ void TimeGameInstaller::InstallBindings(DiContainer& container) {
 void ScheduleGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<ms::Secondary::IScheduleEventsListener>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<ms::Secondary::IScheduleEventsListener> {
-            return std::make_shared<VeskoScheduleEventsListener>(VeskoScheduleEventsListener::Ports{
-                GameplayRunning(c), c.TryResolve<ReceptionService>(),
-                c.TryResolve<rules::Secondary::IWaitingAreaService>(),
-                people::PeopleSpawnService::SpawnRateHook(c.handle()),
-                // The decorative people are looked up at the cue: they read the clock the listener feeds.
-                [handle = c.handle()](const std::string& scheduleType, const char* fsmEvent) {
-                    const auto container = handle.Get();
-                    if (!container) return;
-                    PropPeopleCues(container->TryResolve<rules::IPropPeopleSystem>())(scheduleType, fsmEvent);
-                }});
+            return std::make_shared<time::VeskoScheduleEventsListener>(
+                time::VeskoScheduleEventsListener::Ports{
+                    GameplayRunning(c), c.TryResolve<time::ReceptionService>(),
+                    c.TryResolve<rules::Secondary::IWaitingAreaService>(),
+                    city::PeopleSpawnService::SpawnRateHook(c.handle()),
+                    // The decorative people are looked up at the cue: they read the clock the listener feeds.
+                    [handle = c.handle()](const std::string& scheduleType, const char* fsmEvent) {
+                        const auto container = handle.Get();
+                        if (!container) return;
+                        time::PropPeopleCues(container->TryResolve<rules::IPropPeopleSystem>())(scheduleType,
+                                                                                                fsmEvent);
+                    }});
         })
         .AsSingle();
     container.Bind<ms::Secondary::IScheduleStaticModelsService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<ms::Secondary::IScheduleStaticModelsService> {
             std::weak_ptr<VeskoGameStaticModel> staticModel = c.TryResolve<VeskoGameStaticModel>();
-            return std::make_shared<VeskoScheduleStaticModelsService>([staticModel] {
-                std::vector<VeskoScheduleStaticModelsService::Row> rows;
+            return std::make_shared<time::VeskoScheduleStaticModelsService>([staticModel] {
+                std::vector<time::VeskoScheduleStaticModelsService::Row> rows;
                 if (const auto live = staticModel.lock())
                     for (const auto& [id, record] : live->schedules) rows.emplace_back(id, record);
                 return rows;
             });
         })
         .AsSingle();
-    container.Bind<ms::Secondary::IScheduleTypeConverter>().To<VeskoScheduleTypeConverter>().AsSingle();
+    container.Bind<ms::Secondary::IScheduleTypeConverter>().To<time::VeskoScheduleTypeConverter>().AsSingle();
     container.Bind<ms::Primary::IScheduleService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<ms::Primary::IScheduleService> {
             return std::make_shared<ms::ScheduleService>(
@@ -124,14 +127,14 @@ void ScheduleGameInstaller::InstallBindings(DiContainer& container) {
 }
 
 void ReceptionGameInstaller::InstallBindings(DiContainer& container) {
-    container.Bind<ReceptionService>()
+    container.Bind<time::ReceptionService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<ReceptionService>(ReceptionService::Ports{
+            return std::make_shared<time::ReceptionService>(time::ReceptionService::Ports{
                 c.TryResolve<modules::zones::Primary::IZonesSystem>(),
-                std::make_shared<ClientsSystemMachines>(c.TryResolve<rules::IClientsSystem>()),
+                std::make_shared<time::ClientsSystemMachines>(c.TryResolve<rules::IClientsSystem>()),
                 {}});
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::time
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::time {
+namespace salon::game::wiring {
 
 // Binds the game clock: ITimeService -> the module's TimeService over the bound settings and the server
 // clock, ITimeEventsListener -> TimeEventsListener and IServerTimeService -> ServerTimeService, all single.
@@ -25,4 +25,4 @@ class ReceptionGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::time
+}  // namespace salon::game::wiring

@@ -23,7 +23,7 @@
 #include "salon/game/tutorials/pointers/PointerServices.h"
 #include "salon/rules/cutscenes/ICutSceneSystem.h"
 
-namespace salon::game::tutorials {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -34,12 +34,12 @@ using platform::DiContainer;
 class TutorialRootGlue final {
   public:
     explicit TutorialRootGlue(DiContainer& c) {
-        const auto helper = c.TryResolve<VeskoTutorialsHelper>();
+        const auto helper = c.TryResolve<tutorials::VeskoTutorialsHelper>();
         if (!helper) return;
-        const std::weak_ptr<VeskoTutorialsHelper> weak = helper;
+        const std::weak_ptr<tutorials::VeskoTutorialsHelper> weak = helper;
         if (auto* root = c.TryResolveRef<root::GameSystem>().Get()) {
             auto& hooks = root->Hooks();
-            const std::string name(root::systems::kTutorialGate);
+            const std::string name(root::kTutorialGate);
             hooks.initialize.insert_or_assign(name, [weak](float) {
                 if (const auto live = weak.lock()) live->Initialize();
             });
@@ -48,7 +48,7 @@ class TutorialRootGlue final {
             });
             root->SetTimeFlowLock([weak] {
                 const auto live = weak.lock();
-                return live && live->IsLockedByTutorial(eTutorialLock::TIME_FLOW);
+                return live && live->IsLockedByTutorial(tutorials::eTutorialLock::TIME_FLOW);
             });
         }
         if (const auto events = c.TryResolve<events::GameplayEventsListener>())
@@ -62,7 +62,7 @@ class TutorialRootGlue final {
 }  // namespace
 
 void TutorialGameInstaller::InstallBindings(DiContainer& container) {
-    modules::tutorials::TutorialModuleInstaller module;
+    modules::wiring::TutorialModuleInstaller module;
     module.InstallBindings(container);
 
     const auto* object = gameObject().Get();
@@ -71,39 +71,43 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
         if (!authored && world) authored = world->FindObjectOfType<T>(true);
         return authored;
     };
-    container.Bind<IScreenPointerService>()
+    container.Bind<tutorials::IScreenPointerService>()
         .FromMethod([pointer = inScene(screenPointer)](DiContainer&) {
-            return std::make_shared<ScreenPointerService>(pointer);
+            return std::make_shared<tutorials::ScreenPointerService>(pointer);
         })
         .AsSingle();
-    container.Bind<IWorldPointerService>()
+    container.Bind<tutorials::IWorldPointerService>()
         .FromMethod([pointer = inScene(worldPointer)](DiContainer&) {
-            return std::make_shared<WorldPointerService>(pointer);
+            return std::make_shared<tutorials::WorldPointerService>(pointer);
         })
         .AsSingle();
-    const platform::Ref<TutorialSettings> settings = inScene(tutorialSettings);
+    const platform::Ref<tutorials::TutorialSettings> settings = inScene(tutorialSettings);
     if (!settings) platform::Log::Error("#Tutorial# TutorialGameInstaller finds no tutorial settings");
-    container.Bind<TutorialSettings>().FromInstance(settings);
+    container.Bind<tutorials::TutorialSettings>().FromInstance(settings);
 
-    container.Bind<VeskoTutorialAnalyticsService>()
+    container.Bind<tutorials::VeskoTutorialAnalyticsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoTutorialAnalyticsService>(
+            return std::make_shared<tutorials::VeskoTutorialAnalyticsService>(
                 c.TryResolve<core::analytics_events::IAnalyticsProvider>());
         })
         .AsSingle();
-    container.BindInterfacesAndSelfTo<VeskoTutorialEventsListener, ts::ITutorialEventsListener>().AsSingle();
-    container.BindInterfacesAndSelfTo<VeskoTutorialProgressService, ts::ITutorialProgressService>()
+    container.BindInterfacesAndSelfTo<tutorials::VeskoTutorialEventsListener, ts::ITutorialEventsListener>()
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<tutorials::VeskoTutorialProgressService, ts::ITutorialProgressService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoTutorialProgressService>(
-                c.TryResolve<ts::ITutorialSettingsProvider>(), c.TryResolve<VeskoTutorialAnalyticsService>());
+            return std::make_shared<tutorials::VeskoTutorialProgressService>(
+                c.TryResolve<ts::ITutorialSettingsProvider>(),
+                c.TryResolve<tutorials::VeskoTutorialAnalyticsService>());
         })
         .AsSingle();
     container.Bind<ts::ITutorialSettingsProvider>()
-        .FromMethod([settings](DiContainer&) { return std::make_shared<TutorialSettingsHandle>(settings); })
+        .FromMethod([settings](DiContainer&) {
+            return std::make_shared<tutorials::TutorialSettingsHandle>(settings);
+        })
         .AsSingle();
-    container.Bind<VeskoTutorialsHelper, ITutorialGate>()
+    container.Bind<tutorials::VeskoTutorialsHelper, ITutorialGate>()
         .FromMethod([](DiContainer& c) {
-            VeskoTutorialsHelper::Ports ports;
+            tutorials::VeskoTutorialsHelper::Ports ports;
             ports.tutorialService = c.TryResolve<modules::tutorials::Primary::ITutorialsService>();
             ports.isOnMainMenu = [ui = c.TryResolveRef<core::ui::UISystem>()] {
                 const auto* live = ui.Get();
@@ -115,14 +119,14 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
                 const auto cutScenes = owner ? owner->TryResolve<rules::ICutSceneSystem>() : nullptr;
                 return cutScenes && cutScenes->IsAnyCutScenePlaying();
             };
-            return std::make_shared<VeskoTutorialsHelper>(std::move(ports));
+            return std::make_shared<tutorials::VeskoTutorialsHelper>(std::move(ports));
         })
         .AsSingle();
     container
         .BindFactory<modules::tutorials::TutorialController, std::string,
                      std::shared_ptr<ts::ITutorialView>>()
         .FromMethod([](DiContainer& c, std::string id, std::shared_ptr<ts::ITutorialView> view) {
-            return VeskoTutorialControllerFactory::Create(c, id, std::move(view));
+            return tutorials::VeskoTutorialControllerFactory::Create(c, id, std::move(view));
         });
     container.Bind<TutorialRootGlue>()
         .FromMethod([](DiContainer& c) { return std::make_shared<TutorialRootGlue>(c); })
@@ -130,4 +134,4 @@ void TutorialGameInstaller::InstallBindings(DiContainer& container) {
         .NonLazy();
 }
 
-}  // namespace salon::game::tutorials
+}  // namespace salon::game::wiring

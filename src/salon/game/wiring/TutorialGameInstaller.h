@@ -8,7 +8,7 @@
 #include "salon/game/tutorials/TutorialSettings.h"
 #include "salon/game/tutorials/pointers/ScreenPointer.h"
 
-namespace salon::game::tutorials {
+namespace salon::game::wiring {
 
 // Binds the salon's tutorials, all single instances: the tutorial module, the two pointer services over
 // the scene's pointers, the scene's settings component (each its own field, or the first in the scene), the
@@ -16,9 +16,9 @@ namespace salon::game::tutorials {
 // the game root (its initialise and dispose steps, the TIME_FLOW lock on the clock).
 class TutorialGameInstaller : public platform::Cloneable<TutorialGameInstaller>, public platform::Installer {
   public:
-    platform::Ref<ScreenPointer> screenPointer;
-    platform::Ref<WorldPointer> worldPointer;
-    platform::Ref<TutorialSettings> tutorialSettings;
+    platform::Ref<tutorials::ScreenPointer> screenPointer;
+    platform::Ref<tutorials::WorldPointer> worldPointer;
+    platform::Ref<tutorials::TutorialSettings> tutorialSettings;
 
     void InstallBindings(platform::DiContainer& container) override;
 
@@ -31,4 +31,4 @@ class TutorialGameInstaller : public platform::Cloneable<TutorialGameInstaller>,
     }
 };
 
-}  // namespace salon::game::tutorials
+}  // namespace salon::game::wiring

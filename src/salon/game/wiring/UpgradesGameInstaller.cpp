@@ -15,24 +15,25 @@
 #include "salon/rules/events/IGameplayEventsListener.h"
 #include "salon/rules/zones/upgrades/UpgradesService.h"
 
-namespace salon::game::upgrades {
+namespace salon::game::wiring {
 
 void UpgradesGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     namespace rs = rules::Secondary;
     container.Bind<rs::IUpgradesStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<UpgradesStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<upgrades::UpgradesStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<rs::IUpgradesEventsListenerProxy>()
         .FromMethod([](DiContainer& c) {
-            UpgradesEventsListenerProxy::Ports ports;
+            upgrades::UpgradesEventsListenerProxy::Ports ports;
             ports.gameplayEvents = c.TryResolve<rules::IGameplayEventsListener>();
             ports.statistics = c.TryResolve<statistics::VeskoStatisticsService>();
             // The spawner comes with the city, after the zones that hold the upgrades: looked up at each
             // call.
-            ports.updateSpawnRate = people::PeopleSpawnService::SpawnRateHook(c.handle());
+            ports.updateSpawnRate = city::PeopleSpawnService::SpawnRateHook(c.handle());
             // The interface is bound by its own installer, after this one: looked up at each call.
             ports.refreshUpgradeableWidget = [handle = c.handle()] {
                 const auto owner = handle.Get();
@@ -40,12 +41,12 @@ void UpgradesGameInstaller::InstallBindings(platform::DiContainer& container) {
                     owner ? owner->TryResolveRef<zones::IZoneMenus>() : platform::Ref<zones::IZoneMenus>();
                 if (auto* live = menus.Get()) live->RefreshUpgradeMarkers();
             };
-            return std::make_shared<UpgradesEventsListenerProxy>(std::move(ports));
+            return std::make_shared<upgrades::UpgradesEventsListenerProxy>(std::move(ports));
         })
         .AsSingle();
     container.Bind<rs::IUpgradeRequisitesService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<UpgradeRequisitesService>(
+            return std::make_shared<upgrades::UpgradeRequisitesService>(
                 c.TryResolve<modules::statistics::Primary::IStatisticsSystem>());
         })
         .AsSingle();
@@ -58,4 +59,4 @@ void UpgradesGameInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::upgrades
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::upgrades {
+namespace salon::game::wiring {
 
 // Binds the upgrade rules' ports, all single instances: the upgrade records, the level-up listener and the
 // prerequisite check, then the upgrades service that makes every zone's upgrades over them.
@@ -11,4 +11,4 @@ class UpgradesGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::upgrades
+}  // namespace salon::game::wiring

@@ -13,7 +13,7 @@
 #include "salon/rules/employees/bonus/VeskoBonusApplicatorFactory.h"
 #include "salon/rules/employees/bonus/ZonesBonusService.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 void VeskoBonusInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
@@ -27,11 +27,12 @@ void VeskoBonusInstaller::InstallBindings(platform::DiContainer& container) {
         .AsSingle();
     container.Bind<modules::bonus::Secondary::IBonusStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoBonusStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<economy::VeskoBonusStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<modules::bonus::Secondary::IBonusEventsListener>()
-        .To<VeskoBonusEventsListener>()
+        .To<economy::VeskoBonusEventsListener>()
         .AsSingle();
     container.Bind<rules::ZonesBonusService>()
         .FromMethod([](DiContainer& c) {
@@ -46,14 +47,14 @@ void VeskoBonusInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .AsSingle();
     container
-        .BindInterfacesAndSelfTo<BonusService, rules::IBonusService,
+        .BindInterfacesAndSelfTo<economy::BonusService, rules::IBonusService,
                                  rules::Secondary::IBoostingBonusService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<BonusService>(c.Resolve<rules::EmployeesBonusService>(),
-                                                  c.Resolve<rules::ZonesBonusService>());
+            return std::make_shared<economy::BonusService>(c.Resolve<rules::EmployeesBonusService>(),
+                                                           c.Resolve<rules::ZonesBonusService>());
         })
         .AsSingle();
-    modules::bonus::BonusInstaller().InstallBindings(container);
+    modules::wiring::BonusInstaller().InstallBindings(container);
 }
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

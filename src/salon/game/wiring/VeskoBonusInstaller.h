@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::economy {
+namespace salon::game::wiring {
 
 // Binds the bonus module over the salon's bonus table, its applicators and listener, the zones' and
 // employees' bonus calculators and the bonus queries (IBonusService, also as the boost's bonus port), all
@@ -12,4 +12,4 @@ class VeskoBonusInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::economy
+}  // namespace salon::game::wiring

@@ -39,7 +39,7 @@
 #include "salon/rules/quests/IVeskoQuestPersistenceService.h"
 #include "salon/rules/zones/Secondary/IZonesSystemSaveService.h"
 
-namespace salon::game::city {
+namespace salon::game::wiring {
 
 namespace {
 using platform::DiContainer;
@@ -47,7 +47,7 @@ namespace mc = modules::city;
 }  // namespace
 
 void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
-    mc::BindCitiesTaskRunner(container);
+    modules::wiring::BindCitiesTaskRunner(container);
 
     container.Bind<mc::Primary::ICitySystem>()
         .FromMethod([](DiContainer& c) {
@@ -62,7 +62,7 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<rules::Secondary::IVeskoCityPropertiesService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoCityPropertiesService>(c.Resolve<mc::Primary::ICitySystem>());
+            return std::make_shared<city::VeskoCityPropertiesService>(c.Resolve<mc::Primary::ICitySystem>());
         })
         .AsSingle();
     container.Bind<mc::CitiesDictionary>()
@@ -76,9 +76,9 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
     container.BindFactory<mc::CityModel, int, std::shared_ptr<const mc::CityStaticModel>>().FromMethod(
         [](DiContainer& c, int level,
            std::shared_ptr<const mc::CityStaticModel> record) -> std::shared_ptr<mc::CityModel> {
-            return std::make_shared<VeskoCityModel>(level, std::move(record),
-                                                    c.TryResolve<modules::zones::Primary::IZonesSystem>(),
-                                                    people::PeopleSpawnService::SpawnRateHook(c.handle()));
+            return std::make_shared<city::VeskoCityModel>(
+                level, std::move(record), c.TryResolve<modules::zones::Primary::IZonesSystem>(),
+                city::PeopleSpawnService::SpawnRateHook(c.handle()));
         });
     container.BindFactory<mc::CityController, std::shared_ptr<mc::CityModel>>().FromMethod(
         [](DiContainer& c, std::shared_ptr<mc::CityModel> model) {
@@ -94,9 +94,9 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         });
     container.Bind<mc::Secondary::ICityEventListener>()
         .FromMethod([](DiContainer& c) {
-            CityEventsListener::Ports ports;
+            city::CityEventsListener::Ports ports;
             ports.saveService = c.TryResolve<data::save::ISaveService>();
-            ports.clientSpawner = c.TryResolve<people::PeopleSpawnService>();
+            ports.clientSpawner = c.TryResolve<city::PeopleSpawnService>();
             ports.employeesSystem = c.TryResolve<rules::IEmployeesSystem>();
             ports.peoplePersistence = c.TryResolve<rules::PeoplePersistenceService>();
             ports.managerService = c.TryResolve<modules::managers::Primary::IManagerService>();
@@ -113,7 +113,7 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
                         live ? live->TryResolve<boosters::VeskoVideoBoosterService>() : nullptr)
                     boosters->ActivateNewBooster();
             };
-            return std::make_shared<CityEventsListener>(std::move(ports));
+            return std::make_shared<city::CityEventsListener>(std::move(ports));
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICitySceneService>()
@@ -123,19 +123,19 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
                 platform::Log::Error("#CITY# The container has no engine scenes; no scene loader");
                 return nullptr;
             }
-            return std::make_shared<CitySceneService>(*scenes, c.Resolve<platform::TaskRunner>());
+            return std::make_shared<city::CitySceneService>(*scenes, c.Resolve<platform::TaskRunner>());
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICityStaticModelsService>()
         .FromMethod([](DiContainer& c) {
             std::weak_ptr<VeskoGameStaticModel> gameData = c.TryResolve<VeskoGameStaticModel>();
-            return std::make_shared<CityStaticModelsService>(
+            return std::make_shared<city::CityStaticModelsService>(
                 [gameData]() -> std::shared_ptr<const VeskoGameStaticModel> { return gameData.lock(); });
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICityPersistentDataService>()
         .FromMethod([](DiContainer& c) {
-            CityPersistentDataService::Ports ports;
+            city::CityPersistentDataService::Ports ports;
             ports.saveService = c.TryResolve<data::save::ISaveService>();
             ports.currencyService = c.TryResolve<rules::ICurrencyService>();
             ports.moneyPersistence = c.TryResolve<economy::MoneyPersistenceService>();
@@ -144,11 +144,11 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
             ports.citySystem = c.Resolve<mc::Primary::ICitySystem>();
             ports.cityStaticModels = c.Resolve<mc::Secondary::ICityStaticModelsService>();
             ports.timeService = c.TryResolve<modules::time::Primary::ITimeService>();
-            return std::make_shared<CityPersistentDataService>(std::move(ports));
+            return std::make_shared<city::CityPersistentDataService>(std::move(ports));
         })
         .AsSingle();
     container.Bind<mc::Secondary::ICityProgressService>()
-        .FromMethod([](DiContainer&) { return std::make_shared<CityProgressService>(); })
+        .FromMethod([](DiContainer&) { return std::make_shared<city::CityProgressService>(); })
         .AsSingle();
     container.Bind<mc::Secondary::ICityZonesService>()
         .FromMethod([](DiContainer& c) {
@@ -159,10 +159,10 @@ void VeskoCityGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<mc::Secondary::ICityPathfindingSystem>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoCityPathfindingSystem>(
+            return std::make_shared<city::VeskoCityPathfindingSystem>(
                 c.Resolve<platform::TaskRunner>(), c.TryResolve<platform::pathfinding::Pathfinder>());
         })
         .AsSingle();
 }
 
-}  // namespace salon::game::city
+}  // namespace salon::game::wiring

@@ -5,7 +5,7 @@
 #include "platform/di/Installer.h"
 #include "platform/objects/Cloneable.h"
 
-namespace salon::game::city {
+namespace salon::game::wiring {
 
 // Binds the salon's side of the city module, all single instances: the city system, the city properties,
 // the cities dictionary, the city-model factory (making VeskoCityModel), the controller factory, the event
@@ -18,4 +18,4 @@ class VeskoCityGameInstaller : public platform::Cloneable<VeskoCityGameInstaller
     static constexpr std::string_view kTypeName = "VeskoCityGameInstaller";
 };
 
-}  // namespace salon::game::city
+}  // namespace salon::game::wiring

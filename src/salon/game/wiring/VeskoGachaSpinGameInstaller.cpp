@@ -11,7 +11,7 @@
 #include "salon/game/root/IGameScreens.h"
 #include "salon/game/root/VeskoGameStaticModel.h"
 
-namespace salon::game::cards {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -29,9 +29,9 @@ std::function<std::shared_ptr<T>()> Later(platform::DiContainer& container) {
 
 void VeskoGachaSpinGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
-    container.Bind<VeskoGachaSpinService>()
+    container.Bind<cards::VeskoGachaSpinService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoGachaSpinService>(VeskoGachaSpinService::Ports{
+            return std::make_shared<cards::VeskoGachaSpinService>(cards::VeskoGachaSpinService::Ports{
                 .gameStaticModel = c.TryResolve<VeskoGameStaticModel>(),
                 .cardsService = c.TryResolve<modules::cards::Primary::ICardsService>(),
                 .popups = Later<IBlockingPopups>(c),
@@ -49,4 +49,4 @@ void VeskoGachaSpinGameInstaller::InstallBindings(platform::DiContainer& contain
         .AsSingle();
 }
 
-}  // namespace salon::game::cards
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::cards {
+namespace salon::game::wiring {
 
 // Binds VeskoGachaSpinService as itself, single, with its own task runner "GachaSpins".
 class VeskoGachaSpinGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class VeskoGachaSpinGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::cards
+}  // namespace salon::game::wiring

@@ -26,7 +26,7 @@
 #include "salon/rules/wiring/VeskoPeopleModelFactory.h"
 #include "salon/rules/zones/Primary/IBonusService.h"
 
-namespace salon::game::people {
+namespace salon::game::wiring {
 
 namespace {
 using platform::DiContainer;
@@ -59,7 +59,8 @@ void VeskoPeopleGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<mps::IPeopleStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoPeopleStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<people::VeskoPeopleStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<rules::Secondary::IPeopleVisualBlueprintsService>()
@@ -75,16 +76,16 @@ void VeskoPeopleGameInstaller::InstallBindings(DiContainer& container) {
                 rules::VeskoPeopleSubControllerFactories::Injecting(c.handle()));
         })
         .AsSingle();
-    container.Bind<PeopleSpawnService>()
+    container.Bind<city::PeopleSpawnService>()
         .FromMethod([](DiContainer& c) {
-            PeopleSpawnService::Ports ports;
+            city::PeopleSpawnService::Ports ports;
             ports.clientsSystem = c.TryResolve<rules::IClientsSystem>();
             ports.citySystem = c.TryResolve<modules::city::Primary::ICitySystem>();
             ports.bonusService = c.TryResolve<rules::IBonusService>();
             ports.marketingService = c.TryResolve<rules::IMarketingService>();
             ports.receptionService = c.TryResolve<time::ReceptionService>();
             ports.random = c.TryResolve<platform::Random>();
-            return std::make_shared<PeopleSpawnService>(std::move(ports));
+            return std::make_shared<city::PeopleSpawnService>(std::move(ports));
         })
         .AsSingle();
     container.Bind<rules::PeoplePersistenceService>()
@@ -101,4 +102,4 @@ void VeskoPeopleGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::people
+}  // namespace salon::game::wiring

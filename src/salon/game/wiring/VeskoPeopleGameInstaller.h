@@ -4,7 +4,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
-namespace salon::game::people {
+namespace salon::game::wiring {
 
 // Binds the salon's side of the people module, all single instances: the views pool under the people
 // pool container, the model and controller factories, the people records, the visual blueprints, the
@@ -19,4 +19,4 @@ class VeskoPeopleGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::people
+}  // namespace salon::game::wiring

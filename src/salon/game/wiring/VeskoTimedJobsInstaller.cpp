@@ -5,10 +5,10 @@
 #include "platform/objects/World.h"
 #include "salon/rules/jobs/VeskoTimedJobViewsPool.h"
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 void VeskoTimedJobsInstaller::InstallBindings(platform::DiContainer& container) {
-    modules::timedjobs::TimedJobsModuleInstaller module;
+    modules::wiring::TimedJobsModuleInstaller module;
     container.Install(module);
     if (!timedJobViewBlueprint) return;
     container.Bind<modules::timedjobs::Secondary::ITimedJobViewsPool>()
@@ -21,4 +21,4 @@ void VeskoTimedJobsInstaller::InstallBindings(platform::DiContainer& container) 
         .AsSingle();
 }
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

@@ -4,7 +4,7 @@
 #include "platform/objects/Ref.h"
 #include "salon/rules/jobs/VeskoTimedJobView.h"
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 // Binds the timed jobs over the module's factories: ITimedJobsSystem -> the module's TimedJobsSystem and
 // ITimedJobViewsPool -> VeskoTimedJobViewsPool over the scene's bar template, all single. Without a
@@ -17,4 +17,4 @@ class VeskoTimedJobsInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

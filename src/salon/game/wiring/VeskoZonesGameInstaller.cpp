@@ -53,7 +53,7 @@
 #include "salon/rules/zones/upgrades/UpgradesService.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobViewsPool.h"
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 namespace {
 using platform::DiContainer;
@@ -118,15 +118,17 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
     container.Bind<mz::Secondary::IZoneStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoZoneStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<zones::VeskoZoneStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
     container.Bind<mz::Secondary::ISlotEventsListener>().To<rules::VeskoSlotEventsListener>().AsSingle();
     container
-        .BindInterfacesAndSelfTo<VeskoZonesEventsListenerProxy, mz::Secondary::IZonesEventsListenerProxy,
+        .BindInterfacesAndSelfTo<zones::VeskoZonesEventsListenerProxy,
+                                 mz::Secondary::IZonesEventsListenerProxy,
                                  rules::Secondary::IVeskoZonesEventsListenerProxy>()
         .FromMethod([](DiContainer& c) {
-            VeskoZonesEventsListenerProxyServices services;
+            zones::VeskoZonesEventsListenerProxyServices services;
             services.pathfinding = c.TryResolve<modules::city::Secondary::ICityPathfindingSystem>();
             services.vfx = c.TryResolve<rules::IVfxService>();
             services.save = c.TryResolve<data::save::ISaveService>();
@@ -151,7 +153,8 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
             // The UI system is bound by the interface's installer, after this one: looked up at each tap.
             services.showUpgradesMenu = [handle = c.handle()](rules::UpgradeableZoneController& zone) {
                 const auto owner = handle.Get();
-                const auto menus = owner ? owner->TryResolveRef<IZoneMenus>() : platform::Ref<IZoneMenus>();
+                const auto menus =
+                    owner ? owner->TryResolveRef<zones::IZoneMenus>() : platform::Ref<zones::IZoneMenus>();
                 if (auto* live = menus.Get())
                     live->ShowUpgradesMenu(zone);
                 else
@@ -171,7 +174,7 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
                 options.showBanner = showBanner;
                 screens->ShowFurnitureStyleMenu(zone, std::move(options));
             };
-            return std::make_shared<VeskoZonesEventsListenerProxy>(std::move(services));
+            return std::make_shared<zones::VeskoZonesEventsListenerProxy>(std::move(services));
         })
         .AsSingle();
     container.Bind<mz::Secondary::IZoneBuildJobViewsPool>()
@@ -266,9 +269,9 @@ void VeskoZonesGameInstaller::InstallBindings(DiContainer& container) {
     container.Bind<rules::Secondary::IZoneFlashOfferViewsPool>()
         .FromMethod(
             [blueprint = zoneFlashOfferViewBlueprint, parent = zoneFlashOfferViewsContainer](DiContainer& c) {
-                return std::make_shared<VeskoZoneFlashOfferViewsPool>(blueprint, parent, c.handle());
+                return std::make_shared<zones::VeskoZoneFlashOfferViewsPool>(blueprint, parent, c.handle());
             })
         .AsSingle();
 }
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

@@ -9,7 +9,7 @@
 #include "salon/game/zones/VeskoZoneFlashOfferView.h"
 #include "salon/rules/zones/views/VeskoZoneBuildJobView.h"
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 // Binds the zone ports of the game scene, with the pools of build-job views and flash-offer bubbles over
 // the scene's templates and containers.
@@ -18,7 +18,7 @@ class VeskoZonesGameInstaller : public platform::Cloneable<VeskoZonesGameInstall
   public:
     platform::Ref<rules::VeskoZoneBuildJobView> buildJobViewBlueprint;
     platform::Ref<platform::GameObject> buildJobViewsContainer;
-    platform::Ref<VeskoZoneFlashOfferView> zoneFlashOfferViewBlueprint;
+    platform::Ref<zones::VeskoZoneFlashOfferView> zoneFlashOfferViewBlueprint;
     platform::Ref<platform::GameObject> zoneFlashOfferViewsContainer;
 
     void InstallBindings(platform::DiContainer& container) override;
@@ -33,4 +33,4 @@ class VeskoZonesGameInstaller : public platform::Cloneable<VeskoZonesGameInstall
     }
 };
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

@@ -32,7 +32,7 @@
 #include "salon/rules/economy/summary/IFinancialSummaryService.h"
 #include "salon/rules/offers/boosters/IVideoBoosterSystem.h"
 
-namespace salon::game::boosters {
+namespace salon::game::wiring {
 
 namespace {
 
@@ -49,15 +49,15 @@ std::function<std::shared_ptr<T>()> Later(ContainerHandle handle) {
     };
 }
 
-VideoBoosterServices Services(DiContainer& c) {
-    VideoBoosterServices s;
+boosters::VideoBoosterServices Services(DiContainer& c) {
+    boosters::VideoBoosterServices s;
     s.eventsListener = c.TryResolve<rs::IVideoBoosterEventsListener>();
     s.financialSummary = c.TryResolve<rules::IFinancialSummaryService>();
     s.currency = c.TryResolve<rules::ICurrencyService>();
     s.clientsSystem = c.TryResolve<rules::IClientsSystem>();
     s.profitsMultipliers = c.TryResolve<rules::IProfitsMultiplierSystem>();
     s.boostingSystem = c.TryResolve<rules::IBoostingSystem>();
-    s.vipGems = c.TryResolve<IVipGemsServer>();
+    s.vipGems = c.TryResolve<boosters::IVipGemsServer>();
     s.tasks = c.TryResolve<platform::TaskRunner>("VideoBoosters");
     s.employeeCapacity = [cities =
                               c.TryResolve<modules::city::Primary::ICitySystem>()]() -> std::optional<int> {
@@ -66,59 +66,60 @@ VideoBoosterServices Services(DiContainer& c) {
         if (!model) return std::nullopt;
         return model->TotalEmployeeCapacity();
     };
-    s.spawnClient = [spawner = Later<people::PeopleSpawnService>(c.handle())] {
+    s.spawnClient = [spawner = Later<city::PeopleSpawnService>(c.handle())] {
         if (const auto live = spawner()) live->SpawnNewClient();
     };
     s.popups = Later<IBlockingPopups>(c.handle());
-    s.screens = Later<IBoosterScreens>(c.handle());
-    s.effects = [effects = c.TryResolveRef<economy::IResourcesEffectsService>()] { return effects.Get(); };
+    s.screens = Later<boosters::IBoosterScreens>(c.handle());
+    s.effects = [effects = c.TryResolveRef<root::IResourcesEffectsService>()] { return effects.Get(); };
     return s;
 }
 
 }  // namespace
 
 void VideoBoosterGameInstaller::InstallBindings(DiContainer& container) {
-    container.Bind<rs::IVideoBoosterViewProvider>().To<VideoBoosterViewProvider>().AsSingle();
+    container.Bind<rs::IVideoBoosterViewProvider>().To<boosters::VideoBoosterViewProvider>().AsSingle();
     container.Bind<rs::IVideoBoosterStaticModelsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VideoBoosterStaticModelsService>(c.TryResolve<VeskoGameStaticModel>());
+            return std::make_shared<boosters::VideoBoosterStaticModelsService>(
+                c.TryResolve<VeskoGameStaticModel>());
         })
         .AsSingle();
-    container.Bind<rs::IVideoBoosterModelFactory>().To<VideoBoosterModelFactory>().AsSingle();
+    container.Bind<rs::IVideoBoosterModelFactory>().To<boosters::VideoBoosterModelFactory>().AsSingle();
     container.Bind<rs::IVideoBoosterEventsListener>()
         .FromMethod([](DiContainer& c) {
-            VideoBoosterEventsListener::Ports ports;
-            ports.screens = Later<IBoosterScreens>(c.handle());
-            ports.boosterService = Later<VeskoVideoBoosterService>(c.handle());
+            boosters::VideoBoosterEventsListener::Ports ports;
+            ports.screens = Later<boosters::IBoosterScreens>(c.handle());
+            ports.boosterService = Later<boosters::VeskoVideoBoosterService>(c.handle());
             ports.boosterSystem = Later<rules::IVideoBoosterSystem>(c.handle());
-            ports.analytics = c.TryResolve<VeskoBoosterAnalyticsService>();
-            return std::make_shared<VideoBoosterEventsListener>(std::move(ports));
+            ports.analytics = c.TryResolve<boosters::VeskoBoosterAnalyticsService>();
+            return std::make_shared<boosters::VideoBoosterEventsListener>(std::move(ports));
         })
         .AsSingle();
     container.Bind<rs::IVideoBoosterControllerFactory>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VideoBoosterControllerFactory>([handle = c.handle()] {
+            return std::make_shared<boosters::VideoBoosterControllerFactory>([handle = c.handle()] {
                 const auto live = handle.Get();
-                return live ? Services(*live) : VideoBoosterServices{};
+                return live ? Services(*live) : boosters::VideoBoosterServices{};
             });
         })
         .AsSingle();
-    container.Bind<VeskoBoosterAnalyticsService>()
+    container.Bind<boosters::VeskoBoosterAnalyticsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoBoosterAnalyticsService>(
+            return std::make_shared<boosters::VeskoBoosterAnalyticsService>(
                 c.TryResolve<core::analytics_events::IAnalyticsProvider>());
         })
         .AsSingle();
-    container.Bind<VeskoVideoBoosterService>()
+    container.Bind<boosters::VeskoVideoBoosterService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VeskoVideoBoosterService>(
+            return std::make_shared<boosters::VeskoVideoBoosterService>(
                 c.TryResolve<rules::IVideoBoosterSystem>(),
                 c.TryResolve<rs::IVideoBoosterStaticModelsService>(), c.TryResolve<platform::Random>());
         })
         .AsSingle();
-    container.Bind<IVipGemsServer>()
+    container.Bind<boosters::IVipGemsServer>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VipGemsServer>(c.TryResolve<data::server::CallFactory>());
+            return std::make_shared<boosters::VipGemsServer>(c.TryResolve<data::server::CallFactory>());
         })
         .AsSingle();
     // The extra clients of the more-clients booster arrive on the engine's routines.
@@ -131,4 +132,4 @@ void VideoBoosterGameInstaller::InstallBindings(DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace salon::game::boosters
+}  // namespace salon::game::wiring

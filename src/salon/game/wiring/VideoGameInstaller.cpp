@@ -7,17 +7,17 @@
 #include "salon/game/boosters/VideoEventsProxy.h"
 #include "salon/game/boosters/VideoNoAdsService.h"
 
-namespace salon::game::boosters {
+namespace salon::game::wiring {
 
 void VideoGameInstaller::InstallBindings(platform::DiContainer& container) {
     using platform::DiContainer;
     container.Bind<rules::Secondary::IVideoNoAdsService>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<VideoNoAdsService>(
+            return std::make_shared<boosters::VideoNoAdsService>(
                 c.TryResolve<modules::managers::Primary::IManagerService>());
         })
         .AsSingle();
-    container.Bind<rules::Secondary::IVideoEventsProxy>().To<VideoEventsProxy>().AsSingle();
+    container.Bind<rules::Secondary::IVideoEventsProxy>().To<boosters::VideoEventsProxy>().AsSingle();
 }
 
-}  // namespace salon::game::boosters
+}  // namespace salon::game::wiring

@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::boosters {
+namespace salon::game::wiring {
 
 // Binds the rewarded videos' two ports: the no-ads check and the watched-video proxy, both single.
 class VideoGameInstaller : public platform::Installer {
@@ -10,4 +10,4 @@ class VideoGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::boosters
+}  // namespace salon::game::wiring

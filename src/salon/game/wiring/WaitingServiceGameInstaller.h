@@ -2,7 +2,7 @@
 
 #include "platform/di/Installer.h"
 
-namespace salon::game::clients {
+namespace salon::game::wiring {
 
 // Binds the waiting area (IWaitingAreaService -> WaitingAreaService) as a single, over the reception
 // service when one is bound.
@@ -11,4 +11,4 @@ class WaitingServiceGameInstaller : public platform::Installer {
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-}  // namespace salon::game::clients
+}  // namespace salon::game::wiring

@@ -5,11 +5,11 @@
 #include "salon/game/wiring/VeskoZonesGameInstaller.h"
 #include "salon/game/zones/VeskoZoneFlashOfferView.h"
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 void RegisterZonesComponents(platform::ComponentRegistry& registry) {
-    registry.Register<VeskoZoneFlashOfferView>();
+    registry.Register<zones::VeskoZoneFlashOfferView>();
     registry.Register<VeskoZonesGameInstaller>();
 }
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

@@ -4,8 +4,8 @@ namespace platform {
 class ComponentRegistry;
 }
 
-namespace salon::game::zones {
+namespace salon::game::wiring {
 
 void RegisterZonesComponents(platform::ComponentRegistry& registry);
 
-}  // namespace salon::game::zones
+}  // namespace salon::game::wiring

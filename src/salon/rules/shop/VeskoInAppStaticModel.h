@@ -9,7 +9,7 @@
 namespace salon::rules {
 
 // The salon's store product: the core record and the managers its purchase hires.
-class VeskoInAppStaticModel : public data::gamedata::InAppStaticModel {
+class VeskoInAppStaticModel : public data::records::sales::InAppStaticModel {
   public:
     std::vector<std::string> managers;  // empty for products that hire nobody
 

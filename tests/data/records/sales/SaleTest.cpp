@@ -19,7 +19,7 @@ TEST(Sale, PriceAndWarehouseQuestionGoThroughTheProduct) {
     EXPECT_EQ(sale.Price(), 0.0f);
     EXPECT_FALSE(sale.IsWarehouseFilled("money"));
 
-    auto product = std::make_shared<gamedata::InAppStaticModel>();
+    auto product = std::make_shared<InAppStaticModel>();
     product->pseudoprice = 5;
     product->fill_warehouses = std::vector<std::string>{"money"};
     sale.SetInApp(product);

@@ -96,7 +96,7 @@ struct Screens : salon::game::boosters::IBoosterScreens {
     }
 };
 
-struct Effects : salon::game::economy::IResourcesEffectsService {
+struct Effects : salon::game::root::IResourcesEffectsService {
     int gemsRefreshed = 0;
     int moneyExplosions = 0;
     void Initialize() override {}

@@ -366,7 +366,7 @@ TEST(VeskoCityGameInstallerTest, EveryCityTheModuleMakesIsASalonCityWithTheSalon
     container.Bind<core::ISceneFinderService>().FromInstance(
         std::make_shared<core::SceneFinderService>(engine.world()));
     const auto installer =
-        engine.world().CreateGameObject("Installers")->AddComponent<VeskoCityGameInstaller>();
+        engine.world().CreateGameObject("Installers")->AddComponent<wiring::VeskoCityGameInstaller>();
     installer->InstallBindings(container);
 
     const auto cities = container.Resolve<modules::city::Primary::ICitySystem>();

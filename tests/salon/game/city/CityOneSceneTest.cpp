@@ -109,7 +109,7 @@ class CityOneSceneTest : public ::testing::Test {
     void SetUp() override {
         platform::Resources::SetRoot(SALON_ASSETS_DIR);
         auto& registry = engine.scenes().componentRegistry();
-        core::kernel::RegisterKernelComponents(registry);
+        core::wiring::RegisterKernelComponents(registry);
         RegisterGameComponents(registry, machines);
         engine.scenes().RegisterScene("Salon_CITY_01");
 
@@ -135,9 +135,9 @@ class CityOneSceneTest : public ::testing::Test {
         finder->Inject(c);
         c.Bind<core::ISceneFinderService>().FromInstance(std::shared_ptr<core::ISceneFinderService>(finder));
         core::assets::BlueprintCollectionLoader::BindFactory(c);
-        mz::ZonesModuleInstaller().InstallBindings(c);
+        modules::wiring::ZonesModuleInstaller().InstallBindings(c);
         auto* installers = engine.world().CreateGameObject("Installers").Get();
-        const auto zonesInstaller = installers->AddComponent<zones::VeskoZonesGameInstaller>();
+        const auto zonesInstaller = installers->AddComponent<wiring::VeskoZonesGameInstaller>();
         // The game scene's pool templates and their container.
         const auto pools = engine.world().CreateGameObject("Pools");
         zonesInstaller->buildJobViewBlueprint =
@@ -147,7 +147,7 @@ class CityOneSceneTest : public ::testing::Test {
             engine.world().CreateGameObject("FlashOfferView")->AddComponent<zones::VeskoZoneFlashOfferView>();
         zonesInstaller->zoneFlashOfferViewsContainer = pools;
         zonesInstaller->InstallBindings(c);
-        installers->AddComponent<VeskoCityGameInstaller>()->InstallBindings(c);
+        installers->AddComponent<wiring::VeskoCityGameInstaller>()->InstallBindings(c);
         c.Finalize();
         cities = c.Resolve<modules::city::Primary::ICitySystem>();
         zones = c.Resolve<mz::Primary::IZonesSystem>();

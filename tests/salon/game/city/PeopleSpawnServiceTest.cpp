@@ -131,13 +131,13 @@ struct Spawner {
     std::shared_ptr<Generation> bonus = std::make_shared<Generation>();
     std::shared_ptr<Campaign> campaign = std::make_shared<Campaign>();
     std::shared_ptr<time::ReceptionService> reception = std::make_shared<time::ReceptionService>();
-    std::shared_ptr<PeopleSpawnService> service;
+    std::shared_ptr<city::PeopleSpawnService> service;
 
     explicit Spawner(unsigned seed = 11) {
         cities->current = std::make_shared<modules::city::CityController>(
             cityModel, modules::city::CityController::Ports{});
         reception->IsOpen = true;
-        service = std::make_shared<PeopleSpawnService>(PeopleSpawnService::Ports{
+        service = std::make_shared<city::PeopleSpawnService>(city::PeopleSpawnService::Ports{
             clients, cities, bonus, campaign, reception, std::make_shared<platform::Random>(seed)});
     }
 
@@ -161,7 +161,7 @@ TEST(PeopleSpawnServiceTest, IntervalIsSixtyOverTheRateRoundedHalfToEven) {
     };
     for (const Case c :
          {Case{24, 2}, Case{40, 2}, Case{12, 5}, Case{7, 9}, Case{120, 0}, Case{0, 6000}, Case{-3, 6000}})
-        EXPECT_EQ(PeopleSpawnService::IntervalForRate(c.rate), c.minutes) << c.rate;
+        EXPECT_EQ(city::PeopleSpawnService::IntervalForRate(c.rate), c.minutes) << c.rate;
 }
 
 TEST(PeopleSpawnServiceTest, RateFollowsChairsBeyondTheFirstGenerationBonusAndCampaign) {
@@ -183,7 +183,7 @@ TEST(PeopleSpawnServiceTest, RateFollowsChairsBeyondTheFirstGenerationBonusAndCa
 
     // Zero at both bounds stops spawning in practice.
     salon.RatePerHour(0);
-    EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), PeopleSpawnService::NO_RATE_MINUTES);
+    EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), city::PeopleSpawnService::NO_RATE_MINUTES);
 
     // A new rate is drawn between the bounds on every update.
     salon.record->baseClientsPerHourA = 2;  // 5 clients per hour: 12 minutes
@@ -272,22 +272,24 @@ TEST(PeopleSpawnServiceTest, WorkAreaIsDrawnByItsShareOfTheCuttingChairs) {
     for (const Case c : {Case{0.0f, eWorkAreaType::ZezuvIder}, Case{0.59f, eWorkAreaType::ZezuvIder},
                          Case{0.6f, eWorkAreaType::CoffeeShop}, Case{0.99f, eWorkAreaType::CoffeeShop},
                          Case{1.0f, eWorkAreaType::ZezuvIder}})
-        EXPECT_EQ(PeopleSpawnService::WorkAreaForDraw(table, 10, c.draw), c.area) << c.draw;
+        EXPECT_EQ(city::PeopleSpawnService::WorkAreaForDraw(table, 10, c.draw), c.area) << c.draw;
 
     const std::vector<std::pair<eWorkAreaType, int>> coffeeFirst{{eWorkAreaType::CoffeeShop, 4},
                                                                  {eWorkAreaType::ZezuvIder, 6}};
-    EXPECT_EQ(PeopleSpawnService::WorkAreaForDraw(coffeeFirst, 10, 0.3f), eWorkAreaType::CoffeeShop);
-    EXPECT_EQ(PeopleSpawnService::WorkAreaForDraw(table, 0, 0.0f), eWorkAreaType::ZezuvIder) << "no chairs";
-    EXPECT_EQ(PeopleSpawnService::WorkAreaForDraw({}, 10, 0.0f), eWorkAreaType::ZezuvIder) << "no receptions";
+    EXPECT_EQ(city::PeopleSpawnService::WorkAreaForDraw(coffeeFirst, 10, 0.3f), eWorkAreaType::CoffeeShop);
+    EXPECT_EQ(city::PeopleSpawnService::WorkAreaForDraw(table, 0, 0.0f), eWorkAreaType::ZezuvIder)
+        << "no chairs";
+    EXPECT_EQ(city::PeopleSpawnService::WorkAreaForDraw({}, 10, 0.0f), eWorkAreaType::ZezuvIder)
+        << "no receptions";
 }
 
 TEST(PeopleSpawnServiceTest, HooksReachTheSpawnerBoundInTheContainerAndNothingOnceItIsGone) {
     Spawner salon;
     salon.record->baseClientsPerHourA = salon.record->baseClientsPerHourB = 12;
     auto container = std::make_shared<platform::DiContainer>();
-    container->Bind<PeopleSpawnService>().FromInstance(salon.service);
-    const auto rate = PeopleSpawnService::SpawnRateHook(container->handle());
-    const auto minute = PeopleSpawnService::MinuteHook(container->handle());
+    container->Bind<city::PeopleSpawnService>().FromInstance(salon.service);
+    const auto rate = city::PeopleSpawnService::SpawnRateHook(container->handle());
+    const auto minute = city::PeopleSpawnService::MinuteHook(container->handle());
     rate();
     EXPECT_EQ(salon.service->MinutesBetweenClientSpawn(), 5);
     minute(1200);
@@ -342,8 +344,8 @@ TEST_F(SpawnPlacementTest, ANewClientGetsItsDrawnWorkAreaAndStandsAtThatAreasSpa
     const auto clientsSystem =
         std::make_shared<rules::ClientsSystem>(std::make_shared<clients::ClientsSpawnService>(people));
     clientsSystem->Initialize();
-    PeopleSpawnService spawner({clientsSystem, salon.cities, salon.bonus, salon.campaign, salon.reception,
-                                std::make_shared<platform::Random>(3)});
+    city::PeopleSpawnService spawner({clientsSystem, salon.cities, salon.bonus, salon.campaign,
+                                      salon.reception, std::make_shared<platform::Random>(3)});
     spawner.SpawnNewClient();
     ASSERT_EQ(clientsSystem->Clients().size(), 1u);
     const auto client = clientsSystem->Clients().front();

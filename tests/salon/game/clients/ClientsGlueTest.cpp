@@ -71,7 +71,7 @@ TEST_F(ClientsGlueTest, TheInstallerWiresTheClientsSystemToThePeopleSystem) {
     platform::DiContainer scene;
     scene.Bind<modules::people::Primary::IPeopleSystem>().FromInstance(
         std::shared_ptr<modules::people::Primary::IPeopleSystem>(people));
-    salon::game::clients::ClientsGameInstaller installer;
+    salon::game::wiring::ClientsGameInstaller installer;
     installer.expensesPoolContainer = engine.world().CreateGameObject("Expenses");
     scene.Install(installer);
     scene.Finalize();

@@ -158,7 +158,7 @@ TEST(WaitingAreaServiceTest, WithoutReceptionsNobodyIsPlacedAndTheInstallerBinds
     EXPECT_EQ(alone.ElementsInQueue().size(), 1u);
 
     platform::DiContainer container;
-    WaitingServiceGameInstaller installer;
+    wiring::WaitingServiceGameInstaller installer;
     installer.InstallBindings(container);
     container.Finalize();
     const auto first = container.Resolve<rules::Secondary::IWaitingAreaService>();

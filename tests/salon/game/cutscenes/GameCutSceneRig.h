@@ -81,8 +81,8 @@ struct GameCutSceneRig {
 
     GameCutSceneRig() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines.library);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines.library);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         salon::rules::RegisterRulesComponents(registry);
         salon::game::RegisterCutSceneGameActions(machines.library->Actions());
         engine.world().CreateGameObject("Dynamic");
@@ -122,7 +122,7 @@ struct GameCutSceneRig {
             std::shared_ptr<zones::Primary::IZonesSystem>(scene.zones));
         container->Bind<salon::rules::IStorySystem>().FromInstance(
             std::static_pointer_cast<salon::rules::IStorySystem>(stories));
-        salon::game::cutscenes::CutSceneInstaller installer;
+        salon::game::wiring::CutSceneInstaller installer;
         container->Install(installer);
         System().Initialize();
     }

@@ -107,8 +107,8 @@ TEST(BonusBindingsTest, TheBonusTableIsReadByIdAndTheInstallersBindOneOfEach) {
 
     platform::DiContainer container;
     container.Bind<VeskoGameStaticModel>().FromInstance(data);
-    VeskoBonusInstaller bonus;
-    BoostingGameInstaller boosting([] { return 0.0f; });
+    wiring::VeskoBonusInstaller bonus;
+    wiring::BoostingGameInstaller boosting([] { return 0.0f; });
     container.Install(bonus);
     container.Install(boosting);
     container.Finalize();

@@ -66,7 +66,7 @@ struct ManagersRig {
 
     ManagersRig() {
         container.Bind<VeskoGameStaticModel>().FromInstance(GameDataWithManagers());
-        ManagerGameInstaller().InstallBindings(container);
+        wiring::ManagerGameInstaller().InstallBindings(container);
         managers = container.Resolve<mm::Primary::IManagerService>();
         multipliers = container.Resolve<rules::IVeskoManagerMultipliersService>();
         managers->Initialize();
@@ -263,10 +263,10 @@ TEST(EconomyGlueInstallersTest, BindTheTablesListenersAndOneGemsStatistic) {
         data->profitsMultipliers[id] = multiplier;
     }
     container.Bind<VeskoGameStaticModel>().FromInstance(data);
-    MarketingGameInstaller().InstallBindings(container);
-    ProfitsMultiplierGameInstaller().InstallBindings(container);
-    modules::currency::PremiumCurrencyModuleInstaller().InstallBindings(container);
-    PremiumCurrencyInstaller().InstallBindings(container);
+    wiring::MarketingGameInstaller().InstallBindings(container);
+    wiring::ProfitsMultiplierGameInstaller().InstallBindings(container);
+    modules::wiring::PremiumCurrencyModuleInstaller().InstallBindings(container);
+    wiring::PremiumCurrencyInstaller().InstallBindings(container);
 
     const auto& campaigns = container.Resolve<rules::Secondary::IMarketingStaticModelService>()->Marketing();
     ASSERT_EQ(campaigns.size(), 1u);
@@ -310,7 +310,7 @@ TEST(EconomyGlueScreensTest, AHiredManagerRefreshesTheHeaderAndAnyMultiplierMove
 
     platform::DiContainer container;
     container.Bind<VeskoGameStaticModel>().FromInstance(std::make_shared<VeskoGameStaticModel>());
-    ProfitsMultiplierGameInstaller().InstallBindings(container);
+    wiring::ProfitsMultiplierGameInstaller().InstallBindings(container);
     const auto listener = container.Resolve<rules::Secondary::IProfitsMultiplierEventsListener>();
     auto record = std::make_shared<rules::ProfitsMultiplierStaticModel>();
     record->id = "MONEY_X2";

@@ -186,7 +186,7 @@ struct EmployeesScene {
             std::static_pointer_cast<data::save::ISaveService>(saves));
         container->Bind<statistics::VeskoStatisticsService>().FromInstance(
             std::make_shared<statistics::VeskoStatisticsService>(statistics));
-        EmployeesGameInstaller installer;
+        wiring::EmployeesGameInstaller installer;
         container->Install(installer);
         container->Finalize();
         system = container->Resolve<rules::IEmployeesSystem>();

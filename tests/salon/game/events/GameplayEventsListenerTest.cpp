@@ -347,7 +347,7 @@ TEST_F(GameplayEventsListenerTest, ClosingTheLastMenuOutsideATutorialAsksForAPen
 
 TEST(GameplayEventsInstallerTest, OneListenerUnderItsPortAndTypeFindsItsCollaboratorsWhenFirstUsed) {
     platform::DiContainer container;
-    GameplayEventsInstaller installer;
+    wiring::GameplayEventsInstaller installer;
     container.Install(installer);
     const auto listener = container.Resolve<rules::IGameplayEventsListener>();
     ASSERT_NE(listener, nullptr);

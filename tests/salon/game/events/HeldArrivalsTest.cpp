@@ -166,10 +166,10 @@ TEST_F(HeldArrivalsTest, TheInstalledSpawnServicesReadTheGameRootAtEachSpawn) {
     scene.Bind<root::GameSystem>().FromInstance(root);
     scene.Bind<modules::people::Primary::IPeopleSystem>().FromInstance(
         std::shared_ptr<modules::people::Primary::IPeopleSystem>(people));
-    clients::ClientsGameInstaller clientsInstaller;
+    wiring::ClientsGameInstaller clientsInstaller;
     clientsInstaller.expensesPoolContainer = engine.world().CreateGameObject("Expenses");
     scene.Install(clientsInstaller);
-    employees::EmployeesGameInstaller employeesInstaller;
+    wiring::EmployeesGameInstaller employeesInstaller;
     scene.Install(employeesInstaller);
     scene.Finalize();
     const auto clientSpawns = scene.TryResolve<rules::Secondary::IClientsSpawnService>();

@@ -110,7 +110,7 @@ struct AuthoredPeopleTest : ::testing::Test {
             pools.poolsSetup.push_back({type, view->GetComponent<VeskoPeopleView>(), 1});
             viewTemplates.push_back(std::move(view));
         }
-        modules::people::PeopleModuleInstaller().InstallBindings(*container);
+        modules::wiring::PeopleModuleInstaller().InstallBindings(*container);
         // As the game's people installer: client views load their behaviour sub-machines on demand.
         core::fsm::SubFSMLoader::BindFactory(*container);
         const auto poolService = std::make_shared<VeskoPeopleViewsPoolService>(

@@ -106,11 +106,11 @@ struct PersonMachineRig {
 
     PersonMachineRig() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines.library);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines.library);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         RegisterRulesComponents(registry);
         auto& actions = machines.library->Actions();
-        RegisterPeopleFsmComponents(registry, actions);
+        salon::game::wiring::RegisterPeopleFsmComponents(registry, actions);
         salon::game::RegisterPeopleGameActions(actions);
         actions.Register("RecordPerson", [this] { return std::make_shared<RecordPerson>(machines.trace); });
         actions.Register("RecordClient", [this] { return std::make_shared<RecordClient>(machines.trace); });

@@ -29,7 +29,7 @@ TEST(SpawnerInGameTest, TheLoadedCityRatesTheSpawnerFromItsRecordAndBuiltChairs)
     ASSERT_TRUE(application.Boot());
     ASSERT_TRUE(gametest::FramesUntilGameplay(application));
 
-    const auto spawner = GameContainer(application)->TryResolve<PeopleSpawnService>();
+    const auto spawner = GameContainer(application)->TryResolve<city::PeopleSpawnService>();
     ASSERT_NE(spawner, nullptr);
     // CITY_01 draws 20 to 40 clients an hour; two built chairs add 0.15: 23 to 46 clients, 1 to 3 minutes.
     EXPECT_GE(spawner->MinutesBetweenClientSpawn(), 1);

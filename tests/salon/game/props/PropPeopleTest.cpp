@@ -71,7 +71,7 @@ TEST(PropPeopleGameInstallerTest, BindsTheRecordsAndTheSystemOverThem) {
     auto data = std::make_shared<salon::game::VeskoGameStaticModel>();
     data->people["PROP_A"] = PeopleRecord("PROP_A", "PropPeople");
     container.Bind<salon::game::VeskoGameStaticModel>().FromInstance(data);
-    salon::game::props::PropPeopleGameInstaller().InstallBindings(container);
+    salon::game::wiring::PropPeopleGameInstaller().InstallBindings(container);
     const auto records = container.Resolve<salon::rules::Secondary::IPropPeopleStaticModelsService>();
     ASSERT_TRUE(records);
     EXPECT_EQ(records->PropPeople().size(), 1u);

@@ -23,11 +23,11 @@ namespace sp = services::purchases;
 struct Store : sp::IInAppSystem {
     std::vector<std::string> started;
     sp::OnPurchaseEnds pending;
-    std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const override { return nullptr; }
+    std::shared_ptr<data::records::sales::InAppStaticModel> InApp() const override { return nullptr; }
     sp::PURCHASE_RESULT LastPurchaseResult() const override { return sp::PURCHASE_RESULT::SUCCESS; }
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel>, const std::string&,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel>, const std::string&,
                   sp::OnPurchase) override {}
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp, const std::string& context,
                   sp::OnPurchaseEnds onEnds) override {
         started.push_back(inApp->id.value_or("?") + " " + context);
         pending = std::move(onEnds);

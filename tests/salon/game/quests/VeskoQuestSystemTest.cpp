@@ -143,7 +143,7 @@ struct QuestsClient {
             std::static_pointer_cast<data::save::ISaveService>(save));
         c.Bind<rules::IStorySystem>().FromInstance(std::move(stories));
         c.Bind<IQuestScreens>().FromInstance(std::static_pointer_cast<IQuestScreens>(screens));
-        modules::quests::QuestsInstaller modules;
+        modules::wiring::QuestsInstaller modules;
         c.Install(modules);
         QuestModuleInstaller salon;
         c.Install(salon);

@@ -105,7 +105,7 @@ TEST_F(ChildObjectBehavioursTest, TheInformerTellsListenersOnTheModelAndItsAnces
 
 TEST(RootComponents, TheRootAndTheBehavioursAreAvailableToSceneFiles) {
     platform::ComponentRegistry registry;
-    RegisterRootComponents(registry);
+    wiring::RegisterRootComponents(registry);
     for (const char* type : {"GameSystem", "EnableChildObjects", "DisableChildObjects", "ShowChildObjects",
                              "AnimationFinishedInformer"})
         EXPECT_TRUE(registry.Contains(type)) << type;

@@ -342,7 +342,7 @@ TEST_F(GameSystemTest, DestroyingTheRootShutsTheWalkEngineDown) {
 
 TEST(GameRootEntries, PrintsEveryEntryStillMarkedNotBuilt) {
     auto marked = GameSystem::NotBuiltEntries();
-    for (const auto& entry : GameSceneInstaller::NotBuiltEntries()) marked.push_back(entry);
+    for (const auto& entry : wiring::GameSceneInstaller::NotBuiltEntries()) marked.push_back(entry);
     for (const auto& entry : marked) std::cout << "not built: " << entry << '\n';
     // The glue of the tutorial gate, the managers and the profits multiplier is built: none is marked any
     // more.

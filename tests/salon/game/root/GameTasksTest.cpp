@@ -263,7 +263,7 @@ TEST(TaskCleanGameTest, DisposesTheGameRootOnlyWhileItsObjectLives) {
         container.Bind<GameSystem>().FromInstance(root);
         container.Finalize();
         std::vector<std::string> disposed;
-        root->Hooks().dispose[std::string(systems::kZones)] = [&](float) { disposed.emplace_back("zones"); };
+        root->Hooks().dispose[std::string(kZones)] = [&](float) { disposed.emplace_back("zones"); };
         root->Initialize();
         const auto task = engine.world().CreateGameObject("TaskCleanGame")->AddComponent<TaskCleanGame>();
         container.Inject(task);

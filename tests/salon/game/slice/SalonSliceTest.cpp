@@ -439,7 +439,7 @@ TEST_F(SalonSliceTest, AtClosingClientsInServiceFinishAndPayAndTheOthersLeave) {
 }
 
 TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
-    root::GameSceneInstaller::randomSeed = 20261228u;
+    wiring::GameSceneInstaller::randomSeed = 20261228u;
     // A day after the returning player's save was made, on the server and on the device.
     constexpr std::int64_t kServerNow = 1767000000 + 24 * 3600;
     // Each day on a data folder and a local server of its own.
@@ -462,7 +462,7 @@ TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
     };
     const auto first = day();
     const auto second = day();
-    root::GameSceneInstaller::randomSeed.reset();
+    wiring::GameSceneInstaller::randomSeed.reset();
     ASSERT_TRUE(first.is_object());
     ASSERT_TRUE(second.is_object());
     // A day in which clients came and paid, so the draws of the whole road took part.

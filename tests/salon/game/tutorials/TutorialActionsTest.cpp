@@ -140,11 +140,11 @@ struct ActionsRig {
 
     explicit ActionsRig(int introSteps = 3) : gate({{"INTRO", introSteps}, {"STORY", 2}}) {
         auto& registry = scene.engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
         salon::game::tutorials::actions::RegisterTutorialActions(machines->Actions());
-        salon::game::tutorials::actions::RegisterPointerActions(machines->Actions());
+        salon::game::tutorials::pointers::RegisterPointerActions(machines->Actions());
         Zone("chair", "B_CHAIR", {4, 0, 0}, true);
         Zone("desk", "B_DESK", {2, 0, 0}, false);
         root = scene.Object("Root")->AddComponent<salon::game::root::GameSystem>();

@@ -70,10 +70,10 @@ struct PointersRig {
 
     PointersRig() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        actions::RegisterPointerActions(machines->Actions());
+        pointers::RegisterPointerActions(machines->Actions());
 
         auto canvas = engine.world().CreateGameObject("Canvas");
         canvas->AddComponent<platform::ui::RectTransform>();

@@ -90,7 +90,7 @@ TEST(GameSceneInstallerRows, SixtyFeatureInstallersInTheirOrderWithTheBlueprintL
     Names numbered;
     int position = 0;
     int factoryAfter = -1;
-    for (const auto& row : GameSceneInstaller::Rows()) {
+    for (const auto& row : wiring::GameSceneInstaller::Rows()) {
         if (row.numbered) {
             numbered.emplace_back(row.name);
             ++position;
@@ -113,7 +113,7 @@ struct GameSceneInstallerTest : ::testing::Test {
         application->Finalize();
     }
     ~GameSceneInstallerTest() override {
-        GameSceneInstaller::trace = nullptr;
+        wiring::GameSceneInstaller::trace = nullptr;
         platform::Resources::SetRoot(previousRoot);
     }
 
@@ -124,7 +124,7 @@ struct GameSceneInstallerTest : ::testing::Test {
         auto camera = engine.world().CreateGameObject("Camera");
         camera->AddComponent<platform::SceneCamera>();
         auto bounds = camera->AddComponent<modules::camera::CameraBounds3d>();
-        auto installer = object->AddComponent<GameSceneInstaller>();
+        auto installer = object->AddComponent<wiring::GameSceneInstaller>();
         installer->gameSystem_ = root;
         installer->cameraBounds3D_ = bounds;
         auto scene = std::make_shared<platform::DiContainer>(application.get());
@@ -145,11 +145,11 @@ struct GameSceneInstallerTest : ::testing::Test {
 
 TEST_F(GameSceneInstallerTest, BindsTheSceneObjectsThenRunsTheBuiltRowsInOrder) {
     Names ran;
-    GameSceneInstaller::trace = [&](std::string_view name) { ran.emplace_back(name); };
+    wiring::GameSceneInstaller::trace = [&](std::string_view name) { ran.emplace_back(name); };
     const auto scene = BuildScene();
 
     Names built;
-    for (const auto& row : GameSceneInstaller::Rows())
+    for (const auto& row : wiring::GameSceneInstaller::Rows())
         if (row.built()) built.emplace_back(row.name);
     EXPECT_EQ(ran, built);
     EXPECT_EQ(scene->TryResolve<GameSystem>().Get(), roots.back().Get());
@@ -163,7 +163,7 @@ TEST_F(GameSceneInstallerTest, BindsTheSceneObjectsThenRunsTheBuiltRowsInOrder) 
 
 TEST_F(GameSceneInstallerTest, ThePremiumSpendCallStaysCreatableAcrossARestartAndIsBoundOnce) {
     auto first = BuildScene();
-    EXPECT_TRUE(economy::CurrencyInstaller::CallBound());
+    EXPECT_TRUE(wiring::CurrencyInstaller::CallBound());
     EXPECT_TRUE(application->HasBinding<modules::currency::CallUsePremium::Factory>());
     // A restart: the first scene's container goes, the scene is built again.
     first->Dispose();

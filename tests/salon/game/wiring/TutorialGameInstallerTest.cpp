@@ -34,7 +34,9 @@ struct InstalledTutorials {
         container.Bind<data::account::UserModel>().FromInstance(user);
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
             std::shared_ptr<modules::time::Primary::ITimeService>(clock));
-        auto installer = engine.world().CreateGameObject("Installers")->AddComponent<TutorialGameInstaller>();
+        auto installer = engine.world()
+                             .CreateGameObject("Installers")
+                             ->AddComponent<salon::game::wiring::TutorialGameInstaller>();
         container.Install(*installer);
         container.Finalize();
         container.Inject(root);

@@ -38,8 +38,8 @@ TEST(VeskoPeopleGameInstallerTest, BindsThePeoplePortsTheSpawnerAndThePeopleSave
     platform::LogCapture log;
     platform::DiContainer container;
     container.Bind<VeskoGameStaticModel>().FromInstance(GameDataWithClient());
-    modules::people::PeopleModuleInstaller().InstallBindings(container);
-    VeskoPeopleGameInstaller().InstallBindings(container);
+    modules::wiring::PeopleModuleInstaller().InstallBindings(container);
+    wiring::VeskoPeopleGameInstaller().InstallBindings(container);
 
     EXPECT_TRUE(std::dynamic_pointer_cast<rules::VeskoPeopleViewsPoolService>(
         container.Resolve<mps::IPeopleViewsPoolService>()));
@@ -51,8 +51,8 @@ TEST(VeskoPeopleGameInstallerTest, BindsThePeoplePortsTheSpawnerAndThePeopleSave
         container.Resolve<rules::Secondary::IPeopleVisualBlueprintsService>()));
     EXPECT_TRUE(container.Resolve<core::fsm::SubFSMLoader::Factory>());
     EXPECT_TRUE(container.Resolve<rules::VeskoPeopleSubControllerFactories>());
-    EXPECT_TRUE(container.Resolve<PeopleSpawnService>());
-    EXPECT_EQ(container.Resolve<PeopleSpawnService>(), container.Resolve<PeopleSpawnService>());
+    EXPECT_TRUE(container.Resolve<city::PeopleSpawnService>());
+    EXPECT_EQ(container.Resolve<city::PeopleSpawnService>(), container.Resolve<city::PeopleSpawnService>());
     EXPECT_TRUE(container.Resolve<rules::PeoplePersistenceService>());
     EXPECT_TRUE(container.Resolve<modules::people::Primary::IPeopleSystem>());
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);

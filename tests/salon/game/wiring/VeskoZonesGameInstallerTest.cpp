@@ -25,7 +25,7 @@ TEST(VeskoZonesGameInstallerTest, BindsTheZoneRecordsTheProxyAndTheSaveService) 
     staticModel->zones["B_CHAIR_CUT_1"] = chair;
     auto container = std::make_shared<platform::DiContainer>();
     container->Bind<VeskoGameStaticModel>().FromInstance(staticModel);
-    VeskoZonesGameInstaller installer;
+    wiring::VeskoZonesGameInstaller installer;
     container->Install(installer);
     container->Finalize();
 

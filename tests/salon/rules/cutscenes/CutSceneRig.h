@@ -51,8 +51,8 @@ struct CutSceneRig {
 
     explicit CutSceneRig(std::string folder = kFolder) {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines.library);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines.library);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         salon::rules::RegisterRulesComponents(registry);
         engine.world().CreateGameObject("Dynamic");
         container->BindFactory<salon::rules::CutSceneController, platform::Ref<salon::rules::CutSceneView>>()

@@ -49,7 +49,7 @@ struct EmployeesWorld {
             settings.poolsSetup.push_back({type, Template(Visuals::Name(type) + "View"), 1});
         world.pools = std::make_shared<VeskoPeopleViewsPoolService>(world.poolsRoot, std::move(settings),
                                                                     world.container->handle());
-        modules::people::PeopleModuleInstaller().InstallBindings(*world.container);
+        modules::wiring::PeopleModuleInstaller().InstallBindings(*world.container);
         auto controllers = std::make_shared<VeskoPeopleControllerFactory>(
             world.container->handle(),
             modules::people::PeopleController::Services{

@@ -180,12 +180,12 @@ struct SalonPeopleWorld {
 
     SalonPeopleWorld() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
-        platform::pathfinding::RegisterPathfindingComponents(registry);
-        platform::animation::RegisterAnimationComponents(registry);
-        platform::physics::RegisterPhysicsComponents(registry);
-        platform::rendering::RegisterRenderingComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterPathfindingComponents(registry);
+        platform::wiring::RegisterAnimationComponents(registry);
+        platform::wiring::RegisterPhysicsComponents(registry);
+        platform::wiring::RegisterRenderingComponents(registry);
         RegisterRulesComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
 
@@ -268,7 +268,7 @@ struct SalonPeopleWorld {
                 {type, MakeViewTemplate(Visuals::Name(type) + "View"), initialAmount});
         pools = std::make_shared<VeskoPeopleViewsPoolService>(poolsRoot, std::move(settings),
                                                               container->handle());
-        modules::people::PeopleModuleInstaller().InstallBindings(*container);
+        modules::wiring::PeopleModuleInstaller().InstallBindings(*container);
         auto controllers = std::make_shared<VeskoPeopleControllerFactory>(
             container->handle(),
             modules::people::PeopleController::Services{

@@ -30,12 +30,12 @@ struct AuthoredReception : SalonSceneRig {
 
     AuthoredReception() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        platform::rendering::RegisterRenderingComponents(registry);
-        platform::ui::RegisterUiComponents(registry);
-        modules::queue::RegisterQueueComponents(registry);
+        platform::wiring::RegisterRenderingComponents(registry);
+        platform::wiring::RegisterUiComponents(registry);
+        modules::wiring::RegisterQueueComponents(registry);
         RegisterRulesComponents(registry);
         records->Add("B_RECEPTION_AREA", "ReceptionArea", "Upgradeable");
 

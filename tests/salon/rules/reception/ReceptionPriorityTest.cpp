@@ -43,7 +43,7 @@ struct DeskScene {
         settings.poolsSetup.push_back({eVeskoPeopleType::Employee, view, 3});
         world.pools = std::make_shared<VeskoPeopleViewsPoolService>(world.poolsRoot, std::move(settings),
                                                                     world.container->handle());
-        modules::people::PeopleModuleInstaller().InstallBindings(*world.container);
+        modules::wiring::PeopleModuleInstaller().InstallBindings(*world.container);
         auto controllers = std::make_shared<VeskoPeopleControllerFactory>(
             world.container->handle(),
             modules::people::PeopleController::Services{

@@ -97,7 +97,7 @@ class MarketingMenuControllerTest : public ::testing::Test {
         marketing = std::make_shared<rules::MarketingService>(
             rules::MarketingServicePorts{game, game, currency, events, nullptr, clock});
         marketing->Initialize();
-        spawner = std::make_shared<game::people::PeopleSpawnService>(game::people::PeopleSpawnService::Ports{
+        spawner = std::make_shared<game::city::PeopleSpawnService>(game::city::PeopleSpawnService::Ports{
             nullptr, cities, nullptr, marketing, nullptr, std::make_shared<platform::Random>(3)});
         spawner->UpdateSpawnRate();
 
@@ -185,7 +185,7 @@ class MarketingMenuControllerTest : public ::testing::Test {
     std::shared_ptr<OneCity> cities = std::make_shared<OneCity>();
     std::shared_ptr<game::economy::MarketingEventsListenerProxy> events;
     std::shared_ptr<rules::MarketingService> marketing;
-    std::shared_ptr<game::people::PeopleSpawnService> spawner;
+    std::shared_ptr<game::city::PeopleSpawnService> spawner;
     Ref<MarketingMenu> view;
     Ref<framework::ChoicePopup> choiceView;
     std::shared_ptr<framework::ChoicePopupController> choice;

@@ -45,7 +45,7 @@ struct Sprites : core::assets::IAssetProvider {
     }
 };
 
-struct Effects : game::economy::IResourcesEffectsService {
+struct Effects : game::root::IResourcesEffectsService {
     void Initialize() override {}
     void Dispose() override {}
     void AddMoneyAnimated(double amount, platform::Vector3, const std::string& itemType,
@@ -111,12 +111,12 @@ class QuestMenuTest : public ::testing::Test {
         di.Bind<platform::Localization>().FromInstance(localization);
         BuildMenu();
         controller->InjectDependencies(view, Ref<core::ui::UISystem>(rig.ui));
-        InjectServices(Ref<game::economy::IResourcesEffectsService>(effects));
+        InjectServices(Ref<game::root::IResourcesEffectsService>(effects));
         rig.ui->SetControllers({controller, loading, error});
         rig.ui->Initialize();
     }
 
-    void InjectServices(Ref<game::economy::IResourcesEffectsService> flyIn) {
+    void InjectServices(Ref<game::root::IResourcesEffectsService> flyIn) {
         controller->InjectServices({.claimQuest =
                                         [this](const std::string& id, std::function<void(bool)> done) {
                                             claims.push_back(id);
@@ -370,8 +370,8 @@ TEST_F(QuestMenuTest, OnlyTheGameDatasMoneyIdIsFlownInOrCreditedAtOnce) {
         SCOPED_TRACE(std::string(c.resource) + (c.withEffects ? " with effects" : " without effects"));
         effects->journal.clear();
         wallet->money = 0;
-        InjectServices(c.withEffects ? Ref<game::economy::IResourcesEffectsService>(effects)
-                                     : Ref<game::economy::IResourcesEffectsService>());
+        InjectServices(c.withEffects ? Ref<game::root::IResourcesEffectsService>(effects)
+                                     : Ref<game::root::IResourcesEffectsService>());
         definitions.clear();
         active.clear();
         Add(MakeDefinition("quest", c.resource, 500), "20/20", true);

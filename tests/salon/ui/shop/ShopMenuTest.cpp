@@ -77,11 +77,11 @@ struct Shop : rules::IShopService {
 struct Store : sp::IInAppSystem {
     int result = 1;
     std::vector<std::string> started;
-    std::shared_ptr<data::gamedata::InAppStaticModel> InApp() const override { return nullptr; }
+    std::shared_ptr<data::records::sales::InAppStaticModel> InApp() const override { return nullptr; }
     sp::PURCHASE_RESULT LastPurchaseResult() const override { return sp::PURCHASE_RESULT::SUCCESS; }
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel>, const std::string&,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel>, const std::string&,
                   sp::OnPurchase) override {}
-    void Purchase(std::shared_ptr<data::gamedata::InAppStaticModel> inApp, const std::string& context,
+    void Purchase(std::shared_ptr<data::records::sales::InAppStaticModel> inApp, const std::string& context,
                   sp::OnPurchaseEnds onEnds) override {
         started.push_back(inApp->id.value_or("?") + " " + context);
         data::calls::CallInApp call;

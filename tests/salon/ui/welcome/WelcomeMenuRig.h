@@ -97,7 +97,7 @@ struct Wallet : salon::rules::ICurrencyService {
 };
 
 // Credits the wallet at once, as the fly-in does when its trail arrives, then runs the callback.
-struct InstantFlyIn : salon::game::economy::IResourcesEffectsService {
+struct InstantFlyIn : salon::game::root::IResourcesEffectsService {
     explicit InstantFlyIn(std::shared_ptr<Wallet> wallet) : wallet(std::move(wallet)) {}
     void Initialize() override {}
     void Dispose() override {}

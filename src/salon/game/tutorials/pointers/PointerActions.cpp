@@ -12,7 +12,7 @@
 #include "salon/rules/zones/VeskoZoneController.h"
 #include "salon/rules/zones/views/VeskoZoneView.h"
 
-namespace salon::game::tutorials::actions {
+namespace salon::game::tutorials::pointers {
 
 namespace {
 
@@ -112,4 +112,4 @@ void RegisterPointerActions(platform::fsm::ActionRegistry& actions) {
     actions.Register<HideWorldPointer>();
 }
 
-}  // namespace salon::game::tutorials::actions
+}  // namespace salon::game::tutorials::pointers

@@ -18,7 +18,7 @@ class IScreenPointerService;
 class IWorldPointerService;
 }  // namespace salon::game::tutorials
 
-namespace salon::game::tutorials::actions {
+namespace salon::game::tutorials::pointers {
 
 // The base of the pointer actions: both pointer services. Each acts once on entering its state.
 class PointerAction : public platform::fsm::Action {
@@ -83,4 +83,4 @@ class HideWorldPointer final : public PointerAction {
 
 void RegisterPointerActions(platform::fsm::ActionRegistry& actions);
 
-}  // namespace salon::game::tutorials::actions
+}  // namespace salon::game::tutorials::pointers

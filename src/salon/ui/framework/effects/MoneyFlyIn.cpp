@@ -8,7 +8,7 @@
 
 namespace salon::ui::framework {
 
-void MoneyFlyIn::Fly(game::economy::IResourcesEffectsService* effects, rules::ICurrencyService* currency,
+void MoneyFlyIn::Fly(game::root::IResourcesEffectsService* effects, rules::ICurrencyService* currency,
                      double amount, const std::string& what, std::function<void()> onArrived) {
     if (effects) {
         effects->AddMoneyAnimated(amount, platform::Vector2{0, 0}, kItemType,

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace salon::game::economy {
+namespace salon::game::root {
 class IResourcesEffectsService;
 }
 namespace salon::rules {
@@ -19,7 +19,7 @@ class MoneyFlyIn {
   public:
     static constexpr const char* kItemType = "Money";
 
-    static void Fly(game::economy::IResourcesEffectsService* effects, rules::ICurrencyService* currency,
+    static void Fly(game::root::IResourcesEffectsService* effects, rules::ICurrencyService* currency,
                     double amount, const std::string& what, std::function<void()> onArrived = {});
 };
 

@@ -22,7 +22,7 @@ constexpr const char* kSheet = "UI";
 void BoosterPopupController::Inject(platform::DiContainer& container) {
     MenuController::Inject(container);
     InjectServices({.effectsService =
-                        [effects = container.TryResolveRef<game::economy::IResourcesEffectsService>()] {
+                        [effects = container.TryResolveRef<game::root::IResourcesEffectsService>()] {
                             return effects.Get();
                         },
                     .managersService = container.TryResolve<modules::managers::Primary::IManagerService>(),

@@ -18,7 +18,7 @@ class VeskoGameStaticModel;
 namespace salon::game::boosters {
 class VeskoBoosterAnalyticsService;
 }
-namespace salon::game::economy {
+namespace salon::game::root {
 class IResourcesEffectsService;
 }
 namespace salon::game::purchases {
@@ -42,7 +42,7 @@ class BoosterPopupController : public framework::MenuController<BoosterPopup>,
     void Inject(platform::DiContainer& container) override;
     struct Services {
         // A scene component: asked for when used.
-        std::function<game::economy::IResourcesEffectsService*()> effectsService;
+        std::function<game::root::IResourcesEffectsService*()> effectsService;
         std::shared_ptr<modules::managers::Primary::IManagerService> managersService;
         std::shared_ptr<game::VeskoGameStaticModel> gameStaticModel;
         std::shared_ptr<game::purchases::PurchasesService> purchasesService;

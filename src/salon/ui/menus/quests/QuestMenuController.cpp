@@ -34,7 +34,7 @@ void QuestMenuController::Inject(platform::DiContainer& container) {
     }
     InjectServices({.claimQuest = std::move(claim),
                     .uiSystem = container.TryResolveRef<framework::VeskoUISystem>(),
-                    .effects = container.TryResolveRef<game::economy::IResourcesEffectsService>(),
+                    .effects = container.TryResolveRef<game::root::IResourcesEffectsService>(),
                     .currency = container.TryResolve<rules::ICurrencyService>(),
                     .localization = container.TryResolve<platform::Localization>()});
 }

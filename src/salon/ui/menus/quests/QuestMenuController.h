@@ -13,7 +13,7 @@
 namespace platform {
 class Localization;
 }
-namespace salon::game::economy {
+namespace salon::game::root {
 class IResourcesEffectsService;
 }
 namespace salon::rules {
@@ -41,7 +41,7 @@ class QuestMenuController : public framework::MenuController<QuestMenu>,
     struct Services {
         ClaimQuest claimQuest;
         platform::Ref<framework::VeskoUISystem> uiSystem;
-        platform::Ref<game::economy::IResourcesEffectsService> effects;
+        platform::Ref<game::root::IResourcesEffectsService> effects;
         // Credits a money reward at once when there are no effects to fly it.
         std::shared_ptr<rules::ICurrencyService> currency;
         std::shared_ptr<const platform::Localization> localization;

@@ -16,7 +16,7 @@ namespace salon::ui::menus::shop {
 
 void ShopMenuController::Inject(platform::DiContainer& container) {
     MenuController::Inject(container);
-    InjectServices({.effectsService = container.TryResolveRef<game::economy::IResourcesEffectsService>(),
+    InjectServices({.effectsService = container.TryResolveRef<game::root::IResourcesEffectsService>(),
                     .gameStaticModel = container.TryResolve<game::VeskoGameStaticModel>(),
                     .managersService = container.TryResolve<modules::managers::Primary::IManagerService>(),
                     .purchasesService = container.TryResolve<game::purchases::PurchasesService>(),

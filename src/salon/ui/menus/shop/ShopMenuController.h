@@ -20,7 +20,7 @@ class VeskoGameStaticModel;
 namespace cards {
 class VeskoGachaSpinService;
 }
-namespace economy {
+namespace root {
 class IResourcesEffectsService;
 }
 }  // namespace salon::game
@@ -41,7 +41,7 @@ class ShopMenuController : public framework::MenuController<ShopMenu>,
 
     void Inject(platform::DiContainer& container) override;
     struct Services {
-        platform::Ref<game::economy::IResourcesEffectsService> effectsService;
+        platform::Ref<game::root::IResourcesEffectsService> effectsService;
         std::shared_ptr<game::VeskoGameStaticModel> gameStaticModel;
         std::shared_ptr<modules::managers::Primary::IManagerService> managersService;
         std::shared_ptr<game::purchases::PurchasesService> purchasesService;

@@ -28,7 +28,7 @@ using platform::Log;
 void WelcomeMenuController::Inject(platform::DiContainer& container) {
     MenuController::Inject(container);
     InjectServices({.uiSystem = container.TryResolveRef<framework::VeskoUISystem>(),
-                    .effects = container.TryResolveRef<game::economy::IResourcesEffectsService>(),
+                    .effects = container.TryResolveRef<game::root::IResourcesEffectsService>(),
                     .currency = container.TryResolve<rules::ICurrencyService>(),
                     .sound = container.TryResolve<core::audio::ISoundService>(),
                     .save = container.TryResolve<data::save::ISaveService>()});

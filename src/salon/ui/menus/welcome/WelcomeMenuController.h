@@ -16,7 +16,7 @@ class ISoundService;
 namespace data::save {
 class ISaveService;
 }
-namespace salon::game::economy {
+namespace salon::game::root {
 class IResourcesEffectsService;
 }
 namespace salon::rules {
@@ -43,7 +43,7 @@ class WelcomeMenuController : public framework::MenuController<WelcomeMenu>,
     struct Services {
         platform::Ref<framework::VeskoUISystem> uiSystem{};
         // A scene object.
-        platform::Ref<game::economy::IResourcesEffectsService> effects{};
+        platform::Ref<game::root::IResourcesEffectsService> effects{};
         std::shared_ptr<rules::ICurrencyService> currency{};
         std::shared_ptr<core::audio::ISoundService> sound{};
         std::shared_ptr<data::save::ISaveService> save{};

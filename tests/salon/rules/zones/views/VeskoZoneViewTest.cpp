@@ -54,11 +54,11 @@ struct ChairViews : SalonSceneRig {
 
     ChairViews() {
         auto& registry = engine.scenes().componentRegistry();
-        platform::fsm::RegisterFsmComponents(registry, machines);
-        core::fsm::RegisterFsmWrapperComponents(registry);
+        platform::wiring::RegisterFsmComponents(registry, machines);
+        core::wiring::RegisterFsmWrapperComponents(registry);
         platform::fsm::actions::RegisterStockActions(machines->Actions());
-        platform::rendering::RegisterRenderingComponents(registry);
-        modules::time::RegisterTimeComponents(registry);
+        platform::wiring::RegisterRenderingComponents(registry);
+        modules::wiring::RegisterTimeComponents(registry);
         RegisterRulesComponents(registry);
         core::assets::BlueprintCollectionLoader::BindFactory(container);
         container.Bind<modules::time::Primary::ITimeService>().FromInstance(
