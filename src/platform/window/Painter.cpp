@@ -20,6 +20,7 @@
 #include "platform/window/ConvexSpans.h"
 #include "platform/window/Occluders.h"
 #include "platform/window/Placeholder.h"
+#include "platform/window/SpriteBlend.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextRunsDrawing.h"
 #include "platform/window/TextureCache.h"
@@ -39,11 +40,6 @@ struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -485,6 +481,14 @@ class Painter::Impl {
 
     void FlushQueued() { FlushFills(); }
 
+    // Blends a made texture's kept pixels at `at` straight into the surface, after what the renderer holds
+    // queued, as the renderer would copy the texture unmodulated; false when it is not drawn that way.
+    bool BlendDirect(const CachedTexture& made, SDL_Point at) {
+        if (!direct_ || !made.pixels) return false;
+        SDL_RenderFlush(renderer_);
+        return BlendOnto(*made.pixels, *pixels_, at, visible_);
+    }
+
     void DrawSprite(const DrawItem& item) {
         const Color32 tint = ToColor32(item.color);
         if (tint.a == 0) return;
@@ -497,7 +501,8 @@ class Painter::Impl {
             const bool sliced = item.sliced && picture->border.any();
             if (const CachedTexture* scaled = ScaledTexture(item.sprite, *picture, target, item.fill, tint,
                                                             sliced ? item.borderScale : 0.0f)) {
-                if (scaled->texture) SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+                if (scaled->texture && !BlendDirect(*scaled, {target.x, target.y}))
+                    SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
                 return;
             }
             SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
@@ -542,7 +547,7 @@ class Painter::Impl {
         scaledKey_.rgba = (Rgb(tint) << 8) | tint.a;
         scaledKey_.sliceScale = static_cast<int>(std::lround(sliceScale * 100));
         if (const auto* found = scaled_.Find(scaledKey_, frame_)) return found;
-        CachedTexture made{nullptr, target.w, target.h, SDL_Rect{0, 0, target.w, target.h}, 0};
+        CachedTexture made{nullptr, target.w, target.h, SDL_Rect{0, 0, target.w, target.h}, 0, nullptr};
         Surface surface(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!surface || Empty(source)) return &scaled_.Add(scaledKey_, std::move(made), frame_);
         SDL_SetSurfaceBlendMode(picture.pixels, SDL_BLENDMODE_NONE);
@@ -558,6 +563,7 @@ class Painter::Impl {
         if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) Tint(*surface, tint);
         made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        if (made.texture && pixels_) made.pixels = std::move(surface);
         return &scaled_.Add(scaledKey_, std::move(made), frame_);
     }
 
@@ -589,7 +595,7 @@ class Painter::Impl {
         placeholderKey_.rgb = Rgb(tint);
         if (const auto* found = placeholders_.Find(placeholderKey_, frame_)) return found;
         Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-        CachedTexture made{nullptr, width, height, SDL_Rect{0, 0, width, height}, 0};
+        CachedTexture made{nullptr, width, height, SDL_Rect{0, 0, width, height}, 0, nullptr};
         if (surface) {
             Color32 fill = PlaceholderColor(name);
             const auto mix = [](std::uint8_t a, std::uint8_t b) {
@@ -720,6 +726,8 @@ class Painter::Impl {
                             static_cast<std::ptrdiff_t>(made.inked.y) * surface->pitch + made.inked.x * 4,
                         made.inked.w, made.inked.h, 32, surface->pitch, surface->format->format));
                     if (inked) made.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
+                    if (made.texture && pixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+                        made.pixels.reset(SDL_ConvertSurfaceFormat(inked.get(), SDL_PIXELFORMAT_ARGB8888, 0));
                 }
                 if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
             }
@@ -732,6 +740,7 @@ class Painter::Impl {
                               drawn->inked.h};
         if (!Shown(target)) return;
         FlushQueued();
+        if (color.a == 255 && BlendDirect(*drawn, {target.x, target.y})) return;
         SDL_SetTextureAlphaMod(drawn->texture.get(), color.a);
         SDL_RenderCopy(renderer_, drawn->texture.get(), nullptr, &target);
     }
