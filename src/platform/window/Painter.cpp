@@ -18,8 +18,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/window/ConvexSpans.h"
-#include "platform/window/Occluders.h"
 #include "platform/window/Placeholder.h"
+#include "platform/window/RepeatedOccluders.h"
 #include "platform/window/SpriteBlend.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextRunsDrawing.h"
@@ -387,7 +387,7 @@ class Painter::Impl {
     void FindOwnPixels(const DrawList& list, std::size_t from) {
         owned_.assign(list.size() - from, Owned{});
         ownPixels_.clear();
-        occluders_.Reset(pixels_->h);
+        occluders_.Begin(pixels_->h);
         SDL_Rect visible{};
         for (std::size_t i = list.size(); i-- > from;) {
             const DrawItem& item = list[i];
@@ -416,10 +416,11 @@ class Painter::Impl {
             if (pixels < kLeastOccluder) {
                 ownPixels_.insert(ownPixels_.end(), spans_.begin(), spans_.end());
             } else {
-                for (const SDL_Rect& span : spans_) occluders_.Add(span, ownPixels_);
+                occluders_.Add(spans_, ownPixels_);
             }
             owned.end = ownPixels_.size();
         }
+        occluders_.End();
     }
 
     // The background where no opaque fill or shape of the frame lands; the whole screen when those are not
@@ -438,7 +439,7 @@ class Painter::Impl {
             auto* row =
                 reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
             uncovered_.clear();
-            occluders_.Uncovered(y, 0, pixels_->w, uncovered_);
+            occluders_.coverage().Uncovered(y, 0, pixels_->w, uncovered_);
             for (const Occluders::Run& run : uncovered_) std::fill(row + run.from, row + run.to, value);
         }
     }
@@ -766,7 +767,7 @@ class Painter::Impl {
     };
     std::vector<Owned> owned_;
     std::vector<SDL_Rect> ownPixels_;
-    Occluders occluders_;
+    RepeatedOccluders occluders_;
     std::vector<SDL_Rect> spans_;
     std::vector<Occluders::Run> uncovered_;
     std::vector<Vector2> corners_;  // of the shape being queued, y down
