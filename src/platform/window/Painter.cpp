@@ -18,9 +18,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/window/ConvexSpans.h"
+#include "platform/window/DirectBlend.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/RepeatedOccluders.h"
-#include "platform/window/SpriteBlend.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextRunsDrawing.h"
 #include "platform/window/TextureCache.h"
@@ -362,6 +362,16 @@ class Painter::Impl {
 
     void FlushFills() {
         if (fills_.empty()) return;
+        if (direct_ && fillColor_.a != 255) {
+            SDL_RenderFlush(renderer_);
+            bool blended = true;
+            for (const SDL_Rect& rect : fills_)
+                blended = blended && BlendFill(*pixels_, rect, fillColor_, visible_);
+            if (blended) {
+                fills_.clear();
+                return;
+            }
+        }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);

@@ -1,4 +1,4 @@
-#include "platform/window/SpriteBlend.h"
+#include "platform/window/DirectBlend.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -73,7 +73,60 @@ void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count) {
     for (; x < count; ++x) out[x] = Blend(in[x], out[x]);
 }
 
+// value * by / 255, rounded down, for value and by up to 255: exact, without a division.
+inline std::uint32_t Times(std::uint32_t value, std::uint32_t by) {
+    const std::uint32_t product = value * by + 1;
+    return (product + (product >> 8)) >> 8;
+}
+
+// A row of `count` pixels under a colour: each channel becomes `added`'s plus the pixel's times `rest` / 255.
+void FillRow(std::uint32_t* out, int count, std::uint32_t added, std::uint32_t rest) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i plus = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(added)), zero);
+    const __m128i by = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i one = _mm_set1_epi16(1);
+    const auto half = [&](__m128i d) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(d, by), one);
+        return _mm_add_epi16(plus, _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8));
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(out + x);
+        const __m128i target = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(half(_mm_unpacklo_epi8(target, zero)),
+                                              half(_mm_unpackhi_epi8(target, zero))));
+    }
+#endif
+    for (; x < count; ++x) {
+        const std::uint32_t d = out[x];
+        std::uint32_t mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            mixed |= (((added >> shift) & 0xffu) + Times((d >> shift) & 0xffu, rest)) << shift;
+        out[x] = mixed;
+    }
+}
+
 }  // namespace
+
+bool BlendFill(SDL_Surface& target, const SDL_Rect& rect, Color32 color, const SDL_Rect& clip) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const int x0 = std::max({rect.x, clip.x, 0});
+    const int y0 = std::max({rect.y, clip.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip.x + clip.w, target.w});
+    const int y1 = std::min({rect.y + rect.h, clip.y + clip.h, target.h});
+    if (x1 <= x0 || y1 <= y0) return true;
+    // The colour's share of each channel; the alpha's is the alpha itself.
+    const std::uint32_t alpha = color.a;
+    const std::uint32_t added =
+        (alpha << 24) | (Times(color.r, alpha) << 16) | (Times(color.g, alpha) << 8) | Times(color.b, alpha);
+    auto* to = static_cast<std::uint8_t*>(target.pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * target.pitch) + x0;
+        FillRow(out, x1 - x0, added, 255 - alpha);
+    }
+    return true;
+}
 
 bool BlendOnto(const SDL_Surface& source, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {
     if (source.format->format != SDL_PIXELFORMAT_ARGB8888 ||

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/window/SpriteBlend.h"
+#include "platform/window/DirectBlend.h"
 
 namespace platform::window {
 namespace {
@@ -107,12 +107,54 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"MaskElsewhere", 40, 40, {0, 0}, {100, 100, 50, 50}, 5, 255}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
+// Fills of every alpha over every target value, against SDL's blended fill of the same rectangle.
+TEST(FillBlend, MakesTheRenderersPixels) {
+    struct FillCase {
+        SDL_Rect rect;
+        SDL_Rect clip;
+        std::uint8_t targetAlpha;
+    };
+    const FillCase cases[] = {
+        {{0, 0, 256, 2}, {0, 0, 300, 300}, 255}, {{3, 1, 1, 1}, {0, 0, 300, 300}, 0},
+        {{5, 0, 7, 3}, {0, 0, 300, 300}, 128},   {{-20, -1, 400, 4}, {0, 0, 300, 300}, 255},
+        {{10, 0, 200, 3}, {50, 1, 33, 1}, 255},
+    };
+    for (const FillCase& fill : cases) {
+        for (int alpha = 1; alpha < 255; alpha += 3) {
+            SCOPED_TRACE("rect at " + std::to_string(fill.rect.x) + " alpha " + std::to_string(alpha));
+            Pixels source = Argb(1, 1);
+            Pixels target = Argb(300, 4);
+            FillSweep(*source, *target, 1, fill.targetAlpha);
+            const Color32 color{static_cast<std::uint8_t>(alpha * 7), static_cast<std::uint8_t>(255 - alpha),
+                                static_cast<std::uint8_t>(alpha * 3), static_cast<std::uint8_t>(alpha)};
+            Pixels expected = Argb(300, 4);
+            SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(target.get(), nullptr, expected.get(), nullptr);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderSetClipRect(renderer, &fill.clip);
+            SDL_RenderFillRect(renderer, &fill.rect);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyRenderer(renderer);
+            ASSERT_TRUE(BlendFill(*target, fill.rect, color, fill.clip));
+            int wrong = 0;
+            for (int y = 0; y < target->h; ++y) {
+                for (int x = 0; x < target->w; ++x) wrong += At(*target, x, y) != At(*expected, x, y) ? 1 : 0;
+            }
+            ASSERT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST(SpriteBlend, LeavesOtherFormatsToTheRenderer) {
     Pixels source(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
     Pixels target = Argb(8, 8);
     SDL_FillRect(target.get(), nullptr, 0xff123456u);
     EXPECT_FALSE(BlendOnto(*source, *target, {0, 0}, {0, 0, 8, 8}));
     EXPECT_EQ(At(*target, 0, 0), 0xff123456u);
+    Pixels other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, Color32{1, 2, 3, 4}, {0, 0, 4, 4}));
 }
 
 }  // namespace
