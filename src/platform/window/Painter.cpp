@@ -18,8 +18,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/window/ConvexSpans.h"
-#include "platform/window/Occluders.h"
+#include "platform/window/DirectBlend.h"
 #include "platform/window/Placeholder.h"
+#include "platform/window/RepeatedOccluders.h"
 #include "platform/window/SpriteSheets.h"
 #include "platform/window/TextRunsDrawing.h"
 #include "platform/window/TextureCache.h"
@@ -39,11 +40,6 @@ struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -366,6 +362,16 @@ class Painter::Impl {
 
     void FlushFills() {
         if (fills_.empty()) return;
+        if (direct_ && fillColor_.a != 255) {
+            SDL_RenderFlush(renderer_);
+            bool blended = true;
+            for (const SDL_Rect& rect : fills_)
+                blended = blended && BlendFill(*pixels_, rect, fillColor_, visible_);
+            if (blended) {
+                fills_.clear();
+                return;
+            }
+        }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
@@ -391,7 +397,7 @@ class Painter::Impl {
     void FindOwnPixels(const DrawList& list, std::size_t from) {
         owned_.assign(list.size() - from, Owned{});
         ownPixels_.clear();
-        occluders_.Reset(pixels_->h);
+        occluders_.Begin(pixels_->h);
         SDL_Rect visible{};
         for (std::size_t i = list.size(); i-- > from;) {
             const DrawItem& item = list[i];
@@ -420,10 +426,11 @@ class Painter::Impl {
             if (pixels < kLeastOccluder) {
                 ownPixels_.insert(ownPixels_.end(), spans_.begin(), spans_.end());
             } else {
-                for (const SDL_Rect& span : spans_) occluders_.Add(span, ownPixels_);
+                occluders_.Add(spans_, ownPixels_);
             }
             owned.end = ownPixels_.size();
         }
+        occluders_.End();
     }
 
     // The background where no opaque fill or shape of the frame lands; the whole screen when those are not
@@ -442,7 +449,7 @@ class Painter::Impl {
             auto* row =
                 reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
             uncovered_.clear();
-            occluders_.Uncovered(y, 0, pixels_->w, uncovered_);
+            occluders_.coverage().Uncovered(y, 0, pixels_->w, uncovered_);
             for (const Occluders::Run& run : uncovered_) std::fill(row + run.from, row + run.to, value);
         }
     }
@@ -485,6 +492,14 @@ class Painter::Impl {
 
     void FlushQueued() { FlushFills(); }
 
+    // Blends a made texture's kept pixels at `at` straight into the surface, after what the renderer holds
+    // queued, as the renderer would copy the texture unmodulated; false when it is not drawn that way.
+    bool BlendDirect(const CachedTexture& made, SDL_Point at) {
+        if (!direct_ || !made.pixels) return false;
+        SDL_RenderFlush(renderer_);
+        return BlendOnto(*made.pixels, *pixels_, at, visible_);
+    }
+
     void DrawSprite(const DrawItem& item) {
         const Color32 tint = ToColor32(item.color);
         if (tint.a == 0) return;
@@ -497,7 +512,8 @@ class Painter::Impl {
             const bool sliced = item.sliced && picture->border.any();
             if (const CachedTexture* scaled = ScaledTexture(item.sprite, *picture, target, item.fill, tint,
                                                             sliced ? item.borderScale : 0.0f)) {
-                if (scaled->texture) SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+                if (scaled->texture && !BlendDirect(*scaled, {target.x, target.y}))
+                    SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
                 return;
             }
             SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
@@ -542,7 +558,7 @@ class Painter::Impl {
         scaledKey_.rgba = (Rgb(tint) << 8) | tint.a;
         scaledKey_.sliceScale = static_cast<int>(std::lround(sliceScale * 100));
         if (const auto* found = scaled_.Find(scaledKey_, frame_)) return found;
-        CachedTexture made{nullptr, target.w, target.h, SDL_Rect{0, 0, target.w, target.h}, 0};
+        CachedTexture made{nullptr, target.w, target.h, SDL_Rect{0, 0, target.w, target.h}, 0, nullptr};
         Surface surface(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!surface || Empty(source)) return &scaled_.Add(scaledKey_, std::move(made), frame_);
         SDL_SetSurfaceBlendMode(picture.pixels, SDL_BLENDMODE_NONE);
@@ -558,6 +574,7 @@ class Painter::Impl {
         if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) Tint(*surface, tint);
         made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        if (made.texture && pixels_) made.pixels = std::move(surface);
         return &scaled_.Add(scaledKey_, std::move(made), frame_);
     }
 
@@ -589,7 +606,7 @@ class Painter::Impl {
         placeholderKey_.rgb = Rgb(tint);
         if (const auto* found = placeholders_.Find(placeholderKey_, frame_)) return found;
         Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-        CachedTexture made{nullptr, width, height, SDL_Rect{0, 0, width, height}, 0};
+        CachedTexture made{nullptr, width, height, SDL_Rect{0, 0, width, height}, 0, nullptr};
         if (surface) {
             Color32 fill = PlaceholderColor(name);
             const auto mix = [](std::uint8_t a, std::uint8_t b) {
@@ -720,6 +737,8 @@ class Painter::Impl {
                             static_cast<std::ptrdiff_t>(made.inked.y) * surface->pitch + made.inked.x * 4,
                         made.inked.w, made.inked.h, 32, surface->pitch, surface->format->format));
                     if (inked) made.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
+                    if (made.texture && pixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+                        made.pixels.reset(SDL_ConvertSurfaceFormat(inked.get(), SDL_PIXELFORMAT_ARGB8888, 0));
                 }
                 if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
             }
@@ -732,6 +751,7 @@ class Painter::Impl {
                               drawn->inked.h};
         if (!Shown(target)) return;
         FlushQueued();
+        if (color.a == 255 && BlendDirect(*drawn, {target.x, target.y})) return;
         SDL_SetTextureAlphaMod(drawn->texture.get(), color.a);
         SDL_RenderCopy(renderer_, drawn->texture.get(), nullptr, &target);
     }
@@ -757,7 +777,7 @@ class Painter::Impl {
     };
     std::vector<Owned> owned_;
     std::vector<SDL_Rect> ownPixels_;
-    Occluders occluders_;
+    RepeatedOccluders occluders_;
     std::vector<SDL_Rect> spans_;
     std::vector<Occluders::Run> uncovered_;
     std::vector<Vector2> corners_;  // of the shape being queued, y down

@@ -14,15 +14,21 @@ struct TextureDeleter {
 };
 using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
 // A texture made for a key (a text, a placeholder): the part `inked` of a picture of the size given. The
 // texture is null when it could not be made (or nothing shows): that is remembered as well, so it is not
-// retried every frame.
+// retried every frame. `pixels`, when kept, are the texture's own, for blending them without the renderer.
 struct CachedTexture {
     Texture texture;
     int width = 0;
     int height = 0;
     SDL_Rect inked{0, 0, 0, 0};
     long lastUsed = 0;
+    Surface pixels;
 };
 
 // Textures made for keys, kept while they are drawn. An entry not drawn for `keepFrames` frames is dropped;
