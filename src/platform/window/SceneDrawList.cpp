@@ -450,22 +450,10 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     }
     // Farther first within a layer and order; equals keep the order they were added in (the canvases their
     // own order). The keys are sorted rather than the entries, so that the sort moves less.
-    order_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const WorldEntry& entry = entries_[i];
-        order_.push_back(
-            {(static_cast<std::uint64_t>(entry.ground != 0) << 32) | Ordered(entry.layer),
-             (static_cast<std::uint64_t>(Ordered(entry.order)) << 32) | Ordered(entry.height),
-             (static_cast<std::uint64_t>(~Ordered(entry.depth)) << 32) | static_cast<std::uint32_t>(i)});
-    }
-    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.first != b.first) return a.first < b.first;
-        if (a.second != b.second) return a.second < b.second;
-        return a.third < b.third;
-    });
+    SortEntries();
     // Drawn straight into the list in that order: a mesh drawing nothing on the screen adds nothing.
-    for (const SortKey& key : order_) {
-        const WorldEntry& entry = entries_[static_cast<std::uint32_t>(key.third)];
+    for (const std::uint32_t index : sorted_) {
+        const WorldEntry& entry = entries_[index];
         if (entry.canvas) {
             AddCanvas(*entry.canvas);
             continue;
@@ -481,6 +469,69 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
         item.color = seen.sprite->color;
         item.sprite = seen.sprite->sprite.empty() ? seen.sprite->name() : seen.sprite->sprite;
     }
+}
+
+void SceneDrawList::SortEntries() {
+    sorted_.clear();
+    const auto keyOf = [this](std::size_t i) {
+        const WorldEntry& entry = entries_[i];
+        return SortKey{
+            (static_cast<std::uint64_t>(entry.ground != 0) << 32) | Ordered(entry.layer),
+            (static_cast<std::uint64_t>(Ordered(entry.order)) << 32) | Ordered(entry.height),
+            (static_cast<std::uint64_t>(~Ordered(entry.depth)) << 32) | static_cast<std::uint32_t>(i)};
+    };
+    // A view holds few groups of one layer, order and height: ranked among themselves, a group, the depth
+    // and the index fit one word, which sorts fast.
+    groups_.clear();
+    groupOf_.clear();
+    bool packed = entries_.size() <= kMaxPackedEntries;
+    std::size_t last = 0;
+    for (std::size_t i = 0; packed && i < entries_.size(); ++i) {
+        const SortKey key = keyOf(i);
+        const auto same = [&key](const Group& group) {
+            return group.first == key.first && group.second == key.second;
+        };
+        if (last >= groups_.size() || !same(groups_[last])) {
+            const auto found = std::find_if(groups_.begin(), groups_.end(), same);
+            if (found != groups_.end()) {
+                last = static_cast<std::size_t>(found - groups_.begin());
+            } else if (groups_.size() < kMaxPackedGroups) {
+                last = groups_.size();
+                groups_.push_back({key.first, key.second, 0});
+            } else {
+                packed = false;
+                break;
+            }
+        }
+        groupOf_.push_back(static_cast<std::uint32_t>(last));
+    }
+    if (packed) {
+        rankOrder_.clear();
+        for (std::uint32_t g = 0; g < groups_.size(); ++g) rankOrder_.push_back(g);
+        std::sort(rankOrder_.begin(), rankOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return std::tie(groups_[a].first, groups_[a].second) <
+                   std::tie(groups_[b].first, groups_[b].second);
+        });
+        for (std::uint32_t r = 0; r < rankOrder_.size(); ++r) groups_[rankOrder_[r]].rank = r;
+        packedOrder_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            packedOrder_.push_back(
+                (static_cast<std::uint64_t>(groups_[groupOf_[i]].rank) << kPackedGroupShift) |
+                (static_cast<std::uint64_t>(~Ordered(entries_[i].depth)) << kPackedIndexBits) | i);
+        }
+        std::sort(packedOrder_.begin(), packedOrder_.end());
+        for (const std::uint64_t key : packedOrder_)
+            sorted_.push_back(static_cast<std::uint32_t>(key & ((std::uint64_t{1} << kPackedIndexBits) - 1)));
+        return;
+    }
+    order_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) order_.push_back(keyOf(i));
+    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second != b.second) return a.second < b.second;
+        return a.third < b.third;
+    });
+    for (const SortKey& key : order_) sorted_.push_back(static_cast<std::uint32_t>(key.third));
 }
 
 void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
@@ -528,6 +579,16 @@ Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& mater
         if (meshColors_.size() >= kMaxKnownColors) meshColors_.clear();
         meshColors_.emplace(material.get(), KnownColor{material, material->changes(), color});
     }
+    return color;
+}
+
+Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& material, KnownColor& last) {
+    if (material && last.changes == material->changes() && !last.material.owner_before(material) &&
+        !material.owner_before(last.material)) {
+        return last.color;
+    }
+    const Color color = MeshColor(material);
+    if (material) last = {material, material->changes(), color};
     return color;
 }
 
@@ -579,11 +640,11 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
         const rendering::MeshRenderer* renderer = member->renderer.Get();
         const Transform* transform = renderer->transform();
         if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
-        const Color color = MeshColor(renderer->sharedMaterial());
+        const Color color = MeshColor(renderer->sharedMaterial(), member->kept.color);
         Seen& seen = seen_.emplace_back();
         seen.mesh = renderer;
         seen.color = color;
-        KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept : nullptr;
+        KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept.shapes : nullptr;
         // A shape that moved since the last drawing is drawn afresh and kept once it stands still.
         const std::uint64_t changes = kept ? transform->ChainChanges() : 0;
         const bool moving = kept && kept->changes != changes;

@@ -92,6 +92,18 @@ class SceneDrawList {
         float height = 0;
         std::vector<KeptPolygon> polygons;
     };
+    // The weak handle keeps the material's control block, so that another material made at a freed one's
+    // address is told apart from it.
+    struct KnownColor {
+        std::weak_ptr<rendering::Material> material;
+        std::uint64_t changes;
+        Color color;
+    };
+    // What a mesh renderer drew with last: its shapes and its material's colour.
+    struct KeptMesh {
+        KeptShapes shapes;
+        KnownColor color{{}, 0, {}};
+    };
     // A sprite or a mesh in a camera's view, placed in the order the renderers come (hierarchy order) and
     // drawn once the view is sorted.
     struct Seen {
@@ -124,6 +136,8 @@ class SceneDrawList {
     };
 
     void AddCameraView(const Engine& engine, const SceneCamera& camera);
+    // The indices of entries_ into sorted_, in the view's order.
+    void SortEntries();
     // Only the renderers on objects of the layers the camera shows.
     void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
                     const Rect& shown);
@@ -135,6 +149,8 @@ class SceneDrawList {
     // The palette colour of the material's name, unless a colour was set on the material itself; kept per
     // material until one of its properties is set again.
     [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material);
+    // The same, asked first of the colour the renderer drew with last.
+    [[nodiscard]] Color MeshColor(const std::shared_ptr<rendering::Material>& material, KnownColor& last);
     [[nodiscard]] Color WorkOutMeshColor(const std::shared_ptr<rendering::Material>& material);
     void AddCanvas(const GameObject& canvasObject);
 
@@ -169,7 +185,7 @@ class SceneDrawList {
             Kept kept;
         };
         std::vector<Member<rendering::SpriteRenderer>> sprites;
-        std::vector<Member<rendering::MeshRenderer, KeptShapes>> meshes;
+        std::vector<Member<rendering::MeshRenderer, KeptMesh>> meshes;
         std::unordered_set<const Component*> renderers;  // those in `sprites` and `meshes`
         bool renderersStale = true;
         void Refresh(const World& world);
@@ -182,9 +198,25 @@ class SceneDrawList {
     Known known_;
     // The enabled renderers of active objects, for every camera of this build.
     std::vector<const rendering::SpriteRenderer*> spriteRenderers_;
-    std::vector<Known::Member<rendering::MeshRenderer, KeptShapes>*> meshRenderers_;
+    std::vector<Known::Member<rendering::MeshRenderer, KeptMesh>*> meshRenderers_;
     std::vector<WorldEntry> entries_;
     std::vector<SortKey> order_;
+    // The entries of one first and second word of their keys, and their rank among them.
+    struct Group {
+        std::uint64_t first;
+        std::uint64_t second;
+        std::uint32_t rank;
+    };
+    // A packed key: the group's rank, the depth's word, the entry's index, high to low.
+    static constexpr int kPackedIndexBits = 24;
+    static constexpr int kPackedGroupShift = 32 + kPackedIndexBits;
+    static constexpr std::size_t kMaxPackedEntries = std::size_t{1} << kPackedIndexBits;
+    static constexpr std::size_t kMaxPackedGroups = std::size_t{1} << (64 - kPackedGroupShift);
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> groupOf_;
+    std::vector<std::uint32_t> rankOrder_;
+    std::vector<std::uint64_t> packedOrder_;
+    std::vector<std::uint32_t> sorted_;
     // The views drawn lately and their stamps; past this many it starts afresh.
     struct StampedView {
         Camera camera;
@@ -196,13 +228,6 @@ class SceneDrawList {
     std::uint64_t lastStamp_ = 0;
     std::vector<Seen> seen_;
     MaterialPalette palette_;
-    // The weak handle keeps the material's control block, so that another material made at a freed one's
-    // address is told apart from it.
-    struct KnownColor {
-        std::weak_ptr<rendering::Material> material;
-        std::uint64_t changes;
-        Color color;
-    };
     // Past this many materials (copies per renderer come and go) the table starts afresh.
     static constexpr std::size_t kMaxKnownColors = 4096;
     std::unordered_map<const rendering::Material*, KnownColor> meshColors_;
