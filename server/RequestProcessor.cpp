@@ -6,6 +6,8 @@
 #include "data/errors/ErrorCodes.h"
 #include "platform/crypto/Digest.h"
 #include "platform/json/JsonText.h"
+#include "server/gamedata/GameDataDocument.h"
+#include "server/protocol/Reply.h"
 #include "server/protocol/SaveCopyAddress.h"
 #include "server/routes/Accounts.h"
 #include "server/routes/RouteContext.h"
@@ -30,10 +32,12 @@ bool SameText(std::string_view a, std::string_view b) {
 RequestProcessor::RequestProcessor(ServerSettings settings, gamedata::GameDataDocument document,
                                    std::unique_ptr<storage::ServerStore> store, Clock clock, ServerLog& log)
     : settings_(std::move(settings)),
-      document_(std::move(document)),
+      document_(std::make_unique<const gamedata::GameDataDocument>(std::move(document))),
       clock_(std::move(clock)),
       log_(log),
       store_(std::move(store)) {}
+
+RequestProcessor::~RequestProcessor() = default;
 
 bool RequestProcessor::SignatureMatches(std::string_view data, std::string_view data2) const {
     std::string signed_;
@@ -62,7 +66,7 @@ Reply RequestProcessor::Process(std::string_view route, std::string_view data, s
     const std::lock_guard lock(mutex_);
     try {
         storage::Transaction transaction(store_->Database());
-        routes::RouteContext context{parameters, *store_, document_, settings_, clock_(), {}};
+        routes::RouteContext context{parameters, *store_, *document_, settings_, clock_(), {}};
         if (found->sessionBound) {
             const auto session = parameters.find("session");
             if (session == parameters.end() || !session->is_string()) {

@@ -9,10 +9,15 @@
 #include <string_view>
 
 #include "server/ServerLog.h"
-#include "server/gamedata/GameDataDocument.h"
-#include "server/protocol/Reply.h"
 #include "server/settings/ServerSettings.h"
 #include "server/storage/ServerStore.h"
+
+namespace server::gamedata {
+class GameDataDocument;
+}
+namespace server::protocol {
+struct Reply;
+}
 
 namespace server {
 
@@ -24,6 +29,7 @@ class RequestProcessor {
 
     RequestProcessor(ServerSettings settings, gamedata::GameDataDocument document,
                      std::unique_ptr<storage::ServerStore> store, Clock clock, ServerLog& log);
+    ~RequestProcessor();
 
     // One POST to a route: the form's "data" and its signature "data2". Gives the reply's JSON text.
     [[nodiscard]] std::string Post(std::string_view route, std::string_view data, std::string_view data2);
@@ -32,7 +38,7 @@ class RequestProcessor {
     [[nodiscard]] std::optional<std::string> SaveCopy(std::string_view path);
 
     [[nodiscard]] const ServerSettings& Settings() const { return settings_; }
-    [[nodiscard]] const gamedata::GameDataDocument& Document() const { return document_; }
+    [[nodiscard]] const gamedata::GameDataDocument& Document() const { return *document_; }
 
   private:
     [[nodiscard]] protocol::Reply Process(std::string_view route, std::string_view data,
@@ -40,7 +46,7 @@ class RequestProcessor {
     [[nodiscard]] bool SignatureMatches(std::string_view data, std::string_view data2) const;
 
     const ServerSettings settings_;
-    const gamedata::GameDataDocument document_;
+    const std::unique_ptr<const gamedata::GameDataDocument> document_;
     Clock clock_;
     ServerLog& log_;
     std::mutex mutex_;  // guards store_: SQLite connections are not shared between threads

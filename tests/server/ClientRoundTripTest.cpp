@@ -26,6 +26,7 @@
 #include "data/server/StringCipher.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "server/gamedata/GameDataDocument.h"
 
 using servertest::Pump;
 using servertest::ServerRig;

@@ -1,6 +1,6 @@
 #include "core/wiring/DIJsonInstaller.h"
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
 #include "platform/di/DiContainer.h"
 

@@ -126,3 +126,8 @@ void CallBase::ReleaseCallbacks() {
 }
 
 }  // namespace data::server
+
+// The request parameters' text, compiled once here: the engine's units that send and report calls use it
+// without including the JSON library.
+template std::optional<std::string> core::json::IJsonSystem::SerializeObject<
+    data::server::CallBase::Parameters>(const data::server::CallBase::Parameters&) const;

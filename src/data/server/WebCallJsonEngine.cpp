@@ -8,7 +8,6 @@
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/assertions/StackTrace.h"
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/errors/ErrorCodes.h"
 #include "data/server/CallClientErrorEvent.h"

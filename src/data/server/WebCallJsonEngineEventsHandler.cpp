@@ -10,7 +10,6 @@
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "core/assertions/IAssertionSystem.h"
 #include "core/json/IJsonSystem.h"
-#include "core/json/IJsonSystemJson.h"
 #include "core/messaging/IMessageBusGlobalSubscriber.h"
 #include "data/errors/ErrorCodes.h"
 #include "data/errors/ErrorCodesInverse.h"

@@ -3,7 +3,7 @@
 #include "data/gamedata/TemplateGameDynamicModel.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "data/server/LiveModel.h"
-#include "data/server/LiveModelJson.h"
+#include "data/server/LiveModelRegistration.h"
 #include "platform/di/DiContainer.h"
 
 namespace data::wiring {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/Json.h"
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
@@ -30,3 +32,4 @@ core::json::Json core::json::JsonAdapter<modules::cards::CardPricesSetter>::Writ
 }
 
 SALON_JSON_RECORD_UNIT(modules::cards::CardStaticModel);
+SALON_JSON_DOCUMENT_UNIT(modules::cards::CardStaticModel);

@@ -5,7 +5,7 @@
 
 #include "CallTestRig.h"
 #include "core/analytics_events/ErrorEvent.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "data/server/CallBase.h"
 #include "data/server/IServerCallEventsListener.h"
 #include "data/server/OnCallAnotherDeviceError.h"

@@ -7,9 +7,10 @@
 
 #include "core/assets/BlueprintCollectionLoader.h"
 #include "core/assets/SceneFinderService.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
 #include "core/wiring/FsmWrapperComponents.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/city/CityPersistentModel.h"
 #include "modules/city/CitySceneDefaultService.h"
 #include "modules/city/CitySystem.h"

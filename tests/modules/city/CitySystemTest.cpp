@@ -6,8 +6,9 @@
 
 #include "CityFakes.h"
 #include "core/assets/SceneFinderService.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/city/CityPersistentModel.h"
 #include "modules/city/CitySystem.h"
 #include "modules/city/CityView.h"

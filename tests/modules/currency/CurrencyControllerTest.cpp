@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/currency/CurrencyController.h"
 #include "modules/currency/CurrencyModelConversor.h"
 #include "modules/currency/CurrencySaveModel.h"

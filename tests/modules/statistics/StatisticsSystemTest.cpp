@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/statistics/StatisticsSystem.h"
 
 namespace modules::statistics {

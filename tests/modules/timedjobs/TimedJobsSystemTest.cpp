@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/timedjobs/TimedJobControllerDefaultFactory.h"
 #include "modules/timedjobs/TimedJobModelDefaultFactory.h"
 #include "modules/timedjobs/TimedJobsSystem.h"

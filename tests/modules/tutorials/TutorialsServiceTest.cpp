@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
 #include "data/JsonServiceFixture.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/tutorials/DefaultTutorialProgressService.h"
 #include "modules/tutorials/TutorialsService.h"
 #include "modules/wiring/TutorialInstallers.h"

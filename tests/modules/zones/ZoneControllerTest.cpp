@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "ZoneFakes.h"
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/zones/ZoneController.h"
 #include "platform/log/LogCapture.h"
 

@@ -3,8 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
+#include "modules/ModuleRecordsJson.h"
 #include "modules/zones/ZoneModel.h"
 
 namespace modules::zones {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/json/IJsonSystemJson.h"
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/messaging/EventQuestCompleted.h"
@@ -68,3 +70,4 @@ void QuestDynamicModel::InitSubscriptions(const std::shared_ptr<core::messaging:
 }  // namespace data::records::quests
 
 SALON_JSON_RECORD_UNIT(data::records::quests::QuestDynamicModel);
+SALON_JSON_DOCUMENT_UNIT(data::records::quests::QuestDynamicModel);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/json/IJsonSystemJson.h"
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 
@@ -35,3 +37,4 @@ const Slot& InventoryDynamicModel::GetSlotByItemId(std::string_view itemId) cons
 }  // namespace data::records::templates
 
 SALON_JSON_RECORD_UNIT(data::records::templates::InventoryDynamicModel);
+SALON_JSON_DOCUMENT_UNIT(data::records::templates::InventoryDynamicModel);

@@ -1,7 +1,7 @@
 #include "salon/game/wiring/VeskoGlobalGameDataInstaller.h"
 
 #include "data/server/LiveModel.h"
-#include "data/server/LiveModelJson.h"
+#include "data/server/LiveModelRegistration.h"
 #include "platform/di/DiContainer.h"
 #include "salon/game/root/VeskoGameDynamicModel.h"
 #include "salon/game/root/VeskoGameStaticModel.h"

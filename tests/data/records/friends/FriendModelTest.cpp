@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "data/JsonServiceFixture.h"
 #include "data/records/friends/FriendModel.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "data/JsonServiceFixture.h"
 #include "data/records/inbox/InBoxModel.h"
 #include "data/records/inbox/Message.h"

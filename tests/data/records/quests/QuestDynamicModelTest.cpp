@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/messaging/EventQuestCompleted.h"
 #include "core/messaging/IMessageBus.h"
 #include "data/JsonServiceFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "data/JsonServiceFixture.h"
 #include "data/records/templates/CharacterStaticModel.h"
 #include "data/records/templates/InventoryDynamicModel.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json/IJsonSystemJson.h"
+#include "core/json/IJsonSystem.h"
 #include "core/json/JsonSystem.h"
 #include "data/gamedata/TemplateGameStaticModel.h"
 #include "platform/di/DiContainer.h"
