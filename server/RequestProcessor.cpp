@@ -40,10 +40,10 @@ RequestProcessor::RequestProcessor(ServerSettings settings, gamedata::GameDataDo
 RequestProcessor::~RequestProcessor() = default;
 
 bool RequestProcessor::SignatureMatches(std::string_view data, std::string_view data2) const {
-    std::string signed_;
-    signed_.reserve(data.size() + settings_.signingKey.size());
-    signed_.append(data).append(settings_.signingKey);
-    return SameText(platform::Digest::Md5Hex(signed_), data2);
+    std::string signedText;
+    signedText.reserve(data.size() + settings_.signingKey.size());
+    signedText.append(data).append(settings_.signingKey);
+    return SameText(platform::Digest::Md5Hex(signedText), data2);
 }
 
 std::string RequestProcessor::Post(std::string_view route, std::string_view data, std::string_view data2) {

@@ -33,7 +33,7 @@ const float kFloorDb = 20.0f * std::log(0.001f);  // about -138.16
 
 // Music and effects players on the game's mixer, with a three-song play list.
 class AudioTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         auto object = engine.world().CreateGameObject("Audio");
         musicPlayer = object->AddComponent<platform::audio::AudioSource>();

@@ -25,7 +25,7 @@ using platform::ui::test::Trace;
 
 // Two controls A and B (A with a child graphic), a scroll list, and the filter's callbacks counted.
 class FilteredInputModuleTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         module = scene.eventSystem->gameObject()->AddComponent<FilteredInputModule>();
         auto canvas = scene.AddCanvas("Canvas");

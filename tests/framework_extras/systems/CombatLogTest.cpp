@@ -15,7 +15,7 @@ namespace framework_extras::systems {
 namespace {
 
 class CombatLogTest : public ::testing::Test {
-  protected:
+  public:
     CombatLogTest()
         : rig(templatetest::TemplateGameOptions([](platform::DiContainer& c) {
               wiring::DiCombatLogInstaller combatLog;

@@ -43,7 +43,7 @@ constexpr const char* kOk = R"({"result":1})";
 // in slot 1 and an empty potion stack in slot 3. The equipment "equip_1": a weapon slot and a shield slot,
 // both empty. Each grid is two columns of 150 x 150 slots, 10 apart, from its top-left corner.
 class InventoryMenuTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         server.User()->id_user = "u-1";
         server.userController->Show(server.User());
