@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/analytics_events/CapturingAnalyticsProvider.h"
+#include "core/json/IJsonSystemJson.h"
 #include "core/json/JsonSystem.h"
 #include "core/kernel/GameSettings.h"
 #include "core/kernel/KernelSettings.h"
