@@ -14,8 +14,8 @@ namespace data::server {
 // A reply member that holds one of the application's shared models (the account record, the static or the
 // dynamic game data): a reply populates that very object, member by member, and never replaces it. The
 // object is read by its runtime type, so a model reached through an interface must have its concrete type
-// registered with RegisterLiveModel (LiveModelJson.h). Without a model (none bound) the reply's member is
-// skipped.
+// registered with RegisterLiveModel (LiveModelRegistration.h). Without a model (none bound) the reply's
+// member is skipped.
 template <class T>
 class LiveModel {
   public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/json/JsonConcepts.h"
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonFwd.h"
 #include "core/json/JsonRecordUnit.h"
 
@@ -51,3 +52,4 @@ struct core::json::JsonAdapter<modules::cards::CardPricesSetter> {
 };
 
 SALON_JSON_RECORD_IN_OWN_UNIT(modules::cards::CardStaticModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(modules::cards::CardStaticModel);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonRecordUnit.h"
 #include "data/records/IdTable.h"
 #include "data/records/friends/Friend.h"
@@ -37,3 +38,4 @@ class FriendModel {
 }  // namespace data::records::friends
 
 SALON_JSON_RECORD_IN_OWN_UNIT(data::records::friends::FriendModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(data::records::friends::FriendModel);

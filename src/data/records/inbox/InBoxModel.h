@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonRecordUnit.h"
 #include "data/records/IdTable.h"
 #include "data/records/inbox/Message.h"
@@ -41,3 +42,4 @@ class InBoxModel {
 }  // namespace data::records::inbox
 
 SALON_JSON_RECORD_IN_OWN_UNIT(data::records::inbox::InBoxModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(data::records::inbox::InBoxModel);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonRecordUnit.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/subscription/Subscription.h"
@@ -69,3 +70,4 @@ class QuestDynamicModel {
 }  // namespace data::records::quests
 
 SALON_JSON_RECORD_IN_OWN_UNIT(data::records::quests::QuestDynamicModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(data::records::quests::QuestDynamicModel);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonRecordUnit.h"
 #include "data/records/templates/Slot.h"
 #include "data/records/templates/SlotTable.h"
@@ -44,3 +45,4 @@ class InventoryDynamicModel {
 }  // namespace data::records::templates
 
 SALON_JSON_RECORD_IN_OWN_UNIT(data::records::templates::InventoryDynamicModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(data::records::templates::InventoryDynamicModel);

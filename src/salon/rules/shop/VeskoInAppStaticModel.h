@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonDocumentUnit.h"
 #include "core/json/JsonRecordUnit.h"
 #include "data/records/sales/InAppStaticModel.h"
 
@@ -23,3 +24,4 @@ class VeskoInAppStaticModel : public data::records::sales::InAppStaticModel {
 }  // namespace salon::rules
 
 SALON_JSON_RECORD_IN_OWN_UNIT(salon::rules::VeskoInAppStaticModel);
+SALON_JSON_DOCUMENT_IN_OWN_UNIT(salon::rules::VeskoInAppStaticModel);
