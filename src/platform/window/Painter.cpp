@@ -362,15 +362,12 @@ class Painter::Impl {
 
     void FlushFills() {
         if (fills_.empty()) return;
-        if (direct_ && fillColor_.a != 255) {
+        // The surface's format is checked once, so that the batch goes whole one way or the other.
+        if (direct_ && fillColor_.a != 255 && BlendsInto(*pixels_)) {
             SDL_RenderFlush(renderer_);
-            bool blended = true;
-            for (const SDL_Rect& rect : fills_)
-                blended = blended && BlendFill(*pixels_, rect, fillColor_, visible_);
-            if (blended) {
-                fills_.clear();
-                return;
-            }
+            for (const SDL_Rect& rect : fills_) BlendFill(*pixels_, rect, fillColor_, visible_);
+            fills_.clear();
+            return;
         }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
