@@ -33,8 +33,10 @@ constexpr int kOutlinePixels = 2;
 // Made textures live two seconds after their last drawing, within 64 MB of pixels.
 constexpr long kKeepFrames = 120;
 constexpr std::size_t kPixelBudget = 16u << 20;
-// Opaque shapes smaller than this many pixels are painted whole rather than looked up row by row.
-constexpr long kLeastOccluder = 2048;
+// Opaque shapes smaller than this many pixels are painted whole rather than looked up row by row. A walking
+// figure's body on a large screen is some 3000 pixels: in the coverage, its moving every frame would have the
+// coverage of all the shapes under it worked out anew.
+constexpr long kLeastOccluder = 8192;
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
