@@ -155,6 +155,8 @@ TEST(SpriteBlend, LeavesOtherFormatsToTheRenderer) {
     EXPECT_EQ(At(*target, 0, 0), 0xff123456u);
     Pixels other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, Color32{1, 2, 3, 4}, {0, 0, 4, 4}));
+    EXPECT_FALSE(BlendsInto(*other));
+    EXPECT_TRUE(BlendsInto(*target));
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ void FillRow(std::uint32_t* out, int count, std::uint32_t added, std::uint32_t r
 
 }  // namespace
 
+bool BlendsInto(const SDL_Surface& target) { return target.format->format == SDL_PIXELFORMAT_ARGB8888; }
+
 bool BlendFill(SDL_Surface& target, const SDL_Rect& rect, Color32 color, const SDL_Rect& clip) {
-    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!BlendsInto(target)) return false;
     const int x0 = std::max({rect.x, clip.x, 0});
     const int y0 = std::max({rect.y, clip.y, 0});
     const int x1 = std::min({rect.x + rect.w, clip.x + clip.w, target.w});
@@ -129,9 +131,7 @@ bool BlendFill(SDL_Surface& target, const SDL_Rect& rect, Color32 color, const S
 }
 
 bool BlendOnto(const SDL_Surface& source, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {
-    if (source.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        target.format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    if (!BlendsInto(source) || !BlendsInto(target)) return false;
     const int x0 = std::max({at.x, clip.x, 0});
     const int y0 = std::max({at.y, clip.y, 0});
     const int x1 = std::min({at.x + source.w, clip.x + clip.w, target.w});

@@ -6,6 +6,9 @@
 
 namespace platform::window {
 
+// True when the blends below write into the surface: it is ARGB8888.
+bool BlendsInto(const SDL_Surface& target);
+
 // Blends the 32-bit ARGB picture `source` onto the ARGB surface `target` with its top-left corner at `at`,
 // only within `clip`: the pixels SDL's software renderer makes when it copies a same-sized texture in
 // SDL_BLENDMODE_BLEND without colour or alpha modulation. False (nothing drawn) when either surface is not

@@ -33,8 +33,10 @@ constexpr int kOutlinePixels = 2;
 // Made textures live two seconds after their last drawing, within 64 MB of pixels.
 constexpr long kKeepFrames = 120;
 constexpr std::size_t kPixelBudget = 16u << 20;
-// Opaque shapes smaller than this many pixels are painted whole rather than looked up row by row.
-constexpr long kLeastOccluder = 2048;
+// Opaque shapes smaller than this many pixels are painted whole rather than looked up row by row. A walking
+// figure's body on a large screen is some 3000 pixels: in the coverage, its moving every frame would have the
+// coverage of all the shapes under it worked out anew.
+constexpr long kLeastOccluder = 8192;
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -362,15 +364,12 @@ class Painter::Impl {
 
     void FlushFills() {
         if (fills_.empty()) return;
-        if (direct_ && fillColor_.a != 255) {
+        // The surface's format is checked once, so that the batch goes whole one way or the other.
+        if (direct_ && fillColor_.a != 255 && BlendsInto(*pixels_)) {
             SDL_RenderFlush(renderer_);
-            bool blended = true;
-            for (const SDL_Rect& rect : fills_)
-                blended = blended && BlendFill(*pixels_, rect, fillColor_, visible_);
-            if (blended) {
-                fills_.clear();
-                return;
-            }
+            for (const SDL_Rect& rect : fills_) BlendFill(*pixels_, rect, fillColor_, visible_);
+            fills_.clear();
+            return;
         }
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
