@@ -10,7 +10,7 @@
 # FILEs replace that list.
 #
 # BUILD_DIR holds the compile database (default build/test, which `make test` configures); when that build
-# is batched, an unbatched copy of it is configured in BUILD_DIR/naming-database for its database. Each file is
+# is batched, an unbatched copy is configured in BUILD_DIR/naming-database for its database. Each file is
 # linted as its own main file, headers too (clang-tidy borrows the command of a neighbouring source), so a
 # file answers only for its own names. Files under a fixtures/ folder are test data and stay out. Fails when
 # any name breaks the rule.
