@@ -9,7 +9,8 @@
 # commit changes them again; a file nobody has changed since keeps its older names until someone does.
 # FILEs replace that list.
 #
-# BUILD_DIR holds the compile database (default build/test, which `make test` configures). Each file is
+# BUILD_DIR holds the compile database (default build/test, which `make test` configures); when that build
+# is batched, an unbatched copy is configured in BUILD_DIR/naming-database for its database. Each file is
 # linted as its own main file, headers too (clang-tidy borrows the command of a neighbouring source), so a
 # file answers only for its own names. Files under a fixtures/ folder are test data and stay out. Fails when
 # any name breaks the rule.
@@ -59,6 +60,19 @@ fi
 if [ ${#files[@]} -eq 0 ]; then
   echo "naming-check: no C++ file changed since ${base:-the base commit}"
   exit 0
+fi
+
+# A batched build's database lists its batch files, which clang-tidy cannot match to the files checked: an
+# unbatched copy of the test build is configured (not built) in a folder of its own, and its database used.
+if grep -q '/Unity/unity_' "$build_dir/compile_commands.json"; then
+  sources_db="$build_dir/naming-database"
+  cmake -S "$root" -B "$sources_db" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSALON_TESTS=ON -DSALON_UNITY=OFF \
+    -DSALON_PCH=OFF > "$sources_db.log" 2>&1 || {
+    cat "$sources_db.log" >&2
+    echo "naming-check: configuring the unbatched compile database in $sources_db failed" >&2
+    exit 2
+  }
+  build_dir="$sources_db"
 fi
 
 # Clang cannot read GCC's precompiled headers: the copy of the database drops them, and the entries that

@@ -37,18 +37,18 @@ struct ChestRequest {
 };
 
 // The user's chest the request names, with the kind of table it sits in and its template.
-struct Found {
+struct FoundChest {
     std::optional<ChestRecord> record;
     const char* kind = kPlayerChest;
     const gamedata::ChestDefinition* model = nullptr;
     int refusal = 0;
 };
 
-Found FindChest(RouteContext& context, bool freeOnly) {
+FoundChest FindChest(RouteContext& context, bool freeOnly) {
     const auto request = context.Read<ChestRequest>();
     const std::string& id = Required(request.id, "id");
     (void)Required(request.time, "time");
-    Found found;
+    FoundChest found;
     if (!freeOnly) found.record = LoadRecord<ChestRecord>(context, kPlayerChest, id);
     if (!found.record) {
         found.kind = kFreeChest;
@@ -77,7 +77,7 @@ core::json::Json Members(RouteContext& context) {
 }
 
 // Removes the chest and gives the prizes of its template's spin.
-Reply Open(RouteContext& context, const Found& found) {
+Reply Open(RouteContext& context, const FoundChest& found) {
     context.store.Templates().DeleteRecord(context.userId, found.kind, found.record->id);
     std::vector<gamedata::SpinPrizeDefinition> prizes;
     const auto& spins = context.document.Tables().spins;

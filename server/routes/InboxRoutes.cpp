@@ -38,7 +38,7 @@ struct StoredMessage {
     }
 };
 
-Json Members(RouteContext& context) {
+Json InboxMembers(RouteContext& context) {
     Json members = Json::object();
     members["player"] = PlayerJson(context, context.userId);
     members["dynamicData"] = Json{{"inbox", InboxState(context, context.userId)}};
@@ -59,7 +59,7 @@ Json InboxState(RouteContext& context, const std::string& userId) {
     return Json{{"last_refresh", context.now}, {"messages", std::move(messages)}, {"message_count", count}};
 }
 
-Reply InBoxRefresh(RouteContext& context) { return Reply::Ok(Members(context)); }
+Reply InBoxRefresh(RouteContext& context) { return Reply::Ok(InboxMembers(context)); }
 
 // Deletes a stored message, or turns down the friend request a request message carries.
 Reply InBoxDelete(RouteContext& context) {
@@ -73,7 +73,7 @@ Reply InBoxDelete(RouteContext& context) {
     } else {
         return Reply::Refused(ErrorCodes::InBoxMessageNotFound);
     }
-    return Reply::Ok(Members(context));
+    return Reply::Ok(InboxMembers(context));
 }
 
 // Gives a stored message's prizes and removes the message; one without prizes stays.
@@ -91,7 +91,7 @@ Reply InBoxClaim(RouteContext& context) {
         return Reply::Refused(ErrorCodes::InBoxMessageHasNoRewards);
     context.store.Templates().DeleteRecord(context.userId, kInboxKind, id);
     Json prizes = GrantPrizes(context, *message->prizes);
-    auto members = Members(context);
+    auto members = InboxMembers(context);
     members["prizes"] = std::move(prizes);
     return Reply::Ok(std::move(members));
 }

@@ -7,7 +7,7 @@ namespace server::storage {
 namespace {
 
 // A friendship is one row under its two users in a fixed order, so both see the same row.
-constexpr const char* kSchema = R"sql(
+constexpr const char* kTemplateSchema = R"sql(
 CREATE TABLE IF NOT EXISTS user_records (
     user_id TEXT NOT NULL REFERENCES users(id),
     kind TEXT NOT NULL,
@@ -71,7 +71,7 @@ std::string FirstText(const Statement& s) { return s.Text(0); }
 
 void TemplateStore::CreateSchema(SqliteDatabase& db) {
     Transaction transaction(db);
-    db.Execute(kSchema);
+    db.Execute(kTemplateSchema);
     transaction.Commit();
 }
 

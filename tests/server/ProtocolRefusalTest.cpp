@@ -12,12 +12,12 @@ using servertest::ServerRig;
 
 namespace {
 
-std::string Outcome(const Json& reply) {
+std::string RefusalOutcome(const Json& reply) {
     if (!reply.is_object()) return "not JSON";
     return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
 }
 
-std::string Outcome(const httplib::Result& result) {
+std::string RefusalOutcome(const httplib::Result& result) {
     if (!result) return "no answer";
     return std::to_string(result->status) + ":" + result->body;
 }
@@ -29,9 +29,10 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
     ServerRig rig;
     ASSERT_TRUE(rig.Started()) << rig.Server().Error();
     const auto stale = rig.Register();
-    ASSERT_EQ(Outcome(rig.Call(stale, "Save/SaveData",
-                               {{"data_time", "1700000000"}, {"data_name", "Save"}, {"body", "original"}})),
-              "1/99");
+    ASSERT_EQ(
+        RefusalOutcome(rig.Call(stale, "Save/SaveData",
+                                {{"data_time", "1700000000"}, {"data_name", "Save"}, {"body", "original"}})),
+        "1/99");
     const auto account = rig.Login(stale);          // supersedes the first session
     const std::string rest = account.id.substr(5);  // past the entry point "index"
     const std::string tree = "/bucket/index/user_data/" + rest.substr(0, 1) + "/" + rest.substr(0, 2) + "/" +
@@ -45,7 +46,9 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
         for (const auto& [key, value] : overrides.items()) parameters[key] = value;
         return parameters;
     };
-    const auto postSave = [&](Json overrides) { return Outcome(rig.Post("Save/SaveData", save(overrides))); };
+    const auto postSave = [&](Json overrides) {
+        return RefusalOutcome(rig.Post("Save/SaveData", save(overrides)));
+    };
     const auto sign = [](const Json& parameters, const std::string& key) {
         return servertest::Sign(parameters.dump(), key);
     };
@@ -59,14 +62,16 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
     const std::vector<Row> rows = {
         {"signature made with another key",
          [&] {
-             return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(), sign(save({}), "another-key")));
+             return RefusalOutcome(
+                 rig.PostRaw("Save/SaveData", save({}).dump(), sign(save({}), "another-key")));
          },
          "0/10"},
-        {"no signature", [&] { return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(), "")); }, "0/10"},
+        {"no signature", [&] { return RefusalOutcome(rig.PostRaw("Save/SaveData", save({}).dump(), "")); },
+         "0/10"},
         {"signature of other parameters",
          [&] {
-             return Outcome(rig.PostRaw("Save/SaveData", save({}).dump(),
-                                        sign(save({{"body", "x"}}), "rig-signing-key")));
+             return RefusalOutcome(rig.PostRaw("Save/SaveData", save({}).dump(),
+                                               sign(save({{"body", "x"}}), "rig-signing-key")));
          },
          "0/10"},
         {"session superseded by a newer login",
@@ -83,7 +88,7 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
          [&] {
              Json parameters = save({});
              parameters.erase("session");
-             return Outcome(rig.Post("Save/SaveData", parameters));
+             return RefusalOutcome(rig.Post("Save/SaveData", parameters));
          },
          "0/100"},
         {"data name climbing out",
@@ -123,14 +128,14 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
          "2/11"},
         {"body over the limit, announced",
          [&] {
-             return Outcome(rig.Post("Save/SaveData", save({{"body", big}})));
+             return RefusalOutcome(rig.Post("Save/SaveData", save({{"body", big}})));
          },
          "0/11"},
         {"body of unannounced size",
          [&] {
              const std::string form = "data=" + httplib::detail::encode_query_param(save({}).dump()) +
                                       "&data2=" + sign(save({}), "rig-signing-key");
-             return Outcome(
+             return RefusalOutcome(
                  Json::parse(servertest::PostChunked(rig.Server().Port(), "/index.php/Save/SaveData", form),
                              nullptr, false));
          },
@@ -142,7 +147,7 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
              httplib::Client client("127.0.0.1", rig.Server().Port());
              const auto result = client.Post(("/index.php/Save/SaveData" + query).c_str(), "",
                                              "application/x-www-form-urlencoded");
-             return result ? Outcome(Json::parse(result->body, nullptr, false)) : "no answer";
+             return result ? RefusalOutcome(Json::parse(result->body, nullptr, false)) : "no answer";
          },
          "0/10"},
         {"fields in a multipart form",
@@ -151,7 +156,7 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
                  {"data", save({}).dump(), "", ""}, {"data2", sign(save({}), "rig-signing-key"), "", ""}};
              httplib::Client client("127.0.0.1", rig.Server().Port());
              const auto result = client.Post("/index.php/Save/SaveData", items);
-             return result ? Outcome(Json::parse(result->body, nullptr, false)) : "no answer";
+             return result ? RefusalOutcome(Json::parse(result->body, nullptr, false)) : "no answer";
          },
          "0/10"},
         {"data nested too deeply",
@@ -159,30 +164,34 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
              const std::string data = save({}).dump();
              const std::string deep = data.substr(0, data.size() - 1) + R"(,"deep":)" +
                                       std::string(1000, '[') + std::string(1000, ']') + "}";
-             return Outcome(rig.PostRaw("Save/SaveData", deep, servertest::Sign(deep)));
+             return RefusalOutcome(rig.PostRaw("Save/SaveData", deep, servertest::Sign(deep)));
          },
          "0/11"},
         {"data not a JSON object",
-         [&] { return Outcome(rig.PostRaw("Save/SaveData", "[1]", servertest::Sign("[1]"))); }, "0/11"},
+         [&] { return RefusalOutcome(rig.PostRaw("Save/SaveData", "[1]", servertest::Sign("[1]"))); },
+         "0/11"},
         {"data not JSON",
-         [&] { return Outcome(rig.PostRaw("Save/SaveData", "{oops", servertest::Sign("{oops"))); }, "0/11"},
-        {"unknown route", [&] { return Outcome(rig.Post("Save/Wipe", save({}))); }, "0/-1"},
-        {"bucket path with a parent segment", [&] { return Outcome(rig.Get(tree + "../Save")); },
+         [&] { return RefusalOutcome(rig.PostRaw("Save/SaveData", "{oops", servertest::Sign("{oops"))); },
+         "0/11"},
+        {"unknown route", [&] { return RefusalOutcome(rig.Post("Save/Wipe", save({}))); }, "0/-1"},
+        {"bucket path with a parent segment", [&] { return RefusalOutcome(rig.Get(tree + "../Save")); },
          "404:Not found"},
-        {"bucket path with an encoded parent", [&] { return Outcome(rig.Get(tree + "%2e%2e%2fSave")); },
-         "404:Not found"},
-        {"bucket path to the database", [&] { return Outcome(rig.Get("/bucket/../data/server.sqlite3")); },
-         "404:Not found"},
+        {"bucket path with an encoded parent",
+         [&] { return RefusalOutcome(rig.Get(tree + "%2e%2e%2fSave")); }, "404:Not found"},
+        {"bucket path to the database",
+         [&] { return RefusalOutcome(rig.Get("/bucket/../data/server.sqlite3")); }, "404:Not found"},
         {"bucket path with wrong prefixes",
-         [&] { return Outcome(rig.Get("/bucket/index/user_data/x/xx/xxx/xxxx/" + account.id + "/Save")); },
+         [&] {
+             return RefusalOutcome(rig.Get("/bucket/index/user_data/x/xx/xxx/xxxx/" + account.id + "/Save"));
+         },
          "404:Not found"},
         {"bucket path with an empty segment",
-         [&] { return Outcome(rig.Get("/bucket/index//user_data/" + tree.substr(24) + "Save")); },
+         [&] { return RefusalOutcome(rig.Get("/bucket/index//user_data/" + tree.substr(24) + "Save")); },
          "404:Not found"},
-        {"bucket path with a trailing slash", [&] { return Outcome(rig.Get(tree + "Save/")); },
+        {"bucket path with a trailing slash", [&] { return RefusalOutcome(rig.Get(tree + "Save/")); },
          "404:Not found"},
         {"bucket path of another entry point",
-         [&] { return Outcome(rig.Get("/bucket/other/user_data/" + tree.substr(24) + "Save")); },
+         [&] { return RefusalOutcome(rig.Get("/bucket/other/user_data/" + tree.substr(24) + "Save")); },
          "404:Not found"},
     };
     for (const auto& row : rows) {
@@ -192,7 +201,7 @@ TEST(ProtocolRefusal, EachRefusalAnswersItsCodeAndStoresNothing) {
         EXPECT_EQ(rig.Stored(), before);
     }
     // The untricked address still serves what was saved.
-    EXPECT_EQ(Outcome(rig.Get(tree + "Save")), "200:original");
+    EXPECT_EQ(RefusalOutcome(rig.Get(tree + "Save")), "200:original");
 }
 
 // A request the server turns down ends its connection: nothing the client sent past it is ever read as a
@@ -267,8 +276,9 @@ TEST(ProtocolRefusal, ACompressedBodyIsHeldToTheLimitAsItInflates) {
         const auto result = client.Post("/index.php/Save/SaveData",
                                         httplib::Params{{"data", data}, {"data2", servertest::Sign(data)}});
         ASSERT_TRUE(result);
-        EXPECT_EQ(std::to_string(result->status) + ":" + Outcome(Json::parse(result->body, nullptr, false)),
-                  row.expected);
+        EXPECT_EQ(
+            std::to_string(result->status) + ":" + RefusalOutcome(Json::parse(result->body, nullptr, false)),
+            row.expected);
     }
     const auto stored =
         rig.Call(account, "Save/LoadData", {{"data_name", "Save"}}).value("body", std::string());

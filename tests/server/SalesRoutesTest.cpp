@@ -6,13 +6,10 @@
 #include "ServerRig.h"
 
 using servertest::Json;
+using servertest::Outcome;
 using servertest::ServerRig;
 
 namespace {
-
-std::string Outcome(const Json& reply) {
-    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
-}
 
 // The rig's document with a store id for its product, a running sale, a past one and one not yet begun.
 ServerRig::Options WithSales() {

@@ -5,13 +5,10 @@
 #include "ServerRig.h"
 
 using servertest::Json;
+using servertest::Outcome;
 using servertest::ServerRig;
 
 namespace {
-
-std::string Outcome(const Json& reply) {
-    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
-}
 
 // The bucket address of a save copy with the entry point "index".
 std::string CopyPath(const std::string& tree, const std::string& id, const std::string& name) {

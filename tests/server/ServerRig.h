@@ -38,6 +38,11 @@ using core::json::Json;
 inline constexpr const char* kSigningKey = "rig-signing-key";
 inline constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
 
+// A reply's "result/errorCode", -99 for either one missing.
+inline std::string Outcome(const Json& reply) {
+    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
+}
+
 // Two resources (one premium), a product, an offer, spins in every state (the open one prizes a card
 // twice and a resource), two cards, a quest group a new user starts with and one it does not.
 inline constexpr const char* kDocument = R"({"gameData":{

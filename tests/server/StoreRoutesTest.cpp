@@ -6,13 +6,10 @@
 #include "ServerRig.h"
 
 using servertest::Json;
+using servertest::Outcome;
 using servertest::ServerRig;
 
 namespace {
-
-std::string Outcome(const Json& reply) {
-    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
-}
 
 Json Resources(ServerRig& rig, const ServerRig::Account& account) {
     return rig.Post("User/Login", {{"id_user", account.id}})["player"]["resources"];

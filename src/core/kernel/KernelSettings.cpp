@@ -6,7 +6,7 @@
 
 namespace core::kernel {
 namespace {
-constexpr const char* kAsset = "KernelSettings";
+constexpr const char* kKernelSettingsAsset = "KernelSettings";
 }
 
 std::shared_ptr<SceneModel> KernelSettings::GetSceneById(int id) const {
@@ -50,13 +50,13 @@ KernelSettings KernelSettings::FromJson(const nlohmann::ordered_json& document) 
             }
         }
     }
-    ReadSetting(document, kAsset, "initialSceneId", s.initialSceneId);
-    ReadSetting(document, kAsset, "defaultLoadingScreenName", s.defaultLoadingScreenName);
-    ReadSetting(document, kAsset, "maxMinimizedDuration", s.maxMinimizedDuration);
-    ReadSetting(document, kAsset, "maxInactivityDuration", s.maxInactivityDuration);
-    ReadSetting(document, kAsset, "_blockCallOnInvalidSession", s.blockCallOnInvalidSession_);
+    ReadSetting(document, kKernelSettingsAsset, "initialSceneId", s.initialSceneId);
+    ReadSetting(document, kKernelSettingsAsset, "defaultLoadingScreenName", s.defaultLoadingScreenName);
+    ReadSetting(document, kKernelSettingsAsset, "maxMinimizedDuration", s.maxMinimizedDuration);
+    ReadSetting(document, kKernelSettingsAsset, "maxInactivityDuration", s.maxInactivityDuration);
+    ReadSetting(document, kKernelSettingsAsset, "_blockCallOnInvalidSession", s.blockCallOnInvalidSession_);
     std::string language;
-    ReadSetting(document, kAsset, "forcedLanguage", language);
+    ReadSetting(document, kKernelSettingsAsset, "forcedLanguage", language);
     if (!language.empty()) {
         if (const auto code = ParseLanguageCode(language)) {
             s.forcedLanguage = *code;

@@ -10,11 +10,11 @@ namespace core {
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpaceChar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpaceChar(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpaceChar(text.back())) text.remove_suffix(1);
     return text;
 }
 

@@ -13,8 +13,8 @@ namespace devtools::cheats {
 
 namespace {
 // The localisation sheet of the characters' names.
-constexpr const char* kNamesSheet = "CHARACTERS";
-constexpr const char* kTag = "#STORY HACK# ";
+constexpr const char* kStoryNamesSheet = "CHARACTERS";
+constexpr const char* kStoryHacksTag = "#STORY HACK# ";
 }  // namespace
 
 void StoryHacks::Inject(platform::DiContainer& container) {
@@ -25,7 +25,7 @@ void StoryHacks::Inject(platform::DiContainer& container) {
 
 bool StoryHacks::HasStories() const {
     if (storySystem_) return true;
-    platform::Log::Error(std::string(kTag) + "No story system in this scene: nothing to act on");
+    platform::Log::Error(std::string(kStoryHacksTag) + "No story system in this scene: nothing to act on");
     return false;
 }
 
@@ -47,7 +47,8 @@ std::string StoryHacks::GivenName(const std::string& characterId) const {
     const auto person = gameData_ ? gameData_->GetPeople(characterId) : nullptr;
     if (!person || !localization_) return characterId;
     const auto key = person->NameKey();
-    return localization_->Has(key, kNamesSheet) ? localization_->Get(key, kNamesSheet) : characterId;
+    return localization_->Has(key, kStoryNamesSheet) ? localization_->Get(key, kStoryNamesSheet)
+                                                     : characterId;
 }
 
 std::vector<platform::ContextCommand> StoryHacks::ContextCommands() {
@@ -66,7 +67,7 @@ void StoryHacks::CompleteStory() {
     if (!HasStories()) return;
     const auto story = storySystem_->Find(STORY_TO_COMPLETE);
     if (!story) {
-        platform::Log::Error(std::string(kTag) + "No story " + STORY_TO_COMPLETE + " to complete");
+        platform::Log::Error(std::string(kStoryHacksTag) + "No story " + STORY_TO_COMPLETE + " to complete");
         return;
     }
     story->Finish();

@@ -6,7 +6,7 @@ namespace framework_extras::buildings {
 
 namespace {
 
-int64_t LastLevel(const BuildingStaticModel& model) {
+int64_t InstantLastLevel(const BuildingStaticModel& model) {
     return static_cast<int64_t>(model.build_cost_1.size()) - 1;
 }
 
@@ -84,7 +84,7 @@ bool BuildingsController::CreateInstantlyInternal(const std::string& id, const s
     if (!model) return Refuse(GenerateMissingTemplateError(templateId, time));
     if (!PassesMainChecks(id, templateId, 0, true)) return false;
     const auto duration = EntryAt(model->build_duration, 0);
-    if (LastLevel(*model) < 0 || !duration || *duration < 0)
+    if (InstantLastLevel(*model) < 0 || !duration || *duration < 0)
         return Refuse(GenerateInvalidDefinitionError(id, templateId, time));
     const int32_t price = CalculateCreatePremiumCostInternal(templateId, false);
     const std::string premiumId = resources->GetPremiumId();
@@ -115,7 +115,7 @@ bool BuildingsController::BuildInstantlyInternal(const std::string& id, int32_t 
     const BuildingStaticModel* model = GetTemplate(templateId);
     if (!model) return Refuse(GenerateMissingTemplateError(templateId, time));
     if (!PassesMainChecks(id, templateId, level, false)) return false;
-    if (level > LastLevel(*model)) return Refuse(GenerateMaxLevelReachedError(id, templateId, time));
+    if (level > InstantLastLevel(*model)) return Refuse(GenerateMaxLevelReachedError(id, templateId, time));
     const auto duration = EntryAt(model->build_duration, level);
     int32_t price = CalculateBuildPremiumCostInternal(id, level, false);
     if (!duration || *duration < 0) return Refuse(GenerateInvalidDefinitionError(id, templateId, time));
@@ -162,7 +162,7 @@ bool BuildingsController::FinishBuildInstantlyInternal(const std::string& id, bo
     if (!model) return Refuse(GenerateMissingTemplateError(templateId, time));
     if (data->bIsBuilding == 0) return Refuse(GenerateInvalidStateError(id, templateId));
     const int64_t next = static_cast<int64_t>(data->level) + 1;
-    if (next > LastLevel(*model)) return Refuse(GenerateMaxLevelReachedError(id, templateId, time));
+    if (next > InstantLastLevel(*model)) return Refuse(GenerateMaxLevelReachedError(id, templateId, time));
     const auto duration = EntryAt(model->build_duration, next);
     if (!duration || *duration < 0) return Refuse(GenerateInvalidDefinitionError(id, templateId, time));
     // An overdue construction has a negative remaining time, which costs 0.

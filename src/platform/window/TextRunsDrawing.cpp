@@ -10,10 +10,10 @@
 namespace platform::window {
 namespace {
 
-struct SurfaceDeleter {
+struct OwnedSurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using OwnedSurface = std::unique_ptr<SDL_Surface, OwnedSurfaceDeleter>;
 
 struct Line {
     std::size_t begin;
@@ -90,7 +90,7 @@ class Layout {
     std::string piece_;
 };
 
-std::uint8_t Channel(float value) {
+std::uint8_t ChannelByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
@@ -117,7 +117,8 @@ void Over(SDL_Surface& into, const SDL_Surface& piece, int x, int y, float alpha
                 const float d = static_cast<float>((below >> shift) & 0xFF);
                 return static_cast<std::uint32_t>(std::lround((s * sa + d * da * (1 - sa)) / outA)) & 0xFF;
             };
-            to[toColumn] = (std::uint32_t{Channel(outA)} << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+            to[toColumn] =
+                (std::uint32_t{ChannelByte(outA)} << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
         }
     }
 }
@@ -137,7 +138,7 @@ SDL_Surface* RenderTextRuns(TTF_Font* font, const std::string& text, const std::
     }
     const int skip = TTF_FontLineSkip(font);
     const int height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
-    Surface picture(
+    OwnedSurface picture(
         SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture) return nullptr;
     SDL_FillRect(picture.get(), nullptr, 0);
@@ -155,12 +156,12 @@ SDL_Surface* RenderTextRuns(TTF_Font* font, const std::string& text, const std::
             runStart = runEnd;
             if (begin >= end) continue;
             piece.assign(text, begin, end - begin);
-            const SDL_Color ink = runColour ? SDL_Color{Channel(runColour->r), Channel(runColour->g),
-                                                        Channel(runColour->b), 255}
+            const SDL_Color ink = runColour ? SDL_Color{ChannelByte(runColour->r), ChannelByte(runColour->g),
+                                                        ChannelByte(runColour->b), 255}
                                             : SDL_Color{colour.r, colour.g, colour.b, 255};
-            Surface drawn(TTF_RenderUTF8_Blended(font, piece.c_str(), ink));
+            OwnedSurface drawn(TTF_RenderUTF8_Blended(font, piece.c_str(), ink));
             if (!drawn) continue;
-            Surface argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            OwnedSurface argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             if (!argb) continue;
             Over(*picture, *argb, left + layout.Width(line.begin, begin), top,
                  runColour ? runColour->a : 1.0f);

@@ -19,12 +19,12 @@ using data::save::LocalSaveFile;
 
 namespace {
 
-platform::Bytes ReadFile(const std::filesystem::path& path) {
+platform::Bytes ReadSaveFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return platform::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const std::filesystem::path& path, const platform::Bytes& bytes) {
+void WriteSaveFile(const std::filesystem::path& path, const platform::Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -166,8 +166,8 @@ TEST(SaveService, LoadChainPicksTheNewestCopyByTheTimestampRules) {
         rig.user->data_save_time = row.dataSaveTime;
         rig.generator->freshTimestamp = row.freshTimestamp;
         if (row.localFile)
-            WriteFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(*row.localFile));
-        if (row.garbageFile) WriteFile(rig.LocalFile(), platform::Bytes(48, 7));
+            WriteSaveFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(*row.localFile));
+        if (row.garbageFile) WriteSaveFile(rig.LocalFile(), platform::Bytes(48, 7));
         platform::LogCapture log;
         rig.service->Initialize();
         rig.service->Load(rig.listener);
@@ -196,7 +196,7 @@ TEST(SaveService, LoadChainPicksTheNewestCopyByTheTimestampRules) {
 TEST(SaveService, TieKeepsTheRecordInMemory) {
     ServiceRig rig;
     rig.user->data_save_time = 5000;
-    WriteFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(Record(4000, "local")));
+    WriteSaveFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(Record(4000, "local")));
     rig.service->Initialize();
     rig.service->Load(rig.listener);
     rig.remote->requests.at(0).onLoaded(Record(4000, "bucket"));
@@ -205,8 +205,8 @@ TEST(SaveService, TieKeepsTheRecordInMemory) {
 
 TEST(SaveService, FileWrittenByAnotherAesImplementationLoads) {
     ServiceRig rig;
-    WriteFile(rig.LocalFile(),
-              IndependentFile(R"({"timestamp":4242,"name":"from elsewhere","counts":{"a":1}})"));
+    WriteSaveFile(rig.LocalFile(),
+                  IndependentFile(R"({"timestamp":4242,"name":"from elsewhere","counts":{"a":1}})"));
     rig.service->Initialize();
     rig.service->Load(rig.listener);
     EXPECT_EQ(rig.listener->events, std::vector<std::string>{"LoadFinished"});
@@ -227,7 +227,7 @@ TEST(SaveService, SaveWritesTheRecordsJsonEncipheredAndSendsTheSameTextRemotely)
 
     const std::string expected = R"({"timestamp":1000,"name":"salon","counts":{"chairs":3}})";
     const auto plain =
-        platform::Rijndael::DecryptCbc(FromHex(kKeyHex), FromHex(kIvHex), ReadFile(rig.LocalFile()));
+        platform::Rijndael::DecryptCbc(FromHex(kKeyHex), FromHex(kIvHex), ReadSaveFile(rig.LocalFile()));
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(platform::ToText(*plain), expected);
     ASSERT_EQ(rig.remote->requests.size(), 1u);
@@ -255,14 +255,14 @@ TEST(SaveService, EmptyOrFailedSerialisationWritesNothingAndReportsTheSaveAsFail
         ServiceRig rig;
         rig.service->Initialize();
         rig.service->Save({});  // a good save first
-        const auto before = ReadFile(rig.LocalFile());
+        const auto before = ReadSaveFile(rig.LocalFile());
         rig.remote->requests.clear();
         rig.clock->now = 100'000;  // the remote copy would be due
         rig.generator->replace = row.replace;
         platform::LogCapture log;
         rig.service->Save(rig.listener);
         EXPECT_EQ(rig.listener->events, std::vector<std::string>{"SaveFailed"}) << row.name;
-        EXPECT_EQ(ReadFile(rig.LocalFile()), before) << row.name;
+        EXPECT_EQ(ReadSaveFile(rig.LocalFile()), before) << row.name;
         EXPECT_TRUE(rig.remote->requests.empty()) << row.name;
         EXPECT_TRUE(log.Contains("#Save# The save record gave no text; nothing was written.")) << row.name;
     }
@@ -271,13 +271,13 @@ TEST(SaveService, EmptyOrFailedSerialisationWritesNothingAndReportsTheSaveAsFail
 TEST(SaveService, LocalFileThatIsNoRecordIsKeptAsTheBackupWhenTheNextSaveReplacesIt) {
     ServiceRig rig;
     const auto foreign = AESDataEncoder(kPassPhrase, kSalt).EncodeData("[1,2,3]");
-    WriteFile(rig.LocalFile(), foreign);
+    WriteSaveFile(rig.LocalFile(), foreign);
     rig.service->Initialize();
     rig.service->Load(rig.listener);
     EXPECT_EQ(rig.listener->events, std::vector<std::string>{"LoadFailed"});
     rig.service->Save({});
-    EXPECT_EQ(ReadFile(LocalSaveFile::BackupPath(rig.LocalFile())), foreign);
-    EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadFile(rig.LocalFile())),
+    EXPECT_EQ(ReadSaveFile(LocalSaveFile::BackupPath(rig.LocalFile())), foreign);
+    EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadSaveFile(rig.LocalFile())),
               R"({"timestamp":0,"name":"","counts":{}})");
 }
 
@@ -359,7 +359,7 @@ TEST(SaveService, WhileTheServersNewerSaveCannotBeLoadedSavesStayLocalUntilAServ
         rig.user->data_save_time = 5000;
         rig.clock->now = 100'000;  // the remote copy is due
         if (row.localFile)
-            WriteFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(*row.localFile));
+            WriteSaveFile(rig.LocalFile(), AESDataEncoder(kPassPhrase, kSalt).EncodeData(*row.localFile));
         platform::LogCapture log;
         rig.service->Initialize();
         rig.service->Load(rig.listener);
@@ -377,7 +377,7 @@ TEST(SaveService, WhileTheServersNewerSaveCannotBeLoadedSavesStayLocalUntilAServ
         EXPECT_TRUE(rig.remote->requests.empty());
         EXPECT_EQ(rig.listener->events,
                   (std::vector<std::string>{"LoadFailed", "SaveFinished", "SaveFinished"}));
-        EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadFile(rig.LocalFile())).substr(0, 18),
+        EXPECT_EQ(AESDataEncoder(kPassPhrase, kSalt).DecodeData(ReadSaveFile(rig.LocalFile())).substr(0, 18),
                   R"({"timestamp":4999,)");
 
         // The next load (the next run's) still finds the server's save newer than the file written

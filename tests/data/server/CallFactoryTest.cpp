@@ -12,7 +12,7 @@ using data::server::CallFactory;
 
 namespace {
 
-Rig::Options Idle() {
+Rig::Options IdleRig() {
     Rig::Options o;
     o.startEngine = false;
     return o;
@@ -42,7 +42,7 @@ class CallLoudEcho : public CallEcho {
 }  // namespace
 
 TEST(CallFactory, CreatesFreshInjectedCallsWithTheirOwnParameters) {
-    Rig rig(Idle());
+    Rig rig(IdleRig());
     auto first = rig.factory->Create<CallEcho>();
     auto second = rig.factory->Create<CallEcho>();
     ASSERT_NE(first, nullptr);
@@ -54,7 +54,7 @@ TEST(CallFactory, CreatesFreshInjectedCallsWithTheirOwnParameters) {
 }
 
 TEST(CallFactory, SecondRegistrationIsLoggedOnceAndWins) {
-    Rig rig(Idle());
+    Rig rig(IdleRig());
     platform::LogCapture log;
     platform::DiContainer scene(rig.container.get());
     scene.Bind<EchoFactoryA>().AsSingle().NonLazy();
@@ -68,7 +68,7 @@ TEST(CallFactory, SecondRegistrationIsLoggedOnceAndWins) {
 }
 
 TEST(CallFactory, RebuiltSceneRegistersAgainWithoutAnOverwriteError) {
-    Rig rig(Idle());
+    Rig rig(IdleRig());
     {
         platform::DiContainer first(rig.container.get());
         first.Bind<EchoFactoryA>().AsSingle().NonLazy();
@@ -93,7 +93,7 @@ TEST(CallFactory, UnregisteredClassGivesNoneAndLogsItsName) {
 }
 
 TEST(CallFactory, OverwriteMakesRequestsForTheOriginalProduceTheSubclassSilently) {
-    Rig rig(Idle());
+    Rig rig(IdleRig());
     platform::LogCapture log;
     platform::DiContainer scene(rig.container.get());
     scene.Bind<CallLoudEcho>()

@@ -7,7 +7,7 @@
 namespace data::server {
 namespace {
 
-constexpr const char* kPhrase = "SettingsPhrase000001";
+constexpr const char* kSettingsPhrase = "SettingsPhrase000001";
 
 CoreServerSettings WithServers() {
     CoreServerSettings settings;
@@ -60,8 +60,8 @@ TEST(CoreServerSettingsTest, DebugOverridesStayOffWhateverTheAssetSays) {
 
 TEST(CoreServerSettingsTest, ServerHashIsDecipheredOnceUntilCleared) {
     CoreServerSettings settings;
-    settings.passPhrase_ = kPhrase;
-    settings.serverHash_ = StringCipher::Encrypt("the-key", kPhrase).value();
+    settings.passPhrase_ = kSettingsPhrase;
+    settings.serverHash_ = StringCipher::Encrypt("the-key", kSettingsPhrase).value();
     EXPECT_EQ(settings.serverHash(), "the-key");
 
     // A second read uses the cache: a stored value that no longer deciphers goes unnoticed.
@@ -74,15 +74,15 @@ TEST(CoreServerSettingsTest, ServerHashIsDecipheredOnceUntilCleared) {
     EXPECT_EQ(log.Count(platform::LogType::Error), 1);
     EXPECT_FALSE(log.ContainsSubstring("the-key"));
 
-    settings.serverHash_ = StringCipher::Encrypt("new-key", kPhrase).value();
+    settings.serverHash_ = StringCipher::Encrypt("new-key", kSettingsPhrase).value();
     EXPECT_EQ(settings.serverHash(), "new-key");
 }
 
 TEST(CoreServerSettingsTest, EmptyStoredHashIsNotCached) {
     CoreServerSettings settings;
-    settings.passPhrase_ = kPhrase;
+    settings.passPhrase_ = kSettingsPhrase;
     EXPECT_EQ(settings.serverHash(), "");
-    settings.serverHash_ = StringCipher::Encrypt("late-key", kPhrase).value();
+    settings.serverHash_ = StringCipher::Encrypt("late-key", kSettingsPhrase).value();
     EXPECT_EQ(settings.serverHash(), "late-key");
 }
 

@@ -12,12 +12,12 @@ using data::server::GenericDownloader;
 
 namespace {
 
-struct Outcome {
+struct DownloadOutcome {
     std::vector<std::string> oks;
     std::vector<int> fails;
 };
 
-void Download(NetworkUtilityRig<GenericDownloader>& rig, Outcome& outcome, int retries) {
+void Download(NetworkUtilityRig<GenericDownloader>& rig, DownloadOutcome& outcome, int retries) {
     rig.component->DownloadText(
         "http://bucket.test/game.json", retries, 5.0f,
         [&](const std::string& text) { outcome.oks.push_back(text); },
@@ -63,7 +63,7 @@ TEST(GenericDownloader, RetriesNetworkErrorsAtOnceAndAnyCompletedRequestIsTheAns
             else
                 rig.http->EnqueueNetworkError();
         }
-        Outcome outcome;
+        DownloadOutcome outcome;
         Download(rig, outcome, c.tries);
         rig.Frame(10);
         EXPECT_EQ(rig.http->Sent().size(), c.sent);
@@ -76,7 +76,7 @@ TEST(GenericDownloader, RetriesNetworkErrorsAtOnceAndAnyCompletedRequestIsTheAns
 
 TEST(GenericDownloader, StopEngineEndsPendingDownloadsWithoutCallback) {
     NetworkUtilityRig<GenericDownloader> rig;
-    Outcome outcome;
+    DownloadOutcome outcome;
     Download(rig, outcome, 3);
     rig.Frame(2);
     ASSERT_EQ(rig.http->PendingCount(), 1u);

@@ -11,7 +11,7 @@
 namespace framework_extras::clans {
 namespace {
 
-struct Clan {
+struct ClanStub {
     std::map<std::string, std::shared_ptr<IClanMember>> members;
     template <class V>
     void Describe(V& v) {
@@ -28,7 +28,7 @@ TEST(ClanMemberJsonCreationConverterTest, MembersComeFromTheFactoryAndArePopulat
     core::json::JsonSystem json(converter);
     ClanMemberJsonCreationConverter::RegisterTypes(json.Types());
 
-    const auto clan = json.DeserializeObject<Clan>(
+    const auto clan = json.DeserializeObject<ClanStub>(
         R"({"members":{"u1":{"Id":"u1","nick":"Ann","elo":1200,"level":3},"u2":{"Id":"u2"}}})");
     ASSERT_NE(clan, nullptr);
     EXPECT_EQ(made, 2);
@@ -46,7 +46,7 @@ TEST(ClanMemberJsonCreationConverterTest, AServiceBuiltWithTheConverterReadsMemb
     platform::LogCapture log;
     core::json::JsonSystem json(
         std::make_shared<ClanMemberJsonCreationConverter>([] { return std::make_shared<ClanMember>(); }));
-    Clan clan;
+    ClanStub clan;
     ASSERT_TRUE(json.PopulateObject(R"({"members":{"u1":{"nick":"Ann"}}})", clan));
     EXPECT_EQ(clan.members.at("u1")->nick(), "Ann");
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
@@ -55,7 +55,7 @@ TEST(ClanMemberJsonCreationConverterTest, AServiceBuiltWithTheConverterReadsMemb
 TEST(ClanMemberJsonCreationConverterTest, AFactoryThatMakesNothingFailsTheRead) {
     platform::LogCapture log;
     core::json::JsonSystem json(std::make_shared<ClanMemberJsonCreationConverter>(nullptr));
-    EXPECT_EQ(json.DeserializeObject<Clan>(R"({"members":{"u1":{}}})"), nullptr);
+    EXPECT_EQ(json.DeserializeObject<ClanStub>(R"({"members":{"u1":{}}})"), nullptr);
     EXPECT_TRUE(log.ContainsSubstring("made no object"));
 }
 

@@ -18,7 +18,7 @@
 namespace modules::camera::test {
 namespace {
 
-constexpr Vector2 kCentre{500, 1000};
+constexpr Vector2 kServiceCentre{500, 1000};
 
 struct CameraServiceTest : ::testing::Test {
     CameraScene<> scene;
@@ -35,8 +35,8 @@ struct CameraServiceTest : ::testing::Test {
     // Drags without lifting until the camera caught up; how far the camera went.
     float DragDistance() {
         const Vector3 start = scene.CameraPosition();
-        scene.driver.Press(kCentre);
-        scene.driver.MoveTo(kCentre, {500, 1400}, 4);
+        scene.driver.Press(kServiceCentre);
+        scene.driver.MoveTo(kServiceCentre, {500, 1400}, 4);
         scene.driver.Frames(60);
         scene.driver.Release();
         scene.bounds->StopInertia();

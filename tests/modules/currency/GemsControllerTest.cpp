@@ -16,7 +16,7 @@
 namespace modules::currency {
 namespace {
 
-struct RecordingListener : Secondary::IPremiumCurrencyEventsListener {
+struct RecordingGemsListener : Secondary::IPremiumCurrencyEventsListener {
     void OnGemsSpent(int delta, int total, const std::string& type) override {
         heard.push_back("spent " + std::to_string(delta) + " total " + std::to_string(total) + " " + type);
     }
@@ -29,7 +29,7 @@ struct RecordingListener : Secondary::IPremiumCurrencyEventsListener {
 // The call layer against a scripted server, with the live account record holding 10 gems.
 struct GemsRig : calltest::Rig {
     std::shared_ptr<data::account::UserModel> user = std::make_shared<data::account::UserModel>();
-    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
+    std::shared_ptr<RecordingGemsListener> listener = std::make_shared<RecordingGemsListener>();
     std::shared_ptr<GemsController> gems;
 
     GemsRig() {

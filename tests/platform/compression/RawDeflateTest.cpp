@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-std::span<const std::uint8_t> Bytes(const std::string& s) {
+std::span<const std::uint8_t> BytesOf(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
@@ -17,7 +17,7 @@ std::string Text(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end(
 TEST(RawDeflateTest, RoundTripsAndWritesAHeaderlessStream) {
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "salon " + std::to_string(i % 97);
-    const auto packed = RawDeflate::Compress(Bytes(text));
+    const auto packed = RawDeflate::Compress(BytesOf(text));
     ASSERT_TRUE(packed);
     EXPECT_LT(packed->size(), text.size() / 4);
     EXPECT_EQ(Text(RawDeflate::Inflate(*packed).value()), text);
@@ -43,7 +43,7 @@ TEST(RawDeflateTest, EmptyInputMakesAStreamThatInflatesToNothing) {
 }
 
 TEST(RawDeflateTest, RefusesAnythingButOneCompleteStream) {
-    const auto packed = RawDeflate::Compress(Bytes("hello hello hello")).value();
+    const auto packed = RawDeflate::Compress(BytesOf("hello hello hello")).value();
     std::vector<std::uint8_t> truncated(packed.begin(), packed.end() - 1);
     std::vector<std::uint8_t> trailing = packed;
     trailing.push_back(0);
@@ -56,7 +56,7 @@ TEST(RawDeflateTest, RefusesAnythingButOneCompleteStream) {
 
 TEST(RawDeflateTest, StopsAtTheOutputLimit) {
     const std::string big(100000, 'a');
-    const auto packed = RawDeflate::Compress(Bytes(big)).value();
+    const auto packed = RawDeflate::Compress(BytesOf(big)).value();
     EXPECT_FALSE(RawDeflate::Inflate(packed, 1000));
     EXPECT_TRUE(RawDeflate::Inflate(packed, big.size()));
 }

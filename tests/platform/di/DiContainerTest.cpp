@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 // Every test object writes what happened to it here; it is itself resolved from the container.
-struct Journal {
+struct ResolveJournal {
     std::vector<std::string> lines;
 };
 
@@ -32,7 +32,7 @@ class Recorder : public IService, public IOther, public IInitializable, public I
   public:
     explicit Recorder(std::string name = "recorder") : name_(std::move(name)) {}
     void Inject(DiContainer& container) {
-        journal_ = container.Resolve<Journal>();
+        journal_ = container.Resolve<ResolveJournal>();
         Write("inject");
     }
     void OnInjected() { Write("injected"); }
@@ -40,14 +40,14 @@ class Recorder : public IService, public IOther, public IInitializable, public I
     void Tick() override { Write("tick"); }
     void Dispose() override { Write("dispose"); }
     std::string Name() const override { return name_; }
-    void SetJournal(std::shared_ptr<Journal> journal) { journal_ = std::move(journal); }
+    void SetJournal(std::shared_ptr<ResolveJournal> journal) { journal_ = std::move(journal); }
 
   private:
     void Write(const std::string& what) {
         if (journal_) journal_->lines.push_back(name_ + ":" + what);
     }
     std::string name_;
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<ResolveJournal> journal_;
 };
 
 template <int N>
@@ -73,7 +73,7 @@ class SceneService : public Cloneable<SceneService>,
     void Tick() override { Write("tick"); }
     void Dispose() override { Write("dispose"); }
     std::string Name() const override { return "scene"; }
-    std::shared_ptr<Journal> journal;
+    std::shared_ptr<ResolveJournal> journal;
 
   private:
     void Write(const std::string& what) { journal->lines.push_back("scene:" + what); }
@@ -88,12 +88,12 @@ class DiContainerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Plain::constructed = 0;
-        container.Bind<Journal>().FromInstance(journal);
+        container.Bind<ResolveJournal>().FromInstance(journal);
     }
     const std::vector<std::string>& Lines() const { return journal->lines; }
 
     LogCapture log;
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::shared_ptr<ResolveJournal> journal = std::make_shared<ResolveJournal>();
     DiContainer container;
 };
 
@@ -202,8 +202,8 @@ TEST_F(DiContainerTest, SceneContainerFallsBackToItsParentAndShadowsIt) {
     EXPECT_EQ(scene.Resolve<IService>()->Name(), "scene");
     EXPECT_EQ(container.Resolve<IService>()->Name(), "app");
     EXPECT_EQ(scene.Resolve<IOther>(), container.Resolve<IOther>());
-    EXPECT_TRUE(scene.HasBinding<Journal>());
-    EXPECT_EQ(scene.Resolve<Journal>(), journal);
+    EXPECT_TRUE(scene.HasBinding<ResolveJournal>());
+    EXPECT_EQ(scene.Resolve<ResolveJournal>(), journal);
 }
 
 TEST_F(DiContainerTest, DuplicateKeyLogsAnErrorAndTheFirstBindingWins) {
@@ -224,7 +224,8 @@ TEST_F(DiContainerTest, FromMethodReceivesTheContainerAndBuildsItsOwnObject) {
 
     container.Bind<NeedsArgument>()
         .FromMethod([](DiContainer& c) {
-            return std::make_shared<NeedsArgument>(static_cast<int>(c.Resolve<Journal>()->lines.size()) + 41);
+            return std::make_shared<NeedsArgument>(
+                static_cast<int>(c.Resolve<ResolveJournal>()->lines.size()) + 41);
         })
         .AsSingle();
     journal->lines.push_back("x");
@@ -283,10 +284,10 @@ TEST_F(DiContainerTest, InstancesAreInjectedAtFinalizeUnlessAlreadyInjected) {
 
 struct Product {
     Product(std::string path, int count) : path(std::move(path)), count(count) {}
-    void Inject(DiContainer& container) { journal = container.Resolve<Journal>(); }
+    void Inject(DiContainer& container) { journal = container.Resolve<ResolveJournal>(); }
     std::string path;
     int count;
-    std::shared_ptr<Journal> journal;
+    std::shared_ptr<ResolveJournal> journal;
     DiContainer* owner = nullptr;
 };
 
@@ -348,7 +349,7 @@ TEST_F(DiContainerTest, SingleCreatedAfterFinalizeIsInitializedAndTickedFromThen
     container.Bind<IService>()
         .FromMethod([](DiContainer& c) -> std::shared_ptr<IService> {
             auto recorder = std::make_shared<Recorder>("late");
-            recorder->SetJournal(c.Resolve<Journal>());
+            recorder->SetJournal(c.Resolve<ResolveJournal>());
             return recorder;
         })
         .AsSingle();
@@ -386,7 +387,7 @@ TEST_F(DiContainerTest, TickTicksSinglesInBindingOrderOnlyBetweenFinalizeAndDisp
 
 TEST_F(DiContainerTest, SceneContainerNeitherTicksNorDisposesTheBoundParent) {
     const auto app = std::make_shared<DiContainer>();
-    app->Bind<Journal>().FromInstance(journal);
+    app->Bind<ResolveJournal>().FromInstance(journal);
     app->Bind<Named<1>>().AsSingle();
     app->Finalize();
     {
@@ -423,22 +424,22 @@ TEST_F(DiContainerTest, HandlesReadAsNoneOnceTheContainerIsDisposedOrGone) {
 
 TEST_F(DiContainerTest, AContainerWhoseParentIsGoneResolvesOnlyItsOwnBindings) {
     auto app = std::make_shared<DiContainer>();
-    app->Bind<Journal>().FromInstance(journal);
+    app->Bind<ResolveJournal>().FromInstance(journal);
     DiContainer scene(app->handle());
     scene.Bind<Named<1>>().AsSingle();
-    EXPECT_EQ(scene.Resolve<Journal>(), journal);
+    EXPECT_EQ(scene.Resolve<ResolveJournal>(), journal);
 
     app.reset();
     EXPECT_EQ(scene.Parent(), nullptr);
-    EXPECT_FALSE(scene.HasBinding<Journal>());
-    EXPECT_EQ(scene.Resolve<Journal>(), nullptr);
+    EXPECT_FALSE(scene.HasBinding<ResolveJournal>());
+    EXPECT_EQ(scene.Resolve<ResolveJournal>(), nullptr);
     EXPECT_TRUE(log.ContainsSubstring("no binding"));
     EXPECT_NE(scene.Resolve<Named<1>>(), nullptr);
 }
 
 TEST_F(DiContainerTest, AFactoryKeptPastItsContainerMakesNothing) {
     auto owner = std::make_shared<DiContainer>();
-    owner->Bind<Journal>().FromInstance(journal);
+    owner->Bind<ResolveJournal>().FromInstance(journal);
     owner->BindFactory<Product, std::string, int>();
     const auto factory = owner->Resolve<Factory<Product(std::string, int)>>();
     ASSERT_NE(factory->Create("a", 1), nullptr);

@@ -12,7 +12,7 @@
 namespace salon::game::away {
 
 namespace {
-constexpr const char* kTag = "#SIMULATION# ";
+constexpr const char* kAwaySimulatorTag = "#SIMULATION# ";
 }
 
 AwaySimulatorService::AwaySimulatorService(std::shared_ptr<modules::time::Primary::ITimeService> timeService,
@@ -26,13 +26,13 @@ std::shared_ptr<modules::away::Secondary::IAwaySimulationResult> AwaySimulatorSe
         timeService_ ? timeService_->ConvertFromRealDurationToUnifiedDuration(static_cast<float>(seconds))
                      : 0;
     auto result = std::make_shared<SimulationResult>(gameTime, seconds);
-    platform::Log::Info(std::string(kTag) + "Start simulation");
+    platform::Log::Info(std::string(kAwaySimulatorTag) + "Start simulation");
     if (dailySummary_) dailySummary_->Simulate(gameTime, *result);
     MoveClock(gameTime);
     const std::string readable = timeService_ ? timeService_->ToReadableGameTime(gameTime) : "";
-    platform::Log::Info(std::string(kTag) + "---- Game Time simulated = " + readable +
+    platform::Log::Info(std::string(kAwaySimulatorTag) + "---- Game Time simulated = " + readable +
                         ". Real time: " + std::to_string(seconds) + " seconds");
-    platform::Log::Info(std::string(kTag) + "End simulation");
+    platform::Log::Info(std::string(kAwaySimulatorTag) + "End simulation");
     isSimulating_ = false;
     return result;
 }

@@ -11,15 +11,14 @@
 namespace salon::rules {
 
 using modules::managers::ManagerServicePersistentModel;
-namespace Secondary = modules::managers::Secondary;
 
 VeskoManagersService::VeskoManagersService(
-    std::shared_ptr<Secondary::IManagerStaticModelsService> staticModelService,
+    std::shared_ptr<modules::managers::Secondary::IManagerStaticModelsService> staticModelService,
     std::shared_ptr<data::save::ISaveService> saveService,
-    std::shared_ptr<Secondary::IManagersServiceEventListener> listener)
+    std::shared_ptr<modules::managers::Secondary::IManagersServiceEventListener> listener)
     : ManagersService(std::move(staticModelService), std::move(saveService), std::move(listener)) {}
 
-void VeskoManagersService::InitializeScene(Secondary::IManagersView& managersView) {
+void VeskoManagersService::InitializeScene(modules::managers::Secondary::IManagersView& managersView) {
     AddViews(managersView);
     RefreshAllVisuals();
 }
@@ -61,7 +60,7 @@ VeskoManagersService::Definition VeskoManagersService::BestHired(const std::stri
 }
 
 std::string VeskoManagersService::TypeOf(const std::string& viewId,
-                                         const Secondary::IManagerView& view) const {
+                                         const modules::managers::Secondary::IManagerView& view) const {
     if (const auto* salonView = dynamic_cast<const ManagerView*>(&view)) {
         return std::string(ManagersTypeName(salonView->Type()));
     }

@@ -53,7 +53,7 @@ constexpr std::array<LaterScreen, 0> kLaterScreens{};
 
 // Runs `step` on each part the scene sets, in the order given.
 template <class Step, class... Parts>
-void EachPart(Step&& step, const platform::Ref<Parts>&... parts) {
+void EachMenuPart(Step&& step, const platform::Ref<Parts>&... parts) {
     (
         [&] {
             if (const auto part = parts.Get()) step(*part);
@@ -125,11 +125,11 @@ std::vector<std::string> VeskoMainMenu::NotBuiltEntries() {
 
 void VeskoMainMenu::InitializeInternal() {
     VeskoMenu::InitializeInternal();
-    EachPart([](auto& part) { part.Initialize(); }, newEventWidget, boosterWidget, boosterTimerWidget,
-             storiesDisplayerWidget);
-    EachPart([](auto& part) { part.Initialize(); }, platformSignInButton, settingsButton, staffButton,
-             shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
-    EachPart([](auto& part) { part.Initialize(); }, premiumOfferWidget, questButton, marketingWidget);
+    EachMenuPart([](auto& part) { part.Initialize(); }, newEventWidget, boosterWidget, boosterTimerWidget,
+                 storiesDisplayerWidget);
+    EachMenuPart([](auto& part) { part.Initialize(); }, platformSignInButton, settingsButton, staffButton,
+                 shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
+    EachMenuPart([](auto& part) { part.Initialize(); }, premiumOfferWidget, questButton, marketingWidget);
     if (auto* stories = storiesDisplayerWidget.Get()) {
         stories->SetNotifier([self = platform::RefTo<VeskoMainMenu>(*this)](
                                  const std::string& icon, const std::string& text, bool showAlert) {
@@ -140,17 +140,17 @@ void VeskoMainMenu::InitializeInternal() {
 
 void VeskoMainMenu::DisposeInternal() {
     VeskoMenu::DisposeInternal();
-    EachPart([](auto& part) { part.Dispose(); }, newEventWidget, boosterWidget, boosterTimerWidget,
-             storiesDisplayerWidget);
-    EachPart([](auto& part) { part.Dispose(); }, platformSignInButton, settingsButton, staffButton,
-             shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
-    EachPart([](auto& part) { part.Dispose(); }, premiumOfferWidget, questButton, marketingWidget);
+    EachMenuPart([](auto& part) { part.Dispose(); }, newEventWidget, boosterWidget, boosterTimerWidget,
+                 storiesDisplayerWidget);
+    EachMenuPart([](auto& part) { part.Dispose(); }, platformSignInButton, settingsButton, staffButton,
+                 shopButton, staminaWidget, summaryStoryButton, stylesButton, upgradeableWidget);
+    EachMenuPart([](auto& part) { part.Dispose(); }, premiumOfferWidget, questButton, marketingWidget);
 }
 
 void VeskoMainMenu::SubscribeToEventsInternal() {
     VeskoMenu::SubscribeToEventsInternal();
-    EachPart([](auto& part) { part.SubscribeToEvents(); }, newEventWidget, boosterWidget, boosterTimerWidget,
-             premiumOfferWidget, storiesDisplayerWidget);
+    EachMenuPart([](auto& part) { part.SubscribeToEvents(); }, newEventWidget, boosterWidget,
+                 boosterTimerWidget, premiumOfferWidget, storiesDisplayerWidget);
     clicks_.clear();
     const auto listen = [this](core::ui::ButtonBase* button, std::function<void()> handler) {
         if (button) clicks_.emplace_back(button->onClick.AddListener(std::move(handler)));
@@ -184,8 +184,8 @@ void VeskoMainMenu::SubscribeToEventsInternal() {
 
 void VeskoMainMenu::UnSubscribeToEventsInternal() {
     VeskoMenu::UnSubscribeToEventsInternal();
-    EachPart([](auto& part) { part.UnSubscribeToEvents(); }, newEventWidget, boosterWidget,
-             boosterTimerWidget, premiumOfferWidget, storiesDisplayerWidget);
+    EachMenuPart([](auto& part) { part.UnSubscribeToEvents(); }, newEventWidget, boosterWidget,
+                 boosterTimerWidget, premiumOfferWidget, storiesDisplayerWidget);
     clicks_.clear();
 }
 
@@ -199,7 +199,7 @@ void VeskoMainMenu::TickInternal(float deltaTime) {
     if (auto* marketing = marketingWidget.Get(); marketing && marketingService_)
         marketing->SetTimer(marketingService_->RemainingTime());
     if (auto* energy = staminaWidget.Get()) energy->Tick(deltaTime);
-    EachPart([deltaTime](auto& part) { part.Tick(deltaTime); }, boosterTimerWidget, premiumOfferWidget);
+    EachMenuPart([deltaTime](auto& part) { part.Tick(deltaTime); }, boosterTimerWidget, premiumOfferWidget);
 }
 
 void VeskoMainMenu::OnSettingsClicked() {

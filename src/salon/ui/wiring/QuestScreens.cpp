@@ -9,24 +9,24 @@
 namespace salon::ui {
 
 namespace {
-hud::VeskoMainMenu* Hud(const platform::Ref<framework::VeskoUISystem>& uiSystem) {
+hud::VeskoMainMenu* QuestHud(const platform::Ref<framework::VeskoUISystem>& uiSystem) {
     const auto system = uiSystem.Get();
     return system ? system->MainMenu<hud::VeskoMainMenu>() : nullptr;
 }
 }  // namespace
 
 void QuestScreens::SetQuestAlertActive(bool isActive) {
-    if (auto* hud = Hud(uiSystem_)) hud->SetQuestAlertActive(isActive);
+    if (auto* hud = QuestHud(uiSystem_)) hud->SetQuestAlertActive(isActive);
 }
 
 bool QuestScreens::IsNewEventWidgetInitialized() const {
-    const auto* hud = Hud(uiSystem_);
+    const auto* hud = QuestHud(uiSystem_);
     const auto* widget = hud ? hud->NewEventWidgetView() : nullptr;
     return widget && widget->IsInitialized();
 }
 
 void QuestScreens::QueueNotice(const std::string& icon, const std::string& textKey, bool showAlert) {
-    if (auto* hud = Hud(uiSystem_))
+    if (auto* hud = QuestHud(uiSystem_))
         hud->NotifyNewEvent(icon, localization_ ? localization_->Get(textKey, "UI") : textKey, showAlert);
 }
 

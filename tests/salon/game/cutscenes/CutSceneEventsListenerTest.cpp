@@ -11,7 +11,7 @@ using cutscenetest::Calls;
 using cutscenetest::GameCutSceneRig;
 using salon::game::city::SalonLayers;
 
-bool Has(const Calls& calls, const std::string& call) {
+bool HasCall(const Calls& calls, const std::string& call) {
     return std::ranges::find(calls, call) != calls.end();
 }
 std::ptrdiff_t IndexOf(const Calls& calls, const std::string& call) {
@@ -35,14 +35,14 @@ TEST(CutSceneEventsListener, TheStartFreezesTheSalonAndDressesItForTheCutScene) 
 
     EXPECT_FALSE(rig.root->IsGameplayRunning);
     EXPECT_TRUE(rig.root->IsCutsceneRunning);
-    EXPECT_TRUE(Has(rig.calls, "camera:lock"));
-    EXPECT_TRUE(Has(rig.calls, "input:lock:DialogBackgroundButton"));
+    EXPECT_TRUE(HasCall(rig.calls, "camera:lock"));
+    EXPECT_TRUE(HasCall(rig.calls, "input:lock:DialogBackgroundButton"));
     // Every menu goes first, then the HUD and the header.
     EXPECT_LT(IndexOf(rig.calls, "ui:hide-menus"), IndexOf(rig.calls, "ui:hide-hud"));
     EXPECT_LT(IndexOf(rig.calls, "ui:hide-hud"), IndexOf(rig.calls, "ui:hide-header"));
     EXPECT_TRUE(rig.sceneCamera->ShowsLayer(SalonLayers::Cutscene));
     EXPECT_FALSE(rig.sceneCamera->ShowsLayer(SalonLayers::Gameplay));
-    EXPECT_FALSE(Has(rig.calls, "ui:show-hud"));
+    EXPECT_FALSE(HasCall(rig.calls, "ui:show-hud"));
 }
 
 TEST(CutSceneEventsListener, TheFinishRestoresTheSalonFinishesTheStoryAndSaves) {
@@ -61,18 +61,18 @@ TEST(CutSceneEventsListener, TheFinishRestoresTheSalonFinishesTheStoryAndSaves) 
     EXPECT_TRUE(rig.root->IsGameplayRunning);
     EXPECT_FALSE(rig.root->IsCutsceneRunning);
     EXPECT_TRUE(rig.stories->Find("MAIN_CHAPTER_2")->IsPlayed());
-    EXPECT_TRUE(Has(rig.calls, "camera:unlock"));
-    EXPECT_TRUE(Has(rig.calls, "input:unlock"));
-    EXPECT_TRUE(Has(rig.calls, "ui:show-hud"));
-    EXPECT_TRUE(Has(rig.calls, "ui:show-header"));
-    EXPECT_TRUE(Has(rig.calls, "actors:despawn-all"));
+    EXPECT_TRUE(HasCall(rig.calls, "camera:unlock"));
+    EXPECT_TRUE(HasCall(rig.calls, "input:unlock"));
+    EXPECT_TRUE(HasCall(rig.calls, "ui:show-hud"));
+    EXPECT_TRUE(HasCall(rig.calls, "ui:show-header"));
+    EXPECT_TRUE(HasCall(rig.calls, "actors:despawn-all"));
     EXPECT_FALSE(rig.sceneCamera->ShowsLayer(SalonLayers::Cutscene));
     EXPECT_TRUE(rig.sceneCamera->ShowsLayer(SalonLayers::Gameplay));
     // One save, once the story is marked played and the salon is back.
     EXPECT_EQ(rig.save->saves, 1);
     EXPECT_LT(IndexOf(rig.calls, "story:finished:MAIN_CHAPTER_2"), IndexOf(rig.calls, "save"));
     EXPECT_LT(IndexOf(rig.calls, "actors:despawn-all"), IndexOf(rig.calls, "save"));
-    EXPECT_FALSE(Has(rig.calls, "ui:review"));
+    EXPECT_FALSE(HasCall(rig.calls, "ui:review"));
 }
 
 TEST(CutSceneEventsListener, ACutSceneWithoutAStoryRestoresTheSalonButSavesNothing) {
@@ -85,7 +85,7 @@ TEST(CutSceneEventsListener, ACutSceneWithoutAStoryRestoresTheSalonButSavesNothi
     EXPECT_FALSE(rig.System().IsAnyCutScenePlaying());
     EXPECT_EQ(rig.clock->time, 900);
     EXPECT_TRUE(rig.root->IsGameplayRunning);
-    EXPECT_TRUE(Has(rig.calls, "ui:show-hud"));
+    EXPECT_TRUE(HasCall(rig.calls, "ui:show-hud"));
     EXPECT_EQ(rig.save->saves, 0);
 }
 
@@ -108,7 +108,7 @@ TEST(CutSceneEventsListener, TheEighthChapterAsksForAReviewAfterTheSave) {
         rig.System().PlayCutScene(row.cutScene);
         rig.Frame();
         rig.Frame();
-        EXPECT_EQ(Has(rig.calls, "ui:review"), row.asks);
+        EXPECT_EQ(HasCall(rig.calls, "ui:review"), row.asks);
         if (row.asks) {
             EXPECT_LT(IndexOf(rig.calls, "save"), IndexOf(rig.calls, "ui:review"));
         }

@@ -63,7 +63,7 @@ using core::app::Application;
 using gametest::ClientWhere;
 using gametest::GameContainer;
 using gametest::GameplayRunning;
-constexpr float kDelta = 1.0f / 60.0f;
+constexpr float kSliceDelta = 1.0f / 60.0f;
 
 float MoneyExpenses(const rules::ClientController& client) {
     float sum = 0;
@@ -122,7 +122,7 @@ class SalonSliceTest : public ::testing::Test {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!GameplayRunning(application) && std::chrono::steady_clock::now() < deadline) {
             AdvanceDeviceClock();
-            application.Frame(kDelta);
+            application.Frame(kSliceDelta);
             if (!deviceClock_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return GameplayRunning(application);
@@ -145,7 +145,7 @@ class SalonSliceTest : public ::testing::Test {
             });
     }
     void AdvanceDeviceClock() {
-        if (deviceClock_) deviceClock_->Advance(platform::TimeSpan::FromSeconds(kDelta));
+        if (deviceClock_) deviceClock_->Advance(platform::TimeSpan::FromSeconds(kSliceDelta));
     }
     static Salon Services(Application& application) {
         const auto c = GameContainer(application);
@@ -167,7 +167,7 @@ class SalonSliceTest : public ::testing::Test {
         if (frame_ % 1800 == 1) input.ReleaseMouseButton(0);
         ++frame_;
         AdvanceDeviceClock();
-        application.Frame(kDelta);
+        application.Frame(kSliceDelta);
     }
 
     // The local save file's document; null when it cannot be read.
@@ -338,7 +338,7 @@ TEST_F(SalonSliceTest, TheSaveOnPauseHoldsTheMoneyAndTheCountsAndARestartShowsTh
         ASSERT_GT(money, before);
 
         application.engine().application().SetPaused(true);
-        application.Frame(kDelta);
+        application.Frame(kSliceDelta);
         const auto document = LocalSaveDocument();
         ASSERT_TRUE(document.is_object()) << "the local save file cannot be read";
         EXPECT_DOUBLE_EQ(document["cities"]["1"]["currency"]["amount"].get<double>(), money);
@@ -457,7 +457,7 @@ TEST_F(SalonSliceTest, AGameDayWithFixedDeltasGivesTheSameSaveTwice) {
         // 10:30 to 10:30 the next day: 24 game hours of 15 s.
         for (int i = 0; i < 60 * 15 * 24; ++i) Frame(application);
         application.engine().application().SetPaused(true);
-        application.Frame(kDelta);
+        application.Frame(kSliceDelta);
         return gametest::ReadLocalSaveDocument(own.options.dataDir);
     };
     const auto first = day();

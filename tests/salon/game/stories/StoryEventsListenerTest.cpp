@@ -18,7 +18,6 @@
 
 namespace {
 
-using cutscenetest::Calls;
 using salon::game::StoryEventsListener;
 using salon::rules::StoryController;
 using salon::rules::StoryModel;
@@ -36,7 +35,7 @@ struct Records : salon::rules::Secondary::IStoryStaticModelsService {
 };
 
 struct StoryRig {
-    Calls calls;
+    cutscenetest::Calls calls;
     std::shared_ptr<modules::statistics::StatisticsSystem> statisticsSystem =
         std::make_shared<modules::statistics::StatisticsSystem>();
     std::shared_ptr<salon::game::statistics::VeskoStatisticsService> statistics =

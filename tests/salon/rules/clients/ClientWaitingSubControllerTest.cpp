@@ -15,7 +15,7 @@
 namespace salon::rules {
 namespace {
 
-struct City : Secondary::IVeskoCityPropertiesService {
+struct WaitingCity : Secondary::IVeskoCityPropertiesService {
     float baseTime = 5;
     float BarTickBaseTime() const override { return baseTime; }
     int BarTickBaseMoney() const override { return 3; }
@@ -32,7 +32,7 @@ struct Money : styletest::Wallet {
 struct WaitingTest : ::testing::Test {
     clienttest::ClientsRig rig;
     std::shared_ptr<clienttest::Bonuses> bonuses = std::make_shared<clienttest::Bonuses>();
-    std::shared_ptr<City> city = std::make_shared<City>();
+    std::shared_ptr<WaitingCity> city = std::make_shared<WaitingCity>();
     std::shared_ptr<Money> money = std::make_shared<Money>();
 
     WaitingTest() {

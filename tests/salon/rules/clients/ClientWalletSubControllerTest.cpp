@@ -26,7 +26,7 @@ struct Credit {
     bool operator==(const Credit&) const = default;
 };
 
-struct Currencies : styletest::Wallet {
+struct WalletCurrencies : styletest::Wallet {
     std::vector<Credit> credits;
     void AddMoney(double amount, const std::string& item, eCurrencyConcept concept_) override {
         credits.push_back({"Money", amount, item, concept_});
@@ -79,7 +79,7 @@ struct ProfitsTable : IProfitsMultiplierSystem {
     }
 };
 
-struct City : Secondary::IVeskoCityPropertiesService {
+struct WalletCity : Secondary::IVeskoCityPropertiesService {
     float BarTickBaseTime() const override { return 10; }
     int BarTickBaseMoney() const override { return 5; }
     float BarTickMultiplier1Value() const override { return 1.5f; }
@@ -139,7 +139,7 @@ std::uint32_t SeedWhere(const std::function<bool(float)>& wanted) {
 
 struct WalletTest : ::testing::Test {
     clienttest::ClientsRig rig;
-    std::shared_ptr<Currencies> currencies = std::make_shared<Currencies>();
+    std::shared_ptr<WalletCurrencies> currencies = std::make_shared<WalletCurrencies>();
     std::shared_ptr<Summary> summary = std::make_shared<Summary>();
     std::shared_ptr<Managers> managers = std::make_shared<Managers>();
     std::shared_ptr<ProfitsTable> multipliers = std::make_shared<ProfitsTable>();
@@ -157,7 +157,7 @@ struct WalletTest : ::testing::Test {
         c.Bind<IProfitsMultiplierSystem>().FromInstance(multipliers);
         c.Bind<IBonusService>().FromInstance(bonuses);
         c.Bind<IExpenseViewPool>().FromInstance(widgets);
-        c.Bind<Secondary::IVeskoCityPropertiesService>().FromInstance(std::make_shared<City>());
+        c.Bind<Secondary::IVeskoCityPropertiesService>().FromInstance(std::make_shared<WalletCity>());
         c.Bind<platform::Random>().FromInstance(random);
         client = rig.Client();
         employee = rig.Employee();

@@ -11,10 +11,10 @@
 namespace salon::rules {
 namespace {
 
-struct Game : Secondary::IMarketingStaticModelService,
-              Secondary::IMarketingStylesService,
-              Secondary::IMarketingEventsListenerProxy,
-              Secondary::IMarketingBonusProviderService {
+struct MarketingGame : Secondary::IMarketingStaticModelService,
+                       Secondary::IMarketingStylesService,
+                       Secondary::IMarketingEventsListenerProxy,
+                       Secondary::IMarketingBonusProviderService {
     StaticModels table;
     int unlockedStyles = 3;
     float priceBonus = 0;
@@ -29,8 +29,9 @@ struct Game : Secondary::IMarketingStaticModelService,
     float GetPowerBonus() const override { return powerBonus; }
 };
 
-struct Rig {
-    explicit Rig(std::vector<float> money = {0, 100, 250, 400}, std::vector<int> clients = {0, 24, 48, 72}) {
+struct MarketingRig {
+    explicit MarketingRig(std::vector<float> money = {0, 100, 250, 400},
+                          std::vector<int> clients = {0, 24, 48, 72}) {
         auto record = std::make_shared<MarketingStaticModel>();
         record->id = MarketingStaticModel::MODEL_ID;
         record->totalMoney = std::move(money);
@@ -42,14 +43,14 @@ struct Rig {
         service.Initialize();
     }
 
-    std::shared_ptr<Game> game = std::make_shared<Game>();
+    std::shared_ptr<MarketingGame> game = std::make_shared<MarketingGame>();
     std::shared_ptr<salontest::FakeCurrency> currency = std::make_shared<salontest::FakeCurrency>();
     std::shared_ptr<salontest::ServerClock> clock = std::make_shared<salontest::ServerClock>();
     MarketingService service{{game, game, currency, game, game, clock}};
 };
 
 TEST(MarketingService, InvestmentStepsFollowTheUnlockedStylesTheMoneyAndTheTable) {
-    Rig rig;
+    MarketingRig rig;
     rig.currency->money = 250;
     rig.service.AddInvestment();
     rig.service.AddInvestment();
@@ -62,12 +63,12 @@ TEST(MarketingService, InvestmentStepsFollowTheUnlockedStylesTheMoneyAndTheTable
     for (int i = 0; i < 5; ++i) rig.service.SubstractInvestment();
     EXPECT_EQ(rig.service.ActualInvestment(), 0);
 
-    Rig poor;
+    MarketingRig poor;
     poor.currency->money = 99;
     poor.service.AddInvestment();
     EXPECT_EQ(poor.service.ActualInvestment(), 0) << "the next step's price is not affordable";
 
-    Rig shortTable({0, 100}, {0, 24});
+    MarketingRig shortTable({0, 100}, {0, 24});
     shortTable.currency->money = 1000;
     shortTable.service.AddInvestment();
     shortTable.service.AddInvestment();
@@ -76,7 +77,7 @@ TEST(MarketingService, InvestmentStepsFollowTheUnlockedStylesTheMoneyAndTheTable
 }
 
 TEST(MarketingService, PriceClientsAndDurationFollowTheStepBonusesAndVideos) {
-    Rig rig({100, 250}, {0, 24});
+    MarketingRig rig({100, 250}, {0, 24});
     rig.game->unlockedStyles = 1;
     rig.game->priceBonus = 0.2f;
     rig.game->powerBonus = 0.5f;
@@ -92,7 +93,7 @@ TEST(MarketingService, PriceClientsAndDurationFollowTheStepBonusesAndVideos) {
 }
 
 TEST(MarketingService, ACampaignIsPaidRunsItsDurationAndEndsOnceEvenAcrossAPause) {
-    Rig rig;
+    MarketingRig rig;
     rig.currency->money = 1000;
     rig.service.AddInvestment();
     const int launch = rig.clock->now;
@@ -112,7 +113,7 @@ TEST(MarketingService, ACampaignIsPaidRunsItsDurationAndEndsOnceEvenAcrossAPause
     EXPECT_EQ(rig.game->heard.size(), 2u);
 
     // The game paused over the last second: the first tick after it still ends the campaign.
-    Rig paused;
+    MarketingRig paused;
     paused.currency->money = 1000;
     paused.service.AddInvestment();
     paused.service.AddAdViewed();
@@ -126,13 +127,13 @@ TEST(MarketingService, ACampaignIsPaidRunsItsDurationAndEndsOnceEvenAcrossAPause
     EXPECT_EQ(paused.service.LastactivationTimestamp(), 0);
     EXPECT_EQ(paused.service.ActualInvestment(), 1) << "the investment survives the end";
 
-    Rig idle;
+    MarketingRig idle;
     idle.service.Tick(1);
     EXPECT_TRUE(idle.game->heard.empty()) << "no campaign launched, nothing ends";
 }
 
 TEST(MarketingService, AnInvestmentBeyondThePriceTableIsNotLaunched) {
-    Rig rig({0, 100}, {0, 24});
+    MarketingRig rig({0, 100}, {0, 24});
     rig.currency->money = 1000;
     MarketingPersistanceModel saved;
     saved.investmentAmount = 3;
@@ -152,7 +153,7 @@ TEST(MarketingService, AnInvestmentBeyondThePriceTableIsNotLaunched) {
 }
 
 TEST(MarketingPersistanceDataService, ARunningCampaignGoesOnAfterLoadAndAnEndedOneIsClearedSilently) {
-    Rig rig;
+    MarketingRig rig;
     rig.currency->money = 1000;
     rig.service.AddInvestment();
     rig.service.LaunchCampaign();
@@ -164,14 +165,14 @@ TEST(MarketingPersistanceDataService, ARunningCampaignGoesOnAfterLoadAndAnEndedO
     EXPECT_EQ(saved.adsViewed, 1);
     EXPECT_EQ(saved.lastactivationTimestamp, rig.clock->now);
 
-    Rig running;
+    MarketingRig running;
     running.clock->now = rig.clock->now + 4000;
     MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&running.service, [](auto*) {
     })).Load(saved);
     EXPECT_TRUE(running.service.IsActive());
     EXPECT_EQ(running.game->heard, std::vector<std::string>{"launched"});
 
-    Rig closed;
+    MarketingRig closed;
     closed.clock->now = rig.clock->now + 4201;
     MarketingPersistanceDataService(std::shared_ptr<IMarketingService>(&closed.service, [](auto*) {
     })).Load(saved);

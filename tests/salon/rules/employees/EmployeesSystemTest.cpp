@@ -10,9 +10,9 @@
 namespace employeestest {
 namespace {
 
-const std::string kAna = "EMPLOYEE_ANA";
-const std::string kLeo = "EMPLOYEE_LEO";
-const std::string kNina = "EMPLOYEE_NINA";
+const std::string kAnaId = "EMPLOYEE_ANA";
+const std::string kLeoId = "EMPLOYEE_LEO";
+const std::string kNinaId = "EMPLOYEE_NINA";
 using Ids = std::vector<std::string>;
 
 TEST(EmployeesSystemTest, InitializeSpawnsTheMainCharacterFirstInTheSalon) {
@@ -40,20 +40,20 @@ TEST(EmployeesSystemTest, ActivationSpawnsOnceWithPrioritiesByArrivalAndNoneArea
     EmployeesRig rig;
     rig.system->Initialize();
     rig.ports->Take();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::None);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::None);
     ASSERT_NE(ana, nullptr);
     EXPECT_EQ(ana->EmployeeModel().WorkArea, eWorkAreaType::ZezuvIder);
     EXPECT_EQ(ana->EmployeeModel().Priority, 1u) << "after the main character";
     EXPECT_FALSE(ana->EmployeeModel().ExitingShop);
-    const auto leo = rig.system->ActivateEmployee(kLeo, eWorkAreaType::CoffeeShop);
+    const auto leo = rig.system->ActivateEmployee(kLeoId, eWorkAreaType::CoffeeShop);
     ASSERT_NE(leo, nullptr);
     EXPECT_EQ(leo->EmployeeModel().Priority, 0u) << "first of its area";
 
-    EXPECT_EQ(rig.system->ActivateEmployee(kAna, eWorkAreaType::CoffeeShop), nullptr) << "already working";
+    EXPECT_EQ(rig.system->ActivateEmployee(kAnaId, eWorkAreaType::CoffeeShop), nullptr) << "already working";
     EXPECT_EQ(rig.ports->Take(),
-              (Lines{"spawn " + kAna, "spawned " + kAna, "spawn " + kLeo, "spawned " + kLeo}));
-    EXPECT_EQ(rig.Area(eWorkAreaType::ZezuvIder), (Ids{kMainId, kAna}));
-    EXPECT_EQ(rig.Area(eWorkAreaType::CoffeeShop), (Ids{kLeo}));
+              (Lines{"spawn " + kAnaId, "spawned " + kAnaId, "spawn " + kLeoId, "spawned " + kLeoId}));
+    EXPECT_EQ(rig.Area(eWorkAreaType::ZezuvIder), (Ids{kMainId, kAnaId}));
+    EXPECT_EQ(rig.Area(eWorkAreaType::CoffeeShop), (Ids{kLeoId}));
     EXPECT_EQ(rig.system->TotalEmployeesWorking(), 3);
     EXPECT_EQ(rig.system->GetNextFreePriorityForWorkArea(eWorkAreaType::ZezuvIder), 2u);
 }
@@ -62,11 +62,11 @@ TEST(EmployeesSystemTest, AQueuedEmployeeSpawnsOnTheTickAfterAPlaceOfItsAreaFree
     EmployeesRig rig;
     rig.ports->capacity = {{eWorkAreaType::ZezuvIder, 2}, {eWorkAreaType::CoffeeShop, 0}};
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
-    EXPECT_EQ(rig.system->ActivateEmployee(kNina, eWorkAreaType::ZezuvIder), nullptr);
-    EXPECT_EQ(rig.system->ActivateEmployee(kLeo, eWorkAreaType::ZezuvIder), nullptr);
-    EXPECT_EQ(rig.system->ActivateEmployee(kLeo, eWorkAreaType::CoffeeShop), nullptr);
-    EXPECT_EQ(rig.ports->queue.at(kLeo), eWorkAreaType::ZezuvIder) << "the first area is kept";
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::ZezuvIder);
+    EXPECT_EQ(rig.system->ActivateEmployee(kNinaId, eWorkAreaType::ZezuvIder), nullptr);
+    EXPECT_EQ(rig.system->ActivateEmployee(kLeoId, eWorkAreaType::ZezuvIder), nullptr);
+    EXPECT_EQ(rig.system->ActivateEmployee(kLeoId, eWorkAreaType::CoffeeShop), nullptr);
+    EXPECT_EQ(rig.ports->queue.at(kLeoId), eWorkAreaType::ZezuvIder) << "the first area is kept";
     rig.ports->Take();
 
     rig.system->Tick(0.016f);
@@ -74,15 +74,16 @@ TEST(EmployeesSystemTest, AQueuedEmployeeSpawnsOnTheTickAfterAPlaceOfItsAreaFree
 
     // Frame 1: asked to leave. Frame 2: the despawn frees the place. Frame 3: the first queued id spawns.
     rig.system->DespawnEmployee(ana);
-    EXPECT_NE(rig.Working(kAna), nullptr) << "the despawn waits for the tick";
+    EXPECT_NE(rig.Working(kAnaId), nullptr) << "the despawn waits for the tick";
     rig.system->Tick(0.016f);
-    EXPECT_EQ(rig.ports->Take(), (Lines{"despawn " + kAna, "despawned " + kAna}));
-    EXPECT_EQ(rig.Working(kAna), nullptr);
+    EXPECT_EQ(rig.ports->Take(), (Lines{"despawn " + kAnaId, "despawned " + kAnaId}));
+    EXPECT_EQ(rig.Working(kAnaId), nullptr);
     rig.system->Tick(0.016f);
-    EXPECT_EQ(rig.ports->Take(), (Lines{"spawn " + kLeo, "spawned " + kLeo})) << "map order: LEO before NINA";
+    EXPECT_EQ(rig.ports->Take(), (Lines{"spawn " + kLeoId, "spawned " + kLeoId}))
+        << "map order: LEO before NINA";
     EXPECT_EQ(rig.ports->queue.size(), 1u) << "taken off the queue at the port's own tick";
-    EXPECT_EQ(rig.Area(eWorkAreaType::ZezuvIder), (Ids{kMainId, kLeo}));
-    EXPECT_EQ(rig.Working(kLeo)->EmployeeModel().Priority, 1u);
+    EXPECT_EQ(rig.Area(eWorkAreaType::ZezuvIder), (Ids{kMainId, kLeoId}));
+    EXPECT_EQ(rig.Working(kLeoId)->EmployeeModel().Priority, 1u);
     rig.system->Tick(0.016f);
     EXPECT_EQ(rig.ports->Take(), Lines{});
 }
@@ -95,7 +96,7 @@ TEST(EmployeesSystemTest, DeactivatingAnEmployeeTellsTheClientItServes) {
     };
     EmployeesRig rig;
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::ZezuvIder);
     ASSERT_TRUE(ana && ana->ClientsAttended());
     const auto client = std::make_shared<Served>();
     ana->ClientsAttended()->AssignClient(client);
@@ -107,18 +108,19 @@ TEST(EmployeesSystemTest, DeactivatingAnEmployeeTellsTheClientItServes) {
 TEST(EmployeesSystemTest, ADespawnedEmployeeIsFoundUntilTheNextTickAndDisposeLeavesWithoutListeners) {
     EmployeesRig rig;
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::ZezuvIder);
     rig.ports->Take();
     rig.system->DeactivateEmployee(*ana);
     EXPECT_TRUE(ana->EmployeeModel().ExitingShop);
     rig.system->DespawnEmployee(ana);
     rig.system->DespawnEmployee(ana);
-    EXPECT_EQ(rig.Working(kAna), ana);
+    EXPECT_EQ(rig.Working(kAnaId), ana);
     EXPECT_EQ(rig.system->Find([](const EmployeeController&) { return true; }).size(), 2u);
     rig.system->Tick(0.016f);
-    EXPECT_EQ(rig.Working(kAna), nullptr);
+    EXPECT_EQ(rig.Working(kAnaId), nullptr);
     EXPECT_EQ(rig.system->TotalEmployeesWorking(), 1);
-    EXPECT_EQ(rig.ports->Take(), (Lines{"despawn " + kAna, "despawned " + kAna})) << "asked twice, gone once";
+    EXPECT_EQ(rig.ports->Take(), (Lines{"despawn " + kAnaId, "despawned " + kAnaId}))
+        << "asked twice, gone once";
     rig.system->Tick(0.016f);
     EXPECT_EQ(rig.ports->Take(), Lines{}) << "despawned once";
 
@@ -130,47 +132,47 @@ TEST(EmployeesSystemTest, ADespawnedEmployeeIsFoundUntilTheNextTickAndDisposeLea
 
 TEST(EmployeesSystemTest, ClientsAttendedComeFromTheWorkingEmployeeElseItsSavedRecord) {
     EmployeesRig rig;
-    rig.saved.employees[kAna].clientsAttended = 7;
-    rig.saved.employees[kLeo].clientsAttended = 12;
+    rig.saved.employees[kAnaId].clientsAttended = 7;
+    rig.saved.employees[kLeoId].clientsAttended = 12;
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
-    ana->Load(rig.saved.employees[kAna]);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::ZezuvIder);
+    ana->Load(rig.saved.employees[kAnaId]);
     ana->ClientsAttended()->AddClientAttended();
     ana->ClientsAttended()->AddClientsAttended(2);
     EXPECT_EQ(ana->ClientsAttended()->TotalClientsAttended(), 10);
-    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kAna), 10) << "working: its own count, not the save";
-    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kLeo), 12) << "at rest: the saved record";
-    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kNina), 0) << "neither";
+    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kAnaId), 10) << "working: its own count, not the save";
+    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kLeoId), 12) << "at rest: the saved record";
+    EXPECT_EQ(rig.system->GetEmployeeClientsAttended(kNinaId), 0) << "neither";
     rig.system->RefreshTotalClientsAttended();
     EXPECT_FLOAT_EQ(rig.system->TotalClientsAttended(), 22.0f);
     rig.system->AddClientdAttended();
     EXPECT_FLOAT_EQ(rig.system->TotalClientsAttended(), 23.0f);
-    EXPECT_EQ(rig.ports->log.back(), "attended " + kAna) << "only AddClientAttended is heard";
+    EXPECT_EQ(rig.ports->log.back(), "attended " + kAnaId) << "only AddClientAttended is heard";
 }
 
 TEST(EmployeesSystemTest, ChangingAreaMovesTheEmployeeToTheEndOfTheNewListAndKeepsItsPriority) {
     EmployeesRig rig;
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::ZezuvIder);
-    rig.system->ActivateEmployee(kLeo, eWorkAreaType::CoffeeShop);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::ZezuvIder);
+    rig.system->ActivateEmployee(kLeoId, eWorkAreaType::CoffeeShop);
     rig.system->ChangeWorkingAreaToWorkingEmployee(*ana, eWorkAreaType::CoffeeShop);
     EXPECT_EQ(rig.Area(eWorkAreaType::ZezuvIder), (Ids{kMainId}));
-    EXPECT_EQ(rig.Area(eWorkAreaType::CoffeeShop), (Ids{kLeo, kAna}));
+    EXPECT_EQ(rig.Area(eWorkAreaType::CoffeeShop), (Ids{kLeoId, kAnaId}));
     EXPECT_EQ(ana->EmployeeModel().WorkArea, eWorkAreaType::CoffeeShop);
     EXPECT_EQ(ana->EmployeeModel().Priority, 1u);
     // FindFirst walks the salon first, then the coffee shop, each list in order.
     EXPECT_EQ(
         rig.system->FindFirst([](const EmployeeController& e) { return !IsMainCharacter(e.TemplateId()); }),
-        rig.Working(kLeo));
+        rig.Working(kLeoId));
 }
 
 TEST(EmployeesSystemTest, EmployeeRecordsSortByAreaThenPriority) {
     EmployeesRig rig;
     rig.system->Initialize();
-    const auto ana = rig.system->ActivateEmployee(kAna, eWorkAreaType::CoffeeShop);
+    const auto ana = rig.system->ActivateEmployee(kAnaId, eWorkAreaType::CoffeeShop);
     ana->ClientsAttended()->AddClientsAttended(4);
     const EmployeePersistentModel record(*ana);
-    EXPECT_EQ(record.id, kAna);
+    EXPECT_EQ(record.id, kAnaId);
     EXPECT_EQ(record.clientsAttended, 4);
     EXPECT_TRUE(record.isWorking);
     EXPECT_EQ(record.workArea, 2);

@@ -17,9 +17,8 @@ namespace {
 
 using modules::managers::ManagerServicePersistentModel;
 using modules::managers::ManagerStaticModel;
-namespace Secondary = modules::managers::Secondary;
 
-struct Definitions : Secondary::IManagerStaticModelsService {
+struct Definitions : modules::managers::Secondary::IManagerStaticModelsService {
     std::shared_ptr<const ManagerStaticModel> FindManagerStaticModel(const std::string& id) const override {
         const auto found = byId.find(id);
         return found == byId.end() ? nullptr : found->second;
@@ -45,16 +44,19 @@ struct Saves : data::save::ISaveService {
     int saves = 0;
 };
 
-struct Hires : Secondary::IManagersServiceEventListener {
+struct Hires : modules::managers::Secondary::IManagersServiceEventListener {
     void OnManagerHired() override { ++hires; }
     int hires = 0;
 };
 
-struct SceneFigures : Secondary::IManagersView {
+struct SceneFigures : modules::managers::Secondary::IManagersView {
     void Initialize() override {}
     void Dispose() override {}
-    std::vector<std::shared_ptr<Secondary::IManagerView>> GetManagerViews() const override { return views; }
-    std::vector<std::shared_ptr<Secondary::IManagerView>> views;
+    std::vector<std::shared_ptr<modules::managers::Secondary::IManagerView>> GetManagerViews()
+        const override {
+        return views;
+    }
+    std::vector<std::shared_ptr<modules::managers::Secondary::IManagerView>> views;
 };
 
 // Profits managers of 0.1, 0.25, a second 0.25 and a broken -0.5; reputation 0.5 and 0.2; offline 2.7 h.

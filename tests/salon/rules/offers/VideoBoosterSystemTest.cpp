@@ -20,7 +20,7 @@ namespace {
 
 using eStatus = VideoBoosterModel::eStatus;
 
-struct Heard : Secondary::IVideoBoosterEventsListener, Secondary::IVideoBoosterView {
+struct BoosterHeard : Secondary::IVideoBoosterEventsListener, Secondary::IVideoBoosterView {
     std::vector<std::string> lines;
     void OnVideoBoosterAvailable(VideoBoosterController&) override { lines.push_back("available"); }
     void OnVideoBoosterClaimed(VideoBoosterController&) override { lines.push_back("claimed"); }
@@ -48,7 +48,7 @@ struct Game : Secondary::IVideoBoosterControllerFactory,
               Secondary::IVideoBoosterViewProvider {
     std::map<std::string, std::shared_ptr<const VideoBoosterStaticModel>> records;
     std::deque<float> draws;
-    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::shared_ptr<BoosterHeard> heard = std::make_shared<BoosterHeard>();
 
     std::shared_ptr<VideoBoosterController> Create(std::shared_ptr<VideoBoosterModel> model) override {
         return std::make_shared<GemsBooster>(std::move(model), heard);
@@ -87,8 +87,8 @@ struct Game : Secondary::IVideoBoosterControllerFactory,
     }
 };
 
-struct Rig {
-    Rig() {
+struct BoosterRig {
+    BoosterRig() {
         game->Add("GEMS", {50, 30, 20});
         system.Initialize();
     }
@@ -118,7 +118,7 @@ TEST(VeskoVideoBoosterModel, TheDrawPicksTheFirstTierWhoseRunningSumReachesIt) {
 }
 
 TEST(VideoBoosterSystem, ABoosterWaitsItsTierDelayThenIsOfferedAndClaimedForTheMatchingReward) {
-    Rig rig;
+    BoosterRig rig;
     auto& booster = rig.Create({60, 0.25f, 0, 0});
     EXPECT_FLOAT_EQ(booster.Model()->Delay, 75) << "tier 1 waits 60..120";
     rig.system.Tick(74);
@@ -138,7 +138,7 @@ TEST(VideoBoosterSystem, ABoosterWaitsItsTierDelayThenIsOfferedAndClaimedForTheM
 }
 
 TEST(VideoBoosterSystem, ABoosterThatCanNeverShowIsDismissedOnceAfterItsInactiveTime) {
-    Rig rig;
+    BoosterRig rig;
     auto& booster = rig.Create({60, 0.25f, 99, 1});
     booster.ready = false;
     rig.system.Tick(104);
@@ -159,7 +159,7 @@ TEST(VideoBoosterSystem, ABoosterThatCanNeverShowIsDismissedOnceAfterItsInactive
 }
 
 TEST(VideoBoosterSystem, RecordsWithoutTiersOrUnknownIdsMakeNoBooster) {
-    Rig rig;
+    BoosterRig rig;
     rig.game->Add("EMPTY", {});
     platform::LogCapture log;
     EXPECT_EQ(rig.system.CreateVideoBooster("EMPTY"), nullptr);

@@ -29,7 +29,9 @@ struct DeviceClock : data::server::IDeviceClock {
     platform::TimeSpan LocalUtcOffset() const override { return {}; }
 };
 
-struct Heard : Secondary::IVideoEventsListener, Secondary::IVideoNoAdsService, Secondary::IVideoEventsProxy {
+struct VideoHeard : Secondary::IVideoEventsListener,
+                    Secondary::IVideoNoAdsService,
+                    Secondary::IVideoEventsProxy {
     std::vector<std::string> lines;
     bool noAds = false;
     void OnVideoFinished() override { lines.push_back("finished"); }
@@ -40,8 +42,8 @@ struct Heard : Secondary::IVideoEventsListener, Secondary::IVideoNoAdsService, S
 };
 
 // The real rewarded-video system over the scripted ad network, a daily cap of 2.
-struct Rig {
-    Rig() {
+struct VideoRig {
+    VideoRig() {
         auto config = std::make_shared<data::gamedata::ConfigurationStaticModel>();
         config->video_ads_enabled = true;
         config->max_daily_video_ads = 2;
@@ -88,7 +90,7 @@ struct Rig {
     std::shared_ptr<platform::outside::ScriptedAdNetworkSdk> sdk =
         std::make_shared<platform::outside::ScriptedAdNetworkSdk>();
     std::shared_ptr<salontest::ServerClock> clock = std::make_shared<salontest::ServerClock>();
-    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::shared_ptr<VideoHeard> heard = std::make_shared<VideoHeard>();
     platform::Ref<VideoAdSystem> system;
     std::shared_ptr<VideoService> service;
 };
@@ -103,7 +105,7 @@ TEST(VideoService, AVideoCountsWhenRewardedOrWatchedForFifteenSeconds) {
     for (const auto& c :
          {Case{14, false, "canceled", 0}, Case{15, false, "finished", 1}, Case{1, true, "finished", 1}}) {
         SCOPED_TRACE(c.seconds);
-        Rig rig;
+        VideoRig rig;
         EXPECT_TRUE(rig.service->HasVideo());
         rig.Watch(c.seconds, c.rewarded);
         EXPECT_EQ(rig.heard->lines, (std::vector<std::string>{c.outcome, "today 1"}));
@@ -112,14 +114,14 @@ TEST(VideoService, AVideoCountsWhenRewardedOrWatchedForFifteenSeconds) {
 }
 
 TEST(VideoService, NoAdsOwnersSkipTheVideoAndTheCapAnswersAtOnce) {
-    Rig owner;
+    VideoRig owner;
     owner.heard->noAds = true;
     owner.service->WatchVideo("Booster", owner.heard);
     EXPECT_EQ(owner.heard->lines, std::vector<std::string>{"finished"});
     EXPECT_EQ(owner.service->TotalVideosWatched(), 0);
     EXPECT_EQ(owner.system->watchedVideos(), 0);
 
-    Rig capped;
+    VideoRig capped;
     capped.Watch(20, true);
     capped.Watch(20, true);
     capped.heard->lines.clear();
@@ -130,7 +132,7 @@ TEST(VideoService, NoAdsOwnersSkipTheVideoAndTheCapAnswersAtOnce) {
 }
 
 TEST(VideoService, TheNoAdsOfferShowsFromTheTenthCountedVideo) {
-    Rig rig;
+    VideoRig rig;
     rig.preferences->SetInt(VideoService::TOTAL_VIDEOS_WATCHED, 9);
     EXPECT_FALSE(rig.service->HasNoAdsVisible());
     rig.preferences->SetInt(VideoService::TOTAL_VIDEOS_WATCHED, 10);

@@ -27,7 +27,7 @@ struct Reputation : ICurrencyService {
     void Load() override {}
 };
 
-struct Rig {
+struct StorySystemRig {
     std::shared_ptr<StoryRecords> records = std::make_shared<StoryRecords>();
     std::shared_ptr<Reputation> reputation = std::make_shared<Reputation>();
     std::shared_ptr<Employees> employees = std::make_shared<Employees>();
@@ -35,7 +35,7 @@ struct Rig {
     std::shared_ptr<StorySystem> stories = std::make_shared<StorySystem>(
         std::make_shared<StoryControllerFactory>(reputation, employees, events), records);
 
-    Rig() {
+    StorySystemRig() {
         records->Add("MAIN_CHAPTER_1", "Main", 500);
         records->Add("SIDE_ANA_1", "Side", 10, 2, "EMPLOYEE_ANA");
         records->Add("MAIN_CHAPTER_1", "Side", 0);  // the first record of an id wins
@@ -45,7 +45,7 @@ struct Rig {
 };
 
 TEST(StorySystemTest, MainStoriesUnlockByReputationAndSideStoriesByAttendedClientsAndLevel) {
-    Rig rig;
+    StorySystemRig rig;
     rig.stories->Initialize();
     ASSERT_EQ(rig.stories->Stories().size(), 4u);
     auto main = rig.stories->Find("MAIN_CHAPTER_1");
@@ -70,7 +70,7 @@ TEST(StorySystemTest, MainStoriesUnlockByReputationAndSideStoriesByAttendedClien
 }
 
 TEST(StorySystemTest, UnlocksRepeatAtEveryRefreshUntilPlayed) {
-    Rig rig;
+    StorySystemRig rig;
     rig.stories->Initialize();
     rig.reputation->reputation = 100;
     rig.stories->RefreshUnlockedStories();
@@ -90,7 +90,7 @@ TEST(StorySystemTest, UnlocksRepeatAtEveryRefreshUntilPlayed) {
 }
 
 TEST(StorySystemTest, PlayedStoriesAndTheLoveInterestRoundTripThroughTheStoriesMember) {
-    Rig rig;
+    StorySystemRig rig;
     rig.stories->Initialize();
     rig.stories->Find("SIDE_ANA_1")->Finish();
     rig.stories->SetLoveInterest(3);
@@ -103,7 +103,7 @@ TEST(StorySystemTest, PlayedStoriesAndTheLoveInterestRoundTripThroughTheStoriesM
         R"({"StorySaveModels":[{"id":"MAIN_CHAPTER_1","played":false},{"id":"SIDE_ANA_1","played":true},)"
         R"({"id":"ODD","played":false},{"id":"main_lower","played":false}],"LoveInterest":3})");
 
-    Rig fresh;
+    StorySystemRig fresh;
     fresh.stories->Initialize();
     const auto loaded = json.DeserializeObject<StoriesSaveModel>(
         R"({"StorySaveModels":[{"id":"SIDE_ANA_1","played":true},{"id":"GONE","played":true}],"LoveInterest":3})");

@@ -19,7 +19,7 @@ namespace salon::game::cutscenes::actions {
 
 namespace {
 
-void LogFailure(const std::string& message) { platform::Log::Error("#CutScene# " + message); }
+void LogCameraFailure(const std::string& message) { platform::Log::Error("#CutScene# " + message); }
 
 }  // namespace
 
@@ -53,10 +53,10 @@ void LockCameraOnPerson::OnEnter() {
     const auto* view = salon ? salon->View().Get() : nullptr;
     if (!view) {
         // A cut-scene naming a person who is not there must not stop: the camera stays as it is.
-        LogFailure(byType
-                       ? "no person of type " + std::string(platform::NameOf(JsonEnumNames(type), type, "")) +
-                             " to lock the camera on"
-                       : "no person with id " + std::to_string(id) + " to lock the camera on");
+        LogCameraFailure(byType ? "no person of type " +
+                                      std::string(platform::NameOf(JsonEnumNames(type), type, "")) +
+                                      " to lock the camera on"
+                                : "no person with id " + std::to_string(id) + " to lock the camera on");
     } else if (cameraService_) {
         cameraService_->LockOnElement(view->gameObject());
     }
@@ -74,13 +74,13 @@ void LockCameraOnSlot::Describe(platform::fsm::ParamVisitor& v) {
 void LockCameraOnSlot::OnEnter() {
     const auto zone = FindZone(ZoneId.Value());
     if (!zone) {
-        LogFailure("the Zone: " + ZoneId.Value() + "do not exist");
+        LogCameraFailure("the Zone: " + ZoneId.Value() + "do not exist");
     } else if (const auto slot = PickCutsceneSlot(*zone, SlotType, false, *random_, false, {}, {})) {
         const auto offset = UseOffsets.Value() ? PositionOffset.Value() : platform::Vector3{};
         if (cameraService_)
             (void)cameraService_->CenterOn(slot->position + offset, TranstionDuration.Value());
     } else {
-        LogFailure("the Zone " + ZoneId.Value() + "do not have a slot " + SlotTypeName(SlotType));
+        LogCameraFailure("the Zone " + ZoneId.Value() + "do not have a slot " + SlotTypeName(SlotType));
     }
     Finish();
 }
@@ -98,7 +98,7 @@ void LockCameraOnZone::OnEnter() {
     const auto zone = FindZone(ZoneId.Value());
     const auto* view = zone ? dynamic_cast<const rules::VeskoZoneView*>(zone->View().Get()) : nullptr;
     if (!view) {
-        LogFailure("the Zone: " + ZoneId.Value() + "do not exist");
+        LogCameraFailure("the Zone: " + ZoneId.Value() + "do not exist");
         Finish();
         return;
     }

@@ -20,7 +20,7 @@ using core::ui::UIAnimations;
 
 namespace {
 constexpr const char* kSheet = "UI";
-constexpr float kBounciness = 1.7f;
+constexpr float kStoriesBounciness = 1.7f;
 
 void SetVisible(platform::ui::CanvasGroup* group, bool visible) {
     if (!group) return;

@@ -11,8 +11,8 @@
 namespace salon::ui::hud {
 
 namespace {
-constexpr float kBounciness = 1.7f;
-constexpr float kBounceInDuration = 0.1f;
+constexpr float kStoryBounciness = 1.7f;
+constexpr float kStoryBounceInDuration = 0.1f;
 }  // namespace
 
 void StoryElementWidget::Inject(platform::DiContainer& container) {
@@ -50,12 +50,13 @@ void StoryElementWidget::Refresh(std::shared_ptr<rules::StoryController> story, 
 }
 
 platform::tween::SequencePtr StoryElementWidget::BounceIn() {
-    currentTween_ = core::ui::UIAnimations::BouncyScaleInAlpha(canvasGroup, kBounciness, kBounceInDuration);
+    currentTween_ =
+        core::ui::UIAnimations::BouncyScaleInAlpha(canvasGroup, kStoryBounciness, kStoryBounceInDuration);
     return currentTween_;
 }
 
 platform::tween::SequencePtr StoryElementWidget::BounceOut() {
-    currentTween_ = core::ui::UIAnimations::BouncyScaleOutAlpha(canvasGroup, kBounciness, 0.0f);
+    currentTween_ = core::ui::UIAnimations::BouncyScaleOutAlpha(canvasGroup, kStoryBounciness, 0.0f);
     return currentTween_;
 }
 

@@ -13,11 +13,11 @@ namespace salon::ui::menus::styles {
 
 namespace {
 
-void SetActive(const platform::Ref<platform::GameObject>& group, bool active) {
+void SetInfoActive(const platform::Ref<platform::GameObject>& group, bool active) {
     if (const auto live = group.Get()) live->SetActive(active);
 }
 
-void SetActive(const platform::Ref<platform::ui::Image>& image, bool active) {
+void SetInfoActive(const platform::Ref<platform::ui::Image>& image, bool active) {
     if (const auto live = image.Get()) live->gameObject()->SetActive(active);
 }
 
@@ -123,10 +123,10 @@ void StyleInfoWidget::Refresh() {
     canBeUpgraded_ = !maxLevel_ && canUnlockNextLevel_ && style.CanPayFormation(level_ + 1);
     nextPrice_ = style.FormationCost(level_ + 1);
 
-    SetActive(trainableGroup, unlocked_ && maxLevel_);
+    SetInfoActive(trainableGroup, unlocked_ && maxLevel_);
     const bool upgradeable = unlocked_ && !maxLevel_;
-    SetActive(upgradeableGroup, upgradeable);
-    SetActive(buyableGroup, !maxLevel_ && !upgradeable);
+    SetInfoActive(upgradeableGroup, upgradeable);
+    SetInfoActive(buyableGroup, !maxLevel_ && !upgradeable);
 
     for (const auto& stars : starsWidgets)
         if (const auto live = stars.Get()) live->SetStars(level_ + 1);
@@ -142,8 +142,8 @@ void StyleInfoWidget::Refresh() {
 
     framework::ShowSprite(assets_.get(), styleBigImage.Get(),
                           StyleTexts::IconName(style.ID()) + StyleTexts::kBigSuffix);
-    SetActive(lockImage, !canUnlockNextLevel_);
-    SetActive(checkImage, canUnlockNextLevel_);
+    SetInfoActive(lockImage, !canUnlockNextLevel_);
+    SetInfoActive(checkImage, canUnlockNextLevel_);
     RefreshLabels();
 }
 
