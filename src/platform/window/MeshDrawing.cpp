@@ -282,11 +282,18 @@ bool MeshShapes::AddFigure(Vector2 at, float pixelsPerUnit, float width, float h
     const bool bodyShown = Facing(at, pixelsPerUnit, body, 6, color, out);
     const float radius = std::min(height * (1 - kBodyShare) * 0.5f, x);
     const float middle = shoulders + height * (1 - kBodyShare) * 0.5f;
+    // The head: an octagon around its middle, its corners turned an eighth of a turn apart.
+    static const std::array<Vector2, 8> kAround = [] {
+        std::array<Vector2, 8> around{};
+        for (std::size_t i = 0; i < around.size(); ++i) {
+            const float angle = static_cast<float>(i) * 0.785398163f + 0.392699082f;
+            around[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
     Vector2 head[8];
-    for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * 0.785398163f + 0.392699082f;
-        head[i] = {radius * std::cos(angle), middle + radius * std::sin(angle)};
-    }
+    for (std::size_t i = 0; i < kAround.size(); ++i)
+        head[i] = {radius * kAround[i].x, middle + radius * kAround[i].y};
     const bool headShown = Facing(at, pixelsPerUnit, head, 8, {kSkin.r, kSkin.g, kSkin.b, color.a}, out);
     return bodyShown || headShown;
 }
@@ -326,8 +333,16 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
     }
     placed.frame = WorldOf(*transform);
     placed.view = ViewOf(placed.frame);
-    placed.depth = placed.view.Apply(renderer.center).z;
+    const Vector3 middle = placed.view.Apply(renderer.center);
+    placed.depth = middle.z;
     placed.height = placed.frame.Apply(renderer.center).y;
+    const bool facing = renderer.shape == MeshShape::Figure || renderer.shape == MeshShape::Bar;
+    // Nothing of a facing shape nearer than the near plane is drawn.
+    if (facing && placed.depth < camera_.nearClipPlane) return false;
+    if (facing) {
+        placed.at = Screen(middle);
+        placed.pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - placed.at.x);
+    }
     return !OffScreen(renderer, placed);
 }
 
@@ -336,11 +351,9 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
 // on the screen, and their corners are worked out once there.
 bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const {
     if (renderer.shape != MeshShape::Figure && renderer.shape != MeshShape::Bar) return false;
-    if (placed.depth < camera_.nearClipPlane) return true;  // nothing of a facing shape is drawn
     constexpr float kMargin = 1;
-    const Vector3 middle = placed.view.Apply(renderer.center);
-    const Vector2 at = Screen(middle);
-    const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
+    const Vector2 at = placed.at;
+    const float pixelsPerUnit = placed.pixelsPerUnit;
     const float halfWidth = std::abs(renderer.size.x * placed.frame.scale.x) * 0.5f * pixelsPerUnit + kMargin;
     const float halfHeight =
         std::abs(renderer.size.y * placed.frame.scale.y) * 0.5f * pixelsPerUnit + kMargin;
@@ -354,8 +367,6 @@ bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& pla
     const ToView& view = placed.view;
     const Vector3 size = renderer.size;
     const Vector3 center = renderer.center;
-    const Vector3 middle = view.Apply(center);
-    const float depth = placed.depth;
     switch (renderer.shape) {
         case MeshShape::Box:
             return AddBox(frame, view, center, size, color, out);
@@ -372,9 +383,9 @@ bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& pla
             break;
     }
     // Facing the camera: the whole shape lies at one depth, in front of the near plane or not at all.
-    if (depth < camera_.nearClipPlane) return false;
-    const Vector2 at = Screen(middle);
-    const float pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - at.x);
+    if (placed.depth < camera_.nearClipPlane) return false;
+    const Vector2 at = placed.at;
+    const float pixelsPerUnit = placed.pixelsPerUnit;
     const float width = std::abs(size.x * frame.scale.x);
     const float tall = std::abs(size.y * frame.scale.y);
     if (renderer.shape == MeshShape::Figure) return AddFigure(at, pixelsPerUnit, width, tall, color, out);

@@ -39,6 +39,9 @@ class MeshShapes {
         ToView view;
         float depth = 0;
         float height = 0;
+        // A figure's or a bar's centre on the screen and the pixels of a unit across at its depth.
+        Vector2 at;
+        float pixelsPerUnit = 0;
     };
 
     // Places a renderer; false when it has no shape to draw, or it is a figure or a bar wholly off the
@@ -48,9 +51,11 @@ class MeshShapes {
     // Appends a placed renderer's shapes to `out`; false when nothing of it shows.
     bool Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
               DrawList& out) const;
+    // The transform's world frame, the same as its World(), the frames of the parents it shares with the
+    // last one asked for kept.
+    Transform::WorldFrame WorldOf(const Transform& transform) const;
 
   private:
-    Transform::WorldFrame WorldOf(const Transform& transform) const;
     ToView ViewOf(const Transform::WorldFrame& frame) const;
     Vector2 Screen(Vector3 view) const;
     bool Polygon(const Vector3* viewCorners, int count, Color color, DrawList& out) const;

@@ -1,11 +1,13 @@
 #include "platform/window/SceneDrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/camera/SceneCamera.h"
 #include "platform/engine/Engine.h"
@@ -442,7 +444,7 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
     entries_.clear();
     seen_.clear();
     const MeshShapes shapes(camera, shown);
-    AddSprites(engine, sceneCamera, camera, shown);
+    AddSprites(engine, sceneCamera, camera, shown, shapes);
     AddMeshes(engine, sceneCamera, shapes, ViewStamp(camera, shown));
     for (const auto& batch : canvases_) {
         if (batch.camera == &sceneCamera && sceneCamera.ShowsLayer(batch.object->layer()))
@@ -470,6 +472,30 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
         item.sprite = seen.sprite->sprite.empty() ? seen.sprite->name() : seen.sprite->sprite;
     }
 }
+
+namespace {
+
+// Sorts packed keys that come in the order of their indices (the low bits): a stable radix sort on the
+// bytes above the index gives the order a sort of the whole words would. A byte all keys share is skipped.
+void SortAboveIndex(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch, int indexBits) {
+    constexpr std::size_t kFewKeys = 64;
+    if (keys.size() < kFewKeys) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    scratch.resize(keys.size());
+    for (int shift = indexBits; shift < 64; shift += 8) {
+        std::array<std::uint32_t, 256> counts{};
+        for (const std::uint64_t key : keys) ++counts[(key >> shift) & 0xff];
+        if (counts[(keys.front() >> shift) & 0xff] == keys.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : counts) start += std::exchange(count, start);
+        for (const std::uint64_t key : keys) scratch[counts[(key >> shift) & 0xff]++] = key;
+        keys.swap(scratch);
+    }
+}
+
+}  // namespace
 
 void SceneDrawList::SortEntries() {
     sorted_.clear();
@@ -519,7 +545,7 @@ void SceneDrawList::SortEntries() {
                 (static_cast<std::uint64_t>(groups_[groupOf_[i]].rank) << kPackedGroupShift) |
                 (static_cast<std::uint64_t>(~Ordered(entries_[i].depth)) << kPackedIndexBits) | i);
         }
-        std::sort(packedOrder_.begin(), packedOrder_.end());
+        SortAboveIndex(packedOrder_, radixScratch_, kPackedIndexBits);
         for (const std::uint64_t key : packedOrder_)
             sorted_.push_back(static_cast<std::uint32_t>(key & ((std::uint64_t{1} << kPackedIndexBits) - 1)));
         return;
@@ -535,12 +561,12 @@ void SceneDrawList::SortEntries() {
 }
 
 void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
-                               const Rect& shown) {
+                               const Rect& shown, const MeshShapes& shapes) {
     const Screen& screen = engine.screen();
     for (const auto* renderer : spriteRenderers_) {
         const Transform* transform = renderer->transform();
         if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
-        const Transform::WorldFrame frame = transform->World();
+        const Transform::WorldFrame frame = shapes.WorldOf(*transform);
         const Vector3 position = frame.position;
         const Vector3 scale = frame.scale;
         const Vector3 center = camera.WorldToScreenPoint(position);

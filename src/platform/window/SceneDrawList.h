@@ -140,7 +140,7 @@ class SceneDrawList {
     void SortEntries();
     // Only the renderers on objects of the layers the camera shows.
     void AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
-                    const Rect& shown);
+                    const Rect& shown, const MeshShapes& shapes);
     void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes,
                    std::uint64_t view);
     // The same stamp for the same view (camera and screen), a new one for any other.
@@ -216,6 +216,7 @@ class SceneDrawList {
     std::vector<std::uint32_t> groupOf_;
     std::vector<std::uint32_t> rankOrder_;
     std::vector<std::uint64_t> packedOrder_;
+    std::vector<std::uint64_t> radixScratch_;
     std::vector<std::uint32_t> sorted_;
     // The views drawn lately and their stamps; past this many it starts afresh.
     struct StampedView {
