@@ -92,6 +92,7 @@ class DiContainerTest : public ::testing::Test {
     }
     const std::vector<std::string>& Lines() const { return journal->lines; }
 
+  public:
     LogCapture log;
     std::shared_ptr<ResolveJournal> journal = std::make_shared<ResolveJournal>();
     DiContainer container;

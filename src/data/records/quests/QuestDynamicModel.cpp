@@ -57,8 +57,8 @@ platform::Subscription QuestDynamicModel::SubscribeToClaimed(std::function<void(
 }
 
 void QuestDynamicModel::InitSubscriptions(const std::shared_ptr<core::messaging::IMessageBus>& messageBus) {
-    if (subscriptionsMade) return;
-    subscriptionsMade = true;
+    if (subscriptionsMade_) return;
+    subscriptionsMade_ = true;
     std::weak_ptr<core::messaging::IMessageBus> bus = messageBus;
     // Held by the record itself, so the handler never outlives it.
     completionPublisher_ = SubscribeToCompletion([this, bus](bool completed) {

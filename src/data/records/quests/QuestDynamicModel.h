@@ -61,7 +61,7 @@ class QuestDynamicModel {
     }
 
   protected:
-    bool subscriptionsMade = false;
+    bool subscriptionsMade_ = false;
 
   private:
     platform::Subscription completionPublisher_;
