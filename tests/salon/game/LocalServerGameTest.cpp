@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -227,12 +228,20 @@ TEST_F(LocalServerGameTest, AServerSaveThatCannotBeLoadedIsNotReplacedByTheFresh
 // `salon` as it runs: a few seconds of real time against the local server, then a clean stop.
 TEST_F(LocalServerGameTest, TheGameRunsAFewSecondsAgainstItsLocalServerThenStops) {
     auto options = rig.options;
-    // The boot and the game scene's start-up take about 2 s of real time in a sanitizer build; more on a
-    // loaded machine.
-    options.seconds = 6.0;
+    // The boot and the game scene's start-up take about 2 s of real time in a sanitizer build, many more
+    // on a loaded machine: the run is stopped once the remote save is answered, the time is a guard.
+    options.seconds = 90.0;
     Application application(options, rig.connection.Registration());
-    const std::atomic<bool> stop{false};
+    std::atomic<bool> stop{false};
+    std::jthread watcher([&](const std::stop_token& ended) {
+        const auto done = [&] {
+            return log.ContainsSubstring("#Salon# Scene ") && log.Contains(kRemoteSaved);
+        };
+        while (!ended.stop_requested() && !done()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+    });
     EXPECT_EQ(application.Run(stop), 0);
+    watcher.request_stop();
     EXPECT_TRUE(application.gameSceneEntered());
     EXPECT_TRUE(log.Contains(std::string("Using GameData from file cache! ") + kDocument));
     EXPECT_TRUE(log.Contains("#Save# Saved save data to local file " + rig.SaveFile().string()));
