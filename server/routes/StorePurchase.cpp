@@ -21,11 +21,11 @@ std::optional<std::string> ReceiptMember(const std::string& receipt, const char*
     return it->get<std::string>();
 }
 
-void Grant(RouteContext& context, const std::optional<std::string>& resource, int amount) {
+}  // namespace
+
+void GrantResource(RouteContext& context, const std::optional<std::string>& resource, int amount) {
     if (resource && amount > 0) AddResource(context, context.userId, *resource, amount);
 }
-
-}  // namespace
 
 std::string ReceiptTransactionId(const std::string& receipt) {
     if (const auto order = ReceiptMember(receipt, "orderId")) return *order;
@@ -46,9 +46,9 @@ std::optional<Reply> RedeemReceipt(RouteContext& context, const std::string& pro
         return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
     tid = ReceiptTransactionId(receipt);
     if (context.store.HasTransaction(tid)) return Reply::Refused(ErrorCodes::InAppInvalidReceipt);
-    Grant(context, product.resource1, product.amount1);
-    Grant(context, product.resource2, product.amount2);
-    Grant(context, product.resource3, product.amount3);
+    GrantResource(context, product.resource1, product.amount1);
+    GrantResource(context, product.resource2, product.amount2);
+    GrantResource(context, product.resource3, product.amount3);
     context.store.AddPurchase(tid, context.userId, productId, context.now);
     return std::nullopt;
 }

@@ -21,6 +21,10 @@ namespace server::routes {
                                                            const std::string& productId,
                                                            const std::string& receipt, std::string& tid);
 
+// Adds `amount` of `resource` to the caller's account; nothing when a product or offer names no resource
+// there or a zero amount.
+void GrantResource(RouteContext& context, const std::optional<std::string>& resource, int amount);
+
 // Player, server-side state and prizes: the members every purchase reply carries. This server rolls no
 // gacha, so the prize list is always empty.
 [[nodiscard]] core::json::Json PurchaseMembers(RouteContext& context);

@@ -70,10 +70,6 @@ const typename Table::mapped_type* Find(const Table& table, const std::string& i
     return it == table.end() ? nullptr : &it->second;
 }
 
-void Grant(RouteContext& context, const std::optional<std::string>& resource, int amount) {
-    if (resource && amount > 0) AddResource(context, context.userId, *resource, amount);
-}
-
 }  // namespace
 
 Reply BuyInApp(RouteContext& context) {
@@ -100,7 +96,7 @@ Reply BuyInGame(RouteContext& context) {
     if (!offer) return Reply::Refused(ErrorCodes::InGameNotFound);
     if (!Pay(context, offer->resource, offer->amount))
         return Reply::Refused(ErrorCodes::InGameInsufficientResources);
-    Grant(context, offer->result_resource, offer->amount_result);
+    GrantResource(context, offer->result_resource, offer->amount_result);
     return Reply::Ok(PurchaseMembers(context));
 }
 

@@ -6,7 +6,7 @@ namespace modules::zones::actions {
 
 namespace {
 
-void Send(const platform::fsm::Action& action, const platform::fsm::EventParam& event) {
+void SendSlotEvent(const platform::fsm::Action& action, const platform::fsm::EventParam& event) {
     if (event.IsSet()) action.SendEvent(event);
 }
 
@@ -28,11 +28,11 @@ void ZoneGetLinkedSlotId::OnEnter() {
     const auto* linkedView = dependency.Get();
     const auto linked = linkedView && zone && zone->Slots() ? zone->Slots()->FindSlot(*linkedView) : nullptr;
     if (!linked) {
-        Send(*this, onNoLinkedSlotEvent);
+        SendSlotEvent(*this, onNoLinkedSlotEvent);
         return;
     }
     storeLinkedSlotId.SetValue(linked->Id());
-    Send(*this, onLinkedSlotEvent);
+    SendSlotEvent(*this, onLinkedSlotEvent);
 }
 
 void ZoneAssignSlot::Describe(platform::fsm::ParamVisitor& v) {
@@ -57,7 +57,7 @@ void ZoneCanUseSlot::Describe(platform::fsm::ParamVisitor& v) {
 void ZoneCanUseSlot::OnEnter() {
     Finish();
     const auto slot = FindSlot();
-    Send(*this, slot && slot->CanStartUsing() ? yesEvent : noEvent);
+    SendSlotEvent(*this, slot && slot->CanStartUsing() ? yesEvent : noEvent);
 }
 
 void ZoneFreeSlot::OnEnter() {
@@ -91,11 +91,11 @@ void ZoneGetSlotAssociatedId::OnEnter() {
     Finish();
     const auto slot = FindSlot();
     if (!slot || slot->IsFree()) {
-        Send(*this, onNoAssociatedIdFoundEvent);
+        SendSlotEvent(*this, onNoAssociatedIdFoundEvent);
         return;
     }
     storeAssociatedId.SetValue(slot->PersonId());
-    Send(*this, onAssociatedIdFoundEvent);
+    SendSlotEvent(*this, onAssociatedIdFoundEvent);
 }
 
 void ZoneGetSlotWorldPoint::Describe(platform::fsm::ParamVisitor& v) {

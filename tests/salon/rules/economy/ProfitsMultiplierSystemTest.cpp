@@ -30,8 +30,8 @@ struct Records : Secondary::IProfitsMultiplierStaticModelsService {
     }
 };
 
-struct Rig {
-    Rig() {
+struct MultiplierRig {
+    MultiplierRig() {
         records->Add(ProfitsMultiplierStaticModel::REPUTATION_MULTIPLIER, "Reputation", 2);
         records->Add("MONEY_X3", "Money", 3);
         records->Add("MONEY_HALF", "Money", 0.5f);
@@ -47,7 +47,7 @@ struct Rig {
 };
 
 TEST(ProfitsMultiplierController, StepsLengthenARunUpToTheCapCountedFromActivation) {
-    Rig rig;
+    MultiplierRig rig;
     auto& multiplier = rig.Get("MONEY_X3");
     const int start = rig.clock->now;
     for (int i = 0; i < 4; ++i) multiplier.AddStepDuration();
@@ -55,7 +55,7 @@ TEST(ProfitsMultiplierController, StepsLengthenARunUpToTheCapCountedFromActivati
         << "four steps of 600 capped at 1800";
     EXPECT_EQ(rig.heard->lines, std::vector<std::string>{"on MONEY_X3"}) << "only the first step activates";
 
-    Rig second;
+    MultiplierRig second;
     auto& run = second.Get("MONEY_X3");
     const int activation = second.clock->now;
     run.AddStepDuration();
@@ -69,7 +69,7 @@ TEST(ProfitsMultiplierController, StepsLengthenARunUpToTheCapCountedFromActivati
 }
 
 TEST(ProfitsMultiplierSystem, TotalsCountRunningMultipliersFromTheTickThatNoticesThemUntilTheirEnd) {
-    Rig rig;
+    MultiplierRig rig;
     EXPECT_FLOAT_EQ(rig.system.GetTotalMultiplierForResource("Money"), 1) << "none running";
     rig.Get("MONEY_HALF").AddStepDuration();
     rig.system.Tick(0.1f);
@@ -91,7 +91,7 @@ TEST(ProfitsMultiplierSystem, TotalsCountRunningMultipliersFromTheTickThatNotice
 }
 
 TEST(ProfitsMultiplierPersistenceService, SavesRunningMultipliersAndLoadsOnlyKnownOnes) {
-    Rig rig;
+    MultiplierRig rig;
     ProfitsMultiplierPersistenceService persistence(
         std::shared_ptr<IProfitsMultiplierSystem>(&rig.system, [](auto*) {}));
     rig.Get("MONEY_X3").AddStepDuration();
@@ -101,7 +101,7 @@ TEST(ProfitsMultiplierPersistenceService, SavesRunningMultipliersAndLoadsOnlyKno
     EXPECT_EQ(saved.profitsMultipliers[0].id, "MONEY_X3");
     EXPECT_EQ(saved.profitsMultipliers[0].totalSteps, 2);
 
-    Rig later;
+    MultiplierRig later;
     later.clock->now = rig.clock->now + 1000;
     ProfitsMultiplierPersistenceService loading(
         std::shared_ptr<IProfitsMultiplierSystem>(&later.system, [](auto*) {}));

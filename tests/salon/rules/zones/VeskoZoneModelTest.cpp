@@ -8,7 +8,7 @@
 namespace salon::rules {
 namespace {
 
-std::shared_ptr<VeskoZoneStaticModel> Record(std::string workArea, std::string type = "ChairCut") {
+std::shared_ptr<VeskoZoneStaticModel> ZoneRecord(std::string workArea, std::string type = "ChairCut") {
     auto record = std::make_shared<VeskoZoneStaticModel>();
     record->id = "B_CHAIR_CUT_1";
     record->zoneType = std::move(type);
@@ -29,22 +29,22 @@ TEST(VeskoZoneModelTest, WorkAreaAndTypeAreReadByExactName) {
                         {"CoffeeShop", eWorkAreaType::CoffeeShop}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.workArea);
-        EXPECT_EQ(VeskoZoneModel("z", Record(row.workArea)).WorkArea, row.expected);
+        EXPECT_EQ(VeskoZoneModel("z", ZoneRecord(row.workArea)).WorkArea, row.expected);
     }
-    EXPECT_EQ(VeskoZoneModel("z", Record("", "QuarterArea")).ZoneType(), eZoneType::QuarterArea);
-    EXPECT_EQ(VeskoZoneModel("z", Record("", "Chair")).ZoneType(), eZoneType::Unknown);
+    EXPECT_EQ(VeskoZoneModel("z", ZoneRecord("", "QuarterArea")).ZoneType(), eZoneType::QuarterArea);
+    EXPECT_EQ(VeskoZoneModel("z", ZoneRecord("", "Chair")).ZoneType(), eZoneType::Unknown);
 }
 
 TEST(VeskoZoneModelTest, StyleTablesAndNextLevelAreHeldToTheirRange) {
-    auto record = Record("");
+    auto record = ZoneRecord("");
     record->styleNames = {"Wood", "Gold"};
     record->styleMoneyCost = {100, 900};
     VeskoZoneModel model("z", record);
     EXPECT_EQ(model.GetStyleName(-1), "Wood");
     EXPECT_EQ(model.GetStyleName(7), "Gold");
     EXPECT_DOUBLE_EQ(model.GetStyleMoneyCost(1), 900.0);
-    EXPECT_DOUBLE_EQ(VeskoZoneModel("z", Record("")).GetStyleMoneyCost(0), 0.0);
-    EXPECT_EQ(VeskoZoneModel("z", Record("")).GetStyleName(0), "");
+    EXPECT_DOUBLE_EQ(VeskoZoneModel("z", ZoneRecord("")).GetStyleMoneyCost(0), 0.0);
+    EXPECT_EQ(VeskoZoneModel("z", ZoneRecord("")).GetStyleName(0), "");
 
     EXPECT_EQ(model.NextLevel(), 1);
     model.level = 3;
@@ -52,7 +52,7 @@ TEST(VeskoZoneModelTest, StyleTablesAndNextLevelAreHeldToTheirRange) {
 }
 
 TEST(VeskoZoneModelTest, BuildTimesFollowTheZoneTableRuleAndStylesTheIndexRule) {
-    auto record = Record("");
+    auto record = ZoneRecord("");
     record->buildDuration = {30, 60};
     record->styleMoneyCost = {100, 900};
     const VeskoZoneModel model("z", record);

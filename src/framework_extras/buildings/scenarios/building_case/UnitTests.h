@@ -14,6 +14,9 @@
 
 namespace framework_extras::buildings::scenarios::building_case {
 
+// The id the scenarios give the building they create and operate on.
+inline const std::string kTestBuilding = "Test_Building_01";
+
 // The building engine's scenarios: creation, ids and upgrades; production; instant operations, premium
 // and cancellation; experience and workers; free operations and timing; capacity, limits and clean-up.
 // Every scenario starts from `setup`: a fresh engine and warehouse loaded from the two fixtures, the clock

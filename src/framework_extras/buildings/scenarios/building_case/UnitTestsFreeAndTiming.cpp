@@ -5,7 +5,6 @@ namespace framework_extras::buildings::scenarios::building_case {
 
 namespace {
 
-const std::string Tb = "Test_Building_01";
 const std::string Wosel = "WOSEL";
 const std::string Producer = "WOSEL_WOSEL";
 
@@ -15,10 +14,10 @@ void UnitTests::testFreeCreate() {
     WriteWorkerSetting(1, 20);
     resources->Set("wood", 300);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN", false));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN", false));
     CheckAmounts({{"wood", 300}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 300}, {"builder", 1}});
 }
 
@@ -27,7 +26,7 @@ void UnitTests::testFreeCreateInstantly() {
     resources->Set("wood", 300);
     resources->Set("builder", 1);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN", false));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN", false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
 }
 
@@ -36,12 +35,12 @@ void UnitTests::testFreeBuild() {
     resources->Set("wood", 300);
     resources->Set("builder", 1);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN", false));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN", false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
-    CheckTrue(controller->Build(Tb, 1, false));
+    CheckTrue(controller->Build(kTestBuilding, 1, false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 0}});
     controller->UpdateTime(20);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
 }
 
@@ -50,9 +49,9 @@ void UnitTests::testFreeBuildInstantly() {
     resources->Set("wood", 300);
     resources->Set("builder", 1);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN", false));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN", false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
-    CheckTrue(controller->BuildInstantly(Tb, 1, false));
+    CheckTrue(controller->BuildInstantly(kTestBuilding, 1, false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
 }
 
@@ -61,12 +60,12 @@ void UnitTests::testFreeFinishInstantly() {
     resources->Set("wood", 300);
     resources->Set("builder", 1);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN", false));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN", false));
     CheckAmounts({{"wood", 300}, {"gems", 2}, {"builder", 1}});
-    CheckTrue(controller->Build(Tb, 1));
+    CheckTrue(controller->Build(kTestBuilding, 1));
     CheckAmounts({{"wood", 100}, {"gems", 2}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuildInstantly(Tb, false));
+    CheckTrue(controller->FinishBuildInstantly(kTestBuilding, false));
     CheckAmounts({{"wood", 100}, {"gems", 2}, {"builder", 1}});
 }
 
@@ -75,7 +74,7 @@ void UnitTests::testCreateInstantlyWhileCreating() {
     resources->Set("wood", 300);
     resources->Set("gems", 2);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"builder", 0}});
     CheckTrue(controller->CreateInstantly(Wosel, "TAVERN"));
     CheckAmounts({{"builder", 0}});
@@ -87,10 +86,10 @@ void UnitTests::testBuildInstantlyWhileBuilding() {
     resources->Set("wood", 400);
     resources->Set("gems", 4);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"builder", 1}});
     CheckTrue(controller->Create(Wosel, "TAVERN"));
     CheckAmounts({{"builder", 0}});
@@ -99,9 +98,9 @@ void UnitTests::testBuildInstantlyWhileBuilding() {
     CheckTrue(controller->FinishBuild(Wosel));
     CheckAmounts({{"builder", 1}});
     CheckState(Wosel, {.building = 0});
-    CheckTrue(controller->Build(Tb, 1));
+    CheckTrue(controller->Build(kTestBuilding, 1));
     CheckAmounts({{"builder", 0}});
-    CheckState(Tb, {.building = 1});
+    CheckState(kTestBuilding, {.building = 1});
     CheckTrue(controller->BuildInstantly(Wosel, 1));
     CheckAmounts({{"builder", 0}});
     CheckState(Wosel, {.building = 0});

@@ -3,12 +3,6 @@
 
 namespace framework_extras::buildings::scenarios::building_case {
 
-namespace {
-
-const std::string Instant = "Test_Building_01";
-
-}  // namespace
-
 void UnitTests::testInstantBuilding() {
     EditLevel(
         "TAVERN", 0,
@@ -92,9 +86,9 @@ void UnitTests::testInstantlyCreationOnlyPremium() {
     resources->Set("wood", 0);
     resources->Set("gold", 0);
     SetPremium(10);
-    CheckTrue(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.building = 0});
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(0);
 }
@@ -104,9 +98,9 @@ void UnitTests::testInstantlyCreationWithRegularResources() {
     resources->Set("wood", 100);
     resources->Set("gold", 1000);
     SetPremium(10);
-    CheckTrue(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.building = 0});
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.building = 0});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(0);
 }
@@ -116,8 +110,8 @@ void UnitTests::testInstantlyCreationWithNoResources() {
     resources->Set("wood", 100);
     resources->Set("gold", 1000);
     SetPremium(5);
-    CheckFalse(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, false);
+    CheckFalse(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, false);
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(5);
 }
@@ -127,14 +121,14 @@ void UnitTests::testInstantlyUpgradeWithOnlyPremium() {
     resources->Set("wood", 0);
     resources->Set("gold", 0);
     SetPremium(20);
-    CheckTrue(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
-    CheckTrue(controller->BuildInstantly(Instant, 1));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 1, .building = 0});
+    CheckTrue(controller->BuildInstantly(kTestBuilding, 1));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 1, .building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(0);
 }
@@ -144,14 +138,14 @@ void UnitTests::testInstantlyUpgradeWithRegularResources() {
     resources->Set("wood", 200);
     resources->Set("gold", 2000);
     SetPremium(20);
-    CheckTrue(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 200}, {"gold", 2000}});
     CheckPremium(10);
-    CheckTrue(controller->BuildInstantly(Instant, 1));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 1, .building = 0});
+    CheckTrue(controller->BuildInstantly(kTestBuilding, 1));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 1, .building = 0});
     CheckAmounts({{"wood", 200}, {"gold", 2000}});
     CheckPremium(0);
 }
@@ -161,14 +155,14 @@ void UnitTests::testInstantlyUpgradeWithNoResources() {
     resources->Set("wood", 200);
     resources->Set("gold", 2000);
     SetPremium(10);
-    CheckTrue(controller->CreateInstantly(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 200}, {"gold", 2000}});
     CheckPremium(0);
-    CheckFalse(controller->BuildInstantly(Instant, 1));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckFalse(controller->BuildInstantly(kTestBuilding, 1));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 200}, {"gold", 2000}});
     CheckPremium(0);
 }
@@ -178,19 +172,19 @@ void UnitTests::testMixedUpgradeWithNoResources() {
     resources->Set("wood", 100);
     resources->Set("gold", 1000);
     SetPremium(10);
-    CheckTrue(controller->Create(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = -1, .building = 1});
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = -1, .building = 1});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
     controller->UpdateTime(40);
-    CheckTrue(controller->FinishBuild(Instant));
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->FinishBuild(kTestBuilding));
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
-    CheckTrue(controller->BuildInstantly(Instant, 1));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = 1, .building = 0});
+    CheckTrue(controller->BuildInstantly(kTestBuilding, 1));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = 1, .building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(0);
 }
@@ -200,22 +194,22 @@ void UnitTests::testCancelUpgrade() {
     resources->Set("wood", 200);
     resources->Set("gold", 2000);
     SetPremium(10);
-    CheckTrue(controller->Create(Instant, "TAVERN"));
-    CheckExists(Instant, true);
-    CheckState(Instant, {.level = -1, .building = 1});
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = -1, .building = 1});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(10);
     controller->UpdateTime(40);
-    CheckTrue(controller->FinishBuild(Instant));
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->FinishBuild(kTestBuilding));
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(10);
-    CheckTrue(controller->Build(Instant, 1));
-    CheckState(Instant, {.level = 0, .building = 1});
+    CheckTrue(controller->Build(kTestBuilding, 1));
+    CheckState(kTestBuilding, {.level = 0, .building = 1});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
-    CheckTrue(controller->CancelBuild(Instant));
-    CheckState(Instant, {.level = 0, .building = 0});
+    CheckTrue(controller->CancelBuild(kTestBuilding));
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(10);
 }

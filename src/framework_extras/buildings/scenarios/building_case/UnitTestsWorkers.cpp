@@ -3,12 +3,6 @@
 
 namespace framework_extras::buildings::scenarios::building_case {
 
-namespace {
-
-const std::string Tb = "Test_Building_01";
-
-}  // namespace
-
 void UnitTests::testXpReward() {
     const int rewards[] = {10, 20};
     for (int level : {0, 1}) {
@@ -25,27 +19,27 @@ void UnitTests::testXpReward() {
     resources->Set("gold", 2000);
     SetPremium(10);
 
-    CheckTrue(controller->Create(Tb, "TAVERN"));
-    CheckExists(Tb, true);
-    CheckState(Tb, {.level = -1, .building = 1});
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
+    CheckExists(kTestBuilding, true);
+    CheckState(kTestBuilding, {.level = -1, .building = 1});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(10);
 
     controller->UpdateTime(40);
-    CheckTrue(controller->FinishBuild(Tb));
-    CheckState(Tb, {.level = 0, .building = 0});
+    CheckTrue(controller->FinishBuild(kTestBuilding));
+    CheckState(kTestBuilding, {.level = 0, .building = 0});
     CheckAmounts({{"wood", 100}, {"gold", 1000}});
     CheckPremium(10);
     CheckEqual(10, controller->lastOperation->xp, "record xp");
 
-    CheckTrue(controller->Build(Tb, 1));
-    CheckState(Tb, {.level = 0, .building = 1});
+    CheckTrue(controller->Build(kTestBuilding, 1));
+    CheckState(kTestBuilding, {.level = 0, .building = 1});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
 
     controller->UpdateTime(80);
-    CheckTrue(controller->FinishBuild(Tb));
-    CheckState(Tb, {.level = 1, .building = 0});
+    CheckTrue(controller->FinishBuild(kTestBuilding));
+    CheckState(kTestBuilding, {.level = 1, .building = 0});
     CheckAmounts({{"wood", 0}, {"gold", 0}});
     CheckPremium(10);
     CheckEqual(20, controller->lastOperation->xp, "record xp");
@@ -55,10 +49,10 @@ void UnitTests::testWorkerRequiredForCreate() {
     WriteWorkerSetting(1, std::nullopt);
     resources->Set("wood", 100);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 0}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 0}, {"builder", 1}});
 }
 
@@ -66,7 +60,7 @@ void UnitTests::testWorkerRequiredForCreateFail() {
     WriteWorkerSetting(1, std::nullopt);
     resources->Set("wood", 100);
     resources->Set("builder", 0);
-    CheckFalse(controller->Create(Tb, "TAVERN"));
+    CheckFalse(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 100}, {"builder", 0}});
 }
 
@@ -75,7 +69,7 @@ void UnitTests::testWorkerRequiredForCreateInstant() {
     resources->Set("wood", 100);
     resources->Set("builder", 1);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN"));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 100}, {"gems", 0}, {"builder", 1}});
 }
 
@@ -84,7 +78,7 @@ void UnitTests::testWorkerNotRequiredForCreateInstant() {
     resources->Set("wood", 100);
     resources->Set("builder", 0);
     resources->Set("gems", 2);
-    CheckTrue(controller->CreateInstantly(Tb, "TAVERN"));
+    CheckTrue(controller->CreateInstantly(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 100}, {"gems", 0}, {"builder", 0}});
 }
 
@@ -92,15 +86,15 @@ void UnitTests::testWorkerRequiredForBuild() {
     WriteWorkerSetting(1, 20);
     resources->Set("wood", 300);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 200}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 200}, {"builder", 1}});
-    CheckTrue(controller->Build(Tb, 1));
+    CheckTrue(controller->Build(kTestBuilding, 1));
     CheckAmounts({{"wood", 0}, {"builder", 0}});
     controller->UpdateTime(30);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 0}, {"builder", 1}});
 }
 
@@ -109,12 +103,12 @@ void UnitTests::testWorkerRequiredForBuildInstant() {
     resources->Set("wood", 300);
     resources->Set("gems", 4);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 200}, {"gems", 4}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 200}, {"gems", 4}, {"builder", 1}});
-    CheckTrue(controller->BuildInstantly(Tb, 1));
+    CheckTrue(controller->BuildInstantly(kTestBuilding, 1));
     CheckAmounts({{"wood", 200}, {"gems", 0}, {"builder", 1}});
 }
 
@@ -123,15 +117,15 @@ void UnitTests::testWorkerRequiredForFinishInstant() {
     resources->Set("wood", 300);
     resources->Set("gems", 1);
     resources->Set("builder", 1);
-    CheckTrue(controller->Create(Tb, "TAVERN"));
+    CheckTrue(controller->Create(kTestBuilding, "TAVERN"));
     CheckAmounts({{"wood", 200}, {"gems", 1}, {"builder", 0}});
     controller->UpdateTime(10);
-    CheckTrue(controller->FinishBuild(Tb));
+    CheckTrue(controller->FinishBuild(kTestBuilding));
     CheckAmounts({{"wood", 200}, {"gems", 1}, {"builder", 1}});
-    CheckTrue(controller->Build(Tb, 1));
+    CheckTrue(controller->Build(kTestBuilding, 1));
     CheckAmounts({{"wood", 0}, {"gems", 1}, {"builder", 0}});
     controller->UpdateTime(20);
-    CheckTrue(controller->FinishBuildInstantly(Tb));  // 10 s of 20 left
+    CheckTrue(controller->FinishBuildInstantly(kTestBuilding));  // 10 s of 20 left
     CheckAmounts({{"wood", 0}, {"gems", 0}, {"builder", 1}});
 }
 

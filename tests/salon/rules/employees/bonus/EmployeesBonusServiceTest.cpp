@@ -18,7 +18,7 @@ using SS = eUpgradeSubSystemType;
 using R = eUpgradeResourceType;
 using Triple = std::tuple<S, SS, R>;
 const std::string kMain = "MAINCHARACTER_ZEDQUARLOW";
-const std::string kAna = "EMPLOYEE_ANA";
+const std::string kBonusEmployee = "EMPLOYEE_ANA";
 
 std::vector<Triple> Triples(const std::vector<EmployeeUpgradeBonusModel>& entries) {
     std::vector<Triple> triples;
@@ -51,16 +51,16 @@ TEST(EmployeesBonusServiceTest, ValueIsTheLevelEntryTimesTheLevelsCountedOrTheSt
         SCOPED_TRACE(c.name);
         BonusRig rig;
         rig.employees->working = c.staff;
-        const auto record = rig.records->Add("B", "HairMoneyGeneral", kAna, c.values, c.maxLevel, c.minLevel);
+        const auto record = rig.records->Add("B", "HairMoneyGeneral", kBonusEmployee, c.values, c.maxLevel, c.minLevel);
         EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*record, c.level, c.main), c.expected);
     }
 
     // By id: the level comes from the employees system and the main character is told by its id.
     BonusRig rig;
     rig.employees->working = 3;
-    rig.employees->levels = {{kAna, 2}, {kMain, 1}};
-    const auto ana = rig.records->Add("A", "HairMoneyGeneral", kAna, {0.1f, 0.2f, 0.3f}, 2, 1);
-    EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*ana, kAna), 0.6f);
+    rig.employees->levels = {{kBonusEmployee, 2}, {kMain, 1}};
+    const auto ana = rig.records->Add("A", "HairMoneyGeneral", kBonusEmployee, {0.1f, 0.2f, 0.3f}, 2, 1);
+    EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*ana, kBonusEmployee), 0.6f);
     EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*ana, kMain), 0.2f * 3);
     EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*ana, "mainCharacter_zedquarlow"), 0.0f)
         << "level 0 of an unknown id, not the main character";
@@ -98,79 +98,79 @@ TEST(EmployeesBonusServiceTest, EachTypeWritesItsTriplesWithTheEmployeeValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         BonusRig rig;
-        rig.records->Add("B", c.type, kAna, {0.1f, 0.25f}, 1, 1);
-        rig.Apply("B", std::make_shared<Level>(3), kAna);
-        EXPECT_EQ(Triples(rig.Entries(kAna)), c.triples);
-        for (const auto& entry : rig.Entries(kAna)) EXPECT_FLOAT_EQ(entry.Value(), 0.25f * 3);
+        rig.records->Add("B", c.type, kBonusEmployee, {0.1f, 0.25f}, 1, 1);
+        rig.Apply("B", std::make_shared<Level>(3), kBonusEmployee);
+        EXPECT_EQ(Triples(rig.Entries(kBonusEmployee)), c.triples);
+        for (const auto& entry : rig.Entries(kBonusEmployee)) EXPECT_FLOAT_EQ(entry.Value(), 0.25f * 3);
     }
 }
 
 TEST(EmployeesBonusServiceTest, BelowTheFirstCountingLevelOnlyTheMainIncomeApplies) {
     BonusRig rig;
-    rig.records->Add("UP", "HairTimeBasic", kAna, {0.1f, 0.2f}, 1, 1);
-    rig.records->Add("SH", "ShampooGeneralBoost", kAna, {0.1f, 0.2f}, 1, 1);
-    rig.records->Add("MAIN", "MainMoneyBonus", kAna, {0.1f, 0.2f}, 1, 1);
+    rig.records->Add("UP", "HairTimeBasic", kBonusEmployee, {0.1f, 0.2f}, 1, 1);
+    rig.records->Add("SH", "ShampooGeneralBoost", kBonusEmployee, {0.1f, 0.2f}, 1, 1);
+    rig.records->Add("MAIN", "MainMoneyBonus", kBonusEmployee, {0.1f, 0.2f}, 1, 1);
     const auto level = std::make_shared<Level>(0);
-    for (const auto* id : {"UP", "SH", "MAIN"}) rig.Apply(id, level, kAna);
-    EXPECT_EQ(Triples(rig.Entries(kAna)),
+    for (const auto* id : {"UP", "SH", "MAIN"}) rig.Apply(id, level, kBonusEmployee);
+    EXPECT_EQ(Triples(rig.Entries(kBonusEmployee)),
               (std::vector<Triple>{{S::Hair, SS::General, R::Money}, {S::Beard, SS::General, R::Money}}));
-    EXPECT_FLOAT_EQ(rig.Entries(kAna)[0].Value(), 0.1f * 0);
+    EXPECT_FLOAT_EQ(rig.Entries(kBonusEmployee)[0].Value(), 0.1f * 0);
 }
 
 TEST(EmployeesBonusServiceTest, ReapplyingUpdatesTheEntriesInPlaceAndRemoveTakesOnlyItsOwn) {
     BonusRig rig;
-    rig.records->Add("MAIN", "MainMoneyBonus", kAna, {0.1f, 0.2f, 0.3f}, 2, 1);
-    rig.records->Add("SH", "ShampooGeneralBoost", kAna, {0.1f, 0.2f, 0.3f}, 2, 1);
-    rig.records->Add("HAIR", "HairMoneyGeneral", kAna, {0.1f, 0.2f, 0.3f}, 2, 1);
+    rig.records->Add("MAIN", "MainMoneyBonus", kBonusEmployee, {0.1f, 0.2f, 0.3f}, 2, 1);
+    rig.records->Add("SH", "ShampooGeneralBoost", kBonusEmployee, {0.1f, 0.2f, 0.3f}, 2, 1);
+    rig.records->Add("HAIR", "HairMoneyGeneral", kBonusEmployee, {0.1f, 0.2f, 0.3f}, 2, 1);
     const auto level = std::make_shared<Level>(1);
-    auto main = rig.Apply("MAIN", level, kAna);
-    auto shampoo = rig.Apply("SH", level, kAna);
-    ASSERT_EQ(rig.Entries(kAna).size(), 6u);
+    auto main = rig.Apply("MAIN", level, kBonusEmployee);
+    auto shampoo = rig.Apply("SH", level, kBonusEmployee);
+    ASSERT_EQ(rig.Entries(kBonusEmployee).size(), 6u);
 
     level->value = 2;
-    rig.employees->levels[kAna] = 2;
+    rig.employees->levels[kBonusEmployee] = 2;
     main->Apply();
     shampoo->Apply();
-    ASSERT_EQ(rig.Entries(kAna).size(), 6u) << "one entry per triple";
-    for (const auto& entry : rig.Entries(kAna)) EXPECT_FLOAT_EQ(entry.Value(), 0.3f * 2);
+    ASSERT_EQ(rig.Entries(kBonusEmployee).size(), 6u) << "one entry per triple";
+    for (const auto& entry : rig.Entries(kBonusEmployee)) EXPECT_FLOAT_EQ(entry.Value(), 0.3f * 2);
 
     // The general hair money triple is shared with the main income: a later bonus of that triple takes the
     // entry over, and removing either removes it.
-    auto hair = rig.Apply("HAIR", level, kAna);
-    EXPECT_EQ(rig.Entries(kAna).size(), 6u);
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kAna, S::Hair, SS::General, R::Money),
+    auto hair = rig.Apply("HAIR", level, kBonusEmployee);
+    EXPECT_EQ(rig.Entries(kBonusEmployee).size(), 6u);
+    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Money),
                     0.6f);
 
     rig.system.Remove([&](const auto& bonus) { return &bonus == shampoo.get(); });
-    EXPECT_EQ(Triples(rig.Entries(kAna)),
+    EXPECT_EQ(Triples(rig.Entries(kBonusEmployee)),
               (std::vector<Triple>{{S::Hair, SS::General, R::Money}, {S::Beard, SS::General, R::Money}}));
     rig.system.Dispose();
-    EXPECT_TRUE(rig.Entries(kAna).empty());
+    EXPECT_TRUE(rig.Entries(kBonusEmployee).empty());
 }
 
 TEST(EmployeesBonusServiceTest, TotalsAddOnlyTheEmployeesEntriesOfExactlyThatTriple) {
     BonusRig rig;
-    rig.runtime->employeesBonuses[kAna] = {{S::Hair, SS::Basic, R::Time, 0.25f},
+    rig.runtime->employeesBonuses[kBonusEmployee] = {{S::Hair, SS::Basic, R::Time, 0.25f},
                                            {S::Hair, SS::Basic, R::Money, 0.5f},
                                            {S::Beard, SS::Basic, R::Time, 1.0f}};
     rig.runtime->employeesBonuses[kMain] = {{S::Hair, SS::Basic, R::Time, 2.0f}};
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kAna, S::Hair, SS::Basic, R::Time), 0.25f);
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kAna, S::Hair, SS::General, R::Time), 0.0f);
+    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::Basic, R::Time), 0.25f);
+    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Time), 0.0f);
     EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee("NOBODY", S::Hair, SS::Basic, R::Time),
                     0.0f);
-    EXPECT_TRUE(EmployeesBonusService::IsValidBonus(rig.Entries(kAna)[2], S::Beard, SS::Basic, R::Time));
-    EXPECT_FALSE(EmployeesBonusService::IsValidBonus(rig.Entries(kAna)[2], S::Beard, SS::Basic, R::Money));
+    EXPECT_TRUE(EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Time));
+    EXPECT_FALSE(EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Money));
 }
 
 TEST(EmployeesBonusServiceTest, ARecordWithoutValuesIsSkippedWithOneLogLine) {
     platform::LogCapture capture;
     BonusRig rig;
-    rig.records->Add("EMPTY", "HairMoneyGeneral", kAna, {}, 3, 0);
-    rig.records->Add("ODD", "NoSuchType", kAna, {0.5f}, 3, 0);
+    rig.records->Add("EMPTY", "HairMoneyGeneral", kBonusEmployee, {}, 3, 0);
+    rig.records->Add("ODD", "NoSuchType", kBonusEmployee, {0.5f}, 3, 0);
     const auto level = std::make_shared<Level>(2);
-    ASSERT_NE(rig.Apply("EMPTY", level, kAna), nullptr);
-    ASSERT_NE(rig.Apply("ODD", level, kAna), nullptr);
-    EXPECT_TRUE(rig.Entries(kAna).empty());
+    ASSERT_NE(rig.Apply("EMPTY", level, kBonusEmployee), nullptr);
+    ASSERT_NE(rig.Apply("ODD", level, kBonusEmployee), nullptr);
+    EXPECT_TRUE(rig.Entries(kBonusEmployee).empty());
     EXPECT_EQ(capture.Count(platform::LogType::Warning), 1);
     EXPECT_TRUE(capture.Contains("#Bonus# Bonus EMPTY has no values and is skipped"));
 }
@@ -185,14 +185,14 @@ TEST(EmployeesBonusServiceTest, UnlockLevelIsValueTimesCardLevelRoundedHalfToEve
          std::vector<Case>{{1.0f, 3, 3}, {1.5f, 1, 2}, {2.5f, 1, 2}, {0.5f, 3, 2}, {1.0f, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.value) + " x " + std::to_string(c.cardLevel));
         BonusRig rig;
-        rig.records->Add("UNLOCK", "EmployeeUnlock", kAna, {c.value}, 0);
+        rig.records->Add("UNLOCK", "EmployeeUnlock", kBonusEmployee, {c.value}, 0);
         const auto card = std::make_shared<Level>(c.cardLevel);
         auto bonus = rig.system.Create("UNLOCK", card);
         bonus->Apply();
-        EXPECT_EQ(rig.runtime->employeesUnlockedLevels.at(kAna), c.expected);
-        EXPECT_TRUE(rig.Entries(kAna).empty()) << "an unlock writes no entry";
+        EXPECT_EQ(rig.runtime->employeesUnlockedLevels.at(kBonusEmployee), c.expected);
+        EXPECT_TRUE(rig.Entries(kBonusEmployee).empty()) << "an unlock writes no entry";
         bonus->Remove();
-        EXPECT_FALSE(rig.runtime->employeesUnlockedLevels.contains(kAna));
+        EXPECT_FALSE(rig.runtime->employeesUnlockedLevels.contains(kBonusEmployee));
     }
 }
 
