@@ -548,5 +548,42 @@ TEST_F(MeshDrawingTest, AStandingShapeIsDrawnAnewOnceAnythingItIsDrawnFromChange
     }
 }
 
+TEST_F(MeshDrawingTest, AShapeWhoseTransformsAreWrittenTheirOwnValuesStandsUntilItMoves) {
+    auto shelf = engine.world().CreateGameObject("Shelf");
+    shelf->transform().SetLocalPosition({-1, 0, 0});
+    auto box = Mesh("Cabinet", MeshShape::Box, {0, 0, 0}, {2, 1, 1});
+    box->gameObject()->SetParent(shelf, false);
+    // What an animation holding still does every frame.
+    const auto rewrite = [&] {
+        shelf->transform().SetLocalPosition(shelf->transform().localPosition());
+        box->transform()->SetLocalRotation(box->transform()->localRotation());
+    };
+    const auto standing = Picture();
+    for (int i = 0; i < 3; ++i) {
+        rewrite();
+        EXPECT_EQ(Picture(), standing) << "drawing " << i;
+    }
+    const auto freshPicture = [this] {
+        OffscreenTarget fresh{kSize, kSize};
+        fresh.DrawScene(engine);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                pixels.push_back(fresh.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+        return pixels;
+    };
+    for (const Vector3 at : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}}) {
+        SCOPED_TRACE(at.x);
+        rewrite();
+        shelf->transform().SetLocalPosition(at);
+        const auto moved = Picture();
+        EXPECT_EQ(moved, freshPicture());
+        rewrite();
+        EXPECT_EQ(Picture(), moved) << "standing again";
+    }
+    EXPECT_EQ(Picture(), standing) << "back where it stood";
+}
+
 }  // namespace
 }  // namespace platform::window

@@ -27,46 +27,64 @@ Ref<RectTransform> RectTransform::parentRect() const {
     return up ? up->GetComponentInParent<RectTransform>(true) : Ref<RectTransform>();
 }
 
-RectTransform::Layout RectTransform::ComputeLayout() const {
+RectTransform::Layout RectTransform::DrivenLayout(const Canvas& canvas) const {
     Layout layout;
-    if (const auto canvas = DrivingCanvas()) {
-        layout.driven = true;
-        const World* world = GetWorld();
-        if (!world || !world->screen()) return layout;
-        const Screen& screen = *world->screen();
-        const float factor = canvas->scaleFactorOnScreen();
-        layout.size = Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / factor;
-        layout.space.origin = layout.size * 0.5f;
-        layout.space.pixelsPerUnit = factor;
-        layout.onCanvas = true;
-        return layout;
-    }
+    layout.driven = true;
+    const World* world = GetWorld();
+    if (!world || !world->screen()) return layout;
+    const Screen& screen = *world->screen();
+    const float factor = canvas.scaleFactorOnScreen();
+    layout.size = Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / factor;
+    layout.space.origin = layout.size * 0.5f;
+    layout.space.pixelsPerUnit = factor;
+    layout.onCanvas = true;
+    return layout;
+}
+
+RectTransform::Layout RectTransform::layout() const {
+    if (const auto canvas = DrivingCanvas()) return DrivenLayout(*canvas);
     const auto parent = parentRect();
-    if (!parent) {
+    if (!parent) return PlacedIn(nullptr);
+    const Layout above = parent->layout();
+    return PlacedIn(&above);
+}
+
+RectTransform::Layout RectTransform::LayoutWithin(const Layout* above) const {
+    if (const auto canvas = DrivingCanvas()) return DrivenLayout(*canvas);
+    return PlacedIn(above);
+}
+
+RectTransform::Layout RectTransform::PlacedIn(const Layout* above) const {
+    Layout layout;
+    layout.pivot = pivot;
+    if (!above) {
         layout.size = sizeDelta;
         return layout;
     }
-    const Layout above = parent->ComputeLayout();
-    const auto abovePivot = above.driven ? Vector2{0.5f, 0.5f} : parent->pivot;
-    const Vector2 parentMin = Multiply(above.size, abovePivot) * -1.0f;
-    const Vector2 anchorBoxMin = parentMin + Multiply(above.size, anchorMin);
-    const Vector2 anchorBoxMax = parentMin + Multiply(above.size, anchorMax);
+    const Vector2 parentMin = Multiply(above->size, above->pivot) * -1.0f;
+    const Vector2 anchorBoxMin = parentMin + Multiply(above->size, anchorMin);
+    const Vector2 anchorBoxMax = parentMin + Multiply(above->size, anchorMax);
     layout.size = (anchorBoxMax - anchorBoxMin) + sizeDelta;
     const Vector2 pivotPoint = Lerp(anchorBoxMin, anchorBoxMax, pivot) + anchoredPosition;
     const auto owner = gameObject();
     const Vector3 scale = owner ? owner->transform().localScale() : Vector3::One();
-    layout.space.origin = above.space.ToCanvas(pivotPoint);
-    layout.space.scale = Multiply(above.space.scale, {scale.x, scale.y});
-    layout.space.pixelsPerUnit = above.space.pixelsPerUnit;
-    layout.onCanvas = above.onCanvas;
+    layout.space.origin = above->space.ToCanvas(pivotPoint);
+    layout.space.scale = Multiply(above->space.scale, {scale.x, scale.y});
+    layout.space.pixelsPerUnit = above->space.pixelsPerUnit;
+    layout.onCanvas = above->onCanvas;
     return layout;
 }
 
-Rect RectTransform::rect() const { return LocalRect(ComputeLayout()); }
+Rect RectTransform::rect() const { return LocalRect(layout()); }
 
-Rect RectTransform::LocalRect(const Layout& layout) const {
-    const Vector2 ownPivot = layout.driven ? Vector2{0.5f, 0.5f} : pivot;
-    return {-layout.size.x * ownPivot.x, -layout.size.y * ownPivot.y, layout.size.x, layout.size.y};
+Rect RectTransform::LocalRect(const Layout& layout) {
+    return {-layout.size.x * layout.pivot.x, -layout.size.y * layout.pivot.y, layout.size.x, layout.size.y};
+}
+
+Rect RectTransform::ScreenRect(const Layout& layout) {
+    if (!layout.onCanvas) return {};
+    const Rect local = LocalRect(layout);
+    return Rect::FromCorners(layout.space.ToScreen(local.min()), layout.space.ToScreen(local.max()));
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -84,9 +102,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float newSize) {
     }
 }
 
-bool RectTransform::IsOnCanvas() const { return ComputeLayout().onCanvas; }
+bool RectTransform::IsOnCanvas() const { return layout().onCanvas; }
 
-RectSpace RectTransform::space() const { return ComputeLayout().space; }
+RectSpace RectTransform::space() const { return layout().space; }
 
 Rect RectTransform::worldRect() const {
     RectSpace unused;
@@ -94,11 +112,9 @@ Rect RectTransform::worldRect() const {
 }
 
 Rect RectTransform::worldRect(RectSpace& space) const {
-    const Layout layout = ComputeLayout();
-    space = layout.space;
-    if (!layout.onCanvas) return {};
-    const Rect local = LocalRect(layout);
-    return Rect::FromCorners(layout.space.ToScreen(local.min()), layout.space.ToScreen(local.max()));
+    const Layout laidOut = layout();
+    space = laidOut.space;
+    return ScreenRect(laidOut);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {

@@ -74,6 +74,22 @@ class RectTransform : public Cloneable<RectTransform> {
     // The nearest element above this one.
     Ref<RectTransform> parentRect() const;
 
+    // Where the element lies: its space, its size and its own pivot (the centre when driven by the root
+    // canvas on its own object).
+    struct Layout {
+        RectSpace space;
+        Vector2 size;
+        Vector2 pivot{0.5f, 0.5f};
+        bool onCanvas = false;
+        bool driven = false;
+    };
+    Layout layout() const;
+    // The layout within the nearest element above's (none: there is no element above), the same layout()
+    // gives: a walk down the tree lays each element out once.
+    Layout LayoutWithin(const Layout* above) const;
+    // The rectangle on the screen of the element laid out so (empty when not on a canvas).
+    static Rect ScreenRect(const Layout& layout);
+
     static constexpr std::string_view kTypeName = "RectTransform";
     template <class V>
     void Describe(V& v) {
@@ -85,15 +101,10 @@ class RectTransform : public Cloneable<RectTransform> {
     }
 
   private:
-    struct Layout {
-        RectSpace space;
-        Vector2 size;
-        bool onCanvas = false;
-        // Driven by the root canvas on its own object.
-        bool driven = false;
-    };
-    Layout ComputeLayout() const;
-    Rect LocalRect(const Layout& layout) const;
+    static Rect LocalRect(const Layout& layout);
+    Layout DrivenLayout(const Canvas& canvas) const;
+    // Laid out by its anchors, pivot and scale within the element above.
+    Layout PlacedIn(const Layout* above) const;
     // The root canvas on this element's own object, when there is one.
     Ref<Canvas> DrivingCanvas() const;
 };

@@ -339,10 +339,9 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
     const bool facing = renderer.shape == MeshShape::Figure || renderer.shape == MeshShape::Bar;
     // Nothing of a facing shape nearer than the near plane is drawn.
     if (facing && placed.depth < camera_.nearClipPlane) return false;
-    if (facing) {
-        placed.at = Screen(middle);
-        placed.pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - placed.at.x);
-    }
+    if (!facing) return true;
+    placed.at = Screen(middle);
+    placed.pixelsPerUnit = std::abs(Screen(middle + Vector3{1, 0, 0}).x - placed.at.x);
     return !OffScreen(renderer, placed);
 }
 
@@ -350,7 +349,6 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
 // from leaving out an edge that shows. Boxes and planes are cut face by face as they are drawn: most stand
 // on the screen, and their corners are worked out once there.
 bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const {
-    if (renderer.shape != MeshShape::Figure && renderer.shape != MeshShape::Bar) return false;
     constexpr float kMargin = 1;
     const Vector2 at = placed.at;
     const float pixelsPerUnit = placed.pixelsPerUnit;
@@ -382,8 +380,7 @@ bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& pla
         case MeshShape::Bar:
             break;
     }
-    // Facing the camera: the whole shape lies at one depth, in front of the near plane or not at all.
-    if (placed.depth < camera_.nearClipPlane) return false;
+    // Facing the camera: the whole shape lies at one depth, in front of the near plane (Place saw to it).
     const Vector2 at = placed.at;
     const float pixelsPerUnit = placed.pixelsPerUnit;
     const float width = std::abs(size.x * frame.scale.x);

@@ -62,7 +62,7 @@ class MeshShapes {
     bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
                 DrawList& out) const;
     bool Push(DrawList& out) const;
-    // Whether a figure or a bar is sure to show nothing on the screen.
+    // Whether a placed figure or bar is sure to show nothing on the screen.
     bool OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const;
     void CutToScreen(DrawItem& item) const;
     bool AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -158,7 +159,10 @@ class CanvasWalk {
   public:
     explicit CanvasWalk(DrawList& out) : out_(out) {}
 
-    void Walk(const GameObject& object, Inherited state, bool isBatchRoot) {
+    // `above`: the layout of the nearest element above `object` in the walk (none for the batch's root,
+    // laid out on its own).
+    void Walk(const GameObject& object, Inherited state, bool isBatchRoot,
+              const ui::RectTransform::Layout* above) {
         if (!object.activeInHierarchy()) return;
         const UiParts parts = UiParts::Of(object);
         if (!isBatchRoot) {
@@ -168,9 +172,14 @@ class CanvasWalk {
         bool ignoresParents = false;
         const float own = parts.hasGroup ? GroupAlpha(object, ignoresParents) : 1.0f;
         state.alpha = (ignoresParents ? 1.0f : state.alpha) * own;
-        // A hidden group draws nothing, though a group below it that ignores its parents may show again.
         const auto* rect = parts.rect;
-        if (rect && state.alpha > 0) AddGraphics(parts, *rect, state);
+        ui::RectTransform::Layout layout;
+        if (rect) {
+            layout = isBatchRoot ? rect->layout() : rect->LayoutWithin(above);
+            above = &layout;
+        }
+        // A hidden group draws nothing, though a group below it that ignores its parents may show again.
+        if (rect && state.alpha > 0) AddGraphics(parts, layout, state);
         std::optional<Rect> childClip = state.clip;
         const GameObject* view = nullptr;
         if (parts.scroll && parts.scroll->enabled()) {
@@ -178,14 +187,14 @@ class CanvasWalk {
             const auto owner = viewport ? viewport->gameObject().Get() : nullptr;
             view = owner ? owner : &object;
         }
-        if (view == &object && rect) childClip = Intersect(childClip, rect->worldRect());
+        if (view == &object && rect) childClip = Intersect(childClip, ui::RectTransform::ScreenRect(layout));
         if (view && view != &object) pendingViews_.push_back(view);
         if (!pendingViews_.empty() && rect &&
             std::find(pendingViews_.begin(), pendingViews_.end(), &object) != pendingViews_.end()) {
-            childClip = Intersect(childClip, rect->worldRect());
+            childClip = Intersect(childClip, ui::RectTransform::ScreenRect(layout));
         }
         Inherited childState{state.alpha, false, childClip};
-        object.ForEachChild([&](const GameObject& next) { Walk(next, childState, false); });
+        object.ForEachChild([&](const GameObject& next) { Walk(next, childState, false, above); });
     }
 
   private:
@@ -217,13 +226,13 @@ class CanvasWalk {
         }
     }
 
-    void AddGraphics(const UiParts& parts, const ui::RectTransform& rect, const Inherited& state) {
+    void AddGraphics(const UiParts& parts, const ui::RectTransform::Layout& layout, const Inherited& state) {
         const auto* image = parts.image && parts.image->enabled() ? parts.image : nullptr;
         const auto* text = parts.text && parts.text->enabled() ? parts.text : nullptr;
         const auto* effect = parts.effect && parts.effect->enabled() ? parts.effect : nullptr;
         if (!image && !text && !effect) return;
-        ui::RectSpace space;
-        const Rect area = rect.worldRect(space);
+        const ui::RectSpace& space = layout.space;
+        const Rect area = ui::RectTransform::ScreenRect(layout);
         if (image && image->fillMethod == ui::FillMethod::Radial360) {
             AddSector(area, image->color, state, std::clamp(image->fillAmount, 0.0f, 1.0f));
         } else if (image) {
@@ -434,7 +443,7 @@ const DrawList& SceneDrawList::Build(const Engine& engine) {
 
 void SceneDrawList::AddCanvas(const GameObject& canvasObject) {
     CanvasWalk walk(list_);
-    walk.Walk(canvasObject, InheritedFromAbove(canvasObject), true);
+    walk.Walk(canvasObject, InheritedFromAbove(canvasObject), true, nullptr);
 }
 
 void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& sceneCamera) {
@@ -563,6 +572,9 @@ void SceneDrawList::SortEntries() {
 void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCamera, const Camera& camera,
                                const Rect& shown, const MeshShapes& shapes) {
     const Screen& screen = engine.screen();
+    // Most sprites share a layer: the last name's value is asked of the screen again only for another.
+    const std::string* lastLayer = nullptr;
+    int lastLayerValue = 0;
     for (const auto* renderer : spriteRenderers_) {
         const Transform* transform = renderer->transform();
         if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
@@ -586,8 +598,12 @@ void SceneDrawList::AddSprites(const Engine& engine, const SceneCamera& sceneCam
         Seen& seen = seen_.emplace_back();
         seen.sprite = renderer;
         seen.area = area;
-        entries_.push_back({1, screen.SortingLayerValue(renderer->sortingLayerName), renderer->sortingOrder,
-                            0, center.z, seen_.size() - 1, nullptr});
+        if (!lastLayer || *lastLayer != renderer->sortingLayerName) {
+            lastLayer = &renderer->sortingLayerName;
+            lastLayerValue = screen.SortingLayerValue(*lastLayer);
+        }
+        entries_.push_back(
+            {1, lastLayerValue, renderer->sortingOrder, 0, center.z, seen_.size() - 1, nullptr});
     }
 }
 
@@ -645,6 +661,11 @@ std::uint64_t SceneDrawList::ViewStamp(const Camera& camera, const Rect& shown) 
 
 namespace {
 
+// Whether two world frames are the same to the bit: then so is all drawn from them.
+bool SameFrame(const Transform::WorldFrame& a, const Transform::WorldFrame& b) {
+    return std::memcmp(&a, &b, sizeof(Transform::WorldFrame)) == 0;
+}
+
 // The transforms from `transform` up to its root into `chain`; 0 when there are more than it holds.
 template <std::size_t N>
 std::size_t ChainOf(const Transform& transform, std::array<const Transform*, N>& chain) {
@@ -671,19 +692,50 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
         seen.mesh = renderer;
         seen.color = color;
         KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept.shapes : nullptr;
-        // A shape that moved since the last drawing is drawn afresh and kept once it stands still.
         const std::uint64_t changes = kept ? transform->ChainChanges() : 0;
-        const bool moving = kept && kept->changes != changes;
-        const std::size_t chainLength = kept && !moving ? ChainOf(*transform, chain) : 0;
-        const bool same = kept && !moving && chainLength != 0 && kept->view == view &&
-                          kept->chainLength == chainLength && kept->shape == renderer->shape &&
-                          kept->center == renderer->center && kept->size == renderer->size &&
-                          kept->color == color &&
-                          std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainLength),
-                                     kept->chain.begin());
-        float depth = 0;
-        float height = 0;
-        if (same) {
+        const std::size_t chainLength = kept ? ChainOf(*transform, chain) : 0;
+        // The same transforms up its chain, shape and colour as at the last drawing.
+        const bool sameLook =
+            kept && chainLength != 0 && kept->chainLength == chainLength && kept->shape == renderer->shape &&
+            kept->center == renderer->center && kept->size == renderer->size && kept->color == color &&
+            std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainLength),
+                       kept->chain.begin());
+        const bool unchanged = sameLook && kept->changes == changes;
+        bool fromKept = unchanged && kept->view == view;
+        if (!fromKept) {
+            const bool placed = shapes.Place(*renderer, seen.placed);
+            if (kept) {
+                // Written to with the values it had, a transform leaves the shape standing where it stood.
+                const bool stood = unchanged || (sameLook && placed && kept->placed &&
+                                                 SameFrame(kept->frame, seen.placed.frame));
+                fromKept = stood && kept->view == view;
+                if (!fromKept) {
+                    // A shape that moved since the last drawing is drawn afresh, and kept once it stands
+                    // still.
+                    kept->view = stood && chainLength != 0 ? view : 0;
+                    kept->chain = chain;
+                    kept->chainLength = chainLength;
+                    kept->shape = renderer->shape;
+                    kept->center = renderer->center;
+                    kept->size = renderer->size;
+                    kept->color = color;
+                    kept->placed = placed;
+                    kept->frame = seen.placed.frame;
+                    kept->depth = seen.placed.depth;
+                    kept->height = seen.placed.height;
+                    kept->polygons.clear();
+                    if (kept->view != 0) seen.kept = kept;  // the polygons follow as it is drawn
+                }
+                kept->changes = changes;
+            }
+            if (!fromKept && !placed) {
+                seen_.pop_back();
+                continue;
+            }
+        }
+        float depth = seen.placed.depth;
+        float height = seen.placed.height;
+        if (fromKept) {
             if (!kept->placed) {
                 seen_.pop_back();
                 continue;
@@ -692,35 +744,6 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
             seen.fromKept = true;
             depth = kept->depth;
             height = kept->height;
-        } else {
-            const bool placed = shapes.Place(*renderer, seen.placed);
-            if (kept && moving) {
-                kept->changes = changes;
-                kept->view = 0;
-            } else if (kept && chainLength != 0) {
-                // Kept anew; the polygons follow as it is drawn.
-                kept->view = view;
-                kept->changes = changes;
-                kept->chain = chain;
-                kept->chainLength = chainLength;
-                kept->shape = renderer->shape;
-                kept->center = renderer->center;
-                kept->size = renderer->size;
-                kept->color = color;
-                kept->placed = placed;
-                kept->depth = seen.placed.depth;
-                kept->height = seen.placed.height;
-                kept->polygons.clear();
-                seen.kept = kept;
-            } else if (kept) {
-                kept->view = 0;
-            }
-            if (!placed) {
-                seen_.pop_back();
-                continue;
-            }
-            depth = seen.placed.depth;
-            height = seen.placed.height;
         }
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
         entries_.push_back({flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, seen_.size() - 1, nullptr});

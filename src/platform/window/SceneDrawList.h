@@ -76,7 +76,8 @@ class SceneDrawList {
         std::uint8_t pointCount;
     };
     // The polygons a box or a plane drew through a camera, kept while the camera's view, the transforms up
-    // its chain, its shape and its colour stay as they were: most of a scene stands still.
+    // its chain (or at least its world frame), its shape and its colour stay as they were: most of a scene
+    // stands still.
     struct KeptShapes {
         static constexpr std::size_t kMaxChain = 8;
         std::uint64_t view = 0;                           // the view's stamp; 0: nothing kept
@@ -87,7 +88,8 @@ class SceneDrawList {
         Vector3 center;
         Vector3 size;
         Color color;
-        bool placed = false;  // false: it has no shape to draw
+        bool placed = false;          // false: it has no shape to draw
+        Transform::WorldFrame frame;  // where it was placed, when it was
         float depth = 0;
         float height = 0;
         std::vector<KeptPolygon> polygons;
