@@ -51,7 +51,8 @@ TEST(EmployeesBonusServiceTest, ValueIsTheLevelEntryTimesTheLevelsCountedOrTheSt
         SCOPED_TRACE(c.name);
         BonusRig rig;
         rig.employees->working = c.staff;
-        const auto record = rig.records->Add("B", "HairMoneyGeneral", kBonusEmployee, c.values, c.maxLevel, c.minLevel);
+        const auto record =
+            rig.records->Add("B", "HairMoneyGeneral", kBonusEmployee, c.values, c.maxLevel, c.minLevel);
         EXPECT_FLOAT_EQ(rig.employeesBonus->CalculateBonusPercentage(*record, c.level, c.main), c.expected);
     }
 
@@ -138,8 +139,8 @@ TEST(EmployeesBonusServiceTest, ReapplyingUpdatesTheEntriesInPlaceAndRemoveTakes
     // entry over, and removing either removes it.
     auto hair = rig.Apply("HAIR", level, kBonusEmployee);
     EXPECT_EQ(rig.Entries(kBonusEmployee).size(), 6u);
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Money),
-                    0.6f);
+    EXPECT_FLOAT_EQ(
+        rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Money), 0.6f);
 
     rig.system.Remove([&](const auto& bonus) { return &bonus == shampoo.get(); });
     EXPECT_EQ(Triples(rig.Entries(kBonusEmployee)),
@@ -151,15 +152,19 @@ TEST(EmployeesBonusServiceTest, ReapplyingUpdatesTheEntriesInPlaceAndRemoveTakes
 TEST(EmployeesBonusServiceTest, TotalsAddOnlyTheEmployeesEntriesOfExactlyThatTriple) {
     BonusRig rig;
     rig.runtime->employeesBonuses[kBonusEmployee] = {{S::Hair, SS::Basic, R::Time, 0.25f},
-                                           {S::Hair, SS::Basic, R::Money, 0.5f},
-                                           {S::Beard, SS::Basic, R::Time, 1.0f}};
+                                                     {S::Hair, SS::Basic, R::Money, 0.5f},
+                                                     {S::Beard, SS::Basic, R::Time, 1.0f}};
     rig.runtime->employeesBonuses[kMain] = {{S::Hair, SS::Basic, R::Time, 2.0f}};
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::Basic, R::Time), 0.25f);
-    EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Time), 0.0f);
+    EXPECT_FLOAT_EQ(
+        rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::Basic, R::Time), 0.25f);
+    EXPECT_FLOAT_EQ(
+        rig.employeesBonus->GetTotalBonusFromEmployee(kBonusEmployee, S::Hair, SS::General, R::Time), 0.0f);
     EXPECT_FLOAT_EQ(rig.employeesBonus->GetTotalBonusFromEmployee("NOBODY", S::Hair, SS::Basic, R::Time),
                     0.0f);
-    EXPECT_TRUE(EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Time));
-    EXPECT_FALSE(EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Money));
+    EXPECT_TRUE(
+        EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Time));
+    EXPECT_FALSE(
+        EmployeesBonusService::IsValidBonus(rig.Entries(kBonusEmployee)[2], S::Beard, SS::Basic, R::Money));
 }
 
 TEST(EmployeesBonusServiceTest, ARecordWithoutValuesIsSkippedWithOneLogLine) {
