@@ -113,22 +113,35 @@ TEST(OccludersTest, OnlyWhatNoOpaqueShapeCoversIsClearedBetweenFrames) {
     EXPECT_NEAR(overBackground.g, (255 + kBackground.g) / 2, 2);
 }
 
+struct PaintingCase {
+    int width;
+    int height;
+    int shapes;
+    int frames;
+};
+
+class OccludersPaintingTest : public ::testing::TestWithParam<PaintingCase> {};
+
 // The same lists painted into the surface directly and through SDL's own fills: every pixel alike. Large
-// and small shapes over one another, opaque or not, some masked.
-TEST(OccludersTest, PaintingIntoTheSurfaceMatchesTheRenderersFillsPixelForPixel) {
-    constexpr int kWidth = 240;
-    constexpr int kHeight = 320;
+// and small shapes over one another, opaque or not, some masked. A large surface with many shapes is
+// painted by several threads.
+TEST_P(OccludersPaintingTest, PaintingIntoTheSurfaceMatchesTheRenderersFillsPixelForPixel) {
+    const int kWidth = GetParam().width;
+    const int kHeight = GetParam().height;
+    const float scale = static_cast<float>(kWidth) / 240;
     struct Target {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        explicit Target(int width, int height) : width(width), height(height) {}
+        int width;
+        int height;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         ~Target() {
             if (renderer) SDL_DestroyRenderer(renderer);
             if (surface) SDL_FreeSurface(surface);
         }
     };
-    Target direct;
-    Target reference;
+    Target direct(kWidth, kHeight);
+    Target reference(kWidth, kHeight);
     ASSERT_TRUE(direct.renderer && reference.renderer);
     Painter directPainter(direct.renderer, direct.surface);
     Painter referencePainter(reference.renderer);
@@ -136,15 +149,17 @@ TEST(OccludersTest, PaintingIntoTheSurfaceMatchesTheRenderersFillsPixelForPixel)
     const auto between = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     };
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < GetParam().frames; ++frame) {
         DrawList list;
-        for (int i = 0; i < 30; ++i) {
-            const float size = i % 3 == 0 ? between(100, 300) : between(2, 60);
+        for (int i = 0; i < GetParam().shapes; ++i) {
+            const float size = (i % 3 == 0 ? between(100, 300) : between(2, 60)) * scale;
             const float x = between(-50, kWidth);
             const float y = between(-50, kHeight);
             const Color color{between(0, 1), between(0, 1), between(0, 1), i % 4 == 0 ? 0.5f : 1.0f};
             std::optional<Rect> clip;
-            if (i % 7 == 3) clip = Rect(between(0, 100), between(0, 100), between(20, 200), between(20, 200));
+            if (i % 7 == 3)
+                clip = Rect(between(0, 100) * scale, between(0, 100) * scale, between(20, 200) * scale,
+                            between(20, 200) * scale);
             if (i % 5 == 1) {
                 DrawItem fill;
                 fill.rect = Rect(x, y, size, size * 0.7f);
@@ -180,6 +195,9 @@ TEST(OccludersTest, PaintingIntoTheSurfaceMatchesTheRenderersFillsPixelForPixel)
         ASSERT_EQ(differing, 0) << "frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, OccludersPaintingTest,
+                         ::testing::Values(PaintingCase{240, 320, 30, 40}, PaintingCase{720, 960, 900, 8}));
 
 }  // namespace
 }  // namespace platform::window

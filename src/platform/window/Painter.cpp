@@ -11,14 +11,18 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/jobs/JobWorkers.h"
 #include "platform/log/Log.h"
 #include "platform/window/ConvexSpans.h"
 #include "platform/window/DirectBlend.h"
+#include "platform/window/PixelQueue.h"
 #include "platform/window/Placeholder.h"
 #include "platform/window/RepeatedOccluders.h"
 #include "platform/window/SpriteSheets.h"
@@ -37,6 +41,12 @@ constexpr std::size_t kPixelBudget = 16u << 20;
 // figure's body on a large screen is some 3000 pixels: in the coverage, its moving every frame would have the
 // coverage of all the shapes under it worked out anew.
 constexpr long kLeastOccluder = 8192;
+// Surfaces of this many pixels or more are painted by several threads; items in runs of this many.
+constexpr long kSharedFrom = 1L << 18;
+constexpr std::size_t kSpanRun = 256;
+
+// Threads painting a large surface, the calling one among them.
+int PaintingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4); }
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -260,6 +270,8 @@ class Painter::Impl {
         const std::size_t first = FirstShown(list);
         const std::size_t from = first == list.size() ? 0 : first;
         direct_ = pixels_ != nullptr && !SDL_MUSTLOCK(pixels_);
+        written_.SetTarget(direct_ ? pixels_ : nullptr);
+        shared_ = direct_ && static_cast<long>(pixels_->w) * pixels_->h >= kSharedFrom ? Workers() : nullptr;
         if (direct_) FindOwnPixels(list, from);
         if (background && first == list.size()) ClearUncovered(*background);
         for (std::size_t i = from; i < list.size(); ++i) {
@@ -283,6 +295,7 @@ class Painter::Impl {
             }
         }
         FlushQueued();
+        written_.Run(shared_);
         SDL_RenderSetClipRect(renderer_, nullptr);
         clip_.reset();
         texts_.Sweep(frame_);
@@ -367,10 +380,11 @@ class Painter::Impl {
         // The surface's format is checked once, so that the batch goes whole one way or the other.
         if (direct_ && fillColor_.a != 255 && BlendsInto(*pixels_)) {
             SDL_RenderFlush(renderer_);
-            for (const SDL_Rect& rect : fills_) BlendFill(*pixels_, rect, fillColor_, visible_);
+            written_.Blend(fills_, fillColor_, visible_);
             fills_.clear();
             return;
         }
+        written_.Run(shared_);
         // An opaque fill replaces what is under it: the same picture without blending each pixel.
         SDL_SetRenderDrawBlendMode(renderer_, fillColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
@@ -394,42 +408,75 @@ class Painter::Impl {
     // rows each one paints, less what a later large one paints over. Small ones paint all their pixels (what
     // they hide is too little to pay for looking it up); the pixels drawn over them are painted after them.
     void FindOwnPixels(const DrawList& list, std::size_t from) {
+        FindSpans(list, from);
         owned_.assign(list.size() - from, Owned{});
         ownPixels_.clear();
         occluders_.Begin(pixels_->h);
-        SDL_Rect visible{};
         for (std::size_t i = list.size(); i-- > from;) {
-            const DrawItem& item = list[i];
-            if (item.kind != DrawKind::Fill && item.kind != DrawKind::Polygon) continue;
-            if (Channel(item.color.a) != 255) continue;
+            const Found& found = found_[i - from];
+            if (!found.direct) continue;
             Owned& owned = owned_[i - from];
             owned.direct = true;
             owned.begin = owned.end = ownPixels_.size();
-            if (!VisibleOf(item, visible)) continue;
-            spans_.clear();
-            if (item.kind == DrawKind::Fill) {
-                const SDL_Rect rect = ToPixels(item.rect);
-                SDL_Rect area{};
-                if (!Empty(rect) && SDL_IntersectRect(&rect, &visible, &area)) spans_.push_back(area);
-            } else {
-                const std::size_t count = std::min<std::size_t>(item.pointCount, item.points.size());
-                if (count < 3) continue;
-                corners_.clear();
-                for (std::size_t c = 0; c < count; ++c)
-                    corners_.push_back(
-                        {item.points[c].x, static_cast<float>(screenHeight_) - item.points[c].y});
-                AppendConvexSpans(corners_, visible, spans_);
-            }
+            const std::span<const SDL_Rect> spans(runSpans_[found.run].data() + found.begin,
+                                                  found.end - found.begin);
             long pixels = 0;
-            for (const SDL_Rect& span : spans_) pixels += static_cast<long>(span.w) * span.h;
+            for (const SDL_Rect& span : spans) pixels += static_cast<long>(span.w) * span.h;
             if (pixels < kLeastOccluder) {
-                ownPixels_.insert(ownPixels_.end(), spans_.begin(), spans_.end());
+                ownPixels_.insert(ownPixels_.end(), spans.begin(), spans.end());
             } else {
-                occluders_.Add(spans_, ownPixels_);
+                occluders_.Add(spans, ownPixels_);
             }
             owned.end = ownPixels_.size();
         }
         occluders_.End();
+    }
+
+    // The pixels of each opaque fill and shape as rows, within what it may paint; worked out on the job
+    // workers, each range of items into its own list.
+    void FindSpans(const DrawList& list, std::size_t from) {
+        const std::size_t count = list.size() - from;
+        found_.assign(count, Found{});
+        if (count == 0) return;
+        const std::size_t runs = (count + kSpanRun - 1) / kSpanRun;
+        if (runSpans_.size() < runs) runSpans_.resize(runs);
+        if (runCorners_.size() < runs) runCorners_.resize(runs);
+        const auto work = [&](std::size_t begin, std::size_t end) {
+            const std::size_t run = begin / kSpanRun;
+            std::vector<SDL_Rect>& spans = runSpans_[run];
+            std::vector<Vector2>& corners = runCorners_[run];
+            spans.clear();
+            SDL_Rect visible{};
+            for (std::size_t slot = begin; slot < end; ++slot) {
+                const DrawItem& item = list[from + slot];
+                if (item.kind != DrawKind::Fill && item.kind != DrawKind::Polygon) continue;
+                if (Channel(item.color.a) != 255) continue;
+                Found& found = found_[slot];
+                found.direct = true;
+                found.run = run;
+                found.begin = found.end = spans.size();
+                if (!VisibleOf(item, visible)) continue;
+                if (item.kind == DrawKind::Fill) {
+                    const SDL_Rect rect = ToPixels(item.rect);
+                    SDL_Rect area{};
+                    if (!Empty(rect) && SDL_IntersectRect(&rect, &visible, &area)) spans.push_back(area);
+                } else {
+                    const std::size_t points = std::min<std::size_t>(item.pointCount, item.points.size());
+                    if (points < 3) continue;
+                    corners.clear();
+                    for (std::size_t c = 0; c < points; ++c)
+                        corners.push_back(
+                            {item.points[c].x, static_cast<float>(screenHeight_) - item.points[c].y});
+                    AppendConvexSpans(corners, visible, spans);
+                }
+                found.end = spans.size();
+            }
+        };
+        if (shared_) {
+            shared_->ParallelFor(count, kSpanRun, work);
+        } else {
+            work(0, count);
+        }
     }
 
     // The background where no opaque fill or shape of the frame lands; the whole screen when those are not
@@ -437,20 +484,21 @@ class Painter::Impl {
     void ClearUncovered(Color32 background) {
         if (!direct_) {
             FlushQueued();
+            written_.Run(shared_);
             SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
             SDL_RenderClear(renderer_);
             return;
         }
         const std::uint32_t value =
             SDL_MapRGBA(pixels_->format, background.r, background.g, background.b, background.a);
-        auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
+        cleared_.clear();
         for (int y = 0; y < pixels_->h; ++y) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
             uncovered_.clear();
             occluders_.coverage().Uncovered(y, 0, pixels_->w, uncovered_);
-            for (const Occluders::Run& run : uncovered_) std::fill(row + run.from, row + run.to, value);
+            for (const Occluders::Run& run : uncovered_)
+                cleared_.push_back({run.from, y, run.to - run.from, 1});
         }
+        written_.Fill(cleared_, value);
     }
 
     // Writes an opaque fill's or shape's own pixels (see FindOwnPixels) after what the renderer holds
@@ -463,15 +511,7 @@ class Painter::Impl {
         SDL_RenderFlush(renderer_);
         const Color32 color = ToColor32(item.color);
         const std::uint32_t value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
-        auto* base = static_cast<std::uint8_t*>(pixels_->pixels);
-        for (std::size_t r = owned.begin; r < owned.end; ++r) {
-            const SDL_Rect& rect = ownPixels_[r];
-            for (int y = rect.y; y < rect.y + rect.h; ++y) {
-                auto* row =
-                    reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
-                std::fill_n(row + rect.x, rect.w, value);
-            }
-        }
+        written_.Fill(std::span(ownPixels_).subspan(owned.begin, owned.end - owned.begin), value);
         return true;
     }
 
@@ -491,12 +531,18 @@ class Painter::Impl {
 
     void FlushQueued() { FlushFills(); }
 
+    jobs::JobWorkers* Workers() {
+        if (!workers_) workers_ = std::make_unique<jobs::JobWorkers>(PaintingThreads());
+        return workers_.get();
+    }
+
     // Blends a made texture's kept pixels at `at` straight into the surface, after what the renderer holds
     // queued, as the renderer would copy the texture unmodulated; false when it is not drawn that way.
     bool BlendDirect(const CachedTexture& made, SDL_Point at) {
-        if (!direct_ || !made.pixels) return false;
+        if (!direct_ || !made.pixels || !BlendsInto(*made.pixels) || !BlendsInto(*pixels_)) return false;
         SDL_RenderFlush(renderer_);
-        return BlendOnto(*made.pixels, *pixels_, at, visible_);
+        written_.Copy(*made.pixels, at, visible_);
+        return true;
     }
 
     void DrawSprite(const DrawItem& item) {
@@ -511,8 +557,10 @@ class Painter::Impl {
             const bool sliced = item.sliced && picture->border.any();
             if (const CachedTexture* scaled = ScaledTexture(item.sprite, *picture, target, item.fill, tint,
                                                             sliced ? item.borderScale : 0.0f)) {
-                if (scaled->texture && !BlendDirect(*scaled, {target.x, target.y}))
+                if (scaled->texture && !BlendDirect(*scaled, {target.x, target.y})) {
+                    written_.Run(shared_);
                     SDL_RenderCopy(renderer_, scaled->texture.get(), nullptr, &target);
+                }
                 return;
             }
             SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
@@ -523,6 +571,7 @@ class Painter::Impl {
             }
             SDL_Rect source = picture->region;
             source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * item.fill));
+            written_.Run(shared_);
             SDL_RenderCopy(renderer_, picture->texture, &source, &target);
             return;
         }
@@ -532,6 +581,7 @@ class Painter::Impl {
         SDL_SetTextureBlendMode(placeholder->texture.get(),
                                 tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(placeholder->texture.get(), tint.a);
+        written_.Run(shared_);
         SDL_RenderCopy(renderer_, placeholder->texture.get(), nullptr, &target);
     }
 
@@ -539,6 +589,7 @@ class Painter::Impl {
     void DrawSliced(const Picture& picture, const SDL_Rect& to, float scale) {
         for (const auto& [source, target] : NineParts(picture.region, picture.border, to, scale)) {
             if (Empty(source) || !Shown(target)) continue;
+            written_.Run(shared_);
             SDL_RenderCopy(renderer_, picture.texture, &source, &target);
         }
     }
@@ -752,6 +803,7 @@ class Painter::Impl {
         FlushQueued();
         if (color.a == 255 && BlendDirect(*drawn, {target.x, target.y})) return;
         SDL_SetTextureAlphaMod(drawn->texture.get(), color.a);
+        written_.Run(shared_);
         SDL_RenderCopy(renderer_, drawn->texture.get(), nullptr, &target);
     }
 
@@ -777,8 +829,23 @@ class Painter::Impl {
     std::vector<Owned> owned_;
     std::vector<SDL_Rect> ownPixels_;
     RepeatedOccluders occluders_;
-    std::vector<SDL_Rect> spans_;
     std::vector<Occluders::Run> uncovered_;
+    std::vector<SDL_Rect> cleared_;
+    // Each opaque fill's and shape's rows, found by FindSpans: in which range's list, and where there.
+    struct Found {
+        bool direct = false;
+        std::size_t run = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::vector<Found> found_;
+    std::vector<std::vector<SDL_Rect>> runSpans_;
+    std::vector<std::vector<Vector2>> runCorners_;
+    // The job workers sharing the frame's work on a large surface, started by the first.
+    std::unique_ptr<jobs::JobWorkers> workers_;
+    jobs::JobWorkers* shared_ = nullptr;
+    // What is written straight into the surface, queued until the renderer draws or the frame ends.
+    PixelQueue written_;
     std::vector<Vector2> corners_;  // of the shape being queued, y down
     // Reused for lookups, so a frame of cached drawing allocates nothing.
     TextKey textKey_;
