@@ -32,13 +32,14 @@ void JobWorkers::ParallelFor(std::size_t count, std::size_t batch, const Body& b
         count_ = count;
         batch_ = std::max<std::size_t>(batch, 1);
         next_ = 0;
-        busy_ = static_cast<int>(workers_.size());
+        unfinished_ = (count_ + batch_ - 1) / batch_;
         ++generation_;
     }
     wake_.notify_all();
     RunBatches();
+    // Done when every batch is: a worker still waking up finds nothing left of this job.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [this] { return unfinished_ == 0; });
     body_ = nullptr;
 }
 
@@ -52,12 +53,6 @@ void JobWorkers::WorkerLoop() {
             seen = generation_;
         }
         RunBatches();
-        bool last = false;
-        {
-            const std::lock_guard lock(mutex_);
-            last = --busy_ == 0;
-        }
-        if (last) done_.notify_one();
     }
 }
 
@@ -73,6 +68,12 @@ void JobWorkers::RunBatches() {
             next_ = end;
         }
         Guarded("Parallel job", [&] { (*body_)(begin, end); });
+        bool last = false;
+        {
+            const std::lock_guard lock(mutex_);
+            last = --unfinished_ == 0;
+        }
+        if (last) done_.notify_one();
     }
 }
 

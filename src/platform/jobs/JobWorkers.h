@@ -38,13 +38,13 @@ class JobWorkers {
     std::condition_variable wake_;
     std::condition_variable done_;
     std::uint64_t generation_ = 0;  // one per job, so a worker runs each job once
-    int busy_ = 0;                  // workers still in the current job
     bool stopping_ = false;
     // The current job; written by ParallelFor under the mutex before the workers are woken.
     const Body* body_ = nullptr;
     std::size_t count_ = 0;
     std::size_t batch_ = 1;
-    std::size_t next_ = 0;  // first index not taken yet, under the mutex
+    std::size_t next_ = 0;        // first index not taken yet, under the mutex
+    std::size_t unfinished_ = 0;  // batches of the job not run to their end yet, under the mutex
 };
 
 }  // namespace platform::jobs
