@@ -150,21 +150,22 @@ SDL_Surface* RenderTextRuns(TTF_Font* font, const std::string& text, const std::
         std::size_t runStart = 0;
         for (std::size_t r = 0; r <= runs.size() && runStart < line.end; ++r) {
             const std::size_t runEnd = r < runs.size() ? runs[r].end : text.size();
-            const std::optional<Color> runColour = r < runs.size() ? runs[r].colour : std::nullopt;
+            // A run without a colour of its own is in the text's colour.
+            const bool tagged = r < runs.size() && runs[r].colour.has_value();
+            const Color runColour = tagged ? *runs[r].colour : Color::White();
             const std::size_t begin = std::max(line.begin, runStart);
             const std::size_t end = std::min(line.end, runEnd);
             runStart = runEnd;
             if (begin >= end) continue;
             piece.assign(text, begin, end - begin);
-            const SDL_Color ink = runColour ? SDL_Color{ChannelByte(runColour->r), ChannelByte(runColour->g),
-                                                        ChannelByte(runColour->b), 255}
-                                            : SDL_Color{colour.r, colour.g, colour.b, 255};
+            const SDL_Color ink = tagged ? SDL_Color{ChannelByte(runColour.r), ChannelByte(runColour.g),
+                                                     ChannelByte(runColour.b), 255}
+                                         : SDL_Color{colour.r, colour.g, colour.b, 255};
             OwnedSurface drawn(TTF_RenderUTF8_Blended(font, piece.c_str(), ink));
             if (!drawn) continue;
             OwnedSurface argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             if (!argb) continue;
-            Over(*picture, *argb, left + layout.Width(line.begin, begin), top,
-                 runColour ? runColour->a : 1.0f);
+            Over(*picture, *argb, left + layout.Width(line.begin, begin), top, tagged ? runColour.a : 1.0f);
         }
     }
     return picture.release();
