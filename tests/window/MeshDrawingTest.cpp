@@ -585,5 +585,72 @@ TEST_F(MeshDrawingTest, AShapeWhoseTransformsAreWrittenTheirOwnValuesStandsUntil
     EXPECT_EQ(Picture(), standing) << "back where it stood";
 }
 
+// A shape that moved at the last drawing is placed again without its chain being looked up: it is kept
+// once it stands, and drawn anew by whatever changes next.
+TEST_F(MeshDrawingTest, AMovingShapeIsDrawnAsItNowIsFromOneDrawingToTheNext) {
+    auto shelf = engine.world().CreateGameObject("Shelf");
+    auto other = engine.world().CreateGameObject("Other");
+    other->transform().SetLocalPosition({2, 0, 1});
+    auto box = Mesh("Cabinet", MeshShape::Box, {0, 0, 0}, {2, 1, 1});
+    box->gameObject()->SetParent(shelf, false);
+    const auto freshPicture = [this] {
+        OffscreenTarget fresh{kSize, kSize};
+        fresh.DrawScene(engine);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                pixels.push_back(fresh.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+        return pixels;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"it moves",
+         [&] {
+             shelf->transform().SetLocalPosition({-1, 0, 0});
+         }},
+        {"it moves again",
+         [&] {
+             shelf->transform().SetLocalPosition({-1.5f, 0, 0});
+         }},
+        {"its size changes as it moves",
+         [&] {
+             shelf->transform().SetLocalPosition({-1, 0, 0.5f});
+             box->size = {1, 2, 1};
+         }},
+        {"it stands", [] {}},
+        {"it stands still", [] {}},
+        {"its parent turns", [&] { shelf->transform().SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"it moves under another parent, keeping its local place",
+         [&] { box->gameObject()->SetParent(other, false); }},
+        {"it stands under it", [] {}},
+        {"its material is given a colour",
+         [&] {
+             const auto& material = box->sharedMaterial();
+             material->SetFloat("_ColorR", 1.0f);
+             material->SetFloat("_ColorG", 0.0f);
+             material->SetFloat("_ColorB", 0.0f);
+         }},
+        {"it turns", [&] { box->transform()->SetLocalRotation(Quaternion::Euler(0, 50, 0)); }},
+        {"it becomes a plane as its parent moves",
+         [&] {
+             other->transform().SetLocalPosition({1, 0, 1});
+             box->shape = MeshShape::Plane;
+         }},
+        {"it stands as a plane", [] {}},
+        {"it is hidden", [&] { box->gameObject()->SetActive(false); }},
+        {"it shows again where it stood", [&] { box->gameObject()->SetActive(true); }},
+    };
+    Picture();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(Picture(), freshPicture());
+    }
+}
+
 }  // namespace
 }  // namespace platform::window

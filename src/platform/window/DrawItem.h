@@ -48,6 +48,25 @@ struct DrawItem {
     bool sliced = false;
     bool wrap = true;
     std::uint8_t pointCount = 0;
+
+    // A new item's values, the memory of the strings and runs kept; the corners past pointCount are left
+    // as they are (nothing reads them).
+    void Reset() {
+        sprite.clear();
+        text.clear();
+        runs.clear();
+        rect = Rect();
+        color = Color::White();
+        clip.reset();
+        fill = 1;
+        borderScale = 1;
+        fontPixels = 14;
+        alignment = ui::TextAnchor::UpperLeft;
+        kind = DrawKind::Fill;
+        sliced = false;
+        wrap = true;
+        pointCount = 0;
+    }
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -103,7 +103,7 @@ Vector2 MeshShapes::Screen(Vector3 view) const {
 
 // A convex polygon of corners in view space, cut at the near plane; false when nothing of it is left on
 // the screen.
-bool MeshShapes::Polygon(const Vector3* corners, int count, Color color, DrawList& out) const {
+bool MeshShapes::Polygon(const Vector3* corners, int count, Color color, DrawListWriter& out) const {
     std::array<Vector3, kMaxCorners> kept{};
     int keptCount = 0;
     const float nearPlane = camera_.nearClipPlane;
@@ -117,7 +117,7 @@ bool MeshShapes::Polygon(const Vector3* corners, int count, Color color, DrawLis
             kept[static_cast<std::size_t>(keptCount++)] = a + (b - a) * (da / (da - db));
     }
     if (keptCount < 3) return false;
-    DrawItem& item = out.emplace_back();
+    DrawItem& item = out.Add();
     item.kind = DrawKind::Polygon;
     item.color = color;
     for (int i = 0; i < keptCount; ++i)
@@ -130,8 +130,8 @@ bool MeshShapes::Polygon(const Vector3* corners, int count, Color color, DrawLis
 // A flat shape facing the camera around a screen point, its corners in world units across (x) and up (y)
 // at `pixelsPerUnit`.
 bool MeshShapes::Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
-                        DrawList& out) const {
-    DrawItem& item = out.emplace_back();
+                        DrawListWriter& out) const {
+    DrawItem& item = out.Add();
     item.kind = DrawKind::Polygon;
     item.color = color;
     for (int i = 0; i < count; ++i)
@@ -174,7 +174,7 @@ void MeshShapes::CutToScreen(DrawItem& item) const {
 }
 
 // Keeps the list's last item when it has a shape and some of it is on the screen.
-bool MeshShapes::Push(DrawList& out) const {
+bool MeshShapes::Push(DrawListWriter& out) const {
     const DrawItem& item = out.back();
     bool shows = item.pointCount >= 3;
     if (shows) {
@@ -191,12 +191,12 @@ bool MeshShapes::Push(DrawList& out) const {
         }
         shows = !(x1 < shown_.xMin() || x0 > shown_.xMax() || y1 < shown_.yMin() || y0 > shown_.yMax());
     }
-    if (!shows) out.pop_back();
+    if (!shows) out.DropLast();
     return shows;
 }
 
 bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
-                        Color color, DrawList& out) const {
+                        Color color, DrawListWriter& out) const {
     const Vector3 half = size * 0.5f;
     // The eight corners in view space, corner i at -half or +half along each axis by its bits x, y, z.
     Vector3 corners[8];
@@ -246,7 +246,7 @@ bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, 
         const Vector3 normal = frame.rotation * (localNormal * flip);
         const Color shaded = Shaded(color, FaceLight(normal));
         if (ahead) {
-            DrawItem& item = out.emplace_back();
+            DrawItem& item = out.Add();
             item.kind = DrawKind::Polygon;
             item.color = shaded;
             for (std::size_t i = 0; i < 4; ++i) item.points[i] = onScreen[kFaces[face][i]];
@@ -267,7 +267,7 @@ bool MeshShapes::AddBox(const Transform::WorldFrame& frame, const ToView& view, 
 }
 
 bool MeshShapes::AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, Color color,
-                           DrawList& out) const {
+                           DrawListWriter& out) const {
     const float x = width * 0.5f;
     const float bottom = -height * 0.5f;
     const float shoulders = bottom + height * kBodyShare;
@@ -299,7 +299,7 @@ bool MeshShapes::AddFigure(Vector2 at, float pixelsPerUnit, float width, float h
 }
 
 bool MeshShapes::AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, Color color,
-                        DrawList& out) const {
+                        DrawListWriter& out) const {
     const float x = width * 0.5f;
     const float y = height * 0.5f;
     const Vector2 frame[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
@@ -332,11 +332,20 @@ bool MeshShapes::Place(const rendering::MeshRenderer& renderer, Placed& placed) 
             break;
     }
     placed.frame = WorldOf(*transform);
-    placed.view = ViewOf(placed.frame);
-    const Vector3 middle = placed.view.Apply(renderer.center);
-    placed.depth = middle.z;
-    placed.height = placed.frame.Apply(renderer.center).y;
     const bool facing = renderer.shape == MeshShape::Figure || renderer.shape == MeshShape::Bar;
+    const Vector3 center = renderer.center;
+    Vector3 middle;
+    if (facing && center.x == 0 && center.y == 0 && center.z == 0) {
+        // Drawn at its centre, the origin (the way the axes run matters only to boxes and planes).
+        placed.view.origin = toView_ * (placed.frame.position - camera_.position);
+        middle = placed.view.origin;
+        placed.height = placed.frame.position.y;
+    } else {
+        placed.view = ViewOf(placed.frame);
+        middle = placed.view.Apply(center);
+        placed.height = placed.frame.Apply(center).y;
+    }
+    placed.depth = middle.z;
     // Nothing of a facing shape nearer than the near plane is drawn.
     if (facing && placed.depth < camera_.nearClipPlane) return false;
     if (!facing) return true;
@@ -360,7 +369,7 @@ bool MeshShapes::OffScreen(const rendering::MeshRenderer& renderer, const Placed
 }
 
 bool MeshShapes::Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
-                      DrawList& out) const {
+                      DrawListWriter& out) const {
     const Transform::WorldFrame& frame = placed.frame;
     const ToView& view = placed.view;
     const Vector3 size = renderer.size;

@@ -8,6 +8,7 @@
 #include "platform/values/Quaternion.h"
 #include "platform/values/Rect.h"
 #include "platform/window/DrawItem.h"
+#include "platform/window/DrawListWriter.h"
 
 namespace platform::rendering {
 class MeshRenderer;
@@ -36,7 +37,7 @@ class MeshShapes {
     // `height` the centre's height in the world.
     struct Placed {
         Transform::WorldFrame frame;
-        ToView view;
+        ToView view;  // a figure or a bar drawn at its centre: its origin alone
         float depth = 0;
         float height = 0;
         // A figure's or a bar's centre on the screen and the pixels of a unit across at its depth.
@@ -50,7 +51,7 @@ class MeshShapes {
     bool Place(const rendering::MeshRenderer& renderer, Placed& placed) const;
     // Appends a placed renderer's shapes to `out`; false when nothing of it shows.
     bool Draw(const rendering::MeshRenderer& renderer, const Placed& placed, Color color,
-              DrawList& out) const;
+              DrawListWriter& out) const;
     // The transform's world frame, the same as its World(), the frames of the parents it shares with the
     // last one asked for kept.
     Transform::WorldFrame WorldOf(const Transform& transform) const;
@@ -58,19 +59,19 @@ class MeshShapes {
   private:
     ToView ViewOf(const Transform::WorldFrame& frame) const;
     Vector2 Screen(Vector3 view) const;
-    bool Polygon(const Vector3* viewCorners, int count, Color color, DrawList& out) const;
+    bool Polygon(const Vector3* viewCorners, int count, Color color, DrawListWriter& out) const;
     bool Facing(Vector2 center, float pixelsPerUnit, const Vector2* corners, int count, Color color,
-                DrawList& out) const;
-    bool Push(DrawList& out) const;
+                DrawListWriter& out) const;
+    bool Push(DrawListWriter& out) const;
     // Whether a placed figure or bar is sure to show nothing on the screen.
     bool OffScreen(const rendering::MeshRenderer& renderer, const Placed& placed) const;
     void CutToScreen(DrawItem& item) const;
     bool AddBox(const Transform::WorldFrame& frame, const ToView& view, Vector3 center, Vector3 size,
-                Color color, DrawList& out) const;
+                Color color, DrawListWriter& out) const;
     bool AddFigure(Vector2 at, float pixelsPerUnit, float width, float height, Color color,
-                   DrawList& out) const;
+                   DrawListWriter& out) const;
     bool AddBar(Vector2 at, float pixelsPerUnit, float width, float height, float fill, Color color,
-                DrawList& out) const;
+                DrawListWriter& out) const;
 
     Camera camera_;
     Rect shown_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/camera/SceneCamera.h"
@@ -126,6 +127,47 @@ Inherited InheritedFromAbove(const GameObject& object) {
     return state;
 }
 
+// Which of the kinds the canvas walk reads a component's type is, worked out once per type: the walk
+// meets the same few types on every frame, and a failed dynamic_cast costs a walk of the type's bases.
+enum UiKind : std::uint8_t {
+    kRectKind = 1,
+    kImageKind = 2,
+    kTextKind = 4,
+    kGroupKind = 8,
+    kCanvasKind = 16,
+    kScrollKind = 32,
+    kEffectKind = 64,
+};
+
+std::uint8_t WorkOutUiKinds(const Component& component) {
+    std::uint8_t kinds = 0;
+    if (dynamic_cast<const ui::RectTransform*>(&component)) kinds |= kRectKind;
+    if (dynamic_cast<const ui::Image*>(&component)) kinds |= kImageKind;
+    if (dynamic_cast<const ui::Text*>(&component)) kinds |= kTextKind;
+    if (dynamic_cast<const ui::CanvasGroup*>(&component)) kinds |= kGroupKind;
+    if (dynamic_cast<const ui::Canvas*>(&component)) kinds |= kCanvasKind;
+    if (dynamic_cast<const ui::ScrollRect*>(&component)) kinds |= kScrollKind;
+    if (dynamic_cast<const ui::ParticleEffect*>(&component)) kinds |= kEffectKind;
+    return kinds;
+}
+
+}  // namespace
+
+std::uint8_t SceneDrawList::UiKinds::Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (last_ < types_.size() && types_[last_].type == type) return types_[last_].kinds;
+    for (std::size_t i = 0; i < types_.size(); ++i) {
+        if (types_[i].type != type) continue;
+        last_ = i;
+        return types_[i].kinds;
+    }
+    last_ = types_.size();
+    types_.push_back({type, WorkOutUiKinds(component)});
+    return types_.back().kinds;
+}
+
+namespace {
+
 // The first component of each kind the canvas walk reads on an object, found in one pass over its
 // components (most have a rect and at most one graphic).
 struct UiParts {
@@ -137,19 +179,37 @@ struct UiParts {
     const ui::ParticleEffect* effect = nullptr;
     bool hasGroup = false;
 
-    static UiParts Of(const GameObject& object) {
+    static UiParts Of(const GameObject& object, SceneDrawList::UiKinds& known) {
         UiParts parts;
-        object.ForEachComponent([&parts](const Component& component) {
-            if (!parts.rect && (parts.rect = dynamic_cast<const ui::RectTransform*>(&component))) return;
-            if (!parts.image && (parts.image = dynamic_cast<const ui::Image*>(&component))) return;
-            if (!parts.text && (parts.text = dynamic_cast<const ui::Text*>(&component))) return;
-            if (!parts.hasGroup && dynamic_cast<const ui::CanvasGroup*>(&component)) {
+        object.ForEachComponent([&parts, &known](const Component& component) {
+            const std::uint8_t kinds = known.Of(component);
+            if (kinds == 0) return;
+            if (!parts.rect && (kinds & kRectKind) != 0) {
+                parts.rect = static_cast<const ui::RectTransform*>(&component);
+                return;
+            }
+            if (!parts.image && (kinds & kImageKind) != 0) {
+                parts.image = static_cast<const ui::Image*>(&component);
+                return;
+            }
+            if (!parts.text && (kinds & kTextKind) != 0) {
+                parts.text = static_cast<const ui::Text*>(&component);
+                return;
+            }
+            if (!parts.hasGroup && (kinds & kGroupKind) != 0) {
                 parts.hasGroup = true;
                 return;
             }
-            if (!parts.canvas && (parts.canvas = dynamic_cast<const ui::Canvas*>(&component))) return;
-            if (!parts.scroll && (parts.scroll = dynamic_cast<const ui::ScrollRect*>(&component))) return;
-            if (!parts.effect) parts.effect = dynamic_cast<const ui::ParticleEffect*>(&component);
+            if (!parts.canvas && (kinds & kCanvasKind) != 0) {
+                parts.canvas = static_cast<const ui::Canvas*>(&component);
+                return;
+            }
+            if (!parts.scroll && (kinds & kScrollKind) != 0) {
+                parts.scroll = static_cast<const ui::ScrollRect*>(&component);
+                return;
+            }
+            if (!parts.effect && (kinds & kEffectKind) != 0)
+                parts.effect = static_cast<const ui::ParticleEffect*>(&component);
         });
         return parts;
     }
@@ -157,14 +217,14 @@ struct UiParts {
 
 class CanvasWalk {
   public:
-    explicit CanvasWalk(DrawList& out) : out_(out) {}
+    CanvasWalk(DrawListWriter& out, SceneDrawList::UiKinds& kinds) : out_(out), kinds_(kinds) {}
 
     // `above`: the layout of the nearest element above `object` in the walk (none for the batch's root,
     // laid out on its own).
     void Walk(const GameObject& object, Inherited state, bool isBatchRoot,
               const ui::RectTransform::Layout* above) {
         if (!object.activeInHierarchy()) return;
-        const UiParts parts = UiParts::Of(object);
+        const UiParts parts = UiParts::Of(object, kinds_);
         if (!isBatchRoot) {
             // A nested canvas with its own sorting is drawn as a batch of its own.
             if (parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
@@ -212,7 +272,7 @@ class CanvasWalk {
         };
         for (float from = 0; from < fill; from += 0.25f) {
             const float to = std::min(fill, from + 0.25f);
-            DrawItem slice;
+            DrawItem& slice = out_.Add();
             slice.kind = DrawKind::Polygon;
             slice.rect = area;
             slice.color = color;
@@ -222,7 +282,6 @@ class CanvasWalk {
                 slice.points[static_cast<std::size_t>(i) + 1] =
                     along(from + (to - from) * static_cast<float>(i) / kArcPointsPerQuarter);
             slice.pointCount = kArcPointsPerQuarter + 2;
-            out_.push_back(std::move(slice));
         }
     }
 
@@ -236,7 +295,7 @@ class CanvasWalk {
         if (image && image->fillMethod == ui::FillMethod::Radial360) {
             AddSector(area, image->color, state, std::clamp(image->fillAmount, 0.0f, 1.0f));
         } else if (image) {
-            DrawItem item;
+            DrawItem& item = out_.Add();
             item.kind = image->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
             item.rect = area;
             item.color = image->color;
@@ -246,10 +305,9 @@ class CanvasWalk {
             item.sliced = image->type == ui::ImageType::Sliced;
             item.borderScale = std::abs(space.scale.x) * space.pixelsPerUnit;
             item.clip = state.clip;
-            out_.push_back(std::move(item));
         }
         if (text && !text->text.empty() && text->maxVisibleCharacters != 0) {
-            DrawItem item;
+            DrawItem& item = out_.Add();
             item.kind = DrawKind::Text;
             item.rect = area;
             item.color = text->color;
@@ -261,20 +319,19 @@ class CanvasWalk {
             item.alignment = text->alignment;
             item.wrap = text->wrap;
             item.clip = state.clip;
-            out_.push_back(std::move(item));
         }
         if (effect && effect->isPlaying()) {
-            DrawItem spark;
+            DrawItem& spark = out_.Add();
             spark.rect = Rect(area.center().x - kSparkPixels / 2, area.center().y - kSparkPixels / 2,
                               kSparkPixels, kSparkPixels);
             spark.color = kSparkColor;
             spark.color.a *= state.alpha;
             spark.clip = state.clip;
-            out_.push_back(std::move(spark));
         }
     }
 
-    DrawList& out_;
+    DrawListWriter& out_;
+    SceneDrawList::UiKinds& kinds_;
     std::vector<const GameObject*> pendingViews_;
 };
 
@@ -397,7 +454,7 @@ void SceneDrawList::Known::FindTree(const World& world) {
 }
 
 const DrawList& SceneDrawList::Build(const Engine& engine) {
-    list_.clear();
+    items_.Start();
     cameras_.clear();
     canvases_.clear();
     spriteRenderers_.clear();
@@ -438,11 +495,12 @@ const DrawList& SceneDrawList::Build(const Engine& engine) {
             batch.camera && std::find(cameras_.begin(), cameras_.end(), batch.camera) != cameras_.end();
         if (!cameraDrawn) AddCanvas(*batch.object);
     }
+    items_.Finish();
     return list_;
 }
 
 void SceneDrawList::AddCanvas(const GameObject& canvasObject) {
-    CanvasWalk walk(list_);
+    CanvasWalk walk(items_, uiKinds_);
     walk.Walk(canvasObject, InheritedFromAbove(canvasObject), true, nullptr);
 }
 
@@ -474,7 +532,7 @@ void SceneDrawList::AddCameraView(const Engine& engine, const SceneCamera& scene
             DrawMesh(seen, shapes);
             continue;
         }
-        DrawItem& item = list_.emplace_back();
+        DrawItem& item = items_.Add();
         item.kind = DrawKind::Sprite;
         item.rect = seen.area;
         item.color = seen.sprite->color;
@@ -692,22 +750,34 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
         seen.mesh = renderer;
         seen.color = color;
         KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept.shapes : nullptr;
-        const std::uint64_t changes = kept ? transform->ChainChanges() : 0;
-        const std::size_t chainLength = kept ? ChainOf(*transform, chain) : 0;
-        // The same transforms up its chain, shape and colour as at the last drawing.
-        const bool sameLook =
-            kept && chainLength != 0 && kept->chainLength == chainLength && kept->shape == renderer->shape &&
-            kept->center == renderer->center && kept->size == renderer->size && kept->color == color &&
-            std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainLength),
-                       kept->chain.begin());
-        const bool unchanged = sameLook && kept->changes == changes;
+        // The same shape and colour as at the last drawing.
+        const bool sameShape = kept && kept->shape == renderer->shape && kept->center == renderer->center &&
+                               kept->size == renderer->size && kept->color == color;
+        // Only a shape that keeps its polygons looks up its chain: one that moved at the last drawing is
+        // placed again, and its frame tells whether it stands.
+        std::uint64_t changes = 0;
+        std::size_t chainLength = 0;
+        bool chainKnown = false;
+        const auto lookUpChain = [&] {
+            changes = transform->ChainChanges();
+            chainLength = ChainOf(*transform, chain);
+            chainKnown = true;
+        };
+        bool unchanged = false;
+        if (kept && kept->view != 0 && sameShape) {
+            lookUpChain();
+            unchanged = chainLength != 0 && kept->chainLength == chainLength && kept->changes == changes &&
+                        std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainLength),
+                                   kept->chain.begin());
+        }
         bool fromKept = unchanged && kept->view == view;
         if (!fromKept) {
             const bool placed = shapes.Place(*renderer, seen.placed);
             if (kept) {
                 // Written to with the values it had, a transform leaves the shape standing where it stood.
-                const bool stood = unchanged || (sameLook && placed && kept->placed &&
+                const bool stood = unchanged || (sameShape && placed && kept->placed &&
                                                  SameFrame(kept->frame, seen.placed.frame));
+                if (stood && !chainKnown) lookUpChain();
                 fromKept = stood && kept->view == view;
                 if (!fromKept) {
                     // A shape that moved since the last drawing is drawn afresh, and kept once it stands
@@ -753,7 +823,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
 void SceneDrawList::DrawMesh(const Seen& seen, const MeshShapes& shapes) {
     if (seen.fromKept) {
         for (const KeptPolygon& polygon : seen.kept->polygons) {
-            DrawItem& item = list_.emplace_back();
+            DrawItem& item = items_.Add();
             item.kind = DrawKind::Polygon;
             item.color = polygon.color;
             item.points = polygon.points;
@@ -761,11 +831,11 @@ void SceneDrawList::DrawMesh(const Seen& seen, const MeshShapes& shapes) {
         }
         return;
     }
-    const std::size_t first = list_.size();
-    shapes.Draw(*seen.mesh, seen.placed, seen.color, list_);
+    const std::size_t first = items_.size();
+    shapes.Draw(*seen.mesh, seen.placed, seen.color, items_);
     if (!seen.kept) return;
-    for (std::size_t i = first; i < list_.size(); ++i) {
-        const DrawItem& item = list_[i];
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         seen.kept->polygons.push_back({item.points, item.color, item.pointCount});
     }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/subscription/Subscription.h"
 #include "platform/window/DrawItem.h"
+#include "platform/window/DrawListWriter.h"
 #include "platform/window/MaterialPalette.h"
 #include "platform/window/MeshDrawing.h"
 
@@ -59,6 +61,20 @@ class SceneDrawList {
 
     // The list for the scenes as they are now; valid until the next Build.
     const DrawList& Build(const Engine& engine);
+
+    // The kinds of interface component (one bit each) a component's type is, kept per type.
+    class UiKinds {
+      public:
+        [[nodiscard]] std::uint8_t Of(const Component& component);
+
+      private:
+        struct Known {
+            const std::type_info* type;
+            std::uint8_t kinds;
+        };
+        std::vector<Known> types_;
+        std::size_t last_ = 0;
+    };
 
   private:
     struct CanvasBatch {
@@ -157,6 +173,7 @@ class SceneDrawList {
     void AddCanvas(const GameObject& canvasObject);
 
     DrawList list_;
+    DrawListWriter items_{list_};
     std::vector<const SceneCamera*> cameras_;
     std::vector<CanvasBatch> canvases_;
     // Every camera, canvas and renderer of the live scenes, whatever its activity. Cameras and canvases are
@@ -231,6 +248,7 @@ class SceneDrawList {
     std::uint64_t lastStamp_ = 0;
     std::vector<Seen> seen_;
     MaterialPalette palette_;
+    UiKinds uiKinds_;
     // Past this many materials (copies per renderer come and go) the table starts afresh.
     static constexpr std::size_t kMaxKnownColors = 4096;
     std::unordered_map<const rendering::Material*, KnownColor> meshColors_;
