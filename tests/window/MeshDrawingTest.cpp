@@ -72,13 +72,19 @@ class MeshDrawingTest : public ::testing::Test {
         return target.Pixel(Seen(world));
     }
     // The whole picture, row by row.
-    std::vector<Color32> Picture() {
-        target.DrawScene(engine);
+    std::vector<Color32> Picture() { return PictureOn(target); }
+    // The scene drawn by a target that has drawn nothing before: nothing kept from earlier drawings.
+    std::vector<Color32> FreshPicture() {
+        OffscreenTarget fresh{kSize, kSize};
+        return PictureOn(fresh);
+    }
+    std::vector<Color32> PictureOn(OffscreenTarget& on) {
+        on.DrawScene(engine);
         std::vector<Color32> pixels;
         pixels.reserve(static_cast<std::size_t>(kSize) * kSize);
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x)
-                pixels.push_back(target.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+                pixels.push_back(on.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
         }
         return pixels;
     }
@@ -563,22 +569,12 @@ TEST_F(MeshDrawingTest, AShapeWhoseTransformsAreWrittenTheirOwnValuesStandsUntil
         rewrite();
         EXPECT_EQ(Picture(), standing) << "drawing " << i;
     }
-    const auto freshPicture = [this] {
-        OffscreenTarget fresh{kSize, kSize};
-        fresh.DrawScene(engine);
-        std::vector<Color32> pixels;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x)
-                pixels.push_back(fresh.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
-        }
-        return pixels;
-    };
     for (const Vector3 at : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}}) {
         SCOPED_TRACE(at.x);
         rewrite();
         shelf->transform().SetLocalPosition(at);
         const auto moved = Picture();
-        EXPECT_EQ(moved, freshPicture());
+        EXPECT_EQ(moved, FreshPicture());
         rewrite();
         EXPECT_EQ(Picture(), moved) << "standing again";
     }
@@ -593,16 +589,6 @@ TEST_F(MeshDrawingTest, AMovingShapeIsDrawnAsItNowIsFromOneDrawingToTheNext) {
     other->transform().SetLocalPosition({2, 0, 1});
     auto box = Mesh("Cabinet", MeshShape::Box, {0, 0, 0}, {2, 1, 1});
     box->gameObject()->SetParent(shelf, false);
-    const auto freshPicture = [this] {
-        OffscreenTarget fresh{kSize, kSize};
-        fresh.DrawScene(engine);
-        std::vector<Color32> pixels;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x)
-                pixels.push_back(fresh.Pixel({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
-        }
-        return pixels;
-    };
     struct Step {
         const char* change;
         std::function<void()> apply;
@@ -648,7 +634,7 @@ TEST_F(MeshDrawingTest, AMovingShapeIsDrawnAsItNowIsFromOneDrawingToTheNext) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);
         step.apply();
-        EXPECT_EQ(Picture(), freshPicture());
+        EXPECT_EQ(Picture(), FreshPicture());
     }
 }
 
