@@ -85,10 +85,16 @@ QueuedFrame MakeFrame(int width, int height, std::uint32_t seed) {
     return frame;
 }
 
-// The frame queued and run in one go.
+// The frame queued and run in one go; every other fill is read where the frame holds it.
 void Queue(const QueuedFrame& frame, PixelQueue& queue) {
     for (std::size_t i = 0; i < frame.fills.size(); ++i) {
-        queue.Fill(frame.fills[i], frame.values[i]);
+        if (i % 2 == 0) {
+            queue.Fill(frame.fills[i], frame.values[i]);
+        } else {
+            RectsReach reach;
+            for (const SDL_Rect& rect : frame.fills[i]) reach.Add(rect);
+            queue.FillInPlace(frame.fills[i], frame.values[i], reach);
+        }
         queue.Blend({&frame.blends[i], 1}, frame.colours[i], frame.clips[i]);
         queue.Copy(*frame.sprites[i], frame.places[i], frame.clips[i]);
     }

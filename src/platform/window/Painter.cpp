@@ -46,7 +46,7 @@ constexpr long kSharedFrom = 1L << 18;
 constexpr std::size_t kSpanRun = 256;
 
 // Threads painting a large surface, the calling one among them.
-int PaintingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4); }
+int PaintingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8); }
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -409,25 +409,23 @@ class Painter::Impl {
     // they hide is too little to pay for looking it up); the pixels drawn over them are painted after them.
     void FindOwnPixels(const DrawList& list, std::size_t from) {
         FindSpans(list, from);
-        owned_.assign(list.size() - from, Owned{});
         ownPixels_.clear();
         occluders_.Begin(pixels_->h);
         for (std::size_t i = list.size(); i-- > from;) {
-            const Found& found = found_[i - from];
+            Found& found = found_[i - from];
             if (!found.direct) continue;
-            Owned& owned = owned_[i - from];
-            owned.direct = true;
-            owned.begin = owned.end = ownPixels_.size();
-            const std::span<const SDL_Rect> spans(runSpans_[found.run].data() + found.begin,
+            const std::span<const SDL_Rect> spans(runs_[found.run].spans.data() + found.begin,
                                                   found.end - found.begin);
-            long pixels = 0;
-            for (const SDL_Rect& span : spans) pixels += static_cast<long>(span.w) * span.h;
-            if (pixels < kLeastOccluder) {
-                ownPixels_.insert(ownPixels_.end(), spans.begin(), spans.end());
-            } else {
-                occluders_.Add(spans, ownPixels_);
+            if (found.reach.pixels < kLeastOccluder) {
+                // Painted from its range's list, which stays as it is until the next frame.
+                found.rects = runs_[found.run].spans.data();
+                continue;
             }
-            owned.end = ownPixels_.size();
+            found.begin = ownPixels_.size();
+            occluders_.Add(spans, ownPixels_);
+            found.end = ownPixels_.size();
+            found.reach = RectsReach{};
+            for (std::size_t r = found.begin; r < found.end; ++r) found.reach.Add(ownPixels_[r]);
         }
         occluders_.End();
     }
@@ -439,12 +437,11 @@ class Painter::Impl {
         found_.assign(count, Found{});
         if (count == 0) return;
         const std::size_t runs = (count + kSpanRun - 1) / kSpanRun;
-        if (runSpans_.size() < runs) runSpans_.resize(runs);
-        if (runCorners_.size() < runs) runCorners_.resize(runs);
+        if (runs_.size() < runs) runs_.resize(runs);
         const auto work = [&](std::size_t begin, std::size_t end) {
             const std::size_t run = begin / kSpanRun;
-            std::vector<SDL_Rect>& spans = runSpans_[run];
-            std::vector<Vector2>& corners = runCorners_[run];
+            std::vector<SDL_Rect>& spans = runs_[run].spans;
+            std::vector<Vector2>& corners = runs_[run].corners;
             spans.clear();
             SDL_Rect visible{};
             for (std::size_t slot = begin; slot < end; ++slot) {
@@ -470,6 +467,7 @@ class Painter::Impl {
                     AppendConvexSpans(corners, visible, spans);
                 }
                 found.end = spans.size();
+                for (std::size_t r = found.begin; r < found.end; ++r) found.reach.Add(spans[r]);
             }
         };
         if (shared_) {
@@ -504,14 +502,15 @@ class Painter::Impl {
     // Writes an opaque fill's or shape's own pixels (see FindOwnPixels) after what the renderer holds
     // queued; false when the item is not one of those.
     bool PaintOwnPixels(std::size_t slot, const DrawItem& item) {
-        if (!direct_ || slot >= owned_.size() || !owned_[slot].direct) return false;
-        const Owned& owned = owned_[slot];
-        if (owned.begin == owned.end) return true;
+        if (!direct_ || slot >= found_.size() || !found_[slot].direct) return false;
+        const Found& found = found_[slot];
+        if (found.begin == found.end) return true;
         FlushFills();
         SDL_RenderFlush(renderer_);
         const Color32 color = ToColor32(item.color);
         const std::uint32_t value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
-        written_.Fill(std::span(ownPixels_).subspan(owned.begin, owned.end - owned.begin), value);
+        const SDL_Rect* rects = found.rects ? found.rects : ownPixels_.data();
+        written_.FillInPlace(std::span(rects + found.begin, found.end - found.begin), value, found.reach);
         return true;
     }
 
@@ -818,29 +817,29 @@ class Painter::Impl {
     bool fontWarned_ = false;
     std::vector<SDL_Rect> fills_;
     Color32 fillColor_;
-    // Whether opaque fills and shapes are written straight into the surface; the rows of the frame's items
-    // each paints there (see FindOwnPixels), by item from the first drawn.
+    // Whether opaque fills and shapes are written straight into the surface (see FindOwnPixels).
     bool direct_ = false;
-    struct Owned {
-        bool direct = false;
-        std::size_t begin = 0;
-        std::size_t end = 0;
-    };
-    std::vector<Owned> owned_;
     std::vector<SDL_Rect> ownPixels_;
     RepeatedOccluders occluders_;
     std::vector<Occluders::Run> uncovered_;
     std::vector<SDL_Rect> cleared_;
-    // Each opaque fill's and shape's rows, found by FindSpans: in which range's list, and where there.
+    // Each opaque fill's and shape's rows, by item from the first drawn: found by FindSpans in its range's
+    // list; then, for a large one, the part of them FindOwnPixels leaves it, in ownPixels_.
     struct Found {
         bool direct = false;
         std::size_t run = 0;
         std::size_t begin = 0;
         std::size_t end = 0;
+        RectsReach reach;
+        const SDL_Rect* rects = nullptr;  // the range's list, once FindOwnPixels keeps them there
     };
     std::vector<Found> found_;
-    std::vector<std::vector<SDL_Rect>> runSpans_;
-    std::vector<std::vector<Vector2>> runCorners_;
+    // A range's lists, each on cache lines of its own: the workers append to theirs at once.
+    struct alignas(64) RunLists {
+        std::vector<SDL_Rect> spans;
+        std::vector<Vector2> corners;
+    };
+    std::vector<RunLists> runs_;
     // The job workers sharing the frame's work on a large surface, started by the first.
     std::unique_ptr<jobs::JobWorkers> workers_;
     jobs::JobWorkers* shared_ = nullptr;

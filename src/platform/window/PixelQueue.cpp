@@ -22,18 +22,31 @@ long Area(const SDL_Rect& rect) { return rect.w > 0 && rect.h > 0 ? static_cast<
 
 }  // namespace
 
+void RectsReach::Add(const SDL_Rect& rect) {
+    pixels += Area(rect);
+    top = std::min(top, rect.y);
+    bottom = std::max(bottom, rect.y + rect.h);
+}
+
 void PixelQueue::SetTarget(SDL_Surface* target) { target_ = target; }
 
 void PixelQueue::Fill(std::span<const SDL_Rect> rects, std::uint32_t value) {
     if (rects.empty()) return;
-    Write write{Kind::Fill, rects_.size(), 0, INT_MAX, INT_MIN, value, {}, {}, nullptr, {}};
+    Write write{Kind::Fill, rects_.size(), 0, INT_MAX, INT_MIN, value, {}, {}, nullptr, {}, nullptr};
     Keep(rects, write);
     writes_.push_back(write);
 }
 
+void PixelQueue::FillInPlace(std::span<const SDL_Rect> rects, std::uint32_t value, const RectsReach& reach) {
+    if (rects.empty()) return;
+    pixels_ += reach.pixels;
+    writes_.push_back(Write{
+        Kind::Fill, 0, rects.size(), reach.top, reach.bottom, value, {}, {}, nullptr, {}, rects.data()});
+}
+
 void PixelQueue::Blend(std::span<const SDL_Rect> rects, Color32 color, const SDL_Rect& clip) {
     if (rects.empty()) return;
-    Write write{Kind::Blend, rects_.size(), 0, INT_MAX, INT_MIN, 0, color, clip, nullptr, {}};
+    Write write{Kind::Blend, rects_.size(), 0, INT_MAX, INT_MIN, 0, color, clip, nullptr, {}, nullptr};
     Keep(rects, write);
     write.top = std::max(write.top, clip.y);
     write.bottom = std::min(write.bottom, clip.y + clip.h);
@@ -51,17 +64,18 @@ void PixelQueue::Copy(const SDL_Surface& source, SDL_Point at, const SDL_Rect& c
                             {},
                             clip,
                             &source,
-                            at});
+                            at,
+                            nullptr});
 }
 
 void PixelQueue::Keep(std::span<const SDL_Rect> rects, Write& write) {
     rects_.insert(rects_.end(), rects.begin(), rects.end());
     write.end = rects_.size();
-    for (const SDL_Rect& rect : rects) {
-        pixels_ += Area(rect);
-        write.top = std::min(write.top, rect.y);
-        write.bottom = std::max(write.bottom, rect.y + rect.h);
-    }
+    RectsReach reach;
+    for (const SDL_Rect& rect : rects) reach.Add(rect);
+    pixels_ += reach.pixels;
+    write.top = reach.top;
+    write.bottom = reach.bottom;
 }
 
 void PixelQueue::Run(jobs::JobWorkers* workers) {
@@ -91,9 +105,10 @@ void PixelQueue::RunRows(int top, int bottom) const {
     for (const Write& write : writes_) {
         if (write.bottom <= top || write.top >= bottom) continue;
         switch (write.kind) {
-            case Kind::Fill:
+            case Kind::Fill: {
+                const SDL_Rect* rects = write.rects ? write.rects : rects_.data();
                 for (std::size_t r = write.begin; r < write.end; ++r) {
-                    const SDL_Rect& rect = rects_[r];
+                    const SDL_Rect& rect = rects[r];
                     const int from = std::max(rect.y, top);
                     const int to = std::min(rect.y + rect.h, bottom);
                     for (int y = from; y < to; ++y) {
@@ -103,6 +118,7 @@ void PixelQueue::RunRows(int top, int bottom) const {
                     }
                 }
                 break;
+            }
             case Kind::Blend:
                 if (!WithinRows(write.clip, top, bottom, within)) break;
                 for (std::size_t r = write.begin; r < write.end; ++r)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,6 +16,14 @@ class JobWorkers;
 
 namespace platform::window {
 
+// The rows a set of rectangles reaches, from `top` to before `bottom`, and the pixels they hold.
+struct RectsReach {
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    long pixels = 0;
+    void Add(const SDL_Rect& rect);
+};
+
 // Writes into an ARGB surface, queued and then run together: the job workers take horizontal bands of the
 // surface and do every queued write there in the order queued, so the pixels are those of doing them one
 // after another. A run too small to share is done on the calling thread.
@@ -24,6 +33,8 @@ class PixelQueue {
     void SetTarget(SDL_Surface* target);
     // The rectangles set to `value`.
     void Fill(std::span<const SDL_Rect> rects, std::uint32_t value);
+    // As Fill, with the rectangles read where they are, which must stay until Run(); `reach` is theirs.
+    void FillInPlace(std::span<const SDL_Rect> rects, std::uint32_t value, const RectsReach& reach);
     // The colour blended over each rectangle within `clip`, as BlendFill.
     void Blend(std::span<const SDL_Rect> rects, Color32 color, const SDL_Rect& clip);
     // `source` blended on with its corner at `at` within `clip`, as BlendOnto. The source must stay until
@@ -40,7 +51,7 @@ class PixelQueue {
     enum class Kind { Fill, Blend, Copy };
     struct Write {
         Kind kind;
-        std::size_t begin;  // of its rectangles in rects_
+        std::size_t begin;  // of its rectangles in rects_, or in `rects` when that is set
         std::size_t end;
         int top;  // the rows it may write, from `top` to before `bottom`
         int bottom;
@@ -49,6 +60,7 @@ class PixelQueue {
         SDL_Rect clip;
         const SDL_Surface* source;
         SDL_Point at;
+        const SDL_Rect* rects;
     };
 
     // Keeps the rectangles for the write, noting the rows they reach.
