@@ -638,5 +638,58 @@ TEST_F(MeshDrawingTest, AMovingShapeIsDrawnAsItNowIsFromOneDrawingToTheNext) {
     }
 }
 
+// A crowd's meshes placed by several threads make the list one thread makes, drawing after drawing, as
+// groups move, a member hides or turns and a material is given a colour.
+TEST_F(MeshDrawingTest, ACrowdIsListedBySeveralThreadsAsByOne) {
+    const MeshShape shapes[] = {MeshShape::Box, MeshShape::Figure, MeshShape::Plane, MeshShape::Bar};
+    const char* materials[] = {"Floor", "Chair", "Cabinet", "Bar"};
+    std::vector<Ref<GameObject>> groups;
+    for (int g = 0; g < 12; ++g) {
+        groups.push_back(engine.world().CreateGameObject("Group"));
+        groups.back()->transform().SetLocalPosition({g * 0.5f - 3, 0, g * 0.3f - 2});
+    }
+    std::vector<Ref<MeshRenderer>> crowd;
+    for (std::size_t i = 0; i < SceneDrawList::kSharedMeshesFrom + 300; ++i) {
+        const Vector3 at{static_cast<float>(i % 40) * 0.2f - 4, 0, static_cast<float>(i / 40) * 0.2f - 4};
+        crowd.push_back(Mesh(materials[i % 4], shapes[i % 4], at, {0.3f, 0.6f, 0.3f}));
+        crowd.back()->gameObject()->SetParent(groups[i % groups.size()], true);
+    }
+    const std::vector<std::function<void()>> steps = {
+        [] {},
+        [] {},
+        [&] {
+            groups[3]->transform().SetLocalPosition({1, 0, 1});
+        },
+        [&] {
+            crowd[10]->gameObject()->SetActive(false);
+            crowd[500]->transform()->SetLocalRotation(Quaternion::Euler(0, 40, 0));
+        },
+        [&] {
+            const auto& material = crowd[8]->sharedMaterial();
+            material->SetFloat("_ColorR", 1.0f);
+            material->SetFloat("_ColorG", 0.5f);
+            material->SetFloat("_ColorB", 0.0f);
+        },
+    };
+    SceneDrawList one(1);
+    SceneDrawList several(4);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE("drawing " + std::to_string(step));
+        steps[step]();
+        const DrawList& expected = one.Build(engine);
+        const DrawList& listed = several.Build(engine);
+        EXPECT_GT(expected.size(), SceneDrawList::kSharedMeshesFrom);
+        ASSERT_EQ(listed.size(), expected.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const DrawItem& a = listed[i];
+            const DrawItem& b = expected[i];
+            ASSERT_TRUE(a.kind == b.kind && a.color == b.color && a.rect == b.rect &&
+                        a.pointCount == b.pointCount &&
+                        std::equal(a.points.begin(), a.points.begin() + a.pointCount, b.points.begin()))
+                << "item " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::window

@@ -6,6 +6,10 @@
 
 namespace platform::jobs {
 
+int FrameThreads(int most) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, std::max(most, 1));
+}
+
 JobWorkers::JobWorkers(int threads) {
     for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }

@@ -10,6 +10,9 @@
 
 namespace platform::jobs {
 
+// Threads for a job of the frame, the calling one among them: the machine's cores but one, from 1 to `most`.
+int FrameThreads(int most);
+
 // A fixed set of worker threads for parallel-for jobs. The calling thread takes part and ParallelFor returns
 // only once every batch has run, so nothing the job touches is shared past the call. With one thread, or
 // work for one batch only, it all runs on the caller.

@@ -13,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +45,7 @@ constexpr long kSharedFrom = 1L << 18;
 constexpr std::size_t kSpanRun = 256;
 
 // Threads painting a large surface, the calling one among them.
-int PaintingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8); }
+constexpr int kMostPaintingThreads = 8;
 
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -531,7 +530,8 @@ class Painter::Impl {
     void FlushQueued() { FlushFills(); }
 
     jobs::JobWorkers* Workers() {
-        if (!workers_) workers_ = std::make_unique<jobs::JobWorkers>(PaintingThreads());
+        if (!workers_)
+            workers_ = std::make_unique<jobs::JobWorkers>(jobs::FrameThreads(kMostPaintingThreads));
         return workers_.get();
     }
 

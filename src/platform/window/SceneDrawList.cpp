@@ -13,6 +13,7 @@
 
 #include "platform/camera/SceneCamera.h"
 #include "platform/engine/Engine.h"
+#include "platform/jobs/JobWorkers.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
 #include "platform/rendering/Material.h"
@@ -453,6 +454,18 @@ void SceneDrawList::Known::FindTree(const World& world) {
     treeStale = false;
 }
 
+SceneDrawList::SceneDrawList(int threads) : threads_(std::max(threads, 1)) {}
+
+SceneDrawList::~SceneDrawList() = default;
+
+int SceneDrawList::DefaultThreads() { return jobs::FrameThreads(8); }
+
+jobs::JobWorkers* SceneDrawList::Workers() {
+    if (threads_ <= 1) return nullptr;
+    if (!workers_) workers_ = std::make_unique<jobs::JobWorkers>(threads_);
+    return workers_.get();
+}
+
 const DrawList& SceneDrawList::Build(const Engine& engine) {
     items_.Start();
     cameras_.clear();
@@ -687,7 +700,11 @@ Color SceneDrawList::MeshColor(const std::shared_ptr<rendering::Material>& mater
         !material.owner_before(last.material)) {
         return last.color;
     }
-    const Color color = MeshColor(material);
+    Color color;
+    {
+        const std::lock_guard lock(colorsMutex_);
+        color = MeshColor(material);
+    }
     if (material) last = {material, material->changes(), color};
     return color;
 }
@@ -740,13 +757,46 @@ std::size_t ChainOf(const Transform& transform, std::array<const Transform*, N>&
 void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes,
                               std::uint64_t view) {
     const int layer = engine.screen().SortingLayerValue("Default");
+    const std::size_t count = meshRenderers_.size();
+    jobs::JobWorkers* workers = count >= kSharedMeshesFrom ? Workers() : nullptr;
+    if (!workers) {
+        AddMeshRange(sceneCamera, shapes, view, layer, 0, count, seen_, entries_);
+        return;
+    }
+    // Several ranges a thread, so that one slow range holds the others up little.
+    const std::size_t ranges = static_cast<std::size_t>(workers->threadCount()) * 4;
+    const std::size_t batch = (count + ranges - 1) / ranges;
+    meshRanges_.resize((count + batch - 1) / batch);
+    for (MeshRange& range : meshRanges_) {
+        range.seen.clear();
+        range.entries.clear();
+    }
+    workers->ParallelFor(count, batch, [&](std::size_t begin, std::size_t end) {
+        MeshRange& range = meshRanges_[begin / batch];
+        const MeshShapes own = shapes;  // the parents' frames it keeps are the range's own
+        AddMeshRange(sceneCamera, own, view, layer, begin, end, range.seen, range.entries);
+    });
+    for (const MeshRange& range : meshRanges_) {
+        const std::size_t first = seen_.size();
+        seen_.insert(seen_.end(), range.seen.begin(), range.seen.end());
+        for (WorldEntry entry : range.entries) {
+            entry.seen += first;
+            entries_.push_back(entry);
+        }
+    }
+}
+
+void SceneDrawList::AddMeshRange(const SceneCamera& sceneCamera, const MeshShapes& shapes, std::uint64_t view,
+                                 int layer, std::size_t begin, std::size_t end, std::vector<Seen>& seenList,
+                                 std::vector<WorldEntry>& entryList) {
     std::array<const Transform*, KeptShapes::kMaxChain> chain{};
-    for (auto* member : meshRenderers_) {
+    for (std::size_t i = begin; i < end; ++i) {
+        auto* member = meshRenderers_[i];
         const rendering::MeshRenderer* renderer = member->renderer.Get();
         const Transform* transform = renderer->transform();
         if (!transform || !sceneCamera.ShowsLayer(transform->gameObject().layer())) continue;
         const Color color = MeshColor(renderer->sharedMaterial(), member->kept.color);
-        Seen& seen = seen_.emplace_back();
+        Seen& seen = seenList.emplace_back();
         seen.mesh = renderer;
         seen.color = color;
         KeptShapes* kept = KeepsShapes(renderer->shape) ? &member->kept.shapes : nullptr;
@@ -799,7 +849,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
                 kept->changes = changes;
             }
             if (!fromKept && !placed) {
-                seen_.pop_back();
+                seenList.pop_back();
                 continue;
             }
         }
@@ -807,7 +857,7 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
         float height = seen.placed.height;
         if (fromKept) {
             if (!kept->placed) {
-                seen_.pop_back();
+                seenList.pop_back();
                 continue;
             }
             seen.kept = kept;
@@ -816,7 +866,8 @@ void SceneDrawList::AddMeshes(const Engine& engine, const SceneCamera& sceneCame
             height = kept->height;
         }
         const bool flat = renderer->shape == rendering::MeshShape::Plane;
-        entries_.push_back({flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, seen_.size() - 1, nullptr});
+        entryList.push_back(
+            {flat ? 0 : 1, layer, 0, flat ? height : 0.0f, depth, seenList.size() - 1, nullptr});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +33,9 @@ class MeshRenderer;
 class SpriteRenderer;
 enum class MeshShape;
 }  // namespace rendering
+namespace jobs {
+class JobWorkers;
+}
 namespace ui {
 class Canvas;
 }
@@ -51,16 +55,24 @@ namespace platform::window {
 // canvases by layer, order, then farthest first (meshes sit in the default layer at order 0). A mesh is
 // drawn in its material's colour from the palette.
 //
-// Kept from frame to frame, so that building the list again reuses its memory.
+// Kept from frame to frame, so that building the list again reuses its memory. A crowd's meshes are placed
+// by several threads; the list is the same as one thread makes.
 class SceneDrawList {
   public:
-    SceneDrawList() = default;
+    // With `threads` of 1 everything is placed on the calling thread.
+    explicit SceneDrawList(int threads = DefaultThreads());
+    ~SceneDrawList();
     // The world's signals call back into the list where it stands.
     SceneDrawList(const SceneDrawList&) = delete;
     SceneDrawList& operator=(const SceneDrawList&) = delete;
 
     // The list for the scenes as they are now; valid until the next Build.
     const DrawList& Build(const Engine& engine);
+
+    // The machine's cores but one, at most 8.
+    static int DefaultThreads();
+    // Meshes placed by several threads from this many on.
+    static constexpr std::size_t kSharedMeshesFrom = 512;
 
     // The kinds of interface component (one bit each) a component's type is, kept per type.
     class UiKinds {
@@ -161,6 +173,11 @@ class SceneDrawList {
                     const Rect& shown, const MeshShapes& shapes);
     void AddMeshes(const Engine& engine, const SceneCamera& sceneCamera, const MeshShapes& shapes,
                    std::uint64_t view);
+    // Places meshRenderers_[begin, end) into `seen` and `entries` (whose `seen` index into it).
+    void AddMeshRange(const SceneCamera& sceneCamera, const MeshShapes& shapes, std::uint64_t view, int layer,
+                      std::size_t begin, std::size_t end, std::vector<Seen>& seen,
+                      std::vector<WorldEntry>& entries);
+    [[nodiscard]] jobs::JobWorkers* Workers();
     // The same stamp for the same view (camera and screen), a new one for any other.
     [[nodiscard]] std::uint64_t ViewStamp(const Camera& camera, const Rect& shown);
     void DrawMesh(const Seen& seen, const MeshShapes& shapes);
@@ -247,6 +264,16 @@ class SceneDrawList {
     std::vector<StampedView> views_;
     std::uint64_t lastStamp_ = 0;
     std::vector<Seen> seen_;
+    // What each range of a crowd's meshes placed, on cache lines of its own, joined in order.
+    struct alignas(64) MeshRange {
+        std::vector<Seen> seen;
+        std::vector<WorldEntry> entries;
+    };
+    std::vector<MeshRange> meshRanges_;
+    int threads_;
+    std::unique_ptr<jobs::JobWorkers> workers_;
+    // Guards the palette and the colours kept per material while meshes are placed by several threads.
+    std::mutex colorsMutex_;
     MaterialPalette palette_;
     UiKinds uiKinds_;
     // Past this many materials (copies per renderer come and go) the table starts afresh.
