@@ -59,50 +59,17 @@ class CharacterWarehouse : public data::gamedata::DataWarehouse<data::template_r
     CharacterWarehouse() = default;
 };
 
-inline std::shared_ptr<core::json::JsonSystem> ClanJsonSystem() {
-    return std::make_shared<core::json::JsonSystem>(
-        std::make_shared<framework_extras::clans::ClanMemberJsonCreationConverter>(
-            [] { return std::make_shared<framework_extras::clans::ClanMember>(); }));
-}
+// The JSON service of a game that plays clans: it reads clan members through the clan converter.
+std::shared_ptr<core::json::JsonSystem> ClanJsonSystem();
 
-inline void BindTemplateGame(platform::DiContainer& c) {
-    using namespace data::gamedata;
-    c.BindInterfacesAndSelfTo<TemplateGameStaticModel, IGameStaticModel>()
-        .FromMethod(data::server::MakeLiveModel<TemplateGameStaticModel, IGameStaticModel>)
-        .AsSingle()
-        .NonLazy();
-    c.BindInterfacesAndSelfTo<ClanPlayerState, TemplateGameDynamicModel, IGameDynamicModel>()
-        .FromMethod(data::server::MakeLiveModel<ClanPlayerState, IGameDynamicModel>)
-        .AsSingle()
-        .NonLazy();
-    c.BindInterfacesAndSelfTo<CharacterWarehouse, IWarehouse<data::template_runtime::Character>>().AsSingle();
-    framework_extras::wiring::DiClanSystemInstaller clans;
-    c.Install(clans);
-    namespace f = data::calls::friends;
-    c.Bind<f::CallInvite::Factory>().AsSingle().NonLazy();
-    c.Bind<f::CallAccept::Factory>().AsSingle().NonLazy();
-    c.Bind<f::CallCancel::Factory>().AsSingle().NonLazy();
-    c.Bind<f::CallRefresh::Factory>().AsSingle().NonLazy();
-    c.Bind<f::CallRemove::Factory>().AsSingle().NonLazy();
-    c.Bind<f::CallSendGift::Factory>().AsSingle().NonLazy();
-}
+// The template game's models, the clan installer and the friends calls' factories.
+void BindTemplateGame(platform::DiContainer& c);
 
-inline servertest::ServerLayerRig::Options TemplateGameOptions(
-    std::function<void(platform::DiContainer&)> more = {}) {
-    servertest::ServerLayerRig::Options options;
-    options.bindGameData = false;
-    options.json = ClanJsonSystem();
-    options.bind = [more](platform::DiContainer& c) {
-        BindTemplateGame(c);
-        if (more) more(c);
-    };
-    return options;
-}
+// Rig options closed as a template game that plays clans; `more` binds after the template game.
+servertest::ServerLayerRig::Options TemplateGameOptions(
+    std::function<void(platform::DiContainer&)> more = {});
 
 // The request parameters of one sent request, without the call engine's envelope.
-inline nlohmann::ordered_json WithoutEnvelope(nlohmann::ordered_json sent) {
-    for (const char* key : {"version", "protocol_version", "os", "time_zone_diff"}) sent.erase(key);
-    return sent;
-}
+nlohmann::ordered_json WithoutEnvelope(nlohmann::ordered_json sent);
 
 }  // namespace templatetest

@@ -39,9 +39,7 @@ inline constexpr const char* kSigningKey = "rig-signing-key";
 inline constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
 
 // A reply's "result/errorCode", -99 for either one missing.
-inline std::string Outcome(const Json& reply) {
-    return std::to_string(reply.value("result", -99)) + "/" + std::to_string(reply.value("errorCode", -99));
-}
+std::string Outcome(const Json& reply);
 
 // Two resources (one premium), a product, an offer, spins in every state (the open one prizes a card
 // twice and a resource), two cards, a quest group a new user starts with and one it does not.
@@ -63,39 +61,11 @@ inline constexpr const char* kDocument = R"({"gameData":{
   "quests":{"q1":{"reward_resource":["gems","coins"],"reward_amount":[7,3]},"q2":{},"q3":{}}
 }})";
 
-inline std::string Sign(const std::string& data, const std::string& key = kSigningKey) {
-    return platform::Digest::Md5Hex(data + key);
-}
+std::string Sign(const std::string& data, const std::string& key = kSigningKey);
 
 // Sends a form POST in chunked transfer encoding over a plain socket, in one write, and gives the reply's
 // body (empty when there is none).
-inline std::string PostChunked(int port, const std::string& path, const std::string& form) {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        char size[32];
-        std::snprintf(size, sizeof(size), "%zx", form.size());
-        const std::string request =
-            "POST " + path +
-            " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
-            "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n" +
-            size + "\r\n" + form + "\r\n0\r\n\r\n";
-        if (::send(sock, request.data(), request.size(), MSG_NOSIGNAL) ==
-            static_cast<ssize_t>(request.size())) {
-            char buffer[4096];
-            ssize_t n;
-            while ((n = ::recv(sock, buffer, sizeof(buffer), 0)) > 0)
-                reply.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(sock);
-    const auto bodyStart = reply.find("\r\n\r\n");
-    return bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4);
-}
+std::string PostChunked(int port, const std::string& path, const std::string& form);
 
 // A plain loopback connection, for requests no HTTP client would send.
 class RawConnection {
@@ -105,46 +75,16 @@ class RawConnection {
         bool closed = false;  // the server ended the connection, rather than falling silent
     };
 
-    explicit RawConnection(int port) : sock_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const timeval sendLimit{2, 0};
-        ::setsockopt(sock_, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof(sendLimit));
-        connected_ = ::connect(sock_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    }
-    ~RawConnection() { ::close(sock_); }
+    explicit RawConnection(int port);
+    ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
     // False when the server stopped taking the bytes before all of them were sent.
-    bool Send(std::string_view bytes) {
-        while (connected_ && !bytes.empty()) {
-            const ssize_t sent = ::send(sock_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return false;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return connected_;
-    }
+    bool Send(std::string_view bytes);
 
     // What the server sends until it closes the connection, or until `silence` passes without a byte.
-    Received Read(std::chrono::milliseconds silence) {
-        const timeval limit{static_cast<time_t>(silence.count() / 1000),
-                            static_cast<suseconds_t>(silence.count() % 1000 * 1000)};
-        ::setsockopt(sock_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
-        Received received;
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::recv(sock_, buffer, sizeof(buffer), 0);
-            if (n > 0) {
-                received.text.append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            received.closed = n == 0 || errno == ECONNRESET;
-            return received;
-        }
-    }
+    Received Read(std::chrono::milliseconds silence);
 
   private:
     int sock_;
@@ -165,106 +105,42 @@ class ServerRig {
         std::string session;
     };
 
-    ServerRig() : ServerRig(Options{}) {}
-    explicit ServerRig(Options options) : options_(std::move(options)) {
-        documentFile_ = folder_.Path() / "document.json";
-        std::ofstream(documentFile_, std::ios::binary) << options_.document;
-        started_ = Start();
-    }
+    ServerRig();
+    explicit ServerRig(Options options);
+    ~ServerRig();
+    ServerRig(const ServerRig&) = delete;
+    ServerRig& operator=(const ServerRig&) = delete;
 
     [[nodiscard]] bool Started() const { return started_; }
     server::LocalGameServer& Server() { return *server_; }
-    [[nodiscard]] std::filesystem::path DataDir() const { return folder_.Path() / "data"; }
+    [[nodiscard]] std::filesystem::path DataDir() const;
 
-    server::ServerSettings Settings() const {
-        server::ServerSettings settings;
-        settings.signingKey = kSigningKey;
-        settings.gameDataBundleName = "rig_document";
-        settings.gameDataFile = documentFile_.string();
-        settings.maxBodyBytes = options_.maxBodyBytes;
-        settings.videoBoosterGems = options_.videoBoosterGems;
-        return settings;
-    }
+    server::ServerSettings Settings() const;
 
     // Stops and starts again on the same data folder (and a new port).
-    bool Restart() {
-        server_.reset();
-        started_ = Start();
-        return started_;
-    }
+    bool Restart();
 
     // A signed POST of `parameters`; the reply's JSON, or null when it is not JSON.
-    Json Post(const std::string& route, const Json& parameters) {
-        const std::string data = parameters.dump();
-        return PostRaw(route, data, Sign(data));
-    }
-    Json PostRaw(const std::string& route, const std::string& data, const std::string& data2) {
-        httplib::Client client("127.0.0.1", server_->Port());
-        const httplib::Params form = {{"data", data}, {"data2", data2}};
-        const auto result = client.Post(("/index.php/" + route).c_str(), form);
-        if (!result) return nullptr;
-        return Json::parse(result->body, nullptr, false);
-    }
+    Json Post(const std::string& route, const Json& parameters);
+    Json PostRaw(const std::string& route, const std::string& data, const std::string& data2);
     // A session-bound POST as `account`.
-    Json Call(const Account& account, const std::string& route, Json parameters = Json::object()) {
-        parameters["session"] = account.session;
-        return Post(route, parameters);
-    }
+    Json Call(const Account& account, const std::string& route, Json parameters = Json::object());
 
-    Account Register(const std::string& device = "Rig Device") {
-        const Json reply = Post("User/Register", Json{{"device", device}});
-        return Account{reply["player"]["id_user"].get<std::string>(), reply["session"].get<std::string>()};
-    }
-    Account Login(const Account& account) {
-        const Json reply = Post("User/Login", Json{{"id_user", account.id}});
-        return Account{account.id, reply["session"].get<std::string>()};
-    }
+    Account Register(const std::string& device = "Rig Device");
+    Account Login(const Account& account);
 
-    httplib::Result Get(const std::string& path) {
-        httplib::Client client("127.0.0.1", server_->Port());
-        return client.Get(path.c_str());
-    }
+    httplib::Result Get(const std::string& path);
 
     // Every table's rows in one text: equal before and after exactly when nothing was stored.
-    std::string Stored() {
-        server::storage::SqliteDatabase db(DataDir() / server::storage::ServerStore::FileName);
-        std::vector<std::string> tables;
-        auto names = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (names.Step()) tables.push_back(names.Text(0));
-        std::string all;
-        for (const auto& table : tables) {
-            auto select = db.Prepare("SELECT * FROM " + table + " ORDER BY rowid");
-            all += table;
-            while (select.Step()) {
-                for (int column = 0; column < select.Columns(); ++column) all += "|" + select.Text(column);
-                all += ";";
-            }
-        }
-        return all;
-    }
+    std::string Stored();
 
     // How many of the server's log lines so far are exactly `line`.
-    int LogCount(std::string_view line) {
-        const std::lock_guard lock(logMutex_);
-        return static_cast<int>(std::count(log_.begin(), log_.end(), line));
-    }
+    int LogCount(std::string_view line);
 
     std::atomic<std::int64_t> now{kStartTime};
 
   private:
-    bool Start() {
-        server::ServerOptions options;
-        options.settings = Settings();
-        options.dataDir = DataDir();
-        options.clock = [this] { return now.load(); };
-        options.requestDeadline = options_.requestDeadline;
-        options.log = [this](std::string_view line) {
-            const std::lock_guard lock(logMutex_);
-            log_.emplace_back(line);
-        };
-        server_ = std::make_unique<server::LocalGameServer>(std::move(options));
-        return server_->Start();
-    }
+    bool Start();
 
     Options options_;
     platform::testing::TempFolder folder_{"salon-server"};
