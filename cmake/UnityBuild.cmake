@@ -1,6 +1,6 @@
-# Batched (unity) compilation: each target's sources are compiled in groups of SALON_UNITY_BATCH_SIZE, one
-# unit per group, so the heavy headers (JSON, GoogleTest) are parsed once per group instead of once per
-# source. Globbed sources come sorted, so a group holds neighbours from one folder.
+# Batched (unity) compilation: each target's sources are compiled in groups of at most
+# SALON_UNITY_BATCH_SIZE, one unit per group, so the heavy headers (JSON, GoogleTest) are parsed once per
+# group instead of once per source. Globbed sources come sorted, so a group holds neighbours from one folder.
 #
 # Sources that reach the JSON header (directly or through the project's headers) are batched apart from the
 # others: a change to it rebuilds only the batches that read JSON, and the others never parse it.
@@ -55,6 +55,23 @@ function(salon_mark_reaching_json file)
   endforeach()
 endfunction()
 
+# Puts `sources` in as few groups named <prefix>_<n> as hold at most SALON_UNITY_BATCH_SIZE each, of sizes
+# that differ by one at most: 10 sources make two groups of 5, not one of 8 and one of 2.
+function(salon_unity_groups target prefix sources)
+  list(LENGTH sources count)
+  if(count EQUAL 0)
+    return()
+  endif()
+  math(EXPR groups "(${count} + ${SALON_UNITY_BATCH_SIZE} - 1) / ${SALON_UNITY_BATCH_SIZE}")
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR group "${index} * ${groups} / ${count}")
+    math(EXPR index "${index} + 1")
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+      PROPERTIES UNITY_GROUP ${prefix}_${group})
+  endforeach()
+endfunction()
+
 # Turns batching on for the given targets when SALON_UNITY is on.
 function(salon_unity)
   if(NOT SALON_UNITY)
@@ -63,8 +80,8 @@ function(salon_unity)
   foreach(target IN LISTS ARGN)
     get_target_property(sources ${target} SOURCES)
     get_target_property(folder ${target} SOURCE_DIR)
-    set(json_count 0)
-    set(other_count 0)
+    set(json_sources "")
+    set(other_sources "")
     foreach(source IN LISTS sources)
       if(NOT source MATCHES "\\.cpp$")
         continue()
@@ -73,16 +90,13 @@ function(salon_unity)
       salon_scan_includes("${path}")
       get_property(reaches GLOBAL PROPERTY "SALON_REACHES_JSON:${path}")
       if(reaches)
-        math(EXPR batch "${json_count} / ${SALON_UNITY_BATCH_SIZE}")
-        math(EXPR json_count "${json_count} + 1")
-        set(group "json_${batch}")
+        list(APPEND json_sources "${source}")
       else()
-        math(EXPR batch "${other_count} / ${SALON_UNITY_BATCH_SIZE}")
-        math(EXPR other_count "${other_count} + 1")
-        set(group "plain_${batch}")
+        list(APPEND other_sources "${source}")
       endif()
-      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
     endforeach()
+    salon_unity_groups(${target} json "${json_sources}")
+    salon_unity_groups(${target} plain "${other_sources}")
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # GCC takes a batch's sources for headers and warns on their lambdas and coroutine frames holding
     # file-local types; the unbatched build still reports it where it means something.

@@ -17,12 +17,6 @@ using data::server::CallBase;
 
 namespace {
 
-Rig::Options Idle() {
-    Rig::Options o;
-    o.startEngine = false;  // calls stay queued; tests drive ProcessResult themselves
-    return o;
-}
-
 std::string Data(const CallBase& call, const core::json::IJsonSystem& json) {
     return json.SerializeObject(call.callParameters).value_or("<none>");
 }
@@ -54,7 +48,7 @@ void CallRecordingCallbacks(CallBase& call, Outcome& outcome) {
 }  // namespace
 
 TEST(CallBase, EnvelopeFollowsOwnParametersAndReplacesEarlierValuesInPlace) {
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     auto call = rig.Echo();
     call->AddParameter("version", "old");
     call->AddParameter("own", "a");
@@ -67,7 +61,7 @@ TEST(CallBase, EnvelopeFollowsOwnParametersAndReplacesEarlierValuesInPlace) {
 }
 
 TEST(CallBase, SessionBoundCallSendsTheSessionCurrentAtCall) {
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     rig.serverSettings->set_session("early");
     auto call = rig.factory->Create<CallSessionEcho>();
     rig.serverSettings->set_session("current");
@@ -100,7 +94,7 @@ TEST(CallBase, ResultCodeAndBlockingDecideTheCallbackTheEventsAndTheReport) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig(Idle());
+        Rig rig(Rig::Idle());
         rig.kernelSettings->blockCallOnInvalidSession_ = c.blockOnInvalidSession;
         Outcome outcome;
         Watch(rig, outcome);
@@ -128,7 +122,7 @@ TEST(CallBase, ResultCodeAndBlockingDecideTheCallbackTheEventsAndTheReport) {
 }
 
 TEST(CallBase, FailedReplyReportsRouteAndParametersWithoutSessionThenFailsOnce) {
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     Outcome outcome;
     Watch(rig, outcome);
     rig.serverSettings->set_session("secret");
@@ -158,7 +152,7 @@ TEST(CallBase, BoundListenerHearsStartAndFinish) {
             heard.push_back(success ? "ok" : "fail");
         }
     };
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     auto listener = std::make_shared<Listener>();
     platform::DiContainer scene(rig.container.get());
     scene.Bind<data::server::IServerCallEventsListener>().FromInstance(listener);
@@ -174,7 +168,7 @@ TEST(CallBase, BoundListenerHearsStartAndFinish) {
 }
 
 TEST(CallBase, ReplyPopulatesOnlyTheMembersItNames) {
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     auto call = rig.Echo();
     call->echo = "kept";
     ASSERT_TRUE(call->PopulateReply(*rig.json, R"({"result":2,"errorCode":11})"));

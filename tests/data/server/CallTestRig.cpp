@@ -81,6 +81,12 @@ Rig::Rig(Options options)
     if (options.startEngine) Frame();  // Start runs InitEngine
 }
 
+Rig::Options Rig::Idle() {
+    Options options;
+    options.startEngine = false;
+    return options;
+}
+
 Rig::~Rig() { container->Dispose(); }
 
 void Rig::Frame(int count) {

@@ -99,6 +99,9 @@ struct Rig {
         std::string serverBase = "http://game.test/";
     };
 
+    // The engine not started: calls stay queued, and the test drives their results itself.
+    static Options Idle();
+
     Rig() : Rig(Options{}) {}
     explicit Rig(Options options);
     ~Rig();

@@ -37,12 +37,6 @@ struct HandlerRig {
     WebCallJsonEngineEventsHandler handler{rig.bus, rig.analytics, rig.json, assertions};
 };
 
-Rig::Options Idle() {
-    Rig::Options o;
-    o.startEngine = false;
-    return o;
-}
-
 }  // namespace
 
 TEST(WebCallJsonEngineEventsHandler, RouteNameUpperCasesAndDropsOneLeadingSeparator) {
@@ -96,7 +90,7 @@ TEST(WebCallJsonEngineEventsHandler, ServerErrorCodesAreNamedAndNoneOrLinkCodesI
                           {300, nullptr},       {20100, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        HandlerRig h(Idle());
+        HandlerRig h(Rig::Idle());
         auto call = h.rig.Echo();
         h.rig.bus->Notify(data::server::CallServerErrorEvent(call, c.code, R"({"session":"s","result":2})"));
         const auto designs = h.Designs();
@@ -118,7 +112,7 @@ TEST(WebCallJsonEngineEventsHandler, ServerErrorCodesAreNamedAndNoneOrLinkCodesI
 }
 
 TEST(WebCallJsonEngineEventsHandler, SuccessAndProxyErrorsReportTheirReplies) {
-    HandlerRig h(Idle());
+    HandlerRig h(Rig::Idle());
     auto call = h.rig.Echo();
     h.rig.bus->Notify(data::server::CallSuccessEvent(call, R"({"result":1,"session":"abc"})"));
     h.rig.bus->Notify(data::server::CallProxyErrorEvent(call));
@@ -139,7 +133,7 @@ TEST(WebCallJsonEngineEventsHandler, SuccessAndProxyErrorsReportTheirReplies) {
 }
 
 TEST(WebCallJsonEngineEventsHandler, ClientErrorSendsACriticalErrorThenADesignEvent) {
-    HandlerRig h(Idle());
+    HandlerRig h(Rig::Idle());
     auto call = h.rig.Echo();
     h.rig.bus->Notify(data::server::CallClientErrorEvent(
         data::server::CallException{R"(bad token near {"session":"abc")", "frame1\n"}, call,
@@ -159,7 +153,7 @@ TEST(WebCallJsonEngineEventsHandler, ClientErrorSendsACriticalErrorThenADesignEv
 }
 
 TEST(WebCallJsonEngineEventsHandler, DisposeStopsListening) {
-    HandlerRig h(Idle());
+    HandlerRig h(Rig::Idle());
     h.handler.Dispose();
     auto call = h.rig.Echo();
     h.rig.bus->Notify(data::server::CallSuccessEvent(call, "{}"));
@@ -168,7 +162,7 @@ TEST(WebCallJsonEngineEventsHandler, DisposeStopsListening) {
 }
 
 TEST(WebCallJsonEngineEventsHandler, DestroyedHandlerLeavesTheBus) {
-    Rig rig(Idle());
+    Rig rig(Rig::Idle());
     {
         WebCallJsonEngineEventsHandler handler{rig.bus, rig.analytics, rig.json, nullptr};
         handler.Initialize();
