@@ -34,8 +34,8 @@ namespace {
 using namespace screenpixels;
 
 constexpr Color32 kBar{84, 51, 77, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kInk;
+using screenpixels::kWhite;
 constexpr Color32 kVideo{69, 163, 107, 255};
 constexpr Color32 kCancel{115, 115, 128, 255};
 constexpr Color32 kCoverBlack{5, 5, 15, 255};

@@ -25,8 +25,8 @@ using salon::game::eDialogCharacterSide;
 using salon::game::eDialogFaceType;
 
 // The authored colours: the bubble's panel, the line's ink, the name plate.
-constexpr Color32 kPanel{255, 255, 255, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kDialogPanel{255, 255, 255, 255};
+using screenpixels::kInk;
 constexpr Color32 kPlate{204, 84, 115, 255};
 
 class DialogBoxDrawingTest : public SalonScreensRig {};
@@ -54,7 +54,7 @@ TEST_F(DialogBoxDrawingTest, ALineIsDrawnInItsBubbleWithNamePlateAndPortraitAndN
     const Rect panel = RectOf(bubble->gameObject());
     ASSERT_GT(panel.width, 0);
     EXPECT_LT(panel.yMax(), target->height() / 2.0f) << "the bubble stands in the lower half";
-    EXPECT_GT(Share(*target, panel, kPanel, 3), 0.5f) << "the bubble's panel is drawn";
+    EXPECT_GT(Share(*target, panel, kDialogPanel, 3), 0.5f) << "the bubble's panel is drawn";
     const Rect message = RectOf(bubble->messageLabel);
     EXPECT_GT(CountNear(*target, message, kInk, 40), 50) << "the line is written in ink";
     const Rect plate = RectOf(bubble->leftNameParent);
@@ -73,7 +73,7 @@ TEST_F(DialogBoxDrawingTest, ALineIsDrawnInItsBubbleWithNamePlateAndPortraitAndN
     Frames(60);
     Draw("game_dialog_closed.png");
     EXPECT_FALSE(dialog->IsVisible());
-    EXPECT_LT(Share(*target, panel, kPanel, 3), 0.5f) << "the bubble is gone";
+    EXPECT_LT(Share(*target, panel, kDialogPanel, 3), 0.5f) << "the bubble is gone";
     EXPECT_EQ(dismissed, 0);
 }
 

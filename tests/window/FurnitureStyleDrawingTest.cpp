@@ -27,7 +27,7 @@ using namespace screenpixels;
 using salon::ui::menus::furniture::FurnitureStyleMenu;
 
 // The authored colours: the panel, the selection outline, the banner, and the style icons' backdrop.
-constexpr Color32 kPanel{255, 247, 242, 255};
+using screenpixels::kPanel;
 constexpr Color32 kOutline{250, 140, 179, 255};
 constexpr Color32 kBanner{255, 237, 184, 255};
 constexpr Color32 kIconBack{253, 244, 236, 255};

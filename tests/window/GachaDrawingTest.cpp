@@ -27,8 +27,8 @@ using salon::ui::menus::gacha::GachaMenuController;
 
 // The authored colours: the panel, the ink of the texts, the level and bonus values, the portrait's pale
 // backdrop, the continue button and the stars.
-constexpr Color32 kPanel{255, 255, 255, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kGachaPanel{255, 255, 255, 255};
+using screenpixels::kInk;
 constexpr Color32 kValue{204, 84, 115, 255};
 constexpr Color32 kPortraitBack{252, 236, 240, 255};
 constexpr Color32 kContinue{76, 175, 80, 255};
@@ -74,8 +74,8 @@ TEST_F(GachaDrawingTest, TheResultScreenDrawsTheCardOnItsPanelAboveTheSalonUntil
     const Rect panel = RectOf(panelObject);
     const platform::Screen& screen = application->engine().screen();
     EXPECT_TRUE(Inside(panel, Rect(0, 0, screen.width, screen.height), 1));
-    EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kPanel, 3)) << "a corner";
-    EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kPanel, 3)) << "outside";
+    EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kGachaPanel, 3)) << "a corner";
+    EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kGachaPanel, 3)) << "outside";
 
     const auto& portrait = *menu.gachaCardPortraitWidget;
     const Rect portraitArea = RectOf(menu.gachaCardPortraitWidget);
@@ -114,7 +114,7 @@ TEST_F(GachaDrawingTest, TheResultScreenDrawsTheCardOnItsPanelAboveTheSalonUntil
     Frames(30);
     EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
     Draw("game_gacha_closed.png");
-    EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kPanel, 3)) << "the panel is gone";
+    EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kGachaPanel, 3)) << "the panel is gone";
 }
 
 }  // namespace

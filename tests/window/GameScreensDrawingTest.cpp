@@ -48,8 +48,8 @@ using core::app::Application;
 
 // The authored colours: the bar's panel, the counters' ink, the popup's panel and its two buttons.
 constexpr Color32 kBar{84, 51, 77, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kInk;
+using screenpixels::kWhite;
 constexpr Color32 kConfirm{204, 84, 115, 255};
 constexpr Color32 kReject{115, 115, 128, 255};
 // The cover's dark blue.

@@ -29,7 +29,7 @@ using salon::ui::menus::staff::StaffTileWidget;
 
 // The authored colours: the panel, the info board, a tile, the selected tile, the portraits' pale backdrop,
 // and the plus of an empty chair.
-constexpr Color32 kPanel{255, 247, 242, 255};
+using screenpixels::kPanel;
 constexpr Color32 kBoard{84, 51, 77, 255};
 constexpr Color32 kTile{245, 235, 230, 255};
 constexpr Color32 kSelected{250, 204, 219, 255};

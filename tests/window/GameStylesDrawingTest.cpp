@@ -32,12 +32,12 @@ using salon::ui::menus::styles::StylesMenu;
 
 // The authored colours: the panel, the info panel, a row, a selected row, the buy button, white ink, the
 // selected tab, and the icons' pale backdrop.
-constexpr Color32 kPanel{255, 247, 242, 255};
-constexpr Color32 kInfo{84, 51, 77, 255};
+using screenpixels::kPanel;
+using screenpixels::kInfo;
 constexpr Color32 kRow{245, 235, 230, 255};
 constexpr Color32 kRowSelected{250, 204, 219, 255};
 constexpr Color32 kGreen{77, 176, 115, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kWhite;
 constexpr Color32 kTabOn{204, 84, 115, 255};
 constexpr Color32 kIconBack{255, 240, 245, 255};
 

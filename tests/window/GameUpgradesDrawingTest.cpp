@@ -35,11 +35,11 @@ using salon::rules::UpgradeableZoneController;
 constexpr float kDelta = 1.0f / 60.0f;
 
 // The authored colours: the panel, the info panel, the upgrade button and its disabled look, white ink.
-constexpr Color32 kPanel{255, 247, 242, 255};
-constexpr Color32 kInfo{84, 51, 77, 255};
+using screenpixels::kPanel;
+using screenpixels::kInfo;
 constexpr Color32 kUpgrade{77, 176, 115, 255};
 constexpr Color32 kUpgradeOff{158, 158, 168, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kWhite;
 
 TEST(GameUpgradesDrawingTest, TheUpgradesMenuIsDrawnOverTheSalonUnderTheTopBarUntilClosed) {
     gametest::LocalGameRig rig;

@@ -34,7 +34,7 @@ constexpr float kHudDelta = 1.0f / 60.0f;
 // The sprites' fills: the menu buttons' pink, the toggle's blue, the energy button's orange; icons and
 // labels are white.
 constexpr Color32 kPink{204, 84, 115, 255};
-constexpr Color32 kBlue{61, 123, 217, 255};
+constexpr Color32 kHudBlue{61, 123, 217, 255};
 constexpr Color32 kOrange{245, 166, 35, 255};
 constexpr Color32 kLabelWhite{255, 255, 255, 255};
 
@@ -81,9 +81,9 @@ TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderThe
              ButtonCase{"stories", hud->summaryStoryButton, kPink, true},
              ButtonCase{"quests", hud->questButton, kPink, true},
              ButtonCase{"marketing", Ref<core::ui::ButtonBase>(hud->marketingWidget), kPink, true},
-             ButtonCase{"upgrade markers", Ref<core::ui::ButtonBase>(hud->upgradeableWidget), kBlue, false},
+             ButtonCase{"upgrade markers", Ref<core::ui::ButtonBase>(hud->upgradeableWidget), kHudBlue, false},
              ButtonCase{"energy", Ref<core::ui::ButtonBase>(hud->staminaWidget), kOrange, false},
-             ButtonCase{"settings", hud->settingsButton, kBlue, false},
+             ButtonCase{"settings", hud->settingsButton, kHudBlue, false},
          }) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.button);

@@ -28,7 +28,7 @@ using salon::ui::menus::loveinterest::LoveInterestCharacterWidget;
 using salon::ui::menus::loveinterest::LoveInterestMenuController;
 
 // The authored colours: the panel, the info board, a face's skin and the outline.
-constexpr Color32 kPanel{255, 247, 242, 255};
+using screenpixels::kPanel;
 constexpr Color32 kBoard{84, 51, 77, 255};
 constexpr Color32 kSkin{247, 214, 186, 255};
 constexpr Color32 kOutline{204, 84, 115, 255};

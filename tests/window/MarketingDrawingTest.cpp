@@ -26,7 +26,7 @@ using namespace screenpixels;
 using salon::ui::menus::marketing::MarketingMenu;
 using salon::ui::menus::marketing::MarketingMenuController;
 
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kWhite;
 constexpr Color32 kStep{33, 176, 103, 255};
 constexpr Color32 kLaunch{255, 138, 61, 255};
 constexpr Color32 kVideo{126, 87, 194, 255};

@@ -36,8 +36,8 @@ using namespace screenpixels;
 using core::app::Application;
 
 // The authored colours: the panels, the ink of their texts, the buttons and the switches when on.
-constexpr Color32 kPanel{255, 255, 255, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kScreenPanel{255, 255, 255, 255};
+using screenpixels::kInk;
 constexpr Color32 kButton{204, 84, 115, 255};
 constexpr Color32 kSwitchOn{61, 161, 89, 255};
 
@@ -49,9 +49,9 @@ class MenuScreensDrawingTest : public MenuPanelRig {
         EXPECT_TRUE(panelObject);
         const Rect panel = RectOf(panelObject);
         EXPECT_GT(panel.width, 0);
-        EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3));
-        EXPECT_TRUE(Near(target->Pixel({panel.xMax() - 6, panel.yMin() + 6}), kPanel, 3));
-        EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kPanel, 3));
+        EXPECT_TRUE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kScreenPanel, 3));
+        EXPECT_TRUE(Near(target->Pixel({panel.xMax() - 6, panel.yMin() + 6}), kScreenPanel, 3));
+        EXPECT_FALSE(Near(target->Pixel({panel.xMin() - 6, panel.center().y}), kScreenPanel, 3));
         return panel;
     }
     void CheckLabel(const Ref<ui::Text>& label, Color32 colour, const Rect& panel) {
@@ -66,7 +66,7 @@ class MenuScreensDrawingTest : public MenuPanelRig {
         const Rect area = RectOf(button);
         EXPECT_TRUE(Inside(area, panel)) << button->gameObject()->name();
         EXPECT_GT(Share(*target, area, kButton, 6), 0.6f) << button->gameObject()->name();
-        EXPECT_GT(CountNear(*target, area, kPanel, 20), 20) << "its label is written on it";
+        EXPECT_GT(CountNear(*target, area, kScreenPanel, 20), 20) << "its label is written on it";
     }
     // Closed by its controller: the panel's corner shows the world again.
     template <class TController>
@@ -75,7 +75,7 @@ class MenuScreensDrawingTest : public MenuPanelRig {
         Frames(30);
         EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
         target->DrawScene(application->engine());
-        EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kPanel, 3))
+        EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMax() - 6}), kScreenPanel, 3))
             << "the panel is gone";
     }
 };

@@ -29,9 +29,9 @@ using salon::ui::menus::quests::QuestMenu;
 using salon::ui::menus::quests::QuestMenuController;
 using salon::ui::menus::quests::QuestWidget;
 
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kWhite;
 constexpr Color32 kClaim{33, 176, 103, 255};
-constexpr Color32 kCard{244, 240, 250, 255};
+constexpr Color32 kQuestCard{244, 240, 250, 255};
 
 using QuestMenuDrawingTest = MenuPanelRig;
 
@@ -63,7 +63,7 @@ TEST_F(QuestMenuDrawingTest, TheHudButtonOpensTheQuestsAboveTheSalonAClaimCredit
         SCOPED_TRACE(widget.Controller()->Id());
         const Rect card = RectOf(widget.gameObject());
         EXPECT_TRUE(Inside(card, panel, 1)) << "the card lies on the panel";
-        EXPECT_GT(Share(*target, card, kCard, 4), 0.3f) << "the card is drawn";
+        EXPECT_GT(Share(*target, card, kQuestCard, 4), 0.3f) << "the card is drawn";
         CheckLabels({widget.description, widget.rewardAmount}, panel);
         EXPECT_EQ(widget.rewardAmount->text.front(), '+');
         EXPECT_EQ(widget.counter->activeSelf(), !widget.Controller()->IsCompleted());

@@ -16,6 +16,13 @@ using platform::Color32;
 using platform::Rect;
 using platform::window::OffscreenTarget;
 
+// The game's own colours, as the drawing tests look for them: its ink, the menus' cream panels, the
+// detail text and plain white.
+constexpr Color32 kInk{64, 41, 56, 255};
+constexpr Color32 kPanel{255, 247, 242, 255};
+constexpr Color32 kInfo{84, 51, 77, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+
 inline bool Near(Color32 a, Color32 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;

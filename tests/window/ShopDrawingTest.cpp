@@ -32,11 +32,11 @@ using salon::ui::menus::shop::ShopBaseWidget;
 using salon::ui::menus::shop::ShopMenu;
 
 // The authored colours: the panel, an item's card, the green buy buttons, the pink tabs and the ink.
-constexpr Color32 kPanel{255, 247, 242, 255};
-constexpr Color32 kCard{255, 250, 246, 255};
+using screenpixels::kPanel;
+constexpr Color32 kShopCard{255, 250, 246, 255};
 constexpr Color32 kBuy{77, 176, 115, 255};
 constexpr Color32 kTab{204, 84, 115, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
+using screenpixels::kInk;
 constexpr Color32 kUnaffordable{158, 158, 168, 255};
 
 class ShopDrawingTest : public MenuPanelRig {
@@ -52,7 +52,7 @@ class ShopDrawingTest : public MenuPanelRig {
         ASSERT_TRUE(item.gameObject()->activeInHierarchy());
         const Rect area = RectOf(item.gameObject());
         EXPECT_TRUE(Inside(area, view, 1)) << "scrolled into view";
-        EXPECT_GT(Share(*target, area, kCard, 6), 0.3f) << "its card";
+        EXPECT_GT(Share(*target, area, kShopCard, 6), 0.3f) << "its card";
         EXPECT_GT(Share(*target, RectOf(item.buyButton), kBuy, 6), 0.5f) << "its buy button";
         for (const auto& label : labels) {
             ASSERT_TRUE(label);
@@ -109,7 +109,7 @@ TEST_F(ShopDrawingTest, TheShopDrawsItsOffersAboveTheSalonScrollsToItsGemsAndGoe
     const auto& spins = *menu.spinWidget;
     const Rect spinArea = RectOf(menu.spinWidget);
     EXPECT_TRUE(Inside(spinArea, view, 1));
-    EXPECT_GT(Share(*target, spinArea, kCard, 6), 0.3f) << "its card";
+    EXPECT_GT(Share(*target, spinArea, kShopCard, 6), 0.3f) << "its card";
     EXPECT_GT(CountNear(*target, spinArea, kTab, 6), 1000) << "the card pack's icon";
     for (const Ref<salon::ui::framework::BuyButton>& button :
          {Ref<salon::ui::framework::BuyButton>(spins.buyButton),

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ScreenPixels.h"
 #include "SplashRig.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
@@ -10,10 +11,7 @@
 namespace platform::window {
 namespace {
 
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using screenpixels::Near;
 
 // The boot scene as the game shows it, drawn off-screen on the default 1080 x 1920 screen.
 TEST(SplashDrawingTest, TheAccountAndVersionAreDrawnInTheirLabelsAndAPopupCoversTheSplash) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScreenPixels.h"
 #include "platform/assets/Resources.h"
 #include "platform/fixtures/TempFolder.h"
 #include "platform/log/LogCapture.h"
@@ -14,7 +15,7 @@
 namespace platform::window {
 namespace {
 
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kWhite;
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};

@@ -28,7 +28,7 @@ using salon::ui::menus::story::CharacterElementWidget;
 using salon::ui::menus::story::StoryMenuController;
 
 // The authored colours: the panel, the board, the portrait's backdrop, a face's skin and the silhouette.
-constexpr Color32 kPanel{255, 247, 242, 255};
+using screenpixels::kPanel;
 constexpr Color32 kBoard{84, 51, 77, 255};
 constexpr Color32 kPortraitBack{252, 237, 240, 255};
 constexpr Color32 kSkin{247, 214, 186, 255};

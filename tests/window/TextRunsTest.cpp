@@ -149,9 +149,9 @@ class TextRunsDrawingTest : public ::testing::Test {
     OffscreenTarget target{1000, 2000};
 };
 
-constexpr Color32 kWhite{255, 255, 255, 255};
-constexpr Color32 kRed{230, 30, 40, 255};
-constexpr Color32 kBlue{30, 60, 230, 255};
+using screenpixels::kWhite;
+constexpr Color32 kRunRed{230, 30, 40, 255};
+constexpr Color32 kRunBlue{30, 60, 230, 255};
 
 TEST_F(TextRunsDrawingTest, AColouredRunIsDrawnInItsColourBetweenTheLabelsOwn) {
     auto canvas = scene.AddCanvas("Canvas");
@@ -163,18 +163,18 @@ TEST_F(TextRunsDrawingTest, AColouredRunIsDrawnInItsColourBetweenTheLabelsOwn) {
     label->color = Color::White();
     target.DrawScene(scene.engine);
     const Extent white = Where(target, area, kWhite, true);
-    const Extent red = Where(target, area, kRed, true);
+    const Extent red = Where(target, area, kRunRed, true);
     ASSERT_GT(white.count, 200);
     ASSERT_GT(red.count, 200) << "the run is drawn in its colour";
     EXPECT_LT(white.low, red.low) << "the label's colour before the run";
     EXPECT_GT(white.high, red.high) << "and after it";
-    EXPECT_EQ(CountNear(target, area, kBlue, 60), 0);
+    EXPECT_EQ(CountNear(target, area, kRunBlue, 60), 0);
 
     // Typed up to the middle of the run: none of the last part is drawn.
     label->maxVisibleCharacters = 6;
     target.DrawScene(scene.engine);
     const Extent typed = Where(target, area, kWhite, true);
-    EXPECT_LT(typed.high, Where(target, area, kRed, true).low);
+    EXPECT_LT(typed.high, Where(target, area, kRunRed, true).low);
 }
 
 TEST_F(TextRunsDrawingTest, AWrappedRunKeepsItsColourOnTheLineItFallsOn) {
@@ -187,11 +187,11 @@ TEST_F(TextRunsDrawingTest, AWrappedRunKeepsItsColourOnTheLineItFallsOn) {
     label->color = Color::White();
     target.DrawScene(scene.engine);
     const Extent white = Where(target, area, kWhite, false);
-    const Extent blue = Where(target, area, kBlue, false);
+    const Extent blue = Where(target, area, kRunBlue, false);
     ASSERT_GT(white.count, 100);
     ASSERT_GT(blue.count, 100);
     EXPECT_GT(white.low, blue.high) << "the blue word wraps onto the line below (y rises upwards)";
-    EXPECT_LT(Where(target, area, kBlue, true).low, 100) << "from the start of its line";
+    EXPECT_LT(Where(target, area, kRunBlue, true).low, 100) << "from the start of its line";
 }
 
 }  // namespace

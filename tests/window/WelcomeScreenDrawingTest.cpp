@@ -34,8 +34,8 @@ using salon::ui::menus::welcome::WelcomeMenu;
 using salon::ui::menus::welcome::WelcomeMenuController;
 
 constexpr Color32 kBar{84, 51, 77, 255};
-constexpr Color32 kInk{64, 41, 56, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+using screenpixels::kInk;
+using screenpixels::kWhite;
 constexpr Color32 kIncome{31, 115, 51, 255};
 constexpr Color32 kContinue{76, 175, 80, 255};
 constexpr Color32 kShop{204, 84, 115, 255};

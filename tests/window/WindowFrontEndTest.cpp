@@ -16,6 +16,7 @@
 
 #include "DesktopInput.h"
 #include "SalonSight.h"
+#include "ScreenPixels.h"
 #include "SplashRig.h"
 #include "WindowFlow.h"
 #include "WindowRig.h"
@@ -128,10 +129,7 @@ class WindowFrontEndTest : public windowtest::WindowRig {
     }
 };
 
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using screenpixels::Near;
 
 // The pixels of the captured frame inside `area` (every other one) near `color`.
 int CountNear(const WindowFrontEnd& window, Rect area, Color32 color, int tolerance) {
