@@ -114,7 +114,8 @@ TEST_F(GachaDrawingTest, TheResultScreenDrawsTheCardOnItsPanelAboveTheSalonUntil
     Frames(30);
     EXPECT_FALSE(menu.gameObject()->activeInHierarchy());
     Draw("game_gacha_closed.png");
-    EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kGachaPanel, 3)) << "the panel is gone";
+    EXPECT_FALSE(Near(target->Pixel({panel.xMin() + 6, panel.yMin() + 6}), kGachaPanel, 3))
+        << "the panel is gone";
 }
 
 }  // namespace

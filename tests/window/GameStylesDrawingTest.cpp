@@ -32,8 +32,8 @@ using salon::ui::menus::styles::StylesMenu;
 
 // The authored colours: the panel, the info panel, a row, a selected row, the buy button, white ink, the
 // selected tab, and the icons' pale backdrop.
-using screenpixels::kPanel;
 using screenpixels::kInfo;
+using screenpixels::kPanel;
 constexpr Color32 kRow{245, 235, 230, 255};
 constexpr Color32 kRowSelected{250, 204, 219, 255};
 constexpr Color32 kGreen{77, 176, 115, 255};

@@ -35,8 +35,8 @@ using salon::rules::UpgradeableZoneController;
 constexpr float kDelta = 1.0f / 60.0f;
 
 // The authored colours: the panel, the info panel, the upgrade button and its disabled look, white ink.
-using screenpixels::kPanel;
 using screenpixels::kInfo;
+using screenpixels::kPanel;
 constexpr Color32 kUpgrade{77, 176, 115, 255};
 constexpr Color32 kUpgradeOff{158, 158, 168, 255};
 using screenpixels::kWhite;

@@ -81,7 +81,8 @@ TEST(HudDrawingTest, TheHudsButtonsAreDrawnFilledWithTheirIconsAndLabelsUnderThe
              ButtonCase{"stories", hud->summaryStoryButton, kPink, true},
              ButtonCase{"quests", hud->questButton, kPink, true},
              ButtonCase{"marketing", Ref<core::ui::ButtonBase>(hud->marketingWidget), kPink, true},
-             ButtonCase{"upgrade markers", Ref<core::ui::ButtonBase>(hud->upgradeableWidget), kHudBlue, false},
+             ButtonCase{"upgrade markers", Ref<core::ui::ButtonBase>(hud->upgradeableWidget), kHudBlue,
+                        false},
              ButtonCase{"energy", Ref<core::ui::ButtonBase>(hud->staminaWidget), kOrange, false},
              ButtonCase{"settings", hud->settingsButton, kHudBlue, false},
          }) {
