@@ -1,8 +1,8 @@
 #include "core/assets/Atlas.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 
 namespace core::assets {

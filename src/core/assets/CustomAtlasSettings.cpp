@@ -1,9 +1,8 @@
 #include "core/assets/CustomAtlasSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/di/DiContainer.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/AssetLoader.h"
 

@@ -1,9 +1,9 @@
 #include "core/colors/ColorLibrary.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/kernel/SettingsJson.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 
 namespace core {

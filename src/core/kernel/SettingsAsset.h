@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "platform/json/JsonDocument.h"
 
 namespace core::kernel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "framework_extras/parsers/SheetFeed.h"
+#include "platform/json/JsonDocument.h"
 
 namespace framework_extras::parsers {
 

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/http/IHttpClient.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

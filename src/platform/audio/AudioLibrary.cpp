@@ -1,10 +1,10 @@
 #include "platform/audio/AudioLibrary.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonDocument.h"
 
 namespace platform::fsm::detail {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
 
 #include "platform/fsm/Action.h"
 #include "platform/fsm/MachineLibrary.h"
 #include "platform/fsm/ParamBinder.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"

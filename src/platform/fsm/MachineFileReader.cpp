@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/fsm/ConstantReader.h"
 #include "platform/fsm/ParamBinder.h"
+#include "platform/json/JsonDocument.h"
 
 namespace platform::fsm {
 namespace {

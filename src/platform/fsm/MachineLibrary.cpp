@@ -1,9 +1,8 @@
 #include "platform/fsm/MachineLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/Resources.h"
 #include "platform/fsm/MachineFileReader.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

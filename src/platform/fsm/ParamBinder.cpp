@@ -1,9 +1,8 @@
 #include "platform/fsm/ParamBinder.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/fsm/ConstantReader.h"
 #include "platform/fsm/MachineDefinition.h"
+#include "platform/json/JsonDocument.h"
 
 namespace platform::fsm {
 

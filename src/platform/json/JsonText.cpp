@@ -1,11 +1,12 @@
 #include "platform/json/JsonText.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/json/JsonDocument.h"
 
 namespace platform {
 

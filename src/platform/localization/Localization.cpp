@@ -1,10 +1,10 @@
 #include "platform/localization/Localization.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

@@ -1,7 +1,8 @@
 #include "platform/outside/ScriptedStoreSdk.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonDocument.h"
 
 namespace platform::outside {
 

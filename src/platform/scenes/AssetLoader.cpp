@@ -1,12 +1,12 @@
 #include "platform/scenes/AssetLoader.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"

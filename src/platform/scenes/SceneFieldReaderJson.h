@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/JsonDocument.h"
 #include "platform/objects/FieldKinds.h"
 #include "platform/scenes/SceneFieldReader.h"
 #include "platform/scenes/SettingsDocument.h"

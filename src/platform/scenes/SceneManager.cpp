@@ -1,11 +1,11 @@
 #include "platform/scenes/SceneManager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/TickableList.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/objects/World.h"

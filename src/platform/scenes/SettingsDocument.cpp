@@ -1,8 +1,7 @@
 #include "platform/scenes/SettingsDocument.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 

@@ -1,9 +1,8 @@
 #include "platform/wiring/FsmComponents.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/fsm/MachineComponent.h"
 #include "platform/fsm/MachineLibrary.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/ComponentRegistry.h"

@@ -1,7 +1,6 @@
 #include "services/analytics/AttributionCallbackObject.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 
 namespace services::analytics {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/analytics_events/IAnalyticsProvider.h"
@@ -14,6 +13,7 @@
 #include "platform/device/SystemDeviceClock.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/ApplicationState.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"

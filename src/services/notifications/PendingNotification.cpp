@@ -1,10 +1,10 @@
 #include "services/notifications/PendingNotification.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/device/IDeviceClock.h"
+#include "platform/json/JsonDocument.h"
 
 namespace services::notifications {
 namespace {

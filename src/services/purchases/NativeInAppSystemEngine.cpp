@@ -1,10 +1,9 @@
 #include "services/purchases/NativeInAppSystemEngine.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/analytics_events/ErrorEvent.h"
 #include "core/analytics_events/IAnalyticsProvider.h"
 #include "platform/di/DiContainer.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"

@@ -1,10 +1,10 @@
 #include "services/support/SupportDeskProvider.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/account/UserModel.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/outside/IPushMessagingSdk.h"
 #include "platform/outside/ISupportDeskSdk.h"

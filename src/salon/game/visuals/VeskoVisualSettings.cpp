@@ -1,8 +1,7 @@
 #include "salon/game/visuals/VeskoVisualSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/kernel/SettingsJson.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "salon/rules/utilities/StringExtensions.h"
 

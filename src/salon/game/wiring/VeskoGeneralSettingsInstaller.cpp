@@ -1,9 +1,8 @@
 #include "salon/game/wiring/VeskoGeneralSettingsInstaller.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/kernel/SettingsJson.h"
 #include "platform/di/DiContainer.h"
+#include "platform/json/JsonDocument.h"
 
 namespace salon::game {
 

@@ -1,8 +1,8 @@
 #include "salon/rules/zones/VeskoZoneSettings.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 
 namespace salon::rules {
