@@ -47,6 +47,7 @@ TEST_F(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEcho
     splash.rig.options.seconds = 60;  // a guard: the script below stops the game long before
     auto application = splash.MakeApplication();
     auto& engine = application.engine();
+    engine.application().build().isDevelopmentBuild = true;  // the overlay's build, under any compile
     const auto page = CoreServerGameEditorMenu::instance();
 
     // A developer's script, run at the end of each frame; the X events it causes reach the game at the next
@@ -146,6 +147,9 @@ TEST_F(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEcho
 }
 
 TEST_F(GameEditorSalonWindowTest, TheCheatsPagesUnlockEmployeesUnlocksTheStoryEmployeesOfTheSalon) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a compile without assertions builds no \"EditorOnly\" object: the scene has no cheats";
+#endif
     const windowtest::DesktopInput desktop(window->windowId());
     ASSERT_TRUE(desktop.valid());
     window->SetOverlay(std::make_shared<platform::window::ImGuiOverlay>(
@@ -157,6 +161,7 @@ TEST_F(GameEditorSalonWindowTest, TheCheatsPagesUnlockEmployeesUnlocksTheStoryEm
     splash.rig.options.seconds = 60;  // a guard: the script below stops the game long before
     auto application = splash.MakeApplication();
     auto& engine = application.engine();
+    engine.application().build().isDevelopmentBuild = true;  // the overlay's build, under any compile
     const std::vector<std::string> story{"EMPLOYEE_ANA", "EMPLOYEE_LEO", "EMPLOYEE_NINA"};
     const auto levels = [&] {
         std::vector<int> found;

@@ -48,6 +48,8 @@ TEST_F(GameEditorWindowTest, ALongPressShowsTheOverlayAndItsBarTakesTheClickThat
     ASSERT_TRUE(desktop.valid());
 
     platform::Engine engine;
+    // A development build watches the long press whatever the compile (a release compile otherwise not).
+    engine.application().build().isDevelopmentBuild = true;
     window->Attach(engine);
     const auto editor = engine.world().CreateGameObject("GameEditor")->AddComponent<GameEditor>();
     editor->RegisterMenu(std::make_shared<QuietPage>("First"));
