@@ -70,6 +70,7 @@ class SpriteSheetsTest : public ::testing::Test {
         return object;
     }
 
+  public:
     std::filesystem::path previous = Resources::Root();
     platform::testing::TempFolder folder{"salon-sprites"};
     std::filesystem::path root = folder.Path();
