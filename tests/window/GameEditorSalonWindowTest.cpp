@@ -22,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/frontend/FrameLoop.h"
 #include "platform/gui/ImmediateGui.h"
+#include "platform/scenes/SceneLoader.h"
 #include "platform/window/ImGuiOverlay.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "salon/game/GameplayProbe.h"
@@ -147,9 +148,9 @@ TEST_F(GameEditorSalonWindowTest, ALongPressOverTheSalonOpensTheOverlayWhoseEcho
 }
 
 TEST_F(GameEditorSalonWindowTest, TheCheatsPagesUnlockEmployeesUnlocksTheStoryEmployeesOfTheSalon) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "a compile without assertions builds no \"EditorOnly\" object: the scene has no cheats";
-#endif
+    if (!platform::SceneLoader::kBuildsEditorOnly)
+        GTEST_SKIP()
+            << "a compile without assertions builds no \"EditorOnly\" object: the scene has no cheats";
     const windowtest::DesktopInput desktop(window->windowId());
     ASSERT_TRUE(desktop.valid());
     window->SetOverlay(std::make_shared<platform::window::ImGuiOverlay>(

@@ -139,13 +139,6 @@ class FileResolver final : public ReferenceResolver {
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 
-// Objects tagged "EditorOnly" are built in development builds only: those compiled with assertions.
-#ifdef NDEBUG
-constexpr bool kKeepsEditorOnly = false;
-#else
-constexpr bool kKeepsEditorOnly = true;
-#endif
-
 // Builds the object trees of one file, then configures their components once every object exists.
 class Builder {
   public:
@@ -404,7 +397,7 @@ class Builder {
     FileResolver resolver_;
     std::vector<PendingConfigure> pending_;
     // Left out, objects tagged "EditorOnly" are not built, nor their children.
-    bool keepEditorOnly_ = kKeepsEditorOnly;
+    bool keepEditorOnly_ = SceneLoader::kBuildsEditorOnly;
 };
 
 std::vector<Ref<Component>> ComponentsOf(const std::vector<std::shared_ptr<GameObject>>& roots) {

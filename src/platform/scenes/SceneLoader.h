@@ -60,6 +60,12 @@ class SceneLoader {
   public:
     using Json = nlohmann::ordered_json;
     static constexpr const char* kEditorOnlyTag = "EditorOnly";
+    // Objects tagged "EditorOnly" are built in development builds only: those compiled with assertions.
+#ifdef NDEBUG
+    static constexpr bool kBuildsEditorOnly = false;
+#else
+    static constexpr bool kBuildsEditorOnly = true;
+#endif
 
     // Fills the (empty, not yet loaded) scene from the parsed file and wakes it.
     static void Populate(SceneManager& scenes, const std::shared_ptr<Scene>& scene, const Json& file);

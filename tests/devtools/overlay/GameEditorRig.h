@@ -50,6 +50,8 @@ struct EditorRig {
     std::vector<std::shared_ptr<RecordingPage>> pages;
 
     EditorRig() {
+        // A development build watches the long press whatever the compile (a release compile otherwise not).
+        engine.application().build().isDevelopmentBuild = true;
         auto object = engine.world().CreateGameObject("GameEditor");
         editor = object->AddComponent<GameEditor>();
         settings->EnableMobileUI();

@@ -20,6 +20,7 @@
 #include "platform/objects/ContextCommands.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/World.h"
+#include "platform/scenes/SceneLoader.h"
 #include "platform/time/Clock.h"
 #include "salon/rules/employees/Primary/IEmployeesSystem.h"
 
@@ -139,6 +140,9 @@ namespace {
 class CheatsPageInGameTest : public cheatstest::CheatsGameTest {
   public:
     void SetUp() override {
+        if (!platform::SceneLoader::kBuildsEditorOnly)
+            GTEST_SKIP()
+                << "a compile without assertions builds no \"EditorOnly\" object: the scene has no cheats";
         CheatsGameTest::SetUp();
         if (HasFatalFailure()) return;
         editor = GameEditor::instance();

@@ -209,6 +209,10 @@ struct AuthoredContentTest : ::testing::Test {
 
 TEST_F(AuthoredContentTest, ScenesAndTemplatesNameOnlyKnownTypesAndMembers) {
     for (const auto& [source, entry] : AuthoredRoots()) {
+        // A compile without assertions leaves the "EditorOnly" objects out: a compile with them checks those.
+        if (!platform::SceneLoader::kBuildsEditorOnly && entry.is_object() &&
+            entry.value("tag", "") == platform::SceneLoader::kEditorOnlyTag)
+            continue;
         platform::LogCapture capture;
         EXPECT_NE(platform::SceneLoader::BuildDetached(registry, entry, source), nullptr) << source;
         EXPECT_EQ(Problems(capture), std::vector<std::string>()) << source;
