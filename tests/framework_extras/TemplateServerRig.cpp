@@ -1,5 +1,8 @@
 #include "framework_extras/TemplateServerRig.h"
 
+// The clan player state reads and writes its clan table.
+#include "data/gamedata/ReplyTablesJson.h"
+
 namespace templatetest {
 
 std::shared_ptr<core::json::JsonSystem> ClanJsonSystem() {
