@@ -15,7 +15,7 @@ namespace platform {
 // instead of overflowing the stack. No document of the game comes near the limit.
 //
 // Only the forward declarations are included: a caller that reads the document includes
-// <nlohmann/json.hpp> itself.
+// platform/json/JsonDocument.h itself.
 class JsonText {
   public:
     using Json = nlohmann::ordered_json;
